@@ -1,0 +1,95 @@
+#include "data/LeagueQuery.h"
+#include "data/RunState.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <map>
+
+namespace {
+
+std::map<QString, std::shared_ptr<LeagueDb>>& openFiles()
+{
+    static std::map<QString, std::shared_ptr<LeagueDb>> files;
+    return files;
+}
+
+QString keyFromSuffix(const QString& suffix)
+{
+    static const QString prefix = QStringLiteral(";Pwd=");
+    if (suffix.startsWith(prefix, Qt::CaseInsensitive))
+        return suffix.mid(prefix.size());
+    return LeagueKey(Run.AppFolder);
+}
+
+Recordset runQuery(const QString& source, const Params& params, std::shared_ptr<LeagueDb>& slotDb)
+{
+    std::shared_ptr<LeagueDb> db = LeagueConnection();
+    slotDb = db;
+    return db->Query(LeagueQuerySql(source), params);
+}
+
+}  // namespace
+
+QString LeagueQuerySql(const QString& source)
+{
+    static const QRegularExpression bareTable(QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*$"));
+    const auto m = bareTable.match(source);
+    if (m.hasMatch())
+        return QStringLiteral("SELECT * FROM \"%1\"").arg(m.captured(1));
+    return source;
+}
+
+std::shared_ptr<LeagueDb> LeagueConnection()
+{
+    if (Run.DatabasePath.isEmpty())
+        throw DbError(QStringLiteral("Aucun fichier de ligue n'est ouvert."));
+    const QFileInfo info(Run.DatabasePath);
+    const QString canonical = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    auto& files = openFiles();
+    auto it = files.find(canonical);
+    if (it != files.end())
+        return it->second;
+    auto db = LeagueDb::Open(Run.DatabasePath, keyFromSuffix(Run.ConnectSuffix));
+    files.emplace(canonical, db);
+    return db;
+}
+
+void OpenLeagueQuery(const QString& source, const Params& params)
+{
+    try {
+        Run.MainRecordset = runQuery(source, params, Run.MainDatabase);
+        Run.LastQueryError.clear();
+    } catch (const DbError& e) {
+        // Never leave a previous result on which a caller could write by mistake.
+        Run.LastQueryError = e.message();
+        Run.MainRecordset = Recordset::failed(e.message());
+    }
+}
+
+void OpenLeagueQuery2(const QString& source, const Params& params)
+{
+    Run.SecondRecordset = runQuery(source, params, Run.SecondDatabase);
+}
+
+void OpenLeagueQuery3(const QString& source, const Params& params)
+{
+    Run.ThirdRecordset = runQuery(source, params, Run.ThirdDatabase);
+}
+
+void OpenLeagueQuery4(const QString& source, const Params& params)
+{
+    Run.FourthRecordset = runQuery(source, params, Run.FourthDatabase);
+}
+
+void CloseDatabases()
+{
+    Run.MainRecordset = Recordset();
+    Run.SecondRecordset = Recordset();
+    Run.ThirdRecordset = Recordset();
+    Run.FourthRecordset = Recordset();
+    Run.MainDatabase.reset();
+    Run.SecondDatabase.reset();
+    Run.ThirdDatabase.reset();
+    Run.FourthDatabase.reset();
+    openFiles().clear();
+}

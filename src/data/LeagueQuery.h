@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/LeagueDb.h"
+#include "platform/Value.h"
+
+#include <QString>
+#include <memory>
+
+// The league file named by Run.DatabasePath, opened once for the run with the key of
+// Run.ConnectSuffix; throws DbError when it cannot be opened.
+std::shared_ptr<LeagueDb> LeagueConnection();
+
+// The four query slots. The source is an SQL text (values bound with '?') or the bare name of a
+// table, which selects all its rows. A failed query on the main slot leaves it empty, with the
+// error kept in Run.LastQueryError; the three others throw DbError to the caller.
+void OpenLeagueQuery(const QString& source, const Params& params = {});
+void OpenLeagueQuery2(const QString& source, const Params& params = {});
+void OpenLeagueQuery3(const QString& source, const Params& params = {});
+void OpenLeagueQuery4(const QString& source, const Params& params = {});
+void CloseDatabases();
+
+// The SQL a source stands for ("tblSettings" → "SELECT * FROM \"tblSettings\"").
+QString LeagueQuerySql(const QString& source);
+
+// A transaction on the run's league file.
+class LeagueTransaction : public Transaction {
+public:
+    LeagueTransaction() : Transaction(LeagueConnection()) {}
+};

@@ -1,0 +1,482 @@
+#include "platform/LeagueDb.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QSettings>
+#include <exception>
+
+namespace {
+
+const char* const kShippedKey = "Orvalis-Ligue-2013";
+const char* const kRowidColumn = "__orv_rowid__";
+const int kStatementCacheLimit = 400;
+
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+
+// Words of the text outside quotes and parentheses, upper-cased.
+QStringList topLevelWords(const QString& sql)
+{
+    QStringList words;
+    int depth = 0;
+    QChar quote;
+    QString word;
+    auto flush = [&] {
+        if (!word.isEmpty() && depth == 0)
+            words << word.toUpper();
+        word.clear();
+    };
+    for (QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('[') || c == QLatin1Char('`')) {
+            flush();
+            quote = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            continue;
+        }
+        if (c == QLatin1Char('(')) {
+            flush();
+            ++depth;
+            continue;
+        }
+        if (c == QLatin1Char(')')) {
+            flush();
+            --depth;
+            continue;
+        }
+        if (isWordChar(c))
+            word += c;
+        else
+            flush();
+    }
+    flush();
+    return words;
+}
+
+// "Select ..." with the row's rowid put in front, so the rows can be written back; empty when
+// the text is not a plain selection from one table.
+QString withRowid(const QString& sql)
+{
+    const QStringList words = topLevelWords(sql);
+    if (words.isEmpty() || words.first() != QLatin1String("SELECT"))
+        return QString();
+    if (words.size() > 1 && (words[1] == QLatin1String("DISTINCT") || words[1] == QLatin1String("ALL")))
+        return QString();
+    for (const QString& w : words) {
+        if (w == QLatin1String("UNION") || w == QLatin1String("INTERSECT") || w == QLatin1String("EXCEPT")
+            || w == QLatin1String("GROUP") || w == QLatin1String("JOIN") || w == QLatin1String("HAVING"))
+            return QString();
+    }
+    int start = 0;
+    while (start < sql.size() && sql[start].isSpace())
+        ++start;
+    const int after = start + 6;
+    return sql.left(after) + QStringLiteral(" rowid AS \"%1\", ").arg(QLatin1String(kRowidColumn)) + sql.mid(after);
+}
+
+QString quoted(const QString& name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+}  // namespace
+
+QString LeagueKey(const QString& appFolder)
+{
+    const QString env = QProcessEnvironment::systemEnvironment().value(QStringLiteral("ORVALIS_LEAGUE_KEY"));
+    if (!env.isEmpty())
+        return env;
+    const QString ini = QDir(appFolder).filePath(QStringLiteral("Orvalis.ini"));
+    if (!appFolder.isEmpty() && QFileInfo(ini).isFile()) {
+        QSettings settings(ini, QSettings::IniFormat);
+        const QString key = settings.value(QStringLiteral("LeagueKey")).toString();
+        if (!key.isEmpty())
+            return key;
+    }
+    return QString::fromLatin1(kShippedKey);
+}
+
+LeagueDb::LeagueDb(sqlite3* db, const QString& path) : m_db(db), m_path(path) {}
+
+LeagueDb::~LeagueDb()
+{
+    for (sqlite3_stmt* st : std::as_const(m_statements))
+        sqlite3_finalize(st);
+    sqlite3_close(m_db);
+}
+
+std::shared_ptr<LeagueDb> LeagueDb::Open(const QString& path, const QString& key)
+{
+    return openOrCreate(path, key, false);
+}
+
+std::shared_ptr<LeagueDb> LeagueDb::Create(const QString& path, const QString& key)
+{
+    return openOrCreate(path, key, true);
+}
+
+std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QString& key, bool create)
+{
+    const QFileInfo info(path);
+    if (create) {
+        if (info.exists())
+            throw DbError(QStringLiteral("Le fichier « %1 » existe déjà.").arg(path));
+    } else if (!info.isFile()) {
+        throw DbError(QStringLiteral("Le fichier de ligue « %1 » est introuvable.").arg(path));
+    }
+    sqlite3* raw = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const QByteArray file = QFile::encodeName(path);
+    if (sqlite3_open_v2(file.constData(), &raw, flags, nullptr) != SQLITE_OK) {
+        const QString why = raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("mémoire insuffisante");
+        sqlite3_close(raw);
+        throw DbError(QStringLiteral("Impossible d'ouvrir le fichier de ligue « %1 » : %2").arg(path, why));
+    }
+    const QByteArray k = key.toUtf8();
+    sqlite3_key(raw, k.constData(), static_cast<int>(k.size()));
+    sqlite3_busy_timeout(raw, 5000);
+    // SQLCipher only notices a wrong key or a foreign file when it reads the first page.
+    char* err = nullptr;
+    const int rc = sqlite3_exec(raw, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err);
+    sqlite3_free(err);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(raw);
+        if (rc == SQLITE_NOTADB)
+            throw DbError(QStringLiteral("Le fichier « %1 » n'est pas une ligue lisible : ce n'est pas une base de "
+                                         "données, ou la clé des ligues ne l'ouvre pas.").arg(path));
+        throw DbError(QStringLiteral("Impossible de lire le fichier de ligue « %1 ».").arg(path));
+    }
+    return std::shared_ptr<LeagueDb>(new LeagueDb(raw, path));
+}
+
+void LeagueDb::Fail(const QString& what)
+{
+    throw DbError(QStringLiteral("%1 : %2").arg(what, QString::fromUtf8(sqlite3_errmsg(m_db))));
+}
+
+sqlite3_stmt* LeagueDb::Prepare(const QByteArray& sql)
+{
+    auto it = m_statements.constFind(sql);
+    if (it != m_statements.constEnd()) {
+        sqlite3_reset(*it);
+        sqlite3_clear_bindings(*it);
+        return *it;
+    }
+    if (m_statements.size() >= kStatementCacheLimit) {
+        for (sqlite3_stmt* st : std::as_const(m_statements))
+            sqlite3_finalize(st);
+        m_statements.clear();
+    }
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.constData(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        Fail(QStringLiteral("Requête refusée (%1)").arg(QString::fromUtf8(sql).left(200)));
+    }
+    m_statements.insert(sql, st);
+    return st;
+}
+
+void LeagueDb::Bind(sqlite3_stmt* st, const Params& params)
+{
+    const int expected = sqlite3_bind_parameter_count(st);
+    if (expected != static_cast<int>(params.size()))
+        throw DbError(QStringLiteral("La requête attend %1 valeur(s) et en reçoit %2.").arg(expected).arg(params.size()));
+    for (int i = 0; i < expected; ++i) {
+        const Value& v = params[static_cast<size_t>(i)];
+        int rc = SQLITE_OK;
+        switch (v.type()) {
+        case Value::Type::Null: rc = sqlite3_bind_null(st, i + 1); break;
+        case Value::Type::Int: rc = sqlite3_bind_int64(st, i + 1, v.toLongLong()); break;
+        case Value::Type::Real: rc = sqlite3_bind_double(st, i + 1, v.toDouble()); break;
+        case Value::Type::Text: {
+            const QByteArray t = v.toString().toUtf8();
+            rc = sqlite3_bind_text(st, i + 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+        if (rc != SQLITE_OK)
+            Fail(QStringLiteral("Valeur refusée"));
+    }
+}
+
+const LeagueDb::QueryPlan& LeagueDb::plan(const QString& sql)
+{
+    auto it = m_plans.constFind(sql);
+    if (it != m_plans.constEnd())
+        return *it;
+
+    QueryPlan p;
+    sqlite3_stmt* st = nullptr;
+    const QString rewritten = withRowid(sql);
+    if (!rewritten.isEmpty()) {
+        const QByteArray text = rewritten.toUtf8();
+        if (sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &st, nullptr) == SQLITE_OK && st) {
+            p.sql = text;
+            p.hasRowid = true;
+        } else {
+            sqlite3_finalize(st);
+            st = nullptr;
+        }
+    }
+    if (!st) {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &st, nullptr) != SQLITE_OK || !st) {
+            sqlite3_finalize(st);
+            Fail(QStringLiteral("Requête refusée (%1)").arg(sql.left(200)));
+        }
+        p.sql = text;
+    }
+
+    auto shape = std::make_shared<RecordsetShape>();
+    const int first = p.hasRowid ? 1 : 0;
+    const int n = sqlite3_column_count(st);
+    bool updatable = p.hasRowid;
+    QString table;
+    for (int i = first; i < n; ++i) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(st, i));
+        const char* origin = sqlite3_column_origin_name(st, i);
+        const char* tab = sqlite3_column_table_name(st, i);
+        shape->names << name;
+        shape->origins << (origin ? QString::fromUtf8(origin) : QString());
+        if (!origin || !tab) {
+            updatable = false;
+        } else if (table.isEmpty()) {
+            table = QString::fromUtf8(tab);
+        } else if (table != QString::fromUtf8(tab)) {
+            updatable = false;
+        }
+        const int idx = i - first;
+        if (!shape->exact.contains(name))
+            shape->exact.insert(name, idx);
+        if (!shape->folded.contains(name.toLower()))
+            shape->folded.insert(name.toLower(), idx);
+    }
+    shape->updatable = updatable && !table.isEmpty();
+    shape->table = shape->updatable ? table : QString();
+    p.shape = shape;
+
+    if (m_statements.size() >= kStatementCacheLimit) {
+        for (sqlite3_stmt* s : std::as_const(m_statements))
+            sqlite3_finalize(s);
+        m_statements.clear();
+    }
+    m_statements.insert(p.sql, st);
+    if (m_plans.size() >= kStatementCacheLimit)
+        m_plans.clear();
+    return *m_plans.insert(sql, p);
+}
+
+Recordset LeagueDb::Query(const QString& sql, const Params& params)
+{
+    const QueryPlan& p = plan(sql);
+    sqlite3_stmt* st = Prepare(p.sql);
+    Bind(st, params);
+
+    Recordset rs;
+    rs.m_db = shared_from_this();
+    rs.m_shape = p.shape;
+    const int first = p.hasRowid ? 1 : 0;
+    const int n = static_cast<int>(p.shape->names.size());
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        Recordset::Row row;
+        row.rowid = p.hasRowid ? sqlite3_column_int64(st, 0) : 0;
+        row.cells.resize(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            Recordset::Cell& c = row.cells[static_cast<size_t>(i)];
+            const int col = i + first;
+            switch (sqlite3_column_type(st, col)) {
+            case SQLITE_NULL: break;
+            case SQLITE_INTEGER:
+                c.type = Value::Type::Int;
+                c.i = sqlite3_column_int64(st, col);
+                break;
+            case SQLITE_FLOAT:
+                c.type = Value::Type::Real;
+                c.d = sqlite3_column_double(st, col);
+                break;
+            default: {
+                c.type = Value::Type::Text;
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+                c.s.assign(t, static_cast<size_t>(sqlite3_column_bytes(st, col)));
+                break;
+            }
+            }
+        }
+        rs.m_rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        sqlite3_reset(st);
+        Fail(QStringLiteral("Requête interrompue (%1)").arg(sql.left(200)));
+    }
+    sqlite3_reset(st);
+    rs.m_live = static_cast<int>(rs.m_rows.size());
+    rs.m_pos = rs.m_rows.empty() ? -1 : 0;
+    return rs;
+}
+
+int LeagueDb::Exec(const QString& sql, const Params& params)
+{
+    const QByteArray text = sql.toUtf8();
+    const QStringList words = topLevelWords(sql);
+    const bool ddl = !words.isEmpty()
+        && (words.first() == QLatin1String("CREATE") || words.first() == QLatin1String("ALTER")
+            || words.first() == QLatin1String("DROP"));
+    if (ddl) {
+        // The shapes of cached queries may change with the tables.
+        clearCaches();
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            Fail(QStringLiteral("Instruction refusée (%1)").arg(sql.left(200)));
+        }
+        Bind(st, params);
+        const int rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+            Fail(QStringLiteral("Instruction refusée (%1)").arg(sql.left(200)));
+        return 0;
+    }
+    sqlite3_stmt* st = Prepare(text);
+    Bind(st, params);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE)
+        Fail(QStringLiteral("Instruction refusée (%1)").arg(sql.left(200)));
+    return sqlite3_changes(m_db);
+}
+
+Value LeagueDb::Scalar(const QString& sql, const Params& params)
+{
+    sqlite3_stmt* st = Prepare(sql.toUtf8());
+    Bind(st, params);
+    Value v;
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        switch (sqlite3_column_type(st, 0)) {
+        case SQLITE_NULL: break;
+        case SQLITE_INTEGER: v = Value(static_cast<qint64>(sqlite3_column_int64(st, 0))); break;
+        case SQLITE_FLOAT: v = Value(sqlite3_column_double(st, 0)); break;
+        default: v = Value(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))); break;
+        }
+    }
+    sqlite3_reset(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        Fail(QStringLiteral("Requête refusée (%1)").arg(sql.left(200)));
+    return v;
+}
+
+bool LeagueDb::HasTable(const QString& table)
+{
+    return Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+                  {table}).toInt() > 0;
+}
+
+QStringList LeagueDb::Columns(const QString& table)
+{
+    auto it = m_columns.constFind(table.toLower());
+    if (it != m_columns.constEnd())
+        return *it;
+    QStringList cols;
+    if (HasTable(table)) {
+        const QByteArray text = QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)).toUtf8();
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(m_db, text.constData(), -1, &st, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW)
+                cols << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+        }
+        sqlite3_finalize(st);
+    }
+    m_columns.insert(table.toLower(), cols);
+    return cols;
+}
+
+void LeagueDb::clearCaches()
+{
+    for (sqlite3_stmt* st : std::as_const(m_statements))
+        sqlite3_finalize(st);
+    m_statements.clear();
+    m_plans.clear();
+    m_columns.clear();
+}
+
+void LeagueDb::Begin()
+{
+    if (m_depth == 0)
+        Exec(QStringLiteral("BEGIN"));
+    else
+        Exec(QStringLiteral("SAVEPOINT orv_%1").arg(m_depth));
+    ++m_depth;
+}
+
+void LeagueDb::Commit()
+{
+    if (m_depth <= 0)
+        throw DbError(QStringLiteral("Aucune transaction à confirmer."));
+    if (m_depth == 1)
+        Exec(QStringLiteral("COMMIT"));
+    else
+        Exec(QStringLiteral("RELEASE orv_%1").arg(m_depth - 1));
+    --m_depth;
+}
+
+void LeagueDb::Rollback()
+{
+    if (m_depth <= 0)
+        return;
+    --m_depth;
+    char* err = nullptr;
+    if (m_depth == 0) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, &err);
+    } else {
+        const QByteArray sp = QStringLiteral("ROLLBACK TO orv_%1; RELEASE orv_%1").arg(m_depth).toUtf8();
+        sqlite3_exec(m_db, sp.constData(), nullptr, nullptr, &err);
+    }
+    sqlite3_free(err);
+}
+
+Transaction::Transaction(LeagueDb& db) : m_db(db), m_uncaught(std::uncaught_exceptions())
+{
+    m_db.Begin();
+}
+
+Transaction::~Transaction() noexcept(false)
+{
+    if (m_done)
+        return;
+    if (std::uncaught_exceptions() > m_uncaught) {
+        m_db.Rollback();
+        return;
+    }
+    Commit();
+}
+
+void Transaction::Commit()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    try {
+        m_db.Commit();
+    } catch (...) {
+        m_db.Rollback();
+        throw;
+    }
+}
+
+void Transaction::Rollback()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    m_db.Rollback();
+}

@@ -1,0 +1,92 @@
+#pragma once
+#include "platform/DbError.h"
+#include "platform/Recordset.h"
+#include "platform/Value.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One SQLCipher connection to one league file, kept for the whole run: keying it costs tens of
+// milliseconds, so a query never reopens the file. Prepared statements are cached by text.
+class LeagueDb : public std::enable_shared_from_this<LeagueDb> {
+public:
+    // Opens an existing league file; a missing file, a file that is not a database or a wrong
+    // key are reported as DbError here, before anything is read or written.
+    static std::shared_ptr<LeagueDb> Open(const QString& path, const QString& key);
+    // Creates a new, empty league file (refused when the file exists).
+    static std::shared_ptr<LeagueDb> Create(const QString& path, const QString& key);
+    ~LeagueDb();
+    LeagueDb(const LeagueDb&) = delete;
+    LeagueDb& operator=(const LeagueDb&) = delete;
+
+    // Runs a SELECT and copies its rows; a query on one table gives an updatable result.
+    Recordset Query(const QString& sql, const Params& params = {});
+    // Runs one statement that returns no rows (schema, tools); returns the rows changed.
+    int Exec(const QString& sql, const Params& params = {});
+    // The first column of the first row, or a null value.
+    Value Scalar(const QString& sql, const Params& params = {});
+
+    bool HasTable(const QString& table);
+    // The table's real columns; a column name taken from the data is checked against them.
+    QStringList Columns(const QString& table);
+
+    const QString& Path() const { return m_path; }
+    sqlite3* handle() const { return m_db; }
+
+    void Begin();
+    void Commit();
+    void Rollback();
+    int TransactionDepth() const { return m_depth; }
+
+    // Used by Recordset to write its rows.
+    sqlite3_stmt* Prepare(const QByteArray& sql);
+    void Bind(sqlite3_stmt* st, const Params& params);
+    [[noreturn]] void Fail(const QString& what);
+
+private:
+    struct QueryPlan {
+        QByteArray sql;
+        bool hasRowid = false;
+        std::shared_ptr<const RecordsetShape> shape;
+    };
+    LeagueDb(sqlite3* db, const QString& path);
+    static std::shared_ptr<LeagueDb> openOrCreate(const QString& path, const QString& key, bool create);
+    const QueryPlan& plan(const QString& sql);
+    void clearCaches();
+
+    sqlite3* m_db = nullptr;
+    QString m_path;
+    QHash<QByteArray, sqlite3_stmt*> m_statements;
+    QHash<QString, QueryPlan> m_plans;
+    QHash<QString, QStringList> m_columns;
+    int m_depth = 0;
+};
+
+// Groups the writes of one change: commits when the scope ends normally, rolls back when it is
+// left by an exception. Nested guards become savepoints.
+class Transaction {
+public:
+    explicit Transaction(LeagueDb& db);
+    explicit Transaction(const std::shared_ptr<LeagueDb>& db) : Transaction(*db) {}
+    ~Transaction() noexcept(false);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit();
+    void Rollback();
+
+private:
+    LeagueDb& m_db;
+    int m_uncaught;
+    bool m_done = false;
+};
+
+// The key that opens league files: ORVALIS_LEAGUE_KEY, else LeagueKey of Orvalis.ini in the
+// program's folder, else the key shipped with the desk.
+QString LeagueKey(const QString& appFolder);

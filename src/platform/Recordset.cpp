@@ -1,0 +1,326 @@
+#include "platform/Recordset.h"
+#include "platform/LeagueDb.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <unordered_set>
+
+namespace {
+QString quoted(const QString& name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+}  // namespace
+
+Recordset Recordset::failed(const QString& error)
+{
+    Recordset rs;
+    rs.m_error = error;
+    return rs;
+}
+
+Value Recordset::toValue(const Cell& c)
+{
+    switch (c.type) {
+    case Value::Type::Null: return Value();
+    case Value::Type::Int: return Value(c.i);
+    case Value::Type::Real: return Value(c.d);
+    case Value::Type::Text: return Value(QString::fromUtf8(c.s.data(), static_cast<qsizetype>(c.s.size())));
+    }
+    return Value();
+}
+
+Recordset::Cell Recordset::toCell(const Value& v)
+{
+    Cell c;
+    c.type = v.type();
+    switch (v.type()) {
+    case Value::Type::Null: break;
+    case Value::Type::Int: c.i = v.toLongLong(); break;
+    case Value::Type::Real: c.d = v.toDouble(); break;
+    case Value::Type::Text: c.s = v.toString().toStdString(); break;
+    }
+    return c;
+}
+
+bool Recordset::IsEOF() const { return m_live == 0 || m_pos >= static_cast<int>(m_rows.size()); }
+
+bool Recordset::IsBOF() const { return m_live == 0 || m_pos < 0; }
+
+bool Recordset::HasCurrent() const
+{
+    return m_pos >= 0 && m_pos < static_cast<int>(m_rows.size()) && !m_rows[static_cast<size_t>(m_pos)].deleted;
+}
+
+int Recordset::AbsolutePosition() const
+{
+    if (!HasCurrent())
+        return -1;
+    int n = 0;
+    for (int i = 0; i < m_pos; ++i)
+        if (!m_rows[static_cast<size_t>(i)].deleted)
+            ++n;
+    return n;
+}
+
+int Recordset::nextLive(int from) const
+{
+    for (int i = from + 1; i < static_cast<int>(m_rows.size()); ++i)
+        if (!m_rows[static_cast<size_t>(i)].deleted)
+            return i;
+    return -1;
+}
+
+int Recordset::prevLive(int from) const
+{
+    for (int i = from - 1; i >= 0; --i)
+        if (!m_rows[static_cast<size_t>(i)].deleted)
+            return i;
+    return -1;
+}
+
+void Recordset::MoveFirst()
+{
+    if (m_live == 0)
+        throw DbError(QStringLiteral("Aucun enregistrement."));
+    CancelUpdate();
+    m_pos = nextLive(-1);
+}
+
+void Recordset::MoveLast()
+{
+    if (m_live == 0)
+        throw DbError(QStringLiteral("Aucun enregistrement."));
+    CancelUpdate();
+    m_pos = prevLive(static_cast<int>(m_rows.size()));
+}
+
+void Recordset::MoveNext()
+{
+    if (m_pos >= static_cast<int>(m_rows.size()) || m_live == 0)
+        throw DbError(QStringLiteral("Aucun enregistrement courant."));
+    CancelUpdate();
+    const int n = nextLive(m_pos);
+    m_pos = n < 0 ? static_cast<int>(m_rows.size()) : n;
+}
+
+void Recordset::MovePrevious()
+{
+    if (m_pos < 0 || m_live == 0)
+        throw DbError(QStringLiteral("Aucun enregistrement courant."));
+    CancelUpdate();
+    m_pos = prevLive(m_pos);
+}
+
+void Recordset::Move(int n)
+{
+    if (n == 0)
+        return;
+    if (!HasCurrent())
+        throw DbError(QStringLiteral("Aucun enregistrement courant."));
+    CancelUpdate();
+    int pos = m_pos;
+    for (; n > 0 && pos >= 0 && pos < static_cast<int>(m_rows.size()); --n) {
+        const int next = nextLive(pos);
+        pos = next < 0 ? static_cast<int>(m_rows.size()) : next;
+    }
+    for (; n < 0 && pos >= 0; ++n)
+        pos = prevLive(pos);
+    m_pos = pos;
+}
+
+void Recordset::requireCurrent(const char* what) const
+{
+    if (!HasCurrent()) {
+        QString why = m_error.isEmpty() ? QStringLiteral("aucun enregistrement courant")
+                                        : QStringLiteral("la requête a échoué : %1").arg(m_error);
+        throw DbError(QStringLiteral("%1 impossible : %2.").arg(QLatin1String(what), why));
+    }
+}
+
+void Recordset::requireUpdatable(const char* what) const
+{
+    if (!IsUpdatable())
+        throw DbError(QStringLiteral("%1 impossible : ce résultat ne vient pas d'une seule table.").arg(QLatin1String(what)));
+}
+
+int Recordset::fieldIndex(const QString& name) const
+{
+    const int idx = m_shape ? m_shape->indexOf(name) : -1;
+    if (idx < 0)
+        throw DbError(QStringLiteral("Champ inconnu : %1").arg(name));
+    return idx;
+}
+
+Value Recordset::Field(const QString& name) const
+{
+    if (m_mode != Mode::None)
+        return toValue(m_buffer[static_cast<size_t>(fieldIndex(name))]);
+    requireCurrent("Lecture de champ");
+    return toValue(m_rows[static_cast<size_t>(m_pos)].cells[static_cast<size_t>(fieldIndex(name))]);
+}
+
+void Recordset::Set(const QString& name, const Value& value)
+{
+    if (m_mode == Mode::None)
+        throw DbError(QStringLiteral("Écriture du champ %1 sans Edit ni AddNew.").arg(name));
+    const int idx = fieldIndex(name);
+    if (m_shape->origins[idx].isEmpty())
+        throw DbError(QStringLiteral("Le champ %1 ne peut pas être écrit.").arg(name));
+    m_buffer[static_cast<size_t>(idx)] = toCell(value);
+    m_dirty[static_cast<size_t>(idx)] = true;
+}
+
+void Recordset::Edit()
+{
+    requireUpdatable("Modification");
+    requireCurrent("Modification");
+    m_buffer = m_rows[static_cast<size_t>(m_pos)].cells;
+    m_dirty.assign(m_buffer.size(), false);
+    m_mode = Mode::Edit;
+}
+
+void Recordset::AddNew()
+{
+    requireUpdatable("Ajout");
+    m_buffer.assign(static_cast<size_t>(FieldCount()), Cell());
+    m_dirty.assign(m_buffer.size(), false);
+    m_mode = Mode::Add;
+}
+
+void Recordset::CancelUpdate()
+{
+    m_mode = Mode::None;
+    m_buffer.clear();
+    m_dirty.clear();
+}
+
+void Recordset::Update()
+{
+    if (m_mode == Mode::None)
+        throw DbError(QStringLiteral("Update sans Edit ni AddNew."));
+    LeagueDb& db = *m_db;
+    const QString table = quoted(m_shape->table);
+    Params values;
+    QStringList cols;
+    std::vector<int> written;
+    for (size_t i = 0; i < m_dirty.size(); ++i) {
+        if (!m_dirty[i])
+            continue;
+        const QString origin = m_shape->origins[static_cast<int>(i)];
+        // A result may name a column twice ("Select *, Nom"): write it once.
+        if (cols.contains(quoted(origin)))
+            continue;
+        cols << quoted(origin);
+        values.push_back(toValue(m_buffer[i]));
+        written.push_back(static_cast<int>(i));
+    }
+
+    if (m_mode == Mode::Edit) {
+        if (!cols.isEmpty()) {
+            QString sql = QStringLiteral("UPDATE %1 SET ").arg(table);
+            for (int i = 0; i < cols.size(); ++i)
+                sql += (i ? QStringLiteral(", ") : QString()) + cols[i] + QStringLiteral(" = ?");
+            sql += QStringLiteral(" WHERE rowid = ?");
+            values.push_back(Value(m_rows[static_cast<size_t>(m_pos)].rowid));
+            db.Exec(sql, values);
+            // Mirror the value under every name of the result that shows the same column.
+            for (size_t i = 0; i < m_dirty.size(); ++i)
+                if (m_dirty[i])
+                    for (int j = 0; j < FieldCount(); ++j)
+                        if (m_shape->origins[j] == m_shape->origins[static_cast<int>(i)])
+                            m_buffer[static_cast<size_t>(j)] = m_buffer[i];
+            m_rows[static_cast<size_t>(m_pos)].cells = std::move(m_buffer);
+        }
+        CancelUpdate();
+        return;
+    }
+
+    QString sql;
+    if (cols.isEmpty()) {
+        sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
+    } else {
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(table, cols.join(QStringLiteral(", ")),
+                       QStringList(cols.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    }
+    db.Exec(sql, values);
+    const qint64 rowid = sqlite3_last_insert_rowid(db.handle());
+
+    // Read the new row back so that the fields left unwritten show the table's defaults.
+    QStringList origins;
+    for (const QString& o : m_shape->origins)
+        origins << quoted(o);
+    const QString back = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(origins.join(QStringLiteral(", ")), table);
+    Recordset fresh = db.Query(back, {Value(rowid)});
+    Row row;
+    row.rowid = rowid;
+    if (!fresh.m_rows.empty())
+        row.cells = std::move(fresh.m_rows.front().cells);
+    else
+        row.cells = m_buffer;
+    m_rows.push_back(std::move(row));
+    ++m_live;
+    CancelUpdate();
+}
+
+void Recordset::Delete()
+{
+    requireUpdatable("Suppression");
+    requireCurrent("Suppression");
+    CancelUpdate();
+    Row& row = m_rows[static_cast<size_t>(m_pos)];
+    m_db->Exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_shape->table)), {Value(row.rowid)});
+    row.deleted = true;
+    --m_live;
+}
+
+void Recordset::FindFirst(const QString& criteria, const Params& params) { find(-1, criteria, params); }
+
+void Recordset::FindNext(const QString& criteria, const Params& params) { find(m_pos, criteria, params); }
+
+void Recordset::find(int from, const QString& criteria, const Params& params)
+{
+    if (!m_shape)
+        throw DbError(QStringLiteral("Recherche impossible : aucun résultat."));
+    CancelUpdate();
+    m_noMatch = true;
+    if (m_live == 0)
+        return;
+    LeagueDb& db = *m_db;
+    if (m_shape->updatable) {
+        // Evaluated on the table itself so that comparisons keep the columns' collation.
+        Recordset hits = db.Query(QStringLiteral("SELECT rowid FROM %1 WHERE (%2)").arg(quoted(m_shape->table), criteria),
+                                  params);
+        std::unordered_set<qint64> ids;
+        for (const Row& r : hits.m_rows)
+            if (!r.cells.empty())
+                ids.insert(r.cells.front().i);
+        for (int i = nextLive(from); i >= 0; i = nextLive(i)) {
+            if (ids.count(m_rows[static_cast<size_t>(i)].rowid)) {
+                m_pos = i;
+                m_noMatch = false;
+                return;
+            }
+        }
+        return;
+    }
+    // A computed result: test each row's values.
+    QStringList cols;
+    for (int i = 0; i < FieldCount(); ++i)
+        cols << QStringLiteral("? AS %1").arg(quoted(m_shape->names[i]));
+    const QString sql = QStringLiteral("SELECT 1 FROM (SELECT %1) WHERE (%2)").arg(cols.join(QStringLiteral(", ")), criteria);
+    for (int i = nextLive(from); i >= 0; i = nextLive(i)) {
+        Params all;
+        for (const Cell& c : m_rows[static_cast<size_t>(i)].cells)
+            all.push_back(toValue(c));
+        all.insert(all.end(), params.begin(), params.end());
+        if (db.Scalar(sql, all).toInt() == 1) {
+            m_pos = i;
+            m_noMatch = false;
+            return;
+        }
+    }
+}

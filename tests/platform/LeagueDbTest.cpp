@@ -1,0 +1,224 @@
+#include "platform/LeagueDb.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray fileHash(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+class LeagueDbTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath("Ligue.mdb");
+        db = LeagueDb::Create(path, "cle-de-test");
+        db->Exec("CREATE TABLE tblJoueurs (Nom TEXT COLLATE NOCASE DEFAULT '', Equipe TEXT COLLATE NOCASE DEFAULT '', "
+                 "Position TEXT COLLATE NOCASE DEFAULT '', Grandeur TEXT COLLATE NOCASE DEFAULT '', "
+                 "Overall INTEGER DEFAULT 0, Salaire REAL DEFAULT 0, Injury INTEGER DEFAULT 0, "
+                 "InjuryType TEXT COLLATE NOCASE DEFAULT 'NA')");
+        const char* rows[][4] = {{"A.Alpha", "Montreal", "C", "70"}, {"B.Beta", "Montreal", "D", "60"},
+                                 {"C.Gamma", "Boston", "C", "80"}, {"D.Delta", "Montreal", "LW", "65"}};
+        for (auto& r : rows)
+            db->Exec("INSERT INTO tblJoueurs (Nom, Equipe, Position, Overall) VALUES (?, ?, ?, ?)",
+                     {r[0], r[1], r[2], QString(r[3]).toInt()});
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    std::shared_ptr<LeagueDb> db;
+};
+
+TEST_F(LeagueDbTest, OpeningFailuresAreReportedWithoutTheKeyAndWriteNothing)
+{
+    db.reset();
+    const QByteArray before = fileHash(path);
+
+    QFile junk(dir.filePath("junk.mdb"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    const QByteArray junkBefore = fileHash(junk.fileName());
+
+    struct Case { QString file; QString key; QString expect; } cases[] = {
+        {path, "mauvaise-cle", "n'est pas une ligue lisible"},
+        {junk.fileName(), "cle-de-test", "n'est pas une ligue lisible"},
+        {dir.filePath("absent.mdb"), "cle-de-test", "introuvable"},
+    };
+    for (const Case& c : cases) {
+        try {
+            LeagueDb::Open(c.file, c.key);
+            ADD_FAILURE() << "opened " << c.file.toStdString();
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.message().contains(c.expect)) << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(c.key)) << "the key must never show";
+        }
+    }
+    EXPECT_EQ(fileHash(path), before);
+    EXPECT_EQ(fileHash(junk.fileName()), junkBefore);
+    EXPECT_FALSE(QFile::exists(dir.filePath("absent.mdb")));
+
+    auto again = LeagueDb::Open(path, "cle-de-test");
+    EXPECT_EQ(again->Scalar("SELECT count(*) FROM tblJoueurs").toInt(), 4);
+}
+
+TEST_F(LeagueDbTest, CursorWalksFindsAndMoves)
+{
+    Recordset rs = db->Query("SELECT * FROM tblJoueurs WHERE Equipe = ? ORDER BY Overall DESC", {"montreal"});
+    ASSERT_EQ(rs.RecordCount(), 3);
+    EXPECT_TRUE(rs.IsUpdatable());
+    EXPECT_EQ(rs["Nom"].toString(), "A.Alpha");
+    EXPECT_EQ(rs.AbsolutePosition(), 0);
+    rs.Move(2);
+    EXPECT_EQ(rs["Nom"].toString(), "B.Beta");
+    rs.MoveNext();
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_THROW(rs["Nom"], DbError);
+    rs.MoveLast();
+    rs.MovePrevious();
+    EXPECT_EQ(rs["nom"].toString(), "D.Delta") << "field names ignore case";
+    EXPECT_EQ(rs.AbsolutePosition(), 1);
+
+    rs.FindFirst("Position = ?", {"d"});
+    ASSERT_FALSE(rs.NoMatch());
+    EXPECT_EQ(rs["Nom"].toString(), "B.Beta");
+    rs.MoveFirst();
+    rs.FindFirst("Position = 'C' OR Position = 'LW'");
+    EXPECT_EQ(rs["Nom"].toString(), "A.Alpha");
+    rs.FindNext("Position = 'C' OR Position = 'LW'");
+    EXPECT_EQ(rs["Nom"].toString(), "D.Delta");
+    rs.FindNext("Position = 'C' OR Position = 'LW'");
+    EXPECT_TRUE(rs.NoMatch());
+    EXPECT_EQ(rs["Nom"].toString(), "D.Delta") << "no match keeps the current row";
+
+    Recordset none = db->Query("SELECT * FROM tblJoueurs WHERE Equipe = ?", {"Nulle part"});
+    EXPECT_EQ(none.RecordCount(), 0);
+    EXPECT_FALSE(none.HasCurrent());
+    EXPECT_THROW(none["Nom"], DbError);
+    none.FindFirst("Nom = 'A.Alpha'");
+    EXPECT_TRUE(none.NoMatch());
+}
+
+TEST_F(LeagueDbTest, ValuesWithQuotesAreBoundNotSpliced)
+{
+    db->Exec("UPDATE tblJoueurs SET Grandeur = ? WHERE Nom = ?", {QString("6' 2\""), "A.Alpha"});
+    Recordset rs = db->Query("SELECT * FROM tblJoueurs WHERE Grandeur = ?", {QString("6' 2\"")});
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs["Nom"].toString(), "A.Alpha");
+
+    Recordset all = db->Query("SELECT * FROM tblJoueurs ORDER BY Nom");
+    all.FindFirst("Grandeur = ?", {QString("6' 2\"")});
+    ASSERT_FALSE(all.NoMatch());
+    EXPECT_EQ(all["Nom"].toString(), "A.Alpha");
+
+    Recordset evil = db->Query("SELECT * FROM tblJoueurs WHERE Nom = ?", {QString("x' OR '1'='1")});
+    EXPECT_EQ(evil.RecordCount(), 0);
+}
+
+TEST_F(LeagueDbTest, EditAddNewAndDeleteWriteTheTableAtOnce)
+{
+    Recordset rs = db->Query("SELECT * FROM tblJoueurs WHERE Nom = ?", {"C.Gamma"});
+    EXPECT_THROW(rs.Set("Overall", 1), DbError) << "a write needs Edit or AddNew";
+    rs.Edit();
+    rs.Set("Overall", 81);
+    rs.Set("Salaire", 1250000.5);
+    EXPECT_EQ(rs["Overall"].toInt(), 81) << "the edit buffer is read back";
+    rs.Update();
+    EXPECT_EQ(db->Scalar("SELECT Overall FROM tblJoueurs WHERE Nom = 'C.Gamma'").toInt(), 81);
+    EXPECT_DOUBLE_EQ(rs["Salaire"].toDouble(), 1250000.5);
+
+    Recordset table = db->Query("SELECT * FROM tblJoueurs ORDER BY Nom");
+    table.AddNew();
+    table.Set("Nom", "E.Epsilon");
+    table.Update();
+    EXPECT_EQ(table.RecordCount(), 5);
+    Recordset fresh = db->Query("SELECT * FROM tblJoueurs WHERE Nom = 'E.Epsilon'");
+    ASSERT_EQ(fresh.RecordCount(), 1);
+    EXPECT_EQ(fresh["InjuryType"].toString(), "NA") << "unwritten fields keep the table's defaults";
+    EXPECT_EQ(fresh["Overall"].toInt(), 0);
+    table.MoveLast();
+    EXPECT_EQ(table["Nom"].toString(), "E.Epsilon");
+    EXPECT_EQ(table["InjuryType"].toString(), "NA");
+
+    table.MoveFirst();
+    table.Delete();
+    EXPECT_EQ(table.RecordCount(), 4);
+    EXPECT_THROW(table["Nom"], DbError) << "a deleted row can no longer be read";
+    table.MoveNext();
+    EXPECT_EQ(table["Nom"].toString(), "B.Beta");
+    EXPECT_EQ(db->Scalar("SELECT count(*) FROM tblJoueurs WHERE Nom = 'A.Alpha'").toInt(), 0);
+}
+
+TEST_F(LeagueDbTest, ComputedResultsAreReadOnlyButFindable)
+{
+    Recordset rs = db->Query("SELECT Equipe, count(*) AS N FROM tblJoueurs GROUP BY Equipe ORDER BY Equipe");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_FALSE(rs.IsUpdatable());
+    EXPECT_THROW(rs.Edit(), DbError);
+    rs.FindFirst("N > ?", {2});
+    ASSERT_FALSE(rs.NoMatch());
+    EXPECT_EQ(rs["Equipe"].toString(), "Montreal");
+
+    Recordset both = db->Query("SELECT Nom FROM tblJoueurs WHERE Position = 'C' UNION ALL "
+                               "SELECT Nom FROM tblJoueurs WHERE Position = 'D'");
+    EXPECT_EQ(both.RecordCount(), 3);
+    EXPECT_FALSE(both.IsUpdatable());
+}
+
+TEST_F(LeagueDbTest, TransactionsCommitRollBackAndNest)
+{
+    {
+        Transaction tx(*db);
+        db->Exec("UPDATE tblJoueurs SET Overall = 1 WHERE Nom = 'A.Alpha'");
+    }
+    EXPECT_EQ(db->Scalar("SELECT Overall FROM tblJoueurs WHERE Nom = 'A.Alpha'").toInt(), 1);
+
+    try {
+        Transaction tx(*db);
+        db->Exec("UPDATE tblJoueurs SET Overall = 2 WHERE Nom = 'A.Alpha'");
+        throw DbError("échec au milieu");
+    } catch (const DbError&) {
+    }
+    EXPECT_EQ(db->Scalar("SELECT Overall FROM tblJoueurs WHERE Nom = 'A.Alpha'").toInt(), 1);
+
+    {
+        Transaction outer(*db);
+        db->Exec("UPDATE tblJoueurs SET Overall = 3 WHERE Nom = 'A.Alpha'");
+        try {
+            Transaction inner(*db);
+            db->Exec("UPDATE tblJoueurs SET Overall = 4 WHERE Nom = 'B.Beta'");
+            throw DbError("échec interne");
+        } catch (const DbError&) {
+        }
+        EXPECT_EQ(db->TransactionDepth(), 1);
+    }
+    EXPECT_EQ(db->TransactionDepth(), 0);
+    EXPECT_EQ(db->Scalar("SELECT Overall FROM tblJoueurs WHERE Nom = 'A.Alpha'").toInt(), 3);
+    EXPECT_EQ(db->Scalar("SELECT Overall FROM tblJoueurs WHERE Nom = 'B.Beta'").toInt(), 60);
+}
+
+TEST(ValueTest, ConversionsFollowTheOriginal)
+{
+    EXPECT_EQ(Value(2.5).toInt(), 2);
+    EXPECT_EQ(Value(3.5).toInt(), 4);
+    EXPECT_EQ(Value(-2.5).toInt(), -2);
+    EXPECT_EQ(Value().toInt(), 0);
+    EXPECT_EQ(Value().toString(), "");
+    EXPECT_TRUE(Value(true).toBool());
+    EXPECT_EQ(Value(true).toInt(), 1);
+    EXPECT_EQ(Value("12").toInt(), 12);
+    EXPECT_TRUE(Value("True").toBool());
+    EXPECT_TRUE(Value(1) == Value(1.0));
+}
+
+}  // namespace
