@@ -54,6 +54,12 @@ std::shared_ptr<LeagueDb> LeagueConnection()
     return db;
 }
 
+void AdoptLeagueConnection(const std::shared_ptr<LeagueDb>& db)
+{
+    const QFileInfo info(db->Path());
+    openFiles()[info.exists() ? info.canonicalFilePath() : info.absoluteFilePath()] = db;
+}
+
 void OpenLeagueQuery(const QString& source, const Params& params)
 {
     try {

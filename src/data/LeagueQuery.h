@@ -12,6 +12,9 @@ std::shared_ptr<LeagueDb> LeagueConnection();
 // The four query slots. The source is an SQL text (values bound with '?') or the bare name of a
 // table, which selects all its rows. A failed query on the main slot leaves it empty, with the
 // error kept in Run.LastQueryError; the three others throw DbError to the caller.
+// Makes an already open connection the run's connection for its file (no second keying).
+void AdoptLeagueConnection(const std::shared_ptr<LeagueDb>& db);
+
 void OpenLeagueQuery(const QString& source, const Params& params = {});
 void OpenLeagueQuery2(const QString& source, const Params& params = {});
 void OpenLeagueQuery3(const QString& source, const Params& params = {});

@@ -1,0 +1,6 @@
+#include "shell/ScreenRegistry.h"
+
+// Each subsystem adds its registration here as its screens land.
+void RegisterAllScreens()
+{
+}

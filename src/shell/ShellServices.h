@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class QMdiArea;
+class QWidget;
+
+// Where screens show: the main window's child area. Without one (tests, tools), screens show
+// as top-level windows and are tracked here all the same.
+void SetScreenHost(QMdiArea* area);
+QMdiArea* ScreenHost();
+
+// Shows a screen at the top-left corner of the main window (a child window of it). The screen
+// is deleted when it closes.
+void ShowAtTopLeft(QWidget* screen);
+// Closes every loaded window but the main window; each runs its own closing steps.
+void UnloadChildScreens();
+// The windows currently shown through ShowAtTopLeft, newest last.
+QList<QWidget*> LoadedScreens();
+// The loaded screen of that name, or nullptr.
+QWidget* FindLoadedScreen(const QString& name);
+
+// The common behaviour of a menu command: closes the open screens when ScreenOpen is set,
+// shows the named screen without waiting, sets ScreenOpen. nullptr when the screen is not
+// registered.
+QWidget* ShowMenuScreen(const QString& name);
+
+// The shared wait: sets WaitFlag, shows the window at the top-left corner and processes events
+// until WaitFlag falls (the window clears it when it closes) or the run ends.
+void ModalWait(QWidget* screen, bool unloadOthers = false);
+// The same for a registered screen; false (and nothing shown) when it is not registered.
+bool ModalWaitFor(const QString& name, bool unloadOthers = false);
+// Clears WaitFlag and wakes every wait loop at once.
+void EndWait();
+
+// Ends the run at once: stops the music, closes every window and leaves the event loop. Tests
+// install a hook that only records it.
+void EndRun();
+bool RunEnded();
+void SetEndRunHook(std::function<void()> hook);
+void ResetShellServices();  // tests: forget the run's end and the tracked windows
