@@ -132,7 +132,8 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
         throw DbError(QStringLiteral("Le fichier de ligue « %1 » est introuvable.").arg(path));
     }
     sqlite3* raw = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // One thread uses the connection: no per-call locking.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const QByteArray file = QFile::encodeName(path);
     if (sqlite3_open_v2(file.constData(), &raw, flags, nullptr) != SQLITE_OK) {
         const QString why = raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("mémoire insuffisante");
@@ -289,23 +290,26 @@ Recordset LeagueDb::Query(const QString& sql, const Params& params)
         Recordset::Row row;
         row.rowid = p.hasRowid ? sqlite3_column_int64(st, 0) : 0;
         row.cells.resize(static_cast<size_t>(n));
+        row.text.reserve(256);
         for (int i = 0; i < n; ++i) {
             Recordset::Cell& c = row.cells[static_cast<size_t>(i)];
-            const int col = i + first;
-            switch (sqlite3_column_type(st, col)) {
+            sqlite3_value* v = sqlite3_column_value(st, i + first);
+            switch (sqlite3_value_type(v)) {
             case SQLITE_NULL: break;
             case SQLITE_INTEGER:
                 c.type = Value::Type::Int;
-                c.i = sqlite3_column_int64(st, col);
+                c.i = sqlite3_value_int64(v);
                 break;
             case SQLITE_FLOAT:
                 c.type = Value::Type::Real;
-                c.d = sqlite3_column_double(st, col);
+                c.d = sqlite3_value_double(v);
                 break;
             default: {
                 c.type = Value::Type::Text;
-                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-                c.s.assign(t, static_cast<size_t>(sqlite3_column_bytes(st, col)));
+                const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+                c.len = static_cast<quint32>(sqlite3_value_bytes(v));
+                c.off = row.text.size();
+                row.text.append(t, c.len);
                 break;
             }
             }

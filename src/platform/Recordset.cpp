@@ -21,28 +21,44 @@ Recordset Recordset::failed(const QString& error)
     return rs;
 }
 
-Value Recordset::toValue(const Cell& c)
+Value Recordset::Row::value(size_t idx) const
 {
+    const Cell& c = cells[idx];
     switch (c.type) {
     case Value::Type::Null: return Value();
     case Value::Type::Int: return Value(c.i);
     case Value::Type::Real: return Value(c.d);
-    case Value::Type::Text: return Value(QString::fromUtf8(c.s.data(), static_cast<qsizetype>(c.s.size())));
+    case Value::Type::Text: return Value(QString::fromUtf8(text.data() + c.off, static_cast<qsizetype>(c.len)));
     }
     return Value();
 }
 
-Recordset::Cell Recordset::toCell(const Value& v)
+void Recordset::Row::set(size_t idx, const Value& v)
 {
-    Cell c;
+    Cell& c = cells[idx];
+    c = Cell();
     c.type = v.type();
     switch (v.type()) {
     case Value::Type::Null: break;
     case Value::Type::Int: c.i = v.toLongLong(); break;
     case Value::Type::Real: c.d = v.toDouble(); break;
-    case Value::Type::Text: c.s = v.toString().toStdString(); break;
+    case Value::Type::Text: {
+        // The old bytes stay in the buffer unused; rows are short-lived.
+        const QByteArray t = v.toString().toUtf8();
+        c.off = text.size();
+        c.len = static_cast<quint32>(t.size());
+        text.append(t.constData(), static_cast<size_t>(t.size()));
+        break;
     }
-    return c;
+    }
+}
+
+void Recordset::Row::assign(const std::vector<Value>& values)
+{
+    cells.assign(values.size(), Cell());
+    text.clear();
+    for (size_t k = 0; k < values.size(); ++k)
+        set(k, values[k]);
 }
 
 bool Recordset::IsEOF() const { return m_live == 0 || m_pos >= static_cast<int>(m_rows.size()); }
@@ -156,10 +172,16 @@ int Recordset::fieldIndex(const QString& name) const
 
 Value Recordset::Field(const QString& name) const
 {
-    if (m_mode != Mode::None)
-        return toValue(m_buffer[static_cast<size_t>(fieldIndex(name))]);
+    if (m_mode == Mode::Add)
+        return m_buffer[static_cast<size_t>(fieldIndex(name))];
+    if (m_mode == Mode::Edit) {
+        const int idx = fieldIndex(name);
+        for (const auto& [k, v] : m_edits)
+            if (k == idx)
+                return v;
+    }
     requireCurrent("Lecture de champ");
-    return toValue(m_rows[static_cast<size_t>(m_pos)].cells[static_cast<size_t>(fieldIndex(name))]);
+    return m_rows[static_cast<size_t>(m_pos)].value(static_cast<size_t>(fieldIndex(name)));
 }
 
 void Recordset::Set(const QString& name, const Value& value)
@@ -169,7 +191,17 @@ void Recordset::Set(const QString& name, const Value& value)
     const int idx = fieldIndex(name);
     if (m_shape->origins[idx].isEmpty())
         throw DbError(QStringLiteral("Le champ %1 ne peut pas être écrit.").arg(name));
-    m_buffer[static_cast<size_t>(idx)] = toCell(value);
+    if (m_mode == Mode::Edit) {
+        for (auto& [k, v] : m_edits) {
+            if (k == idx) {
+                v = value;
+                return;
+            }
+        }
+        m_edits.emplace_back(idx, value);
+        return;
+    }
+    m_buffer[static_cast<size_t>(idx)] = value;
     m_dirty[static_cast<size_t>(idx)] = true;
 }
 
@@ -177,15 +209,14 @@ void Recordset::Edit()
 {
     requireUpdatable("Modification");
     requireCurrent("Modification");
-    m_buffer = m_rows[static_cast<size_t>(m_pos)].cells;
-    m_dirty.assign(m_buffer.size(), false);
+    m_edits.clear();
     m_mode = Mode::Edit;
 }
 
 void Recordset::AddNew()
 {
     requireUpdatable("Ajout");
-    m_buffer.assign(static_cast<size_t>(FieldCount()), Cell());
+    m_buffer.assign(static_cast<size_t>(FieldCount()), Value());
     m_dirty.assign(m_buffer.size(), false);
     m_mode = Mode::Add;
 }
@@ -195,6 +226,7 @@ void Recordset::CancelUpdate()
     m_mode = Mode::None;
     m_buffer.clear();
     m_dirty.clear();
+    m_edits.clear();
 }
 
 void Recordset::Update()
@@ -203,41 +235,45 @@ void Recordset::Update()
         throw DbError(QStringLiteral("Update sans Edit ni AddNew."));
     LeagueDb& db = *m_db;
     const QString table = quoted(m_shape->table);
-    Params values;
-    QStringList cols;
-    std::vector<int> written;
-    for (size_t i = 0; i < m_dirty.size(); ++i) {
-        if (!m_dirty[i])
-            continue;
-        const QString origin = m_shape->origins[static_cast<int>(i)];
-        // A result may name a column twice ("Select *, Nom"): write it once.
-        if (cols.contains(quoted(origin)))
-            continue;
-        cols << quoted(origin);
-        values.push_back(toValue(m_buffer[i]));
-        written.push_back(static_cast<int>(i));
-    }
 
     if (m_mode == Mode::Edit) {
-        if (!cols.isEmpty()) {
+        if (!m_edits.empty()) {
             QString sql = QStringLiteral("UPDATE %1 SET ").arg(table);
-            for (int i = 0; i < cols.size(); ++i)
-                sql += (i ? QStringLiteral(", ") : QString()) + cols[i] + QStringLiteral(" = ?");
+            Params values;
+            QStringList cols;
+            for (const auto& [idx, v] : m_edits) {
+                // A result may show one column under two names ("Select *, Nom"): write it once.
+                const QString col = quoted(m_shape->origins[idx]);
+                if (cols.contains(col))
+                    continue;
+                sql += (cols.isEmpty() ? QString() : QStringLiteral(", ")) + col + QStringLiteral(" = ?");
+                cols << col;
+                values.push_back(v);
+            }
             sql += QStringLiteral(" WHERE rowid = ?");
-            values.push_back(Value(m_rows[static_cast<size_t>(m_pos)].rowid));
+            Row& row = m_rows[static_cast<size_t>(m_pos)];
+            values.push_back(Value(row.rowid));
             db.Exec(sql, values);
-            // Mirror the value under every name of the result that shows the same column.
-            for (size_t i = 0; i < m_dirty.size(); ++i)
-                if (m_dirty[i])
-                    for (int j = 0; j < FieldCount(); ++j)
-                        if (m_shape->origins[j] == m_shape->origins[static_cast<int>(i)])
-                            m_buffer[static_cast<size_t>(j)] = m_buffer[i];
-            m_rows[static_cast<size_t>(m_pos)].cells = std::move(m_buffer);
+            for (const auto& [idx, v] : m_edits)
+                for (int j = 0; j < FieldCount(); ++j)
+                    if (j == idx || m_shape->origins[j] == m_shape->origins[idx])
+                        row.set(static_cast<size_t>(j), v);
         }
         CancelUpdate();
         return;
     }
 
+    Params values;
+    QStringList cols;
+    for (size_t i = 0; i < m_dirty.size(); ++i) {
+        if (!m_dirty[i])
+            continue;
+        const QString col = quoted(m_shape->origins[static_cast<int>(i)]);
+        if (cols.contains(col))
+            continue;
+        cols << col;
+        values.push_back(m_buffer[i]);
+    }
     QString sql;
     if (cols.isEmpty()) {
         sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
@@ -257,10 +293,12 @@ void Recordset::Update()
     Recordset fresh = db.Query(back, {Value(rowid)});
     Row row;
     row.rowid = rowid;
-    if (!fresh.m_rows.empty())
+    if (!fresh.m_rows.empty()) {
         row.cells = std::move(fresh.m_rows.front().cells);
-    else
-        row.cells = m_buffer;
+        row.text = std::move(fresh.m_rows.front().text);
+    } else {
+        row.assign(m_buffer);
+    }
     m_rows.push_back(std::move(row));
     ++m_live;
     CancelUpdate();
@@ -314,8 +352,9 @@ void Recordset::find(int from, const QString& criteria, const Params& params)
     const QString sql = QStringLiteral("SELECT 1 FROM (SELECT %1) WHERE (%2)").arg(cols.join(QStringLiteral(", ")), criteria);
     for (int i = nextLive(from); i >= 0; i = nextLive(i)) {
         Params all;
-        for (const Cell& c : m_rows[static_cast<size_t>(i)].cells)
-            all.push_back(toValue(c));
+        const Row& row = m_rows[static_cast<size_t>(i)];
+        for (size_t k = 0; k < row.cells.size(); ++k)
+            all.push_back(row.value(k));
         all.insert(all.end(), params.begin(), params.end());
         if (db.Scalar(sql, all).toInt() == 1) {
             m_pos = i;

@@ -75,21 +75,27 @@ public:
 
 private:
     friend class LeagueDb;
+    // A row is kept compact: its texts share one buffer, each cell pointing into it.
     struct Cell {
         Value::Type type = Value::Type::Null;
-        qint64 i = 0;
-        double d = 0.0;
-        std::string s;
+        quint32 len = 0;
+        union {
+            qint64 i = 0;
+            double d;
+            quint64 off;
+        };
     };
     struct Row {
         qint64 rowid = 0;
         bool deleted = false;
         std::vector<Cell> cells;
+        std::string text;
+        Value value(size_t idx) const;
+        void assign(const std::vector<Value>& values);
+        void set(size_t idx, const Value& v);
     };
     enum class Mode { None, Edit, Add };
 
-    static Value toValue(const Cell& c);
-    static Cell toCell(const Value& v);
     int fieldIndex(const QString& name) const;
     void requireCurrent(const char* what) const;
     void requireUpdatable(const char* what) const;
@@ -103,8 +109,9 @@ private:
     int m_pos = -1;   // index into m_rows; -1 before the first, size() after the last
     int m_live = 0;
     Mode m_mode = Mode::None;
-    std::vector<Cell> m_buffer;
+    std::vector<Value> m_buffer;  // AddNew: every field
     std::vector<bool> m_dirty;
+    std::vector<std::pair<int, Value>> m_edits;  // Edit: only the fields written
     bool m_noMatch = false;
     QString m_error;
 };
