@@ -39,5 +39,8 @@ QString AppPath(const QString& stored, const QString& appFolder)
     const QString rel = QDir::cleanPath(rest);
     if (rel == QLatin1String("..") || rel.startsWith(QLatin1String("../")))
         return {};
+    // Before the program's folder is known, a stored path is relative to the working folder.
+    if (root.isEmpty())
+        return rel;
     return QDir::cleanPath(root + QLatin1Char('/') + rel);
 }
