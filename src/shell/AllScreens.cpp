@@ -1,6 +1,8 @@
+#include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
 
 // Each subsystem adds its registration here as its screens land.
 void RegisterAllScreens()
 {
+    RegisterNewsStepScreens();
 }
