@@ -52,7 +52,7 @@ void ComputeOverall(const OverallKind& kind)
     ClubWeights weights;
     if (algorithm)
         weights = ReadClubWeights(kind.weightFields);
-    const int percentage = static_cast<int>(kind.attributes.size());
+    const size_t percentageIndex = static_cast<size_t>(kind.attributes.size());
 
     LeagueTransaction tx;
     OpenLeagueQuery(QStringLiteral("SELECT Equipe, Overall, %1 FROM %2").arg(kind.attributes.join(", "), kind.table));
@@ -66,7 +66,7 @@ void ComputeOverall(const OverallKind& kind)
             const std::vector<double>* w = kind.freeAgents.contains(equipe) ? nullptr : weights.ForClub(WeightsClubKey(equipe));
             // A club without a weights row rates its players as free agents rather than stopping the walk.
             if (w)
-                overall = Clamp100(WithClubPercentage(WeightedAttributeSum(rs, kind.attributes, *w), (*w)[size_t(percentage)]));
+                overall = Clamp100(WithClubPercentage(WeightedAttributeSum(rs, kind.attributes, *w), (*w)[percentageIndex]));
             else
                 overall = kind.freeAgent(rs);
         }
