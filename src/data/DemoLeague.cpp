@@ -639,7 +639,7 @@ void Maker::build()
         c.conference = a.Conference;
         c.division = a.Division;
         c.farmCity = FarmCities().at(a.Equipe);
-        c.strength = 12.5 + m_dice.normal(0, 1.0);
+        c.strength = 12.5 + m_dice.normal(0, 0.7);
         m_clubs.push_back(c);
     }
     std::sort(m_clubs.begin(), m_clubs.end(), [](const Club& a, const Club& b) {
@@ -790,8 +790,9 @@ void Maker::playGame(Game& g)
         if (c.key == g.away)
             clubs[1] = &c;
     }
-    const double diff = (clubs[0]->strength - clubs[1]->strength) / 8.0;
-    const double lambda[2] = {2.8 * std::exp(0.35 * diff + 0.05), 2.8 * std::exp(-0.35 * diff - 0.05)};
+    // Strengths differ by up to about ten points; that moves the expected goals by a fifth.
+    const double diff = (clubs[0]->strength - clubs[1]->strength) / 10.0;
+    const double lambda[2] = {2.8 * std::exp(0.2 * diff + 0.04), 2.8 * std::exp(-0.2 * diff - 0.04)};
     int goals[2] = {m_dice.poisson(lambda[0]), m_dice.poisson(lambda[1])};
     int winner = goals[0] > goals[1] ? 0 : 1;
     if (goals[0] == goals[1]) {
@@ -1396,7 +1397,7 @@ void Maker::writeTeams(LeagueDb& db)
                                   std::round(4 + 3 * m_dice.uniform()), std::round(35 + 25 * m_dice.uniform()),
                                   std::round(70 + 40 * m_dice.uniform()), std::round(120 + 80 * m_dice.uniform()),
                                   std::round(15 + 10 * m_dice.uniform())};
-        const double tickets = homeGames * attendance * (prices[3] * 0.5 + prices[4] * 0.35 + prices[5] * 0.15);
+        const double tickets = homeGames * attendance * (prices[3] * 0.45 + prices[4] * 0.35 + prices[5] * 0.2) * 1.2;
         const double bail = 4000000 + std::round(2000000 * m_dice.uniform()), employ = 6000000, tax = 2500000;
         const double residual = m_dice.chance(0.3) ? 250000.0 * m_dice.between(1, 6) : 0.0;
         const double revenue = tickets + homeGames * attendance * (0.5 * prices[1] + 0.3 * prices[0] + 0.2 * prices[2])
