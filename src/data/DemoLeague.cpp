@@ -1976,6 +1976,14 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
     if (!QFile::copy(leaguePath, copyPath))
         return fail(S("Impossible de copier le fichier ligue vers %1.").arg(copyPath));
 
+    // The desk takes the first club, in key order, whose identity file exists: an older league's
+    // file for another club would win over the new one.
+    for (const QString& other : TeamKeys()) {
+        DemoLeagueOptions stale = o;
+        stale.team = other;
+        if (other != o.team)
+            QFile::remove(DemoIdentityFilePath(stale));
+    }
     const QString line = QStringLiteral("@@@%1@@@%2@@@%3@@@%4@@@%5@@@False@@@True@@@")
                              .arg(o.team, o.email, o.firstTurn ? QStringLiteral("True") : QStringLiteral("False"),
                                   maker.leagueIdent(), maker.turnId());

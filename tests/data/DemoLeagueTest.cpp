@@ -266,10 +266,15 @@ TEST(DemoLeague, BadOptionsAreRefusedAndAnExistingLeagueIsKept)
     ASSERT_TRUE(league.open(QIODevice::ReadOnly));
     EXPECT_EQ(league.readAll(), before);
     league.close();
+    // Replaced for a club that sorts after the old one: the old club's identity file would win.
+    const QString oldIdentity = DemoIdentityFilePath(o);
     o.force = true;
+    o.team = QStringLiteral("Toronto");
     EXPECT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
     ASSERT_TRUE(league.open(QIODevice::ReadOnly));
     EXPECT_NE(league.readAll(), before);
+    EXPECT_FALSE(QFile::exists(oldIdentity));
+    EXPECT_TRUE(QFile::exists(DemoIdentityFilePath(o)));
 }
 
 }  // namespace
