@@ -3,6 +3,7 @@
 #include "data/DemoPictures.h"
 #include "data/LeagueFile.h"
 #include "data/LeagueSchema.h"
+#include "platform/Cp1252.h"
 #include "platform/LeagueDb.h"
 #include "shell/FileScramble.h"
 
@@ -13,7 +14,6 @@
 #include <QHash>
 #include <QSaveFile>
 #include <QSet>
-#include <QStringEncoder>
 
 #include <algorithm>
 #include <array>
@@ -1894,11 +1894,6 @@ bool SafeFileName(const QString& name)
     return true;
 }
 
-QByteArray IdentityLine(const QString& plain)
-{
-    QStringEncoder toCp1252("Windows-1252");
-    return FileScramble(toCp1252.encode(plain)) + QByteArrayLiteral("\r\n");
-}
 
 bool WriteAtomically(const QString& path, const QByteArray& bytes)
 {
@@ -1937,6 +1932,9 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
         return fail(S("Équipe inconnue : « %1 ». Équipes possibles : %2.").arg(o.team, TeamKeys().join(QStringLiteral(", "))));
     if (!SafeFileName(o.leagueName))
         return fail(S("Nom de ligue refusé : « %1 ».").arg(o.leagueName));
+    // The identity file's fields are Windows-1252 text between "@@@" marks.
+    if (o.email.contains(QStringLiteral("@@@")) || !EncodeCp1252(o.email) || !EncodeCp1252(o.leagueName))
+        return fail(S("Adresse ou nom de ligue impossible à écrire dans le fichier d'identité : « %1 ».").arg(o.email));
 
     QDir root(o.folder);
     for (const char* sub : {"Database", "Sauvegarde", "ActionsFile", "Musique", "Aide", "Matchs", "Images/Joueurs",
@@ -1987,7 +1985,7 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
     const QString line = QStringLiteral("@@@%1@@@%2@@@%3@@@%4@@@%5@@@False@@@True@@@")
                              .arg(o.team, o.email, o.firstTurn ? QStringLiteral("True") : QStringLiteral("False"),
                                   maker.leagueIdent(), maker.turnId());
-    if (!WriteAtomically(DemoIdentityFilePath(o), IdentityLine(line)))
+    if (!WriteAtomically(DemoIdentityFilePath(o), FileScramble(*EncodeCp1252(line)) + QByteArrayLiteral("\r\n")))
         return fail(S("Impossible d'écrire le fichier d'identité %1.").arg(DemoIdentityFilePath(o)));
 
     QString pictureError;
