@@ -17,8 +17,9 @@ const QString frmAPropos::ForumAddress = QStringLiteral("https://orvalis.example
 namespace {
 void paint(QLabel* label, bool lit)
 {
-    label->setStyleSheet(lit ? QStringLiteral("color: #00ff00; background: transparent;")
-                             : QStringLiteral("color: #ffffff; background: transparent;"));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, lit ? QColor(0, 255, 0) : QColor(255, 255, 255));
+    label->setPalette(pal);
 }
 }  // namespace
 
@@ -105,6 +106,8 @@ bool frmAPropos::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
         isLabel1 ? Label1_MouseMove() : Label2_MouseMove();
+        // Kept here: a move the label ignores would reach the form and put both back in white.
+        return event->type() == QEvent::MouseMove;
     } else if (event->type() == QEvent::MouseButtonRelease
                && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         isLabel1 ? Label1_Click() : Label2_Click();
