@@ -6,6 +6,7 @@
 #include "shell/ShellServices.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -58,6 +59,9 @@ int main(int argc, char** argv)
     SetActiveAudio(&audio);
 
     MDIForm1 desk;
+    // Without a window manager (a bare X server) maximising does nothing: take the screen anyway.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        desk.setGeometry(screen->availableGeometry());
     desk.showMaximized();
     endRunOnTermination(&desk);
     // The load step runs inside the event loop, so that ending the run anywhere in it leaves

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -114,9 +115,15 @@ frmDepart::frmDepart(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Customi
     setObjectName(QStringLiteral("frmDepart"));
     setWindowTitle(QStringLiteral("Rinkovar Quillmere"));
     setFixedSize(480, 320);
+    // Where the original showed its picture: a plain night-blue gradient.
+    QLinearGradient night(0, 0, 0, height());
+    night.setColorAt(0, QColor(0x0b, 0x25, 0x45));
+    night.setColorAt(1, QColor(0x13, 0x31, 0x5c));
+    QPalette pal = palette();
+    pal.setBrush(QPalette::Window, night);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("frmDepart { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #0b2545, "
-                                 "stop:1 #13315c); } QLabel { color: white; }"));
 
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel(QStringLiteral("Orvalis"), this);
