@@ -1,3 +1,4 @@
+#include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellScreens.h"
 
@@ -5,4 +6,5 @@
 void RegisterAllScreens()
 {
     RegisterShellScreens();
+    RegisterNewsStepScreens();
 }
