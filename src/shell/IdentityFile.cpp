@@ -106,11 +106,11 @@ bool writeFields(const QString& mode, const IdentityFile& file, const QString& t
 
 void processStart()
 {
+    // A search abandoned on a league-file error counts as finding nothing.
+    Run.IdentityMissingFlag = true;
     const std::optional<IdentityFile> file = locateIdentityFile();
-    if (!file) {
-        Run.IdentityMissingFlag = true;
+    if (!file)
         return;
-    }
     Run.IdentityMissingFlag = false;
     const QStringList& f = file->fields;
     Run.IdentityTurnId = f[4];

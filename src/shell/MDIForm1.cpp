@@ -367,7 +367,7 @@ void MDIForm1::MDIForm_Load()
     RunTurnStart(*this);
 }
 
-bool MDIForm1::readLeagueSettings()
+void MDIForm1::readLeagueSettings()
 {
     OpenLeagueQuery(QStringLiteral("SELECT * FROM tblSettings"));
     const Recordset& rs = Run.MainRecordset;
@@ -376,7 +376,6 @@ bool MDIForm1::readLeagueSettings()
     Run.CurrentRound = rs["TempRound"].toShort();
     Run.GMPicturePath = AppPath(QStringLiteral("Images\\CustomGM\\DG") + rs["DGPicIdent"].toString()
                                 + QStringLiteral(".jpg"));
-    return true;
 }
 
 // ---- Closing ----

@@ -107,7 +107,7 @@ private:
     void buildMenus();
     void openCalendarPage(const QString& page);
     bool deadlinePassedFor(const QAction* action) const;
-    bool readLeagueSettings();
+    void readLeagueSettings();
 
     QMdiArea* m_area = nullptr;
     std::vector<ItemScreens> m_items;

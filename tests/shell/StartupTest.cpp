@@ -1,5 +1,6 @@
 #include "ShellTestSupport.h"
 
+#include "data/DemoLeague.h"
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/AnimatedPicture.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QAction>
 #include <functional>
@@ -271,4 +273,46 @@ TEST_F(StartupTest, NoIdentityFileEndsTheRunFromTheLoadStep)
     EXPECT_FALSE(::Run.SoundOn);
     EXPECT_TRUE(run.audio.events().empty());
     EXPECT_EQ(::Run.CurrentRound, 0);
+}
+
+TEST(DemoLeagueStart, TheDeskOpensADemoLeagueOnItsClub)
+{
+    QTemporaryDir folder;
+    DemoLeagueOptions options;
+    options.folder = folder.path();
+    options.week = 58;
+    options.team = QStringLiteral("NY Igloos");
+    options.key = QStringLiteral("cle-de-la-demo");
+    QString error;
+    ASSERT_TRUE(MakeDemoLeague(options, &error)) << error.toStdString();
+    qputenv("ORVALIS_HOME", folder.path().toUtf8());
+    qputenv("ORVALIS_LEAGUE_KEY", options.key.toUtf8());
+    CloseDatabases();
+    ResetRunState();
+    {
+        ShellRun run;
+        MDIForm1 desk;
+        run.dialogs.expectFile(DemoLeagueFilePath(options));
+        whenReady([] { return qobject_cast<frmDepart*>(QApplication::activeModalWidget()) != nullptr; }, [] {
+            whenReady([] { return FindLoadedScreen("frmLoad") != nullptr; },
+                      [] { qobject_cast<frmLoad*>(FindLoadedScreen("frmLoad"))->Command1->click(); });
+            qobject_cast<frmDepart*>(QApplication::activeModalWidget())->Command5->click();
+        });
+        desk.MDIForm_Load();
+        EXPECT_FALSE(run.ended);
+        EXPECT_EQ(::Run.UserTeam, "NY Igloos");
+        EXPECT_EQ(::Run.NomLigue, options.leagueName);
+        EXPECT_EQ(::Run.CurrentRound, 58);
+        EXPECT_FALSE(::Run.BusyFlag);
+        EXPECT_TRUE(desk.findChild<QMenu*>("mnuTeam")->menuAction()->isVisible());
+        OpenLeagueQuery(QStringLiteral("SELECT * FROM tblMultiLeagueInfos"));
+        const QString turn = ::Run.MainRecordset["TurnID"].toString();
+        const std::optional<QString> line = ReadIdentityLine(DemoIdentityFilePath(options));
+        ASSERT_TRUE(line);
+        EXPECT_EQ(ParseIdentityFields(*line)[4], turn);
+    }
+    CloseDatabases();
+    ResetRunState();
+    qunsetenv("ORVALIS_HOME");
+    qunsetenv("ORVALIS_LEAGUE_KEY");
 }
