@@ -212,6 +212,35 @@ TEST(InjuryReturn, DialogAsksWaiversOnlyAboveThreeSeasonsAndNoLeavesAllAsItWas)
     ResetShellServices();
 }
 
+TEST(InjuryReturn, SendDownButtonEndsTheWaitAndUnloadingWithoutADecisionNeverHangsIt)
+{
+    LineLeague league;
+    ::Run.PlayerName = "Paul Back";
+    ::Run.CallerTag = "Joueurs";
+    QPointer<frmReturnInjury> dialog = new frmReturnInjury;
+    ShowAtTopLeft(dialog);
+    ScriptedRandom random{0.0f, 0.0f};
+    ::Run.WaitFlag = true;
+    QTest::mouseClick(dialog->Command2, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(::Run.WaitFlag);
+    EXPECT_EQ(league.line("Paul Back"), 28);
+    EXPECT_EQ(league.Get("tblHeadlinesAction", "Headline", "").toString(),
+              "Paul Back de retour mais cédé aux mineures !");
+
+    // The desk closing its windows while the dialog is waited on: nothing moves, the wait ends.
+    ::Run.PlayerName = "Alain Côté";
+    QPointer<frmReturnInjury> again = new frmReturnInjury;
+    ShowAtTopLeft(again);
+    ::Run.WaitFlag = true;
+    UnloadChildScreens();
+    QApplication::processEvents();
+    EXPECT_FALSE(::Run.WaitFlag);
+    EXPECT_EQ(league.line("Alain Côté"), 1);
+    EXPECT_EQ(league.Count("tblHeadlinesAction"), 1);
+    ResetShellServices();
+}
+
 TEST(InjuryReturn, WaiversYesPutsTheDressedPlayerOnWaivers)
 {
     LineLeague league;
