@@ -1,10 +1,14 @@
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
+#include "shell/ShellScreens.h"
 #include "team/LineScreens.h"
+#include "team/StaffScreens.h"
 
 // Each subsystem adds its registration here as its screens land.
 void RegisterAllScreens()
 {
+    RegisterShellScreens();
     RegisterNewsStepScreens();
+    RegisterStaffScreens();
     RegisterLineScreens();
 }

@@ -76,7 +76,7 @@ public:
 
     void Form_Load();
     void Form_QueryUnload();
-    void InitForm();
+    Q_INVOKABLE void InitForm();  // also run by the position-change dialog of a card opened here
     void UpdateVisible();
     void EditLine();
     void FindinList();

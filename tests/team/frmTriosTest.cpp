@@ -125,6 +125,11 @@ TEST_F(frmTriosTest, OpensOnTheAttackLinesWithEachSkaterInHisSlotAndTheStoredGam
     // No name is left over from the attack lines.
     EXPECT_EQ(s->SlotName(3), "Vide");
 
+    // A position change made from a card refills the screen by name, back on the attack lines.
+    ASSERT_TRUE(QMetaObject::invokeMethod(s.get(), "InitForm", Qt::DirectConnection));
+    EXPECT_EQ(s->LineMode, "Lignes d'attaque");
+    EXPECT_EQ(s->SlotName(1), "Centre Un");
+
     s->close();
     EXPECT_EQ(audio.events().back().verb, RecordingAudio::Verb::Stop);
     EXPECT_FALSE(s->Timer1->isActive());
