@@ -81,6 +81,8 @@ void frmTrios::buildControls()
             pic->setObjectName(QStringLiteral("Picture%1").arg(n));
             pic->setGeometry(columnX[c], y, 90, 100);
             pic->setFrameShape(QFrame::Box);
+            pic->setFocusPolicy(Qt::StrongFocus);
+            pic->setStyleSheet(QStringLiteral("QLabel:focus { border: 2px solid #3070c0; }"));
             pic->setMouseTracking(true);
             pic->setAcceptDrops(true);
             pic->installEventFilter(this);
@@ -381,6 +383,12 @@ void frmTrios::Picture_DragOver(int Index)
 bool frmTrios::List1_MouseDown(const QPoint& pos)
 {
     QListWidgetItem* item = List1->itemAt(pos);
+    return item && beginListDrag(List1->row(item), pos.y());
+}
+
+bool frmTrios::beginListDrag(int row, int pressY)
+{
+    QListWidgetItem* item = List1->item(row);
     if (!item || item->text().isEmpty())
         return false;
     const QString line = item->text();
@@ -393,9 +401,18 @@ bool frmTrios::List1_MouseDown(const QPoint& pos)
     DragSource = 0;
     DragStarted = true;
     const int letter = List1->fontMetrics().height() / 2;
-    pctDrag->move(List1->x(), List1->y() + pos.y() - letter);
+    pctDrag->move(List1->x(), List1->y() + pressY - letter);
     pctDrag->setFile(AppPath(portrait(DraggedName)));
     return true;
+}
+
+void frmTrios::PlaceSelectedPlayer(int slot)
+{
+    const int row = List1->currentRow();
+    if (row < 0 || !Picture[static_cast<size_t>(slot - 1)]->isVisible())
+        return;
+    if (beginListDrag(row, List1->visualItemRect(List1->item(row)).center().y()))
+        Picture_DragDrop(slot);
 }
 
 void frmTrios::Picture_DragDrop(int Index)
@@ -643,6 +660,14 @@ bool frmTrios::eventFilter(QObject* watched, QEvent* event)
             if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
                 Picture_MouseMove(n);
             break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                PlaceSelectedPlayer(n);
+                return true;
+            }
+            break;
+        }
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* de = static_cast<QDragMoveEvent*>(event);

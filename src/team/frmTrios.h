@@ -92,6 +92,9 @@ public:
     void Combo1_Click();
     // A press on the list at a point of its viewport: true when a drag of that line begins.
     bool List1_MouseDown(const QPoint& pos);
+    // The keyboard's drop: the player selected in the list onto screen slot 1 to 12 (Enter or
+    // the space bar on a slot), under the same rules as a drag from the list.
+    void PlaceSelectedPlayer(int slot);
     void List1_Click();
     // The twelve slots' events; Index is the screen slot, 1 to 12.
     void Picture_MouseMove(int Index);
@@ -129,6 +132,7 @@ private:
     SlotLabels slotLabels() const;
     void runBuilder(int kind);
     void startDrag(QWidget* source, const QPixmap& pixmap);
+    bool beginListDrag(int row, int pressY);
 
     bool m_filling = false;
     QHash<QString, QString> m_pictures;  // the club's portraits by name, as stored paths

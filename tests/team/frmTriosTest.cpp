@@ -223,6 +223,25 @@ TEST_F(frmTriosTest, APressOnTheListDragsOnlyWhatTheModeAccepts)
     EXPECT_FALSE(s->DragStarted);
 }
 
+TEST_F(frmTriosTest, EnterOnASlotPlacesTheSelectedPlayerAsADragWould)
+{
+    league.Skater("Ailier", "LW", 60, {7, 0, 0, 5}, {{"CurPoints", 9}});
+    league.Skater("Réserviste", "LW", 50, {20}, {{"CurPoints", 5}});
+    league.Skater("Arrière", "D", 40, {4}, {{"CurPoints", 1}});
+    auto s = Open();
+    s->List1->setCurrentRow(Row(*s, "Réserviste"));
+    s->Picture[4]->setFocus();
+    QTest::keyClick(s->Picture[4], Qt::Key_Return);
+    EXPECT_EQ(s->SlotName(5), "Réserviste");
+    EXPECT_EQ(league.Lines("Réserviste"), (LineValues{7, 0, 0, 5}));
+    EXPECT_EQ(league.Lines("Ailier"), (LineValues{19, 0, 0, 0}));
+    // A defenceman goes on no forward line, by keyboard either.
+    s->List1->setCurrentRow(Row(*s, "Arrière"));
+    QTest::keyClick(s->Picture[0], Qt::Key_Space);
+    EXPECT_EQ(s->SlotName(1), "Vide");
+    EXPECT_EQ(league.Lines("Arrière").normal, 4);
+}
+
 TEST_F(frmTriosTest, TheListHoldsTheWeeksSkatersAndStatistics)
 {
     const Fields stats{{"LastButs", 1}, {"MonthButs", 2}, {"CurButs", 3}, {"PlayOffsButs", 4}};
