@@ -187,12 +187,14 @@ void frmTrios::buildControls()
     connect(Timer1, &QTimer::timeout, this, &frmTrios::Timer1_Timer);
 }
 
-void frmTrios::guarded(const QString& what, const std::function<void()>& work)
+bool frmTrios::guarded(const QString& what, const std::function<void()>& work)
 {
     try {
         work();
+        return true;
     } catch (const DbError& e) {
         MsgBox(what + QStringLiteral(" : ") + e.message(), MsgButtons::OK, QStringLiteral("Erreur Lignes"));
+        return false;
     }
 }
 
@@ -430,7 +432,7 @@ void frmTrios::Picture_DragDrop(int Index)
     const bool fromList = DragSource == 0 && DisplacedName != EmptySlotName;
     const QString dragged = DraggedName;
     const QString displaced = DisplacedName;
-    guarded(QStringLiteral("Enregistrement des lignes"), [&] {
+    const bool saved = guarded(QStringLiteral("Enregistrement des lignes"), [&] {
         // The exchange and the grid's new values are one change.
         LeagueTransaction transaction;
         if (fromList)
@@ -438,6 +440,9 @@ void frmTrios::Picture_DragDrop(int Index)
         if (LinesReady)
             SaveGrid(mode, labels, Run.UserTeam);
     });
+    // A drop that could not be written leaves the league file as it was: show that again.
+    if (!saved)
+        EditLine();
     Picture_MouseMove(Index);
 }
 

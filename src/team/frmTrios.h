@@ -124,7 +124,7 @@ protected:
 
 private:
     void buildControls();
-    void guarded(const QString& what, const std::function<void()>& work);
+    bool guarded(const QString& what, const std::function<void()>& work);
     void showInSlot(int slot, const QString& name);
     QString portrait(const QString& name);
     void sortBy(int header);

@@ -198,6 +198,24 @@ TEST_F(frmTriosTest, DropsWriteTheLeagueFileAtOnce)
     }
 }
 
+TEST_F(frmTriosTest, ADropThatCannotBeWrittenChangesNothingAndIsReported)
+{
+    league.Skater("Gauche", "LW", 50, {2, 2, 2, 1});
+    league.Skater("Droit", "RW", 50, {3, 3, 0, 3});
+    auto s = Open();
+    // The file refuses the second of the two writes of the exchange.
+    league.db().Exec("CREATE TRIGGER refus BEFORE UPDATE OF LineNormal ON tblJoueurs WHEN NEW.Nom = 'Gauche' "
+                     "BEGIN SELECT RAISE(ABORT, 'refus'); END");
+    dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Lignes"));
+    s->Picture_DragOver(2);
+    s->Picture_DragDrop(3);
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(league.Lines("Gauche"), (LineValues{2, 2, 2, 1}));
+    EXPECT_EQ(league.Lines("Droit"), (LineValues{3, 3, 0, 3}));
+    EXPECT_EQ(s->SlotName(2), "Gauche");
+    EXPECT_EQ(s->SlotName(3), "Droit");
+}
+
 TEST_F(frmTriosTest, APressOnTheListDragsOnlyWhatTheModeAccepts)
 {
     league.Skater("Avant", "C", 60, {1});
