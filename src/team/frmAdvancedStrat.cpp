@@ -78,7 +78,9 @@ void frmAdvancedStrat::Form_Load()
         Recordset rs = LeagueConnection()->Query(QStringLiteral("SELECT Equipe FROM tblTeam ORDER BY Equipe"));
         for (; rs.HasCurrent(); rs.MoveNext())
             Combo1->addItem(rs["Equipe"].toString());
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("Les équipes n'ont pas pu être lues.\r\n") + e.message(), MsgButtons::OK,
+               QStringLiteral("Erreur Stratégies"));
     }
     for (QComboBox* c : strategyLists())
         c->addItems(SituationStrategyEntries());
@@ -116,8 +118,10 @@ void frmAdvancedStrat::UpdateInterface()
         for (int i = 0; i < 4; ++i)
             strategyLists()[i]->setCurrentIndex(SituationStrategyEntry(rs[SituationStrategyFields()[i]].toString()));
         m_loading = false;
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
         m_loading = false;
+        MsgBox(QStringLiteral("Les données de l'équipe n'ont pas pu être lues.\r\n") + e.message(), MsgButtons::OK,
+               QStringLiteral("Erreur Stratégies"));
     }
 }
 

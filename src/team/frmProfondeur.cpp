@@ -3,6 +3,7 @@
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/Dialogs.h"
 #include "shell/CareerEndScreen.h"
 #include "team/DepthChart.h"
 
@@ -50,7 +51,9 @@ void frmProfondeur::Form_Load()
         Recordset rs = LeagueConnection()->Query(QStringLiteral("SELECT Equipe FROM tblTeam ORDER BY Equipe"));
         for (; rs.HasCurrent(); rs.MoveNext())
             Combo1->addItem(rs["Equipe"].toString());
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("Les équipes n'ont pas pu être lues.\r\n") + e.message(), MsgButtons::OK,
+               QStringLiteral("Erreur Profondeur"));
     }
     Combo2->addItems(DepthChartGroups());
     Combo1->setCurrentIndex(Combo1->count() > 0 ? 0 : -1);
@@ -80,7 +83,9 @@ void frmProfondeur::UpdateChart()
     std::vector<DepthChartBar> bars;
     try {
         bars = DepthChartRows(Combo1->currentText(), Combo2->currentText());
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("Les joueurs de l'équipe n'ont pas pu être lus.\r\n") + e.message(), MsgButtons::OK,
+               QStringLiteral("Erreur Profondeur"));
     }
     auto* present = new QBarSet(QStringLiteral("Potentiel Présent"));
     auto* future = new QBarSet(QStringLiteral("Potentiel Futur"));

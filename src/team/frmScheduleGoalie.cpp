@@ -43,6 +43,11 @@ void setTextColour(QLabel* label, const QColor& colour)
 
 bool isSelectedColour(const QLabel* label) { return label->palette().color(QPalette::WindowText) == kSelected; }
 
+void reportFailure(const QString& what, const DbError& e)
+{
+    MsgBox(what + QStringLiteral("\r\n") + e.message(), MsgButtons::OK, QStringLiteral("Erreur Gardiens"));
+}
+
 QString coachChoicePicture() { return AppPath(QStringLiteral("\\Images\\Joueurs\\CoachChoice.jpg")); }
 
 }  // namespace
@@ -194,8 +199,9 @@ void frmScheduleGoalie::Form_Load()
     try {
         RenumberGoalieBench();
         ResetStaleGoaliePlan();
-    } catch (const DbError&) {
-        // The screen shows its goalies even when the depth could not be tidied.
+    } catch (const DbError& e) {
+        // The screen still shows the goalies as they stand.
+        reportFailure(QStringLiteral("L'ordre des gardiens n'a pas pu être mis à jour."), e);
     }
     InitForm();
 }
@@ -209,7 +215,8 @@ void frmScheduleGoalie::InitForm()
     std::vector<GoaliePlanGame> games;
     try {
         games = GoaliePlanWindow();
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
+        reportFailure(QStringLiteral("Le calendrier des gardiens n'a pas pu être lu."), e);
     }
     for (int k = 1; k <= 8; ++k) {
         LabelB[k - 1]->setText(kGoalieEmptySlot);
@@ -242,7 +249,8 @@ void frmScheduleGoalie::UpdateList1()
     try {
         rs = LeagueConnection()->Query(
             QStringLiteral("SELECT * FROM tblGardiens WHERE Equipe = ? ORDER BY BenchPos, rowid"), {Run.UserTeam});
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
+        reportFailure(QStringLiteral("Les gardiens de l'équipe n'ont pas pu être lus."), e);
     }
     for (const auto& labels : rows) {
         // A club short of goalies leaves the missing row blank.
@@ -262,8 +270,7 @@ void frmScheduleGoalie::UpdateSchedule()
     try {
         WriteGoaliePlan(captions);
     } catch (const DbError& e) {
-        MsgBox(QStringLiteral("Le plan des gardiens n'a pas pu être enregistré.\r\n") + e.message(), MsgButtons::OK,
-               QStringLiteral("Erreur Gardiens"));
+        reportFailure(QStringLiteral("Le plan des gardiens n'a pas pu être enregistré."), e);
     }
 }
 
@@ -374,7 +381,8 @@ void frmScheduleGoalie::Label43_Click()
         return;
     try {
         SwapStarterAndBackup();
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
+        reportFailure(QStringLiteral("Les gardiens n'ont pas pu être échangés."), e);
     }
     UpdateList1();
     SelectLine1();
@@ -386,7 +394,8 @@ void frmScheduleGoalie::Label44_Click()
         return;
     try {
         SwapStarterAndBackup();
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
+        reportFailure(QStringLiteral("Les gardiens n'ont pas pu être échangés."), e);
     }
     UpdateList1();
     SelectLine2();

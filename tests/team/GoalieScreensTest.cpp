@@ -314,6 +314,24 @@ TEST_F(ScheduleGoalieScreen, FactsStripScrollsTheDrawnFactAndDrawsAgainAtItsEnd)
     delete f;
 }
 
+TEST_F(ScheduleGoalieScreen, ClubWithOneGoalieLeavesRowTwoBlankAndPlansNothingFromIt)
+{
+    league.db().Exec("DELETE FROM tblGardiens WHERE Nom <> 'Alpha'");
+    frmScheduleGoalie* f = open();
+    EXPECT_EQ(f->Label21->text(), "Alpha");
+    EXPECT_TRUE(f->Label32->text().isEmpty());
+    EXPECT_TRUE(f->Label42->text().isEmpty());
+
+    QTest::mousePress(f->Label32, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(f->Label32, Qt::LeftButton, {}, QPoint(5, 5));
+    dropGoalieOn(f->Picture[0]);
+    EXPECT_EQ(goalieOf(2, "GoalieHome"), "NA") << "a blank name is not a plan entry";
+    EXPECT_EQ(f->LabelB[0]->text(), "Vide");
+
+    QTest::mouseClick(f->Label43, Qt::LeftButton);
+    EXPECT_EQ(league.Get("tblGardiens", "BenchPos", "Nom = 'Alpha'").toInt(), 1);
+}
+
 // Montreal's camp: three healthy goalies, one injured; two camp games left of four.
 class CampScreen : public ::testing::Test {
 protected:
