@@ -1,8 +1,10 @@
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
+#include "team/RosterScreens.h"
 
 // Each subsystem adds its registration here as its screens land.
 void RegisterAllScreens()
 {
     RegisterNewsStepScreens();
+    RegisterRosterScreens();
 }
