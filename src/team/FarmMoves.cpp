@@ -97,7 +97,7 @@ void RenumberFarmOrder(const QString& team)
         const KindInfo k = info(kind);
         Recordset rs = farmInOrder(team, kind);
         int n = 0;
-        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        for (; !rs.IsEOF(); rs.MoveNext()) {
             ++n;
             rs.Edit();
             rs.Set(QLatin1String(k.place), k.firstFarmPlace - 1 + n);
@@ -115,7 +115,7 @@ QStringList FarmSkaterStatLines(const QString& team, FarmSkaterSort sort)
             + FarmSkaterOrderBy(sort),
         {team});
     QStringList lines;
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+    for (; !rs.IsEOF(); rs.MoveNext()) {
         QStringList columns{rs["Nom"].toString(), farm, rs["Position"].toString()};
         for (const char* field : {"MinMatch", "MinButs", "MinPasses", "MinPoints", "MinPlusMinus", "MinPim", "MinBAN",
                                   "MinBDN", "MinBF", "MinBG", "MinShots"})
@@ -134,7 +134,7 @@ QStringList FarmGoalieStatLines(const QString& team, FarmGoalieSort sort)
             + FarmGoalieOrderBy(sort),
         {team});
     QStringList lines;
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+    for (; !rs.IsEOF(); rs.MoveNext()) {
         lines << tabbed({rs["Nom"].toString(), farm, QStringLiteral("G"), rs["MinMatch"].toString(),
                          rs["MinMinutes"].toString(), FormatNumber(rs["MinMBA"].toDouble(), QStringLiteral("0.00")),
                          rs["MinBC"].toString(), rs["MinV"].toString(), rs["MinD"].toString(), rs["MinDF"].toString(),
@@ -149,7 +149,7 @@ QStringList CallUpOrderLines(const QString& team, PlayerKind kind)
 {
     Recordset rs = farmInOrder(team, kind);
     QStringList lines;
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+    for (; !rs.IsEOF(); rs.MoveNext()) {
         const QString position = kind == PlayerKind::Skater ? rs["Position"].toString() : QStringLiteral("G");
         lines << rs["Nom"].toString() + QStringLiteral(" (") + position + QStringLiteral(")");
     }
@@ -184,7 +184,7 @@ QStringList ClubPlayerLines(const QString& team, PlayerKind kind)
                : QStringLiteral("SELECT Nom FROM tblGardiens WHERE Equipe = ? AND BenchPos < 3 ORDER BY Nom"),
         {team});
     QStringList lines;
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+    for (; !rs.IsEOF(); rs.MoveNext())
         lines << rs["Nom"].toString() + QStringLiteral(" (") + (skater ? rs["Position"].toString() : QStringLiteral("G"))
                      + QStringLiteral(")");
     return lines;

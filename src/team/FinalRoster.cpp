@@ -66,7 +66,7 @@ RosterLists FinalRosterLists(const QString& team)
     Recordset skaters = db()->Query(
         QStringLiteral("SELECT * FROM tblJoueurs WHERE Equipe = ? AND BuildTeam = 0 AND Injury = 0 ORDER BY Position"),
         {team});
-    for (skaters.MoveFirst(); !skaters.IsEOF(); skaters.MoveNext()) {
+    for (; !skaters.IsEOF(); skaters.MoveNext()) {
         const QString position = skaters["Position"].toString();
         ++lists.counts.total;
         if (position.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0)
@@ -77,18 +77,18 @@ RosterLists FinalRosterLists(const QString& team)
     }
     Recordset goalies = db()->Query(
         QStringLiteral("SELECT * FROM tblGardiens WHERE Equipe = ? AND BuildTeam = 0 AND Injury = 0 ORDER BY Nom"), {team});
-    for (goalies.MoveFirst(); !goalies.IsEOF(); goalies.MoveNext()) {
+    for (; !goalies.IsEOF(); goalies.MoveNext()) {
         ++lists.counts.total;
         ++lists.counts.goalies;
         lists.club << rosterLine(QStringLiteral("G"), goalies);
     }
     Recordset farmSkaters = db()->Query(
         QStringLiteral("SELECT * FROM tblJoueurs WHERE Equipe = ? AND BuildTeam = 1 AND Injury = 0 ORDER BY Nom"), {team});
-    for (farmSkaters.MoveFirst(); !farmSkaters.IsEOF(); farmSkaters.MoveNext())
+    for (; !farmSkaters.IsEOF(); farmSkaters.MoveNext())
         lists.farm << rosterLine(farmSkaters["Position"].toString(), farmSkaters);
     Recordset farmGoalies = db()->Query(
         QStringLiteral("SELECT * FROM tblGardiens WHERE Equipe = ? AND BuildTeam = 1 AND Injury = 0 ORDER BY Nom"), {team});
-    for (farmGoalies.MoveFirst(); !farmGoalies.IsEOF(); farmGoalies.MoveNext())
+    for (; !farmGoalies.IsEOF(); farmGoalies.MoveNext())
         lists.farm << rosterLine(QStringLiteral("G"), farmGoalies);
     return lists;
 }
@@ -172,12 +172,11 @@ void EditTeam(const QString& team)
     };
 
     Recordset all = clubSkaters(QString());
-    for (all.MoveFirst(); !all.IsEOF(); all.MoveNext())
+    for (; !all.IsEOF(); all.MoveNext())
         setSlots(all, 0, 0, 0, 0);
 
     for (const char* position : {"C", "LW", "RW", "D"}) {
         Recordset rs = clubSkaters(QStringLiteral(" AND Position = ? ORDER BY Overall DESC"), {QString::fromLatin1(position)});
-        rs.MoveFirst();
         for (const LineRole& role : kRoles) {
             if (qstrcmp(role.position, position) != 0)
                 continue;
@@ -191,14 +190,14 @@ void EditTeam(const QString& team)
     Recordset extras = clubSkaters(QStringLiteral(" AND LineNormal = 0 ORDER BY rowid"));
     const int n = extras.RecordCount();
     int i = 0;
-    for (extras.MoveFirst(); !extras.IsEOF(); extras.MoveNext())
+    for (; !extras.IsEOF(); extras.MoveNext())
         setSlots(extras, 22 - n + ++i, 0, 0, 0);
 
     Recordset farm = db()->Query(
         QStringLiteral("SELECT * FROM tblJoueurs WHERE Equipe = ? AND BuildTeam = 1 AND Injury = 0 ORDER BY Overall DESC"),
         {team});
     i = 0;
-    for (farm.MoveFirst(); !farm.IsEOF(); farm.MoveNext())
+    for (; !farm.IsEOF(); farm.MoveNext())
         setSlots(farm, 22 + ++i, 0, 0, 0);
 
     // The two healthy goalies the manager kept are the club's pair; every other goalie, injured
@@ -207,7 +206,7 @@ void EditTeam(const QString& team)
                                                    "ORDER BY Injury, BuildTeam, Overall DESC"),
                                     {team});
     int depth = 0;
-    for (goalies.MoveFirst(); !goalies.IsEOF(); goalies.MoveNext())
+    for (; !goalies.IsEOF(); goalies.MoveNext())
         setBenchPos(goalies, ++depth);
 }
 

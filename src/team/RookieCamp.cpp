@@ -36,7 +36,7 @@ QStringList RookieCampLines(const QString& team, RookieSort sort)
                                                  + QStringLiteral(" ORDER BY ") + orderBy(sort),
                                              {team, prospectKey(team), team, prospectKey(team)});
     QStringList lines;
-    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+    for (; !rs.IsEOF(); rs.MoveNext()) {
         QStringList cells{rs["Nom"].toString(), rs["Position"].toString()};
         for (const char* rating : kRatings)
             cells << LetterGrade(rs[QLatin1String(rating)].toInt());
@@ -80,7 +80,7 @@ void RookiesUpdate(const QString& team, const std::function<void()>& yield)
             QStringLiteral("SELECT * FROM %1 WHERE (Equipe = ? OR Equipe = ?) AND Experience = 0 ORDER BY Nom")
                 .arg(QLatin1String(table)),
             {team, prospectKey(team)});
-        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        for (; !rs.IsEOF(); rs.MoveNext()) {
             const bool unrated = rs["RookEnergie"].toInt() == 0;
             const int base = RookieBase(rs["Potentiel"].toInt());
             rs.Edit();
