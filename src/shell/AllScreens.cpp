@@ -2,6 +2,7 @@
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellScreens.h"
 #include "team/RosterScreens.h"
+#include "team/StaffScreens.h"
 
 // Each subsystem adds its registration here as its screens land.
 void RegisterAllScreens()
@@ -9,4 +10,5 @@ void RegisterAllScreens()
     RegisterShellScreens();
     RegisterNewsStepScreens();
     RegisterRosterScreens();
+    RegisterStaffScreens();
 }
