@@ -1,6 +1,7 @@
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellScreens.h"
+#include "team/RosterScreens.h"
 #include "team/StaffScreens.h"
 #include "team/GoalieScreens.h"
 
@@ -9,6 +10,7 @@ void RegisterAllScreens()
 {
     RegisterShellScreens();
     RegisterNewsStepScreens();
+    RegisterRosterScreens();
     RegisterStaffScreens();
     RegisterGoalieScreens();
 }
