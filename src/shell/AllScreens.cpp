@@ -1,7 +1,9 @@
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellScreens.h"
+#include "team/GoalieScreens.h"
 #include "team/LineScreens.h"
+#include "team/RosterScreens.h"
 #include "team/StaffScreens.h"
 
 // Each subsystem adds its registration here as its screens land.
@@ -9,6 +11,8 @@ void RegisterAllScreens()
 {
     RegisterShellScreens();
     RegisterNewsStepScreens();
+    RegisterRosterScreens();
     RegisterStaffScreens();
+    RegisterGoalieScreens();
     RegisterLineScreens();
 }

@@ -12,7 +12,7 @@ struct Player {
     const char* nom;
     const char* position;
     int overall;
-    LineValues before;
+    SkaterLines before;
 };
 
 // The eighteen role players of a complete club, in an order that is not their Overall's.
@@ -25,7 +25,7 @@ const std::vector<Player> kFullClub = {
 };
 
 // Where each role player of kFullClub lands: role by Overall within his position.
-const std::map<QString, LineValues> kFullClubRoles = {
+const std::map<QString, SkaterLines> kFullClubRoles = {
     {"Centre B", {1, 1, 0, 2}},   {"Centre D", {6, 6, 5, 0}},   {"Centre A", {11, 0, 1, 0}},  {"Centre C", {16, 0, 0, 0}},
     {"Ailier G2", {2, 2, 2, 1}},  {"Ailier G4", {7, 0, 0, 5}},  {"Ailier G1", {12, 7, 0, 0}}, {"Ailier G3", {17, 0, 6, 0}},
     {"Ailier D1", {3, 3, 0, 3}},  {"Ailier D3", {8, 0, 0, 4}},  {"Ailier D2", {13, 8, 0, 0}}, {"Ailier D4", {18, 0, 0, 0}},
@@ -39,7 +39,7 @@ void addPlayers(LinesLeague& league, const std::vector<Player>& players)
         league.Skater(QString::fromUtf8(p.nom), QString::fromLatin1(p.position), p.overall, p.before);
 }
 
-void expectLines(LinesLeague& league, const std::map<QString, LineValues>& expected)
+void expectLines(LinesLeague& league, const std::map<QString, SkaterLines>& expected)
 {
     for (const auto& [nom, values] : expected)
         EXPECT_EQ(league.Lines(nom), values) << nom.toStdString();
@@ -78,7 +78,7 @@ TEST(LineBuilder, OpenRolesAreFilledFromTheFamilyFirstThenFromTheOtherFamily)
     struct Case {
         const char* what;
         std::vector<Player> roster;
-        std::map<QString, LineValues> expected;
+        std::map<QString, SkaterLines> expected;
     };
     auto without = [](std::initializer_list<const char*> names) {
         std::vector<Player> r;
@@ -155,13 +155,13 @@ TEST(LineBuilder, CampBuildsNumberEveryLeftoverByTheirKeyWithoutUnits)
         build(league);
         BuildUserLines(kind);
         // Player n has Overall 100 - n and Potentiel n: the first centre is n = 1 or n = 26.
-        EXPECT_EQ(league.Lines(kind == LineBuild::Camp ? "Joueur 26" : "Joueur 01"), (LineValues{1, 1, 0, 2}));
+        EXPECT_EQ(league.Lines(kind == LineBuild::Camp ? "Joueur 26" : "Joueur 01"), (SkaterLines{1, 1, 0, 2}));
         // The twelve leftovers: 19 … 30 in the key's order, no unit.
         std::vector<int> leftovers;
         const int first = kind == LineBuild::Camp ? 30 : 1;
         const int step = kind == LineBuild::Camp ? -1 : 1;
         for (int n = first; n >= 1 && n <= 30; n += step) {
-            const LineValues v = league.Lines(QStringLiteral("Joueur %1").arg(n, 2, 10, QLatin1Char('0')));
+            const SkaterLines v = league.Lines(QStringLiteral("Joueur %1").arg(n, 2, 10, QLatin1Char('0')));
             if (v.normal > 18) {
                 EXPECT_EQ(v.pp + v.sh + v.f, 0) << n;
                 leftovers.push_back(v.normal);
@@ -197,8 +197,8 @@ TEST(LineBuilder, MoreThanFourLeftoversNeverTakeLinePlacesInTheSeasonBuild)
     EXPECT_EQ(league.Lines("Joueur 20").normal, 20);
     EXPECT_EQ(league.Lines("Joueur 21").normal, 21);
     EXPECT_EQ(league.Lines("Joueur 22").normal, 22);
-    EXPECT_EQ(league.Lines("Joueur 23"), (LineValues{23, 0, 0, 0}));
-    EXPECT_EQ(league.Lines("Joueur 30"), (LineValues{30, 0, 0, 0}));
+    EXPECT_EQ(league.Lines("Joueur 23"), (SkaterLines{23, 0, 0, 0}));
+    EXPECT_EQ(league.Lines("Joueur 30"), (SkaterLines{30, 0, 0, 0}));
 }
 
 TEST(LineBuilder, SeasonGoaliesSwapOnlyForAStrictlyBetterBackup)

@@ -6,11 +6,11 @@
 #include <ostream>
 
 // A club's line values as one comparable row.
-struct LineValues {
+struct SkaterLines {
     int normal = 0, pp = 0, sh = 0, f = 0;
-    bool operator==(const LineValues&) const = default;
+    bool operator==(const SkaterLines&) const = default;
 };
-inline std::ostream& operator<<(std::ostream& os, const LineValues& v)
+inline std::ostream& operator<<(std::ostream& os, const SkaterLines& v)
 {
     return os << "{" << v.normal << ", " << v.pp << ", " << v.sh << ", " << v.f << "}";
 }
@@ -25,7 +25,7 @@ public:
         ::Run.UserTeam = Club;
     }
 
-    void Skater(const QString& nom, const QString& position, int overall, LineValues lines = {}, const Fields& more = {},
+    void Skater(const QString& nom, const QString& position, int overall, SkaterLines lines = {}, const Fields& more = {},
                 const QString& team = Club)
     {
         Fields all{{QStringLiteral("Overall"), overall},   {QStringLiteral("LineNormal"), lines.normal},
@@ -35,7 +35,7 @@ public:
         AddSkater(nom, team, position, all);
     }
 
-    LineValues Lines(const QString& nom)
+    SkaterLines Lines(const QString& nom)
     {
         auto get = [&](const char* field) {
             return Get(QStringLiteral("tblJoueurs"), QString::fromLatin1(field), QStringLiteral("Nom = ?"), {nom}).toInt();

@@ -140,12 +140,12 @@ TEST_F(frmTriosTest, DropsWriteTheLeagueFileAtOnce)
     enum From { Slot, List };
     struct Case {
         const char* what;
-        std::vector<std::pair<const char*, LineValues>> roster;  // all wingers unless named "Def"
+        std::vector<std::pair<const char*, SkaterLines>> roster;  // all wingers unless named "Def"
         int mode;
         From from;
         const char* dragged;  // list: the player; slot: ignored
         int source, drop;
-        std::vector<std::pair<const char*, LineValues>> after;
+        std::vector<std::pair<const char*, SkaterLines>> after;
         std::vector<std::pair<int, const char*>> labels;
     } cases[] = {
         {"slot 2 onto slot 3 exchanges the two", {{"Gauche", {2, 2, 2, 1}}, {"Droit", {3, 3, 0, 3}}}, 0, Slot, "", 2, 3,
@@ -210,8 +210,8 @@ TEST_F(frmTriosTest, ADropThatCannotBeWrittenChangesNothingAndIsReported)
     s->Picture_DragOver(2);
     s->Picture_DragDrop(3);
     EXPECT_TRUE(dialogs.allAnswered());
-    EXPECT_EQ(league.Lines("Gauche"), (LineValues{2, 2, 2, 1}));
-    EXPECT_EQ(league.Lines("Droit"), (LineValues{3, 3, 0, 3}));
+    EXPECT_EQ(league.Lines("Gauche"), (SkaterLines{2, 2, 2, 1}));
+    EXPECT_EQ(league.Lines("Droit"), (SkaterLines{3, 3, 0, 3}));
     EXPECT_EQ(s->SlotName(2), "Gauche");
     EXPECT_EQ(s->SlotName(3), "Droit");
 }
@@ -251,8 +251,8 @@ TEST_F(frmTriosTest, EnterOnASlotPlacesTheSelectedPlayerAsADragWould)
     s->Picture[4]->setFocus();
     QTest::keyClick(s->Picture[4], Qt::Key_Return);
     EXPECT_EQ(s->SlotName(5), "Réserviste");
-    EXPECT_EQ(league.Lines("Réserviste"), (LineValues{7, 0, 0, 5}));
-    EXPECT_EQ(league.Lines("Ailier"), (LineValues{19, 0, 0, 0}));
+    EXPECT_EQ(league.Lines("Réserviste"), (SkaterLines{7, 0, 0, 5}));
+    EXPECT_EQ(league.Lines("Ailier"), (SkaterLines{19, 0, 0, 0}));
     // A defenceman goes on no forward line, by keyboard either.
     s->List1->setCurrentRow(Row(*s, "Arrière"));
     QTest::keyClick(s->Picture[0], Qt::Key_Space);
