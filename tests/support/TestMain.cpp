@@ -1,3 +1,6 @@
+#include "RecordingAudio.h"
+#include "ScriptedDialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,5 +12,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // No test shows a real dialog or plays a real sound unless it asks for one: an unscripted
+    // box fails the test that shows it, and sound goes to a recorder nobody reads.
+    ScriptedDialogs noDialogExpected;
+    RecordingAudio silence;
     return RUN_ALL_TESTS();
 }

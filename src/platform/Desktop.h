@@ -1,0 +1,21 @@
+#pragma once
+#include <QUrl>
+#include <functional>
+
+// Hands an address or a document to the desktop's associated program. Only this hook ever
+// launches anything: it is QDesktopServices::openUrl in the program and a recorder in tests.
+// No shell and no command line are involved.
+using UrlOpener = std::function<bool(const QUrl&)>;
+
+// Installs an opener (an empty one goes back to QDesktopServices); returns the previous one.
+UrlOpener SetUrlOpener(UrlOpener opener);
+
+// Opens a web address in the browser. Only http and https addresses with a host are opened;
+// anything else is refused, reported in a box titled "Erreur Adresse Web", and gives false.
+bool OpenUrl(const QString& address);
+// Opens a local file (a native path) with the program the desktop associates with it; false
+// when the file does not exist or nothing opened it.
+bool OpenFileWithDefaultApp(const QString& path);
+
+// The address as it would be opened, or an invalid QUrl when it is refused.
+QUrl WebAddress(const QString& address);

@@ -1,0 +1,70 @@
+#include "platform/Random.h"
+
+#include <QTime>
+#include <cmath>
+#include <cstring>
+
+namespace {
+constexpr std::uint32_t kMask = 0xFFFFFF;
+// The classic generator's state before any seeding.
+std::uint32_t g_state = 0x50000;
+RandomSource* g_source = nullptr;
+}  // namespace
+
+float Rnd()
+{
+    if (g_source)
+        return g_source->next();
+    g_state = (g_state * 0x43FD43FDu + 0xC39EC3u) & kMask;
+    return float(g_state) / 16777216.0f;
+}
+
+void Randomize(double seed)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &seed, sizeof bits);
+    const std::uint32_t high = std::uint32_t(bits >> 32);
+    const std::uint32_t mixed = ((high & 0xFFFF) ^ (high >> 16)) << 8;
+    g_state = (g_state & 0xFFu) | (mixed & 0xFFFF00u);
+}
+
+void Randomize()
+{
+    // Seconds since midnight in single precision, as the clock the desk seeded from gave them.
+    const float seconds = float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+    Randomize(double(seconds));
+}
+
+int PercentRoll()
+{
+    const float scaled = 99.0f * Rnd();
+    return 1 + int(RoundHalfEven(double(scaled)));
+}
+
+double RoundHalfEven(double value)
+{
+    // nearbyint follows the current rounding mode; the desk never changes it from to-nearest.
+    return std::nearbyint(value);
+}
+
+int CIntRound(double value)
+{
+    return int(RoundHalfEven(value));
+}
+
+RandomSource* SetRandomSource(RandomSource* source)
+{
+    RandomSource* previous = g_source;
+    g_source = source;
+    return previous;
+}
+
+std::uint32_t RandomState()
+{
+    return g_state;
+}
+
+void SetRandomState(std::uint32_t state)
+{
+    g_state = state & kMask;
+}

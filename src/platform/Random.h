@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+
+// The run's random draws. The generator is the classic 24-bit linear congruential one, whose
+// draws are single-precision numbers in [0, 1): results that go through them depend on it.
+
+// The next uniform draw in [0, 1).
+float Rnd();
+// Seeds the generator from the time of day.
+void Randomize();
+// Seeds the generator from a number, mixing it into the middle bytes of the state as the
+// classic generator does; the time-of-day seeding goes through here.
+void Randomize(double seed);
+// A percentage draw, 1 to 100: 1 + 99 × Rnd() rounded half to even (the product in single precision).
+int PercentRoll();
+
+// Rounds to the nearest whole number, halves to the even neighbour.
+double RoundHalfEven(double value);
+// A number converted to a whole number, halves to the even neighbour.
+int CIntRound(double value);
+
+// Where Rnd() takes its draws: the generator in the program, a script in tests.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual float next() = 0;
+};
+// Installs a source (not owned; nullptr goes back to the generator); returns the previous one.
+RandomSource* SetRandomSource(RandomSource* source);
+
+// The generator's state, for tests that replay a sequence.
+std::uint32_t RandomState();
+void SetRandomState(std::uint32_t state);

@@ -1,0 +1,51 @@
+#pragma once
+#include <QListWidget>
+#include <QRect>
+#include <QStyledItemDelegate>
+#include <vector>
+
+// One column of a list row: its text and where it is drawn.
+struct TabColumn {
+    QString text;
+    QRect rect;
+    bool flushRight = false;
+};
+
+// A list whose rows are tab-separated columns placed at tab stops. Stops are in dialog units
+// measured from the list's left edge, as the desk's lists were laid out; a negative stop puts
+// its column flush right at the stop's absolute value.
+class TabListBox : public QListWidget {
+    Q_OBJECT
+public:
+    // Default spacing of the stops when none is set, and after the last stop given.
+    static constexpr int DefaultStopSpacing = 32;
+    // Text starts this many pixels in from the row's left edge; stops count from there.
+    static constexpr int TextMargin = 2;
+
+    explicit TabListBox(QWidget* parent = nullptr);
+
+    void setTabStops(const std::vector<int>& stops);
+    const std::vector<int>& tabStops() const { return m_stops; }
+
+    // Pixels of a horizontal distance in dialog units: a dialog unit is a quarter of the
+    // font's average character width.
+    int dluToPixels(int dlu) const;
+    // Where each column of a row text goes inside a row rectangle.
+    std::vector<TabColumn> layoutRow(const QString& text, const QRect& rowRect) const;
+    // The columns of row `row` as drawn now, in viewport coordinates.
+    std::vector<TabColumn> columnRects(int row) const;
+
+private:
+    std::vector<int> m_stops;
+};
+
+// Draws a TabListBox row column by column.
+class TabStopDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit TabStopDelegate(TabListBox* list);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    TabListBox* m_list;
+};

@@ -1,0 +1,54 @@
+#include "platform/Cp1252.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(Cp1252Test, TheCharactersOfFrenchTextsRoundTripThroughSingleBytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("LocalSettings.mlt");
+    const QStringList lines = {"œ é ’ € «»", "Sound = True"};
+    ASSERT_TRUE(WriteCp1252Lines(path, lines));
+
+    EXPECT_EQ(readAll(path), QByteArray("\x9C \xE9 \x92 \x80 \xAB\xBB\r\nSound = True\r\n"));
+    EXPECT_EQ(ReadCp1252Lines(path), std::optional<QStringList>(lines));
+}
+
+TEST(Cp1252Test, ACharacterWithoutAByteRefusesTheWholeWriteAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("GeneratedEmail.txt");
+    ASSERT_TRUE(WriteCp1252Lines(path, {"Ancien"}));
+
+    EXPECT_FALSE(EncodeCp1252("€ 漢").has_value());
+    EXPECT_FALSE(WriteCp1252Lines(path, {"Offre", "€ 漢"}));
+    EXPECT_EQ(readAll(path), QByteArray("Ancien\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"GeneratedEmail.txt"});
+
+    EXPECT_FALSE(WriteCp1252Lines(dir.filePath("absent/x.txt"), {"a"}));
+}
+
+TEST(Cp1252Test, LinesAreReadWhateverTheirEnds)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("in.txt");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("un\r\ndeux\ntrois\rquatre\x92s\r\n\r\n");
+    f.close();
+    EXPECT_EQ(ReadCp1252Lines(path), std::optional<QStringList>({"un", "deux", "trois", "quatre’s", ""}));
+    EXPECT_EQ(ReadCp1252Lines(dir.filePath("absent.txt")), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "platform/Random.h"
+
+#include "support/ScriptedRandom.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class RandomTest : public ::testing::Test {
+protected:
+    void SetUp() override { saved = RandomState(); }
+    void TearDown() override { SetRandomState(saved); }
+    std::uint32_t saved = 0;
+};
+
+TEST_F(RandomTest, AnUnseededGeneratorGivesTheClassicSequence)
+{
+    SetRandomState(0x50000);
+    // The well-known first draws of the classic generator before any seeding.
+    const float expected[] = {0.7055475115776062f, 0.5334240198135376f, 0.5795186161994934f, 0.289562463760376f};
+    for (float e : expected)
+        EXPECT_EQ(Rnd(), e);
+}
+
+TEST_F(RandomTest, DrawsStayInTheHalfOpenUnitInterval)
+{
+    SetRandomState(0);
+    for (int i = 0; i < 1 << 24; i += 97) {
+        const float r = Rnd();
+        ASSERT_GE(r, 0.0f);
+        ASSERT_LT(r, 1.0f);
+    }
+}
+
+TEST_F(RandomTest, SeedingIsReproducibleAndKeepsTheLowByte)
+{
+    SetRandomState(0x123456);
+    Randomize(43210.5);
+    const std::uint32_t seeded = RandomState();
+    EXPECT_EQ(seeded & 0xFF, 0x56u);
+    const float a = Rnd(), b = Rnd();
+
+    SetRandomState(0x123456);
+    Randomize(43210.5);
+    EXPECT_EQ(RandomState(), seeded);
+    EXPECT_EQ(Rnd(), a);
+    EXPECT_EQ(Rnd(), b);
+
+    SetRandomState(0x123456);
+    Randomize(43211.5);
+    EXPECT_NE(RandomState(), seeded);
+}
+
+TEST(RoundingTest, HalvesGoToTheEvenNeighbour)
+{
+    struct Case {
+        double in;
+        double out;
+    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, -0}, {-1.5, -2}, {-2.5, -2},
+                 {2.4999999, 2}, {2.5000001, 3}, {74.25, 74}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(RoundHalfEven(c.in), c.out);
+        EXPECT_EQ(CIntRound(c.in), int(c.out));
+    }
+}
+
+TEST(PercentRollTest, OneHundredTimesAScriptedDrawRoundedHalfToEvenPlusOne)
+{
+    struct Case {
+        float draw;
+        int roll;
+    } cases[] = {{0.0f, 1}, {0.25f, 26}, {0.5f, 51}, {0.75f, 75}, {0.99999994f, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.draw);
+        ScriptedRandom script{c.draw};
+        EXPECT_EQ(PercentRoll(), c.roll);
+    }
+}
+
+void drawPastTheScript()
+{
+    ScriptedRandom script{0.5f};
+    Rnd();
+    Rnd();
+}
+
+void leaveADrawUnused()
+{
+    ScriptedRandom script{0.5f, 0.25f};
+    Rnd();
+}
+
+TEST(ScriptedRandomTest, DrawingTooOftenOrTooRarelyFailsTheTest)
+{
+    {
+        ScriptedRandom script{0.125f};
+        script.push({0.875f});
+        EXPECT_EQ(Rnd(), 0.125f);
+        EXPECT_EQ(Rnd(), 0.875f);
+    }
+    EXPECT_NONFATAL_FAILURE(drawPastTheScript(), "drawn past the scripted values");
+    EXPECT_NONFATAL_FAILURE(leaveADrawUnused(), "never drawn");
+}
+
+}  // namespace
