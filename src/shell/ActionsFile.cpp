@@ -1,6 +1,7 @@
 #include "shell/ActionsFile.h"
 
 #include "data/LeagueQuery.h"
+#include "platform/Cp1252.h"
 #include "shell/FileScramble.h"
 
 #include <QDate>
@@ -8,8 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <cmath>
 
 namespace {
@@ -269,12 +268,11 @@ bool WriteActionsFileLines(const QString& path, const QStringList& lines, QStrin
         return fail(QStringLiteral("plus de %1 lignes").arg(kActionsFileMaxLines));
 
     QByteArray bytes;
-    QStringEncoder encoder("Windows-1252");
     for (const QString& line : lines) {
-        const QByteArray plain = encoder.encode(line);
-        if (encoder.hasError())
+        const std::optional<QByteArray> plain = EncodeCp1252(line);
+        if (!plain)
             return fail(QStringLiteral("caractère impossible à écrire"));
-        bytes += FileScramble(plain);
+        bytes += FileScramble(*plain);
         bytes += "\r\n";
     }
 
@@ -300,11 +298,10 @@ std::optional<QStringList> ReadActionsFileLines(const QString& path)
         return std::nullopt;
     QByteArray all = file.readAll();
     QStringList lines;
-    QStringDecoder decoder("Windows-1252");
     for (QByteArray line : all.split('\n')) {
         if (line.endsWith('\r'))
             line.chop(1);
-        lines << decoder.decode(FileUnscramble(line));
+        lines << DecodeCp1252(FileUnscramble(line));
     }
     // The file ends with CR LF: the last split is empty.
     if (!lines.isEmpty() && lines.last().isEmpty())

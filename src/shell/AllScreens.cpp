@@ -1,6 +1,8 @@
 #include "shell/ScreenRegistry.h"
+#include "shell/TurnScreens.h"
 
 // Each subsystem adds its registration here as its screens land.
 void RegisterAllScreens()
 {
+    RegisterTurnScreens();
 }
