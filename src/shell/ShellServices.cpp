@@ -1,5 +1,6 @@
 #include "shell/ShellServices.h"
 
+#include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "shell/ScreenRegistry.h"
 
@@ -147,6 +148,7 @@ void EndRun()
         g_endRunHook();
         return;
     }
+    StopMusic();
     UnloadChildScreens();
     QApplication::closeAllWindows();
     QCoreApplication::exit(0);
