@@ -1,0 +1,28 @@
+// The valuations over the full-size league: each walks every club or every player through the
+// query slots, with its writes in one transaction.
+#include "BenchLeague.h"
+
+#include "data/Payroll.h"
+#include "data/TeamRatings.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void Payroll_FullLeague(benchmark::State& state)
+{
+    BenchLeague::instance();
+    for (auto _ : state)
+        ComputePayroll();
+}
+BENCHMARK(Payroll_FullLeague)->Unit(benchmark::kMillisecond);
+
+void TeamRatings_FullLeague(benchmark::State& state)
+{
+    BenchLeague::instance();
+    for (auto _ : state)
+        ComputeTeamRatings();
+}
+BENCHMARK(TeamRatings_FullLeague)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+// The demo-league maker: plays the commissioner's part just far enough to write a program
+// folder that the desk can open (league file, its copy under Database, the identity file of one
+// club and simple generated pictures). The same options and seed always give the same league.
+struct DemoLeagueOptions {
+    QString folder;                                      // the program folder to fill
+    int week = 20;                                       // TempRound, 1 to 119
+    QString team = QStringLiteral("Montreal");           // the human club's key
+    quint32 seed = 2012;
+    QString leagueName = QStringLiteral("Quillmere");    // NomLigue, part of the file names
+    bool firstTurn = false;                              // the manager has no profile yet
+    bool force = false;                                  // replace an existing league file
+    QString key;                                         // league file key; empty = LeagueKey(folder)
+    QString email = QStringLiteral("dg@ligue.example");  // field 2 of the identity file
+};
+
+// Writes the league; on failure returns false with a French message in *error and leaves no
+// league file behind.
+bool MakeDemoLeague(const DemoLeagueOptions& options, QString* error);
+
+// Paths the maker writes, for callers that go on with the league.
+QString DemoLeagueFilePath(const DemoLeagueOptions& options);
+QString DemoIdentityFilePath(const DemoLeagueOptions& options);

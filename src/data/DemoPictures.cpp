@@ -1,0 +1,113 @@
+#include "data/DemoPictures.h"
+
+#include "data/LeagueSchema.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+
+namespace {
+
+bool CanDrawText() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+
+// A colour of its own for each index, spread around the colour wheel.
+QColor Hue(int index, int saturation = 170, int value = 200)
+{
+    return QColor::fromHsv((index * 137) % 360, saturation, value);
+}
+
+void Letters(QPainter& p, const QRect& box, const QString& text, int pixelSize, const QColor& colour)
+{
+    if (!CanDrawText())
+        return;
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPixelSize(pixelSize);
+    p.setFont(f);
+    p.setPen(colour);
+    p.drawText(box, Qt::AlignCenter, text);
+}
+
+QImage Logo(int index, const QString& key)
+{
+    QImage img(120, 120, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Hue(index));
+    p.setPen(QPen(Hue(index + 7, 200, 90), 6));
+    p.drawEllipse(QRect(8, 8, 104, 104));
+    QString initials;
+    for (const QString& word : key.split(QRegularExpression(QStringLiteral("[ .]")), Qt::SkipEmptyParts))
+        initials += word.left(1);
+    Letters(p, img.rect(), initials.left(3).toUpper(), initials.size() > 2 ? 34 : 44, Qt::white);
+    return img;
+}
+
+// A head and shoulders over a plain background.
+QImage Portrait(const QColor& background, const QColor& shirt, const QString& letter, bool tie)
+{
+    QImage img(90, 110, QImage::Format_RGB32);
+    img.fill(background);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(shirt);
+    QPainterPath body;
+    body.moveTo(8, 110);
+    body.cubicTo(10, 78, 80, 78, 82, 110);
+    p.drawPath(body);
+    p.setBrush(QColor(232, 196, 160));
+    p.drawEllipse(QRect(27, 22, 36, 44));
+    if (tie) {
+        p.setBrush(QColor(150, 20, 30));
+        p.drawPolygon(QPolygon({QPoint(45, 80), QPoint(40, 110), QPoint(50, 110)}));
+    }
+    if (!letter.isEmpty())
+        Letters(p, QRect(0, 84, 90, 26), letter, 18, Qt::white);
+    return img;
+}
+
+bool Save(const QImage& img, const QString& path, QString* error)
+{
+    if (img.save(path, "JPG", 80))
+        return true;
+    if (error)
+        *error = QStringLiteral("Impossible d'écrire l'image %1.").arg(path);
+    return false;
+}
+
+}  // namespace
+
+bool WriteDemoPictures(const QString& folder, const QStringList& coachNames, QString* error)
+{
+    const QDir root(folder);
+    const QStringList& keys = TeamKeys();
+    for (int i = 0; i < keys.size(); ++i)
+        if (!Save(Logo(i, keys[i]), root.filePath(QStringLiteral("Images/Logos/%1.jpg").arg(keys[i])), error))
+            return false;
+    for (int n = 1; n <= 26; ++n)
+        if (!Save(Portrait(Hue(n, 60, 220), Hue(n + 3), QString(QChar('A' + n - 1)), false),
+                  root.filePath(QStringLiteral("Images/CustomJoueurs/Joueur%1.jpg").arg(n)), error))
+            return false;
+    QImage empty(90, 110, QImage::Format_RGB32);
+    empty.fill(QColor(200, 200, 200));
+    if (!Save(empty, root.filePath(QStringLiteral("Images/Autres/Vide.jpg")), error)
+        || !Save(empty, root.filePath(QStringLiteral("Images/Joueurs/Vide.jpg")), error))
+        return false;
+    for (int n = 1; n <= 5; ++n)
+        if (!Save(Portrait(Hue(n * 5, 40, 230), QColor(30, 30, 60), QString(), true),
+                  root.filePath(QStringLiteral("Images/CustomGM/DG%1.jpg").arg(n)), error))
+            return false;
+    for (int n = 0; n < coachNames.size(); ++n)
+        if (!Save(Portrait(Hue(n * 11, 30, 210), QColor(40, 40, 40), QString(), true),
+                  root.filePath(QStringLiteral("Images/Coaches/%1.jpg").arg(coachNames[n])), error))
+            return false;
+    return true;
+}

@@ -1,0 +1,441 @@
+#include "shell/NewsStep.h"
+
+#include "data/LeagueQuery.h"
+#include "data/RunState.h"
+#include "shell/ActionNews.h"
+#include "shell/NewsPictures.h"
+
+#include <map>
+#include <optional>
+
+namespace {
+
+struct Appointment {
+    QString job, lead, tail, opening, link, comment;
+};
+
+// The jobs of the profile screen, with the words of the appointment story for each.
+const std::vector<Appointment>& appointments()
+{
+    static const std::vector<Appointment> table{
+    {QStringLiteral("Joueur de hockey"),
+     QStringLiteral("Un ancien joueur à la barre de "),
+     QStringLiteral("."),
+     QStringLiteral(" a fait une importante nomination hier. L'ancien joueur de la DUV, "),
+     QStringLiteral(", a été nommé le nouveau directeur général de "),
+     QStringLiteral(". Il croit savoir comment négocier avec ses anciens partenaires d'affaire pour obtenir le meilleur prix possible pour les joueurs convoités.")},
+    {QStringLiteral("Agent de joueur"),
+     QStringLiteral("D'agent de joueur à DG de "),
+     QStringLiteral("!"),
+     QStringLiteral(" a procédé à un grand ménage hier. L'ancien agent de joueur de la DUV, "),
+     QStringLiteral(", a été nommé le nouveau directeur général de "),
+     QStringLiteral(". Il dit que son expérience devrait lui être utile pour prendre les bonnes décisions.")},
+    {QStringLiteral("Avocat"),
+     QStringLiteral("Un avocat fera respecter la loi à "),
+     QStringLiteral("!"),
+     QStringLiteral(" a fait une importante nomination hier. L'avocat "),
+     QStringLiteral(", a été nommé le nouveau directeur général de "),
+     QStringLiteral(". Il est convaincu que son expérience au sein du barreau lui sera très utile pour pouvoir gérer les nouveaux règlements de la DUV")},
+    {QStringLiteral("Cuisinier"),
+     QStringLiteral("Le nouveau DG de "),
+     QStringLiteral(" a-t-il la recette du succès ?"),
+     QStringLiteral(" a fait une importante nomination hier. L'ancien cuisinier, "),
+     QStringLiteral(", a été nommé le nouveau directeur général de "),
+     QStringLiteral(". Son expérience dans les cuisines ne semble pas très bien adapté à son nouveau poste, mais au moins, les joueurs seront heureux autour de la table.")},
+    {QStringLiteral("Programmeur"),
+     QStringLiteral("Un programmeur à la tête de "),
+     QStringLiteral("."),
+     QStringLiteral(" a fait une importante nomination hier. "),
+     QStringLiteral(", un programmeur, a été nommé le nouveau directeur-général de "),
+     QStringLiteral(". Les chiffres et le sens logique devront laisser place à une concentration de tous les instants.")},
+    {QStringLiteral("Étudiant"),
+     QStringLiteral("Un étudiant à la tête de "),
+     QStringLiteral("?!?"),
+     QStringLiteral(" a fait le grand ménage hier. "),
+     QStringLiteral(", un étudiant, a été nommé le nouveau directeur-général de "),
+     QStringLiteral(". Les bancs d'école sont maintenant histoire du passé pour cet individu qui ne nous semble pas vraiment qualifié pour ce poste. Enfin, le temps nous dira...")},
+    {QStringLiteral("Policier"),
+     QStringLiteral("Un ancien policier devient DG de "),
+     QStringLiteral("."),
+     QStringLiteral(" a fait une importante nomination hier. "),
+     QStringLiteral(", un ancien policier, a été nommé le nouveau directeur-général de "),
+     QStringLiteral(". C'est donc dire que les écarts de discipline ne seront plus permis au sein de la formation. Que les joueurs se le tiennent pour dit !")},
+    {QStringLiteral("Pompier"),
+     QStringLiteral("Un ancien pompier vient éteindre les feux à "),
+     QStringLiteral("."),
+     QStringLiteral(" a fait une importante nomination hier. "),
+     QStringLiteral(", un ancien pompier, a été nommé le nouveau directeur-général de "),
+     QStringLiteral(". Combattre les incendies est un acte courageux mais prendre sous son aile une formation comme celle-ci relève pratiquement de l'inconscience. A-t-il conscience de tout ce qui l'attend ?")},
+    {QStringLiteral("Serveur"),
+     QStringLiteral("Un ancien serveur met la table pour "),
+     QStringLiteral("."),
+     QStringLiteral(" a fait une importante nomination hier. "),
+     QStringLiteral(", un ancien serveur, a été nommé le nouveau directeur-général de "),
+     QStringLiteral(". Fini le temps ou il desservait les gens. C'est maintenant lui le grand patron. En espérant qu'il ne se tape pas une crise d'égo démesurée.")},
+    {QStringLiteral("Fonctionnaire"),
+     QStringLiteral("La fonction publique au secours de "),
+     QStringLiteral("."),
+     QStringLiteral(" a fait une importante nomination hier. "),
+     QStringLiteral(", un ancien fonctionnaire, a été nommé le nouveau directeur-général de "),
+     QStringLiteral(". Il n'était pas très populaire dans ses anciennes fonctions et rien ne laisse présager qu'il le sera davantage à titre de directeur-général. Une histoire à suivre...")},
+    {QStringLiteral("Entraîneur"),
+     QStringLiteral("D'entraîneur à DG pour "),
+     QStringLiteral("."),
+     QStringLiteral(" a fait une importante nomination hier. "),
+     QStringLiteral(", un ancien entraîneur, a été nommé le nouveau directeur-général de "),
+     QStringLiteral(". Diriger un club sur la glace et veiller aux activité du 2e étage sont deux tâches bien différentes. Voyons voir comment il fera la transition. Nous serons là pour analyser le tout !")},
+    {QStringLiteral("Politicien"),
+     QStringLiteral("Un politicien à la tête de "),
+     QStringLiteral("."),
+     QStringLiteral(" a fait le grand ménage hier. "),
+     QStringLiteral(", un politicien, a été nommé le nouveau directeur-général de "),
+     QStringLiteral(". Disons qu'il ne part pas avec un préjugé favorable, mais son expérience dans les hautes sphères pourraient définitivement lui procurer un avantage. Voyons voir ce qu'il peut faire avant de le juger...")},
+    {QStringLiteral("Comédien"),
+     QStringLiteral("Un comédien nommé DG de "),
+     QStringLiteral("!"),
+     QStringLiteral(" a fait une importante nomination hier. "),
+     QStringLiteral(", un comédien, a été nommé le nouveau directeur-général de "),
+     QStringLiteral(". Il n'y a pas de marge de manoeuvre pour la comédie ici. Les fonctions qu'il occupe sont très sérieuses. Sera-t-il être à la hauteur de ce nouveau défi ?")},
+    {QStringLiteral("Écrivain"),
+     QStringLiteral("Un écrivain rédigera le futur de "),
+     QStringLiteral("."),
+     QStringLiteral(" a fait une importante nomination hier. "),
+     QStringLiteral(", un écrivain, a été nommé le nouveau directeur-général de "),
+     QStringLiteral(". Il a l'habitude d'inventer le futur sur papier, maintenant, il devra le concevoir à l'ide de gestes réfléchis. C'est toute une adaptation pour lui !")},
+    {QStringLiteral("Journaliste"),
+     QStringLiteral("De journaliste à DG de "),
+     QStringLiteral("."),
+     QStringLiteral(" a fait une importante nomination hier. "),
+     QStringLiteral(", un ancien journaliste, a été nommé le nouveau directeur-général de "),
+     QStringLiteral(". Il a critiqué les activités de son équipe préférée pendant des années. Ce sera maintenant à son tour d'être sur la ligne de feu. Gageons qu'il trouvera l'expérience un peu plus difficile...")},
+    {QStringLiteral("Sans emploi"),
+     QStringLiteral("Un sans-emploi devient DG de "),
+     QStringLiteral("?!?"),
+     QStringLiteral(" a fait une importante nomination hier. "),
+     QStringLiteral(", a été nommé le nouveau directeur-général de "),
+     QStringLiteral(". Difficile de croire que la formation a engagé un individu qui n'occupait aucun emploi précédamment. On parle ici d'un vrai gérant d'estrade sans vie sociale. Vraiment, à quoi les propriétaires ont-ils pensé ?!?!")},
+    {QStringLiteral("Inconnu"),
+     QStringLiteral("Un inconnu devient DG de "),
+     QStringLiteral("?!?"),
+     QStringLiteral(" a fait une importante nomination hier. "),
+     QStringLiteral(", a été nommé le nouveau directeur-général de "),
+     QStringLiteral(". Nous ne connaissons pas grand chose de cet individu. Il refuse d'ailleurs de répondre à nos questions relatives à son passé. N'ayez crainte, nous allons fouiller pour découvrir la vraie nature de cet homme !")},
+    };
+    return table;
+}
+
+const QString kAppointmentClosing = QStringLiteral(
+    " On souhaite bonne chance au nouveau-venu. Nous savons que la tâche sera loin d'être facile et on promet "
+    "de ne pas trop être sévère...la première semaine !");
+
+struct Welcome {
+    QString word, middle, end;
+};
+
+struct CaptainWords {
+    QString word, rest;
+};
+
+std::map<QString, NewsPageStep>& steps()
+{
+    static std::map<QString, NewsPageStep> registered;
+    return registered;
+}
+
+// The rows of one page of tblHeadlines, in NoArticle order.
+Recordset pageRows(int page)
+{
+    return LeagueConnection()->Query(
+        QStringLiteral("SELECT * FROM tblHeadlines WHERE Page = ? ORDER BY NoArticle"), {page});
+}
+
+void writeRow(Recordset& rows, const ArticleSlot& slot)
+{
+    rows.Edit();
+    rows.Set(QStringLiteral("Headline"), slot.Headline);
+    rows.Set(QStringLiteral("Article"), slot.Article);
+    rows.Set(QStringLiteral("Picture"), slot.Picture);
+    rows.Set(QStringLiteral("Priority"), slot.Priority);
+    rows.Update();
+}
+
+void writeFirstTurnPage1()
+{
+    auto db = LeagueConnection();
+    Recordset team = db->Query(QStringLiteral("SELECT * FROM tblTeam WHERE Equipe = ?"), {Run.UserTeam});
+    if (team.RecordCount() == 0)
+        throw DbError(QStringLiteral("L'équipe %1 est absente de tblTeam.").arg(Run.UserTeam));
+    // A league file without the club's responsibilities still gets its newspaper, with no captain named.
+    const QString capitaine =
+        db->Scalar(QStringLiteral("SELECT Capitaine FROM tblResponsabilites WHERE Equipe = ? ORDER BY rowid LIMIT 1"),
+                   {Run.UserTeam})
+            .toString();
+
+    Run.ArticleSlots[0] = AppointmentStory(team[QStringLiteral("LastJob")].toString(), Run.UserTeam,
+                                           Run.MainUserFirstName, Run.MainUserLastName);
+    Run.ArticleSlots[0].Picture = Run.GMPicturePath;
+    Run.ArticleSlots[1] = PresidentWelcomeStory(team[QStringLiteral("FaithPrez")].toInt(), Run.UserTeam,
+                                                Run.MainUserLastName);
+    Run.ArticleSlots[1].Picture = Run.GMPicturePath;
+    Run.ArticleSlots[2] = CaptainStory(team[QStringLiteral("FaithPlayer")].toInt(), Run.UserTeam, capitaine);
+    Run.ArticleSlots[2].Picture = NewsImagePath(QStringLiteral("Joueurs"), capitaine + QStringLiteral(".jpg"));
+
+    Recordset rows = pageRows(1);
+    for (ArticleSlot& slot : Run.ArticleSlots) {
+        if (rows.IsEOF())
+            break;
+        slot.Priority = 4;
+        writeRow(rows, slot);
+        rows.MoveNext();
+    }
+}
+
+void writePreseasonPages()
+{
+    for (int page = 2; page <= 5; ++page) {
+        Recordset rows = pageRows(page);
+        for (const PreseasonStory& story : PreseasonStories()) {
+            if (story.Page != page)
+                continue;
+            if (rows.IsEOF())
+                break;
+            writeRow(rows, {story.Headline, story.Article, Run.AppFolder + story.Picture, 4});
+            rows.MoveNext();
+        }
+    }
+}
+
+bool weekOfSpecialGames(qint16 round)
+{
+    return LeagueConnection()
+               ->Scalar(QStringLiteral("SELECT count(*) FROM tblSchedule WHERE Round = ? AND Semaine <> 0"), {round})
+               .toInt()
+        > 0;
+}
+
+// Runs one step of the sequence in its own transaction, so that a step that fails leaves its
+// page as it was; the first failure is kept and the other pages are still written.
+void runStep(const std::function<void()>& step, std::optional<DbError>& firstFailure)
+{
+    if (!step)
+        return;
+    try {
+        LeagueTransaction transaction;
+        step();
+    } catch (const DbError& e) {
+        if (!firstFailure)
+            firstFailure = e;
+    }
+}
+
+void runNamed(const QString& name, std::optional<DbError>& firstFailure)
+{
+    auto it = steps().find(name);
+    if (it != steps().end())
+        runStep(it->second, firstFailure);
+}
+
+}  // namespace
+
+ArticleSlot AppointmentStory(const QString& lastJob, const QString& userTeam, const QString& firstName,
+                             const QString& lastName)
+{
+    ArticleSlot slot;
+    slot.Article = kAppointmentClosing;
+    for (const Appointment& a : appointments()) {
+        if (a.job == lastJob) {
+            slot.Headline = a.lead + userTeam + a.tail;
+            slot.Article = userTeam + a.opening + firstName + QLatin1Char(' ') + lastName + a.link + userTeam + a.comment
+                + kAppointmentClosing;
+            break;
+        }
+    }
+    return slot;
+}
+
+ArticleSlot PresidentWelcomeStory(int faithPrez, const QString& userTeam, const QString& lastName)
+{
+    static const std::map<int, Welcome> table{
+        {100, {QStringLiteral(" est fier !"), QStringLiteral(" a tout de suite défendu son nouveau protégé. Il a affirmé que "), QStringLiteral(" était l'homme le plus qualifié sur le marché et qu'il était son homme de confiance pour diriger la destinée de son équipe.")}},
+        {80, {QStringLiteral(" satisfait"), QStringLiteral(" a affirmé que son homme avait déjà signé ailleurs. Il s'est donc rabattu sur "), QStringLiteral(" , qu'il qualifie comme un homme compétent. Devons-nous comprendre que le temps du nouveau DG est déjà compté ?")}},
+        {60, {QStringLiteral(" un peu inquiet"), QStringLiteral(" ne semblait pas très à l'aise pendant la conférence de presse. Il a évité plusieurs questions et a refusé de dire si le contrat de "), QStringLiteral(" était garanti. On dirait bien que le règne du nouveau DG sera de courte durée...")}},
+    };
+    ArticleSlot slot;
+    auto it = table.find(faithPrez);
+    if (it == table.end())
+        return slot;
+    const QString president = QStringLiteral("Le Président de ") + userTeam;
+    slot.Headline = president + it->second.word;
+    slot.Article = president + it->second.middle + lastName + it->second.end;
+    return slot;
+}
+
+ArticleSlot CaptainStory(int faithPlayer, const QString& userTeam, const QString& capitaine)
+{
+    static const CaptainWords unhappy{QStringLiteral(" insatisfait de cette nomination !"), QStringLiteral(" s'est adressé brièvement à la presse. Il a affirmé que cette nomination ne plaisait pas aux joueurs et que plusieurs doutaient des compétences du nouveau patron. Ça commence bien !!!")};
+    static const CaptainWords mixed{QStringLiteral(" ambivalent !"), QStringLiteral(" a dit aux journalistes que certains joueurs de l'équipe étaient satisfaits de cette nomination alors que d'autres ont réagi négativement. Définitivement, le nouveau DG devra faire ses preuves avant de recevoir un appui inconditionnel.")};
+    static const CaptainWords happy{QStringLiteral(" très satisfait !"), QStringLiteral(" a fait part de son approbation face à cette nouvelle nomination. Il a affirmé que les joueurs étaient très excités à l'idée d'évoluer pour leur nouveau patron. Voilà de bonnes nouvelles pour le nouveau DG !")};
+    const CaptainWords& words = faithPlayer < 60 ? unhappy : faithPlayer < 80 ? mixed : happy;
+    ArticleSlot slot;
+    slot.Headline = capitaine + words.word;
+    slot.Article = QStringLiteral("Le joueur de ") + userTeam + words.rest;
+    return slot;
+}
+
+const std::vector<PreseasonStory>& PreseasonStories()
+{
+    static const std::vector<PreseasonStory> stories{
+        {2, 1, QStringLiteral("Ouverture des camps des recrues dès aujourd'hui"),
+         QStringLiteral("Ça y est ! Vous pouvez ranger vos bâtons de golf et vos vieux jeux vidéos. La nouvelle saison de la "
+                        "DUV va s'amorcer bientôt ! Ne manquez pas le début du camp des recrues dès cette semaine !"),
+         QStringLiteral("\\Images\\Logos\\duv.gif")},
+        {2, 2, QStringLiteral("Ulrik Brannvold défendra son titre de champion marqueur"),
+         QStringLiteral("Auteur de 118 points la saison dernière, Ulrik Brannvold a remporté le championnat des marqueurs "
+                        "de la DUV par une marge de neuf points. Le grand centre norvégien assure qu'il s'est entraîné tout "
+                        "l'été pour faire encore mieux. Ses adversaires sont prévenus !"),
+         QStringLiteral("\\Images\\Joueurs\\Ulrik Brannvold.jpg")},
+        {2, 3, QStringLiteral("Maxence Thibodière, la relève est arrivée"),
+         QStringLiteral("À seulement 20 ans, Maxence Thibodière a conclu sa première saison complète avec 34 buts et 71 "
+                        "points. Les dépisteurs de la ligue ne tarissent pas d'éloges à son sujet et plusieurs le voient "
+                        "déjà parmi les meilleurs attaquants de la DUV d'ici deux ou trois ans."),
+         QStringLiteral("\\Images\\Joueurs\\Maxence Thibodière.jpg")},
+        {3, 1, QStringLiteral("Yaroslav Dunaievski vise un autre 60 buts"),
+         QStringLiteral("Yaroslav Dunaievski est devenu la saison dernière le premier joueur en plus de dix ans à franchir "
+                        "le cap des 60 buts dans la DUV. Le franc-tireur affirme que ce chiffre n'a rien de magique et "
+                        "qu'il compte bien le dépasser, pourvu que ses passeurs le trouvent dans l'enclave."),
+         QStringLiteral("\\Images\\Joueurs\\Yaroslav Dunaievski.jpg")},
+        {3, 2, QStringLiteral("Un duo de gardiens à toute épreuve à Calgary"),
+         QStringLiteral("Anders Kvarnholm et Patrice Beausoir ont permis à Calgary de présenter la meilleure moyenne de "
+                        "buts accordés de la ligue la saison dernière. Les deux gardiens se sont partagé le travail presque "
+                        "à parts égales et l'entraîneur n'entend pas briser une formule gagnante."),
+         QStringLiteral("\\Images\\Logos\\Calgary.gif")},
+        {3, 3, QStringLiteral("Olli Rantamaa, le mur finlandais"),
+         QStringLiteral("Avec 14 jeux blancs, Olli Rantamaa a effacé la saison dernière un record qui tenait depuis la "
+                        "fondation de la DUV. Le gardien finlandais reste modeste et remet tout le mérite à ses défenseurs, "
+                        "mais personne dans la ligue n'est dupe."),
+         QStringLiteral("\\Images\\Joueurs\\Olli Rantamaa.jpg")},
+        {4, 1, QStringLiteral("Hubert Castonguay-Reid entame sa dernière saison"),
+         QStringLiteral("Le vétéran défenseur Hubert Castonguay-Reid a annoncé que la saison qui s'amorce sera sa "
+                        "dernière. Après 17 saisons et plus de 1 200 matchs, le colosse veut quitter par la grande porte. "
+                        "Son seul souhait : soulever la coupe une dernière fois avant d'accrocher ses patins."),
+         QStringLiteral("\\Images\\Joueurs\\Hubert Castonguay-Reid.jpg")},
+        {4, 2, QStringLiteral("Tyson Merriwell prêt à prendre plus de responsabilités"),
+         QStringLiteral("Élu meilleur défenseur recrue de la DUV la saison dernière, Tyson Merriwell compte bien passer "
+                        "plus de temps sur la patinoire cette année, notamment en avantage numérique. Son entraîneur le "
+                        "décrit comme un joueur d'une maturité étonnante pour son âge."),
+         QStringLiteral("\\Images\\Joueurs\\Tyson Merriwell.jpg")},
+        {4, 3, QStringLiteral("Rasmus Ekdahlen incertain pour le début de la saison"),
+         QStringLiteral("Opéré au genou au printemps, Rasmus Ekdahlen n'est toujours pas certain d'être en uniforme pour "
+                        "le premier match de la saison. La vedette suédoise, auteur de 85 points avant sa blessure, dit que "
+                        "sa réadaptation progresse bien, mais son équipe refuse de précipiter son retour."),
+         QStringLiteral("\\Images\\Joueurs\\Rasmus Ekdahlen.jpg")},
+        {5, 1, QStringLiteral("Montréal atteint le fond du baril…"),
+         QStringLiteral("La dernière saison a été longue dans la Mecque du hockey, alors que la formation a trouvé le "
+                        "moyen de terminer au dernier rang de sa conférence. Un nouvel entraîneur et un nouveau "
+                        "directeur-général plus tard, il est permis de se demander combien d'années prendra une "
+                        "reconstruction et si les fans auront la patience d'y prendre part…"),
+         QStringLiteral("\\Images\\Logos\\Montreal.gif")},
+        {5, 2, QStringLiteral("Détroit imbattable à domicile !"),
+         QStringLiteral("Probablement l'équipe la plus régulière des 15 dernières années, Détroit a encore trouvé le moyen "
+                        "de faire parler d'elle la saison dernière. Elle a fracassé le record pour le plus de victoires "
+                        "consécutives à domicile, établissant la nouvelle marque à 23. Ils n'ont cependant pas maintenu la "
+                        "tendance une fois en séries, les menant à une élimination rapide…"),
+         QStringLiteral("\\Images\\Logos\\Detroit.gif")},
+        {5, 3, QStringLiteral("Un conflit qui pointe à l'horizon"),
+         QStringLiteral("Est-ce que la saison actuelle sera perturbée par un nouveau conflit? Nous nous croisons tous les "
+                        "doigts, car la ligue ne peut se permettre un autre arrêt de travail. Auront-ils la sagesse de le "
+                        "reconnaître?"),
+         QStringLiteral("\\Images\\Logos\\DUV.gif")},
+    };
+    return stories;
+}
+
+NewsPageStep RegisterNewsPageStep(const QString& name, NewsPageStep step)
+{
+    NewsPageStep previous;
+    auto it = steps().find(name);
+    if (it != steps().end()) {
+        previous = std::move(it->second);
+        steps().erase(it);
+    }
+    if (step)
+        steps()[name] = std::move(step);
+    return previous;
+}
+
+bool IsNewsPageStepRegistered(const QString& name) { return steps().count(name) > 0; }
+
+const QStringList& NewsPageStepNames()
+{
+    static const QStringList names{NewsPageSteps::WritePage1LocalNews, NewsPageSteps::WritePage2LeagueNews,
+                                   NewsPageSteps::RebasePage3Pictures, NewsPageSteps::WritePreseasonPage3,
+                                   NewsPageSteps::WriteColumnistPage,  NewsPageSteps::RebasePage5Pictures};
+    return names;
+}
+
+QStringList MissingNewsPageSteps()
+{
+    QStringList missing;
+    for (const QString& name : NewsPageStepNames())
+        if (!IsNewsPageStepRegistered(name))
+            missing << name;
+    return missing;
+}
+
+void FixPageTwoPictures()
+{
+    Recordset rows = pageRows(2);
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        const QString base = PictureBaseName(rows[QStringLiteral("Picture")].toString());
+        QString picture;
+        if (!IsSafePictureName(base))
+            picture = LeagueLogoPath();
+        else if (IsTeamKey(base))
+            picture = NewsImagePath(QStringLiteral("Logos"), base + QStringLiteral(".gif"));
+        else if (IsSkaterOrGoalie(base))
+            picture = NewsImagePath(QStringLiteral("Joueurs"), base + QStringLiteral(".jpg"));
+        else
+            picture = LeagueLogoPath();
+        rows.Edit();
+        rows.Set(QStringLiteral("Picture"), picture);
+        rows.Update();
+    }
+}
+
+void ProceedWeek()
+{
+    if (Run.FirstTurnFlag) {
+        // The appointment and, in week 1, the preseason pages form one newspaper: all or nothing.
+        LeagueTransaction transaction;
+        writeFirstTurnPage1();
+        if (Run.CurrentRound == 1)
+            writePreseasonPages();
+        return;
+    }
+
+    std::optional<DbError> failure;
+    runNamed(NewsPageSteps::WritePage1LocalNews, failure);
+
+    bool generatePage2 = Run.CurrentRound != 58;
+    if (generatePage2) {
+        try {
+            generatePage2 = !weekOfSpecialGames(static_cast<qint16>(Run.CurrentRound - 1));
+        } catch (const DbError& e) {
+            if (!failure)
+                failure = e;
+            generatePage2 = false;
+        }
+    }
+    if (generatePage2)
+        runNamed(NewsPageSteps::WritePage2LeagueNews, failure);
+    else
+        runStep(FixPageTwoPictures, failure);
+
+    runNamed(Run.CurrentRound > 7 ? NewsPageSteps::RebasePage3Pictures : NewsPageSteps::WritePreseasonPage3, failure);
+    runNamed(NewsPageSteps::WriteColumnistPage, failure);
+    runNamed(NewsPageSteps::RebasePage5Pictures, failure);
+    runStep(PublishActionNews, failure);
+
+    if (failure)
+        throw *failure;
+}

@@ -1,0 +1,280 @@
+#include "data/DemoLeague.h"
+#include "data/LeagueSchema.h"
+#include "platform/LeagueDb.h"
+#include "shell/FileScramble.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+const char* const kKey = "cle-demo-tests";
+
+DemoLeagueOptions Options(const QString& folder, int week, quint32 seed = 7, bool firstTurn = false)
+{
+    DemoLeagueOptions o;
+    o.folder = folder;
+    o.week = week;
+    o.seed = seed;
+    o.firstTurn = firstTurn;
+    o.key = QString::fromLatin1(kKey);
+    return o;
+}
+
+std::shared_ptr<LeagueDb> Make(const DemoLeagueOptions& o)
+{
+    QString error;
+    EXPECT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
+    return LeagueDb::Open(DemoLeagueFilePath(o), QString::fromLatin1(kKey));
+}
+
+QByteArray TableHash(LeagueDb& db, const QString& table, const QString& order)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    Recordset rs = db.Query(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(table, order));
+    for (; !rs.IsEOF(); rs.MoveNext())
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            hash.addData((rs.Field(rs.FieldName(i)).toString() + QLatin1Char('|')).toUtf8());
+    return hash.result();
+}
+
+int Int(LeagueDb& db, const QString& sql, const Params& params = {}) { return db.Scalar(sql, params).toInt(); }
+
+// What the schedule says of one club's done regular-season games.
+struct Played { int games = 0, wins = 0, goalsFor = 0, goalsAgainst = 0; };
+
+std::map<QString, Played> PlayedFromSchedule(LeagueDb& db)
+{
+    std::map<QString, Played> out;
+    Recordset rs = db.Query(QStringLiteral("SELECT * FROM tblSchedule WHERE Done = 1 AND Camp = 0"));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const int sh = rs["ScoreHome"].toInt(), sa = rs["ScoreAway"].toInt();
+        EXPECT_NE(sh, sa) << "a game ends with a winner";
+        Played& h = out[rs["Home"].toString()];
+        Played& a = out[rs["Away"].toString()];
+        ++h.games, ++a.games;
+        h.goalsFor += sh, h.goalsAgainst += sa, a.goalsFor += sa, a.goalsAgainst += sh;
+        (sh > sa ? h : a).wins += 1;
+    }
+    return out;
+}
+
+// Standings, the goalies' records and the skaters' goals all agree with the games played.
+void ExpectSeasonAddsUp(LeagueDb& db, int week)
+{
+    SCOPED_TRACE(week);
+    EXPECT_EQ(Int(db, "SELECT count(*) FROM tblSchedule WHERE Camp = 0 AND NoAuto < 1293"), 1230);
+    EXPECT_EQ(Int(db, "SELECT count(*) FROM tblSchedule WHERE Done = 1 AND Round >= ?", {week}), 0);
+    EXPECT_EQ(Int(db, "SELECT count(*) FROM tblSchedule WHERE Done = 0 AND Round < ? AND NoAuto < 1293", {week}), 0);
+    // The playoff games wait for the bracket: a place instead of a club, never played here.
+    EXPECT_EQ(Int(db, "SELECT count(*) FROM tblSchedule WHERE NoAuto >= 1293 AND (Done = 1 OR Home <> Away)"), 0);
+    EXPECT_EQ(Int(db, "SELECT count(*) FROM tblSchedule WHERE Home = '1EastCupFinal'"), 7);
+    const auto played = PlayedFromSchedule(db);
+    Recordset team = db.Query(QStringLiteral("SELECT * FROM tblTeam"));
+    ASSERT_EQ(team.RecordCount(), 30);
+    for (; !team.IsEOF(); team.MoveNext()) {
+        const QString key = team["Equipe"].toString();
+        SCOPED_TRACE(key.toStdString());
+        const Played p = played.count(key) ? played.at(key) : Played{};
+        EXPECT_EQ(Int(db, "SELECT count(*) FROM tblSchedule WHERE Camp = 0 AND NoAuto < 1293 AND (Home = ? OR Away = ?)",
+                      {key, key}),
+                  82);
+        const int v = team["V"].toInt(), d = team["D"].toInt(), df = team["DF"].toInt(), dp = team["DP"].toInt();
+        EXPECT_EQ(team["Match"].toInt(), p.games);
+        EXPECT_EQ(v + d + df + dp, p.games);
+        EXPECT_EQ(v, p.wins);
+        EXPECT_EQ(team["Points"].toInt(), 2 * v + df + dp);
+        EXPECT_EQ(team["BP"].toInt(), p.goalsFor);
+        EXPECT_EQ(team["BC"].toInt(), p.goalsAgainst);
+        EXPECT_EQ(team["VHome"].toInt() + team["VAway"].toInt(), v);
+        EXPECT_EQ(Int(db, "SELECT sum(CurV) FROM tblGardiens WHERE Equipe = ?", {key}), v);
+        EXPECT_EQ(Int(db, "SELECT sum(CurMatch) FROM tblGardiens WHERE Equipe = ?", {key}), p.games);
+        // A shoot-out winner's extra goal belongs to nobody, so skaters' goals fall short of BP by at most the wins.
+        const int goals = Int(db, "SELECT sum(CurButs) FROM tblJoueurs WHERE Equipe = ?", {key});
+        EXPECT_LE(goals, p.goalsFor);
+        EXPECT_GE(goals, p.goalsFor - v);
+        EXPECT_EQ(Int(db, "SELECT sum(CurPoints) - sum(CurButs) - sum(CurPasses) FROM tblJoueurs WHERE Equipe = ?", {key}), 0);
+    }
+    // Conference ranks are a permutation of 1..15 in each conference, in points order.
+    for (const char* conf : {"East", "West"}) {
+        Recordset rs = db.Query(QStringLiteral("SELECT * FROM tblTeam WHERE Conference = ? ORDER BY RankConf"), {conf});
+        ASSERT_EQ(rs.RecordCount(), 15);
+        int rank = 0, previous = 1 << 30;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            EXPECT_EQ(rs["RankConf"].toInt(), ++rank);
+            EXPECT_LE(rs["Points"].toInt(), previous);
+            previous = rs["Points"].toInt();
+        }
+    }
+}
+
+TEST(DemoLeague, SameSeedGivesTheSameLeagueAndAnotherSeedAnother)
+{
+    QTemporaryDir a, b, c;
+    auto dbA = Make(Options(a.path(), 30, 11));
+    auto dbB = Make(Options(b.path(), 30, 11));
+    auto dbC = Make(Options(c.path(), 30, 12));
+    const std::pair<const char*, const char*> tables[] = {
+        {"tblJoueurs", "Nom"}, {"tblGardiens", "Nom"}, {"tblTeam", "Equipe"}, {"tblSchedule", "NoAuto"},
+        {"tblCoach", "Nom"}, {"tblProspects", "NoAuto"}, {"tblMultiLeagueInfos", "NomLigue"}};
+    for (const auto& [table, order] : tables) {
+        SCOPED_TRACE(table);
+        const QByteArray hashA = TableHash(*dbA, table, order);
+        EXPECT_EQ(hashA, TableHash(*dbB, table, order));
+        EXPECT_NE(hashA, TableHash(*dbC, table, order));
+    }
+    QFile idA(DemoIdentityFilePath(Options(a.path(), 30))), idB(DemoIdentityFilePath(Options(b.path(), 30)));
+    ASSERT_TRUE(idA.open(QIODevice::ReadOnly) && idB.open(QIODevice::ReadOnly));
+    EXPECT_EQ(idA.readAll(), idB.readAll());
+}
+
+TEST(DemoLeague, StandingsAndStatisticsAddUpWithTheGamesPlayed)
+{
+    for (int week : {1, 47, 119}) {
+        QTemporaryDir dir;
+        auto db = Make(Options(dir.path(), week));
+        ExpectSeasonAddsUp(*db, week);
+        EXPECT_EQ(Int(*db, "SELECT TempRound FROM tblSettings"), week);
+    }
+}
+
+TEST(DemoLeague, EveryClubCanDressALineUpWithinTheCap)
+{
+    QTemporaryDir dir;
+    auto db = Make(Options(dir.path(), 40));
+    const double cap = db->Scalar("SELECT MaxPlafond FROM tblSettings").toDouble();
+    const double floor = db->Scalar("SELECT MinPlafond FROM tblSettings").toDouble();
+    EXPECT_EQ(cap, 64300000.0);
+    EXPECT_EQ(floor, 48300000.0);
+    for (const QString& key : TeamKeys()) {
+        SCOPED_TRACE(key.toStdString());
+        const char* healthy = "SELECT count(*) FROM tblJoueurs WHERE Equipe = ? AND Position = ? AND Injury = 0";
+        EXPECT_GE(Int(*db, healthy, {key, "C"}), 6);
+        EXPECT_GE(Int(*db, healthy, {key, "LW"}), 6);
+        EXPECT_GE(Int(*db, healthy, {key, "RW"}), 6);
+        EXPECT_GE(Int(*db, healthy, {key, "D"}), 8);
+        EXPECT_GE(Int(*db, "SELECT count(*) FROM tblGardiens WHERE Equipe = ? AND Injury = 0", {key}), 3);
+        EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblGardiens WHERE Equipe = ? AND BenchPos IN (1, 2)", {key}), 2);
+        // Each of the 18 places of the lines holds exactly one healthy skater of the right position.
+        for (int slot = 1; slot <= 18; ++slot) {
+            Recordset rs = db->Query("SELECT * FROM tblJoueurs WHERE Equipe = ? AND LineNormal = ?", {key, slot});
+            ASSERT_EQ(rs.RecordCount(), 1) << "slot " << slot;
+            rs.MoveFirst();
+            EXPECT_FALSE(rs["Injury"].toBool());
+            const int inLine = (slot - 1) % 5;
+            const char* expected[] = {"C", "LW", "RW", "D", "D"};
+            EXPECT_EQ(rs["Position"].toString(), QString::fromLatin1(expected[inLine])) << "slot " << slot;
+        }
+        EXPECT_GE(Int(*db, "SELECT count(*) FROM tblJoueurs WHERE Equipe = ?", {QStringLiteral("Prospect ") + key}), 3);
+        // The dressed payroll as the desk computes it, and as the club's row holds it.
+        const double mass =
+            db->Scalar("SELECT (SELECT sum(Salaire) FROM tblJoueurs WHERE Equipe = ?1 AND LineNormal < 23)"
+                       " + (SELECT sum(Salaire) FROM tblGardiens WHERE Equipe = ?1 AND BenchPos < 3)",
+                       {key})
+                .toDouble();
+        EXPECT_GE(mass, floor);
+        EXPECT_LE(mass, cap);
+        EXPECT_EQ(db->Scalar("SELECT SalaryMass FROM tblTeam WHERE Equipe = ?", {key}).toDouble(), mass);
+        EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblCoach WHERE Equipe = ?", {key}), 6);
+        EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblScouts WHERE Equipe = ?", {key}), 3);
+    }
+    EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblJoueurs WHERE (Salaire < 500000 OR Salaire > 9000000) "
+                       "AND Equipe NOT LIKE 'Prospect %' AND Equipe <> 'FA'"),
+              0);
+    EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblJoueurs WHERE Injury = 0 AND InjuryType <> 'NA'"), 0);
+    EXPECT_GT(Int(*db, "SELECT count(*) FROM tblJoueurs WHERE Injury = 1 AND InjuryType <> 'NA'"), 0);
+    EXPECT_GE(Int(*db, "SELECT count(*) FROM tblQuestionsDebut"), 15);
+    EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblHeadlines"), 15);
+}
+
+TEST(DemoLeague, IdentityFileNamesTheClubOfTheLeagueAndTheTurn)
+{
+    QTemporaryDir dir;
+    DemoLeagueOptions o = Options(dir.path(), 1, 3, true);
+    o.team = QStringLiteral("NY Igloos");
+    o.email = QStringLiteral("gérant@ligue.example");
+    auto db = Make(o);
+    ASSERT_TRUE(db);
+
+    QFile f(DemoIdentityFilePath(o));
+    ASSERT_TRUE(f.fileName().endsWith(QStringLiteral("Sauvegarde/Quillmere_NY Igloos.Idt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    ASSERT_TRUE(bytes.endsWith("\r\n"));
+    bytes.chop(2);
+    ASSERT_EQ(bytes.count('\n'), 0);
+    QStringDecoder fromCp1252("Windows-1252");
+    const QString plain = fromCp1252.decode(FileUnscramble(bytes));
+    ASSERT_TRUE(plain.startsWith(QStringLiteral("@@@")) && plain.endsWith(QStringLiteral("@@@"))) << plain.toStdString();
+    const QStringList fields = plain.mid(3, plain.size() - 6).split(QStringLiteral("@@@"));
+    ASSERT_EQ(fields.size(), 7) << plain.toStdString();
+    EXPECT_EQ(fields[0], "NY Igloos");
+    EXPECT_EQ(fields[1], QStringLiteral("gérant@ligue.example"));
+    EXPECT_EQ(fields[2], "True");
+    EXPECT_EQ(fields[3], db->Scalar("SELECT LeagueIdent FROM tblMultiLeagueInfos").toString());
+    EXPECT_EQ(fields[4], db->Scalar("SELECT TurnID FROM tblMultiLeagueInfos").toString());
+    EXPECT_EQ(fields[5], "False");
+    EXPECT_EQ(fields[6], "True");
+
+    EXPECT_EQ(db->Scalar("SELECT EXEVersion FROM tblMultiLeagueInfos").toString(), "3.01");
+    EXPECT_EQ(db->Scalar("SELECT NomLigue FROM tblMultiLeagueInfos").toString(), "Quillmere");
+    // Before the first turn the manager has no profile; the computer clubs' managers have one.
+    EXPECT_EQ(db->Scalar("SELECT MainUserFirstName FROM tblTeam WHERE Equipe = 'NY Igloos'").toString(), "NA");
+    EXPECT_NE(db->Scalar("SELECT MainUserFirstName FROM tblTeam WHERE Equipe = 'Boston'").toString(), "NA");
+    EXPECT_EQ(db->Scalar("SELECT UserType FROM tblMultiGM WHERE Equipe = 'NY Igloos'").toString(), "Humain");
+    EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblMultiGM WHERE UserType = 'CPU'"), 29);
+    // The copy the desk opens by default, and a picture for every club.
+    EXPECT_TRUE(QFile::exists(dir.filePath("Database/Vespra.mdb")));
+    for (const QString& key : TeamKeys())
+        EXPECT_TRUE(QFile::exists(dir.filePath("Images/Logos/" + key + ".jpg"))) << key.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath("Images/CustomJoueurs/Joueur26.jpg")));
+}
+
+TEST(DemoLeague, BadOptionsAreRefusedAndAnExistingLeagueIsKept)
+{
+    QTemporaryDir dir;
+    QString error;
+    DemoLeagueOptions o = Options(dir.path(), 0);
+    EXPECT_FALSE(MakeDemoLeague(o, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("semaine"))) << error.toStdString();
+    o.week = 120;
+    EXPECT_FALSE(MakeDemoLeague(o, &error));
+    o.week = 10;
+    o.team = QStringLiteral("Quebec");
+    EXPECT_FALSE(MakeDemoLeague(o, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Quebec"))) << error.toStdString();
+    o.team = QStringLiteral("Montreal");
+    o.leagueName = QStringLiteral("../Ailleurs");
+    EXPECT_FALSE(MakeDemoLeague(o, &error));
+    EXPECT_FALSE(QFile::exists(DemoLeagueFilePath(o)));
+    o.leagueName = QStringLiteral("Quillmere");
+
+    ASSERT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
+    QFile league(DemoLeagueFilePath(o));
+    ASSERT_TRUE(league.open(QIODevice::ReadOnly));
+    const QByteArray before = league.readAll();
+    league.close();
+    o.seed = 99;
+    EXPECT_FALSE(MakeDemoLeague(o, &error));
+    ASSERT_TRUE(league.open(QIODevice::ReadOnly));
+    EXPECT_EQ(league.readAll(), before);
+    league.close();
+    // Replaced for a club that sorts after the old one: the old club's identity file would win.
+    const QString oldIdentity = DemoIdentityFilePath(o);
+    o.force = true;
+    o.team = QStringLiteral("Toronto");
+    EXPECT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
+    ASSERT_TRUE(league.open(QIODevice::ReadOnly));
+    EXPECT_NE(league.readAll(), before);
+    EXPECT_FALSE(QFile::exists(oldIdentity));
+    EXPECT_TRUE(QFile::exists(DemoIdentityFilePath(o)));
+}
+
+}  // namespace

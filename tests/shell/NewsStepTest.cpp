@@ -1,0 +1,280 @@
+#include "NewsFixture.h"
+
+#include "shell/NewsStep.h"
+#include "shell/ScreenRegistry.h"
+#include "support/ScriptedRandom.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kClosing = QStringLiteral(
+    " On souhaite bonne chance au nouveau-venu. Nous savons que la tâche sera loin d'être facile et on promet "
+    "de ne pas trop être sévère...la première semaine !");
+
+TEST(NewsStepStories, AppointmentByFormerJob)
+{
+    const ArticleSlot cook = AppointmentStory("Cuisinier", "Boston", "Rémi", "Gagnon");
+    EXPECT_EQ(cook.Headline, "Le nouveau DG de Boston a-t-il la recette du succès ?");
+    EXPECT_EQ(cook.Article,
+              "Boston a fait une importante nomination hier. L'ancien cuisinier, Rémi Gagnon, a été nommé le nouveau "
+              "directeur général de Boston. Son expérience dans les cuisines ne semble pas très bien adapté à son "
+              "nouveau poste, mais au moins, les joueurs seront heureux autour de la table."
+                  + kClosing);
+
+    struct Case { const char* job; const char* headline; } cases[] = {
+        {"Étudiant", "Un étudiant à la tête de Boston?!?"},
+        {"Agent de joueur", "D'agent de joueur à DG de Boston!"},
+        {"Sans emploi", "Un sans-emploi devient DG de Boston?!?"},
+        {"Joueur de hockey", "Un ancien joueur à la barre de Boston."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AppointmentStory(c.job, "Boston", "Rémi", "Gagnon").Headline, c.headline) << c.job;
+
+    // A job the profile screen does not offer: no headline, the closing sentence alone.
+    for (const char* job : {"Astronaute", "", "cuisinier"}) {
+        const ArticleSlot other = AppointmentStory(job, "Boston", "Rémi", "Gagnon");
+        EXPECT_TRUE(other.Headline.isEmpty()) << job;
+        EXPECT_EQ(other.Article, kClosing) << job;
+    }
+}
+
+TEST(NewsStepStories, PresidentWelcomeOnlyForTheThreeStartingValues)
+{
+    struct Case { int faith; const char* headline; const char* articleStart; } cases[] = {
+        {100, "Le Président de Boston est fier !", "Le Président de Boston a tout de suite défendu son nouveau protégé. Il a affirmé que Gagnon était"},
+        {80, "Le Président de Boston satisfait", "Le Président de Boston a affirmé que son homme avait déjà signé ailleurs. Il s'est donc rabattu sur Gagnon , qu'il"},
+        {60, "Le Président de Boston un peu inquiet", "Le Président de Boston ne semblait pas très à l'aise"},
+    };
+    for (const Case& c : cases) {
+        const ArticleSlot s = PresidentWelcomeStory(c.faith, "Boston", "Gagnon");
+        EXPECT_EQ(s.Headline, c.headline);
+        EXPECT_TRUE(s.Article.startsWith(QString::fromUtf8(c.articleStart))) << s.Article.toStdString();
+    }
+    for (int faith : {90, 99, 70, 1}) {
+        const ArticleSlot s = PresidentWelcomeStory(faith, "Boston", "Gagnon");
+        EXPECT_TRUE(s.Headline.isEmpty() && s.Article.isEmpty()) << faith;
+    }
+}
+
+TEST(NewsStepStories, CaptainByPlayersConfidence)
+{
+    struct Case { int faith; const char* word; } cases[] = {
+        {1, " insatisfait de cette nomination !"}, {59, " insatisfait de cette nomination !"},
+        {60, " ambivalent !"}, {79, " ambivalent !"}, {80, " très satisfait !"}, {100, " très satisfait !"},
+    };
+    for (const Case& c : cases) {
+        const ArticleSlot s = CaptainStory(c.faith, "Boston", "Luc Brassard");
+        EXPECT_EQ(s.Headline, QStringLiteral("Luc Brassard") + QString::fromUtf8(c.word)) << c.faith;
+        EXPECT_TRUE(s.Article.startsWith("Le joueur de Boston ")) << c.faith;
+    }
+}
+
+struct FirstTurn : NewsLeague {
+    FirstTurn(int week, const QString& job = QStringLiteral("Cuisinier"), int faithPrez = 100, int faithPlayer = 90)
+        : NewsLeague(QStringLiteral("Boston"), week)
+    {
+        ::Run.FirstTurnFlag = true;
+        AddTeam("Boston", {{"LastJob", job}, {"FaithPrez", faithPrez}, {"FaithPlayer", faithPlayer}, {"FaithPopu", 50}});
+        AddTeam("Calgary", {{"LastJob", "Avocat"}, {"FaithPrez", 60}, {"FaithPlayer", 10}});
+        Insert("tblResponsabilites", {{"Equipe", "Calgary"}, {"Capitaine", "Autre Capitaine"}});
+        Insert("tblResponsabilites", {{"Equipe", "Boston"}, {"Capitaine", "Luc Brassard"}});
+    }
+};
+
+TEST(NewsStepFirstTurn, WeekFiveWritesTheAppointmentAndChangesOnlyPageOne)
+{
+    FirstTurn league(5);
+    const QStringList before{league.Page(2), league.Page(3), league.Page(4), league.Page(5)};
+
+    ProceedWeek();
+
+    EXPECT_EQ(league.Headline(1, 1), "Le nouveau DG de Boston a-t-il la recette du succès ?");
+    EXPECT_EQ(league.Headline(1, 2), "Le Président de Boston est fier !");
+    EXPECT_EQ(league.Headline(1, 3), "Luc Brassard très satisfait !");
+    EXPECT_EQ(league.Picture(1, 1), ::Run.GMPicturePath);
+    EXPECT_EQ(league.Picture(1, 2), ::Run.GMPicturePath);
+    EXPECT_EQ(league.Picture(1, 3), league.Photo("Luc Brassard.jpg"));
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_EQ(league.Priority(1, row), 4);
+    EXPECT_EQ((QStringList{league.Page(2), league.Page(3), league.Page(4), league.Page(5)}), before);
+}
+
+TEST(NewsStepFirstTurn, CaptainWordAtTheBandEdges)
+{
+    struct Case { int faithPlayer; const char* headline; } cases[] = {
+        {60, "Luc Brassard ambivalent !"}, {80, "Luc Brassard très satisfait !"}, {59, "Luc Brassard insatisfait de cette nomination !"},
+    };
+    for (const Case& c : cases) {
+        FirstTurn league(5, "Cuisinier", 80, c.faithPlayer);
+        ProceedWeek();
+        EXPECT_EQ(league.Headline(1, 3), QString::fromUtf8(c.headline)) << c.faithPlayer;
+        EXPECT_EQ(league.Headline(1, 2), "Le Président de Boston satisfait");
+    }
+}
+
+TEST(NewsStepFirstTurn, WeekOneWritesTheFixedPreseasonPages)
+{
+    FirstTurn league(1);
+    ProceedWeek();
+
+    EXPECT_EQ(league.Headline(2, 1), "Ouverture des camps des recrues dès aujourd'hui");
+    EXPECT_EQ(league.Picture(2, 1), league.Logo("duv.gif"));
+    EXPECT_EQ(league.Headline(5, 1), "Montréal atteint le fond du baril…");
+    EXPECT_EQ(league.Picture(5, 2), league.Logo("Detroit.gif"));
+    EXPECT_EQ(league.Headline(5, 3), "Un conflit qui pointe à l'horizon");
+    EXPECT_EQ(league.Picture(5, 3), league.Logo("DUV.gif"));
+    for (int page = 2; page <= 5; ++page)
+        for (int row = 1; row <= 3; ++row) {
+            EXPECT_NE(league.Headline(page, row), NewsLeague::Old(page, row)) << page << "-" << row;
+            EXPECT_EQ(league.Priority(page, row), 4);
+            EXPECT_TRUE(league.Picture(page, row).startsWith(league.folder() + "\\Images\\"));
+        }
+    // The eight stories about players each name their player and show him (the goalie pair, its club).
+    for (const PreseasonStory& s : PreseasonStories()) {
+        if (s.Picture.startsWith("\\Images\\Joueurs\\")) {
+            const QString nom = s.Picture.mid(16).chopped(4);
+            EXPECT_TRUE(s.Headline.contains(nom) || s.Article.contains(nom)) << nom.toStdString();
+        }
+    }
+}
+
+TEST(NewsStepFirstTurn, RunsNoGeneratorNorMerge)
+{
+    FirstTurn league(20);
+    bool called = false;
+    NewsPageStep previous = RegisterNewsPageStep(NewsPageSteps::WritePage1LocalNews, [&] { called = true; });
+    league.Queue(1, "Nouvelle du club", "x\\Boston.gif", 5);
+    ScriptedRandom noDraw;
+    ProceedWeek();
+    RegisterNewsPageStep(NewsPageSteps::WritePage1LocalNews, previous);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(league.Headline(1, 1), "Le nouveau DG de Boston a-t-il la recette du succès ?");
+}
+
+// Fake page steps that record the order in which the sequence calls them.
+struct RecordedSteps {
+    std::vector<QString> calls;
+    std::vector<std::pair<QString, NewsPageStep>> previous;
+    RecordedSteps()
+    {
+        for (const QString& name : NewsPageStepNames())
+            previous.emplace_back(name, RegisterNewsPageStep(name, [this, name] { calls.push_back(name); }));
+    }
+    ~RecordedSteps()
+    {
+        for (auto& [name, step] : previous)
+            RegisterNewsPageStep(name, step);
+    }
+};
+
+TEST(NewsStepOrdinaryTurn, RunsThePageStepsInOrderByWeek)
+{
+    using namespace NewsPageSteps;
+    struct Case {
+        int week;
+        bool specialGameLastWeek;
+        std::vector<QString> expected;
+    } cases[] = {
+        {20, false, {WritePage1LocalNews, WritePage2LeagueNews, RebasePage3Pictures, WriteColumnistPage, RebasePage5Pictures}},
+        {20, true, {WritePage1LocalNews, RebasePage3Pictures, WriteColumnistPage, RebasePage5Pictures}},
+        {58, false, {WritePage1LocalNews, RebasePage3Pictures, WriteColumnistPage, RebasePage5Pictures}},
+        {7, false, {WritePage1LocalNews, WritePage2LeagueNews, WritePreseasonPage3, WriteColumnistPage, RebasePage5Pictures}},
+        {8, false, {WritePage1LocalNews, WritePage2LeagueNews, RebasePage3Pictures, WriteColumnistPage, RebasePage5Pictures}},
+    };
+    for (const Case& c : cases) {
+        NewsLeague league("Boston", c.week);
+        league.AddTeam("Boston", {{"FaithPrez", 50}, {"FaithPopu", 50}, {"FaithPlayer", 50}});
+        // A flagged game of another week must not count.
+        league.AddGame(1, c.week, "Boston", "Calgary", false, {{"Semaine", 1}});
+        league.AddGame(2, c.week - 1, "Boston", "Calgary", true, {{"Semaine", c.specialGameLastWeek ? 1 : 0}});
+        league.AddGame(3, c.week - 1, "Calgary", "Boston", true, {{"Semaine", 0}});
+        RecordedSteps steps;
+        ProceedWeek();
+        EXPECT_EQ(steps.calls, c.expected) << "week " << c.week << (c.specialGameLastWeek ? " with a flagged game" : "");
+    }
+}
+
+TEST(NewsStepOrdinaryTurn, PageTwoNotGeneratedKeepsItsStoriesWithRepointedPictures)
+{
+    for (int week : {58, 20}) {
+        NewsLeague league("Boston", week);
+        league.AddTeam("Boston");
+        league.AddTeam("St.Louis");
+        league.AddGoalie("Jean Portier", "Boston");
+        league.AddSkater("Marc Vitesse", "St.Louis", "C");
+        if (week == 20)
+            league.AddGame(1, 19, "Boston", "St.Louis", true, {{"Semaine", 1}});
+        league.SetRow(2, 1, NewsLeague::Old(2, 1), "C:\\Ligue\\Images\\Joueurs\\Jean Portier.jpg");
+        league.SetRow(2, 2, NewsLeague::Old(2, 2), "C:\\Ligue\\Images\\Logos\\St.Louis.gif");
+        league.SetRow(2, 3, NewsLeague::Old(2, 3), "C:\\Ligue\\Images\\Autres\\Inconnu.jpg");
+        RecordedSteps steps;
+        ScriptedRandom noDraw;  // page 1 has no blank row: no filler draw
+        ProceedWeek();
+        EXPECT_EQ(league.Picture(2, 1), league.Photo("Jean Portier.jpg")) << week;
+        EXPECT_EQ(league.Picture(2, 2), league.Logo("St.Louis.gif")) << week;
+        EXPECT_EQ(league.Picture(2, 3), league.Logo("DUV.gif")) << week;
+        for (int row = 1; row <= 3; ++row) {
+            EXPECT_EQ(league.Headline(2, row), NewsLeague::Old(2, row));
+            EXPECT_EQ(league.Priority(2, row), 3);
+        }
+    }
+}
+
+TEST(NewsStepPictures, PageTwoPictureNamesAreReadAndKeptInsideTheImagesFolder)
+{
+    NewsLeague league("Boston", 58);
+    league.AddTeam("Boston");
+    league.AddSkater("Ovide Lalonde", "Boston", "D");
+    struct Case { const char* stored; QString expected; } cases[] = {
+        {"Ovide Lalonde.jpg", league.Photo("Ovide Lalonde.jpg")},  // no "\": read from the start
+        {"D:\\x\\Boston.bmp", league.Logo("Boston.gif")},
+        {"D:\\x\\..\\..\\Boston.gif", league.Logo("Boston.gif")},
+        {"D:\\x\\../../etc/passwd.jpg", league.Logo("DUV.gif")},
+        {"D:\\x\\.gif", league.Logo("DUV.gif")},
+        {"", league.Logo("DUV.gif")},
+    };
+    for (const Case& c : cases) {
+        league.SetRow(2, 1, "x", QString::fromUtf8(c.stored));
+        FixPageTwoPictures();
+        EXPECT_EQ(league.Picture(2, 1), c.expected) << c.stored;
+    }
+    // A club key that could climb out of the folder never becomes a path.
+    league.AddTeam("../Boston");
+    league.SetRow(2, 1, "x", "D:\\x\\../Boston.gif");
+    FixPageTwoPictures();
+    EXPECT_EQ(league.Picture(2, 1), league.Logo("DUV.gif"));
+}
+
+TEST(NewsStepFirstTurn, CaptainNameThatIsNotAFileNameGetsTheLeagueLogo)
+{
+    FirstTurn league(5);
+    league.Update("tblResponsabilites", {{"Capitaine", "..\\..\\x"}}, "Equipe = ?", {"Boston"});
+    ProceedWeek();
+    EXPECT_EQ(league.Picture(1, 3), league.Logo("DUV.gif"));
+}
+
+TEST(NewsStepRegistry, ListsThePageStepsNotBuiltYet)
+{
+    RegisterAllScreens();
+    EXPECT_EQ(MissingNewsPageSteps(),
+              (QStringList{"WritePage1LocalNews", "WritePage2LeagueNews", "RebasePage3Pictures", "WritePreseasonPage3",
+                           "WriteColumnistPage", "RebasePage5Pictures"}));
+}
+
+TEST(NewsStepOrdinaryTurn, AFailingStepLeavesItsPageAndTheOthersStillRun)
+{
+    NewsLeague league("Boston", 20);
+    league.AddTeam("Boston");
+    RecordedSteps steps;
+    RegisterNewsPageStep(NewsPageSteps::WritePage1LocalNews, [&] {
+        league.SetRow(1, 1, "écrit puis annulé");
+        throw DbError("panne");
+    });
+    ScriptedRandom noDraw;
+    EXPECT_THROW(ProceedWeek(), DbError);
+    EXPECT_EQ(league.Headline(1, 1), NewsLeague::Old(1, 1));
+    EXPECT_EQ(steps.calls.back(), NewsPageSteps::RebasePage5Pictures);
+}
+
+}  // namespace
