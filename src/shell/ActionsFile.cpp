@@ -3,6 +3,7 @@
 #include "data/LeagueQuery.h"
 #include "platform/Cp1252.h"
 #include "shell/FileScramble.h"
+#include "shell/IdentityFile.h"
 
 #include <QDate>
 #include <QDir>
@@ -61,16 +62,6 @@ QStringList ufaTurnLines()
     QStringList lines;
     appendRows(lines, query("SELECT * FROM tblSettings"), "XXX", "tblSettings", {"ElaborateUFATurn"});
     return lines;
-}
-
-bool safePart(const QString& part)
-{
-    if (part.isEmpty() || part.contains("..") || part.contains(':'))
-        return false;
-    for (QChar c : part)
-        if (c == '/' || c == '\\' || c == '*' || c == '?' || c == '<' || c == '>' || c == '|' || c == '"')
-            return false;
-    return true;
 }
 
 QString numberText(double d)
@@ -144,7 +135,7 @@ QString ActionsFileName(const QString& league, const QString& team)
 {
     QString key = team;
     key.remove(' ');
-    if (!safePart(league) || !safePart(key))
+    if (!IsSafeFileNamePart(league) || !IsSafeFileNamePart(key))
         return {};
     return league + '_' + key + ".act";
 }

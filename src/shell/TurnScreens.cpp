@@ -5,6 +5,7 @@
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellServices.h"
 #include "shell/frm8Ball.h"
+#include "shell/frmActionsFile.h"
 #include "shell/frmEvent1.h"
 #include "shell/frmEvent2.h"
 #include "shell/frmFax.h"
@@ -18,6 +19,7 @@
 
 void RegisterTurnScreens()
 {
+    RegisterScreen("frmActionsFile", [] { return new frmActionsFile; });
     RegisterScreen("frmInformations", [] { return new frmInformations; });
     RegisterScreen("frmQuiz", [] { return new frmQuiz; });
     RegisterScreen("frmEvent1", [] { return new frmEvent1; });
