@@ -57,7 +57,7 @@ bool ShowModalScreenFor(const QString& name)
     return true;
 }
 
-bool RunGuarded(const QString& title, const std::function<void()>& work)
+bool RunTurnGuarded(const QString& title, const std::function<void()>& work)
 {
     try {
         work();

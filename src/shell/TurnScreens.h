@@ -16,4 +16,4 @@ bool ShowModalScreenFor(const QString& name);
 
 // Runs a handler's work: a league-file failure shows a message under the given "Erreur …" title
 // naming what failed, instead of leaving the handler half done. False when it failed.
-bool RunGuarded(const QString& title, const std::function<void()>& work);
+bool RunTurnGuarded(const QString& title, const std::function<void()>& work);

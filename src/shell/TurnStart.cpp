@@ -197,7 +197,7 @@ void RunFirstTurnBlock()
 
 void RunTurnStartSteps(const TurnStartHost& host)
 {
-    const bool ok = RunGuarded("Erreur Ouverture", [&] {
+    const bool ok = RunTurnGuarded("Erreur Ouverture", [&] {
         if (Run.FirstTurnFlag)
             RunFirstTurnBlock();
         if (RunEnded())

@@ -67,7 +67,7 @@ std::optional<PayrollRefusal> CheckPayroll(qint16 round, double salaryMass, doub
 
 void GenerateActionsFile()
 {
-    RunGuarded(kErrorTitle, [] {
+    RunTurnGuarded(kErrorTitle, [] {
         ComputePayroll();
         if (Run.CurrentRound > 7) {
             Recordset settings = first("SELECT * FROM tblSettings");
@@ -101,7 +101,7 @@ void GenerateActionsFile()
 
 void WriteAutoActionsFile()
 {
-    RunGuarded(kErrorTitle, [] {
+    RunTurnGuarded(kErrorTitle, [] {
         ProcessIdentityFile("ActionsFile");
         if (RunEnded())
             return;

@@ -50,7 +50,7 @@ void frmEvent2::Command1_Click()
     QListWidgetItem* item = List1->currentItem();
     if (item) {
         const QString name = item->text();
-        if (!RunGuarded("Erreur Événement", [&] { RecordEventChoice(Run.UserTeam, Run.CurrentEventNo, name); }))
+        if (!RunTurnGuarded("Erreur Événement", [&] { RecordEventChoice(Run.UserTeam, Run.CurrentEventNo, name); }))
             return;
     }
     EndWait();

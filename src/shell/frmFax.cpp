@@ -41,7 +41,7 @@ void frmFax::Form_Load()
     Run.MusicPath = Run.AppFolder + "\\Musique\\Fax.mp3";
     PlayMusic();
     WebBrowser1->setFile(AppPath("\\Images\\Animations\\Fax.gif"));
-    RunGuarded("Erreur Fax", [&] {
+    RunTurnGuarded("Erreur Fax", [&] {
         // The lines come sorted; each keeps its player's whole name, which may hold blanks.
         for (const FaxLine& line : WaiverFaxLines()) {
             auto* item = new QListWidgetItem(line.text, List1);

@@ -97,7 +97,7 @@ void frmInformations::Command1_Click()
     choices.children = Combo5->currentText();
     const ProfileResult result = ComputeProfile(choices);
     // Pasted text never went through the key filter: store it the same way all the same.
-    RunGuarded("Erreur Inscription", [&] {
+    RunTurnGuarded("Erreur Inscription", [&] {
         StoreProfileInSettings(BackquoteApostrophes(Text1->text()), BackquoteApostrophes(Text2->text()),
                                BackquoteApostrophes(Text3->text()), Combo1->currentText(), choices, result);
         close();

@@ -60,7 +60,7 @@ frmQuiz::frmQuiz(QWidget* parent) : QWidget(parent)
 void frmQuiz::Form_Load()
 {
     Label1->setText(QStringLiteral("Question #%1 de 10").arg(Run.QuizQuestionNumber));
-    RunGuarded("Erreur Quiz", [&] {
+    RunTurnGuarded("Erreur Quiz", [&] {
         m_question = DrawQuizQuestion();
         if (!m_question)
             return;
@@ -87,6 +87,6 @@ void frmQuiz::SelectOption(int option)
 void frmQuiz::Image5_Click()
 {
     if (m_question)
-        RunGuarded("Erreur Quiz", [&] { ApplyQuizAnswer(*m_question, m_selected); });
+        RunTurnGuarded("Erreur Quiz", [&] { ApplyQuizAnswer(*m_question, m_selected); });
     close();
 }

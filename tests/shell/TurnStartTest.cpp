@@ -199,6 +199,8 @@ TEST_F(TurnStartTest, UnregisteredWeekScreensAreListed)
         if (!IsScreenRegistered(name))
             missing << name;
     std::cout << "Week screens not registered yet: " << missing.join(", ").toStdString() << '\n';
+    for (const QString& name : AllWeekScreens())
+        UnregisterScreen(name);
     ScriptedDialogs boxes;
     Start(2, true);  // passed over, the start-up goes on
     EXPECT_EQ(calls, (QStringList{"gate", "news"}));
