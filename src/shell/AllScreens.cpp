@@ -1,6 +1,7 @@
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellScreens.h"
+#include "shell/TurnScreens.h"
 #include "team/GoalieScreens.h"
 #include "team/LineScreens.h"
 #include "team/RosterScreens.h"
@@ -11,6 +12,7 @@ void RegisterAllScreens()
 {
     RegisterShellScreens();
     RegisterNewsStepScreens();
+    RegisterTurnScreens();
     RegisterRosterScreens();
     RegisterStaffScreens();
     RegisterGoalieScreens();
