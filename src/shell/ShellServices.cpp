@@ -78,9 +78,11 @@ void UnloadChildScreens()
     prune();
     // Newest first, the way the child windows stack.
     auto screens = g_screens;
-    for (auto it = screens.rbegin(); it != screens.rend(); ++it)
-        if (!it->isNull())
-            (*it)->close();
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+        // A closed screen is gone for the desk at once, though Qt deletes it a little later.
+        if (!it->isNull() && (*it)->close())
+            std::erase(g_screens, *it);
+    }
     if (g_host) {
         for (QMdiSubWindow* sub : g_host->subWindowList())
             sub->close();

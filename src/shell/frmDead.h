@@ -1,23 +1,13 @@
 #pragma once
-#include <QWidget>
+#include "shell/CareerEndPicture.h"
 
-class PictureBox;
-class QPushButton;
-
-// The end of a manager's career when he is dead: a picture with its own music and one
-// button that closes it.
-class frmDead : public QWidget {
+// The end of a manager's career when he is dead.
+class frmDead : public CareerEndPicture {
     Q_OBJECT
 public:
-    explicit frmDead(QWidget* parent = nullptr);
-
-    PictureBox* Image1;
-    QPushButton* Command1;
-
-    void Form_Load();
-    void Command1_Click();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    explicit frmDead(QWidget* parent = nullptr)
+        : CareerEndPicture(QStringLiteral("frmDead"), QStringLiteral("Le destin a frappé..."),
+                           QStringLiteral("\\Images\\Autres\\Mort.jpg"), QStringLiteral("\\Musique\\Mort.mp3"), parent)
+    {
+    }
 };

@@ -1,23 +1,13 @@
 #pragma once
-#include <QWidget>
+#include "shell/CareerEndPicture.h"
 
-class PictureBox;
-class QPushButton;
-
-// The end of a manager's career when he is dismissed: a picture with its own music and one
-// button that closes it.
-class frmFired : public QWidget {
+// The end of a manager's career when he is dismissed.
+class frmFired : public CareerEndPicture {
     Q_OBJECT
 public:
-    explicit frmFired(QWidget* parent = nullptr);
-
-    PictureBox* Image1;
-    QPushButton* Command1;
-
-    void Form_Load();
-    void Command1_Click();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    explicit frmFired(QWidget* parent = nullptr)
+        : CareerEndPicture(QStringLiteral("frmFired"), QStringLiteral("Vous êtes congédié..."),
+                           QStringLiteral("\\Images\\Autres\\Fired.jpg"), QStringLiteral("\\Musique\\Fired.mp3"), parent)
+    {
+    }
 };

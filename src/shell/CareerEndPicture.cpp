@@ -1,7 +1,6 @@
-#include "shell/frmDead.h"
+#include "shell/CareerEndPicture.h"
 
 #include "data/DeskUtilities.h"
-#include "data/RunState.h"
 #include "platform/PictureBox.h"
 #include "shell/CareerEndScreen.h"
 #include "shell/ShellServices.h"
@@ -9,10 +8,12 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-frmDead::frmDead(QWidget* parent) : QWidget(parent)
+CareerEndPicture::CareerEndPicture(const QString& name, const QString& caption, const QString& picture,
+                                   const QString& music, QWidget* parent)
+    : QWidget(parent), m_picture(picture), m_music(music)
 {
-    setObjectName(QStringLiteral("frmDead"));
-    setWindowTitle(QStringLiteral("Le destin a frappé..."));
+    setObjectName(name);
+    setWindowTitle(caption);
     setFixedSize(480, 360);
     Image1 = new PictureBox(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -20,31 +21,31 @@ frmDead::frmDead(QWidget* parent) : QWidget(parent)
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(380, 316, 88, 32);
-    connect(Command1, &QPushButton::clicked, this, &frmDead::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &CareerEndPicture::Command1_Click);
     HideCloseBox(this);
     Form_Load();
 }
 
-void frmDead::Form_Load()
+void CareerEndPicture::Form_Load()
 {
-    Image1->setFile(AppPath(QStringLiteral("\\Images\\Autres\\Mort.jpg")));
-    StartScreenMusic(QStringLiteral("\\Musique\\Mort.mp3"));
+    Image1->setFile(AppPath(m_picture));
+    StartScreenMusic(m_music);
 }
 
-void frmDead::Command1_Click()
+void CareerEndPicture::Command1_Click()
 {
     // Ends the wait of whoever opened the screen, if anyone did.
     EndWait();
     close();
 }
 
-void frmDead::showEvent(QShowEvent* event)
+void CareerEndPicture::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     HideCloseBox(this);
 }
 
-void frmDead::closeEvent(QCloseEvent* event)
+void CareerEndPicture::closeEvent(QCloseEvent* event)
 {
     StopMusic();
     QWidget::closeEvent(event);

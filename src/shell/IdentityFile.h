@@ -1,0 +1,48 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The identity file binds the desk to one club of one league and carries the manager's turn
+// state between runs: one scrambled Windows-1252 line of seven fields, each opened by "@@@" and
+// the last one closed by it. The commissioner creates it; the desk only rewrites it.
+//   1 club   2 manager's e-mail   3 first turn   4 league identifier   5 turn identifier
+//   6 actions generated   7 turn events pending
+inline constexpr int kIdentityFieldCount = 7;
+
+// A name read from the league file that becomes part of a file name: refused when it could
+// leave the league folder or match other files (path separators, "..", ":", wildcards).
+bool IsSafeFileNamePart(const QString& part);
+
+// AppFolder\Sauvegarde\<league>_<club>.Idt as a local path; empty when either name is refused.
+QString IdentityFilePath(const QString& league, const QString& team);
+
+// Fields 1..count of a plain line. Each field runs to the next "@@@"; a field still open at the
+// end of the line ends there and the fields after it are empty.
+QStringList ParseIdentityFields(const QString& plainLine, int count = kIdentityFieldCount);
+// The plain line of the given fields: "@@@" before each and after the last.
+QString BuildIdentityLine(const QStringList& fields);
+
+// The file's bytes to its plain line (first line only, unscrambled, from Windows-1252) and back
+// (scrambled line followed by CR LF; nothing when a character has no Windows-1252 byte).
+QString DecodeIdentityBytes(const QByteArray& stored);
+std::optional<QByteArray> EncodeIdentityBytes(const QString& plainLine);
+
+// The plain line of the file, or nothing when it cannot be read.
+std::optional<QString> ReadIdentityLine(const QString& path);
+// Replaces the file atomically; false when the new content could not be committed.
+bool WriteIdentityLine(const QString& path, const QString& plainLine);
+
+// The fields a writing mode stores, from the fields read and the league's current TurnID.
+// Modes: "ActionsFileFinish", "UpdateNewTurn" (ProcessIdentityFile), "CreateGM",
+// "DisableFirstTurn" (RewriteIdentityFile). Empty for any other word.
+QStringList IdentityFieldsToWrite(const QString& mode, const QStringList& read, const QString& userTeam,
+                                  const QString& turnId);
+
+// Reads the identity file for the run: "Start", "UpdateNewTurn", "ActionsFile",
+// "ActionsFileFinish"; any other word does nothing. A missing file in the modes after "Start"
+// is reported and ends the run. DbError passes to the caller, which abandons the operation.
+void ProcessIdentityFile(const QString& mode);
+// Rewrites the user's identity file during start-up: "CreateGM" or "DisableFirstTurn".
+void RewriteIdentityFile(const QString& mode);

@@ -1,0 +1,4 @@
+#pragma once
+
+// The shell's own screens, by name: frmDepart, frmLoad, frmOptions, frmAPropos.
+void RegisterShellScreens();

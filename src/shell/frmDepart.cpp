@@ -1,0 +1,212 @@
+#include "shell/frmDepart.h"
+
+#include "data/DeskUtilities.h"
+#include "data/LeagueQuery.h"
+#include "data/RunState.h"
+#include "platform/Dialogs.h"
+#include "shell/IdentityFile.h"
+#include "shell/MDIForm1.h"
+#include "shell/ShellServices.h"
+#include "shell/frmLoad.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+// An error inside one of the opening's operations abandons that operation only; the opening
+// goes on with its next step.
+template <typename F>
+void tolerated(F&& step)
+{
+    try {
+        step();
+    } catch (const DbError&) {
+    }
+}
+
+bool readLeagueName()
+{
+    OpenLeagueQuery(QStringLiteral("tblMultiLeagueInfos"));
+    const Recordset& rs = Run.MainRecordset;
+    if (!rs.Error().isEmpty() || !rs.HasField(QStringLiteral("NomLigue")) || rs.RecordCount() == 0)
+        return false;
+    Run.NomLigue = rs["NomLigue"].toString();
+    return true;
+}
+
+// The league file must name this desk's version; a field without any value passes.
+bool versionAccepted()
+{
+    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblMultiLeagueInfos"));
+    const Recordset& rs = Run.MainRecordset;
+    if (!rs.Error().isEmpty() || !rs.HasField(QStringLiteral("EXEVersion")) || rs.RecordCount() == 0)
+        return false;
+    const Value version = rs["EXEVersion"];
+    return version.isNull() || version.toString() == DeskVersionText();
+}
+
+}  // namespace
+
+bool IsInLeagueFolder(const QString& path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(QDir(Run.AppFolder).filePath(QStringLiteral("Sauvegarde")));
+    return file.isFile() && folder.isDir() && file.absoluteDir().canonicalPath() == folder.canonicalFilePath();
+}
+
+bool OpenPickedLeague(const QString& path)
+{
+    if (!IsInLeagueFolder(path)) {
+        MsgBox(QStringLiteral("Cette banque de données n'est pas un fichier Quillmere MultiJoueur"), MsgButtons::OK,
+               QStringLiteral("Erreur Ouverture"), MsgIcon::Critical);
+        return false;
+    }
+    Run.ConnectSuffix = QStringLiteral(";Pwd=") + LeagueKey(Run.AppFolder);
+    Run.DatabasePath = path;
+
+    if (!readLeagueName()) {
+        MsgBox(QStringLiteral("Cette banque de données n'est pas un fichier Quillmere MultiJoueur"), MsgButtons::OK,
+               QStringLiteral("Erreur Ouverture"), MsgIcon::Critical);
+        return false;
+    }
+
+    tolerated([] { ProcessIdentityFile(QStringLiteral("Start")); });
+    if (RunEnded())
+        return false;
+    if (Run.IdentityMissingFlag) {
+        MsgBox(QStringLiteral("Vous ne possèdez pas le fichier Idt pour cette ligue"), MsgButtons::OK,
+               QStringLiteral("Fichier IDT manquant"), MsgIcon::Critical);
+        EndRun();
+        return false;
+    }
+    if (Run.LeagueMismatchFlag)
+        MsgBox(QStringLiteral("L'identifiant crypté dans votre fichier idt ne correspond pas au idt de la DB"),
+               MsgButtons::OK, QStringLiteral("Fichier IDT corrompu"), MsgIcon::Critical);
+
+    if (!versionAccepted()) {
+        MsgBox(QStringLiteral("Vous ne possèdez pas la bonne version de l'Orvalis."), MsgButtons::OK,
+               QStringLiteral("Erreur EXE"), MsgIcon::None);
+        EndRun();
+        return false;
+    }
+
+    if (Run.NewTurnFlag) {
+        tolerated([] { ProcessIdentityFile(QStringLiteral("UpdateNewTurn")); });
+        if (RunEnded())
+            return false;
+    } else if (Run.ActionsGeneratedFlag) {
+        MsgBox(QStringLiteral("Vous avez déjà généré vos actions pour ce tour. Les gestes que vous poserez ne seront "
+                              "pas sauvegardés."),
+               MsgButtons::OK, QStringLiteral("Impossible de générer"), MsgIcon::None);
+    }
+    return true;
+}
+
+frmDepart::frmDepart(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmDepart"));
+    setWindowTitle(QStringLiteral("Rinkovar Quillmere"));
+    setFixedSize(480, 320);
+    // Where the original showed its picture: a plain night-blue gradient.
+    QLinearGradient night(0, 0, 0, height());
+    night.setColorAt(0, QColor(0x0b, 0x25, 0x45));
+    night.setColorAt(1, QColor(0x13, 0x31, 0x5c));
+    QPalette pal = palette();
+    pal.setBrush(QPalette::Window, night);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QLabel(QStringLiteral("Orvalis"), this);
+    title->setObjectName(QStringLiteral("Picture1"));
+    QFont big = title->font();
+    big.setPointSize(28);
+    big.setBold(true);
+    title->setFont(big);
+    title->setAlignment(Qt::AlignCenter);
+    layout->addStretch();
+    layout->addWidget(title);
+    layout->addStretch();
+
+    Command5 = new QPushButton(QStringLiteral("Charger une partie..."), this);
+    Command5->setObjectName(QStringLiteral("Command5"));
+    Command7 = new QPushButton(QStringLiteral("Quitter"), this);
+    Command7->setObjectName(QStringLiteral("Command7"));
+    for (QPushButton* b : {Command5, Command7}) {
+        b->setMinimumHeight(36);
+        layout->addWidget(b);
+    }
+    connect(Command5, &QPushButton::clicked, this, &frmDepart::Command5_Click);
+    connect(Command7, &QPushButton::clicked, this, &frmDepart::Command7_Click);
+    Form_Load();
+}
+
+void frmDepart::Form_Load()
+{
+    Run.AppFolder = ResolveAppFolder();
+    Run.GMPicturePath = AppPath(QStringLiteral("Images\\CustomGM\\DG1.jpg"));
+}
+
+void frmDepart::ShowModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmDepart::Command7_Click()
+{
+    StopMusic();
+    EndRun();
+}
+
+void frmDepart::Command5_Click()
+{
+    const std::optional<QString> picked =
+        OpenFileDialog(QStringLiteral("Charger une partie..."), QStringLiteral("Fichiers Quillmere MultiJoueur (*.mdb)|*.mdb"),
+                       AppPath(Run.AppFolder + QStringLiteral("\\Sauvegarde\\*.mdb")), true);
+    if (!picked)
+        return;
+    if (!OpenPickedLeague(*picked))
+        return;
+
+    StopMusic();
+    HideMainMenus();
+    hide();
+
+    Run.ScreenOpen = false;
+    auto* splash = new frmLoad();
+    splash->Label2->setText(QStringLiteral("Équipe : ") + Run.UserTeam);
+    splash->Label3->setText(QStringLiteral("Mode : MultiJoueur Normal"));
+    ModalWait(splash);
+    if (RunEnded())
+        return;
+
+    Run.NewGameFlag = false;
+    ShowMainMenus();
+    m_unloading = true;
+    close();
+}
+
+void frmDepart::closeEvent(QCloseEvent* event)
+{
+    // No control box: only a successful opening or the end of the run closes the start screen.
+    if (m_unloading || RunEnded()) {
+        setAttribute(Qt::WA_DeleteOnClose);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}

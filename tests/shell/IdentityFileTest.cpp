@@ -1,0 +1,287 @@
+#include "ShellTestSupport.h"
+
+#include "data/RunState.h"
+#include "shell/FileScramble.h"
+#include "shell/IdentityFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+const QString kEmail = QStringLiteral("jean.tremblay@courriel.example");
+
+QStringList fields(const char* f3, const char* f6 = "False", const char* f7 = "False", const char* team = "Montreal",
+                   const char* f5 = "T-1")
+{
+    return {QString::fromLatin1(team), kEmail, QString::fromLatin1(f3), QStringLiteral("L-1"),
+            QString::fromLatin1(f5), QString::fromLatin1(f6), QString::fromLatin1(f7)};
+}
+
+class IdentityFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetUpLeague(league);
+        ::Run.NomLigue = QStringLiteral("Ligue");
+    }
+    TestLeague league;
+    ShellRun run;
+};
+
+}  // namespace
+
+TEST(IdentityLine, ParserReadsSevenFieldsAndStopsAtTheEndOfTheLine)
+{
+    struct Case {
+        const char* name;
+        QString line;
+        QStringList expected;
+    } cases[] = {
+        {"complete", "@@@Montreal@@@a@b.c@@@True@@@L-1@@@T-5@@@False@@@True@@@",
+         {"Montreal", "a@b.c", "True", "L-1", "T-5", "False", "True"}},
+        {"empty e-mail", "@@@Montreal@@@@@@Vrai@@@L-1@@@T-5@@@False@@@True@@@",
+         {"Montreal", "", "Vrai", "L-1", "T-5", "False", "True"}},
+        {"single @ and @@ inside a field", "@@@NY Igloos@@@x@@y@z@@@False@@@L@@@T@@@True@@@False@@@",
+         {"NY Igloos", "x@@y@z", "False", "L", "T", "True", "False"}},
+        {"no closing mark on the last field", "@@@Montreal@@@m@h@@@True@@@L-1@@@T-5@@@False@@@True",
+         {"Montreal", "m@h", "True", "L-1", "T-5", "False", "True"}},
+        {"line cut after field 5", "@@@Montreal@@@m@h@@@True@@@L-1@@@T-5",
+         {"Montreal", "m@h", "True", "L-1", "T-5", "", ""}},
+        {"empty line", "", {"", "", "", "", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseIdentityFields(c.line), c.expected) << c.name;
+        EXPECT_EQ(ParseIdentityFields(c.line, 3), c.expected.mid(0, 3)) << c.name;
+    }
+    const QStringList f{"Montreal", "", "True", "L-1", "T-5", "False", "True"};
+    EXPECT_EQ(BuildIdentityLine(f), "@@@Montreal@@@@@@True@@@L-1@@@T-5@@@False@@@True@@@");
+    EXPECT_EQ(ParseIdentityFields(BuildIdentityLine(f)), f);
+}
+
+TEST(IdentityLine, StoredBytesAreTheWindows1252LineMovedDownByTheScrambleAmountThenCrLf)
+{
+    const QString plain = QStringLiteral("@@@Québec@@@");
+    const std::optional<QByteArray> stored = EncodeIdentityBytes(plain);
+    ASSERT_TRUE(stored);
+    QByteArray expected;
+    for (unsigned char b : QByteArray("@@@Qu\xE9"
+                                      "bec@@@"))
+        expected.append(static_cast<char>(b - kFileScrambleAmount));
+    expected.append("\r\n");
+    EXPECT_EQ(*stored, expected);
+    EXPECT_EQ(DecodeIdentityBytes(*stored), plain);
+    // Only the first line counts; a bare LF ends it too.
+    EXPECT_EQ(DecodeIdentityBytes(*stored + FileScramble("@@@Autre@@@") + "\r\n"), plain);
+    EXPECT_EQ(DecodeIdentityBytes(FileScramble("@@@A@@@") + "\n"), "@@@A@@@");
+    // A character without a Windows-1252 byte cannot be stored.
+    EXPECT_FALSE(EncodeIdentityBytes(QStringLiteral("@@@\u4E2D@@@")));
+}
+
+TEST(IdentityLine, NamesThatCouldLeaveTheLeagueFolderAreRefused)
+{
+    for (const char* ok : {"Ligue", "NY Igloos", "St.Louis", "Ligue 2013-14", "Québec"})
+        EXPECT_TRUE(IsSafeFileNamePart(QString::fromUtf8(ok))) << ok;
+    for (const char* bad : {"../Ligue", "..", "a/b", "a\\b", "C:", "Ligue*", "Lig?e", "x..y"})
+        EXPECT_FALSE(IsSafeFileNamePart(QString::fromUtf8(bad))) << bad;
+    ::Run.AppFolder = QStringLiteral("/desk");
+    EXPECT_EQ(IdentityFilePath("Ligue", "NY Igloos"), "/desk/Sauvegarde/Ligue_NY Igloos.Idt");
+    EXPECT_EQ(IdentityFilePath("../Ligue", "Montreal"), "");
+    EXPECT_EQ(IdentityFilePath("Ligue", "a/../../b"), "");
+}
+
+TEST(IdentityLine, EachWritingModeStoresItsOwnFields)
+{
+    const QStringList read{"Boston", "a@b", "Vrai", "L-1", "T-1", "True", "True"};
+    struct Case {
+        const char* mode;
+        QStringList written;
+    } cases[] = {
+        {"ActionsFileFinish", {"Boston", "a@b", "Vrai", "L-1", "T-1", "True", "False"}},
+        {"UpdateNewTurn", {"Boston", "a@b", "Vrai", "L-1", "T-9", "False", "False"}},
+        {"CreateGM", {"Montreal", "a@b", "False", "L-1", "T-9", "False", "True"}},
+        {"DisableFirstTurn", {"Montreal", "a@b", "False", "L-1", "T-9", "True", "False"}},
+        {"Start", {}},
+        {"createGM", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IdentityFieldsToWrite(QString::fromLatin1(c.mode), read, "Montreal", "T-9"), c.written) << c.mode;
+}
+
+TEST_F(IdentityFileTest, StartBindsTheRunToTheFileOfTheFirstClubInEquipeOrder)
+{
+    WriteIdentity(league, "Toronto", fields("False", "False", "False", "Toronto"));
+    WriteIdentity(league, "Montreal", fields("True", "True", "True", "Montreal", "T-2"));
+    WriteIdentity(league, "Boston", fields("Vrai", "False", "False", "Boston", "T-1"));
+
+    ProcessIdentityFile("Start");
+
+    EXPECT_FALSE(::Run.IdentityMissingFlag);
+    EXPECT_EQ(::Run.UserTeam, "Boston");
+    EXPECT_TRUE(::Run.FileFound);
+    EXPECT_TRUE(::Run.FirstTurnFlag);
+    EXPECT_FALSE(::Run.ActionsGeneratedFlag);
+    EXPECT_FALSE(::Run.ProcessTurnFlag);
+    EXPECT_FALSE(::Run.LeagueMismatchFlag);
+    EXPECT_TRUE(::Run.NewTurnFlag);
+    EXPECT_EQ(::Run.IdentityTurnId, "T-1");
+    EXPECT_EQ(league.Get("tblMultiGM", "Email", "Equipe = ?", {"Boston"}).toString(), kEmail);
+    EXPECT_EQ(league.Get("tblMultiGM", "Email", "Equipe = ?", {"Montreal"}).toString(), "");
+    // The main slot is left on the league's row, as the start screen's version check expects.
+    EXPECT_EQ(::Run.MainRecordset["EXEVersion"].toString(), "3.01");
+}
+
+TEST_F(IdentityFileTest, StartReadsTheFlagWordsExactly)
+{
+    struct Case {
+        const char* f3;
+        const char* f4;
+        const char* f5;
+        const char* f6;
+        const char* f7;
+        bool first, mismatch, newTurn, generated, process;
+    } cases[] = {
+        {"True", "L-1", "T-2", "True", "True", true, false, false, true, true},
+        {"Vrai", "L-1", "T-2", "False", "False", true, false, false, false, false},
+        {"vrai", "L-2", "T-1", "true", "Vrai", false, true, true, false, false},
+        {"1", "l-1", "t-2", "1", "1", false, true, true, false, false},
+        {"False", "", "", "Vrai", "TRUE", false, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        WriteIdentity(league, "Montreal",
+                      {"Montreal", kEmail, c.f3, c.f4, c.f5, c.f6, c.f7});
+        ProcessIdentityFile("Start");
+        SCOPED_TRACE(c.f3);
+        EXPECT_EQ(::Run.UserTeam, "Montreal");
+        EXPECT_EQ(::Run.FirstTurnFlag, c.first);
+        EXPECT_EQ(::Run.LeagueMismatchFlag, c.mismatch);
+        EXPECT_EQ(::Run.NewTurnFlag, c.newTurn);
+        EXPECT_EQ(::Run.ActionsGeneratedFlag, c.generated);
+        EXPECT_EQ(::Run.ProcessTurnFlag, c.process);
+    }
+}
+
+TEST_F(IdentityFileTest, UnusableFilesAndNamesCountAsMissing)
+{
+    // A file named after Boston that speaks for another club, and a folder where a file should be.
+    WriteIdentity(league, "Boston", fields("True", "False", "False", "Montreal"));
+    QDir(league.folder()).mkpath("Sauvegarde/Ligue_Buffalo.Idt");
+    WriteIdentity(league, "Montreal", fields("False"));
+    ProcessIdentityFile("Start");
+    EXPECT_FALSE(::Run.IdentityMissingFlag);
+    EXPECT_EQ(::Run.UserTeam, "Montreal");
+
+    QFile::remove(league.path(IdentityRelative("Ligue", "Montreal")));
+    ::Run.UserTeam.clear();
+    ProcessIdentityFile("Start");
+    EXPECT_TRUE(::Run.IdentityMissingFlag);
+    EXPECT_FALSE(::Run.FileFound);
+    EXPECT_EQ(::Run.UserTeam, "");
+
+    // A league name that would reach outside the league folder finds nothing, even where a
+    // file of that name exists.
+    league.WriteFile("Ligue_Montreal.Idt", *EncodeIdentityBytes(BuildIdentityLine(fields("True"))));
+    ::Run.NomLigue = QStringLiteral("../Ligue");
+    ProcessIdentityFile("Start");
+    EXPECT_TRUE(::Run.IdentityMissingFlag);
+
+    // A club key of the league file that holds a path separator is skipped.
+    ::Run.NomLigue = QStringLiteral("Ligue");
+    league.AddTeam("A/B");
+    league.WriteFile("Sauvegarde/Ligue_A/B.Idt", *EncodeIdentityBytes(BuildIdentityLine(fields("True", "False",
+                                                                                                "False", "A/B"))));
+    ProcessIdentityFile("Start");
+    EXPECT_TRUE(::Run.IdentityMissingFlag);
+    EXPECT_TRUE(run.dialogs.shown().empty());
+    EXPECT_FALSE(run.ended);
+}
+
+TEST_F(IdentityFileTest, WritingModesRewriteTheFileAndKeepWhatTheyDoNotOwn)
+{
+    const QStringList original{"Montreal", kEmail, "Vrai", "L-1", "T-1", "True", "True"};
+    struct Case {
+        const char* mode;
+        bool rewrite;  // RewriteIdentityFile rather than ProcessIdentityFile
+        QStringList expected;
+    } cases[] = {
+        {"UpdateNewTurn", false, {"Montreal", kEmail, "Vrai", "L-1", "T-2", "False", "False"}},
+        {"ActionsFileFinish", false, {"Montreal", kEmail, "Vrai", "L-1", "T-1", "True", "False"}},
+        {"CreateGM", true, {"Montreal", kEmail, "False", "L-1", "T-2", "False", "True"}},
+        {"DisableFirstTurn", true, {"Montreal", kEmail, "False", "L-1", "T-2", "True", "False"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        WriteIdentity(league, "Montreal", original);
+        ::Run.UserTeam = QStringLiteral("Montreal");
+        ::Run.ActionsGeneratedFlag = true;
+        ::Run.ProcessTurnFlag = false;
+        if (c.rewrite)
+            RewriteIdentityFile(QString::fromLatin1(c.mode));
+        else
+            ProcessIdentityFile(QString::fromLatin1(c.mode));
+        EXPECT_EQ(ReadIdentity(league, "Montreal"), c.expected);
+        QFile f(league.path(IdentityRelative("Ligue", "Montreal")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), *EncodeIdentityBytes(BuildIdentityLine(c.expected)));
+        const bool newTurn = QLatin1String(c.mode) == QLatin1String("UpdateNewTurn");
+        EXPECT_EQ(::Run.ActionsGeneratedFlag, !newTurn);
+        EXPECT_EQ(::Run.ProcessTurnFlag, newTurn);
+    }
+    EXPECT_FALSE(run.ended);
+}
+
+TEST_F(IdentityFileTest, AnEmptyFieldAndAnEmailComeBackUnchanged)
+{
+    WriteIdentity(league, "Montreal", {"Montreal", "", "True", "", "T-2", "False", "True"});
+    ProcessIdentityFile("Start");
+    EXPECT_EQ(league.Get("tblMultiGM", "Email", "Equipe = ?", {"Montreal"}).toString(), "");
+    RewriteIdentityFile("CreateGM");
+    EXPECT_EQ(ReadIdentity(league, "Montreal"), QStringList({"Montreal", "", "False", "", "T-2", "False", "True"}));
+
+    WriteIdentity(league, "Montreal", {"Montreal", "g.m+ligue@h\u00F4te.example", "False", "L-1", "T-2", "", ""});
+    ProcessIdentityFile("Start");
+    EXPECT_EQ(league.Get("tblMultiGM", "Email", "Equipe = ?", {"Montreal"}).toString(), "g.m+ligue@h\u00F4te.example");
+    RewriteIdentityFile("DisableFirstTurn");
+    EXPECT_EQ(ReadIdentity(league, "Montreal"),
+              QStringList({"Montreal", "g.m+ligue@h\u00F4te.example", "False", "L-1", "T-2", "", "False"}));
+}
+
+TEST_F(IdentityFileTest, ActionsFileReportsActionsAlreadyGenerated)
+{
+    WriteIdentity(league, "Montreal", fields("False", "True"));
+    run.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Générer Fichier Actions"),
+                          QStringLiteral("Vous avez déjà généré vos actions pour ce tour. Impossible de générer le fichier."));
+    ProcessIdentityFile("ActionsFile");
+    EXPECT_TRUE(::Run.ActionsGeneratedFlag);
+
+    WriteIdentity(league, "Montreal", fields("False", "true"));
+    ProcessIdentityFile("ActionsFile");
+    EXPECT_FALSE(::Run.ActionsGeneratedFlag);
+    EXPECT_EQ(run.dialogs.shown().size(), 1u);
+    EXPECT_FALSE(run.ended);
+}
+
+TEST_F(IdentityFileTest, AFileGoneWhenItMustBeUsedIsReportedAndEndsTheRun)
+{
+    for (const char* mode : {"ActionsFile", "ActionsFileFinish", "UpdateNewTurn", "CreateGM", "DisableFirstTurn"}) {
+        SCOPED_TRACE(mode);
+        run.ended = false;
+        ::Run.UserTeam = QStringLiteral("Montreal");
+        run.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Fichier Ident"), QStringLiteral("Fichier Idt manquant."));
+        const QString m = QString::fromLatin1(mode);
+        if (m == QLatin1String("CreateGM") || m == QLatin1String("DisableFirstTurn"))
+            RewriteIdentityFile(m);
+        else
+            ProcessIdentityFile(m);
+        EXPECT_TRUE(run.ended);
+        EXPECT_TRUE(run.dialogs.allAnswered());
+        EXPECT_FALSE(QFile::exists(league.path(IdentityRelative("Ligue", "Montreal"))));
+    }
+    // Unknown words do nothing at all.
+    run.ended = false;
+    ProcessIdentityFile("start");
+    RewriteIdentityFile("Start");
+    EXPECT_FALSE(run.ended);
+}

@@ -1,0 +1,318 @@
+#include "ShellTestSupport.h"
+
+#include "data/DemoLeague.h"
+#include "data/DeskUtilities.h"
+#include "data/RunState.h"
+#include "platform/AnimatedPicture.h"
+#include "shell/MDIForm1.h"
+#include "shell/frmDepart.h"
+#include "shell/frmLoad.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QAction>
+#include <functional>
+
+namespace {
+
+const QString kNotALeague = QStringLiteral("Cette banque de données n'est pas un fichier Quillmere MultiJoueur");
+const QString kNoIdentity = QStringLiteral("Vous ne possèdez pas le fichier Idt pour cette ligue");
+const QString kOtherLeague =
+    QStringLiteral("L'identifiant crypté dans votre fichier idt ne correspond pas au idt de la DB");
+const QString kWrongVersion = QStringLiteral("Vous ne possèdez pas la bonne version de l'Orvalis.");
+const QString kGenerated = QStringLiteral(
+    "Vous avez déjà généré vos actions pour ce tour. Les gestes que vous poserez ne seront pas sauvegardés.");
+
+// The program's folder and league key of a test league, as the desk finds them at start-up.
+class ProgramEnvironment {
+public:
+    explicit ProgramEnvironment(const TestLeague& league)
+    {
+        qputenv("ORVALIS_HOME", league.folder().toUtf8());
+        qputenv("ORVALIS_LEAGUE_KEY", TestLeague::Key);
+    }
+    ~ProgramEnvironment()
+    {
+        qunsetenv("ORVALIS_HOME");
+        qunsetenv("ORVALIS_LEAGUE_KEY");
+    }
+};
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetUpLeague(league);
+        ::Run.AppFolder = league.folder();
+        for (const char* music : {"Depart", "Load", "About"})
+            league.WriteFile(QStringLiteral("Musique/%1.mp3").arg(music), "ID3");
+    }
+    TestLeague league;
+    ProgramEnvironment env{league};
+    ShellRun run;
+};
+
+// Polls until `ready` holds, then runs `act` once, from the event loop.
+void whenReady(std::function<bool()> ready, std::function<void()> act)
+{
+    auto* timer = new QTimer();
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, ready, act] {
+        if (!ready())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act();
+    });
+    timer->start();
+}
+
+void saveShot(QWidget* w, const char* name)
+{
+    const QString path = QStringLiteral(ORVALIS_BINARY_DIR "/%1.png").arg(QString::fromLatin1(name));
+    EXPECT_TRUE(w->grab().save(path)) << path.toStdString();
+}
+
+}  // namespace
+
+TEST_F(StartupTest, FilesThatAreNotLeaguesOfThisDeskKeepTheStartScreen)
+{
+    league.WriteFile("Sauvegarde/Texte.mdb", QByteArray(8192, 'x'));
+    LeagueDb::Create(league.path("Sauvegarde/AutreCle.mdb"), "une-autre-cle");
+    {
+        auto other = LeagueDb::Create(league.path("Sauvegarde/SansInfos.mdb"), TestLeague::Key);
+        other->Exec("CREATE TABLE tblSettings (Sound INTEGER)");
+    }
+    QFile::copy(league.leaguePath(), league.path("Ailleurs.mdb"));
+    for (const char* file : {"Sauvegarde/Texte.mdb", "Sauvegarde/AutreCle.mdb", "Sauvegarde/SansInfos.mdb", "Ailleurs.mdb"}) {
+        SCOPED_TRACE(file);
+        run.dialogs.expectBox(MsgAnswer::OK, "Erreur Ouverture", kNotALeague);
+        EXPECT_FALSE(OpenPickedLeague(league.path(file)));
+        EXPECT_FALSE(run.ended);
+        EXPECT_EQ(run.dialogs.shown().back().icon, MsgIcon::Critical);
+    }
+    EXPECT_EQ(::Run.UserTeam, "");
+}
+
+TEST_F(StartupTest, OpeningChecksTheIdentityFileTheVersionAndTheTurn)
+{
+    struct Case {
+        const char* name;
+        QStringList identity;  // Montreal's identity file; empty: none
+        Value exeVersion;
+        std::vector<std::pair<QString, QString>> boxes;  // title, text
+        bool opens;
+        bool ends;
+        QStringList identityAfter;  // empty: unchanged
+    } cases[] = {
+        {"same turn", {"Montreal", "m@h", "False", "L-1", "T-2", "False", "True"}, "3.01", {}, true, false, {}},
+        {"no identity file", {}, "3.01", {{"Fichier IDT manquant", kNoIdentity}}, false, true, {}},
+        {"other league", {"Montreal", "m@h", "False", "L-9", "T-2", "False", "False"}, "3.01",
+         {{"Fichier IDT corrompu", kOtherLeague}}, true, false, {}},
+        {"version 3.0.1", {"Montreal", "m@h", "False", "L-1", "T-2", "False", "False"}, "3.0.1",
+         {{"Erreur EXE", kWrongVersion}}, false, true, {}},
+        {"version 3.1", {"Montreal", "m@h", "False", "L-1", "T-2", "False", "False"}, "3.1",
+         {{"Erreur EXE", kWrongVersion}}, false, true, {}},
+        {"empty version", {"Montreal", "m@h", "False", "L-1", "T-2", "False", "False"}, "",
+         {{"Erreur EXE", kWrongVersion}}, false, true, {}},
+        {"null version", {"Montreal", "m@h", "False", "L-1", "T-2", "False", "False"}, Value(), {}, true, false, {}},
+        {"other league and wrong version", {"Montreal", "m@h", "False", "L-9", "T-2", "False", "False"}, "3.1",
+         {{"Fichier IDT corrompu", kOtherLeague}, {"Erreur EXE", kWrongVersion}}, false, true, {}},
+        {"new turn after a generated one", {"Montreal", "m@h", "False", "L-1", "T-1", "True", "False"}, "3.01", {},
+         true, false, {"Montreal", "m@h", "False", "L-1", "T-2", "False", "False"}},
+        {"same turn, actions generated", {"Montreal", "m@h", "False", "L-1", "T-2", "True", "False"}, "3.01",
+         {{"Impossible de générer", kGenerated}}, true, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(league.path(IdentityRelative("Ligue", "Montreal")));
+        if (!c.identity.isEmpty())
+            WriteIdentity(league, "Montreal", c.identity);
+        league.SetLeagueInfos({{"EXEVersion", c.exeVersion}});
+        ResetShellServices();
+        run.ended = false;
+        ::Run.UserTeam.clear();
+        for (const auto& [title, text] : c.boxes)
+            run.dialogs.expectBox(MsgAnswer::OK, title, text);
+
+        EXPECT_EQ(OpenPickedLeague(league.leaguePath()), c.opens);
+        EXPECT_EQ(run.ended, c.ends);
+        EXPECT_TRUE(run.dialogs.allAnswered());
+        EXPECT_EQ(::Run.NomLigue, "Ligue");
+        if (!c.identity.isEmpty())
+            EXPECT_EQ(::Run.UserTeam, "Montreal");
+        EXPECT_EQ(ReadIdentity(league, "Montreal"), c.identityAfter.isEmpty() ? c.identity : c.identityAfter);
+        if (c.opens && !c.identityAfter.isEmpty()) {
+            EXPECT_FALSE(::Run.ActionsGeneratedFlag);
+            EXPECT_TRUE(::Run.ProcessTurnFlag);
+        }
+    }
+    // Missing-file and version boxes carry the error icon only where the desk shows one.
+    for (const ScriptedDialogs::Shown& s : run.dialogs.shown()) {
+        const bool critical = s.title == "Fichier IDT manquant" || s.title == "Fichier IDT corrompu";
+        EXPECT_EQ(s.icon, critical ? MsgIcon::Critical : MsgIcon::None) << s.title.toStdString();
+    }
+}
+
+TEST_F(StartupTest, StartScreenStaysWhenTheDialogIsCancelledAndQuitEndsTheRun)
+{
+    MDIForm1 desk;
+    frmDepart depart;
+    EXPECT_EQ(depart.windowTitle(), "Rinkovar Quillmere");
+    depart.ShowModal();
+    run.dialogs.expectFile(std::nullopt, QStringLiteral("Charger une partie..."));
+    QTest::mouseClick(depart.Command5, Qt::LeftButton);
+    ASSERT_EQ(run.dialogs.fileDialogs().size(), 1u);
+    const FileDialogRequest& request = run.dialogs.fileDialogs().front();
+    EXPECT_EQ(request.filter, "Fichiers Quillmere MultiJoueur (*.mdb)|*.mdb");
+    EXPECT_EQ(request.initialName, league.path("Sauvegarde/*.mdb"));
+    EXPECT_TRUE(request.mustExist);
+    EXPECT_TRUE(depart.isVisible());
+    EXPECT_FALSE(run.ended);
+
+    // The window has no control box: closing it some other way does nothing.
+    depart.close();
+    EXPECT_TRUE(depart.isVisible());
+
+    QTest::mouseClick(depart.Command7, Qt::LeftButton);
+    EXPECT_TRUE(run.ended);
+}
+
+TEST_F(StartupTest, FromTheLoadStepToTheDeskWithItsMenus)
+{
+    WriteIdentity(league, "Montreal", {"Montreal", "m@h", "False", "L-1", "T-2", "False", "False"});
+    league.SetSettings({{"TempRound", 20}, {"CurrentYear", 2013}, {"MaxPlafond", 60000000}, {"DGPicIdent", 4}});
+    league.Update("tblTeam", {{"MainUserFirstName", "Jean"}, {"MainUserLastName", "Tremblay"}, {"MainUserNickName", "Ti-Jean"}},
+                  "Equipe = ?", {"Montreal"});
+    league.AddGame(1, 20, "Montreal", "Boston", false);
+    league.WriteFile("LocalSettings.mlt", "Sound = True\r\n");
+    ::Run.AppFolder.clear();
+
+    MDIForm1 desk;
+    desk.showMaximized();
+    run.dialogs.expectFile(league.leaguePath(), QStringLiteral("Charger une partie..."));
+
+    bool startScreenShown = false, splashShown = false, busyDuringSplash = false, menusHiddenDuringSplash = false;
+    QString team, mode;
+    whenReady([] { return qobject_cast<frmDepart*>(QApplication::activeModalWidget()) != nullptr; }, [&] {
+        auto* depart = qobject_cast<frmDepart*>(QApplication::activeModalWidget());
+        startScreenShown = true;
+        saveShot(depart, "shell-start-screen");
+        whenReady([] { return FindLoadedScreen("frmLoad") != nullptr; }, [&] {
+            auto* splash = qobject_cast<frmLoad*>(FindLoadedScreen("frmLoad"));
+            splashShown = true;
+            busyDuringSplash = ::Run.BusyFlag && ::Run.WaitFlag;
+            menusHiddenDuringSplash = !desk.findChild<QMenu*>("mnuTeam")->menuAction()->isVisible();
+            team = splash->Label2->text();
+            mode = splash->Label3->text();
+            QTest::mouseClick(splash->Command1, Qt::LeftButton);
+        });
+        QTest::mouseClick(depart->Command5, Qt::LeftButton);
+    });
+
+    desk.MDIForm_Load();
+
+    EXPECT_FALSE(run.ended);
+    EXPECT_TRUE(startScreenShown);
+    EXPECT_TRUE(splashShown);
+    EXPECT_TRUE(busyDuringSplash);
+    EXPECT_TRUE(menusHiddenDuringSplash);
+    EXPECT_EQ(team, "Équipe : Montreal");
+    EXPECT_EQ(mode, "Mode : MultiJoueur Normal");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    EXPECT_EQ(::Run.AppFolder, league.folder());
+    EXPECT_EQ(::Run.DatabasePath, league.leaguePath());
+    EXPECT_EQ(::Run.NomLigue, "Ligue");
+    EXPECT_EQ(::Run.UserTeam, "Montreal");
+    EXPECT_EQ(::Run.CurrentRound, 20);
+    EXPECT_EQ(::Run.SeasonYear, 2013);
+    EXPECT_EQ(::Run.SalaryCeiling, 12000000.0f);
+    EXPECT_EQ(::Run.GMPicturePath, league.path("Images/CustomGM/DG4.jpg"));
+    EXPECT_EQ(::Run.MainUserNickName, "Ti-Jean");
+    EXPECT_TRUE(::Run.SoundOn);
+    EXPECT_FALSE(::Run.BusyFlag);
+    EXPECT_FALSE(::Run.WaitFlag);
+    for (const QString& name : MainMenuNames())
+        EXPECT_TRUE(desk.findChild<QMenu*>(name)->menuAction()->isVisible()) << name.toStdString();
+    EXPECT_TRUE(desk.findChild<QAction*>("mnuTrade")->isVisible());
+
+    // Start screen music, then the splash's, each stopped as its screen goes.
+    using E = RecordingAudio::Event;
+    const auto file = [&](const char* name) { return league.path(QStringLiteral("Musique/%1.mp3").arg(name)); };
+    const std::vector<E> expected{{RecordingAudio::Verb::Play, AudioChannel::Music, file("Depart")},
+                                  {RecordingAudio::Verb::Stop, AudioChannel::Music, file("Depart")},
+                                  {RecordingAudio::Verb::Play, AudioChannel::Music, file("Load")},
+                                  {RecordingAudio::Verb::Stop, AudioChannel::Music, file("Load")},
+                                  {RecordingAudio::Verb::Stop, AudioChannel::Music, file("Load")}};
+    EXPECT_EQ(run.audio.events(), expected);
+
+    QCoreApplication::processEvents();
+    saveShot(&desk, "shell-desk");
+}
+
+TEST_F(StartupTest, NoIdentityFileEndsTheRunFromTheLoadStep)
+{
+    league.WriteFile("LocalSettings.mlt", "sound = true\r\n");
+    MDIForm1 desk;
+    run.dialogs.expectFile(league.leaguePath());
+    run.dialogs.expectBox(MsgAnswer::OK, "Fichier IDT manquant", kNoIdentity);
+    whenReady([] { return qobject_cast<frmDepart*>(QApplication::activeModalWidget()) != nullptr; }, [] {
+        QTest::mouseClick(qobject_cast<frmDepart*>(QApplication::activeModalWidget())->Command5, Qt::LeftButton);
+    });
+    desk.MDIForm_Load();
+    EXPECT_TRUE(run.ended);
+    EXPECT_FALSE(::Run.SoundOn);
+    EXPECT_TRUE(run.audio.events().empty());
+    EXPECT_EQ(::Run.CurrentRound, 0);
+}
+
+TEST(DemoLeagueStart, TheDeskOpensADemoLeagueOnItsClub)
+{
+    QTemporaryDir folder;
+    DemoLeagueOptions options;
+    options.folder = folder.path();
+    options.week = 58;
+    options.team = QStringLiteral("NY Igloos");
+    options.key = QStringLiteral("cle-de-la-demo");
+    QString error;
+    ASSERT_TRUE(MakeDemoLeague(options, &error)) << error.toStdString();
+    qputenv("ORVALIS_HOME", folder.path().toUtf8());
+    qputenv("ORVALIS_LEAGUE_KEY", options.key.toUtf8());
+    CloseDatabases();
+    ResetRunState();
+    {
+        ShellRun run;
+        MDIForm1 desk;
+        run.dialogs.expectFile(DemoLeagueFilePath(options));
+        whenReady([] { return qobject_cast<frmDepart*>(QApplication::activeModalWidget()) != nullptr; }, [] {
+            whenReady([] { return FindLoadedScreen("frmLoad") != nullptr; },
+                      [] { qobject_cast<frmLoad*>(FindLoadedScreen("frmLoad"))->Command1->click(); });
+            qobject_cast<frmDepart*>(QApplication::activeModalWidget())->Command5->click();
+        });
+        desk.MDIForm_Load();
+        EXPECT_FALSE(run.ended);
+        EXPECT_EQ(::Run.UserTeam, "NY Igloos");
+        EXPECT_EQ(::Run.NomLigue, options.leagueName);
+        EXPECT_EQ(::Run.CurrentRound, 58);
+        EXPECT_FALSE(::Run.BusyFlag);
+        EXPECT_TRUE(desk.findChild<QMenu*>("mnuTeam")->menuAction()->isVisible());
+        OpenLeagueQuery(QStringLiteral("SELECT * FROM tblMultiLeagueInfos"));
+        const QString turn = ::Run.MainRecordset["TurnID"].toString();
+        const std::optional<QString> line = ReadIdentityLine(DemoIdentityFilePath(options));
+        ASSERT_TRUE(line);
+        EXPECT_EQ(ParseIdentityFields(*line)[4], turn);
+    }
+    CloseDatabases();
+    ResetRunState();
+    qunsetenv("ORVALIS_HOME");
+    qunsetenv("ORVALIS_LEAGUE_KEY");
+}
