@@ -7,6 +7,7 @@
 #include "data/TeamRatings.h"
 #include "data/TradeValue.h"
 #include "platform/Paths.h"
+#include "shell/IdentityFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,19 +27,6 @@ std::map<QString, NewGameStep>& steps()
         {NewGameSteps::ComputeTeamRatings, ComputeTeamRatings},
     };
     return registered;
-}
-
-// A league name becomes the start of file names: one that could leave the folder or widen the
-// match names no file.
-bool isSafeFileNamePart(const QString& name)
-{
-    if (name.isEmpty() || name.contains(QStringLiteral("..")))
-        return false;
-    for (QChar c : name)
-        if (c == QLatin1Char('\\') || c == QLatin1Char('/') || c == QLatin1Char(':') || c == QLatin1Char('*')
-            || c == QLatin1Char('?'))
-            return false;
-    return true;
 }
 
 }  // namespace
@@ -100,7 +88,9 @@ void RunUpdateStep()
 
 void EraseHTML()
 {
-    if (!isSafeFileNamePart(Run.NomLigue))
+    // The league's name starts the file names: one that could leave the folder or widen the
+    // match, or no name at all, names no page.
+    if (Run.NomLigue.isEmpty() || !IsSafeFileNamePart(Run.NomLigue))
         return;
     const QString prefix = Run.NomLigue + QString::number(Run.SeasonYear - 1);
     QDir folder(AppPath(QStringLiteral("\\Matchs"), Run.AppFolder));
