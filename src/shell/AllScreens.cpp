@@ -2,6 +2,9 @@
 #include "shell/ScreenRegistry.h"
 #include "shell/SeasonScreens.h"
 #include "shell/ShellScreens.h"
+#include "team/RosterScreens.h"
+#include "team/StaffScreens.h"
+#include "team/GoalieScreens.h"
 
 // Each subsystem adds its registration here as its screens land.
 void RegisterAllScreens()
@@ -9,4 +12,7 @@ void RegisterAllScreens()
     RegisterShellScreens();
     RegisterNewsStepScreens();
     RegisterSeasonScreens();
+    RegisterRosterScreens();
+    RegisterStaffScreens();
+    RegisterGoalieScreens();
 }

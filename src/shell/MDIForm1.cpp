@@ -1,4 +1,5 @@
 #include "shell/MDIForm1.h"
+#include "shell/MainWindowProcs.h"
 
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
@@ -326,6 +327,7 @@ QStringList MDIForm1::UnavailableMenuItems() const
 void MDIForm1::MDIForm_Load()
 {
     Run.AppFolder = ResolveAppFolder();
+    InstallHelpPage(Run.AppFolder);
     Run.ConnectSuffix = QStringLiteral(";Pwd=") + LeagueKey(Run.AppFolder);
     Run.DatabasePath = AppPath(QStringLiteral("Database\\Vespra.mdb"));
     Run.SeasonOver = false;

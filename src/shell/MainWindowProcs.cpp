@@ -10,6 +10,8 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFileInfo>
 #include <QHash>
 #include <QLabel>
@@ -226,4 +228,15 @@ void ResetToFantasyDraft(const std::function<void()>& repriceFreeAgents)
             db->Exec(QStringLiteral("UPDATE \"%1\" SET Equipe = ?").arg(QLatin1String(table)), {QStringLiteral("FA")});
     }
     ModalWaitFor(QStringLiteral("frmLoterieDraft"));
+}
+
+void InstallHelpPage(const QString& appFolder)
+{
+    Q_INIT_RESOURCE(help);
+    const QString target = QDir(appFolder).filePath(QStringLiteral("Aide/GMAide.htm"));
+    if (appFolder.isEmpty() || QFileInfo::exists(target))
+        return;
+    QDir(appFolder).mkpath(QStringLiteral("Aide"));
+    QFile::copy(QStringLiteral(":/aide/GMAide.htm"), target);
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }

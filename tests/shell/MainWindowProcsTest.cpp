@@ -6,6 +6,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -74,9 +75,12 @@ TEST(ContextHelp, OpensTheLocalPageAtItsAnchorThroughTheDesktop)
     EXPECT_FALSE(desktop.opened[3].hasFragment());
 }
 
-TEST(ContextHelp, ThePageHasASectionForEveryAnchor)
+TEST(ContextHelp, TheInstalledPageHasASectionForEveryAnchor)
 {
-    QFile file(QStringLiteral(ORVALIS_SOURCE_DIR "/data/Aide/GMAide.htm"));
+    // The page travels inside the program and lands in the program's folder at start-up.
+    QTemporaryDir folder;
+    InstallHelpPage(folder.path());
+    QFile file(folder.filePath(QStringLiteral("Aide/GMAide.htm")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString page = QString::fromUtf8(file.readAll());
     QStringList ids;

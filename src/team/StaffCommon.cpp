@@ -1,0 +1,82 @@
+#include "team/StaffCommon.h"
+
+#include "data/LeagueQuery.h"
+#include "data/RunState.h"
+#include "platform/Dialogs.h"
+#include "shell/ScreenRegistry.h"
+#include "shell/ShellServices.h"
+
+#include <QMdiSubWindow>
+#include <QMetaObject>
+#include <QWidget>
+
+void RunGuarded(const QString& title, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const DbError& e) {
+        MsgBox(e.message(), MsgButtons::OK, title);
+    }
+}
+
+QString TextBefore(const QString& line, QChar separator)
+{
+    const qsizetype at = line.indexOf(separator);
+    return at < 0 ? line : line.left(at);
+}
+
+void QueueActionRecord(int slot, const QString& code, const QStringList& values)
+{
+    static const QString sql = QStringLiteral("Select * From tblMultiGMActions");
+    Recordset* rs = nullptr;
+    if (slot == 2) {
+        OpenLeagueQuery2(sql);
+        rs = &Run.SecondRecordset;
+    } else {
+        OpenLeagueQuery(sql);
+        if (!Run.LastQueryError.isEmpty())
+            throw DbError(Run.LastQueryError);
+        rs = &Run.MainRecordset;
+    }
+    rs->AddNew();
+    rs->Set(QStringLiteral("UniqueIdent"), code);
+    for (int i = 0; i < values.size() && i < 10; ++i)
+        rs->Set(QStringLiteral("Value%1").arg(i + 1), values[i]);
+    rs->Update();
+}
+
+QWidget* ShowCardOffset(const QString& screenName)
+{
+    QWidget* card = CreateScreen(screenName);
+    if (!card)
+        return nullptr;
+    ShowAtTopLeft(card);
+    const int offset = TwipsToPixels(200);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(card->parentWidget()))
+        sub->move(offset, offset);
+    else
+        card->move(offset, offset);
+    return card;
+}
+
+void OpenCardByName(const QString& name, const QString& callerTag)
+{
+    Run.PlayerName = name;
+    OpenLeagueQuery(QStringLiteral("Select * From tblJoueurs Where Nom = ?"), {name});
+    if (Run.MainRecordset.RecordCount() > 0) {
+        Run.CallerTag = callerTag;
+        ShowCardOffset(QStringLiteral("frmCarteJoueur"));
+        return;
+    }
+    OpenLeagueQuery(QStringLiteral("Select * From tblGardiens Where Nom = ?"), {name});
+    Run.CallerTag = callerTag;
+    // A card without a row to show would read nothing but errors.
+    if (Run.MainRecordset.RecordCount() > 0)
+        ShowCardOffset(QStringLiteral("frmCarteGardien"));
+}
+
+void ReloadLoadedScreen(const QString& screenName)
+{
+    if (QWidget* screen = FindLoadedScreen(screenName))
+        QMetaObject::invokeMethod(screen, "InitForm", Qt::DirectConnection);
+}

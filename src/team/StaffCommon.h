@@ -1,0 +1,40 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+// What the injury, position, staff and responsibilities screens share.
+
+// A message box to show: its text and its title.
+struct DeskMessage {
+    QString text;
+    QString title;
+    bool empty() const { return text.isEmpty(); }
+};
+
+// Runs a handler; a league-file failure is shown under `title` instead of escaping the event loop.
+void RunGuarded(const QString& title, const std::function<void()>& handler);
+
+// The text of a list line before the first `separator` (the whole line when there is none).
+QString TextBefore(const QString& line, QChar separator);
+
+// Adds one action record for the commissioner: `code` in UniqueIdent, `values` in Value1,
+// Value2… (the rest stay empty). `slot` is the query slot that carries it (1 main, 2 second),
+// so that a caller can keep its row current on the main slot.
+void QueueActionRecord(int slot, const QString& code, const QStringList& values);
+
+// Shows a registered card (or any screen) 200 twips from the left and top of the main window's
+// client area; nullptr when the screen is not built yet.
+QWidget* ShowCardOffset(const QString& screenName);
+
+// Opens the card of `name` as the lists do: the skater's row on the main slot and the skater
+// card, else the goalie's row and the goalie card; PlayerName and CallerTag are set first.
+void OpenCardByName(const QString& name, const QString& callerTag);
+
+// Reloads a loaded screen through its public InitForm; nothing when it is not loaded.
+void ReloadLoadedScreen(const QString& screenName);
+
+// Pixels of a distance in twips (15 twips a pixel).
+constexpr int TwipsToPixels(int twips) { return twips / 15; }

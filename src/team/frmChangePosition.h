@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QMdiSubWindow;
+class QPushButton;
+
+// Converts a skater of the user's club to another position, once per player; the card opens it
+// with the skater's row current on the main slot.
+class frmChangePosition : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmChangePosition(QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QComboBox* Combo1;
+    QPushButton* Command1;
+    QPushButton* Command2;
+
+    void Form_Load();
+    void Combo1_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Form_Deactivate();
+    void Form_Unload();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void watchActivation(QMdiSubWindow* sub, QMdiSubWindow* active);
+
+    QString m_position;
+    int m_qualiteVie = 0;
+    QString m_risk;
+    bool m_loading = false;
+    bool m_wasActive = false;
+    bool m_watching = false;
+    bool m_finished = false;
+};

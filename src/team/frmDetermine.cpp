@@ -1,0 +1,189 @@
+#include "team/frmDetermine.h"
+
+#include "data/DeskUtilities.h"
+#include "data/LeagueQuery.h"
+#include "data/Payroll.h"
+#include "data/RunState.h"
+#include "platform/Dialogs.h"
+#include "shell/CareerEndScreen.h"
+#include "shell/ShellServices.h"
+#include "team/FinalRoster.h"
+#include "team/RosterSupport.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+const QString kCaption = QStringLiteral("Déterminer l'alignement partant");
+
+void setCounter(QLabel* label, int n, int limit, bool ok)
+{
+    label->setText(QString::number(n) + QStringLiteral("/") + QString::number(limit));
+    label->setStyleSheet(ok ? QStringLiteral("color: white; background: #203040;")
+                            : QStringLiteral("color: red; background: #203040;"));
+}
+}  // namespace
+
+frmDetermine::frmDetermine(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmDetermine"));
+    setWindowTitle(kCaption);
+    setFixedSize(640, 520);
+    auto list = [this](const char* name, int x) {
+        auto* l = new QListWidget(this);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(x, 60, 250, 360);
+        return l;
+    };
+    List1 = list("List1", 10);
+    List2 = list("List2", 380);
+    auto button = [this](const char* name, const QString& text, int x, int y, int w = 100) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(x, y, w, 30);
+        return b;
+    };
+    Command1 = button("Command1", QStringLiteral("Mineures >>"), 270, 150);
+    Command3 = button("Command3", QStringLiteral("<< Club"), 270, 190);
+    Command2 = button("Command2", QStringLiteral("Carte"), 10, 428);
+    Command4 = button("Command4", QStringLiteral("Carte"), 380, 428);
+    Command5 = button("Command5", QStringLiteral("Continuer"), 500, 476, 130);
+    auto label = [this](const char* name, int x, int y, int w) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(x, y, w, 24);
+        return l;
+    };
+    Label3 = label("Label3", 10, 10, 60);
+    Label4 = label("Label4", 80, 10, 60);
+    Label5 = label("Label5", 150, 10, 60);
+    Label6 = label("Label6", 220, 10, 60);
+    Label1 = label("Label1", 10, 476, 200);
+    Label2 = label("Label2", 220, 476, 120);
+    connect(Command1, &QPushButton::clicked, this, &frmDetermine::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmDetermine::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmDetermine::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &frmDetermine::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &frmDetermine::Command5_Click);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &frmDetermine::Command1_Click);
+    connect(List2, &QListWidget::itemDoubleClicked, this, &frmDetermine::Command3_Click);
+    HideCloseBox(this);
+    Form_Load();
+}
+
+void frmDetermine::Form_Load()
+{
+    PlayScreenMusic(QStringLiteral("\\Musique\\Determine.mp3"));
+    RosterGuarded(kCaption, [this] {
+        Label2->setText(CapBoundsText());
+        ResetBuildTeam(Run.UserTeam);
+    });
+    UpdateLists();
+    CalculateMassDet();
+}
+
+void frmDetermine::UpdateLists()
+{
+    List1->clear();
+    List2->clear();
+    RosterLists lists;
+    RosterGuarded(kCaption, [&] { lists = FinalRosterLists(Run.UserTeam); });
+    List1->addItems(lists.club);
+    if (List1->count() > 0)
+        List1->setCurrentRow(0);
+    const RosterCounts& c = lists.counts;
+    setCounter(Label3, c.total, 24, c.totalOk());
+    setCounter(Label4, c.goalies, 2, c.goaliesOk());
+    setCounter(Label5, c.forwards, 14, c.forwardsOk());
+    setCounter(Label6, c.defence, 8, c.defenceOk());
+    List2->addItems(lists.farm);
+    if (List2->count() > 0)
+        List2->setCurrentRow(0);
+}
+
+void frmDetermine::CalculateMassDet()
+{
+    RosterGuarded(kCaption, [this] { Label1->setText(ClubPayrollText(Run.UserTeam)); });
+}
+
+void frmDetermine::EditTeam()
+{
+    ::EditTeam(Run.UserTeam);
+}
+
+void frmDetermine::CorrectMissBuild()
+{
+    QStringList club, farm;
+    for (int i = 0; i < List1->count(); ++i)
+        club << List1->item(i)->text();
+    for (int i = 0; i < List2->count(); ++i)
+        farm << List2->item(i)->text();
+    RosterGuarded(kCaption, [&] { ::CorrectMissBuild(club, farm); });
+}
+
+void frmDetermine::move(QListWidget* list, bool toFarm)
+{
+    const int k = list->currentRow();
+    if (list->count() > 0 && k >= 0)
+        RosterGuarded(kCaption, [&] { SetBuildTeam(NameFromRosterLine(list->item(k)->text()), toFarm); });
+    UpdateLists();
+    if (list->count() > 0)
+        list->setCurrentRow(k >= 0 && k < list->count() ? k : list->count() - 1);
+    CalculateMassDet();
+}
+
+void frmDetermine::Command1_Click() { move(List1, true); }
+void frmDetermine::Command3_Click() { move(List2, false); }
+
+void frmDetermine::card(QListWidget* list)
+{
+    const QListWidgetItem* item = list->currentItem();
+    if (!item)
+        return;
+    const QString nom = NameFromRosterLine(item->text());
+    RosterGuarded(kCaption, [&] { ShowRosterCard(nom, CallerTags::Determine, false, true, true); });
+}
+
+void frmDetermine::Command2_Click() { card(List1); }
+void frmDetermine::Command4_Click() { card(List2); }
+
+void frmDetermine::Command5_Click()
+{
+    QString problem;
+    bool failed = true;
+    RosterGuarded(kCaption, [&] {
+        problem = RosterValidationMessage(Run.UserTeam);
+        failed = false;
+    });
+    if (failed)
+        return;
+    if (!problem.isEmpty()) {
+        MsgBox(problem, MsgButtons::OK, QStringLiteral("Erreur Alignement"));
+        return;
+    }
+    bool done = false;
+    RosterGuarded(kCaption, [&] {
+        LeagueTransaction transaction;
+        EditTeam();
+        ComputePayroll();
+        done = true;
+    });
+    if (!done)
+        return;
+    close();
+}
+
+void frmDetermine::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    HideCloseBox(this);
+}
+
+void frmDetermine::closeEvent(QCloseEvent* event)
+{
+    StopMusic();
+    EndWait();
+    QWidget::closeEvent(event);
+}
