@@ -8,6 +8,7 @@
 #include "data/TradeValue.h"
 #include "platform/Paths.h"
 #include "shell/IdentityFile.h"
+#include "team/CampGoaliePlan.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,7 @@ namespace {
 
 std::map<QString, NewGameStep>& steps()
 {
-    // The steps of the league data are there from the start; the others come with their subsystems.
+    // The steps already built are there from the start; the others come with their subsystems.
     static std::map<QString, NewGameStep> registered{
         {NewGameSteps::ComputeGoalieOverall, ComputeGoalieOverall},
         {NewGameSteps::ComputeGoalieTradeValues, ComputeGoalieTradeValues},
@@ -25,6 +26,7 @@ std::map<QString, NewGameStep>& steps()
         {NewGameSteps::ComputeSkaterTradeValues, ComputeSkaterTradeValues},
         {NewGameSteps::ComputePayroll, ComputePayroll},
         {NewGameSteps::ComputeTeamRatings, ComputeTeamRatings},
+        {NewGameSteps::InitCampGoalieSchedule, InitCampGoalieSchedule},
     };
     return registered;
 }

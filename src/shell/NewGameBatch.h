@@ -7,8 +7,8 @@
 // managers' and the user's rosters, the draft pool, the players' quality of life, the ratings,
 // payroll, captains, line-ups, schedule rounds, travel, team needs and the camp goalie plan.
 // Most steps belong to the season-upkeep, playoff-automation, events and team subsystems, which
-// register them here by name; the ratings and payroll of the league data are registered from
-// the start. Steps not registered are passed over.
+// register them here by name; the ratings and payroll of the league data and the camp goalie
+// plan are registered from the start. Steps not registered are passed over.
 namespace NewGameSteps {
 inline const QString FillComputerRosters = QStringLiteral("FillComputerRosters");
 inline const QString FillUserRosterGaps = QStringLiteral("FillUserRosterGaps");

@@ -68,8 +68,7 @@ TEST(NewGameBatch, ListsTheStepsOfOtherSubsystemsNotBuiltYet)
     EXPECT_EQ(MissingNewGameSteps(),
               (QStringList{"FillComputerRosters", "FillUserRosterGaps", "BuildDraftPool", "GradeProspects",
                            "DrawQualityOfLife", "AssignCaptainsByLeadership", "BuildLeagueLinesByPotential",
-                           "AssignScheduleRounds", "BuildTravelItinerary", "ComputeTeamNeeds",
-                           "InitCampGoalieSchedule"}));
+                           "AssignScheduleRounds", "BuildTravelItinerary", "ComputeTeamNeeds"}));
 }
 
 TEST(NewGameBatch, AFailingStepLeavesTheLeagueAsItWas)
@@ -83,13 +82,14 @@ TEST(NewGameBatch, AFailingStepLeavesTheLeagueAsItWas)
     EXPECT_FALSE(batch.ran.contains("InitCampGoalieSchedule"));
 }
 
-TEST(NewGameBatch, TheRatingStepsOfTheLeagueDataRunOnARealLeague)
+TEST(NewGameBatch, TheStepsAlreadyBuiltRunOnARealLeague)
 {
     TestLeague league;
+    ::Run.UserTeam = "Boston";
     league.AddTeams();
     league.SetSettings({{"MaxPlafond", 50000000.0}, {"MinPlafond", 30000000.0}});
     league.AddSkater("Joueur Un", "Boston", "C", {{"Salaire", 1000000.0}, {"AnneeCont", 2}, {"LineNormal", 1}});
-    // Only the steps of other subsystems are faked; the league data's own run for real.
+    // Only the steps not built yet are faked; the others run for real.
     std::map<QString, NewGameStep> previous;
     for (const QString& name : MissingNewGameSteps())
         previous[name] = RegisterNewGameStep(name, [] {});
