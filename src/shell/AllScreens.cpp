@@ -2,9 +2,11 @@
 #include "shell/ScreenRegistry.h"
 #include "shell/SeasonScreens.h"
 #include "shell/ShellScreens.h"
+#include "shell/TurnScreens.h"
+#include "team/GoalieScreens.h"
+#include "team/LineScreens.h"
 #include "team/RosterScreens.h"
 #include "team/StaffScreens.h"
-#include "team/GoalieScreens.h"
 
 // Each subsystem adds its registration here as its screens land.
 void RegisterAllScreens()
@@ -12,7 +14,9 @@ void RegisterAllScreens()
     RegisterShellScreens();
     RegisterNewsStepScreens();
     RegisterSeasonScreens();
+    RegisterTurnScreens();
     RegisterRosterScreens();
     RegisterStaffScreens();
     RegisterGoalieScreens();
+    RegisterLineScreens();
 }

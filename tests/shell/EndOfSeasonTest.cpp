@@ -1,12 +1,18 @@
 #include "TestLeague.h"
 
+#include "data/DeskUtilities.h"
 #include "data/SalaryDemand.h"
+#include "shell/ActionsFile.h"
 #include "shell/EndOfSeason.h"
+#include "shell/IdentityFile.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellServices.h"
+#include "shell/TurnStart.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -353,6 +359,57 @@ TEST(EndOfSeasonRenegotiation, TheRunEndingDuringAScreenStopsTheSequence)
     EXPECT_TRUE(ended);
     EXPECT_EQ(league.Screens(), (Pairs{{"frmBilanFin", ""}, {"frmCapChange", ""}}));
     EXPECT_TRUE(league.dialogs.shown().empty());
+}
+
+TEST(EndOfSeasonTurn, TheDecisionsGoIntoTheAutomaticActionsFileAndTheDeskStaysLocked)
+{
+    SeasonEnd league;
+    SetEndRunHook([] {});
+    league.SetLeagueInfos({{"NomLigue", "Ligue"}, {"LeagueIdent", "L1"}, {"TurnID", "T2"}});
+    league.AddGame(1, 90, "Boston", "Montreal", true);  // every game played: week 119
+    ASSERT_TRUE(WriteIdentityLine(IdentityFilePath("Ligue", "Boston"),
+                                  BuildIdentityLine({"Boston", "dg@ligue.example", "False", "L1", "T2", "False", "True"})));
+    league.Expiring("Alain Veteran", 28, 2, true);
+    league.Expiring("Bruno Refus", 30, 8, false);
+    ::Run.NomLigue = "Ligue";
+    ::Run.CurrentRound = 90;
+    ::Run.ProcessTurnFlag = true;
+
+    QMenuBar bar;
+    for (const QString& name : MainMenuNames())
+        bar.addMenu(name)->setObjectName(name);
+    SetMainMenuBar(&bar);
+    league.ExpectNegotiationMessage();
+    league.ExpectRefusal("Bruno Refus");
+    league.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Informations prêtes à être enregistrées"))
+        .expectBox(MsgAnswer::OK, QStringLiteral("Actions générées"));
+    QStringList hostCalls;
+    TurnStartHost host{[&] { hostCalls << "gate"; }, [&] { hostCalls << "news"; }};
+
+    RunTurnStartSteps(host);
+
+    EXPECT_EQ(::Run.CurrentRound, 119);
+    EXPECT_EQ(league.Screens().back(), (std::pair<QString, QString>{"frmOffrirContrat", "Alain Veteran"}));
+    EXPECT_TRUE(league.dialogs.allAnswered());
+    // Written at once: the refusal's record, then the two team lines; the identity file says so.
+    const auto lines = ReadActionsFileLines(league.path("ActionsFile/Ligue_Boston.act"));
+    ASSERT_TRUE(lines.has_value());
+    ASSERT_EQ(lines->size(), 3);
+    EXPECT_EQ(lines->at(0), ActionsLine("VVV", {"Boston", "Bruno Refus", "", "", "", "", "", "", "", ""}));
+    EXPECT_TRUE(lines->at(1).startsWith("((("));
+    EXPECT_TRUE(lines->at(2).startsWith("((("));
+    const QStringList identity = ParseIdentityFields(*ReadIdentityLine(IdentityFilePath("Ligue", "Boston")));
+    EXPECT_EQ(identity.at(5), "True");
+    EXPECT_EQ(identity.at(6), "False");
+    // Locked: no menus, no newspaper, but the desk can be closed.
+    EXPECT_TRUE(hostCalls.isEmpty());
+    for (const QString& name : MainMenuNames())
+        EXPECT_FALSE(bar.findChild<QMenu*>(name)->menuAction()->isVisible()) << name.toStdString();
+    EXPECT_FALSE(::Run.BusyFlag);
+    EXPECT_FALSE(::Run.WaitFlag);
+    EXPECT_TRUE(::Run.SeasonOver);
+    SetMainMenuBar(nullptr);
+    SetEndRunHook({});
 }
 
 }  // namespace

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the line editor under its name.
+void RegisterLineScreens();
