@@ -235,6 +235,7 @@ TEST_F(Cards, WalkThroughTheClubStopsAtEitherEnd)
     EXPECT_EQ(::Run.MainRecordset["Nom"].toString(), "Yvan.Cournoyer");
     // The generic picture of a Y plays its effect on hover.
     RecordingAudio audio;
+    league.WriteFile("Musique/Moustache.mp3", "ID3");
     ::Run.SoundOn = true;
     card->Image1_MouseMove();
     ASSERT_FALSE(audio.events().empty());
