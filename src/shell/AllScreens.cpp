@@ -1,3 +1,4 @@
+#include "season/SeasonScreens.h"
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellScreens.h"
@@ -15,4 +16,5 @@ void RegisterAllScreens()
     RegisterStaffScreens();
     RegisterGoalieScreens();
     RegisterLineScreens();
+    RegisterSeasonScreens();
 }
