@@ -15,7 +15,7 @@ void AddNominee(TestLeague& league, const char* category, const QString& nom, co
 
 TEST(AwardNominees, SlotsFollowTheNamesByCharacterCodeAndTheWinnersSlotSetsTheStop)
 {
-    struct Case { const char* n1; const char* n2; const char* n3; std::array<int, 3> slots; int stop; } cases[] = {
+    struct Case { const char* n1; const char* n2; const char* n3; std::array<int, 3> order; int stop; } cases[] = {
         {"Adam", "Bois", "Caron", {0, 1, 2}, 39},
         {"Adam", "Caron", "Bois", {0, 2, 1}, 39},
         {"Bois", "Caron", "Adam", {2, 0, 1}, 40},
@@ -28,7 +28,7 @@ TEST(AwardNominees, SlotsFollowTheNamesByCharacterCodeAndTheWinnersSlotSetsTheSt
     };
     for (const Case& c : cases) {
         const NomineePlacement p = PlaceNominees({U(c.n1), U(c.n2), U(c.n3)});
-        EXPECT_EQ(p.slotNominee, c.slots) << c.n1 << " " << c.n2 << " " << c.n3;
+        EXPECT_EQ(p.slotNominee, c.order) << c.n1 << " " << c.n2 << " " << c.n3;
         EXPECT_EQ(p.spinStop, c.stop) << c.n1 << " " << c.n2 << " " << c.n3;
     }
 }

@@ -1,5 +1,6 @@
 #include "TestLeague.h"
 
+#include "data/LeagueSchema.h"
 #include "season/Bracket.h"
 #include "season/frmPlayOffs.h"
 #include "support/RecordingAudio.h"

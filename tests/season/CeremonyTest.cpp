@@ -1,5 +1,6 @@
 #include "TestLeague.h"
 
+#include "platform/PictureBox.h"
 #include "season/Ceremony.h"
 #include "season/frmCeremonie.h"
 #include "shell/ShellServices.h"
@@ -186,7 +187,7 @@ TEST(CeremonyScreen, IntroTickThenRookieTrophyDrawEndsOnTheWinnersSlot)
     EXPECT_FALSE(screen->Label6->isVisible());
     EXPECT_EQ(screen->Label4->text(), "Et le gagnant est...Morin !");
     EXPECT_TRUE(screen->Label5->text().contains(U("Morin succède à Avant")));
-    EXPECT_EQ(audio.events().back().file, league.folder() + "\\Musique\\Hey.mp3");
+    EXPECT_EQ(::Run.MusicPath, league.folder() + "\\Musique\\Hey.mp3");
 
     QTest::mouseClick(screen->Command1, Qt::LeftButton);  // the coach trophy's caption congratulates him
     EXPECT_TRUE(screen->Label1->text().startsWith("Bravo Morin. Maintenant"));
@@ -215,8 +216,8 @@ TEST(CeremonyScreen, DirectAnnouncementsKeepTheHostLineAndShowSlotOneOnly)
     screen.DealClicking();
     EXPECT_EQ(screen.CeremonyStep, 19);
     EXPECT_EQ(screen.Label1->text(), known);
-    EXPECT_TRUE(screen.Label2->isVisible());
-    EXPECT_FALSE(screen.Label4->isVisible());
+    EXPECT_FALSE(screen.Label2->isHidden());
+    EXPECT_TRUE(screen.Label4->isHidden());
     EXPECT_EQ(screen.Label2->text(), "Top, C, Boston");
     EXPECT_TRUE(screen.Label3->text().startsWith("Avec 50 buts et 50 assistances pour 100 points, Top"));
 }

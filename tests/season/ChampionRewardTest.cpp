@@ -1,5 +1,6 @@
 #include "TestLeague.h"
 
+#include "platform/PictureBox.h"
 #include "season/ChampionReward.h"
 #include "season/frmGagnantCoupe.h"
 #include "support/RecordingAudio.h"

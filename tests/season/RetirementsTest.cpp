@@ -51,11 +51,19 @@ TEST(Retirements, EachRetiringPlayerLosesExactlyOneRowSkatersFirst)
     EXPECT_EQ(league.Count("tblJoueurs"), 1);
     EXPECT_EQ(league.Count("tblGardiens"), 2);
     EXPECT_EQ(league.Count("tblRetirement"), 4);
+}
 
-    // Again in the same league file: the same list, nobody more deleted.
-    EXPECT_EQ(RetireListedPlayers(), lines);
+TEST(Retirements, ASecondRunListsTheSamePlayersAndDeletesNothingMore)
+{
+    TestLeague league;
+    league.AddGoalie("Dryden", "Montreal");
+    league.AddSkater("Reste", "Boston", "LW");
+    league.AddGoalie("Garde", "Dallas");
+    Retire(league, "Dryden", 33, "Montreal", "Etudes");
+    const QStringList first = RetireListedPlayers();
+    EXPECT_EQ(RetireListedPlayers(), first);
     EXPECT_EQ(league.Count("tblJoueurs"), 1);
-    EXPECT_EQ(league.Count("tblGardiens"), 2);
+    EXPECT_EQ(league.Count("tblGardiens"), 1);
 }
 
 TEST(Retirements, AFailureHalfwayDeletesNobody)
@@ -75,6 +83,7 @@ TEST(RetirementScreen, ListsAlphabeticallySelectsTheFirstAndItsButtonEndsTheWait
     TestLeague league;
     RecordingAudio audio;
     RetirementFixture(league);
+    league.WriteFile("Musique/Retraite.mp3", "ID3");
     ::Run.WaitFlag = true;
 
     QPointer<frmRetirement> screen = new frmRetirement;
@@ -94,6 +103,7 @@ TEST(RetirementScreen, ListsAlphabeticallySelectsTheFirstAndItsButtonEndsTheWait
     QCoreApplication::processEvents();
     EXPECT_TRUE(screen.isNull());
     EXPECT_FALSE(::Run.WaitFlag);
+    ASSERT_FALSE(audio.events().empty());
     EXPECT_EQ(audio.events().back().verb, RecordingAudio::Verb::Stop);
     ResetShellServices();
 }
