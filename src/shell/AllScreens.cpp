@@ -1,7 +1,9 @@
 #include "season/SeasonScreens.h"
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
+#include "shell/NewGameScreens.h"
 #include "shell/ShellScreens.h"
+#include "shell/TurnScreens.h"
 #include "team/GoalieScreens.h"
 #include "team/LineScreens.h"
 #include "team/RosterScreens.h"
@@ -12,6 +14,8 @@ void RegisterAllScreens()
 {
     RegisterShellScreens();
     RegisterNewsStepScreens();
+    RegisterNewGameScreens();
+    RegisterTurnScreens();
     RegisterRosterScreens();
     RegisterStaffScreens();
     RegisterGoalieScreens();
