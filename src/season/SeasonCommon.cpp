@@ -40,11 +40,6 @@ bool LineBefore(const QString& a, const QString& b)
 
 void SortAlphabetically(QStringList& lines) { std::stable_sort(lines.begin(), lines.end(), LineBefore); }
 
-int SortedPosition(const QStringList& sorted, const QString& line)
-{
-    return static_cast<int>(std::upper_bound(sorted.begin(), sorted.end(), line, LineBefore) - sorted.begin());
-}
-
 QString GenericPortrait(const QString& name)
 {
     int code = 0;

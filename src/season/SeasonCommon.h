@@ -22,8 +22,6 @@ QString SavePctText(const Value& pct);
 // Sorts list lines as the sorted lists and drop-down lists of the desk keep them: alphabetical
 // under the pinned French (Canada) rules, letter case a lesser difference than the letters.
 void SortAlphabetically(QStringList& lines);
-// Where a line goes in an already sorted list.
-int SortedPosition(const QStringList& sorted, const QString& line);
 
 // The generic picture of a name's initial, as a stored path ("\Images\CustomJoueurs\JoueurN.jpg").
 QString GenericPortrait(const QString& name);
