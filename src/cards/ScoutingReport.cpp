@@ -167,8 +167,9 @@ QStringList ReadAwardKeys(const QString& nom)
     RequireMainSlot();
     QStringList keys;
     Recordset& rs = Run.MainRecordset;
-    for (rs.MoveFirst(); rs.HasCurrent(); rs.MoveNext())
-        keys << rs["Award"].toString();
+    if (rs.RecordCount() > 0)
+        for (rs.MoveFirst(); rs.HasCurrent(); rs.MoveNext())
+            keys << rs["Award"].toString();
     return keys;
 }
 
@@ -178,8 +179,9 @@ QStringList ReadHonourTypes(const QString& nom)
     RequireMainSlot();
     QStringList types;
     Recordset& rs = Run.MainRecordset;
-    for (rs.MoveFirst(); rs.HasCurrent(); rs.MoveNext())
-        types << rs["Type"].toString();
+    if (rs.RecordCount() > 0)
+        for (rs.MoveFirst(); rs.HasCurrent(); rs.MoveNext())
+            types << rs["Type"].toString();
     return types;
 }
 

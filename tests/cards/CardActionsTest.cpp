@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include "shell/TestPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,6 +24,8 @@ std::vector<Action> Actions(TestLeague& league)
 {
     std::vector<Action> rows;
     Recordset rs = league.db().Query(QStringLiteral("SELECT * FROM tblMultiGMActions ORDER BY rowid"));
+    if (rs.RecordCount() == 0)
+        return rows;
     for (rs.MoveFirst(); rs.HasCurrent(); rs.MoveNext()) {
         Action a{rs["UniqueIdent"].toString(), {}};
         for (int i = 1; i <= 10; ++i)

@@ -1,6 +1,8 @@
 #include "cards/GoalieScoutingReport.h"
 #include "support/TestLeague.h"
 
+#include "shell/TestPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,7 +174,7 @@ TEST(GoalieScoutingReport, NamesTheGoalieJustBelowInTradeValue)
     struct Case {
         const char* card;
         const char* comparable;
-    } cases[] = {{"Ace", "Zed"}, {"Zed", "Bob"}, {"Bob", "Cal"}, {"Cal", ""}};
+    } cases[] = {{"Zed", "Bob"}, {"Ace", "Zed"}, {"Bob", "Cal"}, {"Cal", ""}};
     for (const Case& c : cases) {
         ::Run.PlayerName = c.card;
         EXPECT_EQ(ComparableIn(GoalieScoutingReport()), QString::fromLatin1(c.comparable)) << c.card;
@@ -180,6 +182,7 @@ TEST(GoalieScoutingReport, NamesTheGoalieJustBelowInTradeValue)
         EXPECT_EQ(::Run.MainRecordset["Nom"].toString(), c.card);
         EXPECT_EQ(::Run.MainRecordset.RecordCount(), 1);
     }
+    // Zed's card stored his refreshed value, by which Ace's card then found him.
     EXPECT_EQ(league.Get("tblGardiens", "OverallTrade", "Nom = 'Zed'").toInt(), 68);
 }
 

@@ -1,6 +1,8 @@
 #include "cards/ScoutingReport.h"
 #include "support/TestLeague.h"
 
+#include "shell/TestPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {
