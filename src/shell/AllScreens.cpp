@@ -1,5 +1,6 @@
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
+#include "shell/SeasonScreens.h"
 #include "shell/ShellScreens.h"
 #include "shell/TurnScreens.h"
 #include "team/GoalieScreens.h"
@@ -12,6 +13,7 @@ void RegisterAllScreens()
 {
     RegisterShellScreens();
     RegisterNewsStepScreens();
+    RegisterSeasonScreens();
     RegisterTurnScreens();
     RegisterRosterScreens();
     RegisterStaffScreens();

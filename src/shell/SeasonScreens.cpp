@@ -1,0 +1,11 @@
+#include "shell/SeasonScreens.h"
+
+#include "shell/ScreenRegistry.h"
+#include "shell/frmChoixEquipe.h"
+#include "shell/frmWait.h"
+
+void RegisterSeasonScreens()
+{
+    RegisterScreen(QStringLiteral("frmWait"), [] { return new frmWait; });
+    RegisterScreen(QStringLiteral("frmChoixEquipe"), [] { return new frmChoixEquipe; });
+}
