@@ -11,6 +11,7 @@
 #include "team/StaffCommon.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -26,7 +27,7 @@ bool ReadOwnPlayer(CardKind kind, const QString& playerName)
            && Run.MainRecordset["Equipe"].toString() == Run.UserTeam;
 }
 
-bool Field(const QString& name) { return Run.MainRecordset[name].toBool(); }
+bool Flag(const QString& name) { return Run.MainRecordset[name].toBool(); }
 int Number(const QString& name) { return Run.MainRecordset[name].toInt(); }
 
 CardActionOutcome Refuse(const QString& text, const QString& title)
@@ -125,11 +126,11 @@ CardActionOutcome BuyOutPlayer(CardKind kind, const QString& playerName)
             return Refuse(QStringLiteral("Vous avez passé la date limite pour pouvoir racheter un contrat"),
                           QStringLiteral("Erreur Rachat"));
         const QString impossible = QStringLiteral("Impossible de racheter le contrat");
-        if (Field(QStringLiteral("Rebuy")))
+        if (Flag(QStringLiteral("Rebuy")))
             return Refuse(QStringLiteral("Je vous l'ai déjà mentionné...Il n'est pas question que vous rachetiez mon "
                                          "contrat !"),
                           impossible);
-        if (Field(QStringLiteral("AlreadyFire")))
+        if (Flag(QStringLiteral("AlreadyFire")))
             return Refuse(QStringLiteral("Vous avez déjà entamé le processus de congédiement avec ce joueur. Attendez "
                                          "le prochain tour pour connaître le résultat."),
                           QStringLiteral("En processus de congédiement..."));
@@ -187,7 +188,7 @@ CardActionOutcome RaisePlayerSalary(CardKind kind, const QString& playerName)
                                  : QStringLiteral("Vous ne pouvez pas accorder d'augmentation de salaire à des joueurs "
                                                   "à leur dernière année de contrat."),
                           error);
-        if (Field(QStringLiteral("AlreadyRaise")))
+        if (Flag(QStringLiteral("AlreadyRaise")))
             return Refuse(QStringLiteral("Vous avez déjà enclenché le processus d'augmentation de salaire pour ce "
                                          "joueur. Attendez le prochain tour..."),
                           QStringLiteral("Augmentation en processus"));
@@ -241,7 +242,7 @@ CardActionOutcome RenegotiateContract(CardKind kind, const QString& playerName)
     return Guarded(QStringLiteral("Erreur négocier"), [&] {
         if (!ReadOwnPlayer(kind, playerName))
             return CardActionOutcome::Nothing;
-        if (Field(QStringLiteral("AlreadyOffered")))
+        if (Flag(QStringLiteral("AlreadyOffered")))
             return Refuse(QStringLiteral("Vous avez déjà soumis une offre pour ce joueur pendant ce tour."),
                           QStringLiteral("Offre soumise"));
         if (Run.CurrentRound > 40)
@@ -277,7 +278,7 @@ CardActionOutcome RequestPositionChange(const QString& playerName)
             return Refuse(QStringLiteral("Vous ne pouvez pas changer la position d'un joueur qui n'est pas sous contrat "
                                          "avec votre équipe"),
                           title);
-        if (Field(QStringLiteral("Ballot")))
+        if (Flag(QStringLiteral("Ballot")))
             return Refuse(QStringLiteral("Vous ne pouvez pas changer la position d'un joueur qui est au ballottage."),
                           title);
         if (Run.CallerTag == CallerTags::TradeOffer)
@@ -289,7 +290,7 @@ CardActionOutcome RequestPositionChange(const QString& playerName)
             return Refuse(QStringLiteral("Étant donné que ce joueur tombe autonome à la fin de la saison, il refuse de "
                                          "changer de position, de peur d'affecter sa valeur."),
                           title);
-        if (Field(QStringLiteral("AlreadyPosChange")))
+        if (Flag(QStringLiteral("AlreadyPosChange")))
             return Refuse(QStringLiteral("Vous ne pouvez pas effectuer plus d'un changement de position par joueur, "
                                          "par saison"),
                           title);
