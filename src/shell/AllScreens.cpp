@@ -1,6 +1,6 @@
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
-#include "shell/SeasonScreens.h"
+#include "shell/NewGameScreens.h"
 #include "shell/ShellScreens.h"
 #include "shell/TurnScreens.h"
 #include "team/GoalieScreens.h"
@@ -13,7 +13,7 @@ void RegisterAllScreens()
 {
     RegisterShellScreens();
     RegisterNewsStepScreens();
-    RegisterSeasonScreens();
+    RegisterNewGameScreens();
     RegisterTurnScreens();
     RegisterRosterScreens();
     RegisterStaffScreens();

@@ -1,10 +1,10 @@
-#include "shell/SeasonScreens.h"
+#include "shell/NewGameScreens.h"
 
 #include "shell/ScreenRegistry.h"
 #include "shell/frmChoixEquipe.h"
 #include "shell/frmWait.h"
 
-void RegisterSeasonScreens()
+void RegisterNewGameScreens()
 {
     RegisterScreen(QStringLiteral("frmWait"), [] { return new frmWait; });
     RegisterScreen(QStringLiteral("frmChoixEquipe"), [] { return new frmChoixEquipe; });
