@@ -1,12 +1,12 @@
 #pragma once
+#include "cards/CardActions.h"
+
 #include <QString>
 #include <QStringList>
 
 class Recordset;
 
 // What the player and goalie cards compose from a player's row, without a widget.
-
-enum class CardKind { Skater, Goalie, Either };
 
 // The contract line: "1 250 000 $ pendant 3 ans", or "Sans contrat" when the salary is 0.
 QString CardContractLine(double salaire, int anneeCont);

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
+#include <optional>
 
 namespace {
 
@@ -70,12 +71,9 @@ QWidget* LoadedCard()
     return nullptr;
 }
 
-QWidget* ShowPlayerCard(const QString& nom, const QString& callerTag, CardKind kind)
-{
-    return ShowPlayerCard(nom, callerTag, CardPlacementFor(callerTag), kind);
-}
+namespace {
 
-QWidget* ShowPlayerCard(const QString& nom, const QString& callerTag, CardPlacement placement, CardKind kind)
+QWidget* showCard(const QString& nom, const QString& callerTag, CardPlacement placement, std::optional<CardKind> only)
 {
     if (nom.isEmpty())
         return nullptr;
@@ -92,9 +90,9 @@ QWidget* ShowPlayerCard(const QString& nom, const QString& callerTag, CardPlacem
     }
     const QString previous = Run.PlayerName;
     Run.PlayerName = nom;
-    CardKind shown = kind == CardKind::Goalie ? CardKind::Goalie : CardKind::Skater;
+    CardKind shown = only.value_or(CardKind::Skater);
     bool found = findRow(shown, nom);
-    if (!found && kind == CardKind::Either) {
+    if (!found && !only) {
         shown = CardKind::Goalie;
         found = findRow(shown, nom);
     }
@@ -111,6 +109,28 @@ QWidget* ShowPlayerCard(const QString& nom, const QString& callerTag, CardPlacem
     ShowAtTopLeft(card);
     place(card, placement);
     return card;
+}
+
+}  // namespace
+
+QWidget* ShowPlayerCard(const QString& nom, const QString& callerTag)
+{
+    return showCard(nom, callerTag, CardPlacementFor(callerTag), std::nullopt);
+}
+
+QWidget* ShowPlayerCard(const QString& nom, const QString& callerTag, CardKind kind)
+{
+    return showCard(nom, callerTag, CardPlacementFor(callerTag), kind);
+}
+
+QWidget* ShowPlayerCard(const QString& nom, const QString& callerTag, CardPlacement placement)
+{
+    return showCard(nom, callerTag, placement, std::nullopt);
+}
+
+QWidget* ShowPlayerCard(const QString& nom, const QString& callerTag, CardPlacement placement, CardKind kind)
+{
+    return showCard(nom, callerTag, placement, kind);
 }
 
 void RestoreCardOpener(const QString& callerTag, CardKind kind)

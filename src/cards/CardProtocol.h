@@ -19,16 +19,17 @@ CardPlacement CardPlacementFor(const QString& callerTag);
 // - closes a card still shown (it gives back to its own opener first: one card at a time);
 // - "Monter" keeps CallerTag and PlayerName in SavedCallerTag and SavedPlayerName, and
 //   "ReturnInjury2" keeps PlayerName in SavedPlayerName, for the card's closing to put back;
-// - sets PlayerName and leaves the main slot on his row: the skaters first, then the goalies with
-//   CardKind::Either; only that table otherwise;
-// - sets CallerTag and shows the skater or goalie card at its place.
+// - sets PlayerName and leaves the main slot on his row: the skaters first, then the goalies,
+//   unless `kind` names the one table to look in;
+// - sets CallerTag and shows the skater or goalie card at its place (by default the place of the
+//   word's table).
 // Nothing opens for an empty name or a name found nowhere (PlayerName is then left as it was); the
 // slot and CallerTag are set but nothing shows when the card screen is not registered. Returns the
 // card shown, or nullptr.
-QWidget* ShowPlayerCard(const QString& nom, const QString& callerTag, CardPlacement placement,
-                        CardKind kind = CardKind::Either);
-// The same at the place of the word's table.
-QWidget* ShowPlayerCard(const QString& nom, const QString& callerTag, CardKind kind = CardKind::Either);
+QWidget* ShowPlayerCard(const QString& nom, const QString& callerTag);
+QWidget* ShowPlayerCard(const QString& nom, const QString& callerTag, CardKind kind);
+QWidget* ShowPlayerCard(const QString& nom, const QString& callerTag, CardPlacement placement);
+QWidget* ShowPlayerCard(const QString& nom, const QString& callerTag, CardPlacement placement, CardKind kind);
 
 // The card currently shown (player or goalie), or nullptr.
 QWidget* LoadedCard();

@@ -1,11 +1,12 @@
 #include "cards/CardScreen.h"
 
-#include "cards/CardHooks.h"
+#include "cards/CardActions.h"
+#include "cards/GoalieScoutingReport.h"
+#include "cards/ScoutingReport.h"
 #include "cards/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "data/TradeValue.h"
 #include "platform/AnimatedPicture.h"
 #include "platform/DbError.h"
 #include "platform/Dialogs.h"
@@ -301,12 +302,7 @@ void CardScreen::UpdateStats()
 void CardScreen::EditCardText()
 {
     guarded([this] {
-        if (m_kind == CardKind::Goalie)
-            UpdateGoalieTradeValue();
-        else
-            UpdateSkaterTradeValue();
-        if (const CardTextComposer compose = CardTextComposerFor(m_kind))
-            RichTextBox1->setPlainText(compose());
+        RichTextBox1->setPlainText(m_kind == CardKind::Goalie ? GoalieScoutingReport() : SkaterScoutingReport());
         // The period changes, the actions and the walk read the player from his own row.
         OpenCardRow(m_kind, Run.PlayerName);
         if (!Run.LastQueryError.isEmpty())
@@ -323,16 +319,28 @@ void CardScreen::ShowTradeState(bool tradeAvail)
 
 void CardScreen::Combo1_Click() { UpdateStats(); }
 
-void CardScreen::runAction(CardAction action)
+// The actions make their own checks and show their own messages; the card shows their outcome.
+void CardScreen::Command1_Click()
 {
-    if (const CardActionHandler handler = CardActionFor(m_kind, action))
-        guarded([&] { handler(*this); });
+    ShowTradeState(ToggleTradeAvailability(m_kind, Run.PlayerName).onMarket);
 }
 
-void CardScreen::Command1_Click() { runAction(CardAction::TradeMarket); }
-void CardScreen::Command2_Click() { runAction(CardAction::BuyOut); }
-void CardScreen::Command3_Click() { runAction(CardAction::Renegotiate); }
-void CardScreen::Command6_Click() { runAction(CardAction::Raise); }
+void CardScreen::Command2_Click()
+{
+    // A buy-out asked for closes the card, giving the opener back what it needs.
+    if (BuyOutPlayer(m_kind, Run.PlayerName) == CardActionOutcome::Done)
+        close();
+}
+
+void CardScreen::Command3_Click() { RenegotiateContract(m_kind, Run.PlayerName); }
+
+void CardScreen::Command6_Click()
+{
+    // The new salary shows at once: the card loads again on the player's row.
+    if (RaisePlayerSalary(m_kind, Run.PlayerName) == CardActionOutcome::Done)
+        Form_Load();
+}
+
 void CardScreen::Command4_Click() { walk(false); }
 void CardScreen::Command5_Click() { walk(true); }
 

@@ -16,8 +16,6 @@ class QTextEdit;
 // What the player card and the goalie card share: the same controls under the same names, the
 // same loading sequence, period list, pictures and walk through the club, and the closing that
 // gives the opener back what it needs. Each card says which fields it shows where.
-enum class CardAction;
-
 class CardScreen : public QWidget {
     Q_OBJECT
 public:
@@ -61,8 +59,8 @@ public:
     Q_INVOKABLE void Form_Load();
     // The statistics row of the period chosen in Combo1 (nothing until the card is ready).
     Q_INVOKABLE void UpdateStats();
-    // The scouting report: the player's trade value refreshed, the report's text, and the main
-    // slot back on his own row.
+    // The scouting report (it refreshes the player's trade value first), and the main slot back
+    // on his own row.
     Q_INVOKABLE void EditCardText();
     // The trade-market button's picture for that state.
     Q_INVOKABLE void ShowTradeState(bool tradeAvail);
@@ -99,7 +97,6 @@ protected:
     void showEvent(class QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    void runAction(CardAction action);
 
 private:
     void walk(bool next);

@@ -1,6 +1,6 @@
 #include "cards/frmCarteJoueur.h"
 
-#include "cards/CardHooks.h"
+#include "cards/CardActions.h"
 #include "data/RunState.h"
 
 #include <QLabel>
@@ -51,4 +51,5 @@ QStringList frmCarteJoueur::attributeFields() const
             "Robust",     "Bagarre", "Endurance", "Leadership", "QualiteVie"};
 }
 
-void frmCarteJoueur::Label9_DblClick() { runAction(CardAction::PositionChange); }
+// The position change asks for the name the card shows.
+void frmCarteJoueur::Label9_DblClick() { RequestPositionChange(Label1->text()); }

@@ -1,6 +1,5 @@
 #include "TestLeague.h"
 
-#include "cards/CardHooks.h"
 #include "cards/CardProtocol.h"
 #include "cards/CardScreens.h"
 #include "cards/frmCarteGardien.h"
@@ -16,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,6 @@ protected:
     {
         UnloadChildScreens();
         ResetShellServices();
-        ResetCardHooks();
         RegisterCardScreens();
     }
     // A stand-in for an opener screen that a card gives something back to.
@@ -61,7 +60,7 @@ TEST_F(Protocol, EachWordOpensItsCardAtItsPlaceAndGetsItsDueOnClosing)
     struct Case {
         QString word;
         QString nom;
-        CardKind kind;
+        std::optional<CardKind> kind;  // the one table to look in; both without
         QString card;
         QPoint place;
         // Run state after the card closed.
@@ -74,10 +73,10 @@ TEST_F(Protocol, EachWordOpensItsCardAtItsPlaceAndGetsItsDueOnClosing)
         {CallerTags::Leader, "Bob.Gainey", CardKind::Skater, "frmCarteJoueur", {0, 0}, "Bob.Gainey", "Leader", 3, false},
         // Any other word keeps the player's own row.
         {CallerTags::FindPlayer, "Ken.Dryden", CardKind::Goalie, "frmCarteGardien", {0, 0}, "Ken.Dryden", "FindPlayer", 1, true},
-        {CallerTags::Blesse, "Ken.Dryden", CardKind::Either, "frmCarteGardien", {13, 13}, "Ken.Dryden", "Blesse", 1, true},
-        {CallerTags::Journal, "Guy.Lafleur", CardKind::Either, "frmCarteJoueur", {13, 13}, "Guy.Lafleur", "Journal", 1, false},
+        {CallerTags::Blesse, "Ken.Dryden", std::nullopt, "frmCarteGardien", {13, 13}, "Ken.Dryden", "Blesse", 1, true},
+        {CallerTags::Journal, "Guy.Lafleur", std::nullopt, "frmCarteJoueur", {13, 13}, "Guy.Lafleur", "Journal", 1, false},
         // The call-up dialog gets its player and its word back.
-        {CallerTags::Monter, "Guy.Lafleur", CardKind::Either, "frmCarteJoueur", {13, 13}, "Farm.Kid", "Joueurs", 1, false},
+        {CallerTags::Monter, "Guy.Lafleur", std::nullopt, "frmCarteJoueur", {13, 13}, "Farm.Kid", "Joueurs", 1, false},
         {CallerTags::ReturnInjury2, "Guy.Lafleur", CardKind::Skater, "frmCarteJoueur", {13, 13}, "Farm.Kid", "ReturnInjury2", 1, false},
         {CallerTags::Trios, "Guy.Lafleur", CardKind::Skater, "frmCarteJoueur", {0, 0}, "Guy.Lafleur", "Trios", 1, false},
     };
@@ -92,7 +91,7 @@ TEST_F(Protocol, EachWordOpensItsCardAtItsPlaceAndGetsItsDueOnClosing)
         if (lines)
             lines->setEnabled(false);
 
-        QPointer<QWidget> card = ShowPlayerCard(c.nom, c.word, c.kind);
+        QPointer<QWidget> card = c.kind ? ShowPlayerCard(c.nom, c.word, *c.kind) : ShowPlayerCard(c.nom, c.word);
         ASSERT_TRUE(card);
         EXPECT_EQ(card->objectName(), c.card);
         EXPECT_EQ(card->pos(), c.place);

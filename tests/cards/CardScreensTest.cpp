@@ -1,6 +1,5 @@
 #include "TestLeague.h"
 
-#include "cards/CardHooks.h"
 #include "cards/CardProtocol.h"
 #include "cards/CardScreens.h"
 #include "cards/frmCarteGardien.h"
@@ -47,7 +46,7 @@ protected:
                           {"CurBDNA", 0}, {"CurBF", 3}, {"CurBG", 5}, {"LastMatch", 80}, {"LastButs", 33},
                           {"CarMatch", 600}, {"CarButs", 201}});
         league.AddSkater("Aaron.Ward", "Montreal", "D", {{"AnneeCont", 2}, {"Salaire", 800000.0}});
-        league.AddSkater("Yvan.Cournoyer", "Montreal", "RW", {{"AnneeCont", 3}, {"Salaire", 900000.0}});
+        league.AddSkater("Yvan.Cournoyer", "Montreal", "RW", {{"AnneeCont", 3}, {"Salaire", 900000.0}, {"Experience", 4}});
         league.AddSkater("Bobby.Orr", "Boston", "D", {{"AnneeCont", 1}, {"Salaire", 2000000.0}});
         league.AddGoalie("Ken.Dryden", "Montreal",
                          {{"Salaire", 1000000.0}, {"AnneeCont", 2}, {"EquipeRep", "NA"}, {"Experience", 5},
@@ -62,13 +61,12 @@ protected:
     {
         UnloadChildScreens();
         ResetShellServices();
-        ResetCardHooks();
     }
 
     template <typename Card>
-    Card* open(const QString& nom, const QString& word, CardKind kind = CardKind::Either)
+    Card* open(const QString& nom, const QString& word)
     {
-        return qobject_cast<Card*>(ShowPlayerCard(nom, word, kind));
+        return qobject_cast<Card*>(ShowPlayerCard(nom, word));
     }
     static QStringList stats(CardScreen* card)
     {
@@ -179,40 +177,39 @@ TEST_F(Cards, GoalieCardFormatsItsAveragesAndProjectsTheRest)
 
 TEST_F(Cards, OpeningRefreshesTheTradeValueAndEndsOnThePlayersRow)
 {
-    // The report may read anything on the main slot; the card puts it back on its player.
-    QString reportFor;
-    SetCardTextComposer(CardKind::Skater, [&] {
-        reportFor = ::Run.PlayerName;
-        OpenLeagueQuery("Select * From tblJoueurs Order By Nom");
-        return QStringLiteral("    Un joueur de caractère.");
-    });
     auto* card = open<frmCarteJoueur>("Bob.Gainey", CallerTags::FindPlayer);
     ASSERT_TRUE(card);
     // Fixed mode: overall 60 and potential 14 are worth 62; his club sets no last-year loss.
     EXPECT_EQ(league.Get("tblJoueurs", "OverallTrade", "Nom = 'Bob.Gainey'").toInt(), 62);
-    EXPECT_EQ(reportFor, "Bob.Gainey");
-    EXPECT_EQ(card->RichTextBox1->toPlainText(), QString::fromUtf8("    Un joueur de caractère."));
+    EXPECT_TRUE(card->RichTextBox1->toPlainText().startsWith("    "));
+    EXPECT_GT(card->RichTextBox1->toPlainText().size(), 4);
     EXPECT_EQ(::Run.MainRecordset.RecordCount(), 1);
     EXPECT_EQ(::Run.MainRecordset["Nom"].toString(), "Bob.Gainey");
     EXPECT_EQ(::Run.QueryText, "Select * From tblJoueurs Where Nom = ?");
 }
 
-TEST_F(Cards, ButtonsCallTheInstalledActionsOnTheirCard)
+TEST_F(Cards, ButtonsShowWhatTheirActionsDid)
 {
-    QStringList calls;
-    SetCardAction(CardKind::Skater, CardAction::TradeMarket, [&](CardScreen& card) {
-        calls << "market " + card.Label1->text();
-        card.ShowTradeState(true);
-    });
-    SetCardAction(CardKind::Skater, CardAction::Raise, [&](CardScreen&) { calls << "raise"; });
-    SetCardAction(CardKind::Goalie, CardAction::Raise, [&](CardScreen&) { calls << "goalie raise"; });
-    auto* card = open<frmCarteJoueur>("Bob.Gainey", CallerTags::FindPlayer);
+    league.SetSettings({{"MaxPlafond", 50000000.0}});
+    auto* card = open<frmCarteJoueur>("Yvan.Cournoyer", CallerTags::FindPlayer);
     ASSERT_TRUE(card);
     card->Command1->click();
-    card->Command6->click();
-    card->Command2->click();  // nothing installed: nothing happens
-    EXPECT_EQ(calls, QStringList({"market Bob.Gainey", "raise"}));
+    EXPECT_TRUE(league.Get("tblJoueurs", "TradeAvail", "Nom = 'Yvan.Cournoyer'").toBool());
     EXPECT_EQ(card->Command1->property("Picture").toString(), "\\Images\\Autres\\TradeYes.jpg");
+
+    // A raise granted: the card loads again and shows the new salary.
+    dialogs.expectBox(MsgAnswer::Yes, QStringLiteral("Confirmation Augmentation"));
+    dialogs.expectBox(MsgAnswer::OK, QString::fromUtf8("En attente de l'impact..."));
+    card->Command6->click();
+    EXPECT_EQ(card->Label8->text(), "1" + nbsp + "440" + nbsp + "000 $ pendant 3 ans");
+    EXPECT_EQ(card->Label1->text(), "Yvan.Cournoyer");
+
+    // A refused buy-out leaves the card open.
+    QPointer<frmCarteJoueur> guard = card;
+    ::Run.CurrentRound = 30;
+    dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Impossible de racheter le contrat"));
+    card->Command2->click();
+    EXPECT_TRUE(guard && guard->isVisible());
 }
 
 TEST_F(Cards, WalkThroughTheClubStopsAtEitherEnd)
