@@ -85,7 +85,7 @@ TEST_F(TeamLeaders, LineFormatsPercentagesShotsAndPayroll)
     OpenLeagueQuery("Select * From tblTeam");
     EXPECT_EQ(TeamLeaderLine(::Run.MainRecordset, 54321987.0),
               "Ottawa\t130\t101\t18,3 %\t84,0 %\t31,5\t28,0\t" + nb("54_321_987") + " $ ");
-    EXPECT_EQ(TeamLeaderLine(::Run.MainRecordset, 925000.0).section('\t', 7), nb("000_925_000") + " $ ");
+    EXPECT_EQ(TeamLeaderLine(::Run.MainRecordset, 925000.0).section('\t', 7), nb("925_000") + " $ ");
 }
 
 TEST_F(TeamLeaders, QueriesByGroupAndHeading)
@@ -204,7 +204,7 @@ TEST_F(TeamLeaders, PayrollEstimateTakesTheBestByPositionOfTheClubItself)
     EXPECT_EQ(PayrollWarningText(5946000.0f),
               "En pré-saison, la masse salariale indiquée ici n'est pas représentative de la réalité. Cependant, en "
               "calculant les salaires de vos meilleurs joueurs à chaque position, on estime que la masse salariale du "
-              "grand club se situera aux alentours de " + nb("005_946_000") + " $. ");
+              "grand club se situera aux alentours de " + nb("5_946_000") + " $. ");
 }
 
 TEST_F(TeamLeaders, ScreenWarnsDuringTheCampsAndSortsByItsHeadings)
@@ -217,7 +217,7 @@ TEST_F(TeamLeaders, ScreenWarnsDuringTheCampsAndSortsByItsHeadings)
         frmMeneursEquipes screen;
         EXPECT_TRUE(dialogs.allAnswered());
         EXPECT_FLOAT_EQ(screen.PayrollEstimate(), 4000000.0f);
-        EXPECT_TRUE(dialogs.shown().back().text.endsWith(nb("004_000_000") + " $. "));
+        EXPECT_TRUE(dialogs.shown().back().text.endsWith(nb("4_000_000") + " $. "));
         EXPECT_EQ(screen.List1->count(), 30);
         EXPECT_EQ(screen.List1->height(), 264);
         EXPECT_EQ(screen.Label9->text(), "Anaheim");  // the first club by name, selected
