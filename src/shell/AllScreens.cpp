@@ -1,5 +1,6 @@
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
+#include "shell/NewGameScreens.h"
 #include "shell/ShellScreens.h"
 #include "shell/TurnScreens.h"
 #include "stats/StandingsScreens.h"
@@ -13,6 +14,7 @@ void RegisterAllScreens()
 {
     RegisterShellScreens();
     RegisterNewsStepScreens();
+    RegisterNewGameScreens();
     RegisterTurnScreens();
     RegisterRosterScreens();
     RegisterStaffScreens();
