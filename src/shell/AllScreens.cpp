@@ -4,6 +4,7 @@
 #include "shell/NewGameScreens.h"
 #include "shell/ShellScreens.h"
 #include "shell/TurnScreens.h"
+#include "stats/StandingsScreens.h"
 #include "team/GoalieScreens.h"
 #include "team/LineScreens.h"
 #include "team/RosterScreens.h"
@@ -21,4 +22,5 @@ void RegisterAllScreens()
     RegisterGoalieScreens();
     RegisterLineScreens();
     RegisterSeasonScreens();
+    RegisterStandingsScreens();
 }
