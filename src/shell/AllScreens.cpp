@@ -5,6 +5,7 @@
 #include "shell/NewGameScreens.h"
 #include "shell/ShellScreens.h"
 #include "shell/TurnScreens.h"
+#include "stats/StandingsScreens.h"
 #include "team/GoalieScreens.h"
 #include "team/LineScreens.h"
 #include "team/RosterScreens.h"
@@ -23,4 +24,5 @@ void RegisterAllScreens()
     RegisterLineScreens();
     RegisterCardScreens();
     RegisterSeasonScreens();
+    RegisterStandingsScreens();
 }
