@@ -3,6 +3,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "shell/ScreenRegistry.h"
+#include "stats/Leaders.h"
 #include "shell/ShellServices.h"
 
 #include <QMdiArea>
@@ -137,10 +138,8 @@ void RestoreCardOpener(const QString& callerTag, CardKind kind)
 {
     if (callerTag == CallerTags::Leader) {
         // The leader screen's slot holds its list again.
-        if (!Run.LeaderListQuery.isEmpty()) {
-            OpenLeagueQuery(Run.LeaderListQuery);
-            Run.QueryText = Run.LeaderListQuery;
-        }
+        if (!Run.LeaderListQuery.isEmpty())
+            RerunLeaderListQuery();
     } else if (callerTag == CallerTags::ReturnInjury2) {
         Run.PlayerName = Run.SavedPlayerName;
     } else if (callerTag == CallerTags::Monter) {

@@ -1,5 +1,6 @@
 #include "stats/LeaderScreen.h"
 
+#include "cards/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -173,21 +174,13 @@ void LeaderScreen::VoirCarte()
     if (List1->count() == 0 || !item)
         return;
     RunGuarded(windowTitle(), [&] {
-        Run.PlayerName = LeaderLineName(item->text());
-        Run.QueryText = m_goalies ? QStringLiteral("Select * From tblGardiens Where Nom = ?")
-                                  : QStringLiteral("Select * From tblJoueurs Where Nom = ?");
-        OpenLeagueQuery(Run.QueryText, {Run.PlayerName});
-        if (Run.MainRecordset.RecordCount() == 0)
-            return;
-        Run.CallerTag = CallerTags::Leader;
-        QWidget* card = CreateScreen(m_goalies ? QStringLiteral("frmCarteGardien") : QStringLiteral("frmCarteJoueur"));
+        QWidget* card = ShowPlayerCard(LeaderLineName(item->text()), CallerTags::Leader,
+                                       m_goalies ? CardKind::Goalie : CardKind::Skater);
         if (!card)
             return;
-        // The list's query carries bound values that the card cannot know: once the card has
-        // gone, the list's query is run again here with them.
+        // Once the card has gone the list's query is run again here too, whatever card was shown.
         m_card = card;
         card->installEventFilter(this);
-        ShowAtTopLeft(card);
     });
 }
 
