@@ -1,6 +1,7 @@
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellScreens.h"
+#include "stats/SearchScreens.h"
 #include "team/GoalieScreens.h"
 #include "team/LineScreens.h"
 #include "team/RosterScreens.h"
@@ -15,4 +16,5 @@ void RegisterAllScreens()
     RegisterStaffScreens();
     RegisterGoalieScreens();
     RegisterLineScreens();
+    RegisterSearchScreens();
 }
