@@ -136,7 +136,7 @@ TEST(PlayerSearch, GoalieAttributeListsFilterTheirOwnFields)
         {"Combo17", "A", {"Price"}},    // Leadership: Leader >= 18
         {"Combo19", "A-", {"Hasek"}},   // Qualité de vie: QualVie >= 17
         {"Combo15", "B+", {"Hasek"}},   // Deplacements: Deplacement >= 16
-        {"Combo15", "D-", {"Price", "Hasek"}},
+        {"Combo15", "E+", {"Price", "Hasek"}},  // at least 7
     };
     for (const Case& c : cases)
         EXPECT_EQ(Names(RunSearch(SearchTable::Goalies, {"", {{c.control, c.grade}}})), c.expected) << c.control;
