@@ -1,6 +1,8 @@
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
+#include "shell/NewGameScreens.h"
 #include "shell/ShellScreens.h"
+#include "shell/TurnScreens.h"
 #include "stats/SearchScreens.h"
 #include "team/GoalieScreens.h"
 #include "team/LineScreens.h"
@@ -12,6 +14,8 @@ void RegisterAllScreens()
 {
     RegisterShellScreens();
     RegisterNewsStepScreens();
+    RegisterNewGameScreens();
+    RegisterTurnScreens();
     RegisterRosterScreens();
     RegisterStaffScreens();
     RegisterGoalieScreens();
