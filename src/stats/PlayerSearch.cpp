@@ -1,5 +1,6 @@
 #include "stats/PlayerSearch.h"
 
+#include "cards/CardActions.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "data/SalaryDemand.h"
@@ -262,21 +263,6 @@ bool ReadSearchedPlayer(SearchTable table, const QString& nom)
     return Run.MainRecordset.RecordCount() > 0;
 }
 
-qint16 ContractYearsFor(int experience, int age)
-{
-    if (experience == 0)
-        return 2;
-    if (age < 20)
-        return 2;
-    if (age <= 24)
-        return 4;
-    if (age <= 31)
-        return 3;
-    if (age <= 35)
-        return 2;
-    return 1;
-}
-
 GoGetResult GoGetPlayer(SearchTable table, const QString& nom)
 {
     if (nom.isEmpty())
@@ -339,8 +325,8 @@ GoGetResult GoGetPlayer(SearchTable table, const QString& nom)
     if (draw <= score) {
         Run.ContractMode = QStringLiteral("FindPlayer");
         const Recordset player = readPlayer();
-        Run.ContractYears = ContractYearsFor(player[QStringLiteral("Experience")].toInt(),
-                                             player[QStringLiteral("Age")].toInt());
+        Run.ContractYears = ContractYearsByAge(player[QStringLiteral("Age")].toInt(),
+                                               player[QStringLiteral("Experience")].toInt());
         ComputeSalaryDemand(player[QStringLiteral("Nom")].toString());
         readPlayer();
         Run.CallerTag = CallerTags::FindPlayer;

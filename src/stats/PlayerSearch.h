@@ -58,9 +58,6 @@ std::vector<SearchRow> RunSearch(SearchTable table, const SearchChoices& choices
 // Sets PlayerName and puts the main slot on the player's row (QueryText set); true when found.
 bool ReadSearchedPlayer(SearchTable table, const QString& nom);
 
-// Contract length asked of a free agent: 2 years for a rookie, else by age.
-qint16 ContractYearsFor(int experience, int age);
-
 // The go-get of a found player. A refusal carries its message; Trade means the search must
 // close and show the trade screen (TradeMode, TargetTeam and PlayerName set); Contract means
 // the contract offer screen must open (ContractMode, ContractYears, AskedSalary, SalaryCeiling,

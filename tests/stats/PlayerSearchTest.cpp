@@ -1,5 +1,6 @@
 #include "TestLeague.h"
 
+#include "cards/CardActions.h"
 #include "data/LeagueSchema.h"
 #include "stats/PlayerSearch.h"
 #include "support/ScriptedRandom.h"
@@ -177,6 +178,7 @@ TEST(PlayerSearch, ListEntries)
     EXPECT_EQ(entries("Combo4"), (QStringList{"Boston", "Toronto"}));
 }
 
+// The length a free agent found by a search is offered.
 TEST(PlayerSearch, ContractLengthByExperienceAndAge)
 {
     struct Case {
@@ -184,7 +186,7 @@ TEST(PlayerSearch, ContractLengthByExperienceAndAge)
     } cases[] = {{0, 30, 2}, {3, 19, 2}, {3, 20, 4}, {3, 24, 4}, {3, 25, 3},
                  {3, 31, 3}, {3, 32, 2}, {3, 35, 2}, {3, 36, 1}, {0, 18, 2}};
     for (const Case& c : cases)
-        EXPECT_EQ(ContractYearsFor(c.experience, c.age), c.years) << c.experience << " " << c.age;
+        EXPECT_EQ(ContractYearsByAge(c.age, c.experience), c.years) << c.experience << " " << c.age;
 }
 
 // ---- Go-get ----
