@@ -1,9 +1,11 @@
+#include "season/SeasonScreens.h"
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/NewGameScreens.h"
 #include "shell/ShellScreens.h"
 #include "shell/TurnScreens.h"
 #include "stats/SearchScreens.h"
+#include "stats/StandingsScreens.h"
 #include "team/GoalieScreens.h"
 #include "team/LineScreens.h"
 #include "team/RosterScreens.h"
@@ -21,4 +23,6 @@ void RegisterAllScreens()
     RegisterGoalieScreens();
     RegisterLineScreens();
     RegisterSearchScreens();
+    RegisterSeasonScreens();
+    RegisterStandingsScreens();
 }
