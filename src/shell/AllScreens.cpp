@@ -5,6 +5,7 @@
 #include "shell/NewGameScreens.h"
 #include "shell/ShellScreens.h"
 #include "shell/TurnScreens.h"
+#include "stats/SearchScreens.h"
 #include "stats/StandingsScreens.h"
 #include "team/GoalieScreens.h"
 #include "team/LineScreens.h"
@@ -23,6 +24,7 @@ void RegisterAllScreens()
     RegisterGoalieScreens();
     RegisterLineScreens();
     RegisterCardScreens();
+    RegisterSearchScreens();
     RegisterSeasonScreens();
     RegisterStandingsScreens();
 }

@@ -1,0 +1,13 @@
+#include "stats/SearchScreens.h"
+
+#include "shell/ScreenRegistry.h"
+#include "stats/frmCoinChaud.h"
+#include "stats/frmFindGoalie.h"
+#include "stats/frmFindPlayer.h"
+
+void RegisterSearchScreens()
+{
+    RegisterScreen(QStringLiteral("frmFindPlayer"), [] { return new frmFindPlayer; });
+    RegisterScreen(QStringLiteral("frmFindGoalie"), [] { return new frmFindGoalie; });
+    RegisterScreen(QStringLiteral("frmCoinChaud"), [] { return new frmCoinChaud; });
+}
