@@ -1,3 +1,4 @@
+#include "cards/AnalysisScreens.h"
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellScreens.h"
@@ -15,4 +16,5 @@ void RegisterAllScreens()
     RegisterStaffScreens();
     RegisterGoalieScreens();
     RegisterLineScreens();
+    RegisterAnalysisScreens();
 }
