@@ -2,6 +2,7 @@
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellScreens.h"
+#include "shell/TurnScreens.h"
 #include "team/GoalieScreens.h"
 #include "team/LineScreens.h"
 #include "team/RosterScreens.h"
@@ -12,6 +13,7 @@ void RegisterAllScreens()
 {
     RegisterShellScreens();
     RegisterNewsStepScreens();
+    RegisterTurnScreens();
     RegisterRosterScreens();
     RegisterStaffScreens();
     RegisterGoalieScreens();

@@ -3,27 +3,276 @@
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/Desktop.h"
 #include "platform/Dialogs.h"
+#include "shell/IdentityFile.h"
 #include "shell/MDIForm1.h"
+#include "shell/ManagerProfile.h"
+#include "shell/NewsStep.h"
+#include "shell/SeasonEnd.h"
+#include "shell/ShellServices.h"
+#include "shell/TurnPopUps.h"
+#include "shell/TurnScreens.h"
+#include "shell/frmActionsFile.h"
 
-// Until the turn's events are built, the turn start completes the run state and hands the
-// manager his menus.
-void RunTurnStart(MDIForm1& main)
+#include <QCoreApplication>
+
+namespace {
+
+bool processAfter()
 {
-    try {
-        OpenLeagueQuery(QStringLiteral("SELECT * FROM tblMultiLeagueInfos"));
+    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblMultiExtraInfos"));
+    if (Run.MainRecordset.RecordCount() == 0)
+        return false;
+    Run.MainRecordset.MoveFirst();
+    return Run.MainRecordset["ProcessAfter"].toBool();
+}
+
+void message(const QString& text, const QString& title) { MsgBox(text, MsgButtons::OK, title); }
+
+// A scripted screen under the shared wait; one whose subsystem has not landed is passed over.
+void waitFor(const QString& name, bool clearScreenOpen = false)
+{
+    if (RunEnded())
+        return;
+    if (clearScreenOpen)
+        Run.ScreenOpen = false;
+    ModalWaitFor(name);
+}
+
+void allStarGamePage()
+{
+    const auto answer = MsgBox(
+        "Voulez-vous voir le résumé du match des étoiles ? Pour se faire, le jeu devra se connecter à Internet",
+        MsgButtons::YesNo, "Boxscore Match des Étoile", MsgIcon::Question);
+    if (answer != MsgAnswer::Yes)
+        return;
+    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblMultiLeagueInfos"));
+    if (Run.MainRecordset.RecordCount() == 0)
+        return;
+    Run.MainRecordset.MoveFirst();
+    const QString address = Run.MainRecordset["Site"].toString() + QStringLiteral("AllStarGame.html");
+    // Only a web address is handed to the browser; anything else is passed over silently, as a
+    // failure to open the page is.
+    if (WebAddress(address).isValid())
+        OpenUrl(address);
+}
+
+void weekScreens(int week)
+{
+    switch (week) {
+    case 2:
+        UnloadChildScreens();
+        waitFor("frmRookieCamp", true);
+        waitFor("frmFASignStart", true);
+        break;
+    case 3:
+        UnloadChildScreens();
+        waitFor("frmRookieCamp", true);
+        break;
+    case 8:
+        UnloadChildScreens();
+        message("C'est maintenant le temps de procéder aux coupures et de bâtir votre formation partante.\r\n"
+                "Assurez-vous de faire les bons choix !",
+                "Fin du camp d'entraînement");
+        waitFor("frmDetermine");
+        break;
+    case 50:
+        UnloadChildScreens();
+        message("Avant d'assister au prochain match, vous devrez participer à la conférence de presse de "
+                "mi-saison.\r\nVous serez bombardé de questions concernant votre formation.\r\nRappellez-vous que "
+                "la diplomatie est souvent la plus importante des qualités.",
+                "Conférence Mi-Saison");
+        waitFor("frmConfPresse");
+        break;
+    case 58:
+        UnloadChildScreens();
+        waitFor("frmAllStarSelect");
+        break;
+    case 59:
+        UnloadChildScreens();
+        waitFor("frmAbilities");
+        if (!RunEnded())
+            allStarGamePage();
+        break;
+    case 71:
+        UnloadChildScreens();
+        waitFor("frmTradeDeadline", true);
+        break;
+    default:
+        break;
+    }
+}
+
+void completeRunState()
+{
+    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblMultiLeagueInfos"));
+    if (Run.MainRecordset.RecordCount() > 0) {
+        Run.MainRecordset.MoveFirst();
         Run.NomLigue = Run.MainRecordset["NomLigue"].toString();
-        if (Run.CurrentRound != 7) {
-            OpenLeagueQuery(QStringLiteral("SELECT * FROM tblSchedule WHERE Done = 0 ORDER BY NoAuto"));
-            Run.CurrentRound = EffectiveCurrentRound(Run.CurrentRound, Run.MainRecordset.RecordCount() > 0);
-        }
-        OpenLeagueQuery(QStringLiteral("SELECT * FROM tblTeam WHERE Equipe = ?"), {Run.UserTeam});
+    }
+    if (Run.CurrentRound != 7) {
+        OpenLeagueQuery(QStringLiteral("SELECT * FROM tblSchedule WHERE Done = 0 ORDER BY NoAuto"));
+        Run.CurrentRound = EffectiveCurrentRound(Run.CurrentRound, Run.MainRecordset.RecordCount() > 0);
+    }
+    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblTeam WHERE Equipe = ?"), {Run.UserTeam});
+    if (Run.MainRecordset.RecordCount() > 0) {
+        Run.MainRecordset.MoveFirst();
         Run.MainUserFirstName = Run.MainRecordset["MainUserFirstName"].toString();
         Run.MainUserLastName = Run.MainRecordset["MainUserLastName"].toString();
         Run.MainUserNickName = Run.MainRecordset["MainUserNickName"].toString();
-    } catch (const DbError& e) {
-        MsgBox(e.message(), MsgButtons::OK, QStringLiteral("Erreur Ouverture"), MsgIcon::Critical);
     }
-    main.GateDeadlineMenus();
-    ShowMainMenus();
+}
+
+void lockedEnding()
+{
+    Run.BusyFlag = false;
+}
+
+}  // namespace
+
+QStringList WeekScreens(int week)
+{
+    switch (week) {
+    case 2: return {"frmRookieCamp", "frmFASignStart"};
+    case 3: return {"frmRookieCamp"};
+    case 8: return {"frmDetermine"};
+    case 50: return {"frmConfPresse"};
+    case 58: return {"frmAllStarSelect"};
+    case 59: return {"frmAbilities"};
+    case 71: return {"frmTradeDeadline"};
+    default: return {};
+    }
+}
+
+QStringList AllWeekScreens()
+{
+    QStringList all;
+    for (int week : {2, 3, 8, 50, 58, 59, 71})
+        for (const QString& s : WeekScreens(week))
+            if (!all.contains(s))
+                all << s;
+    return all;
+}
+
+void RunFirstTurnBlock()
+{
+    HideMainMenus();
+    ShowModalScreenFor("frmInformations");
+    if (RunEnded())
+        return;
+    message("Vous devez répondre aux 10 questions suivantes.\r\nVos réponses influenceront directement les équipes "
+            "qui correspondront à votre profil.\r\nÊtes-vous prêt ?",
+            "Vous y êtes presque...");
+    Run.MusicPath = AppPath("\\Musique\\Quiz.mp3");
+    PlayMusic();
+    for (int q = 1; q <= 10 && !RunEnded(); ++q) {
+        // A bank with fewer questions than the quiz asks ends the quiz early.
+        if (LeagueConnection()->Scalar("SELECT COUNT(*) FROM tblQuestionsDebut WHERE Fait = 0").toInt() == 0)
+            break;
+        if (q == 6) {
+            StopMusic();
+            Run.MusicPath = AppPath("\\Musique\\Quiz.mp3");
+            PlayMusic();
+        }
+        Run.QuizQuestionNumber = static_cast<qint16>(q);
+        ShowModalScreenFor("frmQuiz");
+    }
+    StopMusic();
+    if (RunEnded())
+        return;
+    CopyProfileToTeam(Run.UserTeam);
+    RewriteIdentityFile("CreateGM");
+    if (RunEnded())
+        return;
+    ProceedWeek();
+    Run.MusicPath = AppPath("\\Musique\\GoodEvent.mp3");
+    PlayMusic();
+    message("Il est fortement conseillé de mettre vos options régionales à Français, Canada dans les options "
+            "régionales pour assurer le bon fonctionnement de l'Orvalis !\r\nÊtes-vous prêt à relever le défi ?",
+            "C'est un départ !");
+    Run.QuizQuestionNumber = 0;
+    StopMusic();
+}
+
+void RunTurnStartSteps(const TurnStartHost& host)
+{
+    const bool ok = RunTurnGuarded("Erreur Ouverture", [&] {
+        if (Run.FirstTurnFlag)
+            RunFirstTurnBlock();
+        if (RunEnded())
+            return;
+        completeRunState();
+        HideMainMenus();
+
+        const bool seasonEndPending = processAfter();
+        if (!seasonEndPending && Run.CurrentRound != 1 && Run.ProcessTurnFlag) {
+            ShowTurnPopUps();
+            if (!RunEnded())
+                ShowWaiverFax();
+        }
+        if (RunEnded())
+            return;
+
+        if (Run.ProcessTurnFlag) {
+            if (Run.CurrentRound == 119) {
+                if (processAfter()) {
+                    RunSeasonEndScreens();
+                    if (RunEnded())
+                        return;
+                    RewriteIdentityFile("DisableFirstTurn");
+                    if (RunEnded())
+                        return;
+                    WriteAutoActionsFile();
+                    if (RunEnded())
+                        return;
+                    message("Pour ce tour uniquement, vos actions se sont générées automatiquement. Vous devez "
+                            "obligatoirement les faire parvenir à votre commissaire dans les délais prescrits",
+                            "Actions générées");
+                    lockedEnding();
+                    return;
+                }
+            } else {
+                weekScreens(Run.CurrentRound);
+            }
+            if (RunEnded())
+                return;
+            if (Run.CurrentRound == 7)
+                message("Vos prospects qui ne sont pas signés et sur lesquels vous ne possédez plus les droits seront "
+                        "ajoutés aux agents libres à la fin de la présente journée.\r\nVisitez la section Signer les "
+                        "prospects pour gérer cette situation.",
+                        "Dernier avertissement");
+            ProceedWeek();
+        }
+        if (RunEnded())
+            return;
+
+        RewriteIdentityFile("DisableFirstTurn");
+        if (RunEnded())
+            return;
+
+        if (processAfter()) {
+            message("Exceptionnellement pour ce tour, vous n'avez pas accès à l'Orvalis. Elle sera accessible lorsque "
+                    "vous obtiendrez le prochain fichier ligue",
+                    "Non accès à l'Orvalis");
+            lockedEnding();
+            return;
+        }
+        if (host.GateDeadlineMenus)
+            host.GateDeadlineMenus();
+        ShowMainMenus();
+        QCoreApplication::processEvents();
+        StopMusic();
+        QCoreApplication::processEvents();
+        if (host.ReadNews)
+            host.ReadNews();
+    });
+    // A league file that cannot be read leaves the manager a desk he can at least close.
+    if (!ok && !RunEnded())
+        Run.BusyFlag = false;
+}
+
+void RunTurnStart(MDIForm1& main)
+{
+    RunTurnStartSteps({[&main] { main.GateDeadlineMenus(); }, [&main] { main.mnuReadNews_Click(); }});
 }

@@ -245,12 +245,14 @@ TEST_F(StartupTest, FromTheLoadStepToTheDeskWithItsMenus)
         EXPECT_TRUE(desk.findChild<QMenu*>(name)->menuAction()->isVisible()) << name.toStdString();
     EXPECT_TRUE(desk.findChild<QAction*>("mnuTrade")->isVisible());
 
-    // Start screen music, then the splash's, each stopped as its screen goes.
+    // Start screen music, then the splash's, each stopped as its screen goes; the turn start
+    // stops the music once more before it opens the newspaper.
     using E = RecordingAudio::Event;
     const auto file = [&](const char* name) { return league.path(QStringLiteral("Musique/%1.mp3").arg(name)); };
     const std::vector<E> expected{{RecordingAudio::Verb::Play, AudioChannel::Music, file("Depart")},
                                   {RecordingAudio::Verb::Stop, AudioChannel::Music, file("Depart")},
                                   {RecordingAudio::Verb::Play, AudioChannel::Music, file("Load")},
+                                  {RecordingAudio::Verb::Stop, AudioChannel::Music, file("Load")},
                                   {RecordingAudio::Verb::Stop, AudioChannel::Music, file("Load")},
                                   {RecordingAudio::Verb::Stop, AudioChannel::Music, file("Load")}};
     EXPECT_EQ(run.audio.events(), expected);

@@ -1,0 +1,111 @@
+#include "shell/frmInformations.h"
+
+#include "data/DeskUtilities.h"
+#include "data/LeagueQuery.h"
+#include "data/RunState.h"
+#include "platform/Dialogs.h"
+#include "shell/ManagerProfile.h"
+#include "shell/TurnScreens.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+template <typename T>
+T* named(QWidget* parent, const char* name)
+{
+    T* w = new T(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+}  // namespace
+
+frmInformations::frmInformations(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("frmInformations");
+    setWindowTitle("Informations");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Text1 = named<QLineEdit>(this, "Text1");
+    Text2 = named<QLineEdit>(this, "Text2");
+    Text3 = named<QLineEdit>(this, "Text3");
+    Combo1 = named<QComboBox>(this, "Combo1");
+    Combo2 = named<QComboBox>(this, "Combo2");
+    Combo3 = named<QComboBox>(this, "Combo3");
+    Combo4 = named<QComboBox>(this, "Combo4");
+    Combo5 = named<QComboBox>(this, "Combo5");
+    Command1 = named<QPushButton>(this, "Command1");
+    Command1->setText("OK");
+
+    auto* form = new QFormLayout(this);
+    form->addRow("Prénom", Text1);
+    form->addRow("Nom", Text2);
+    form->addRow("Surnom", Text3);
+    form->addRow("Équipe favorite", Combo1);
+    form->addRow("Âge", Combo2);
+    form->addRow("Emploi", Combo3);
+    form->addRow("État civil", Combo4);
+    form->addRow("Enfants", Combo5);
+    form->addRow(Command1);
+
+    // An apostrophe typed in a name shows and is kept as a backquote.
+    for (QLineEdit* t : {Text1, Text2, Text3}) {
+        connect(t, &QLineEdit::textEdited, this, [t](const QString& text) {
+            if (!text.contains(QLatin1Char('\'')))
+                return;
+            const int cursor = t->cursorPosition();
+            t->setText(BackquoteApostrophes(text));
+            t->setCursorPosition(cursor);
+        });
+    }
+    connect(Command1, &QPushButton::clicked, this, &frmInformations::Command1_Click);
+    Form_Load();
+}
+
+void frmInformations::Form_Load()
+{
+    Run.MusicPath = Run.AppFolder + "\\Musique\\Infos.mp3";
+    PlayMusic();
+    QStringList teams;
+    Recordset rs = LeagueConnection()->Query("SELECT Equipe FROM tblTeam");
+    if (rs.RecordCount() > 0)
+        for (rs.MoveFirst(); rs.HasCurrent(); rs.MoveNext())
+            teams << rs.Field("Equipe").toString();
+    teams.sort(Qt::CaseInsensitive);
+    Combo1->addItems(teams);
+    for (int age = 30; age <= 60; ++age)
+        Combo2->addItem(QStringLiteral("%1 ans.").arg(age));
+    Combo3->addItems(ProfileJobs());
+    Combo4->addItems(ProfileMaritalStatuses());
+    Combo5->addItems(ProfileChildren());
+    for (QComboBox* c : {Combo1, Combo2, Combo3, Combo4, Combo5})
+        c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+}
+
+void frmInformations::Command1_Click()
+{
+    if (Text1->text().isEmpty() || Text2->text().isEmpty() || Text3->text().isEmpty()) {
+        MsgBox("Veuillez remplir tous les champs", MsgButtons::OK, "Erreur Inscription");
+        return;
+    }
+    ProfileChoices choices;
+    choices.age = Combo2->currentIndex() + 30;
+    choices.job = Combo3->currentText();
+    choices.marital = Combo4->currentText();
+    choices.children = Combo5->currentText();
+    const ProfileResult result = ComputeProfile(choices);
+    // Pasted text never went through the key filter: store it the same way all the same.
+    RunTurnGuarded("Erreur Inscription", [&] {
+        StoreProfileInSettings(BackquoteApostrophes(Text1->text()), BackquoteApostrophes(Text2->text()),
+                               BackquoteApostrophes(Text3->text()), Combo1->currentText(), choices, result);
+        close();
+    });
+}
+
+void frmInformations::closeEvent(QCloseEvent* event)
+{
+    StopMusic();
+    event->accept();
+}
