@@ -207,6 +207,7 @@ TEST_F(TeamAnalysis, BestRookieByStarsWithTheGoalieWinningTiesAndNobodyOnZero)
         EXPECT_EQ(TeamAnalysisPanels("Montreal", 20)[3].name, c.name) << c.skater << " " << c.goalie;
     }
     // The goalie rookie gets the goalie text.
+    league.Update("tblGardiens", {{"CurStar", 2}}, "Nom = 'Bleu'");
     EXPECT_TRUE(TeamAnalysisPanels("Montreal", 20)[3].text.contains("victoires en"));
 }
 
