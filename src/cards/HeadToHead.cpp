@@ -72,8 +72,11 @@ MatchupRecord ReadMatchup(const QString& userTeam, const QString& opponent)
         return unreadable;
     QString quoted = real;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    const Recordset rs = db->Query(QStringLiteral("Select \"") + quoted + QStringLiteral("\" As Cell From tblMatchup Where Team = ?"),
-                                   {TeamColumnName(userTeam)});
+    const QString sql = QStringLiteral("Select \"") + quoted + QStringLiteral("\" As Cell From tblMatchup Where Team = ?");
+    Recordset rs = db->Query(sql, {TeamColumnName(userTeam)});
+    // A file that names the row by the club's key as it stands ('St.Louis') is read all the same.
+    if (rs.RecordCount() == 0 && TeamColumnName(userTeam) != userTeam)
+        rs = db->Query(sql, {userTeam});
     if (rs.RecordCount() == 0)
         return unreadable;
     return ParseMatchupCell(rs["Cell"].toString());

@@ -27,8 +27,9 @@ QString MatchupRecordText(const MatchupRecord& record);
 QString MatchupTitle(const QString& opponent);
 
 // The cell of the user's club against the opponent. The opponent's column is named after its key
-// (TeamColumnName) and is read only when it is one of the table's real columns; a missing row or
-// column gives an unreadable record.
+// (TeamColumnName) and is read only when it is one of the table's real columns; the user's row
+// is found under the same name, or under the key as it stands; a missing row or column gives an
+// unreadable record.
 MatchupRecord ReadMatchup(const QString& userTeam, const QString& opponent);
 
 // Which of the two markers of a rating row show, from the two clubs' ranks (1 = best).

@@ -89,6 +89,9 @@ TEST_F(HeadToHead, ReadsTheUsersRowAndTheOpponentsColumnWithStLouisWrittenWithou
     EXPECT_EQ(ReadMatchup("Montreal", "St.Louis"), (MatchupRecord{2, 2, 9, 9, true}));
     EXPECT_EQ(ReadMatchup("St.Louis", "Toronto"), (MatchupRecord{4, 0, 15, 3, true}));
     EXPECT_EQ(ReadMatchup("Montreal", "Ottawa"), MatchupRecord{});  // an empty cell
+    // A row named by the key with its point is found too.
+    league.db().Exec("Update tblMatchup Set Team = 'St.Louis' Where Team = 'StLouis'");
+    EXPECT_EQ(ReadMatchup("St.Louis", "Toronto"), (MatchupRecord{4, 0, 15, 3, true}));
 }
 
 TEST_F(HeadToHead, AnOpponentThatIsNoColumnOrAMissingRowIsUnreadableNotAnError)
