@@ -1,6 +1,7 @@
 #include "cards/AnalysisScreens.h"
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
+#include "shell/NewGameScreens.h"
 #include "shell/ShellScreens.h"
 #include "shell/TurnScreens.h"
 #include "team/GoalieScreens.h"
@@ -13,6 +14,7 @@ void RegisterAllScreens()
 {
     RegisterShellScreens();
     RegisterNewsStepScreens();
+    RegisterNewGameScreens();
     RegisterTurnScreens();
     RegisterRosterScreens();
     RegisterStaffScreens();

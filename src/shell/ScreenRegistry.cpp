@@ -17,6 +17,12 @@ void UnregisterScreen(const QString& name) { registry().erase(name); }
 
 bool IsScreenRegistered(const QString& name) { return registry().count(name) > 0; }
 
+ScreenFactory RegisteredScreenFactory(const QString& name)
+{
+    auto it = registry().find(name);
+    return it == registry().end() ? ScreenFactory() : it->second;
+}
+
 QStringList RegisteredScreenNames()
 {
     QStringList names;

@@ -12,6 +12,8 @@ using ScreenFactory = std::function<QWidget*()>;
 void RegisterScreen(const QString& name, ScreenFactory factory);
 void UnregisterScreen(const QString& name);  // tests replace a screen by a fake
 bool IsScreenRegistered(const QString& name);
+// The factory registered under the name, or an empty one (tests put it back after a fake).
+ScreenFactory RegisteredScreenFactory(const QString& name);
 QStringList RegisteredScreenNames();
 // A new instance of the screen, or nullptr when it is not registered.
 QWidget* CreateScreen(const QString& name);

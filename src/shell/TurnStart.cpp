@@ -9,7 +9,7 @@
 #include "shell/MDIForm1.h"
 #include "shell/ManagerProfile.h"
 #include "shell/NewsStep.h"
-#include "shell/SeasonEnd.h"
+#include "shell/EndOfSeason.h"
 #include "shell/ShellServices.h"
 #include "shell/TurnPopUps.h"
 #include "shell/TurnScreens.h"

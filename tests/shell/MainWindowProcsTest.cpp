@@ -3,6 +3,8 @@
 #include "data/LeagueFile.h"
 #include "platform/Desktop.h"
 #include "shell/MainWindowProcs.h"
+#include "shell/ShellScreens.h"
+#include "shell/ScreenRegistry.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QFile>
@@ -103,6 +105,13 @@ TEST(ComingSoon, MessagesTitledAVenir)
 
 TEST(SoloGame, RefusesFilesThatAreNotSoloGamesAndKeepsTheLeague)
 {
+    // The splash waits for a click nobody gives here; other tests of this binary may have registered it.
+    const bool splashRegistered = IsScreenRegistered(QStringLiteral("frmLoad"));
+    UnregisterScreen(QStringLiteral("frmLoad"));
+    struct Restore {
+        bool again;
+        ~Restore() { if (again) RegisterShellScreens(); }
+    } restore{splashRegistered};
     TestLeague league;
     const QString key = LeagueKey(league.folder());
     CreateLeagueFile(league.path("Sauvegarde/Principale.mdb"), key)->Exec("INSERT INTO tblSettings (Main, Team) VALUES (1, 'Boston')");

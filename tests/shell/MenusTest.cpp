@@ -187,6 +187,9 @@ TEST_F(MenusTest, MenuTreeCaptionsAccessKeysAndShortcutsAreTheDesksOwn)
 
 TEST_F(MenusTest, ItemsWithoutTheirScreenAreDisabledUntilItIsRegistered)
 {
+    fakes.hide("frmTrios");
+    fakes.hide("frmScheduleGoalie");
+    fakes.hide("frmScheduleGoalieCamp");
     makeForm();
     const QStringList missing = form->MenuScreensNotRegistered();
     std::cout << "Menu screens not registered yet (" << missing.size() << "):\n  "

@@ -87,14 +87,25 @@ private:
 // Registers fake screens for a test and takes them away afterwards.
 class FakeScreens {
 public:
+    // Whatever was registered before comes back, so later tests of the binary see the real screens.
     ~FakeScreens()
     {
-        for (const QString& name : m_names)
-            UnregisterScreen(name);
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+            if (it->second)
+                RegisterScreen(it->first, it->second);
+            else
+                UnregisterScreen(it->first);
+        }
+    }
+    // The screen is not registered for the length of the test.
+    void hide(const QString& name)
+    {
+        save(name);
+        UnregisterScreen(name);
     }
     void add(const QString& name, bool endsWait = false, std::function<void()> onCreate = {})
     {
-        m_names << name;
+        save(name);
         RegisterScreen(name, [endsWait, onCreate] {
             if (onCreate)
                 onCreate();
@@ -108,5 +119,6 @@ public:
     }
 
 private:
-    QStringList m_names;
+    void save(const QString& name) { m_saved.emplace_back(name, RegisteredScreenFactory(name)); }
+    std::vector<std::pair<QString, ScreenFactory>> m_saved;
 };

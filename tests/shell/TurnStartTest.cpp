@@ -171,7 +171,8 @@ TEST_F(TurnStartTest, EndOfSeasonTurnWritesTheActionsFileAndLocks)
     lg.SetExtraInfos({{"ProcessAfter", true}});
     lg.db().Exec("UPDATE tblSchedule SET Done = 1");  // every game played: week 119
     ScriptedDialogs boxes;
-    boxes.expectBox(MsgAnswer::OK, "Informations prêtes à être enregistrées")
+    boxes.expectBox(MsgAnswer::OK, "Négociations")
+        .expectBox(MsgAnswer::OK, "Informations prêtes à être enregistrées")
         .expectBox(MsgAnswer::OK, "Actions générées");
     Start(90, true);
     EXPECT_EQ(::Run.CurrentRound, 119);
