@@ -64,7 +64,7 @@ TEST_F(AnalysisOnDemoLeague, EveryFigureIsFoundForTheUsersClub)
 
     // Forty weeks played: the club has met others, and every record reads.
     int games = 0;
-    for (const QString& opponent : {"Chicago", "Detroit", "Nashville", "Columbus", "Montreal"}) {
+    for (const char* opponent : {"Chicago", "Detroit", "Nashville", "Columbus", "Montreal"}) {
         const MatchupRecord r = ReadMatchup("St.Louis", opponent);
         EXPECT_TRUE(r.readable) << opponent;
         games += r.wins + r.losses;
