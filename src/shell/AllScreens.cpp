@@ -1,3 +1,4 @@
+#include "cards/AnalysisScreens.h"
 #include "cards/CardScreens.h"
 #include "season/SeasonScreens.h"
 #include "shell/NewsStepScreens.h"
@@ -25,6 +26,7 @@ void RegisterAllScreens()
     RegisterLineScreens();
     RegisterCardScreens();
     RegisterSearchScreens();
+    RegisterAnalysisScreens();
     RegisterSeasonScreens();
     RegisterStandingsScreens();
 }

@@ -1,0 +1,73 @@
+#include "cards/AnalysisCommon.h"
+
+#include "data/RunState.h"
+#include "platform/Dialogs.h"
+#include "platform/Cp1252.h"
+#include "platform/Formats.h"
+#include "platform/Value.h"
+
+#include <cmath>
+
+QString LeagueRankText(int rank, const QString& suffix)
+{
+    QString ordinal;
+    if (rank == 1)
+        ordinal = QStringLiteral("1er");
+    else if (rank == 2)
+        ordinal = QStringLiteral("2e");
+    else
+        ordinal = QString::number(rank) + QStringLiteral("ème");
+    return QStringLiteral("(") + ordinal + QStringLiteral(" dans la Ligue") + suffix + QStringLiteral(")");
+}
+
+QString SavePercentText(double thousandths)
+{
+    if (std::nearbyint(thousandths) >= 1000)
+        return QStringLiteral("1.000");
+    return QStringLiteral(".") + FormatNumber(thousandths, QStringLiteral("000"));
+}
+
+QString NumberText(const Value& v)
+{
+    if (v.type() == Value::Type::Real)
+        return QString::number(v.toDouble(), 'g', 15);
+    return QString::number(v.toLongLong());
+}
+
+bool SafePictureName(const QString& name)
+{
+    if (name.isEmpty() || name.contains(QLatin1String("..")))
+        return false;
+    for (QChar c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c == QLatin1Char('*')
+            || c == QLatin1Char('?') || c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('|')
+            || c == QLatin1Char('"'))
+            return false;
+    return true;
+}
+
+QString ClubLogoPath(const QString& club)
+{
+    if (!SafePictureName(club))
+        return QStringLiteral("\\Images\\Logos\\duv.gif");
+    return QStringLiteral("\\Images\\Logos\\") + club + QStringLiteral(".gif");
+}
+
+QString LetterPortraitPath(const QString& nom)
+{
+    int code = 0;
+    if (!nom.isEmpty()) {
+        const std::optional<QByteArray> initial = EncodeCp1252(nom.left(1));
+        code = initial ? int(static_cast<unsigned char>(initial->at(0))) : int(nom.front().unicode());
+    }
+    return QStringLiteral("\\Images\\CustomJoueurs\\Joueur") + QString::number(code - 64) + QStringLiteral(".jpg");
+}
+
+void RunAnalysisGuarded(const QString& title, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const DbError& e) {
+        MsgBox(e.message(), MsgButtons::OK, title);
+    }
+}
