@@ -20,7 +20,6 @@ SeasonEndScreen::SeasonEndScreen(const QString& name, const QString& caption, QS
 {
     setObjectName(name);
     setWindowTitle(caption);
-    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
     setFixedSize(twipsSize.width() / 15, twipsSize.height() / 15);
     setStyleSheet(QStringLiteral("SeasonEndScreen { background-color: rgb(32,48,80); }"));
     setAttribute(Qt::WA_StyledBackground);

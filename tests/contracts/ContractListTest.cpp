@@ -194,6 +194,7 @@ protected:
 TEST_F(ContractsScreen, OpensByYearsLeftAndHeadsSortTheList)
 {
     ClubContracts league;
+    league.WriteFile("Musique/Contrats.mp3", "ID3");
     auto* screen = new frmContrats;
     ShowAtTopLeft(screen);
     EXPECT_EQ(screen->windowTitle(), "Contrats...");

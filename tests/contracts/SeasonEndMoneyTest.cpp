@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -233,6 +235,7 @@ TEST_F(SeasonEndMoneyScreens, VerdictShowsTheSentenceAndItsButtonEndsTheWait)
 {
     CapLeague league(30e6, 50e6, "Detroit");
     league.Update("tblTeam", {{"Balance", 5000000.0}}, "Equipe = ?", {kTeam});
+    league.WriteFile("Musique/Finances.mp3", "ID3");
     ::Run.AppFolder = league.folder();
     QString text;
     const QPointer<QWidget> screen = waitOn("frmBilanFin", [&](QWidget* w) {
@@ -284,6 +287,27 @@ TEST_F(SeasonEndMoneyScreens, ClosedAnyOtherWayTheyStillEndTheWait)
         QApplication::processEvents();
         EXPECT_TRUE(screen.isNull()) << name;
     }
+}
+
+TEST_F(SeasonEndMoneyScreens, InTheMainWindowTheirFrameHasNoCloseBox)
+{
+    CapLeague league(30e6, 50e6, "Detroit");
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    SetScreenHost(&area);
+    bool closeBox = true, visible = false;
+    waitOn("frmBilanFin", [&](QWidget* w) {
+        auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        ASSERT_TRUE(frame);
+        closeBox = frame->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+        visible = frame->isVisible() && w->isVisible();
+        qobject_cast<frmBilanFin*>(w)->Command1->click();
+    });
+    SetScreenHost(nullptr);
+    EXPECT_FALSE(closeBox);
+    EXPECT_TRUE(visible);
+    EXPECT_FALSE(::Run.WaitFlag);
 }
 
 }  // namespace
