@@ -50,8 +50,8 @@ void automaticChange(LeagueDb& db, Recordset& settings, CapChange& change)
     change.minPlafond = minCap;
     change.maxPlafond = maxCap;
     change.explanation = rule.explanation;
-    const QString minNow = QStringLiteral(" millions)").prepend(MillionsText(minCap));
-    const QString maxNow = QStringLiteral(" millions)").prepend(MillionsText(maxCap));
+    const QString minNow = QStringLiteral(" millions)").prepend(CapMillionsText(minCap));
+    const QString maxNow = QStringLiteral(" millions)").prepend(CapMillionsText(maxCap));
     if (rule.dMin > 0 || rule.dMin < 0) {
         change.colour = rule.dMin > 0 ? CapColour::Green : CapColour::Red;
         change.headline = rule.dMin > 0 ? QStringLiteral("Le plafond salarial revu à la Hausse")
@@ -82,10 +82,10 @@ void manualChange(Recordset& extra, Recordset& settings, CapChange& change)
     change.maxPlafond = nextMax;
     change.colour = CapColour::AsDesigned;
     change.headline = QStringLiteral("Le plafond salarial revu manuellement");
-    change.minimumLine = QStringLiteral("Plafond minimum : ") + MillionsText(dMin) + QStringLiteral(" mil (")
-                         + MillionsText(nextMin) + QStringLiteral(" millions)");
-    change.maximumLine = QStringLiteral("Plafond maximum : ") + MillionsText(dMax) + QStringLiteral(" mil (")
-                         + MillionsText(nextMax) + QStringLiteral(" millions)");
+    change.minimumLine = QStringLiteral("Plafond minimum : ") + CapMillionsText(dMin) + QStringLiteral(" mil (")
+                         + CapMillionsText(nextMin) + QStringLiteral(" millions)");
+    change.maximumLine = QStringLiteral("Plafond maximum : ") + CapMillionsText(dMax) + QStringLiteral(" mil (")
+                         + CapMillionsText(nextMax) + QStringLiteral(" millions)");
     change.explanation = QStringLiteral("Le commissaire a décidé lui-même de procéder à l'ajustement du cap salarial.");
 }
 
@@ -122,7 +122,7 @@ ChampionCapRule CapRuleForChampion(const QString& w)
     return {-5, -4, secondFall()};
 }
 
-QString MillionsText(double x)
+QString CapMillionsText(double x)
 {
     const double tenths = RoundHalfEven(x / 100000.0);
     return DeskLocale().toString(tenths / 10.0, 'f', std::fmod(tenths, 10.0) == 0.0 ? 0 : 1);

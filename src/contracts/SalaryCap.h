@@ -26,7 +26,7 @@ QString SteadyCapExplanation();
 
 // x / 1 000 000 rounded to one decimal, half to even, with the regional decimal separator and
 // no trailing zero: "33", "52,5", "-2,5".
-QString MillionsText(double x);
+QString CapMillionsText(double x);
 
 // Makes the change in the league file, in one transaction: the desk's own change from the last
 // champion when GameDecideCap is set, else the commissioner's next values; then every salary of

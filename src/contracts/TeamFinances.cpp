@@ -84,7 +84,7 @@ int PriceRank(const QString& team, int row)
     return 0;
 }
 
-QString RankText(int rank)
+QString PriceRankText(int rank)
 {
     if (rank <= 0)
         return {};

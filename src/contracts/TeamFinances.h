@@ -35,4 +35,4 @@ void WritePriceStep(const QString& team, int row, double delta);
 // The club's place among the 30 clubs for a price, the dearest first; 0 when it is not among them.
 int PriceRank(const QString& team, int row);
 // "(1er)", "(7e)"; empty for 0.
-QString RankText(int rank);
+QString PriceRankText(int rank);

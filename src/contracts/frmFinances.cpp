@@ -104,7 +104,7 @@ void frmFinances::UpdateFinRank()
 {
     RosterGuarded(kCaption, [this] {
         for (int i = 0; i < 7; ++i)
-            RankLabel[i]->setText(RankText(PriceRank(Run.UserTeam, i)));
+            RankLabel[i]->setText(PriceRankText(PriceRank(Run.UserTeam, i)));
     });
 }
 

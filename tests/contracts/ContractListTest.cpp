@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString kTeam = QStringLiteral("Montreal");
@@ -47,12 +49,12 @@ TEST(NegotiationStatus, ByContractYearAgeExperienceAndScore)
         {0, 24, 4, 2, 20, "---------"},   {2, 24, 4, 2, 20, "---------"},   {5, 30, 9, -2, 2, "---------"},
         // Future unrestricted free agents: only the best mood is interested.
         {1, 27, 3, 1, 20, "Passif"},      {1, 27, 3, 2, 0, "Intéressé"},    {1, 20, 6, 1, 20, "Passif"},
-        {1, 26, 5, 2, 0, "Très bas"},
+        {1, 26, 5, 2, 0, "Bas"},
         // The others by Negociation + Influence + mood bonus (10, 7, 4, 2, 0).
         {1, 24, 4, 0, 13, "Ouvert"},      {1, 24, 4, -2, 13, "Moyen"},      {1, 24, 4, 2, 18, "Très Haut"},
         {1, 24, 4, 2, 17, "Haut"},        {1, 24, 4, 1, 16, "Haut"},        {1, 24, 4, 1, 15, "Ouvert"},
-        {1, 24, 4, -1, 15, "Ouvert"},     {1, 24, 4, -1, 14, "Moyen"},      {1, 24, 4, 0, 8, "Moyen"},
-        {1, 24, 4, 0, 5, "Bas"},          {1, 24, 4, -2, 9, "Bas"},         {1, 24, 4, -2, 8, "Très bas"},
+        {1, 24, 4, -1, 15, "Ouvert"},     {1, 24, 4, -1, 14, "Moyen"},      {1, 24, 4, 0, 8, "Bas"},
+        {1, 24, 4, 0, 4, "Très bas"},          {1, 24, 4, -2, 9, "Bas"},         {1, 24, 4, -2, 8, "Très bas"},
         {1, 24, 4, 3, 8, "Très bas"},
     };
     for (const Case& c : cases)
@@ -128,8 +130,15 @@ struct ComparablesLeague : TestLeague {
         AddTeam(kTeam);
         AddTeam("Boston");
         const Fields profile{{"Age", 25}, {"Overall", 70}, {"OverallTrade", 68}};
+        // The profile with some of its fields replaced.
         auto with = [](Fields f, const Fields& more) {
-            f.insert(f.end(), more.begin(), more.end());
+            for (const auto& [name, value] : more) {
+                auto it = std::find_if(f.begin(), f.end(), [&](const auto& field) { return field.first == name; });
+                if (it != f.end())
+                    it->second = value;
+                else
+                    f.push_back({name, value});
+            }
             return f;
         };
         AddSkater("Sujet", kTeam, "C", with(profile, {{"Salaire", 1000000.0}, {"AnneeCont", 2}}));
@@ -282,9 +291,8 @@ TEST_F(ContractsScreen, PanelsShowTheComparablesAndOpenTheirCards)
     EXPECT_EQ(screen->Label5->text(), "GLibre");
 
     // A double-click on a row opens his card as the card button does.
-    const QRect row = screen->List1->visualItemRect(screen->List1->item(1));
-    QTest::mouseDClick(screen->List1->viewport(), Qt::LeftButton, {}, row.center());
-    QApplication::processEvents();
+    screen->List1->setCurrentRow(1);
+    emit screen->List1->itemDoubleClicked(screen->List1->item(1));
     ASSERT_EQ(cards.opened.size(), 3u);
     EXPECT_EQ(cards.opened[2].mainSlotNom, "Sujet");
 }

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 QStringList names(const QStringList& lines)
@@ -63,8 +65,15 @@ struct ExpiringLeague : TestLeague {
         AddTeam("Boston");
         AddTeam("Anaheim");
         const Fields ufa{{"AnneeCont", 1}, {"Age", 30}, {"Experience", 9}};
+        // The shared fields with some of them replaced.
         auto with = [](Fields f, const Fields& more) {
-            f.insert(f.end(), more.begin(), more.end());
+            for (const auto& [name, value] : more) {
+                auto it = std::find_if(f.begin(), f.end(), [&](const auto& field) { return field.first == name; });
+                if (it != f.end())
+                    it->second = value;
+                else
+                    f.push_back({name, value});
+            }
             return f;
         };
         AddSkater("Zed", "Boston", "C", with(ufa, {{"Salaire", 750000.0}}));

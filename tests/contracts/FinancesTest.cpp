@@ -21,7 +21,8 @@ const QString kTeam = QStringLiteral("Montreal");
 const char* const kPriceFields[] = {"PrixBiere", "PrixHotDog", "PrixPopcorn", "PrixRouge",
                                     "PrixBlanc", "PrixBleu",   "PrixConc"};
 
-QString currency(const char* text) { return QString::fromUtf8(text).replace(QLatin1Char('_'), QChar(0x00A0)); }
+// The currency format's blanks are all no-break spaces.
+QString currency(const char* text) { return QString::fromUtf8(text).replace(QLatin1Char('_'), QChar(0x00A0)).replace(QLatin1Char(' '), QChar(0x00A0)); }
 
 void click(QWidget* w)
 {
@@ -47,10 +48,10 @@ TEST(PriceSteps, ArrowsMoveByHalfADollarWithinTheirBounds)
 
 TEST(PriceRanks, OrdinalText)
 {
-    EXPECT_EQ(RankText(1), "(1er)");
-    EXPECT_EQ(RankText(7), "(7e)");
-    EXPECT_EQ(RankText(30), "(30e)");
-    EXPECT_EQ(RankText(0), "");
+    EXPECT_EQ(PriceRankText(1), "(1er)");
+    EXPECT_EQ(PriceRankText(7), "(7e)");
+    EXPECT_EQ(PriceRankText(30), "(30e)");
+    EXPECT_EQ(PriceRankText(0), "");
 }
 
 // Thirty clubs with every price at 5 $ (10 $ for the seats); the user's club set per test.

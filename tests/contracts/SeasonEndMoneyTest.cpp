@@ -59,13 +59,13 @@ TEST(FinancialVerdict, SentenceAndMusicByBalanceBand)
 
 TEST(SalaryCapText, MillionsToOneDecimalWithTheRegionalSeparator)
 {
-    EXPECT_EQ(MillionsText(33000000), "33");
-    EXPECT_EQ(MillionsText(52500000), "52,5");
-    EXPECT_EQ(MillionsText(2500000), "2,5");
-    EXPECT_EQ(MillionsText(-2500000), "-2,5");
-    EXPECT_EQ(MillionsText(0), "0");
-    EXPECT_EQ(MillionsText(50250000), "50,2");  // half to even
-    EXPECT_EQ(MillionsText(50350000), "50,4");
+    EXPECT_EQ(CapMillionsText(33000000), "33");
+    EXPECT_EQ(CapMillionsText(52500000), "52,5");
+    EXPECT_EQ(CapMillionsText(2500000), "2,5");
+    EXPECT_EQ(CapMillionsText(-2500000), "-2,5");
+    EXPECT_EQ(CapMillionsText(0), "0");
+    EXPECT_EQ(CapMillionsText(50250000), "50,2");  // half to even
+    EXPECT_EQ(CapMillionsText(50350000), "50,4");
 }
 
 TEST(SalaryCapRule, ChampionsAreComparedExactly)
