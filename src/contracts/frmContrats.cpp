@@ -1,5 +1,7 @@
 #include "contracts/frmContrats.h"
 
+#include "cards/CardProtocol.h"
+
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/PictureBox.h"
@@ -187,7 +189,7 @@ void frmContrats::ResetIndex()
 
 void frmContrats::openCard(const QString& nom)
 {
-    RosterGuarded(kCaption, [&] { ShowRosterCard(nom, CallerTags::Contrat, false, true, true); });
+    RosterGuarded(kCaption, [&] { ShowPlayerCard(nom, CallerTags::Contrat); });
 }
 
 void frmContrats::Command4_Click()

@@ -1,5 +1,7 @@
 #include "contracts/frmTermContract.h"
 
+#include "cards/CardProtocol.h"
+
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -123,7 +125,7 @@ void frmTermContract::Command1_Click()
     if (!item)
         return;
     const QString nom = NameBefore(item->text(), QLatin1Char('\t'));
-    RosterGuarded(kCaption, [&] { ShowRosterCard(nom, CallerTags::Term, false, true, true); });
+    RosterGuarded(kCaption, [&] { ShowPlayerCard(nom, CallerTags::Term); });
 }
 
 void frmTermContract::Form_QueryUnload() { StopMusic(); }

@@ -1,9 +1,12 @@
+#include "cards/CardScreens.h"
 #include "contracts/ContractScreens.h"
+#include "season/SeasonScreens.h"
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/NewGameScreens.h"
 #include "shell/ShellScreens.h"
 #include "shell/TurnScreens.h"
+#include "stats/StandingsScreens.h"
 #include "team/GoalieScreens.h"
 #include "team/LineScreens.h"
 #include "team/RosterScreens.h"
@@ -20,5 +23,8 @@ void RegisterAllScreens()
     RegisterStaffScreens();
     RegisterGoalieScreens();
     RegisterLineScreens();
+    RegisterCardScreens();
+    RegisterSeasonScreens();
+    RegisterStandingsScreens();
     RegisterContractScreens();
 }

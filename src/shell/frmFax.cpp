@@ -1,5 +1,6 @@
 #include "shell/frmFax.h"
 
+#include "cards/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -58,19 +59,8 @@ void frmFax::Command2_Click()
     QListWidgetItem* item = List1->currentItem();
     if (!item)
         return;
-    Run.PlayerName = item->data(Qt::UserRole).toString();
     const bool goalie = item->data(Qt::UserRole + 1).toBool();
-    const QString card = goalie ? "frmCarteGardien" : "frmCarteJoueur";
-    OpenLeagueQuery(goalie ? "SELECT * FROM tblGardiens WHERE Nom = ?" : "SELECT * FROM tblJoueurs WHERE Nom = ?",
-                    {Run.PlayerName});
-    if (Run.MainRecordset.RecordCount() > 0)
-        Run.MainRecordset.MoveFirst();
-    Run.CallerTag = CallerTags::Fax;
-    if (QWidget* w = CreateScreen(card)) {
-        ShowAtTopLeft(w);
-        // Cards opened from a scripted window stand 200 twips in from the corner.
-        (w->parentWidget() ? w->parentWidget() : w)->move(200 / 15, 200 / 15);
-    }
+    ShowPlayerCard(item->data(Qt::UserRole).toString(), CallerTags::Fax, goalie ? CardKind::Goalie : CardKind::Skater);
 }
 
 void frmFax::Command1_Click()

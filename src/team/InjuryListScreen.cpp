@@ -1,5 +1,6 @@
 #include "team/InjuryListScreen.h"
 
+#include "cards/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
@@ -78,7 +79,7 @@ void InjuryListScreen::OpenCard()
     if (name.isEmpty())
         return;
     RunGuarded(QStringLiteral("Erreur Carte"), [&] {
-        OpenCardByName(name, m_suspensions ? CallerTags::Suspension : CallerTags::Blesse);
+        ShowPlayerCard(name, m_suspensions ? CallerTags::Suspension : CallerTags::Blesse);
     });
 }
 

@@ -83,33 +83,6 @@ void RosterGuarded(const QString& screenCaption, const std::function<void()>& wo
     }
 }
 
-void ShowRosterCard(const QString& nom, const QString& callerTag, bool goalie, bool goalieFallback, bool offset)
-{
-    Run.PlayerName = nom;
-    if (!goalie || goalieFallback) {
-        OpenLeagueQuery(QStringLiteral("SELECT * FROM tblJoueurs WHERE Nom = ?"), {nom});
-        goalie = Run.MainRecordset.RecordCount() == 0;
-        if (goalie && !goalieFallback)
-            return;
-    }
-    if (goalie) {
-        OpenLeagueQuery(QStringLiteral("SELECT * FROM tblGardiens WHERE Nom = ?"), {nom});
-        if (Run.MainRecordset.RecordCount() == 0)
-            return;
-    }
-    Run.MainRecordset.MoveFirst();
-    Run.CallerTag = callerTag;
-    QWidget* card = CreateScreen(goalie ? QStringLiteral("frmCarteGardien") : QStringLiteral("frmCarteJoueur"));
-    if (!card)
-        return;
-    ShowAtTopLeft(card);
-    if (offset) {
-        // 200 twips at 15 twips a pixel.
-        QWidget* frame = qobject_cast<QMdiSubWindow*>(card->parentWidget()) ? card->parentWidget() : card;
-        frame->move(200 / 15, 200 / 15);
-    }
-}
-
 void PlayScreenMusic(const QString& tail)
 {
     Run.MusicPath = Run.AppFolder + tail;

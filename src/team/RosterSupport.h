@@ -48,12 +48,5 @@ void PlaceHeadLabels(TabListBox* list, const std::vector<HeadLabel*>& labels, co
 // the screen, and the work's own transaction has already rolled back.
 void RosterGuarded(const QString& screenCaption, const std::function<void()>& work);
 
-// Opens a player's card the way every card is opened: the main query slot stands on his row,
-// PlayerName is his Nom and CallerTag the opener's word. With `goalieFallback` the skaters are
-// tried first, then the goalies; otherwise only `goalie` says which table. Dialogs show the card
-// 200 twips from the main window's corner, menu screens at the corner. Nothing opens when the
-// card is not registered or the player is not found.
-void ShowRosterCard(const QString& nom, const QString& callerTag, bool goalie, bool goalieFallback, bool offset);
-
 // A screen's music: AppFolder + tail ("\Musique\Mineurs.mp3").
 void PlayScreenMusic(const QString& tail);

@@ -45,36 +45,6 @@ void QueueActionRecord(int slot, const QString& code, const QStringList& values)
     rs->Update();
 }
 
-QWidget* ShowCardOffset(const QString& screenName)
-{
-    QWidget* card = CreateScreen(screenName);
-    if (!card)
-        return nullptr;
-    ShowAtTopLeft(card);
-    const int offset = TwipsToPixels(200);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(card->parentWidget()))
-        sub->move(offset, offset);
-    else
-        card->move(offset, offset);
-    return card;
-}
-
-void OpenCardByName(const QString& name, const QString& callerTag)
-{
-    Run.PlayerName = name;
-    OpenLeagueQuery(QStringLiteral("Select * From tblJoueurs Where Nom = ?"), {name});
-    if (Run.MainRecordset.RecordCount() > 0) {
-        Run.CallerTag = callerTag;
-        ShowCardOffset(QStringLiteral("frmCarteJoueur"));
-        return;
-    }
-    OpenLeagueQuery(QStringLiteral("Select * From tblGardiens Where Nom = ?"), {name});
-    Run.CallerTag = callerTag;
-    // A card without a row to show would read nothing but errors.
-    if (Run.MainRecordset.RecordCount() > 0)
-        ShowCardOffset(QStringLiteral("frmCarteGardien"));
-}
-
 void ReloadLoadedScreen(const QString& screenName)
 {
     if (QWidget* screen = FindLoadedScreen(screenName))

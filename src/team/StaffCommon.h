@@ -25,14 +25,6 @@ QString TextBefore(const QString& line, QChar separator);
 // so that a caller can keep its row current on the main slot.
 void QueueActionRecord(int slot, const QString& code, const QStringList& values);
 
-// Shows a registered card (or any screen) 200 twips from the left and top of the main window's
-// client area; nullptr when the screen is not built yet.
-QWidget* ShowCardOffset(const QString& screenName);
-
-// Opens the card of `name` as the lists do: the skater's row on the main slot and the skater
-// card, else the goalie's row and the goalie card; PlayerName and CallerTag are set first.
-void OpenCardByName(const QString& name, const QString& callerTag);
-
 // Reloads a loaded screen through its public InitForm; nothing when it is not loaded.
 void ReloadLoadedScreen(const QString& screenName);
 

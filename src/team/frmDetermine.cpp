@@ -1,5 +1,6 @@
 #include "team/frmDetermine.h"
 
+#include "cards/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/Payroll.h"
@@ -143,7 +144,7 @@ void frmDetermine::card(QListWidget* list)
     if (!item)
         return;
     const QString nom = NameFromRosterLine(item->text());
-    RosterGuarded(kCaption, [&] { ShowRosterCard(nom, CallerTags::Determine, false, true, true); });
+    RosterGuarded(kCaption, [&] { ShowPlayerCard(nom, CallerTags::Determine); });
 }
 
 void frmDetermine::Command2_Click() { card(List1); }

@@ -1,5 +1,6 @@
 #include "team/frmMineurs.h"
 
+#include "cards/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/TabListBox.h"
@@ -247,7 +248,9 @@ void frmMineurs::card(PlayerKind kind)
     const QString nom = selectedName(kind == PlayerKind::Skater ? List1 : List2);
     if (nom.isEmpty())
         return;
-    RosterGuarded(kCaption, [&] { ShowRosterCard(nom, CallerTags::Mineurs, kind == PlayerKind::Goalie, false, false); });
+    RosterGuarded(kCaption, [&] {
+        ShowPlayerCard(nom, CallerTags::Mineurs, kind == PlayerKind::Goalie ? CardKind::Goalie : CardKind::Skater);
+    });
 }
 
 void frmMineurs::Command1_Click() { callUp(PlayerKind::Skater); }

@@ -1,5 +1,6 @@
 #include "team/frmMonter.h"
 
+#include "cards/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
@@ -104,7 +105,6 @@ void frmMonter::Command3_Click()
     const QString nom = selectedClubPlayer();
     if (nom.isEmpty())
         return;
-    Run.SavedCallerTag = Run.CallerTag;
-    Run.SavedPlayerName = Run.PlayerName;
-    RosterGuarded(kCaption, [&] { ShowRosterCard(nom, CallerTags::Monter, false, true, true); });
+    // The card keeps this dialog's word and player and gives them back, with the focus, as it closes.
+    RosterGuarded(kCaption, [&] { ShowPlayerCard(nom, CallerTags::Monter); });
 }

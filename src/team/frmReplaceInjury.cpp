@@ -1,5 +1,6 @@
 #include "team/frmReplaceInjury.h"
 
+#include "cards/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -72,13 +73,8 @@ void frmReplaceInjury::Command1_Click()
 
 void frmReplaceInjury::Command3_Click()
 {
-    RunGuarded(QStringLiteral("Erreur Carte"), [] {
-        Run.PlayerName = Run.InjuredPlayerName;
-        OpenLeagueQuery(QStringLiteral("Select * From tblJoueurs Where Nom = ?"), {Run.PlayerName});
-        Run.CallerTag = CallerTags::ReturnInjury;
-        if (Run.MainRecordset.RecordCount() > 0)
-            ShowCardOffset(QStringLiteral("frmCarteJoueur"));
-    });
+    RunGuarded(QStringLiteral("Erreur Carte"),
+               [] { ShowPlayerCard(Run.InjuredPlayerName, CallerTags::ReturnInjury, CardKind::Skater); });
 }
 
 void frmReplaceInjury::Command4_Click()
@@ -86,13 +82,8 @@ void frmReplaceInjury::Command4_Click()
     if (Combo1->currentIndex() < 0)
         return;
     const QString farmPlayer = DialogLinePlayer(Combo1->currentText());
-    RunGuarded(QStringLiteral("Erreur Carte"), [&] {
-        Run.PlayerName = farmPlayer;
-        OpenLeagueQuery(QStringLiteral("Select * From tblJoueurs Where Nom = ?"), {Run.PlayerName});
-        Run.CallerTag = CallerTags::ReturnInjury2;
-        if (Run.MainRecordset.RecordCount() > 0)
-            ShowCardOffset(QStringLiteral("frmCarteJoueur"));
-    });
+    RunGuarded(QStringLiteral("Erreur Carte"),
+               [&] { ShowPlayerCard(farmPlayer, CallerTags::ReturnInjury2, CardKind::Skater); });
 }
 
 void frmReplaceInjury::Form_QueryUnload()

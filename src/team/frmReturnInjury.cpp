@@ -1,5 +1,6 @@
 #include "team/frmReturnInjury.h"
 
+#include "cards/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -99,11 +100,7 @@ void frmReturnInjury::Command2_Click()
 void frmReturnInjury::Command3_Click()
 {
     RunGuarded(QStringLiteral("Erreur Carte"), [this] {
-        const QString table = m_skater ? QStringLiteral("tblJoueurs") : QStringLiteral("tblGardiens");
-        OpenLeagueQuery(QStringLiteral("Select * From %1 Where Nom = ?").arg(table), {Run.PlayerName});
-        Run.CallerTag = CallerTags::ReturnInjury;
-        if (Run.MainRecordset.RecordCount() > 0)
-            ShowCardOffset(m_skater ? QStringLiteral("frmCarteJoueur") : QStringLiteral("frmCarteGardien"));
+        ShowPlayerCard(Run.PlayerName, CallerTags::ReturnInjury, m_skater ? CardKind::Skater : CardKind::Goalie);
     });
 }
 
@@ -112,16 +109,9 @@ void frmReturnInjury::Command4_Click()
     if (Combo1->currentIndex() < 0)
         return;
     const QString chosen = DialogLinePlayer(Combo1->currentText());
+    // The card keeps the returning player in SavedPlayerName and gives him back as it closes.
     RunGuarded(QStringLiteral("Erreur Carte"), [&, this] {
-        Run.SavedPlayerName = Run.PlayerName;
-        Run.PlayerName = chosen;
-        const QString table = m_skater ? QStringLiteral("tblJoueurs") : QStringLiteral("tblGardiens");
-        OpenLeagueQuery(QStringLiteral("Select * From %1 Where Nom = ?").arg(table), {Run.PlayerName});
-        Run.CallerTag = CallerTags::ReturnInjury2;
-        if (Run.MainRecordset.RecordCount() > 0)
-            ShowCardOffset(m_skater ? QStringLiteral("frmCarteJoueur") : QStringLiteral("frmCarteGardien"));
-        else
-            Run.PlayerName = Run.SavedPlayerName;  // no card will put it back
+        ShowPlayerCard(chosen, CallerTags::ReturnInjury2, m_skater ? CardKind::Skater : CardKind::Goalie);
     });
 }
 

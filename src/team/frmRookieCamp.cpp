@@ -1,5 +1,6 @@
 #include "team/frmRookieCamp.h"
 
+#include "cards/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/TabListBox.h"
@@ -90,7 +91,7 @@ void frmRookieCamp::Command1_Click()
     if (!item)
         return;
     const QString nom = NameBefore(item->text(), QLatin1Char('\t'));
-    RosterGuarded(kCaption, [&] { ShowRosterCard(nom, CallerTags::Rookie, false, true, true); });
+    RosterGuarded(kCaption, [&] { ShowPlayerCard(nom, CallerTags::Rookie); });
 }
 
 void frmRookieCamp::Command2_Click() { close(); }

@@ -1,5 +1,6 @@
 #include "team/frmScheduleGoalie.h"
 
+#include "cards/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -319,13 +320,8 @@ void frmScheduleGoalie::Timer1_Timer()
 
 void frmScheduleGoalie::Command1_Click()
 {
-    Run.PlayerName = isSelectedColour(Label21) ? Label21->text() : Label32->text();
-    if (Run.PlayerName.isEmpty())
-        return;
-    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblGardiens WHERE Nom = ?"), {Run.PlayerName});
-    Run.CallerTag = CallerTags::Schedule;
-    if (QWidget* card = CreateScreen(QStringLiteral("frmCarteGardien")))
-        ShowAtTopLeft(card);
+    ShowPlayerCard(isSelectedColour(Label21) ? Label21->text() : Label32->text(), CallerTags::Schedule,
+                   CardKind::Goalie);
 }
 
 void frmScheduleGoalie::Label_Click(int row)

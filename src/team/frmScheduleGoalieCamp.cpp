@@ -1,5 +1,6 @@
 #include "team/frmScheduleGoalieCamp.h"
 
+#include "cards/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -177,13 +178,7 @@ void frmScheduleGoalieCamp::Command_Click(int index)
         return;
     const int column = (index - 1) % 4 + 1;
     QComboBox* list = combo(index <= 4 ? 3 * column - 2 : 3 * column - 1);
-    Run.PlayerName = list->currentText();
-    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblGardiens WHERE Nom = ?"), {Run.PlayerName});
-    if (!Run.MainRecordset.HasCurrent())
-        return;
-    Run.CallerTag = CallerTags::ScheduleCamp;
-    if (QWidget* card = CreateScreen(QStringLiteral("frmCarteGardien")))
-        ShowAtTopLeft(card);
+    ShowPlayerCard(list->currentText(), CallerTags::ScheduleCamp, CardKind::Goalie);
 }
 
 void frmScheduleGoalieCamp::Form_QueryUnload()

@@ -1,5 +1,6 @@
 #include "team/frmTrios.h"
 
+#include "cards/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -618,14 +619,9 @@ void frmTrios::cmdCard_Click()
     QListWidgetItem* item = List1->currentItem();
     if (!item || item->text().isEmpty())
         return;
-    Run.PlayerName = ListLineName(item->text());
-    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblJoueurs WHERE Nom = ? ORDER BY rowid"), {Run.PlayerName});
-    Run.CallerTag = CallerTags::Trios;
-    QWidget* card = CreateScreen(QStringLiteral("frmCarteJoueur"));
-    if (!card)
-        return;  // the cards are not part of this desk yet: nothing opens, the hover stays on
-    Run.LineCardOpen = true;
-    ShowAtTopLeft(card);
+    // Without a card shown the hover stays on. Set once the card is up: a card closing first clears it.
+    if (ShowPlayerCard(ListLineName(item->text()), CallerTags::Trios, CardKind::Skater))
+        Run.LineCardOpen = true;
 }
 
 // --- Pointer and keyboard events of the slots, the list and the headers ---

@@ -1,0 +1,11 @@
+#include "cards/CardScreens.h"
+
+#include "cards/frmCarteGardien.h"
+#include "cards/frmCarteJoueur.h"
+#include "shell/ScreenRegistry.h"
+
+void RegisterCardScreens()
+{
+    RegisterScreen(QStringLiteral("frmCarteJoueur"), [] { return new frmCarteJoueur; });
+    RegisterScreen(QStringLiteral("frmCarteGardien"), [] { return new frmCarteGardien; });
+}

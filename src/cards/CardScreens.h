@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the screens of the player cards and team analysis with the screen registry.
+void RegisterCardScreens();

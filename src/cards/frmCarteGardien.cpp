@@ -1,0 +1,50 @@
+#include "cards/frmCarteGardien.h"
+
+#include "data/RunState.h"
+
+#include <QLabel>
+
+frmCarteGardien::frmCarteGardien(QWidget* parent)
+    : CardScreen(CardKind::Goalie, QStringLiteral("frmCarteGardien"), QStringLiteral("Carte de gardien"), parent)
+{
+    for (int n : {13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 44, 46}) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Label%1").arg(n));
+        label->setPalette(Label2->palette());
+        StatLabels.push_back(label);
+    }
+    // No position on a goalie's card.
+    Label11->hide();
+    layOut({{"Poids :", Label2},
+            {"Grandeur :", Label3},
+            {"Age :", Label4},
+            {"Nationalité :", Label5},
+            {"Équipe :", Label6},
+            {"Expérience :", Label9},
+            {"Infos contrat :", Label8},
+            {"Infos repêchage :", Label7}},
+           {"Réflexes", "Contrôle", "Mitaine", "Biscuit", "Jambières", "Concentration", "Chance", "Déplacements",
+            "Endurance", "Leadership", "Qualité de vie"},
+           {"PJ", "MIN", "BC", "MBA", "V", "D", "DP", "DF", "BCF", "BL", "TIRS", "PCT"});
+    Form_Load();
+}
+
+void frmCarteGardien::fillIdentity()
+{
+    const Recordset& row = Run.MainRecordset;
+    Label1->setText(row[QStringLiteral("Nom")].toString());
+    Label2->setText(row[QStringLiteral("Poids")].toString());
+    Label3->setText(row[QStringLiteral("Grandeur")].toString());
+    Label4->setText(row[QStringLiteral("Age")].toString() + QStringLiteral(" ans"));
+    Label5->setText(row[QStringLiteral("Nationalite")].toString());
+    Label6->setText(row[QStringLiteral("Equipe")].toString());
+    Label9->setText(row[QStringLiteral("Experience")].toString() + QStringLiteral(" ans"));
+    Label7->setText(CardDraftLine(row[QStringLiteral("EquipeRep")].toString(), row[QStringLiteral("AnneeRep")].toInt(),
+                                  row[QStringLiteral("RangOvRep")].toInt()));
+}
+
+QStringList frmCarteGardien::attributeFields() const
+{
+    return {"Reflexes", "ContRond", "QualMit", "QualBisc", "QualJamb", "Concent",
+            "Chance",   "Deplacement", "Endurance", "Leader", "QualVie"};
+}

@@ -1,0 +1,55 @@
+#include "cards/frmCarteJoueur.h"
+
+#include "cards/CardActions.h"
+#include "data/RunState.h"
+
+#include <QLabel>
+
+frmCarteJoueur::frmCarteJoueur(QWidget* parent)
+    : CardScreen(CardKind::Skater, QStringLiteral("frmCarteJoueur"), QStringLiteral("Carte de joueur"), parent)
+{
+    for (int n : {13, 15, 17, 19, 21, 23, 25, 27, 44, 46, 29, 31}) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Label%1").arg(n));
+        label->setPalette(Label2->palette());
+        StatLabels.push_back(label);
+    }
+    layOut({{"Poids :", Label2},
+            {"Grandeur :", Label3},
+            {"Age :", Label4},
+            {"Nationalité :", Label5},
+            {"Équipe :", Label6},
+            {"Expérience :", Label7},
+            {"Position :", Label9},
+            {"Infos contrat :", Label8},
+            {"Infos repêchage :", Label11}},
+           {"Lancer frappé", "Tir du poignet", "Revers", "Vitesse", "Contrôle", "Passeur", "Robustesse", "Bagarre",
+            "Endurance", "Leadership", "Qualité de vie"},
+           {"PJ", "B", "A", "PTS", "+ -", "PIM", "BAN", "BDN", "AAN", "ADN", "BF", "BG"});
+    Form_Load();
+}
+
+void frmCarteJoueur::fillIdentity()
+{
+    const Recordset& row = Run.MainRecordset;
+    Label1->setText(row[QStringLiteral("Nom")].toString());
+    Label2->setText(row[QStringLiteral("Poids")].toString());
+    Label3->setText(row[QStringLiteral("Grandeur")].toString());
+    Label4->setText(row[QStringLiteral("Age")].toString() + QStringLiteral(" ans"));
+    Label5->setText(row[QStringLiteral("Nationalite")].toString());
+    const QString equipe = row[QStringLiteral("Equipe")].toString();
+    Label6->setText(equipe);
+    Label7->setText(row[QStringLiteral("Experience")].toString() + QStringLiteral(" ans"));
+    Label9->setText(CardPositionLine(row[QStringLiteral("Position")].toString(), equipe == Run.UserTeam));
+    Label11->setText(CardDraftLine(row[QStringLiteral("EquipeRep")].toString(), row[QStringLiteral("AnneeRep")].toInt(),
+                                   row[QStringLiteral("RangOvRep")].toInt()));
+}
+
+QStringList frmCarteJoueur::attributeFields() const
+{
+    return {"LancerFrap", "TirPoig", "Revers", "Vitesse", "ContRond", "QualPass",
+            "Robust",     "Bagarre", "Endurance", "Leadership", "QualiteVie"};
+}
+
+// The position change asks for the name the card shows.
+void frmCarteJoueur::Label9_DblClick() { RequestPositionChange(Label1->text()); }

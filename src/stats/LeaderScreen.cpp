@@ -1,0 +1,226 @@
+#include "stats/LeaderScreen.h"
+
+#include "cards/CardProtocol.h"
+#include "data/DeskUtilities.h"
+#include "data/LeagueQuery.h"
+#include "data/RunState.h"
+#include "platform/TabListBox.h"
+#include "shell/ScreenRegistry.h"
+#include "shell/ShellServices.h"
+#include "team/RosterSupport.h"
+#include "team/StaffCommon.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+const char* const kHeadingNames[] = {"lblName", "lblTeam", "lblPos", "lblGames", "lblG",   "lblA",   "lblPTS",
+                                     "lblPlusMinus", "lblPIM", "lblPPG", "lblSHG", "lblTG", "lblGWG", "lblShots"};
+const char* const kSkaterTitles[] = {"Nom", "Équipe", "Pos", "Matchs", "B", "A", "PTS",
+                                     "±", "PIM", "BAN", "BDN", "BF", "BG", "Tirs"};
+const char* const kGoalieTitles[] = {"Nom", "Équipe", "Pos", "Matchs", "Min", "MBA", "BC",
+                                     "V", "D", "DF", "DP", "PCT", "BL", "Tirs"};
+constexpr int kHeadingCount = 14;
+constexpr int kFilterTop = 24;
+constexpr int kHeadingTop = 60;
+constexpr int kListTop = 82;
+constexpr int kListWidth = 897;
+
+QComboBox* filterList(QWidget* parent, const char* name, int left)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setEditable(false);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(9.75);
+    combo->setFont(f);
+    combo->setGeometry(left, kFilterTop, 180, 24);
+    return combo;
+}
+
+}  // namespace
+
+LeaderScreen::LeaderScreen(const QString& name, const QString& caption, bool goalies, int width,
+                           const std::vector<int>& headingLefts, const std::vector<int>& stops, QWidget* parent)
+    : QWidget(parent), m_goalies(goalies), m_stops(stops)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setFixedSize(width, 448);
+
+    int left = 16;
+    Combo1 = filterList(this, "Combo1", left);
+    left += 200;
+    if (!goalies) {
+        Combo2 = filterList(this, "Combo2", left);
+        left += 200;
+    }
+    Combo3 = filterList(this, "Combo3", left);
+    left += 200;
+    Combo4 = filterList(this, "Combo4", left);
+
+    const int listLeft = (width - kListWidth) / 2;
+    for (int c = 0; c < kHeadingCount; ++c) {
+        auto* h = new HeadLabel(QString::fromLatin1(kHeadingNames[c]), this);
+        const int l = headingLefts[c];
+        const int r = c + 1 < kHeadingCount ? headingLefts[c + 1] : listLeft + kListWidth;
+        h->setGeometry(l, kHeadingTop, r - l, 20);
+        QFont f(QStringLiteral("Comic Sans MS"));
+        f.setPointSizeF(9.75);
+        f.setBold(true);
+        h->setFont(f);
+        const auto column = static_cast<LeaderColumn>(c);
+        connect(h, &HeadLabel::clicked, this, [this, column] { RunGuarded(windowTitle(), [&] { ApplyOrder(column); }); });
+        Headings.push_back(h);
+    }
+
+    List1 = new TabListBox(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(listLeft, kListTop, kListWidth, 264);
+
+    Command1 = new QPushButton(QStringLiteral("Voir la carte"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry((width - 160) / 2, kListTop + 264 + 24, 160, 36);
+
+    for (QComboBox* combo : {Combo1, Combo2, Combo3, Combo4})
+        if (combo)
+            connect(combo, &QComboBox::currentIndexChanged, this, [this] { FilterClick(); });
+    connect(Command1, &QPushButton::clicked, this, &LeaderScreen::Command1_Click);
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
+}
+
+void LeaderScreen::Form_Load()
+{
+    RunGuarded(windowTitle(), [] { RepairProspectRights(); });
+    InitForm();
+}
+
+void LeaderScreen::InitForm()
+{
+    RunGuarded(windowTitle(), [this] {
+        m_ready = false;
+        SetListTabStops(List1, m_stops);
+        Run.MusicPath = Run.AppFolder + QStringLiteral("\\Musique\\Divers2.mp3");
+        PlayMusic();
+        for (QComboBox* combo : {Combo1, Combo2, Combo3, Combo4})
+            if (combo)
+                combo->clear();
+        Run.QueryText = QStringLiteral("Select * From tblTeam Order By Equipe");
+        OpenLeagueQuery(Run.QueryText);
+        Combo1->addItem(QStringLiteral("Toutes les équipes"));
+        for (Recordset& rs = Run.MainRecordset; rs.HasCurrent(); rs.MoveNext())
+            Combo1->addItem(rs["Equipe"].toString());
+        if (Combo2)
+            Combo2->addItems(LeaderPositions());
+        Combo3->addItems(LeaderPeriods());
+        Combo4->addItems(LeaderRookieChoices());
+        Combo1->setCurrentIndex(0);
+        if (Combo2)
+            Combo2->setCurrentIndex(0);
+        Combo3->setCurrentIndex(DefaultLeaderPeriod(Run.CurrentRound));
+        Combo4->setCurrentIndex(0);
+        m_ready = true;
+        ApplyOrder(m_goalies ? GoalieOpeningColumn : SkaterDefaultColumn);
+    });
+    m_ready = true;
+}
+
+LeaderFilter LeaderScreen::CurrentFilter() const
+{
+    LeaderFilter f;
+    if (Combo1->currentIndex() > 0)
+        f.team = Combo1->currentText();
+    if (Combo2 && Combo2->currentIndex() > 0)
+        f.position = Combo2->currentText();
+    f.rookies = std::max(0, Combo4->currentIndex());
+    f.period = std::max(0, Combo3->currentIndex());
+    return f;
+}
+
+void LeaderScreen::ApplyOrder(LeaderColumn column)
+{
+    const LeaderFilter filter = CurrentFilter();
+    SetLeaderListQuery(m_goalies ? GoalieLeaderQuery(filter, column) : SkaterLeaderQuery(filter, column));
+    UpdateList();
+}
+
+void LeaderScreen::FilterClick()
+{
+    if (!m_ready)
+        return;
+    RunGuarded(windowTitle(), [this] { ApplyOrder(m_goalies ? GoalieFilterColumn : SkaterDefaultColumn); });
+}
+
+void LeaderScreen::UpdateList()
+{
+    RunGuarded(windowTitle(), [this] {
+        List1->clear();
+        const QStringList lines = LeaderListLines(m_goalies, std::max(0, Combo3->currentIndex()));
+        List1->addItems(lines);
+        if (!lines.isEmpty())
+            List1->setCurrentRow(0);
+        List1->setFixedHeight(LeaderListHeight(static_cast<int>(lines.size())));
+    });
+}
+
+void LeaderScreen::VoirCarte()
+{
+    const QListWidgetItem* item = List1->currentItem();
+    if (List1->count() == 0 || !item)
+        return;
+    RunGuarded(windowTitle(), [&] {
+        QWidget* card = ShowPlayerCard(LeaderLineName(item->text()), CallerTags::Leader,
+                                       m_goalies ? CardKind::Goalie : CardKind::Skater);
+        if (!card)
+            return;
+        // Once the card has gone the list's query is run again here too, whatever card was shown.
+        m_card = card;
+        card->installEventFilter(this);
+    });
+}
+
+bool LeaderScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_card && event->type() == QEvent::Hide && isVisible()) {
+        m_card->removeEventFilter(this);
+        m_card = nullptr;
+        if (Run.CallerTag == CallerTags::Leader)
+            RerunLeaderListQuery();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LeaderScreen::Form_QueryUnload() { StopMusic(); }
+
+void LeaderScreen::closeEvent(QCloseEvent* event)
+{
+    Form_QueryUnload();
+    QWidget::closeEvent(event);
+}
+
+void LeaderScreen::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(40, 40, 48));
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(200, 20, 20));
+    const char* const* titles = m_goalies ? kGoalieTitles : kSkaterTitles;
+    for (int c = 0; c < kHeadingCount; ++c)
+        p.drawText(Headings[c]->geometry(), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(titles[c]).toUpper());
+    QStringList filterTitles{QStringLiteral("Équipes:")};
+    if (Combo2)
+        filterTitles << QStringLiteral("Position:");
+    filterTitles << QStringLiteral("Saison:") << QStringLiteral("Expérience:");
+    const QList<QComboBox*> combos = Combo2 ? QList<QComboBox*>{Combo1, Combo2, Combo3, Combo4}
+                                            : QList<QComboBox*>{Combo1, Combo3, Combo4};
+    for (int i = 0; i < combos.size(); ++i)
+        p.drawText(QRect(combos[i]->x(), 4, combos[i]->width(), 18), Qt::AlignLeft, filterTitles[i].toUpper());
+}

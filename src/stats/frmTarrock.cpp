@@ -1,0 +1,146 @@
+#include "stats/frmTarrock.h"
+
+#include "data/DeskUtilities.h"
+#include "data/RunState.h"
+#include "platform/PictureBox.h"
+#include "platform/TabListBox.h"
+#include "stats/Fighters.h"
+#include "team/RosterSupport.h"
+#include "team/StaffCommon.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Le Coin à Tarrock Zolto");
+const char* const kHeadingNames[] = {"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label14", "Label15"};
+const char* const kHeadingTitles[] = {"Nom", "Combats", "V", "D", "N", "Durée moy", "Mises en échec", "Rating Tarrock"};
+constexpr int kHeadingLefts[] = {16, 128, 216, 248, 288, 314, 408, 560};
+constexpr int kHeadingTop = 380;
+constexpr int kListTop = 402;
+
+QFont boardFont()
+{
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    return f;
+}
+
+QLabel* boardLabel(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setFont(boardFont());
+    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    return label;
+}
+
+PictureBox* photo(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* box = new PictureBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(geometry);
+    box->setFrameShape(QFrame::Box);
+    return box;
+}
+
+}  // namespace
+
+frmTarrock::frmTarrock(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmTarrock"));
+    setWindowTitle(kCaption);
+    setFixedSize(703, 591);
+
+    Image1 = photo(this, "Image1", QRect(583, 8, 112, 140));
+    Image4 = photo(this, "Image4", QRect(200, 40, 71, 104));
+    Label8 = boardLabel(this, "Label8", QRect(280, 60, 300, 22));
+    Label12 = boardLabel(this, "Label12", QRect(280, 90, 300, 22));
+    Image6 = photo(this, "Image6", QRect(200, 196, 71, 104));
+    Label11 = boardLabel(this, "Label11", QRect(280, 216, 300, 22));
+    Label13 = boardLabel(this, "Label13", QRect(280, 246, 300, 22));
+
+    const QStringList& queries = FighterHeadingQueries();
+    for (int c = 0; c < 8; ++c) {
+        auto* h = new HeadLabel(QString::fromLatin1(kHeadingNames[c]), this);
+        const int right = c + 1 < 8 ? kHeadingLefts[c + 1] : 688;
+        h->setGeometry(kHeadingLefts[c], kHeadingTop, right - kHeadingLefts[c], 20);
+        const QString query = queries[c];
+        connect(h, &HeadLabel::clicked, this, [this, query] {
+            Run.QueryText = query;
+            UpdateList();
+        });
+        Headings.push_back(h);
+    }
+
+    List1 = new TabListBox(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    QFont listFont(QStringLiteral("MS Sans Serif"));
+    listFont.setPointSizeF(9.75);
+    List1->setFont(listFont);
+    List1->setGeometry(15, kListTop, 673, 164);
+
+    Form_Load();
+}
+
+void frmTarrock::Form_Load()
+{
+    Run.MusicPath = Run.AppFolder + QStringLiteral("\\Musique\\Tarrock.mp3");
+    PlayMusic();
+    Run.QueryText = FightersDefaultQuery(Run.CurrentRound);
+    SetListTabStops(List1, {-74, -104, -121, -143, -182, -228, 288});
+    UpdateList();
+}
+
+void frmTarrock::UpdateList()
+{
+    RunGuarded(kCaption, [this] {
+        List1->clear();
+        List1->addItems(FighterLines(Run.QueryText));
+        if (List1->count() > 0)
+            List1->setCurrentRow(0);
+        const std::vector<FeaturedFighter> featured = FeaturedFighters(Run.CurrentRound);
+        PictureBox* photos[] = {Image4, Image6};
+        QLabel* names[] = {Label8, Label11};
+        QLabel* records[] = {Label12, Label13};
+        // With fewer than two skaters in the league, a panel without a fighter stays empty.
+        for (size_t i = 0; i < 2; ++i) {
+            if (i < featured.size()) {
+                photos[i]->setFile(AppPath(featured[i].picture));
+                names[i]->setText(featured[i].nameLine);
+                records[i]->setText(featured[i].record);
+            } else {
+                photos[i]->setFile(QString());
+                names[i]->clear();
+                records[i]->clear();
+            }
+        }
+    });
+}
+
+void frmTarrock::Form_QueryUnload() { StopMusic(); }
+
+void frmTarrock::closeEvent(QCloseEvent* event)
+{
+    Form_QueryUnload();
+    QWidget::closeEvent(event);
+}
+
+void frmTarrock::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(30, 30, 36));
+    QFont title = boardFont();
+    title.setPointSizeF(12);
+    p.setFont(title);
+    p.setPen(QColor(210, 20, 20));
+    p.drawText(QRect(200, 14, 300, 22), Qt::AlignLeft, QStringLiteral("CHAMPION"));
+    p.drawText(QRect(200, 170, 300, 22), Qt::AlignLeft, QStringLiteral("ASPIRANT #1"));
+    p.drawText(QRect(16, 350, 300, 24), Qt::AlignLeft, QStringLiteral("CLASSEMENT"));
+    p.setFont(boardFont());
+    for (int c = 0; c < 8; ++c)
+        p.drawText(Headings[c]->geometry(), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(kHeadingTitles[c]).toUpper());
+}

@@ -1,0 +1,99 @@
+#include "TestLeague.h"
+
+#include "platform/PictureBox.h"
+#include "platform/TabListBox.h"
+#include "shell/ShellServices.h"
+#include "stats/Fighters.h"
+#include "stats/frmTarrock.h"
+#include "support/RecordingAudio.h"
+#include "team/RosterSupport.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList firstFields(const TabListBox* list)
+{
+    QStringList n;
+    for (int i = 0; i < list->count(); ++i)
+        n << list->item(i)->text().section('\t', 0, 0);
+    return n;
+}
+
+class Fighters : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Bagarre and the season's rating disagree, so the week decides who is featured.
+        league.AddSkater("Brawler", "Boston", "D", {{"Bagarre", 20}, {"CurTarrockRating", 10}, {"CurFights", 2},
+                                                    {"CurFightsWin", 1}, {"CurFightsLoss", 1}, {"CurFightsTie", 0},
+                                                    {"CurFightsAverage", 30.0}, {"CurHits", 40}});
+        league.AddSkater("Cogneur", "Montreal", "LW", {{"Bagarre", 18}, {"CurTarrockRating", 95}, {"CurFights", 4},
+                                                       {"CurFightsWin", 3}, {"CurFightsLoss", 1}, {"CurFightsTie", 0},
+                                                       {"CurFightsAverage", 42.0}, {"CurHits", 120}});
+        league.AddSkater("Agile", "FA", "C", {{"Bagarre", 2}, {"CurTarrockRating", 60}, {"CurFights", 1},
+                                              {"CurFightsWin", 0}, {"CurFightsLoss", 0}, {"CurFightsTie", 1},
+                                              {"CurFightsAverage", 12.5}, {"CurHits", 200}});
+    }
+    void TearDown() override { ResetShellServices(); }
+
+    TestLeague league;
+    RecordingAudio audio;
+};
+
+TEST_F(Fighters, LinesShowTheSeasonsFightsAndTheAverageInSeconds)
+{
+    const QStringList lines = FighterLines(FighterHeadingQueries()[0]);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], "Agile\t1\t0\t0\t1\t12.5 sec.\t200\t60");
+    EXPECT_EQ(lines[2], "Cogneur\t4\t3\t1\t0\t42 sec.\t120\t95");
+}
+
+TEST_F(Fighters, TheWeekChoosesTheFeaturedFighters)
+{
+    struct Case { int round; QStringList featured; } cases[] = {{7, {"Brawler", "Cogneur"}}, {8, {"Cogneur", "Agile"}}};
+    for (const Case& c : cases) {
+        QStringList n;
+        for (const FeaturedFighter& f : FeaturedFighters(c.round))
+            n << f.nom;
+        EXPECT_EQ(n, c.featured) << c.round;
+    }
+    const FeaturedFighter champion = FeaturedFighters(8).front();
+    EXPECT_EQ(champion.nameLine, "Cogneur, Montreal");
+    EXPECT_EQ(champion.record, "Fiche cette année : 3 V, 1 D, 0 N");
+    EXPECT_EQ(champion.picture, "\\Images\\CustomJoueurs\\Joueur3.jpg");
+
+    league.WriteFile("Images/Joueurs/Brawler.jpg", "x");
+    EXPECT_EQ(FeaturedFighters(7).front().picture, "\\Images\\Joueurs\\Brawler.jpg");
+    EXPECT_EQ(FeaturedFighters(7).back().picture, "\\Images\\CustomJoueurs\\Joueur3.jpg");
+}
+
+TEST_F(Fighters, BoardSortsByItsHeadingsWhileTheChampionsStay)
+{
+    ::Run.CurrentRound = 30;
+    frmTarrock board;
+    EXPECT_EQ(board.windowTitle(), "Le Coin à Tarrock Zolto");
+    EXPECT_EQ(firstFields(board.List1), (QStringList{"Cogneur", "Agile", "Brawler"}));
+    EXPECT_EQ(board.List1->currentRow(), 0);
+    EXPECT_EQ(board.Label8->text(), "Cogneur, Montreal");
+    EXPECT_EQ(board.Label13->text(), "Fiche cette année : 0 V, 0 D, 1 N");
+
+    struct Case { const char* heading; QStringList order; } cases[] = {
+        {"Label2", {"Agile", "Brawler", "Cogneur"}},
+        {"Label4", {"Cogneur", "Brawler", "Agile"}},
+        {"Label3", {"Cogneur", "Brawler", "Agile"}},
+        {"Label7", {"Cogneur", "Brawler", "Agile"}},
+        {"Label14", {"Agile", "Cogneur", "Brawler"}},
+    };
+    for (const Case& c : cases) {
+        QTest::mouseClick(board.findChild<HeadLabel*>(c.heading), Qt::LeftButton);
+        EXPECT_EQ(firstFields(board.List1), c.order) << c.heading;
+        EXPECT_EQ(board.Label8->text(), "Cogneur, Montreal") << c.heading;
+        EXPECT_EQ(board.Label11->text(), "Agile, FA") << c.heading;
+    }
+}
+
+}  // namespace
