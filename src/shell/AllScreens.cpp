@@ -1,5 +1,6 @@
 #include "cards/AnalysisScreens.h"
 #include "cards/CardScreens.h"
+#include "contracts/ContractScreens.h"
 #include "season/SeasonScreens.h"
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
@@ -29,4 +30,5 @@ void RegisterAllScreens()
     RegisterAnalysisScreens();
     RegisterSeasonScreens();
     RegisterStandingsScreens();
+    RegisterContractScreens();
 }

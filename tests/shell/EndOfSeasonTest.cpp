@@ -230,8 +230,7 @@ TEST(EndOfSeasonSequence, ScreensNotRegisteredArePassedOver)
 TEST(EndOfSeasonRegistry, ListsTheScreensNotBuiltYet)
 {
     RegisterAllScreens();
-    EXPECT_EQ(MissingSeasonEndScreens(),
-              (QStringList{"frmBilanFin", "frmCapChange", "frmOffrirContrat", "frmArbitrage", "frmQualify"}));
+    EXPECT_EQ(MissingSeasonEndScreens(), (QStringList{"frmOffrirContrat", "frmArbitrage", "frmQualify"}));
 }
 
 TEST(EndOfSeasonRenegotiation, SkatersThenGoaliesEachTheFirstOfTheListAtThatMoment)

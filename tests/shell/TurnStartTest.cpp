@@ -3,6 +3,7 @@
 #include "data/DeskUtilities.h"
 #include "platform/Desktop.h"
 #include "shell/ActionsFile.h"
+#include "shell/EndOfSeason.h"
 #include "shell/IdentityFile.h"
 #include "shell/MDIForm1.h"
 #include "shell/ScreenRegistry.h"
@@ -30,6 +31,7 @@ QStringList IdentityFields(const TestLeague& lg)
 
 class TurnStartTest : public ::testing::Test {
 protected:
+    static QStringList fakedScreens() { return AllWeekScreens() + QStringList{"frmFax"} + SeasonEndScreenNames(); }
     void SetUp() override
     {
         ResetShellServices();
@@ -43,7 +45,8 @@ protected:
         lg.AddTeam("Boston");
         lg.AddGame(1, 10, kTeam, "Boston", false);
         WriteIdentity("False", "True");
-        for (const QString& name : AllWeekScreens() + QStringList{"frmFax"}) {
+        // The season's end screens too: the real ones wait for their button.
+        for (const QString& name : fakedScreens()) {
             UnregisterScreen(name);
             RegisterScreen(name, [this, name] {
                 shown << name;
@@ -64,7 +67,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const QString& name : AllWeekScreens() + QStringList{"frmFax"})
+        for (const QString& name : fakedScreens())
             UnregisterScreen(name);
         SetUrlOpener({});
         SetEndRunHook({});

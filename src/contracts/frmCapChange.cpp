@@ -1,0 +1,67 @@
+#include "contracts/frmCapChange.h"
+
+#include "data/DeskUtilities.h"
+#include "data/RunState.h"
+#include "team/RosterSupport.h"
+
+#include <QLabel>
+
+namespace {
+QString colourCss(CapColour colour)
+{
+    switch (colour) {
+    case CapColour::AsDesigned:
+    case CapColour::Green: return QStringLiteral("rgb(0,255,0)");
+    case CapColour::White: return QStringLiteral("rgb(255,255,255)");
+    case CapColour::Red: return QStringLiteral("rgb(255,0,0)");
+    }
+    return {};
+}
+
+QString labelCss(const QString& colour, const char* size)
+{
+    return QStringLiteral("color: %1; font-family: \"Comic Sans MS\"; font-size: %2; font-weight: bold;")
+        .arg(colour, QLatin1String(size));
+}
+}  // namespace
+
+frmCapChange::frmCapChange(QWidget* parent)
+    : SeasonEndScreen(QStringLiteral("frmCapChange"), QStringLiteral("Changement au cap salarial ?"), QSize(9600, 3555),
+                      QRect(240, 240, 2655, 2415), QRect(3480, 3000, 2655, 495), parent)
+{
+    auto label = [this](const char* name, int y, int h) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(3240 / 15, y / 15, 6135 / 15, h / 15);
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+        return l;
+    };
+    Label1 = label("Label1", 360, 480);
+    Label2 = label("Label2", 960, 360);
+    Label3 = label("Label3", 1320, 360);
+    Label4 = label("Label4", 1680, 855);
+    Label1->setStyleSheet(labelCss(colourCss(CapColour::Green), "14.25pt"));
+    Label2->setStyleSheet(labelCss(colourCss(CapColour::Green), "12pt"));
+    Label3->setStyleSheet(labelCss(colourCss(CapColour::Green), "12pt"));
+    Label4->setStyleSheet(labelCss(colourCss(CapColour::White), "9.75pt"));
+    Form_Load();
+}
+
+void frmCapChange::Form_Load()
+{
+    Run.MusicPath = Run.AppFolder + QStringLiteral("\\Musique\\Contrats.mp3");
+    PlayMusic();
+    showAnimation(QStringLiteral("\\Images\\Animations\\SalaryCap.gif"));
+    RosterGuarded(windowTitle(), [this] {
+        const CapChange change = ApplySalaryCapChange();
+        m_colour = change.colour;
+        Label1->setText(change.headline);
+        Label2->setText(change.minimumLine);
+        Label3->setText(change.maximumLine);
+        Label4->setText(change.explanation);
+        Label1->setStyleSheet(labelCss(colourCss(m_colour), "14.25pt"));
+        Label2->setStyleSheet(labelCss(colourCss(m_colour), "12pt"));
+        Label3->setStyleSheet(labelCss(colourCss(m_colour), "12pt"));
+    });
+}
