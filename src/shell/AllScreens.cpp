@@ -1,3 +1,4 @@
+#include "contracts/NegotiationScreens.h"
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/NewGameScreens.h"
@@ -19,4 +20,5 @@ void RegisterAllScreens()
     RegisterStaffScreens();
     RegisterGoalieScreens();
     RegisterLineScreens();
+    RegisterNegotiationScreens();
 }
