@@ -230,8 +230,7 @@ TEST(EndOfSeasonSequence, ScreensNotRegisteredArePassedOver)
 TEST(EndOfSeasonRegistry, ListsTheScreensNotBuiltYet)
 {
     RegisterAllScreens();
-    EXPECT_EQ(MissingSeasonEndScreens(), (QStringList{"frmBilanFin", "frmCapChange", "frmCeremonie", "frmRetirement",
-                                                      "frmOffrirContrat", "frmArbitrage", "frmQualify"}));
+    EXPECT_EQ(MissingSeasonEndScreens(), (QStringList{"frmBilanFin", "frmCapChange", "frmCeremonie", "frmRetirement"}));
 }
 
 TEST(EndOfSeasonRenegotiation, SkatersThenGoaliesEachTheFirstOfTheListAtThatMoment)
