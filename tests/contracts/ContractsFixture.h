@@ -27,6 +27,8 @@ struct ContractLeague : TestLeague {
         SetSettings({{"MaxPlafond", 50000000.0}});
         SetLeagueInfos({{"OpenFreeAgents", false}});
         SetExtraInfos({{"NextMaxPlafond", 60000000.0}});
+        for (const char* sound : {"Boing", "WinArbit", "LoseArbit"})
+            WriteFile(QStringLiteral("Musique/%1.mp3").arg(QString::fromLatin1(sound)), "ID3");
     }
     ~ContractLeague() { ResetShellServices(); }
 
