@@ -1,4 +1,5 @@
 #include "contracts/NegotiationScreens.h"
+#include "season/SeasonScreens.h"
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/NewGameScreens.h"
@@ -21,4 +22,5 @@ void RegisterAllScreens()
     RegisterGoalieScreens();
     RegisterLineScreens();
     RegisterNegotiationScreens();
+    RegisterSeasonScreens();
 }

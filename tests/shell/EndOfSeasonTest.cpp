@@ -230,7 +230,7 @@ TEST(EndOfSeasonSequence, ScreensNotRegisteredArePassedOver)
 TEST(EndOfSeasonRegistry, ListsTheScreensNotBuiltYet)
 {
     RegisterAllScreens();
-    EXPECT_EQ(MissingSeasonEndScreens(), (QStringList{"frmBilanFin", "frmCapChange", "frmCeremonie", "frmRetirement"}));
+    EXPECT_EQ(MissingSeasonEndScreens(), (QStringList{"frmBilanFin", "frmCapChange"}));
 }
 
 TEST(EndOfSeasonRenegotiation, SkatersThenGoaliesEachTheFirstOfTheListAtThatMoment)

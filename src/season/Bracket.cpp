@@ -1,0 +1,50 @@
+#include "season/Bracket.h"
+
+#include <QHash>
+
+std::optional<QString> BracketTeamCode(const QString& teamKey)
+{
+    static const QHash<QString, QString> codes{
+        {"Anaheim", "ANH"},      {"Boston", "BOS"},     {"Buffalo", "BUF"},    {"Calgary", "CGY"},
+        {"Carolina", "CAR"},     {"Chicago", "CHI"},    {"Columbus", "CLB"},   {"Colorado", "COL"},
+        {"Dallas", "DAL"},       {"Detroit", "DET"},    {"Edmonton", "EDM"},   {"Florida", "FLO"},
+        {"Los Angeles", "LA"},   {"Minnesota", "MIN"},  {"Montreal", "MTL"},   {"Nashville", "NAS"},
+        {"New Jersey", "NJ"},    {"NY Igloos", "NYI"},  {"NY Rockies", "NYR"}, {"Ottawa", "OTT"},
+        {"Philadelphia", "PHI"}, {"Phoenix", "PHX"},    {"Pittsburgh", "PIT"}, {"San Jose", "SJ"},
+        {"St.Louis", "STL"},     {"Tampa Bay", "TB"},   {"Toronto", "TOR"},    {"Vancouver", "VAN"},
+        {"Washington", "WAS"},   {"Winnipeg", "WIN"},
+    };
+    const auto it = codes.constFind(teamKey);
+    if (it == codes.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+BracketGame BracketGameAt(int index)
+{
+    // Each round lists game 1 of every series, then game 2, and so on.
+    struct Round { int first; int series; int firstSeries; };
+    static const Round rounds[] = {{0, 8, 1}, {56, 4, 9}, {84, 2, 13}, {98, 1, 15}};
+    for (int r = 3; r >= 0; --r)
+        if (index >= rounds[r].first) {
+            const int offset = index - rounds[r].first;
+            return {rounds[r].firstSeries + offset % rounds[r].series, offset / rounds[r].series + 1};
+        }
+    return {};
+}
+
+bool ScoresShownEvenAtZero(int series, int game)
+{
+    return (game == 1 && (series <= 3 || series >= 9)) || (game == 4 && series == 14);
+}
+
+SeriesLead SeriesLeadOf(int count1, int count2)
+{
+    if (count1 == 0 && count2 == 0)
+        return SeriesLead::NotStarted;
+    if (count1 > count2)
+        return SeriesLead::Team1;
+    if (count2 > count1)
+        return SeriesLead::Team2;
+    return SeriesLead::Even;
+}

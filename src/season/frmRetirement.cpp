@@ -1,0 +1,70 @@
+#include "season/frmRetirement.h"
+
+#include "data/DeskUtilities.h"
+#include "data/RunState.h"
+#include "season/Retirements.h"
+#include "season/SeasonCommon.h"
+#include "shell/CareerEndScreen.h"
+#include "shell/ShellServices.h"
+#include "team/StaffCommon.h"
+
+#include <QCloseEvent>
+#include <QListWidget>
+#include <QPushButton>
+
+frmRetirement::frmRetirement(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmRetirement"));
+    setWindowTitle(QStringLiteral("Retraites"));
+    setFixedSize(560, 400);
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(16, 16, 528, 320);
+    QFont listFont = List1->font();
+    listFont.setPointSizeF(9.75);
+    List1->setFont(listFont);
+    Command1 = new QPushButton(QStringLiteral("CONTINUER >>"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(215, 350, 130, 32);
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &frmRetirement::Command1_Click);
+    // Only the continue button closes it.
+    HideCloseBox(this);
+    Form_Load();
+}
+
+void frmRetirement::Form_Load()
+{
+    Run.MusicPath = Run.AppFolder + QStringLiteral("\\Musique\\Retraite.mp3");
+    PlayMusic();
+    List1->clear();
+    RunGuarded(QStringLiteral("Erreur Retraites"), [this] {
+        QStringList lines = RetireListedPlayers();
+        SortAlphabetically(lines);
+        List1->addItems(lines);
+    });
+    if (List1->count() > 0)
+        List1->setCurrentRow(0);
+}
+
+void frmRetirement::Command1_Click()
+{
+    EndWait();
+    close();
+}
+
+void frmRetirement::Form_QueryUnload() { StopMusic(); }
+
+void frmRetirement::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    HideCloseBox(this);
+}
+
+void frmRetirement::closeEvent(QCloseEvent* event)
+{
+    Form_QueryUnload();
+    // However it closes, whoever waits on it goes on.
+    EndWait();
+    QWidget::closeEvent(event);
+}
