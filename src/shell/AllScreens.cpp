@@ -1,6 +1,7 @@
 #include "cards/AnalysisScreens.h"
 #include "cards/CardScreens.h"
 #include "contracts/ContractScreens.h"
+#include "contracts/NegotiationScreens.h"
 #include "season/SeasonScreens.h"
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
@@ -28,6 +29,7 @@ void RegisterAllScreens()
     RegisterCardScreens();
     RegisterSearchScreens();
     RegisterAnalysisScreens();
+    RegisterNegotiationScreens();
     RegisterSeasonScreens();
     RegisterStandingsScreens();
     RegisterContractScreens();

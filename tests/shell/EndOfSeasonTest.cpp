@@ -230,7 +230,7 @@ TEST(EndOfSeasonSequence, ScreensNotRegisteredArePassedOver)
 TEST(EndOfSeasonRegistry, ListsTheScreensNotBuiltYet)
 {
     RegisterAllScreens();
-    EXPECT_EQ(MissingSeasonEndScreens(), (QStringList{"frmOffrirContrat", "frmArbitrage", "frmQualify"}));
+    EXPECT_EQ(MissingSeasonEndScreens(), QStringList{});
 }
 
 TEST(EndOfSeasonRenegotiation, SkatersThenGoaliesEachTheFirstOfTheListAtThatMoment)
