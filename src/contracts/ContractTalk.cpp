@@ -89,7 +89,6 @@ void queueProspectNews(bool skater)
 
 }  // namespace
 
-qint16 ContractYearsByAge(int age, int experience) { return RenewalContractYears(age, experience); }
 
 std::optional<QString> PlayerTable(const QString& nom)
 {

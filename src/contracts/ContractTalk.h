@@ -1,4 +1,5 @@
 #pragma once
+#include "cards/CardActions.h"  // ContractYearsByAge: the default length offered
 #include <QString>
 #include <optional>
 
@@ -17,9 +18,6 @@ inline const QString FindPlayer = QStringLiteral("FindPlayer");
 inline const QString After = QStringLiteral("After");
 }  // namespace ContractModes
 
-// The default length offered to a player: 2 years without experience, otherwise by age (below
-// 20: 2, below 25: 4, below 32: 3, below 36: 2, older: 1).
-qint16 ContractYearsByAge(int age, int experience);
 
 // Where a player is kept: tblJoueurs when a skater has the name, else tblGardiens when a goalie
 // has it; nothing when neither does.

@@ -1,3 +1,4 @@
+#include "cards/CardProtocol.h"
 #include "contracts/frmArbitrage.h"
 
 #include "contracts/Arbitration.h"
@@ -103,7 +104,7 @@ void frmArbitrage::UpDown1_DownClick()
 
 void frmArbitrage::Command1_Click()
 {
-    RunGuarded(kErrorTitle, [] { OpenCardByName(Run.PlayerName, CallerTags::After); });
+    RunGuarded(kErrorTitle, [] { ShowPlayerCard(Run.PlayerName, CallerTags::After); });
 }
 
 void frmArbitrage::Command2_Click()

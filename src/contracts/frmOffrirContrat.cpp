@@ -1,3 +1,4 @@
+#include "cards/CardProtocol.h"
 #include "contracts/frmOffrirContrat.h"
 
 #include "contracts/ContractTalk.h"
@@ -281,7 +282,7 @@ void frmOffrirContrat::ownOffer(double salary, qint16 years)
 
 void frmOffrirContrat::Command2_Click()
 {
-    RunGuarded(kErrorTitle, [] { OpenCardByName(Run.PlayerName, CallerTags::After); });
+    RunGuarded(kErrorTitle, [] { ShowPlayerCard(Run.PlayerName, CallerTags::After); });
 }
 
 void frmOffrirContrat::Command4_Click()

@@ -1,3 +1,4 @@
+#include "cards/CardProtocol.h"
 #include "contracts/frmQualify.h"
 
 #include "contracts/ContractTalk.h"
@@ -89,7 +90,7 @@ void frmQualify::Command2_Click()
 
 void frmQualify::Command3_Click()
 {
-    RunGuarded(kErrorTitle, [] { OpenCardByName(Run.PlayerName, CallerTags::After); });
+    RunGuarded(kErrorTitle, [] { ShowPlayerCard(Run.PlayerName, CallerTags::After); });
 }
 
 void frmQualify::closeEvent(QCloseEvent* event)
