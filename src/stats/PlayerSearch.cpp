@@ -207,8 +207,8 @@ SearchQuery BuildSearchQuery(SearchTable table, const SearchChoices& choices)
         clauses << QStringLiteral("Nom LIKE ? ESCAPE '\\'");
         params.push_back(QLatin1Char('%') + LikeLiteral(choices.name) + QLatin1Char('%'));
     }
-    for (const CriterionSpec& spec : Specs(table)) {
-        const SearchCriterion& c = spec.criterion;
+    for (const CriterionSpec& entry : Specs(table)) {
+        const SearchCriterion& c = entry.criterion;
         const QString chosen = choices.lists.value(c.control);
         if (chosen.isEmpty() || chosen == kNoCriterion)
             continue;
