@@ -62,6 +62,7 @@ frmOffrirContrat::frmOffrirContrat(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmOffrirContrat"));
     setWindowTitle(QStringLiteral("Négociation de contrat"));
     setFixedSize(560, 400);
+    WatchDeactivation(this, [this] { Form_Deactivate(); });
 
     // The player's side.
     Image2 = new PictureBox(this);
@@ -316,38 +317,6 @@ void frmOffrirContrat::Form_Deactivate()
 {
     if (!m_finished && !m_busy && closesWhenLeft(Run.ContractMode))
         finish();
-}
-
-void frmOffrirContrat::watchActivation(QMdiSubWindow* sub, QMdiSubWindow* active)
-{
-    if (active == sub)
-        m_wasActive = true;
-    else if (m_wasActive && active)
-        Form_Deactivate();
-}
-
-void frmOffrirContrat::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (sub && !m_watching && sub->mdiArea()) {
-        m_watching = true;
-        connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this,
-                [this, sub](QMdiSubWindow* active) { watchActivation(sub, active); });
-        if (sub->mdiArea()->activeSubWindow() == sub)
-            m_wasActive = true;
-    }
-}
-
-void frmOffrirContrat::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isWindow()) {
-        if (isActiveWindow())
-            m_wasActive = true;
-        else if (m_wasActive)
-            Form_Deactivate();
-    }
 }
 
 void frmOffrirContrat::closeEvent(QCloseEvent* event)

@@ -48,8 +48,6 @@ public:
     void Command4_Click();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -59,11 +57,8 @@ private:
     void ownOffer(double salary, qint16 years);
     void message(const QString& text, const QString& title);
     void finish();
-    void watchActivation(QMdiSubWindow* sub, QMdiSubWindow* active);
 
     qint16 m_count = 0;
-    bool m_wasActive = false;
-    bool m_watching = false;
     bool m_busy = false;  // a message box of the window is up: not a deactivation
     bool m_finished = false;
 };

@@ -5,6 +5,7 @@
 #include "shell/ScreenRegistry.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,6 +16,52 @@
 
 
 namespace {
+class DeactivationWatcher : public QObject {
+public:
+    DeactivationWatcher(QWidget* screen, std::function<void()> handler)
+        : QObject(screen), m_screen(screen), m_handler(std::move(handler))
+    {
+        screen->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_screen)
+            return false;
+        if (event->type() == QEvent::Show)
+            watchArea();
+        else if (event->type() == QEvent::ActivationChange && m_screen->isWindow()) {
+            if (m_screen->isActiveWindow())
+                m_wasActive = true;
+            else if (m_wasActive)
+                m_handler();
+        }
+        return false;
+    }
+
+private:
+    void watchArea()
+    {
+        auto* sub = qobject_cast<QMdiSubWindow*>(m_screen->parentWidget());
+        if (!sub || m_watching || !sub->mdiArea())
+            return;
+        m_watching = true;
+        connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* active) {
+            if (active == sub)
+                m_wasActive = true;
+            else if (m_wasActive && active)
+                m_handler();
+        });
+        if (sub->mdiArea()->activeSubWindow() == sub)
+            m_wasActive = true;
+    }
+
+    QWidget* m_screen;
+    std::function<void()> m_handler;
+    bool m_wasActive = false;
+    bool m_watching = false;
+};
+
 QPointer<QMdiArea> g_host;
 std::vector<QPointer<QWidget>> g_screens;
 std::vector<QEventLoop*> g_loops;
@@ -131,6 +178,11 @@ bool ModalWaitFor(const QString& name, bool unloadOthers)
         UnloadChildScreens();
     ModalWait(CreateScreen(name), false);
     return true;
+}
+
+void WatchDeactivation(QWidget* screen, std::function<void()> onDeactivate)
+{
+    new DeactivationWatcher(screen, std::move(onDeactivate));
 }
 
 void EndWait()

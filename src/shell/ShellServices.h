@@ -33,6 +33,10 @@ bool ModalWaitFor(const QString& name, bool unloadOthers = false);
 // Clears WaitFlag and wakes every wait loop at once.
 void EndWait();
 
+// Calls the handler when the screen, once active, loses its place as the active window: inside
+// the main window when another child window becomes active, alone when the window is deactivated.
+void WatchDeactivation(QWidget* screen, std::function<void()> onDeactivate);
+
 // Ends the run at once: stops the music, closes every window and leaves the event loop. Tests
 // install a hook that only records it.
 void EndRun();

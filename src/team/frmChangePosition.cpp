@@ -45,6 +45,7 @@ frmChangePosition::frmChangePosition(QWidget* parent) : QWidget(parent)
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     connect(Command1, &QPushButton::clicked, this, &frmChangePosition::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmChangePosition::Command2_Click);
+    WatchDeactivation(this, [this] { Form_Deactivate(); });
     Form_Load();
 }
 
@@ -122,38 +123,6 @@ void frmChangePosition::Form_Deactivate()
 }
 
 void frmChangePosition::Form_Unload() { EnableLineEditor(true); }
-
-void frmChangePosition::watchActivation(QMdiSubWindow* sub, QMdiSubWindow* active)
-{
-    if (active == sub)
-        m_wasActive = true;
-    else if (m_wasActive && active)
-        Form_Deactivate();
-}
-
-void frmChangePosition::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (sub && !m_watching && sub->mdiArea()) {
-        m_watching = true;
-        connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this,
-                [this, sub](QMdiSubWindow* active) { watchActivation(sub, active); });
-        if (sub->mdiArea()->activeSubWindow() == sub)
-            m_wasActive = true;
-    }
-}
-
-void frmChangePosition::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isWindow()) {
-        if (isActiveWindow())
-            m_wasActive = true;
-        else if (m_wasActive)
-            Form_Deactivate();
-    }
-}
 
 void frmChangePosition::closeEvent(QCloseEvent* event)
 {

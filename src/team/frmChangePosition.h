@@ -27,18 +27,13 @@ public:
     void Form_Unload();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void watchActivation(QMdiSubWindow* sub, QMdiSubWindow* active);
 
     QString m_position;
     int m_qualiteVie = 0;
     QString m_risk;
     bool m_loading = false;
-    bool m_wasActive = false;
-    bool m_watching = false;
     bool m_finished = false;
 };
