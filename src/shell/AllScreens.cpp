@@ -14,6 +14,7 @@
 #include "team/LineScreens.h"
 #include "team/RosterScreens.h"
 #include "team/StaffScreens.h"
+#include "trades/TradeScreens.h"
 
 // Each subsystem adds its registration here as its screens land.
 void RegisterAllScreens()
@@ -33,4 +34,5 @@ void RegisterAllScreens()
     RegisterSeasonScreens();
     RegisterStandingsScreens();
     RegisterContractScreens();
+    RegisterTradeScreens();
 }

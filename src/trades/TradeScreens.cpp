@@ -1,0 +1,7 @@
+#include "trades/TradeScreens.h"
+
+#include "shell/ScreenRegistry.h"
+
+void RegisterTradeScreens()
+{
+}
