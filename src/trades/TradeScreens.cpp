@@ -1,7 +1,9 @@
 #include "trades/TradeScreens.h"
 
 #include "shell/ScreenRegistry.h"
+#include "trades/frmTrade.h"
 
 void RegisterTradeScreens()
 {
+    RegisterScreen(QStringLiteral("frmTrade"), [] { return new frmTrade; });
 }
