@@ -3,9 +3,13 @@
 #include "shell/ScreenRegistry.h"
 #include "trades/frmCoinDG.h"
 #include "trades/frmTrade.h"
+#include "trades/frmTradeDeadline.h"
+#include "trades/frmTradeHistory.h"
 
 void RegisterTradeScreens()
 {
     RegisterScreen(QStringLiteral("frmTrade"), [] { return new frmTrade; });
     RegisterScreen(QStringLiteral("frmCoinDG"), [] { return new frmCoinDG; });
+    RegisterScreen(QStringLiteral("frmTradeDeadline"), [] { return new frmTradeDeadline; });
+    RegisterScreen(QStringLiteral("frmTradeHistory"), [] { return new frmTradeHistory; });
 }
