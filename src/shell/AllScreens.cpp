@@ -1,5 +1,6 @@
 #include "cards/AnalysisScreens.h"
 #include "cards/CardScreens.h"
+#include "column/ColumnistPage.h"
 #include "contracts/ContractScreens.h"
 #include "contracts/NegotiationScreens.h"
 #include "season/SeasonScreens.h"
@@ -33,4 +34,5 @@ void RegisterAllScreens()
     RegisterSeasonScreens();
     RegisterStandingsScreens();
     RegisterContractScreens();
+    RegisterColumnSteps();
 }
