@@ -24,3 +24,12 @@ void WriteColumnSeasonEnd();
 // favourite and the challenger (first band that holds: above 30, above 15, above 10, else).
 enum class ColumnVerdict { Easy, Comfortable, Narrow, Upset };
 ColumnVerdict ColumnSeriesVerdict(int gap);
+// The most penalised players (week 60), written again during the semi-finals.
+void ColumnMostPenalised();
+// The all-star and award races (56, 57, 58, 71, 76) and the team stories (59, 62, 69, 75, 83, 85, 87).
+void WriteColumnMidSeasonAwards(int week);
+void WriteColumnMidSeasonTeams(int week);
+// The worst road records: week 62, or the season's close in week 116 (other words).
+void ColumnWorstRoadRecords(bool seasonOver);
+// The players in a bad mood (week 52), written again during the final.
+void ColumnUnhappyPlayers();
