@@ -1,5 +1,6 @@
 #include "cards/AnalysisScreens.h"
 #include "cards/CardScreens.h"
+#include "column/ColumnistPage.h"
 #include "contracts/ContractScreens.h"
 #include "contracts/NegotiationScreens.h"
 #include "season/SeasonScreens.h"
@@ -35,4 +36,5 @@ void RegisterAllScreens()
     RegisterStandingsScreens();
     RegisterContractScreens();
     RegisterTradeScreens();
+    RegisterColumnSteps();
 }
