@@ -3,6 +3,7 @@
 #include "column/ColumnistPage.h"
 #include "contracts/ContractScreens.h"
 #include "contracts/NegotiationScreens.h"
+#include "engine/EngineSteps.h"
 #include "season/SeasonScreens.h"
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
@@ -37,4 +38,5 @@ void RegisterAllScreens()
     RegisterContractScreens();
     RegisterTradeScreens();
     RegisterColumnSteps();
+    RegisterEngineSteps();
 }
