@@ -267,28 +267,3 @@ void WithdrawFromTradeMarket()
                     8, PlayerPicture(nom));
 }
 
-float EngineTradeValueWeight(int overallTrade)
-{
-    static const std::array<std::pair<int, float>, 12> bands{{{95, 10.0f}, {90, 8.0f}, {85, 6.0f}, {80, 4.0f},
-                                                              {75, 2.0f}, {70, 1.0f}, {65, 0.8f}, {60, 0.6f},
-                                                              {55, 0.4f}, {50, 0.3f}, {45, 0.2f}, {40, 0.1f}}};
-    for (const auto& [above, weight] : bands)
-        if (overallTrade > above)
-            return weight;
-    return 0.05f;
-}
-
-void AddToTradeValueTotal(const QString& nom)
-{
-    OpenLeagueQuery(QStringLiteral("SELECT OverallTrade FROM tblJoueurs WHERE Nom = ?"), {nom});
-    if (Run.MainRecordset.RecordCount() == 0)
-        OpenLeagueQuery(QStringLiteral("SELECT OverallTrade FROM tblGardiens WHERE Nom = ?"), {nom});
-    if (Run.MainRecordset.RecordCount() == 0)
-        return;
-    const int value = Run.MainRecordset[QStringLiteral("OverallTrade")].toInt();
-    const float added = EngineTradeValueWeight(value) * float(value);
-    if (Run.TradeSide == QLatin1String("Main"))
-        Run.TradeTotalMain += added;
-    else
-        Run.TradeTotalOther += added;
-}

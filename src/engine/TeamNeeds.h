@@ -1,4 +1,5 @@
 #pragma once
+#include "trades/TradeValuation.h"  // AddToTradeValueTotal: the one band table
 #include <QString>
 
 // Trade needs of the computer-run clubs (tblGMNeeds) and the trade market they feed.
@@ -19,9 +20,3 @@ void SpreadTradeRumour();
 // One player of a computer club may come off the market, with a story.
 void WithdrawFromTradeMarket();
 
-// The factor applied to a trade value, by band (engine copy until the trade valuation's table is
-// shared).
-float EngineTradeValueWeight(int overallTrade);
-// Adds the player's weighted OverallTrade to Run.TradeTotalMain when Run.TradeSide is "Main",
-// to Run.TradeTotalOther otherwise.
-void AddToTradeValueTotal(const QString& nom);
