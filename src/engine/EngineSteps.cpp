@@ -1,6 +1,7 @@
 #include "engine/EngineSteps.h"
 
 #include "engine/DraftPool.h"
+#include "engine/LineUps.h"
 #include "engine/PlayerGenerator.h"
 #include "engine/RosterMinimums.h"
 #include "engine/TeamNeeds.h"
@@ -15,4 +16,6 @@ void RegisterEngineSteps()
     RegisterNewGameStep(S::GradeProspects, GradeProspects);
     RegisterNewGameStep(S::DrawQualityOfLife, DrawQualityOfLife);
     RegisterNewGameStep(S::ComputeTeamNeeds, ComputeTeamNeeds);
+    RegisterNewGameStep(S::BuildLeagueLinesByPotential, BuildLeagueLinesByPotential);
+    RegisterNewGameStep(EngineStepNames::BuildLeagueLinesByOverall, BuildLeagueLinesByOverall);
 }

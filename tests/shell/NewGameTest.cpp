@@ -66,7 +66,7 @@ TEST(NewGameBatch, ListsTheStepsOfOtherSubsystemsNotBuiltYet)
 {
     RegisterAllScreens();
     EXPECT_EQ(MissingNewGameSteps(),
-              (QStringList{"AssignCaptainsByLeadership", "BuildLeagueLinesByPotential", "AssignScheduleRounds",
+              (QStringList{"AssignCaptainsByLeadership", "AssignScheduleRounds",
                            "BuildTravelItinerary"}));
 }
 
@@ -98,11 +98,12 @@ TEST(NewGameBatch, TheStepsAlreadyBuiltRunOnARealLeague)
     EXPECT_NO_THROW(RunNewGameBatch());
     for (auto& [name, step] : previous)
         RegisterNewGameStep(name, step);
-    // The payroll counts the generated players that filled the user's roster too (525,000 each).
-    const double dressed = league.db().Scalar("SELECT (SELECT SUM(Salaire) FROM tblJoueurs WHERE Equipe = 'Boston' AND LineNormal < 23)"
-                                              " + (SELECT SUM(Salaire) FROM tblGardiens WHERE Equipe = 'Boston' AND BenchPos < 3)").toDouble();
-    EXPECT_GT(dressed, 1000000.0);
-    EXPECT_EQ(league.Get("tblTeam", "SalaryMass", "Equipe = ?", {"Boston"}).toDouble(), dressed);
+    // The payroll counts the generated players that filled the user's roster too (525,000 each);
+    // the line-ups come after it, so the whole roster's figure is the one to compare.
+    const double roster = league.db().Scalar("SELECT (SELECT SUM(Salaire) FROM tblJoueurs WHERE Equipe = 'Boston')"
+                                             " + (SELECT SUM(Salaire) FROM tblGardiens WHERE Equipe = 'Boston')").toDouble();
+    EXPECT_GT(roster, 1000000.0);
+    EXPECT_EQ(league.Get("tblTeam", "SalaryMassOV", "Equipe = ?", {"Boston"}).toDouble(), roster);
     EXPECT_EQ(league.Count("tblJoueurs", "Equipe = 'Boston' AND Position = 'C' AND Injury = 0"), 7);
 }
 
