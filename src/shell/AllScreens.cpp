@@ -1,7 +1,9 @@
 #include "cards/AnalysisScreens.h"
 #include "cards/CardScreens.h"
+#include "column/ColumnistPage.h"
 #include "contracts/ContractScreens.h"
 #include "contracts/NegotiationScreens.h"
+#include "engine/EngineSteps.h"
 #include "season/SeasonScreens.h"
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
@@ -35,4 +37,6 @@ void RegisterAllScreens()
     RegisterStandingsScreens();
     RegisterContractScreens();
     RegisterTradeScreens();
+    RegisterColumnSteps();
+    RegisterEngineSteps();
 }
