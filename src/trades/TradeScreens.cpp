@@ -5,6 +5,7 @@
 #include "trades/frmTrade.h"
 #include "trades/frmTradeDeadline.h"
 #include "trades/frmTradeHistory.h"
+#include "trades/frmTradeOffer.h"
 
 void RegisterTradeScreens()
 {
@@ -12,4 +13,5 @@ void RegisterTradeScreens()
     RegisterScreen(QStringLiteral("frmCoinDG"), [] { return new frmCoinDG; });
     RegisterScreen(QStringLiteral("frmTradeDeadline"), [] { return new frmTradeDeadline; });
     RegisterScreen(QStringLiteral("frmTradeHistory"), [] { return new frmTradeHistory; });
+    RegisterScreen(QStringLiteral("frmTradeOffer"), [] { return new frmTradeOffer; });
 }
