@@ -18,7 +18,7 @@ Recordset tradeExecQuery(const QString& sql, const Params& params = {})
     return LeagueConnection()->Query(sql, params);
 }
 
-void tradeExecSkater(Recordset& player, const QString& giver, const QString& receiver)
+void tradeExecSkater(Recordset& player, const QString& giver, const QString& receiver, bool offWaivers)
 {
     const qint64 lines[] = {player["LineNormal"].toLongLong(), player["LinePP"].toLongLong(),
                             player["LineSH"].toLongLong(), player["LineF"].toLongLong()};
@@ -58,10 +58,12 @@ void tradeExecSkater(Recordset& player, const QString& giver, const QString& rec
     player.Set(QStringLiteral("LineSH"), 0);
     player.Set(QStringLiteral("LineF"), 0);
     player.Set(QStringLiteral("TradeAvail"), false);
+    if (offWaivers)
+        player.Set(QStringLiteral("Ballot"), false);
     player.Update();
 }
 
-void tradeExecGoalie(Recordset& goalie, const QString& giver, const QString& receiver)
+void tradeExecGoalie(Recordset& goalie, const QString& giver, const QString& receiver, bool offWaivers)
 {
     const qint64 bench = goalie["BenchPos"].toLongLong();
     Recordset farm = tradeExecQuery(QStringLiteral("Select * From tblGardiens Where Equipe = ? And BenchPos > 2 "
@@ -87,6 +89,8 @@ void tradeExecGoalie(Recordset& goalie, const QString& giver, const QString& rec
     goalie.Set(QStringLiteral("Equipe"), receiver);
     goalie.Set(QStringLiteral("BenchPos"), pos);
     goalie.Set(QStringLiteral("TradeAvail"), false);
+    if (offWaivers)
+        goalie.Set(QStringLiteral("Ballot"), false);
     goalie.Update();
 }
 
@@ -133,17 +137,22 @@ void TransferTradeItem(const QString& item, const QString& giver, const QString&
         tradeExecPick(item, giver, receiver);
         return;
     }
+    MovePlayerWithDepthRepair(item, giver, receiver, false);
+}
+
+void MovePlayerWithDepthRepair(const QString& item, const QString& giver, const QString& receiver, bool offWaivers)
+{
     Recordset skater = tradeExecQuery(QStringLiteral("Select * From tblJoueurs Where Nom = ?"), {item});
     if (skater.RecordCount() > 0) {
         skater.MoveFirst();
-        tradeExecSkater(skater, giver, receiver);
+        tradeExecSkater(skater, giver, receiver, offWaivers);
         return;
     }
     Recordset goalie = tradeExecQuery(QStringLiteral("Select * From tblGardiens Where Nom = ?"), {item});
     if (goalie.RecordCount() == 0)
         throw DbError(QStringLiteral("Le joueur %1 est introuvable : l'échange n'a pas été fait.").arg(item));
     goalie.MoveFirst();
-    tradeExecGoalie(goalie, giver, receiver);
+    tradeExecGoalie(goalie, giver, receiver, offWaivers);
 }
 
 QString TradeVerdict(TradeNewsScreen screen, float d, const QString& user, const QString& other)

@@ -11,6 +11,11 @@
 // nothing. Throws DbError when the item names no player, or no pick the giver can hand over, so
 // that the caller's transaction rolls the whole trade back.
 void TransferTradeItem(const QString& item, const QString& giver, const QString& receiver);
+// The same move for a player: the giver's first healthy farm player of his kind (a defenceman for a
+// defenceman, any forward for a forward, any farm goalie for a goalie) takes his place and the
+// later ones move up; he goes one place past the receiver's healthy depth, off the market, and off
+// waivers too when `offWaivers`.
+void MovePlayerWithDepthRepair(const QString& nom, const QString& giver, const QString& receiver, bool offWaivers);
 
 // Which screen writes the article: the trade screen and the offer screen word it differently.
 enum class TradeNewsScreen { Trade, Offer };
