@@ -86,6 +86,34 @@ QString quoted(const QString& name)
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
+int leagueDbHoldForRun(sqlite3* db)
+{
+    // The desk is the file's only user while it runs: holding the file's lock for the whole run
+    // keeps the decrypted page cache valid between statements, where each autocommit statement
+    // would otherwise re-read and decrypt the first page. Commits still sync at once. Another
+    // desk's lock is reported at once rather than waited for.
+    sqlite3_busy_timeout(db, 0);
+    char* err = nullptr;
+    int rc = sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, &err);
+    sqlite3_free(err);
+    err = nullptr;
+    // SQLCipher only notices a wrong key or a foreign file when it reads the first page.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err);
+    sqlite3_free(err);
+    err = nullptr;
+    // Reading took the shared lock; an empty exclusive transaction raises it to the write lock,
+    // which exclusive locking mode then keeps, so a second desk is refused on opening rather than
+    // on its first write. A read-only file stays readable under the shared lock.
+    if (rc == SQLITE_OK && !sqlite3_db_readonly(db, "main")) {
+        rc = sqlite3_exec(db, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, &err);
+        sqlite3_free(err);
+        if (rc != SQLITE_OK && sqlite3_get_autocommit(db) == 0)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return rc;
+}
+
 }  // namespace
 
 QString LeagueKey(const QString& appFolder)
@@ -142,20 +170,20 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
     }
     const QByteArray k = key.toUtf8();
     sqlite3_key(raw, k.constData(), static_cast<int>(k.size()));
-    sqlite3_busy_timeout(raw, 5000);
-    // SQLCipher only notices a wrong key or a foreign file when it reads the first page.
-    char* err = nullptr;
-    const int rc = sqlite3_exec(raw, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err);
-    sqlite3_free(err);
+    const int rc = leagueDbHoldForRun(raw);
     if (rc != SQLITE_OK) {
         sqlite3_close(raw);
         if (rc == SQLITE_NOTADB)
             throw DbError(QStringLiteral("Le fichier « %1 » n'est pas une ligue lisible : ce n'est pas une base de "
                                          "données, ou la clé des ligues ne l'ouvre pas.").arg(path));
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            throw DbError(QStringLiteral("Le fichier ligue « %1 » est déjà utilisé par un autre bureau du DG. "
+                                         "Fermez l'autre bureau avant d'ouvrir cette ligue.").arg(path));
         throw DbError(QStringLiteral("Impossible de lire le fichier de ligue « %1 ».").arg(path));
     }
     return std::shared_ptr<LeagueDb>(new LeagueDb(raw, path));
 }
+
 
 void LeagueDb::Fail(const QString& what)
 {

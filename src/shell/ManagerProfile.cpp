@@ -82,7 +82,7 @@ void applyChoice(ManagerAttributes& a, const QString& choice)
 }
 
 // Queries of their own connection: the slots of the run stay as the screens left them.
-Recordset query(const QString& sql, const Params& params = {})
+Recordset managerProfileQuery(const QString& sql, const Params& params = {})
 {
     Recordset rs = LeagueConnection()->Query(sql, params);
     if (rs.RecordCount() > 0)
@@ -168,7 +168,7 @@ void StoreProfileInSettings(const QString& firstName, const QString& lastName, c
 
 void CopyProfileToTeam(const QString& userTeam)
 {
-    Recordset s = query("SELECT * FROM tblSettings");
+    Recordset s = managerProfileQuery("SELECT * FROM tblSettings");
     if (!s.HasCurrent())
         return;
     Run.MainUserFirstName = s.Field("MainUserFirstName").toString();
@@ -226,7 +226,7 @@ void ApplyQuizAnswer(qint64 questionNoAuto, int option)
 {
     if (option < 1 || option > 4)
         return;
-    Recordset q = query("SELECT * FROM tblQuestionsDebut WHERE NoAuto = ?", {questionNoAuto});
+    Recordset q = managerProfileQuery("SELECT * FROM tblQuestionsDebut WHERE NoAuto = ?", {questionNoAuto});
     if (!q.HasCurrent())
         return;
     // The field name comes from a fixed list, never from the data itself.

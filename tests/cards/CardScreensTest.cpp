@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString nbsp(QChar(0x00A0));
+const QString cardScreensTestNbsp(QChar(0x00A0));
 
 // A small league: the user's club, another club, a skater with every field the card shows, his
 // teammates and a goalie.
@@ -92,7 +92,7 @@ TEST_F(Cards, PlayerCardShowsTheFieldsOfHisRow)
     EXPECT_EQ(card->Label5->text(), "Canada");
     EXPECT_EQ(card->Label6->text(), "Montreal");
     EXPECT_EQ(card->Label7->text(), "8 ans");
-    EXPECT_EQ(card->Label8->text(), "1" + nbsp + "250" + nbsp + "000 $ pendant 1 ans");
+    EXPECT_EQ(card->Label8->text(), "1" + cardScreensTestNbsp + "250" + cardScreensTestNbsp + "000 $ pendant 1 ans");
     EXPECT_EQ(card->Label9->text(), "LW (Double-cliquez pour changer sa position)");
     EXPECT_EQ(card->Label11->text(), QString::fromUtf8("Repêché par Montreal en 1973 (8e)"));
     EXPECT_EQ(card->Command1->property("Picture").toString(), "\\Images\\Autres\\TradeNo.jpg");
@@ -201,7 +201,7 @@ TEST_F(Cards, ButtonsShowWhatTheirActionsDid)
     dialogs.expectBox(MsgAnswer::Yes, QStringLiteral("Confirmation Augmentation"));
     dialogs.expectBox(MsgAnswer::OK, QString::fromUtf8("En attente de l'impact..."));
     card->Command6->click();
-    EXPECT_EQ(card->Label8->text(), "1" + nbsp + "440" + nbsp + "000 $ pendant 3 ans");
+    EXPECT_EQ(card->Label8->text(), "1" + cardScreensTestNbsp + "440" + cardScreensTestNbsp + "000 $ pendant 3 ans");
     EXPECT_EQ(card->Label1->text(), "Yvan.Cournoyer");
 
     // A refused buy-out leaves the card open.

@@ -247,7 +247,7 @@ struct ScoutingLeague : TestLeague {
     }
 };
 
-QString ComparableIn(const QString& report)
+QString scoutingReportTestComparableIn(const QString& report)
 {
     const QString lead = QStringLiteral("valeur marchande semblable : ");
     const qsizetype at = report.indexOf(lead);
@@ -288,7 +288,7 @@ TEST(SkaterScoutingReport, ComparableIsOfTheSameGroupWithinAYearAndOfTheSameValu
         ScoutingLeague league;
         league.Peer("Peer", c.position, c.age, c.trade);
         ::Run.PlayerName = "Zed";
-        EXPECT_EQ(ComparableIn(SkaterScoutingReport()), c.named ? QString("Peer") : QString())
+        EXPECT_EQ(scoutingReportTestComparableIn(SkaterScoutingReport()), c.named ? QString("Peer") : QString())
             << c.position << " " << c.age << " " << c.trade;
     }
 
@@ -298,7 +298,7 @@ TEST(SkaterScoutingReport, ComparableIsOfTheSameGroupWithinAYearAndOfTheSameValu
     league.Peer("Winger", "LW", 25, 68);
     league.Peer("Partner", "D", 25, 68, "Montreal");
     ::Run.PlayerName = "Zed";
-    EXPECT_EQ(ComparableIn(SkaterScoutingReport()), "Partner");
+    EXPECT_EQ(scoutingReportTestComparableIn(SkaterScoutingReport()), "Partner");
 }
 
 TEST(SkaterScoutingReport, ReadsTheTrophiesAndHonoursOfThePlayerOnly)
@@ -325,7 +325,7 @@ TEST(SkaterScoutingReport, ANameWithAQuoteIsReadSafely)
     const QString report = SkaterScoutingReport();
     EXPECT_TRUE(report.startsWith(QStringLiteral("    Guy D'Amour a atteint")));
     EXPECT_TRUE(report.contains(QStringLiteral("1 fois élu joueur le plus utile.")));
-    EXPECT_EQ(ComparableIn(report), "Zed");
+    EXPECT_EQ(scoutingReportTestComparableIn(report), "Zed");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 namespace {
 
-QStringList Names(const std::vector<SearchRow>& rows)
+QStringList playerSearchTestNames(const std::vector<SearchRow>& rows)
 {
     QStringList n;
     for (const SearchRow& r : rows)
@@ -79,7 +79,7 @@ TEST(PlayerSearch, CriteriaFindTheirSkatersInFileOrder)
         {"an entry the list does not hold takes no part", {"", {{"Combo20", "99 ans"}}}, all},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Names(RunSearch(SearchTable::Skaters, c.choices)), c.expected) << c.what;
+        EXPECT_EQ(playerSearchTestNames(RunSearch(SearchTable::Skaters, c.choices)), c.expected) << c.what;
 }
 
 TEST(PlayerSearch, RowsReadNomAndClubAndLeaveTheSlotOnTheFirst)
@@ -140,8 +140,8 @@ TEST(PlayerSearch, GoalieAttributeListsFilterTheirOwnFields)
         {"Combo15", "E+", {"Price", "Hasek"}},  // at least 7
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Names(RunSearch(SearchTable::Goalies, {"", {{c.control, c.grade}}})), c.expected) << c.control;
-    EXPECT_EQ(Names(RunSearch(SearchTable::Goalies, {})), (QStringList{"Price", "Hasek"}));
+        EXPECT_EQ(playerSearchTestNames(RunSearch(SearchTable::Goalies, {"", {{c.control, c.grade}}})), c.expected) << c.control;
+    EXPECT_EQ(playerSearchTestNames(RunSearch(SearchTable::Goalies, {})), (QStringList{"Price", "Hasek"}));
 }
 
 TEST(PlayerSearch, ListEntries)
