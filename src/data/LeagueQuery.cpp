@@ -1,5 +1,6 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "data/LeagueJournal.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -49,7 +50,10 @@ std::shared_ptr<LeagueDb> LeagueConnection()
     auto it = files.find(canonical);
     if (it != files.end())
         return it->second;
-    auto db = LeagueDb::Open(Run.DatabasePath, keyFromSuffix(Run.ConnectSuffix));
+    const QString key = keyFromSuffix(Run.ConnectSuffix);
+    SetAsideForeignJournal(Run.DatabasePath, key);
+    auto db = LeagueDb::Open(Run.DatabasePath, key);
+    RecordLeagueFileIdentity(db);
     files.emplace(canonical, db);
     return db;
 }
