@@ -125,6 +125,14 @@ std::optional<QString> SetAsideForeignJournal(const QString& path, const QString
     const QFileInfo info(journal);
     if (!info.isFile() || info.size() == 0)
         return std::nullopt;
+    // Only a journal the engine would play back counts: one kept between transactions has its
+    // header zeroed and is never played back.
+    {
+        static const QByteArray kHotJournalMagic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+        QFile head(journal);
+        if (!head.open(QIODevice::ReadOnly) || head.read(8) != kHotJournalMagic)
+            return std::nullopt;
+    }
     QFile recorded(leagueJournalIdentityPath(path));
     if (!recorded.open(QIODevice::ReadOnly))
         return std::nullopt;

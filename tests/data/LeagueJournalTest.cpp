@@ -84,3 +84,15 @@ TEST_F(LeagueJournalTest, WithNothingOnRecordTheJournalIsPlayedBackAsBefore)
     EXPECT_EQ(SetAsideForeignJournal(turn, TestLeague::Key), std::nullopt);
     EXPECT_TRUE(QFile::exists(turn + "-journal"));
 }
+
+TEST_F(LeagueJournalTest, AJournalKeptWithAZeroedHeaderIsNoCrashAndStaysWhereItIs)
+{
+    QFile journal(turn + "-journal");
+    ASSERT_TRUE(journal.open(QIODevice::ReadWrite));
+    journal.write(QByteArray(28, '\0'));
+    journal.close();
+    QFile::remove(turn);
+    ASSERT_TRUE(QFile::copy(nextTurn, turn));
+    EXPECT_EQ(SetAsideForeignJournal(turn, TestLeague::Key), std::nullopt);
+    EXPECT_EQ(TakeSetAsideJournal(), std::nullopt);
+}
