@@ -1,6 +1,7 @@
 #include "cards/AnalysisScreens.h"
 #include "cards/CardScreens.h"
 #include "contracts/ContractScreens.h"
+#include "contracts/DraftScreens.h"
 #include "contracts/NegotiationScreens.h"
 #include "season/SeasonScreens.h"
 #include "shell/NewsStepScreens.h"
@@ -33,4 +34,5 @@ void RegisterAllScreens()
     RegisterSeasonScreens();
     RegisterStandingsScreens();
     RegisterContractScreens();
+    RegisterDraftScreens();
 }
