@@ -29,6 +29,12 @@ void ColumnMostPenalised();
 // The all-star and award races (56, 57, 58, 71, 76) and the team stories (59, 62, 69, 75, 83, 85, 87).
 void WriteColumnMidSeasonAwards(int week);
 void WriteColumnMidSeasonTeams(int week);
+// The playoff weeks' predictions, performers, contracts and records (91, 98 to 116).
+void WriteColumnPlayoffWeek(int week);
+// The best-paid players: week 35, or during the final (week 113, the last story's end differs).
+void ColumnBestPaid(bool seasonOver);
+// The season-long topics of the playoff weeks (99, 100, 102, 103, 107 to 109, 113, 114, 116).
+void WriteColumnPlayoffTopic(int week);
 // The worst road records: week 62, or the season's close in week 116 (other words).
 void ColumnWorstRoadRecords(bool seasonOver);
 // The players in a bad mood (week 52), written again during the final.
