@@ -121,3 +121,24 @@ TEST(ColumnFrame, DispatchesByTopic)
 }
 
 }  // namespace
+
+#include "shell/NewsStep.h"
+#include "shell/ScreenRegistry.h"
+
+namespace {
+
+// The weekly news step runs the column among its page steps.
+TEST(ColumnFrame, TheNewsStepRunsTheColumn)
+{
+    RegisterAllScreens();
+    ColumnLeague league(0);
+    league.AddTeams();
+    const NewsPageStep step = RegisterNewsPageStep(NewsPageSteps::WriteColumnistPage, {});
+    ASSERT_TRUE(step);
+    step();
+    RegisterNewsPageStep(NewsPageSteps::WriteColumnistPage, step);
+    EXPECT_TRUE(league.Blank(1));
+    EXPECT_TRUE(league.Blank(3));
+}
+
+}  // namespace
