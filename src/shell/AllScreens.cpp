@@ -3,6 +3,7 @@
 #include "column/ColumnistPage.h"
 #include "contracts/ContractScreens.h"
 #include "contracts/NegotiationScreens.h"
+#include "engine/EngineSteps.h"
 #include "season/SeasonScreens.h"
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
@@ -15,6 +16,7 @@
 #include "team/LineScreens.h"
 #include "team/RosterScreens.h"
 #include "team/StaffScreens.h"
+#include "trades/TradeScreens.h"
 
 // Each subsystem adds its registration here as its screens land.
 void RegisterAllScreens()
@@ -34,5 +36,7 @@ void RegisterAllScreens()
     RegisterSeasonScreens();
     RegisterStandingsScreens();
     RegisterContractScreens();
+    RegisterTradeScreens();
     RegisterColumnSteps();
+    RegisterEngineSteps();
 }
