@@ -146,7 +146,7 @@ void playoffTopicsLuckyGoalies()
         [] {
             return ColumnText{ColumnField("Nom") + " parle à ses poteaux",
                               playoffTopicsOpening()
-                                  + " a une routine d'avant-match qui rappelle celle des grands gardiens d'autrefois"
+                                  + " a une routine d'avant-match qui rappelle celle d'un grand gardien d'autrefois"
                                   + " : Il aime bien causer à ses poteaux avant les matchs. Cela rapporte car on ne compte plus les tirs qui se sont dirigés directement sur les tiges cette saison !"};
         },
     });

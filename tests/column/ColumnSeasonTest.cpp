@@ -125,4 +125,28 @@ TEST(ColumnAutumn, BestPaidMergesGoaliesBySalary)
     EXPECT_TRUE(league.Article(3).contains(Amount("À 095_000 $ par saison"))) << league.Article(3).toStdString();
 }
 
+// Week 117 follows the stored AgeRank (not recomputed) and lists each club's three oldest
+// regulars, a blank before the first parenthesis only.
+TEST(ColumnSeasonEnd, OldestClubsByStoredAgeRank)
+{
+    ColumnLeague league(117);
+    league.AddTeams({{"AgeRank", 1}});
+    const std::pair<const char*, int> oldest[] = {{"Calgary", 30}, {"Dallas", 29}, {"Boston", 28}};
+    for (const auto& [team, rank] : oldest) {
+        league.Update(QStringLiteral("tblTeam"), {{"AgeRank", rank}}, QStringLiteral("Equipe = ?"), {QString::fromLatin1(team)});
+        for (int i = 0; i < 4; ++i)
+            league.AddSkater(QString::fromLatin1(team).left(3) + QString::number(i), QString::fromLatin1(team), QStringLiteral("C"),
+                             {{"Age", 30 + i}, {"LineNormal", i == 3 ? 25 : i + 1}});
+    }
+    WriteColumnistPage();
+    EXPECT_EQ(league.Headline(1), QStringLiteral("Calgary vend des cartes de l'âge d'or"));
+    EXPECT_EQ(league.Article(1),
+              QStringLiteral("On s'entend pour dire qu'il est important de compter sur des joueurs d'expérience mais Calgary ne "
+                             "pousse-t-il pas le concept un peu trop loin ? Avec des joueurs comme Cal2 (32 ans), Cal1(31 ans) et "
+                             "Cal0(30 ans), ils forment la formation la plus âgée de la DUV."));
+    EXPECT_EQ(league.Headline(2), QStringLiteral("Dallas ont de vieilles jambes"));
+    EXPECT_EQ(league.Headline(3), QStringLiteral("Boston mise sur l'expérience"));
+    EXPECT_EQ(league.Picture(3), league.Logo(QStringLiteral("Boston")));
+}
+
 }  // namespace
