@@ -1,4 +1,5 @@
 #pragma once
+#include "trades/TradeValuation.h"  // AddToTradeValueTotal: the one band table
 #include <QString>
 
 // Trade needs of the computer-run clubs (tblGMNeeds) and the trade market they feed.

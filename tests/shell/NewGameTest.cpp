@@ -83,6 +83,7 @@ TEST(NewGameBatch, AFailingStepLeavesTheLeagueAsItWas)
 
 TEST(NewGameBatch, TheStepsAlreadyBuiltRunOnARealLeague)
 {
+    RegisterAllScreens();
     TestLeague league;
     ::Run.UserTeam = "Boston";
     league.AddTeams();
