@@ -67,7 +67,7 @@ TEST(NewGameBatch, ListsTheStepsOfOtherSubsystemsNotBuiltYet)
     RegisterAllScreens();
     EXPECT_EQ(MissingNewGameSteps(),
               (QStringList{"FillComputerRosters", "FillUserRosterGaps", "BuildDraftPool", "GradeProspects",
-                           "DrawQualityOfLife", "AssignCaptainsByLeadership", "BuildLeagueLinesByPotential",
+                           "DrawQualityOfLife", "BuildLeagueLinesByPotential",
                            "AssignScheduleRounds", "BuildTravelItinerary", "ComputeTeamNeeds"}));
 }
 
