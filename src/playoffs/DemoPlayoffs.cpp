@@ -19,6 +19,9 @@ struct DemoPlayoffsScope {
     PlayoffHook screen = ChampionScreenHook();
     ~DemoPlayoffsScope()
     {
+        // The maker closes and renames the file after this: the run must not keep holding it.
+        if (!Run.DatabasePath.isEmpty())
+            ReleaseLeagueConnection(Run.DatabasePath);
         ChampionScreenHook() = screen;
         Run = saved;
     }

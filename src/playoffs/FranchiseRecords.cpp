@@ -203,19 +203,12 @@ bool RecordRowLowerIsBetter(int row)
 
 std::shared_ptr<LeagueDb> ProgramDatabase()
 {
-    static std::shared_ptr<LeagueDb> cached;
-    static QString cachedPath;
     const QString path = QDir(Run.AppFolder).filePath(QStringLiteral("Database/Vespra.mdb"));
     const QString canonical = recordsCanonical(path);
     // At start-up the program database is the run's league file: one connection serves both.
     if (!Run.DatabasePath.isEmpty() && recordsCanonical(Run.DatabasePath) == canonical)
         return LeagueConnection();
-    if (cached && cachedPath == canonical && QFileInfo::exists(canonical))
-        return cached;
-    cached.reset();
-    cached = LeagueDb::Open(path, recordsKeyFromSuffix());
-    cachedPath = canonical;
-    return cached;
+    return LeagueFileConnection(path, recordsKeyFromSuffix());
 }
 
 void MergeAllTimeRecords()
