@@ -4,6 +4,7 @@
 #include "engine/LineUps.h"
 #include "engine/PlayerGenerator.h"
 #include "engine/RosterMinimums.h"
+#include "engine/ScheduleRounds.h"
 #include "engine/TeamNeeds.h"
 #include "shell/NewGameBatch.h"
 
@@ -17,5 +18,6 @@ void RegisterEngineSteps()
     RegisterNewGameStep(S::DrawQualityOfLife, DrawQualityOfLife);
     RegisterNewGameStep(S::ComputeTeamNeeds, ComputeTeamNeeds);
     RegisterNewGameStep(S::BuildLeagueLinesByPotential, BuildLeagueLinesByPotential);
+    RegisterNewGameStep(S::AssignScheduleRounds, AssignScheduleRounds);
     RegisterNewGameStep(EngineStepNames::BuildLeagueLinesByOverall, BuildLeagueLinesByOverall);
 }

@@ -4,21 +4,11 @@
 #include "data/RunState.h"
 #include "engine/EngineNews.h"
 #include "platform/Random.h"
+#include "trades/NeedCode.h"
 
 #include <array>
 
 namespace {
-
-// The order of the code's blocks, and of the offered positions inside a block.
-const std::array<const char*, 5> kTeamNeedsBlocks{"C", "RW", "LW", "D", "G"};
-
-int teamNeedsBlock(const QString& position)
-{
-    for (size_t i = 0; i < kTeamNeedsBlocks.size(); ++i)
-        if (position == QLatin1String(kTeamNeedsBlocks[i]))
-            return int(i);
-    return -1;
-}
 
 // Round(u × n) lowered to n − 1: a row of n from the first.
 int teamNeedsRowDraw(int n)
@@ -28,39 +18,6 @@ int teamNeedsRowDraw(int n)
 }
 
 }  // namespace
-
-int NeedsCodeFor(const QString& wanted, const QString& offered)
-{
-    const int w = teamNeedsBlock(wanted);
-    if (w < 0)
-        return 0;
-    const int base = 1 + 5 * w;
-    if (offered.isEmpty())
-        return base;
-    const int o = teamNeedsBlock(offered);
-    if (o < 0 || o == w)
-        return 0;
-    return base + 1 + (o < w ? o : o - 1);
-}
-
-QString NeedsWanted(int code)
-{
-    if (code < 1 || code > 25)
-        return {};
-    return QString::fromLatin1(kTeamNeedsBlocks[size_t((code - 1) / 5)]);
-}
-
-QString NeedsOffered(int code)
-{
-    if (code < 1 || code > 25)
-        return {};
-    const int w = (code - 1) / 5;
-    const int inBlock = (code - 1) % 5;
-    if (inBlock == 0)
-        return {};
-    const int o = inBlock - 1 < w ? inBlock - 1 : inBlock;
-    return QString::fromLatin1(kTeamNeedsBlocks[size_t(o)]);
-}
 
 void ComputeTeamNeeds()
 {
@@ -143,7 +100,7 @@ void RankTeamNeeds()
         int code = 0;
         if (ranks[w] >= 23) {
             const QString wanted = QString::fromLatin1(order[w]);
-            code = (o != w && ranks[o] < 9) ? NeedsCodeFor(wanted, QString::fromLatin1(order[o])) : NeedsCodeFor(wanted);
+            code = (o != w && ranks[o] < 9) ? NeedCode::FromPositions(wanted, QString::fromLatin1(order[o])) : NeedCode::FromPositions(wanted);
         }
         rows.Edit();
         rows.Set(QStringLiteral("Needs"), code);
@@ -171,14 +128,14 @@ void SpreadTradeRumour()
             .toLongLong();
     if (onMarket > 2)
         return;
-    const QString offered = NeedsOffered(code);
+    const QString offered = NeedCode::ReturnPosition(code);
     if (offered.isEmpty())
         return;
     static const std::array<std::pair<const char*, const char*>, 5> wantedWords{
         {{"C", "d'un centre"}, {"RW", "d'un ailier droit"}, {"LW", "d'un ailier gauche"}, {"D", "d'un défenseur"}, {"G", "d'un gardien"}}};
     QString wantedWord;
     for (const auto& [pos, word] : wantedWords)
-        if (NeedsWanted(code) == QLatin1String(pos))
+        if (NeedCode::NeededPosition(code) == QLatin1String(pos))
             wantedWord = QString::fromUtf8(word);
     const bool goalie = offered == QLatin1String("G");
     const QString closing = QStringLiteral(" Il paraîtrait que le DG soit à la recherche ") + wantedWord +
@@ -266,4 +223,3 @@ void WithdrawFromTradeMarket()
                         QStringLiteral(". Il a estimé qu'il pourrait avoir une utilité dans son alignement et que les offres reçues jusqu'à maintenant n'était pas très bonnes..."),
                     8, PlayerPicture(nom));
 }
-

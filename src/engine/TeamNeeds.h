@@ -4,12 +4,8 @@
 
 // Trade needs of the computer-run clubs (tblGMNeeds) and the trade market they feed.
 
-// The need code of a wanted position alone (offered empty) or against an offered one; positions
-// are "C", "RW", "LW", "D", "G". 0 for an unknown position or one wanted against itself.
-int NeedsCodeFor(const QString& wanted, const QString& offered = QString());
-// The wanted and the offered position of a code ("" when the code offers nothing or is 0).
-QString NeedsWanted(int code);
-QString NeedsOffered(int code);
+// The need codes are the trade desk's NeedCode table (trades/NeedCode.h); a player's weighted
+// trade value is its AddToTradeValueTotal (trades/TradeValuation.h).
 
 // Position totals and league ranks of every club, then RankTeamNeeds.
 void ComputeTeamNeeds();
@@ -19,4 +15,3 @@ void RankTeamNeeds();
 void SpreadTradeRumour();
 // One player of a computer club may come off the market, with a story.
 void WithdrawFromTradeMarket();
-

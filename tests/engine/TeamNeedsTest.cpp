@@ -2,25 +2,12 @@
 #include "TestLeague.h"
 
 #include "engine/TeamNeeds.h"
+#include "trades/TradeValuation.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-float RollOf(int r) { return float(r - 1) / 99.0f; }
-
-TEST(NeedsCode, TableBothWays)
-{
-    EXPECT_EQ(NeedsCodeFor("C"), 1);
-    EXPECT_EQ(NeedsCodeFor("C", "LW"), 3);
-    EXPECT_EQ(NeedsCodeFor("RW", "C"), 7);
-    EXPECT_EQ(NeedsCodeFor("D", "G"), 20);
-    EXPECT_EQ(NeedsCodeFor("D", "C"), 17);
-    EXPECT_EQ(NeedsCodeFor("G"), 21);
-    EXPECT_EQ(NeedsCodeFor("G", "D"), 25);
-    for (int code = 1; code <= 25; ++code)
-        EXPECT_EQ(NeedsCodeFor(NeedsWanted(code), NeedsOffered(code)), code);
-}
 
 // One row per case: the five ranks in the order C, LW, RW, D, G, and the code.
 TEST(RankTeamNeeds, Cases)

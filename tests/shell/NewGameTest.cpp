@@ -66,8 +66,7 @@ TEST(NewGameBatch, ListsTheStepsOfOtherSubsystemsNotBuiltYet)
 {
     RegisterAllScreens();
     EXPECT_EQ(MissingNewGameSteps(),
-              (QStringList{"AssignCaptainsByLeadership", "AssignScheduleRounds",
-                           "BuildTravelItinerary"}));
+              (QStringList{"BuildTravelItinerary"}));
 }
 
 TEST(NewGameBatch, AFailingStepLeavesTheLeagueAsItWas)
@@ -83,6 +82,7 @@ TEST(NewGameBatch, AFailingStepLeavesTheLeagueAsItWas)
 
 TEST(NewGameBatch, TheStepsAlreadyBuiltRunOnARealLeague)
 {
+    RegisterAllScreens();
     TestLeague league;
     ::Run.UserTeam = "Boston";
     league.AddTeams();
