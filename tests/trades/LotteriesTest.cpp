@@ -10,7 +10,6 @@
 
 namespace {
 
-float RollOf(int r) { return float(r - 1) / 99.0f; }
 
 // Thirty clubs "T01" … "T30", T01 with the fewest points.
 struct LotteryLeague : TradeLeague {
