@@ -2,10 +2,12 @@
 
 #include "contracts/frmHistRepechage.h"
 #include "contracts/frmPrepDraft.h"
+#include "contracts/frmScoutReport.h"
 #include "shell/ScreenRegistry.h"
 
 void RegisterDraftScreens()
 {
     RegisterScreen(QStringLiteral("frmHistRepechage"), [] { return new frmHistRepechage; });
     RegisterScreen(QStringLiteral("frmPrepDraft"), [] { return new frmPrepDraft; });
+    RegisterScreen(QStringLiteral("frmScoutReport"), [] { return new frmScoutReport; });
 }

@@ -3,7 +3,11 @@
 #include "cards/CardScreens.h"
 #include "contracts/DraftHistory.h"
 #include "contracts/DraftScreens.h"
+#include "contracts/ScoutReport.h"
 #include "contracts/Scouting.h"
+#include "contracts/frmScoutReport.h"
+#include "platform/PictureBox.h"
+#include "support/ScriptedRandom.h"
 #include "contracts/frmHistRepechage.h"
 #include "contracts/frmPrepDraft.h"
 #include "team/RosterSupport.h"
@@ -11,6 +15,9 @@
 #include "shell/ScreenRegistry.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QTextEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -261,4 +268,92 @@ TEST(Scouting, StLouisReadsItsReportsInTheColumnWithoutTheFullStop)
     OpenLeagueQuery("SELECT * FROM tblProspects WHERE Nom = 'P.Canada'");
     EXPECT_TRUE(HoldsScoutReport(::Run.MainRecordset, "St.Louis"));
     EXPECT_FALSE(HoldsScoutReport(::Run.MainRecordset, "Boston"));
+}
+
+TEST(ScoutReport, SentencesByGradeInTheirOrderThenOneRemark)
+{
+    struct Case {
+        int k;
+        const char* grade;
+        const char* sentence;
+    } cases[] = {
+        {1, "A+", "Il a été superbe lorsqu'on lui a passé l'entrevue parlée. "},
+        {2, "B", "Pour ce qui est de l'examen écrit, il a été bon. "},
+        {3, "C-", " Quant à son niveau de motivation, il est passable. "},
+        {4, "F", "En ce qui attrait à son niveau de maturité, il est très mauvais. "},
+        {5, "D", "Si on parle exclusivement de son niveau de talent brut, il est moyen. "},
+        {6, "A", "Il a été vraiment excellent lorsqu'il a été question de tester sa gestion du stress. "},
+        {7, "B+", "Ses performances sur la glace lors de notre présence ont été très bonnes. "},
+        {8, "C", "En conclusion, ces différentes analyses de ce joueur se sont avérées plutôt OK. "},
+        {1, "A++", "Il a été sublime lorsqu'on lui a passé l'entrevue parlée. "},
+        {4, "A++", "En ce qui attrait à son niveau de maturité, il est incroyable pour un jeune de son âge. "},
+        {5, "A++", "Si on parle exclusivement de son niveau de talent brut, il est incroyable pour un jeune de son âge. "},
+        {8, "A++", "En conclusion, ces différentes analyses de ce joueur se sont avérées incroyables pour un jeune de son "
+                   "âge. "},
+        {3, "", ""},
+        {3, "---", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ScoutGradeSentence(c.k, QString::fromUtf8(c.grade)), QString::fromUtf8(c.sentence))
+            << c.k << " " << c.grade;
+
+    EXPECT_EQ(ScoutRemarkDraw(0.0f), 1);
+    EXPECT_EQ(ScoutRemarkDraw(0.0556f), 2);   // 0.5004 → 1
+    EXPECT_EQ(ScoutRemarkDraw(0.05f), 1);     // 0.45 → 0
+    EXPECT_EQ(ScoutRemarkDraw(0.99f), 10);
+    EXPECT_TRUE(ScoutClosingRemark(1).startsWith(" Maintenant, j'ai besoin"));
+    EXPECT_TRUE(ScoutClosingRemark(9).startsWith("Notre avion de retour"));
+    EXPECT_EQ(ScoutReportLength("Latvia"), "10 matchs.");
+    EXPECT_EQ(ScoutReportLength("Canada"), "3 matchs.");
+    EXPECT_EQ(ScoutReportLength("Atlantide"), " matchs.");
+    EXPECT_EQ(ScoutReportPosition("LW"), "Ailier gauche");
+    EXPECT_EQ(ScoutReportPosition("X"), "Gardien");
+}
+
+TEST(ScoutReport, TheScreenShowsTheProspectOnTheMainSlot)
+{
+    ScoutLeague league;
+    league.Update("tblProspects",
+                  {{"Age", 18}, {"Position", "D"}, {"Nom", "B.Espoir"}, {"EntrevParl", "A+"}, {"EntrevEcrit", "B"},
+                   {"Motiv", "C-"}, {"Mature", "F"}, {"Talent", "D"}, {"Stress", "A"}, {"Perform", "B+"},
+                   {"Global", "C"}},
+                  "Nom = 'P.Lettonie'");
+    OpenLeagueQuery("SELECT * FROM tblProspects WHERE Nom = 'B.Espoir'");
+    ::Run.ScoutReportPopUp = false;
+    ScriptedRandom draws;
+    draws.push({0.5f});  // 4.5 → 4: remark 5
+    frmScoutReport report;
+    EXPECT_EQ(report.windowTitle(), "Rapport de l'éclaireur");
+    EXPECT_EQ(report.Label1->text(), "10 matchs.");
+    EXPECT_EQ(report.Label2->text(), "B.Espoir");
+    EXPECT_EQ(report.Label3->text(), "Défenseur");
+    EXPECT_EQ(report.Label4->text(), "18 ans");
+    EXPECT_EQ(report.Label5->text(), "A+");
+    EXPECT_EQ(report.Label12->text(), "C");
+    EXPECT_EQ(report.RichTextBox1->toPlainText(),
+              "Il a été superbe lorsqu'on lui a passé l'entrevue parlée. Pour ce qui est de l'examen écrit, il a été "
+              "bon.  Quant à son niveau de motivation, il est passable. En ce qui attrait à son niveau de maturité, il "
+              "est très mauvais. Si on parle exclusivement de son niveau de talent brut, il est moyen. Il a été "
+              "vraiment excellent lorsqu'il a été question de tester sa gestion du stress. Ses performances sur la "
+              "glace lors de notre présence ont été très bonnes. En conclusion, ces différentes analyses de ce joueur "
+              "se sont avérées plutôt OK.  C'est fou ! Là-bas, tout le monde roule à droite, comme...comme ici "
+              "finalement !");
+}
+
+TEST(ScoutReport, AsAPopUpQuitLowersTheWait)
+{
+    ScoutLeague league;
+    OpenLeagueQuery("SELECT * FROM tblProspects WHERE Nom = 'P.Canada'");
+    ::Run.ScoutReportPopUp = true;
+    ::Run.WaitFlag = true;
+    ScriptedRandom draws;
+    draws.push({0.1f});
+    QPointer<frmScoutReport> report = new frmScoutReport;
+    report->show();
+    EXPECT_EQ(report->Label1->text(), "3 matchs.");
+    EXPECT_TRUE(::Run.MusicPath.endsWith("\\Musique\\ReturnScout.mp3")) << ::Run.MusicPath.toStdString();
+    QTest::mouseClick(report->Command1, Qt::LeftButton);
+    EXPECT_FALSE(::Run.WaitFlag);
+    EXPECT_TRUE(report.isNull() || !report->isVisible());
+    delete report.data();
 }
