@@ -2,6 +2,7 @@
 
 #include "contracts/frmHistRepechage.h"
 #include "contracts/frmPrepDraft.h"
+#include "contracts/frmProcRep.h"
 #include "contracts/frmScoutReport.h"
 #include "shell/ScreenRegistry.h"
 
@@ -10,4 +11,5 @@ void RegisterDraftScreens()
     RegisterScreen(QStringLiteral("frmHistRepechage"), [] { return new frmHistRepechage; });
     RegisterScreen(QStringLiteral("frmPrepDraft"), [] { return new frmPrepDraft; });
     RegisterScreen(QStringLiteral("frmScoutReport"), [] { return new frmScoutReport; });
+    RegisterScreen(QStringLiteral("frmProcRep"), [] { return new frmProcRep; });
 }

@@ -1,7 +1,9 @@
 #include "ContractsFixture.h"
 
 #include "cards/CardScreens.h"
+#include "contracts/DraftClass.h"
 #include "contracts/DraftHistory.h"
+#include "contracts/frmProcRep.h"
 #include "contracts/DraftScreens.h"
 #include "contracts/ScoutReport.h"
 #include "contracts/Scouting.h"
@@ -356,4 +358,49 @@ TEST(ScoutReport, AsAPopUpQuitLowersTheWait)
     EXPECT_FALSE(::Run.WaitFlag);
     EXPECT_TRUE(report.isNull() || !report->isVisible());
     delete report.data();
+}
+
+TEST(DraftClass, ReportedProspectsLeadWithTheirGradesAndSortingMixesThemBack)
+{
+    ContractLeague league;
+    for (int i = 1; i <= 40; ++i)
+        league.Insert("tblProspects", {{"NoAuto", 200 + i}, {"Nom", QStringLiteral("P%1").arg(100 - i)},
+                                       {"Position", "C"}, {"EntrevParl", "A"}, {"Global", "B-"},
+                                       {"Boston", i == 7 || i == 40}});
+    const QStringList lines = DraftClassReportedFirst("Boston", 200);
+    ASSERT_EQ(lines.size(), 40);
+    EXPECT_EQ(lines[0], "7. P93\tC\tA\t\t\t\t\t\t\tB-");
+    EXPECT_EQ(lines[1], "40. P60\tC\tA\t\t\t\t\t\t\tB-");
+    EXPECT_EQ(lines[2], "1. P99\tC\t???\t???\t???\t???\t???\t???\t???\t???");
+
+    ::Run.UserTeam = "Boston";
+    frmProcRep screen;
+    EXPECT_EQ(screen.windowTitle(), "Prochain repêchage");
+    EXPECT_EQ(screen.List1->item(0)->text(), lines[0]);
+    EXPECT_EQ(screen.List1->currentRow(), 0);
+    QTest::mouseClick(screen.Label4, Qt::LeftButton);
+    EXPECT_TRUE(screen.List1->item(0)->text().startsWith("40. P60\t"));
+    EXPECT_TRUE(screen.List1->item(1)->text().startsWith("39. P61\tC\t???"));
+    EXPECT_EQ(screen.List3->count(), 17);
+    EXPECT_EQ(screen.List4->item(0)->text(), "100% - Centres");
+}
+
+TEST(DraftClass, SharesRoundHalfToEven)
+{
+    ContractLeague league;
+    for (int i = 0; i < 320; ++i)
+        league.Insert("tblProspects", {{"Nom", QStringLiteral("N%1").arg(i)},
+                                       {"Nationalite", i < 41 ? "Canada" : (i < 45 ? "Atlantide" : "Sweden")},
+                                       {"Position", i < 5 ? "G" : (i < 200 ? "D" : "X")}});
+    const QStringList countries = DraftClassNationalityShares();
+    ASSERT_EQ(countries.size(), 17);
+    EXPECT_EQ(countries[3], "13% - Canada");  // 12.8125
+    EXPECT_EQ(countries[0], "0% - Allemagne");
+    EXPECT_EQ(countries[14], "86% - Suède");  // 275 of 320: 85.9375
+    league.db().Exec("DELETE FROM tblProspects WHERE Position = 'X'");
+    const QStringList positions = DraftClassPositionShares();
+    EXPECT_EQ(positions, (QStringList{"0% - Centres", "0% - Ailiers gauche", "0% - Ailiers droit", "98% - Défenseurs",
+                                      "2% - Gardiens"}));  // 5 of 200: 2.5 → 2
+    league.db().Exec("DELETE FROM tblProspects");
+    EXPECT_EQ(DraftClassPositionShares()[0], "0% - Centres");
 }
