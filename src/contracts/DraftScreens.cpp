@@ -1,6 +1,7 @@
 #include "contracts/DraftScreens.h"
 
 #include "contracts/frmHistRepechage.h"
+#include "contracts/frmPickProfile.h"
 #include "contracts/frmPrepDraft.h"
 #include "contracts/frmProcRep.h"
 #include "contracts/frmScoutReport.h"
@@ -12,4 +13,5 @@ void RegisterDraftScreens()
     RegisterScreen(QStringLiteral("frmPrepDraft"), [] { return new frmPrepDraft; });
     RegisterScreen(QStringLiteral("frmScoutReport"), [] { return new frmScoutReport; });
     RegisterScreen(QStringLiteral("frmProcRep"), [] { return new frmProcRep; });
+    RegisterScreen(QStringLiteral("frmPickProfile"), [] { return new frmPickProfile; });
 }

@@ -3,6 +3,8 @@
 #include "cards/CardScreens.h"
 #include "contracts/DraftClass.h"
 #include "contracts/DraftHistory.h"
+#include "contracts/PickProfile.h"
+#include "contracts/frmPickProfile.h"
 #include "contracts/frmProcRep.h"
 #include "contracts/DraftScreens.h"
 #include "contracts/ScoutReport.h"
@@ -403,4 +405,45 @@ TEST(DraftClass, SharesRoundHalfToEven)
                                       "2% - Gardiens"}));  // 5 of 200: 2.5 → 2
     league.db().Exec("DELETE FROM tblProspects");
     EXPECT_EQ(DraftClassPositionShares()[0], "0% - Centres");
+}
+
+TEST(PickProfile, PlacesFromTheStandingsOfTheClubOfOrigin)
+{
+    ContractLeague league;  // Boston and Montreal
+    league.AddTeam("Anaheim", {{"Points", 10}});
+    league.AddTeam("Calgary", {{"Points", 20}});
+    league.AddTeam("Dallas", {{"Points", 30}});
+    league.Update("tblTeam", {{"Points", 40}}, "Equipe = 'Boston'");
+    league.Update("tblTeam", {{"Points", 90}}, "Equipe = 'Montreal'");
+    for (int i = 1; i <= 40; ++i)
+        league.Insert("tblProspects", {{"NoAuto", 500 + i}, {"Nom", QStringLiteral("Espoir %1").arg(i)},
+                                       {"Boston", i == 1}, {"Montreal", i == 34}});
+    league.Insert("tblDraftChoice", {{"Equipe", "Boston"}, {"From", "Boston"}, {"ChoixRonde", 2}});
+    league.Insert("tblDraftChoice", {{"Equipe", "Boston"}, {"From", "Anaheim"}, {"ChoixRonde", 1}});
+    league.Insert("tblDraftChoice", {{"Equipe", "Boston"}, {"From", "NA"}, {"ChoixRonde", 3}});
+    league.Insert("tblDraftChoice", {{"Equipe", "Montreal"}, {"From", "Montreal"}, {"ChoixRonde", 1}});
+    EXPECT_EQ(PickProfileLines("Boston", "Boston"),
+              (QStringList{"1e\tAnaheim\t1\t1\tEspoir 1\tOui", "2e\tOriginal\t4\t34\tEspoir 34\tNon",
+                           "3e\tOriginal\t4\t64\t\tNon"}));
+    // Another club's picks, with the user's reports.
+    EXPECT_EQ(PickProfileLines("Montreal", "Boston"), QStringList{"1e\tOriginal\t5\t5\tEspoir 5\tNon"});
+
+    ::Run.UserTeam = "Boston";
+    RegisterDraftScreens();
+    frmPickProfile screen;
+    EXPECT_EQ(screen.windowTitle(), "Profil des choix");
+    EXPECT_EQ(screen.Combo1->currentText(), "Boston");
+    ASSERT_EQ(screen.List1->count(), 3);
+    screen.List1->setCurrentRow(1);
+    league.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Rapport"),
+                             QStringLiteral("Vous n'avez aucun rapport d'éclaireur sur ce joueur."));
+    QTest::mouseClick(screen.Command1, Qt::LeftButton);
+    screen.List1->setCurrentRow(0);
+    ScriptedRandom draws;
+    draws.push({0.3f});
+    QTest::mouseClick(screen.Command1, Qt::LeftButton);
+    EXPECT_TRUE(league.dialogs.allAnswered());
+    EXPECT_EQ(::Run.PlayerName, "Espoir 1");
+    EXPECT_TRUE(FindLoadedScreen("frmScoutReport"));
+    UnloadChildScreens();
 }
