@@ -5,6 +5,7 @@
 #include "contracts/frmPrepDraft.h"
 #include "contracts/frmProcRep.h"
 #include "contracts/frmScoutReport.h"
+#include "contracts/frmSignProspect.h"
 #include "shell/ScreenRegistry.h"
 
 void RegisterDraftScreens()
@@ -14,4 +15,5 @@ void RegisterDraftScreens()
     RegisterScreen(QStringLiteral("frmScoutReport"), [] { return new frmScoutReport; });
     RegisterScreen(QStringLiteral("frmProcRep"), [] { return new frmProcRep; });
     RegisterScreen(QStringLiteral("frmPickProfile"), [] { return new frmPickProfile; });
+    RegisterScreen(QStringLiteral("frmSignProspect"), [] { return new frmSignProspect; });
 }

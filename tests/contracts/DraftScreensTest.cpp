@@ -3,6 +3,10 @@
 #include "cards/CardScreens.h"
 #include "contracts/DraftClass.h"
 #include "contracts/DraftHistory.h"
+#include "contracts/NegotiationScreens.h"
+#include "contracts/ProspectRights.h"
+#include "contracts/frmSignProspect.h"
+#include "stats/Leaders.h"
 #include "contracts/PickProfile.h"
 #include "contracts/frmPickProfile.h"
 #include "contracts/frmProcRep.h"
@@ -446,4 +450,83 @@ TEST(PickProfile, PlacesFromTheStandingsOfTheClubOfOrigin)
     EXPECT_EQ(::Run.PlayerName, "Espoir 1");
     EXPECT_TRUE(FindLoadedScreen("frmScoutReport"));
     UnloadChildScreens();
+}
+
+TEST(ProspectRights, RightsTextByWeekAndSeasonsLeft)
+{
+    EXPECT_EQ(ProspectRightsText(7, 1), " (Droits expirants)");
+    EXPECT_EQ(ProspectRightsText(8, 1), " (Droits pour un an encore)");
+    EXPECT_EQ(ProspectRightsText(3, 3), " (Droits pour 3 ans encore)");
+    EXPECT_EQ(ProspectRightsText(50, 0), " (Droits pour 0 ans encore)");
+    EXPECT_EQ(ProspectNameOf("A.Zed, (C), 19 ans (Droits expirants)"), "A.Zed");
+}
+
+TEST(ProspectRights, TheRepairKeepsEveryProspectsRights)
+{
+    ContractLeague league;
+    league.AddSkater("P.Moins", "Prospect Boston", "C", {{"ProspectTime", -1}});
+    league.AddSkater("P.Deux", "Prospect Boston", "D", {{"ProspectTime", 2}});
+    league.AddSkater("L.Moins", "FA", "C", {{"ProspectTime", -1}});
+    league.AddSkater("R.Deux", "Boston", "C", {{"ProspectTime", 2}});
+    league.AddGoalie("G.Moins", "Prospect Montreal", {{"ProspectTime", -1}});
+    league.AddGoalie("G.Deux", "Montreal", {{"ProspectTime", 2}});
+    RepairProspectRights();
+    auto time = [&](const char* table, const char* nom) {
+        return league.Get(table, "ProspectTime", "Nom = ?", {nom}).toInt();
+    };
+    EXPECT_EQ(time("tblJoueurs", "P.Moins"), 1);
+    EXPECT_EQ(time("tblJoueurs", "P.Deux"), 2);  // a prospect's rights are never wiped
+    EXPECT_EQ(time("tblJoueurs", "L.Moins"), 0);
+    EXPECT_EQ(time("tblJoueurs", "R.Deux"), 0);
+    EXPECT_EQ(time("tblGardiens", "G.Moins"), 1);
+    EXPECT_EQ(time("tblGardiens", "G.Deux"), 0);
+}
+
+TEST(ProspectRights, TheScreenListsSkatersThenGoaliesSignsUpToWeekFortyAndReleases)
+{
+    ContractLeague league;
+    league.AddSkater("Z.Patineur", "Prospect Boston", "RW", {{"Age", 19}, {"ProspectTime", -1}});
+    league.AddSkater("M.Patineur", "Prospect Boston", "C", {{"Age", 20}, {"ProspectTime", 3}});
+    league.AddGoalie("A.Gardien", "Prospect Boston", {{"Age", 18}, {"ProspectTime", 1}});
+    league.AddSkater("X.Autre", "Prospect Montreal", "C");
+    ::Run.CurrentRound = 41;
+    RegisterNegotiationScreens();
+    RegisterCardScreens();
+    frmSignProspect screen;
+    EXPECT_EQ(screen.windowTitle(), "Signer des prospects");
+    ASSERT_EQ(screen.List1->count(), 3);
+    EXPECT_EQ(screen.List1->item(0)->text(), "M.Patineur, (C), 20 ans (Droits pour 3 ans encore)");
+    EXPECT_EQ(screen.List1->item(1)->text(), "Z.Patineur, (RW), 19 ans (Droits pour un an encore)");
+    EXPECT_EQ(screen.List1->item(2)->text(), "A.Gardien, (G), 18 ans (Droits pour un an encore)");
+
+    league.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Prospect"),
+                             QStringLiteral("Vous ne pouvez pas signer un prospect passé la date du 1er décembre"));
+    QTest::mouseClick(screen.Command1, Qt::LeftButton);
+    EXPECT_TRUE(league.dialogs.allAnswered());
+    EXPECT_FALSE(FindLoadedScreen("frmOffrirContrat"));
+
+    ::Run.CurrentRound = 40;
+    QTest::mouseClick(screen.Command1, Qt::LeftButton);
+    EXPECT_EQ(::Run.PlayerName, "M.Patineur");
+    EXPECT_EQ(::Run.ContractMode, "Prospects");
+    EXPECT_EQ(::Run.ContractYears, 2);
+    EXPECT_EQ(::Run.SalaryCeiling, 925000.0f);
+    EXPECT_EQ(::Run.MainRecordset["Nom"].toString(), "M.Patineur");
+    EXPECT_TRUE(FindLoadedScreen("frmOffrirContrat"));
+    UnloadChildScreens();
+
+    for (int i = 0; i < 3; ++i) {
+        league.dialogs.expectBox(MsgAnswer::Yes, QStringLiteral("Confirmation Libérer"));
+        QTest::mouseClick(screen.Command2, Qt::LeftButton);
+    }
+    EXPECT_TRUE(league.dialogs.allAnswered());
+    EXPECT_EQ(screen.List1->count(), 0);
+    EXPECT_EQ(league.Get("tblGardiens", "Equipe", "Nom = 'A.Gardien'").toString(), "FA");
+    const auto actions = league.Actions();
+    ASSERT_EQ(actions.size(), 3u);
+    EXPECT_EQ(actions[0].mid(0, 3), (QStringList{"111", "M.Patineur", "Release"}));
+    // An empty list: every button does nothing.
+    QTest::mouseClick(screen.Command2, Qt::LeftButton);
+    QTest::mouseClick(screen.Command3, Qt::LeftButton);
+    EXPECT_EQ(league.Actions().size(), 3u);
 }
