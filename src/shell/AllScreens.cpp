@@ -1,4 +1,5 @@
 #include "cards/AnalysisScreens.h"
+#include "career/CareerScreens.h"
 #include "cards/CardScreens.h"
 #include "contracts/ContractScreens.h"
 #include "contracts/NegotiationScreens.h"
@@ -33,4 +34,5 @@ void RegisterAllScreens()
     RegisterSeasonScreens();
     RegisterStandingsScreens();
     RegisterContractScreens();
+    RegisterCareerScreens();
 }

@@ -1,0 +1,20 @@
+#include "career/CareerScreens.h"
+
+#include "career/AllStar.h"
+#include "career/frmAbilities.h"
+#include "career/frmAllStarSelect.h"
+#include "career/frmAttribDG.h"
+#include "career/frmBureauPrez.h"
+#include "career/frmConfPresse.h"
+#include "shell/NewsStep.h"
+#include "shell/ScreenRegistry.h"
+
+void RegisterCareerScreens()
+{
+    RegisterScreen(QStringLiteral("frmConfPresse"), [] { return new frmConfPresse; });
+    RegisterScreen(QStringLiteral("frmAllStarSelect"), [] { return new frmAllStarSelect; });
+    RegisterScreen(QStringLiteral("frmAbilities"), [] { return new frmAbilities; });
+    RegisterScreen(QStringLiteral("frmAttribDG"), [] { return new frmAttribDG; });
+    RegisterScreen(QStringLiteral("frmBureauPrez"), [] { return new frmBureauPrez; });
+    RegisterNewsPageStep(NewsPageSteps::WriteAllStarArticle, WriteAllStarArticle);
+}
