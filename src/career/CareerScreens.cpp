@@ -1,11 +1,15 @@
 #include "career/CareerScreens.h"
 
 #include "career/AllStar.h"
+#include "career/Travel.h"
+#include "career/frmDeathPlayer.h"
+#include "career/frmDestineeOn.h"
 #include "career/frmAbilities.h"
 #include "career/frmAllStarSelect.h"
 #include "career/frmAttribDG.h"
 #include "career/frmBureauPrez.h"
 #include "career/frmConfPresse.h"
+#include "shell/NewGameBatch.h"
 #include "shell/NewsStep.h"
 #include "shell/ScreenRegistry.h"
 
@@ -16,5 +20,8 @@ void RegisterCareerScreens()
     RegisterScreen(QStringLiteral("frmAbilities"), [] { return new frmAbilities; });
     RegisterScreen(QStringLiteral("frmAttribDG"), [] { return new frmAttribDG; });
     RegisterScreen(QStringLiteral("frmBureauPrez"), [] { return new frmBureauPrez; });
+    RegisterScreen(QStringLiteral("frmDestineeOn"), [] { return new frmDestineeOn; });
+    RegisterScreen(QStringLiteral("frmDeathPlayer"), [] { return new frmDeathPlayer; });
     RegisterNewsPageStep(NewsPageSteps::WriteAllStarArticle, WriteAllStarArticle);
+    RegisterNewGameStep(NewGameSteps::BuildTravelItinerary, BuildTravelItinerary);
 }

@@ -48,6 +48,17 @@ NewGameStep RegisterNewGameStep(const QString& name, NewGameStep step)
 
 bool IsNewGameStepRegistered(const QString& name) { return steps().count(name) > 0; }
 
+bool RunNewGameStep(const QString& name)
+{
+    auto it = steps().find(name);
+    if (it == steps().end())
+        return false;
+    // A copy: the step may register or replace steps while it runs.
+    const NewGameStep step = it->second;
+    step();
+    return true;
+}
+
 const QStringList& NewGameStepNames()
 {
     namespace S = NewGameSteps;

@@ -68,7 +68,7 @@ TEST(NewGameBatch, ListsTheStepsOfOtherSubsystemsNotBuiltYet)
     EXPECT_EQ(MissingNewGameSteps(),
               (QStringList{"FillComputerRosters", "FillUserRosterGaps", "BuildDraftPool", "GradeProspects",
                            "DrawQualityOfLife", "AssignCaptainsByLeadership", "BuildLeagueLinesByPotential",
-                           "AssignScheduleRounds", "BuildTravelItinerary", "ComputeTeamNeeds"}));
+                           "AssignScheduleRounds", "ComputeTeamNeeds"}));
 }
 
 TEST(NewGameBatch, AFailingStepLeavesTheLeagueAsItWas)
