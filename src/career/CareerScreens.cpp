@@ -3,6 +3,7 @@
 #include "career/AllStar.h"
 #include "career/Travel.h"
 #include "career/frmDeathPlayer.h"
+#include "career/frmDestineeOff.h"
 #include "career/frmDestineeOn.h"
 #include "career/frmAbilities.h"
 #include "career/frmAllStarSelect.h"
@@ -22,6 +23,7 @@ void RegisterCareerScreens()
     RegisterScreen(QStringLiteral("frmBureauPrez"), [] { return new frmBureauPrez; });
     RegisterScreen(QStringLiteral("frmDestineeOn"), [] { return new frmDestineeOn; });
     RegisterScreen(QStringLiteral("frmDeathPlayer"), [] { return new frmDeathPlayer; });
+    RegisterScreen(QStringLiteral("frmDestineeOff"), [] { return new frmDestineeOff; });
     RegisterNewsPageStep(NewsPageSteps::WriteAllStarArticle, WriteAllStarArticle);
     RegisterNewGameStep(NewGameSteps::BuildTravelItinerary, BuildTravelItinerary);
 }
