@@ -1,4 +1,5 @@
 #include "cards/AnalysisScreens.h"
+#include "career/CareerScreens.h"
 #include "cards/CardScreens.h"
 #include "column/ColumnistPage.h"
 #include "contracts/ContractScreens.h"
@@ -41,4 +42,5 @@ void RegisterAllScreens()
     RegisterColumnSteps();
     RegisterEngineSteps();
     RegisterDraftScreens();
+    RegisterCareerScreens();
 }
