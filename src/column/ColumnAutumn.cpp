@@ -51,32 +51,6 @@ void autumnWorstPowerPlays()
     });
 }
 
-void autumnBestPaid()
-{
-    ColumnTopThree(S("Select * From tblJoueurs Where Equipe <>'FA' Order By Salaire Desc"), {},
-                   S("Select * From tblGardiens Where Equipe <>'FA' Order By Salaire Desc"), {}, "Salaire");
-    ColumnEntryStories(false, {
-        [] {
-            return ColumnText{ColumnEntryName(1) + ", le mieux payé de la DUV !",
-                              ColumnEntryName(1)
-                                  + " est un excellent homme d'affaires. Il a su se négocier un contrat par balle qui devrait le mettre à l'abri du besoin pour le restant de sa vie. Cependant, on se doute que ce salaire soulève beaucoup de critique dans la population qui ne gagnera probablement ce montant dans toute leur vie...Cette saison, il empochera "
-                                  + ColumnSalary(ColumnEntryScore(1)) + " $"};
-        },
-        [] {
-            return ColumnText{ColumnEntryName(2) + " et son lucratif contrat",
-                              "On ne peut pas vraiment reprocher à " + ColumnEntryName(2)
-                                  + " d'avoir su négocier une telle entente. N'empêche qu'à " + ColumnSalary(ColumnEntryScore(2))
-                                  + " $, on se doute que les attentes sont très élevées à son égard. Saura-t-il répondre à tout l'investissement qu'on lui a attribué ?"};
-        },
-        [] {
-            return ColumnText{ColumnEntryName(3) + ", un des joueurs les mieux payés...",
-                              "Vaut-il vraiment tout cet argent ? " + ColumnEntryName(3) + " croit que oui. À "
-                                  + ColumnSalary(ColumnEntryScore(3))
-                                  + " $ par saison, on se demande si aucun joueur de hockey mérite autant d'argent. Pour sa part, le joueur en question dit qu'il ne fait que suivre le marché et refuser autant d'argent aurait été ridicule. On le comprend un peu..."};
-        },
-    });
-}
-
 void autumnBestRoadRecords()
 {
     ColumnRankedRows(S("Select * From tblTeam Order By VAway Desc, DAway"), {}, ColumnPictureOf::Team, {
@@ -179,12 +153,39 @@ void autumnTopTeams()
 
 }  // namespace
 
+void ColumnBestPaid(bool seasonOver)
+{
+    ColumnTopThree(S("Select * From tblJoueurs Where Equipe <>'FA' Order By Salaire Desc"), {},
+                   S("Select * From tblGardiens Where Equipe <>'FA' Order By Salaire Desc"), {}, "Salaire");
+    ColumnEntryStories(false, {
+        [seasonOver] {
+            return ColumnText{ColumnEntryName(1) + ", le mieux payé de la DUV !",
+                              ColumnEntryName(1)
+                                  + " est un excellent homme d'affaires. Il a su se négocier un contrat par balle qui devrait le mettre à l'abri du besoin pour le restant de sa vie. Cependant, on se doute que ce salaire soulève beaucoup de critique dans la population qui ne gagnera probablement ce montant dans toute leur vie..."
+                                  + (seasonOver ? "Il a empoché " + ColumnSalary(ColumnEntryScore(1)) + " $ la saison dernière..."
+                                                : "Cette saison, il empochera " + ColumnSalary(ColumnEntryScore(1)) + " $")};
+        },
+        [] {
+            return ColumnText{ColumnEntryName(2) + " et son lucratif contrat",
+                              "On ne peut pas vraiment reprocher à " + ColumnEntryName(2)
+                                  + " d'avoir su négocier une telle entente. N'empêche qu'à " + ColumnSalary(ColumnEntryScore(2))
+                                  + " $, on se doute que les attentes sont très élevées à son égard. Saura-t-il répondre à tout l'investissement qu'on lui a attribué ?"};
+        },
+        [] {
+            return ColumnText{ColumnEntryName(3) + ", un des joueurs les mieux payés...",
+                              "Vaut-il vraiment tout cet argent ? " + ColumnEntryName(3) + " croit que oui. À "
+                                  + ColumnSalary(ColumnEntryScore(3))
+                                  + " $ par saison, on se demande si aucun joueur de hockey mérite autant d'argent. Pour sa part, le joueur en question dit qu'il ne fait que suivre le marché et refuser autant d'argent aurait été ridicule. On le comprend un peu..."};
+        },
+    });
+}
+
 void WriteColumnAutumn(int week)
 {
     switch (week) {
     case 31: autumnOldestTeams(); break;
     case 33: autumnWorstPowerPlays(); break;
-    case 35: autumnBestPaid(); break;
+    case 35: ColumnBestPaid(false); break;
     case 36: autumnBestRoadRecords(); break;
     case 38: autumnYoungestTeams(); break;
     case 40: autumnBackupGoalies(); break;

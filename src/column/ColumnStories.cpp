@@ -3,7 +3,6 @@
 #include "data/LeagueQuery.h"
 #include "platform/Formats.h"
 
-#include <cmath>
 
 QString ColumnField(const char* field)
 {

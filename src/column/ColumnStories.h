@@ -53,9 +53,10 @@ std::optional<ColumnThree> ColumnThreeOf(const QString& sql, const Params& param
 // "N1 (v1<unit>), N2(v2<unit>) et N3(v3<unit>)": a blank before the first parenthesis only.
 QString ColumnThreeList(const ColumnThree& three, const QString& unit);
 
-// Team and its three: for story k the team is the k-th row of `teamSql` (or the first row of
-// teamSqls[k-1] when given); its three players come from `playerSql`, which binds the team's key
-// as its one value. A missing team or fewer than three players leave the slot blank.
+// Team and its three: for story k the team is the k-th row of teamSqls[0] run again
+// (`sameQueryMovedDown`), or the first row of teamSqls[k-1]; its three players come from
+// `playerSql`, which binds the team's key as its one value, and are listed with `unit` after each
+// value. A missing team or fewer than three players leave the slot blank.
 using ColumnTeamStory = std::function<ColumnText(const QString& team, const QString& list)>;
 void ColumnTeamAndThree(const std::array<QString, 3>& teamSqls, bool sameQueryMovedDown, const QString& playerSql,
                         const char* valueField, const QString& unit, const std::array<ColumnTeamStory, 3>& stories);
@@ -72,7 +73,7 @@ using ColumnPlaces = std::array<ColumnPlace, 3>;
 void ColumnTopThreeMerge(ColumnPlaces& places, const QString& name, float score);
 // Fills Run.TopThreeNames/Scores/Kinds from the first three rows of `skaterSql` and merges the
 // first three of `goalieSql` (when not empty) on `scoreField`. A merged ranking needs three rows
-// of each query, else it is not made (false, every place empty). A skater-only ranking keeps the
+// of each query, else it is not made (0, every place empty). A skater-only ranking keeps the
 // places it has; the return value says how many.
 int ColumnTopThree(const QString& skaterSql, const Params& skaterParams, const QString& goalieSql,
                    const Params& goalieParams, const char* scoreField);

@@ -67,20 +67,15 @@ void divisionPreviewMostUseful(const QString& team)
                    ColumnPlayerPicture(name1));
 }
 
-// The young players' query of one table: those under 30 career games, else the whole roster.
-QString divisionPreviewYoungQuery(const QString& table)
-{
-    const QString young = "Select * From " + table + " Where Equipe = ? And CarMatch <30 Order By Experience, Potentiel Desc";
-    return young;
-}
-
 // Slot 3: the club's most promising young player.
 void divisionPreviewYoungest(const QString& team)
 {
+    // Those under 30 career games; fewer than three of them, the whole roster.
     auto query = [&team](const QString& table) {
-        OpenLeagueQuery(divisionPreviewYoungQuery(table), {team});
+        const QString young = "Select * From " + table + " Where Equipe = ? And CarMatch <30 Order By Experience, Potentiel Desc";
+        OpenLeagueQuery(young, {team});
         if (Run.MainRecordset.RecordCount() >= 3)
-            return divisionPreviewYoungQuery(table);
+            return young;
         return "Select * From " + table + " Where Equipe = ? Order By Experience, Potentiel Desc";
     };
     const QString skaters = query(S("tblJoueurs"));

@@ -2,6 +2,7 @@
 #include "cards/CardScreens.h"
 #include "column/ColumnistPage.h"
 #include "contracts/ContractScreens.h"
+#include "contracts/DraftScreens.h"
 #include "contracts/NegotiationScreens.h"
 #include "engine/EngineSteps.h"
 #include "season/SeasonScreens.h"
@@ -39,4 +40,5 @@ void RegisterAllScreens()
     RegisterTradeScreens();
     RegisterColumnSteps();
     RegisterEngineSteps();
+    RegisterDraftScreens();
 }

@@ -9,6 +9,7 @@
 #include "team/RosterSupport.h"
 #include "trades/GMCorner.h"
 #include "trades/NeedCode.h"
+#include "trades/WaiverClaims.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -100,6 +101,8 @@ void frmCoinDG::UpdateList3()
 {
     RosterGuarded(frmCoinDGCaption, [this] { frmCoinDGFill(List3, NeedsListLines()); });
 }
+
+bool frmCoinDG::SignCPUBallotz(const QString& nom, int pointsBound) { return ::SignCPUBallotz(nom, pointsBound); }
 
 void frmCoinDG::Command4_Click()
 {

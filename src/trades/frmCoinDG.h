@@ -19,6 +19,8 @@ public:
     Q_INVOKABLE void UpdateList1();
     Q_INVOKABLE void UpdateList2();
     Q_INVOKABLE void UpdateList3();
+    // A computer club's claim of a player on waivers (stand-alone game; nothing in the desk calls it).
+    bool SignCPUBallotz(const QString& nom, int pointsBound);
 
     void Form_Load();
     void Form_Unload();

@@ -66,8 +66,7 @@ TEST(NewGameBatch, ListsTheStepsOfOtherSubsystemsNotBuiltYet)
 {
     RegisterAllScreens();
     EXPECT_EQ(MissingNewGameSteps(),
-              (QStringList{"AssignCaptainsByLeadership",
-                           "BuildTravelItinerary"}));
+              (QStringList{"BuildTravelItinerary"}));
 }
 
 TEST(NewGameBatch, AFailingStepLeavesTheLeagueAsItWas)

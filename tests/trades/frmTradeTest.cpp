@@ -8,7 +8,13 @@
 #include "trades/OfferPlaceLabel.h"
 #include "trades/TradeDesk.h"
 #include "trades/TradeHistory.h"
+#include "trades/frmCoinDG.h"
 #include "trades/frmTrade.h"
+#include "trades/frmTradeDeadline.h"
+#include "trades/frmTradeHistory.h"
+
+#include <QLabel>
+#include <QListWidget>
 
 #include <QComboBox>
 #include <QFile>
@@ -313,6 +319,25 @@ TEST(TradeScreenDemo, OpensWithBothListsFilledOnTheDemoLeague)
         EXPECT_EQ(screen.Combo1->count(), 29);
         screen.Combo3->setCurrentIndex(2);
         EXPECT_GT(screen.List1->count(), 0);
+    }
+    {
+        frmCoinDG corner;
+        EXPECT_EQ(corner.List3->count(), 30);
+    }
+    // One trade recorded before the next game: both history screens show it.
+    const QString mine = LeagueConnection()->Scalar("SELECT Nom FROM tblJoueurs WHERE Equipe = ?", {o.team}).toString();
+    const QString other =
+        LeagueConnection()->Scalar("SELECT Nom FROM tblJoueurs WHERE Equipe <> ? AND Equipe LIKE 'D%'", {o.team}).toString();
+    ASSERT_FALSE(mine.isEmpty());
+    ASSERT_FALSE(other.isEmpty());
+    RecordTrade({{mine, o.team, "Dallas"}, {other, "Dallas", o.team}});
+    {
+        frmTradeHistory history;
+        EXPECT_EQ(history.List1->count(), 1);
+        EXPECT_TRUE(history.Panels[0].name->isVisibleTo(&history));
+        frmTradeDeadline deadline;
+        EXPECT_EQ(deadline.TradeCount, 1);
+        EXPECT_FALSE(deadline.Label[0]->text().isEmpty());
     }
     CloseDatabases();
     ResetRunState();
