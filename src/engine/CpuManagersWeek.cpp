@@ -5,13 +5,14 @@
 #include "engine/EngineNews.h"
 #include "engine/TeamNeeds.h"
 #include "platform/Random.h"
+#include "trades/CpuTrades.h"
 #include "trades/TradeValuation.h"
 
 namespace {
 
 std::function<void()>& cpuWeekComputerTrades()
 {
-    static std::function<void()> procedure;
+    static std::function<void()> procedure = [] { MakeComputerTrades(); };
     return procedure;
 }
 

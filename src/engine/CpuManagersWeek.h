@@ -11,6 +11,6 @@ QString OtherTeamDraw();
 QString TradeVerdict(float d, const QString& a, const QString& b);
 void RunCpuManagersWeek();
 
-// The need-driven trades between computer clubs belong to the trade desk; it installs its
-// procedure here. Returns the previous one. Without one, that part of the week does nothing.
+// The need-driven trades between computer clubs: the trade desk's MakeComputerTrades; tests
+// replace it. Returns the previous one.
 std::function<void()> SetMakeComputerTrades(std::function<void()> procedure);

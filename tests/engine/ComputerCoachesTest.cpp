@@ -1,3 +1,4 @@
+#include "EngineTestDraws.h"
 #include "ScriptedRandom.h"
 #include "TestLeague.h"
 
@@ -7,7 +8,6 @@
 
 namespace {
 
-float RollOf(int r) { return float(r - 1) / 99.0f; }
 
 class ComputerCoachesTest : public ::testing::Test {
 protected:

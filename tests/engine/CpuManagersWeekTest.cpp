@@ -1,3 +1,4 @@
+#include "EngineTestDraws.h"
 #include "ScriptedRandom.h"
 #include "TestLeague.h"
 
@@ -7,7 +8,6 @@
 
 namespace {
 
-float RollOf(int r) { return float(r - 1) / 99.0f; }
 constexpr float kCalgary = 0.0f;        // OtherTeamDraw: the first club other than the user's
 constexpr float kDallas = 1.0f / 30.0f;  // the second
 
@@ -36,8 +36,12 @@ protected:
         league.AddGame(500, 30, "Calgary", "Dallas", false, {{"MatchDate", "2024-11-20"}});
         league.AddSkater("A.Calgary", "Calgary", "C", {{"OverallTrade", 60}, {"LineNormal", 3}, {"LinePP", 3}, {"CurButs", 5}, {"CurPasses", 6}, {"CurMatch", 20}});
         league.AddSkater("B.Dallas", "Dallas", "LW", {{"OverallTrade", 60}, {"LineNormal", 7}, {"CurButs", 1}, {"CurPasses", 2}, {"CurMatch", 19}});
+        // The need-driven trades are the trade desk's: only that they are called matters here.
+        m_trades = SetMakeComputerTrades([] {});
     }
+    void TearDown() override { SetMakeComputerTrades(m_trades); }
     TestLeague league;
+    std::function<void()> m_trades;
 };
 
 TEST_F(CpuManagersWeekTest, ARegularTradeWithItsHistoryAndVerdict)

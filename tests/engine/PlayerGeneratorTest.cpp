@@ -1,3 +1,4 @@
+#include "EngineTestDraws.h"
 #include "ScriptedRandom.h"
 #include "TestLeague.h"
 
@@ -8,7 +9,6 @@
 namespace {
 
 // The draw that gives percentage roll r.
-float RollOf(int r) { return float(r - 1) / 99.0f; }
 
 class PlayerGeneratorTest : public ::testing::Test {
 protected:
