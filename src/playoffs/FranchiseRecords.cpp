@@ -189,7 +189,8 @@ void gameRecordsRun(bool secondSide)
     }
     const GameBoxSlot& goalie = GameBoxScore[21];
     const GameBoxLine& g = secondSide ? goalie.second : goalie.first;
-    take(16, g.name, secondSide ? goalie.goalsAgainstSecond : goalie.goalsAgainstFirst, " buts accordés");
+    if (!g.name.isEmpty())
+        take(16, g.name, secondSide ? goalie.goalsAgainstSecond : goalie.goalsAgainstFirst, " buts accordés");
 }
 
 }  // namespace
