@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 namespace {
-QString quoted(const QString& name)
+QString recordsetQuoted(const QString& name)
 {
     QString q = name;
     q.replace(QLatin1Char('"'), QLatin1String("\"\""));
@@ -234,7 +234,7 @@ void Recordset::Update()
     if (m_mode == Mode::None)
         throw DbError(QStringLiteral("Update sans Edit ni AddNew."));
     LeagueDb& db = *m_db;
-    const QString table = quoted(m_shape->table);
+    const QString table = recordsetQuoted(m_shape->table);
 
     if (m_mode == Mode::Edit) {
         if (!m_edits.empty()) {
@@ -243,7 +243,7 @@ void Recordset::Update()
             QStringList cols;
             for (const auto& [idx, v] : m_edits) {
                 // A result may show one column under two names ("Select *, Nom"): write it once.
-                const QString col = quoted(m_shape->origins[idx]);
+                const QString col = recordsetQuoted(m_shape->origins[idx]);
                 if (cols.contains(col))
                     continue;
                 sql += (cols.isEmpty() ? QString() : QStringLiteral(", ")) + col + QStringLiteral(" = ?");
@@ -268,7 +268,7 @@ void Recordset::Update()
     for (size_t i = 0; i < m_dirty.size(); ++i) {
         if (!m_dirty[i])
             continue;
-        const QString col = quoted(m_shape->origins[static_cast<int>(i)]);
+        const QString col = recordsetQuoted(m_shape->origins[static_cast<int>(i)]);
         if (cols.contains(col))
             continue;
         cols << col;
@@ -288,7 +288,7 @@ void Recordset::Update()
     // Read the new row back so that the fields left unwritten show the table's defaults.
     QStringList origins;
     for (const QString& o : m_shape->origins)
-        origins << quoted(o);
+        origins << recordsetQuoted(o);
     const QString back = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(origins.join(QStringLiteral(", ")), table);
     Recordset fresh = db.Query(back, {Value(rowid)});
     Row row;
@@ -310,7 +310,7 @@ void Recordset::Delete()
     requireCurrent("Suppression");
     CancelUpdate();
     Row& row = m_rows[static_cast<size_t>(m_pos)];
-    m_db->Exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_shape->table)), {Value(row.rowid)});
+    m_db->Exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(recordsetQuoted(m_shape->table)), {Value(row.rowid)});
     row.deleted = true;
     --m_live;
 }
@@ -330,7 +330,7 @@ void Recordset::find(int from, const QString& criteria, const Params& params)
     LeagueDb& db = *m_db;
     if (m_shape->updatable) {
         // Evaluated on the table itself so that comparisons keep the columns' collation.
-        Recordset hits = db.Query(QStringLiteral("SELECT rowid FROM %1 WHERE (%2)").arg(quoted(m_shape->table), criteria),
+        Recordset hits = db.Query(QStringLiteral("SELECT rowid FROM %1 WHERE (%2)").arg(recordsetQuoted(m_shape->table), criteria),
                                   params);
         std::unordered_set<qint64> ids;
         for (const Row& r : hits.m_rows)
@@ -348,7 +348,7 @@ void Recordset::find(int from, const QString& criteria, const Params& params)
     // A computed result: test each row's values.
     QStringList cols;
     for (int i = 0; i < FieldCount(); ++i)
-        cols << QStringLiteral("? AS %1").arg(quoted(m_shape->names[i]));
+        cols << QStringLiteral("? AS %1").arg(recordsetQuoted(m_shape->names[i]));
     const QString sql = QStringLiteral("SELECT 1 FROM (SELECT %1) WHERE (%2)").arg(cols.join(QStringLiteral(", ")), criteria);
     for (int i = nextLive(from); i >= 0; i = nextLive(i)) {
         Params all;
