@@ -10,7 +10,7 @@
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+QString ArenaText(const char* s) { return QString::fromUtf8(s); }
 
 // Boston visits Montreal.
 struct ArenaLeague {
@@ -74,7 +74,7 @@ TEST(ArenaScreen, InjuredBoardListsSkatersFirstAndNoneShowsAucune)
     a.league.AddSkater("Z. Sain", "Montreal", "C", {{"Injury", false}});
     FillArenaScreen(a.screen, 1);  // every row shown first
     FillArenaScreen(a.screen, 2);
-    EXPECT_EQ(a.text(11), U("Blessés/Suspendus"));
+    EXPECT_EQ(a.text(11), ArenaText("Blessés/Suspendus"));
     EXPECT_EQ(a.text(12), "Aucune");
     EXPECT_FALSE(a.hidden(12));
     for (int n = 13; n <= 18; ++n)
@@ -109,7 +109,7 @@ TEST(ArenaScreen, LeaderBoardsByPeriod)
         ::Run.CurrentRound = c.week;
         ScriptedRandom draws{0.5f};  // 1 + round(4.5) = 5: the points board
         FillArenaScreen(a.screen, 3);
-        EXPECT_EQ(a.text(11), U(c.heading)) << c.week;
+        EXPECT_EQ(a.text(11), ArenaText(c.heading)) << c.week;
         EXPECT_EQ(a.text(12), "B. Deux : 50 points") << c.week;
         EXPECT_EQ(a.text(13), "A. Un : 50 points") << c.week;
         EXPECT_FALSE(a.hidden(15));
@@ -172,8 +172,8 @@ TEST(ArenaScreen, AllStarBoardReadsTheConferenceLines)
     ::Run.AwayTeam = "East";
     ::Run.HomeTeam = "West";
     FillArenaScreen(a.screen, 6);
-    EXPECT_EQ(a.text(27), U("Étoiles"));
-    EXPECT_EQ(a.text(28), U("Étoiles"));
+    EXPECT_EQ(a.text(27), ArenaText("Étoiles"));
+    EXPECT_EQ(a.text(28), ArenaText("Étoiles"));
     EXPECT_EQ(a.text(12), "Est-Est-Est");
     EXPECT_EQ(a.text(24), "Ouest-Ouest");
     EXPECT_FALSE(a.hidden(26));
