@@ -5,6 +5,7 @@
 #include "contracts/ContractScreens.h"
 #include "contracts/DraftScreens.h"
 #include "contracts/NegotiationScreens.h"
+#include "playoffs/PlayoffScreens.h"
 #include "engine/EngineSteps.h"
 #include "season/SeasonScreens.h"
 #include "shell/NewsStepScreens.h"
@@ -38,6 +39,7 @@ void RegisterAllScreens()
     RegisterSeasonScreens();
     RegisterStandingsScreens();
     RegisterContractScreens();
+    RegisterPlayoffScreens();
     RegisterTradeScreens();
     RegisterColumnSteps();
     RegisterEngineSteps();
