@@ -7,7 +7,6 @@
 
 namespace {
 
-float RollOf(int r) { return float(r - 1) / 99.0f; }
 
 class ComputerContractsTest : public ::testing::Test {
 protected:

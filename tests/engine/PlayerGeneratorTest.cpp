@@ -8,7 +8,6 @@
 namespace {
 
 // The draw that gives percentage roll r.
-float RollOf(int r) { return float(r - 1) / 99.0f; }
 
 class PlayerGeneratorTest : public ::testing::Test {
 protected:

@@ -8,7 +8,6 @@
 
 namespace {
 
-float RollOf(int r) { return float(r - 1) / 99.0f; }
 
 // One row per case: the five ranks in the order C, LW, RW, D, G, and the code.
 TEST(RankTeamNeeds, Cases)
