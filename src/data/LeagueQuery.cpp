@@ -90,26 +90,6 @@ void AdoptLeagueConnection(const std::shared_ptr<LeagueDb>& db)
     leagueQueryLast() = {};
 }
 
-std::shared_ptr<LeagueDb> LeagueFileConnection(const QString& path, const QString& key)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
-    auto& files = openFiles();
-    if (auto it = files.find(canonical); it != files.end())
-        return it->second;
-    auto db = LeagueDb::Open(path, key);
-    files.emplace(canonical, db);
-    return db;
-}
-
-void ReleaseLeagueConnection(const QString& path)
-{
-    const QFileInfo info(path);
-    openFiles().erase(info.exists() ? info.canonicalFilePath() : info.absoluteFilePath());
-    openFiles().erase(info.absoluteFilePath());
-    leagueQueryLast() = {};
-}
-
 void OpenLeagueQuery(const QString& source, const Params& params)
 {
     try {

@@ -14,11 +14,6 @@ std::shared_ptr<LeagueDb> LeagueConnection();
 // error kept in Run.LastQueryError; the three others throw DbError to the caller.
 // Makes an already open connection the run's connection for its file (no second keying).
 void AdoptLeagueConnection(const std::shared_ptr<LeagueDb>& db);
-// The run's one connection to another file (the program's own database): the one already open for
-// it, else a new one keyed with `key`. The file is held while the run keeps it.
-std::shared_ptr<LeagueDb> LeagueFileConnection(const QString& path, const QString& key);
-// Forgets the run's connection to a file, so that the file is let go once nobody holds it.
-void ReleaseLeagueConnection(const QString& path);
 
 void OpenLeagueQuery(const QString& source, const Params& params = {});
 void OpenLeagueQuery2(const QString& source, const Params& params = {});

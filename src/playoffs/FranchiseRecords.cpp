@@ -204,12 +204,23 @@ bool RecordRowLowerIsBetter(int row)
 
 std::shared_ptr<LeagueDb> ProgramDatabase()
 {
+    static std::shared_ptr<LeagueDb> cached;
+    static QString cachedPath;
+    static QString cachedKey;
     const QString path = QDir(Run.AppFolder).filePath(QStringLiteral("Database/Vespra.mdb"));
     const QString canonical = recordsCanonical(path);
     // At start-up the program database is the run's league file: one connection serves both.
     if (!Run.DatabasePath.isEmpty() && recordsCanonical(Run.DatabasePath) == canonical)
         return LeagueConnection();
-    return LeagueFileConnection(path, recordsKeyFromSuffix());
+    const QString key = recordsKeyFromSuffix();
+    if (cached && cachedPath == canonical && cachedKey == key && QFileInfo::exists(canonical))
+        return cached;
+    // The file admits one connection: the previous one goes before another is opened.
+    cached.reset();
+    cached = LeagueDb::Open(path, key);
+    cachedPath = canonical;
+    cachedKey = key;
+    return cached;
 }
 
 void MergeAllTimeRecords()

@@ -1,4 +1,5 @@
 #include "cards/AnalysisScreens.h"
+#include "career/CareerScreens.h"
 #include "cards/CardScreens.h"
 #include "column/ColumnistPage.h"
 #include "contracts/ContractScreens.h"
@@ -43,4 +44,5 @@ void RegisterAllScreens()
     RegisterColumnSteps();
     RegisterEngineSteps();
     RegisterDraftScreens();
+    RegisterCareerScreens();
 }

@@ -1,3 +1,4 @@
+#include "EngineTestDraws.h"
 #include "ScriptedRandom.h"
 #include "TestLeague.h"
 

@@ -1,4 +1,3 @@
-#include "data/LeagueQuery.h"
 #include "TestLeague.h"
 
 #include "data/LeagueFile.h"
@@ -8,7 +7,7 @@
 
 namespace {
 
-QString FranchiseRecordsU(const char* s) { return QString::fromUtf8(s); }
+QString RecordText(const char* s) { return QString::fromUtf8(s); }
 
 Fields EmptyRecord(const char* type, int k)
 {
@@ -26,7 +25,6 @@ struct RecordsLeague {
         for (int k = 1; k <= kFranchiseRecordRows; ++k)
             league.Insert("tblDGRecords", EmptyRecord("Current", k));
         program = CreateLeagueFile(league.path("Database/Vespra.mdb"), TestLeague::Key);
-        AdoptLeagueConnection(program);  // the run's one connection to it, as at start-up
         for (int k = 1; k <= kFranchiseRecordRows; ++k) {
             Fields f = EmptyRecord("AllTime", k);
             QStringList cols, marks;
@@ -38,6 +36,9 @@ struct RecordsLeague {
             }
             program->Exec("Insert Into tblDGRecords (" + cols.join(", ") + ") Values (" + marks.join(", ") + ")", values);
         }
+        // The program database admits one connection: the test reads it through the run's.
+        program.reset();
+        program = ProgramDatabase();
         ::Run.UserTeam = "Montreal";
         ::Run.SeasonYear = 2010;
         ::Run.MainUserNickName = "Le Boss";
@@ -120,26 +121,24 @@ TEST(RecordsMerge, ASetShortOfRowsOrAMissingDatabaseWritesNothing)
     }
     {
         RecordsLeague r;
-        ReleaseLeagueConnection(r.program->Path());
         r.program.reset();
         ::Run.AppFolder = r.league.path("Ailleurs");  // no Database\Vespra.mdb there
         try {
             MergeAllTimeRecords();
             ADD_FAILURE() << "no error";
         } catch (const DbError& e) {
-            EXPECT_TRUE(e.message().startsWith(FranchiseRecordsU("Base de données du programme inaccessible"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().startsWith(RecordText("Base de données du programme inaccessible"))) << e.message().toStdString();
         }
     }
     {
         RecordsLeague r;
-        ReleaseLeagueConnection(r.program->Path());
         r.program.reset();
         ::Run.ConnectSuffix = ";Pwd=une-autre-cle";
         try {
             MergeAllTimeRecords();
             ADD_FAILURE() << "no error";
         } catch (const DbError& e) {
-            EXPECT_TRUE(e.message().contains(FranchiseRecordsU("la clé des ligues ne l'ouvre pas"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(RecordText("la clé des ligues ne l'ouvre pas"))) << e.message().toStdString();
         }
     }
 }
@@ -253,11 +252,11 @@ TEST(SingleGameRecords, EmptyRowsGoToTheLastSlotAndARookieDefencemanTakesTwoRows
     EXPECT_EQ(r.current(1, "Team").toString(), "Laval");
     EXPECT_EQ(r.current(1, "Year").toInt(), 2011);
     EXPECT_EQ(r.current(11, "Player").toString(), "J13");
-    EXPECT_EQ(r.current(11, "Details").toString(), FranchiseRecordsU(" mins de pénalité"));
+    EXPECT_EQ(r.current(11, "Details").toString(), RecordText(" mins de pénalité"));
     EXPECT_EQ(r.current(12, "Player").toString(), "X. Dur");  // 12 < 13
     EXPECT_EQ(r.current(3, "Player").toString(), "J13");      // the rookie row of goals
     EXPECT_EQ(r.current(16, "Player").toString(), "G. Gardien");
-    EXPECT_EQ(r.current(16, "Details").toString(), FranchiseRecordsU(" buts accordés"));
+    EXPECT_EQ(r.current(16, "Details").toString(), RecordText(" buts accordés"));
     // The season check ran after: the club's goal leader holds row 17.
     EXPECT_NE(r.current(17, "Player").toString(), "None");
     EXPECT_EQ(r.current(17, "Week").toInt(), 0);

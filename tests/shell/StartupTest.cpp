@@ -384,6 +384,10 @@ TEST(DemoLeagueStart, TheDeskOpensADemoLeagueOnItsClub)
                       [] { qobject_cast<frmLoad*>(FindLoadedScreen("frmLoad"))->Command1->click(); });
             qobject_cast<frmDepart*>(QApplication::activeModalWidget())->Command5->click();
         });
+        // Week 58 shows the all-star rosters before the desk opens.
+        whenReady([] { return FindLoadedScreen("frmAllStarSelect") != nullptr; }, [] {
+            FindLoadedScreen("frmAllStarSelect")->findChild<QPushButton*>("Command2")->click();
+        });
         desk.MDIForm_Load();
         EXPECT_FALSE(run.ended);
         EXPECT_EQ(::Run.UserTeam, "NY Igloos");
