@@ -160,9 +160,12 @@ void arenaPoints(frmArenaScreen& s, const ArenaSide& side, const ArenaPeriod& p)
     arenaSet(s, side.heading, arenaHeading("Pointeurs", p));
     const ArenaLeaders l = arenaLeaders(
         QStringLiteral(" Order By %1Points Desc, %1Buts Desc").arg(prefix), prefix + QStringLiteral("Points"), side.key);
-    for (int k = 0; k < l.names.size(); ++k)
-        arenaSet(s, side.firstRow + k, l.names[k] + QStringLiteral(" : ") + QString::number(l.values[k])
-                                           + QStringLiteral(" points"));
+    // The four rows stay on view: a club short of players leaves the rest blank, not stale.
+    for (int k = 0; k < 4; ++k)
+        arenaSet(s, side.firstRow + k,
+                 k < l.names.size() ? l.names[k] + QStringLiteral(" : ") + QString::number(l.values[k])
+                                          + QStringLiteral(" points")
+                                    : QString());
 }
 
 void arenaPlusMinus(frmArenaScreen& s, const ArenaSide& side, const ArenaPeriod& p)

@@ -112,6 +112,7 @@ TEST(ArenaScreen, LeaderBoardsByPeriod)
         EXPECT_EQ(a.text(11), ArenaText(c.heading)) << c.week;
         EXPECT_EQ(a.text(12), "B. Deux : 50 points") << c.week;
         EXPECT_EQ(a.text(13), "A. Un : 50 points") << c.week;
+        EXPECT_EQ(a.text(14), "") << c.week;
         EXPECT_FALSE(a.hidden(15));
         EXPECT_TRUE(a.hidden(16));
     }
