@@ -1,5 +1,6 @@
 #include "contracts/DraftScreens.h"
 
+#include "contracts/frmAgentsLibres.h"
 #include "contracts/frmHistRepechage.h"
 #include "contracts/frmPickProfile.h"
 #include "contracts/frmPrepDraft.h"
@@ -10,6 +11,7 @@
 
 void RegisterDraftScreens()
 {
+    RegisterScreen(QStringLiteral("frmAgentsLibres"), [] { return new frmAgentsLibres; });
     RegisterScreen(QStringLiteral("frmHistRepechage"), [] { return new frmHistRepechage; });
     RegisterScreen(QStringLiteral("frmPrepDraft"), [] { return new frmPrepDraft; });
     RegisterScreen(QStringLiteral("frmScoutReport"), [] { return new frmScoutReport; });

@@ -3,6 +3,7 @@
 #include "cards/CardScreens.h"
 #include "contracts/DraftClass.h"
 #include "contracts/DraftHistory.h"
+#include "contracts/frmAgentsLibres.h"
 #include "contracts/NegotiationScreens.h"
 #include "contracts/ProspectRights.h"
 #include "contracts/frmSignProspect.h"
@@ -529,4 +530,88 @@ TEST(ProspectRights, TheScreenListsSkatersThenGoaliesSignsUpToWeekFortyAndReleas
     QTest::mouseClick(screen.Command2, Qt::LeftButton);
     QTest::mouseClick(screen.Command3, Qt::LeftButton);
     EXPECT_EQ(league.Actions().size(), 3u);
+}
+
+TEST(FreeAgentMarket, OpensOnLastSeasonBeforeWeekEightThenOnTheCareerSortedByPoints)
+{
+    ContractLeague league;
+    league.AddSkater("A.Peu", "FA", "C", {{"LastPoints", 10}, {"CarPoints", 300}});
+    league.AddSkater("B.Beaucoup", "FA", "LW", {{"LastPoints", 50}, {"CarPoints", 100}});
+    league.AddSkater("C.Club", "Boston", "C", {{"LastPoints", 90}});
+    league.AddGoalie("G.Gardien", "FA", {{"CarMatch", 40}, {"CarV", 20}, {"CarD", 15}, {"CarMBA", 2.5}, {"CarPCT", 900},
+                                         {"CarBL", 3}});
+    league.AddGoalie("H.Gardien", "FA", {{"CarV", 25}, {"CarMBA", 3.1}});
+    ::Run.CurrentRound = 7;
+    {
+        frmAgentsLibres market;
+        EXPECT_EQ(market.Combo2->currentText(), "Dernière");
+        ASSERT_EQ(market.List1->count(), 2);
+        EXPECT_TRUE(market.List1->item(0)->text().startsWith("B.Beaucoup\tLW\t"));
+    }
+    ::Run.CurrentRound = 8;
+    frmAgentsLibres market;
+    EXPECT_EQ(market.Combo2->currentText(), "Carrière");
+    EXPECT_TRUE(market.List1->item(0)->text().startsWith("A.Peu\tC\t"));
+    EXPECT_EQ(::Run.QueryText, "Select * From tblJoueurs Where Equipe ='FA' Order By CarPoints Desc");
+
+    market.Combo1->setCurrentIndex(1);
+    EXPECT_EQ(market.Label4->text(), "MBA");
+    EXPECT_EQ(market.Label6->text(), "BL");
+    ASSERT_EQ(market.List1->count(), 2);
+    EXPECT_TRUE(market.List1->item(0)->text().startsWith("H.Gardien\tG\t"));  // by wins
+    QTest::mouseClick(market.Label4, Qt::LeftButton);  // lowest average first
+    EXPECT_EQ(market.List1->item(0)->text(), "G.Gardien\tG\t40\t20\t15\t2.50\t.900\t3");
+    QTest::mouseClick(market.Label7, Qt::LeftButton);
+    EXPECT_EQ(::Run.QueryText, "Select * From tblGardiens Where Equipe ='FA' Order By Nom");
+    market.Combo1->setCurrentIndex(0);
+    EXPECT_EQ(market.Label2->text(), "B");
+    EXPECT_TRUE(market.List1->item(0)->text().startsWith("A.Peu\t"));
+}
+
+TEST(FreeAgentMarket, TheOfferChecksComeInTheirOrderAndTheDemandTakesTheYearsByAge)
+{
+    ContractLeague league;
+    league.AddSkater("Refuse.Tout", "FA", "C", {{"FAWant", true}, {"CarPoints", 90}});
+    league.AddSkater("Deja.Offert", "FA", "C", {{"AlreadyOffered", true}, {"CarPoints", 80}});
+    league.AddSkater("Jeune.Vingt", "FA", "C", {{"Age", 24}, {"Experience", 1}, {"CarPoints", 70}});
+    league.AddSkater("Vieux.Trente", "FA", "C", {{"Age", 36}, {"Experience", 12}, {"CarPoints", 60}});
+    league.AddSkater("Recrue.Age", "FA", "C", {{"Age", 33}, {"Experience", 0}, {"CarPoints", 50}});
+    ::Run.CurrentRound = 20;
+    frmAgentsLibres market;
+    ASSERT_EQ(market.List1->count(), 5);
+
+    struct Case {
+        int row;
+        const char* title;
+        const char* text;
+    } refusals[] = {
+        {0, "Est-ce clair ???", "Je vous l'ai déjà dit ! Je ne veux rien savoir d'évoluer avec votre équipe !!!"},
+        {1, "Offre soumise", "Vous avez déjà soumis une offre pour ce joueur pendant ce tour."},
+    };
+    for (const Case& c : refusals) {
+        market.List1->setCurrentRow(c.row);
+        league.dialogs.expectBox(MsgAnswer::OK, QString::fromUtf8(c.title), QString::fromUtf8(c.text));
+        QTest::mouseClick(market.Command1, Qt::LeftButton);
+        EXPECT_TRUE(league.dialogs.allAnswered()) << c.title;
+    }
+    const std::pair<int, int> years[] = {{2, 4}, {3, 1}, {4, 2}};
+    for (const auto& [row, expected] : years) {
+        market.List1->setCurrentRow(row);
+        QTest::mouseClick(market.Command1, Qt::LeftButton);
+        EXPECT_EQ(::Run.ContractYears, expected) << row;
+        EXPECT_EQ(::Run.ContractMode, "FreeAgents");
+        EXPECT_EQ(::Run.CallerTag, "FA");
+        EXPECT_EQ(::Run.SalaryCeiling, 10000000.0f);
+        EXPECT_EQ(::Run.AskedSalary, league.Demand(::Run.PlayerName, static_cast<qint16>(expected)));
+    }
+
+    // The turn's offer made: refused before anything else, even with an empty list.
+    league.SetLeagueInfos({{"OpenFreeAgents", true}});
+    league.db().Exec("UPDATE tblJoueurs SET Equipe = 'Boston'");
+    market.InitForm();
+    EXPECT_EQ(market.List1->count(), 0);
+    league.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur offre agent libre"),
+                             QStringLiteral("Vous avez déjà soumis votre offre à un agent libre ce tour-ci"));
+    QTest::mouseClick(market.Command1, Qt::LeftButton);
+    EXPECT_TRUE(league.dialogs.allAnswered());
 }
