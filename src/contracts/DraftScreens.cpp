@@ -2,6 +2,7 @@
 
 #include "contracts/frmAgentsLibres.h"
 #include "contracts/frmHistRepechage.h"
+#include "contracts/frmNewFreeAgents.h"
 #include "contracts/frmPickProfile.h"
 #include "contracts/frmPrepDraft.h"
 #include "contracts/frmProcRep.h"
@@ -13,6 +14,7 @@ void RegisterDraftScreens()
 {
     RegisterScreen(QStringLiteral("frmAgentsLibres"), [] { return new frmAgentsLibres; });
     RegisterScreen(QStringLiteral("frmHistRepechage"), [] { return new frmHistRepechage; });
+    RegisterScreen(QStringLiteral("frmNewFreeAgents"), [] { return new frmNewFreeAgents; });
     RegisterScreen(QStringLiteral("frmPrepDraft"), [] { return new frmPrepDraft; });
     RegisterScreen(QStringLiteral("frmScoutReport"), [] { return new frmScoutReport; });
     RegisterScreen(QStringLiteral("frmProcRep"), [] { return new frmProcRep; });

@@ -3,6 +3,8 @@
 #include "cards/CardScreens.h"
 #include "contracts/DraftClass.h"
 #include "contracts/DraftHistory.h"
+#include "contracts/FreeAgentHunt.h"
+#include "contracts/frmNewFreeAgents.h"
 #include "contracts/frmAgentsLibres.h"
 #include "contracts/NegotiationScreens.h"
 #include "contracts/ProspectRights.h"
@@ -614,4 +616,150 @@ TEST(FreeAgentMarket, TheOfferChecksComeInTheirOrderAndTheDemandTakesTheYearsByA
                              QStringLiteral("Vous avez déjà soumis votre offre à un agent libre ce tour-ci"));
     QTest::mouseClick(market.Command1, Qt::LeftButton);
     EXPECT_TRUE(league.dialogs.allAnswered());
+}
+
+TEST(FreeAgentHunt, ObjectivesByBandCaptionsAndSuitors)
+{
+    EXPECT_EQ(FreeAgentObjectives("C", 57, false),
+              "Évoluer sur le 2e trio avec beaucoup de temps de glace sur les avantages numériques.");
+    EXPECT_EQ(FreeAgentObjectives("LW", 56, false), "Évoluer sur le 2e trio. Les unités spéciales ont peu d'importance.");
+    EXPECT_EQ(FreeAgentObjectives("RW", 34, false), "Aucun objectif à part signer un contrat.");
+    EXPECT_EQ(FreeAgentObjectives("LW", 65, false),
+              "Être ailier gauche sur le premier trio et sur la première unité en avantage numérique.");
+    EXPECT_EQ(FreeAgentObjectives("D", 80, false),
+              "1ère unité défensive, 1ère unité avantage et désavantage numérique. Être le plus haut salarié de votre "
+              "équipe.");
+    EXPECT_EQ(FreeAgentObjectives("G", 79, true),
+              "Être le 1er gardien de votre organisation et garder au moins 60 parties.Être parmi les cinq mieux payés "
+              "de votre organisation");
+    EXPECT_EQ(FreeAgentObjectives("G", 64, true), "Garder entre 40 et 45 parties avec votre organisation.");
+    EXPECT_EQ(HuntCaption(3), "Chasse aux joueurs autonomes : Tour 3 de 5");
+    EXPECT_EQ(HuntCaption(6), "Chasse aux joueurs autonomes : Complétée");
+    EXPECT_EQ(OfferText(1500000, 1), "1" + QString(QChar(0x00A0)) + "500" + QString(QChar(0x00A0)) + "000$ pendant 1 an");
+    EXPECT_TRUE(OfferText(900000, 4).endsWith("$ pendant 4 ans"));
+
+    ContractLeague league;
+    EXPECT_EQ(CourtingClubs("Personne"), "Aucune équipe");
+    league.Insert("tblFreeAgentsOffers", {{"Nom", "Courtise"}, {"Equipe", "Montreal"}, {"Priority", 1}});
+    league.Insert("tblFreeAgentsOffers", {{"Nom", "Courtise"}, {"Equipe", "Boston"}, {"Priority", 2}});
+    EXPECT_EQ(CourtingClubs("Courtise"), "Boston, Montreal");
+}
+
+namespace {
+
+// The hunt in its third turn: free agents, league signings and the user's offers.
+struct HuntLeague : ContractLeague {
+    HuntLeague()
+    {
+        SetSettings({{"ElaborateUFATurn", 3}});
+        AddSkater("F.Avant", "FA", "C", {{"Overall", 57}, {"Age", 27}, {"Experience", 5}, {"LastPoints", 40}});
+        AddSkater("F.Arriere", "FA", "D", {{"Overall", 50}, {"LastPoints", 20}});
+        AddGoalie("F.Gardien", "FA", {{"Overall", 64}, {"LastV", 12}, {"LastMBA", 2.5}});
+        for (const char* nom : {"F.Un", "F.Deux", "F.Trois", "F.Quatre"})
+            AddSkater(nom, "FA", "LW", {{"Overall", 45}});
+        Insert("tblFASignings", {{"Nom", "S.Def1"}, {"Equipe", "Montreal"}, {"Position", "D"}, {"Salaire", 1000000.0},
+                                 {"AnneeCont", 1}});
+        Insert("tblFASignings", {{"Nom", "S.Def2"}, {"Equipe", "Montreal"}, {"Position", "D"}, {"Salaire", 3000000.0},
+                                 {"AnneeCont", 3}});
+        Insert("tblFASignings", {{"Nom", "S.Avant"}, {"Equipe", "Montreal"}, {"Position", "C"}, {"Salaire", 5000000.0},
+                                 {"AnneeCont", 2}});
+        Insert("tblFASignings", {{"Nom", "S.Ailleurs"}, {"Equipe", "Boston"}, {"Position", "D"}, {"Salaire", 9000000.0},
+                                 {"AnneeCont", 2}});
+    }
+    void Offer(const char* nom, int priority, int years = 2)
+    {
+        Insert("tblFreeAgentsOffers", {{"Nom", nom}, {"Equipe", "Boston"}, {"Position", "LW"}, {"Salaire", 1000000.0},
+                                       {"AnneeCont", years}, {"Priority", priority}});
+    }
+    QStringList Priorities()
+    {
+        QStringList out;
+        for (Recordset rs = db().Query("SELECT * FROM tblFreeAgentsOffers WHERE Equipe = 'Boston' ORDER BY Priority");
+             rs.HasCurrent(); rs.MoveNext())
+            out << rs["Nom"].toString() + ":" + rs["Priority"].toString();
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST(FreeAgentHunt, TheScreenOpensOnSkatersByPointsAndFiltersTheSignings)
+{
+    HuntLeague league;
+    frmNewFreeAgents screen;
+    EXPECT_EQ(screen.windowTitle(), "Chasse aux joueurs autonomes : Tour 3 de 5");
+    EXPECT_TRUE(screen.Command4->isEnabled());
+    ASSERT_GT(screen.List1->count(), 0);
+    EXPECT_EQ(screen.List1->item(0)->text(), "F.Avant\tC\t0\t0\t0\t40");
+    EXPECT_EQ(screen.Label1->text(), "F.Avant");
+    EXPECT_EQ(screen.Label3->text(), "27 ans");
+    EXPECT_EQ(screen.Label6->text(), "Évoluer sur le 2e trio avec beaucoup de temps de glace sur les avantages numériques.");
+    EXPECT_EQ(screen.Label7->text(), "Aucune équipe");
+    EXPECT_EQ(screen.List2->count(), 4);  // every skater signing of every club
+    screen.Combo1->setCurrentIndex(1);
+    EXPECT_EQ(screen.Label10->text(), "MBA");
+    EXPECT_EQ(screen.List1->item(0)->text(), "F.Gardien\tG\t0\t12\t0\t2.50");
+
+    screen.Combo4->setCurrentText("Montreal");
+    screen.Combo3->setCurrentIndex(5);
+    QTest::mouseClick(screen.Label5, Qt::LeftButton);
+    ASSERT_EQ(screen.List2->count(), 2);
+    EXPECT_TRUE(screen.List2->item(0)->text().startsWith("S.Def2\tD\t"));
+    EXPECT_TRUE(screen.List2->item(0)->text().endsWith("$ pour 3 ans"));
+    EXPECT_TRUE(screen.List2->item(1)->text().endsWith("$ pour 1 an"));
+
+    league.SetSettings({{"ElaborateUFATurn", 6}});
+    frmNewFreeAgents over;
+    EXPECT_EQ(over.windowTitle(), "Chasse aux joueurs autonomes : Complétée");
+    EXPECT_FALSE(over.Command4->isEnabled());
+}
+
+TEST(FreeAgentHunt, ThePriorityListWithdrawsSwapsAndAsksBeforeAFourthOffer)
+{
+    HuntLeague league;
+    frmNewFreeAgents screen;
+    for (QPushButton* b : {screen.Command5, screen.Command6, screen.Command7, screen.Command8, screen.Command9,
+                           screen.Command10, screen.Command11, screen.Command12, screen.Command13, screen.Command14})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_EQ(screen.Label9->text(), "Aucun joueur");
+    EXPECT_EQ(screen.Label14->text(), "Aucune offre");
+
+    league.Offer("F.Un", 1, 1);
+    league.Offer("F.Deux", 2);
+    screen.LoadOfferInterface();
+    EXPECT_EQ(screen.Label9->text(), "F.Un, LW");
+    EXPECT_TRUE(screen.Label14->text().endsWith("$ pendant 1 an"));
+    EXPECT_TRUE(screen.Command11->isEnabled());
+    EXPECT_TRUE(screen.Command12->isEnabled());
+    EXPECT_FALSE(screen.Command13->isEnabled());
+
+    league.Offer("F.Trois", 3);
+    screen.LoadOfferInterface();
+    QTest::mouseClick(screen.Command13, Qt::LeftButton);
+    EXPECT_EQ(league.Priorities(), (QStringList{"F.Un:1", "F.Trois:2", "F.Deux:3"}));
+    QTest::mouseClick(screen.Command14, Qt::LeftButton);
+    EXPECT_EQ(league.Priorities(), (QStringList{"F.Un:1", "F.Deux:2", "F.Trois:3"}));
+    EXPECT_EQ(league.Count("tblFreeAgentsOffers", "Priority = 1000"), 0);
+
+    // The list full: a fourth player is asked about; one already listed is refused.
+    screen.Combo1->setCurrentIndex(4);  // left wings
+    for (int i = 0; i < screen.List1->count(); ++i)
+        if (screen.List1->item(i)->text().startsWith("F.Deux\t"))
+            screen.List1->setCurrentRow(i);
+    league.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Offre"),
+                             QStringLiteral("Cet agent libre figure déjà sur votre liste de priorité"));
+    QTest::mouseClick(screen.Command4, Qt::LeftButton);
+    for (int i = 0; i < screen.List1->count(); ++i)
+        if (screen.List1->item(i)->text().startsWith("F.Quatre\t"))
+            screen.List1->setCurrentRow(i);
+    league.dialogs.expectBox(MsgAnswer::No, QStringLiteral("Confirmation Négociation"),
+                             QStringLiteral("En approchant F.Quatre, F.Trois sera retiré de votre liste de priorité de "
+                                            "négociation. Souhaitez-vous continuer ?"));
+    QTest::mouseClick(screen.Command4, Qt::LeftButton);
+    EXPECT_TRUE(league.dialogs.allAnswered());
+
+    QTest::mouseClick(screen.Command6, Qt::LeftButton);
+    EXPECT_EQ(league.Priorities(), (QStringList{"F.Deux:1", "F.Trois:2"}));
+    EXPECT_EQ(screen.Label19->text(), "Aucun joueur");
+    EXPECT_FALSE(screen.Command10->isEnabled());
 }
