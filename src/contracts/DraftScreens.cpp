@@ -1,6 +1,7 @@
 #include "contracts/DraftScreens.h"
 
 #include "contracts/frmAgentsLibres.h"
+#include "contracts/frmFASignStart.h"
 #include "contracts/frmHistRepechage.h"
 #include "contracts/frmNewFreeAgents.h"
 #include "contracts/frmPickProfile.h"
@@ -13,6 +14,7 @@
 void RegisterDraftScreens()
 {
     RegisterScreen(QStringLiteral("frmAgentsLibres"), [] { return new frmAgentsLibres; });
+    RegisterScreen(QStringLiteral("frmFASignStart"), [] { return new frmFASignStart; });
     RegisterScreen(QStringLiteral("frmHistRepechage"), [] { return new frmHistRepechage; });
     RegisterScreen(QStringLiteral("frmNewFreeAgents"), [] { return new frmNewFreeAgents; });
     RegisterScreen(QStringLiteral("frmPrepDraft"), [] { return new frmPrepDraft; });

@@ -3,6 +3,8 @@
 #include "cards/CardScreens.h"
 #include "contracts/DraftClass.h"
 #include "contracts/DraftHistory.h"
+#include "contracts/FASignings.h"
+#include "contracts/frmFASignStart.h"
 #include "contracts/FreeAgentHunt.h"
 #include "contracts/frmNewFreeAgents.h"
 #include "contracts/frmAgentsLibres.h"
@@ -762,4 +764,66 @@ TEST(FreeAgentHunt, ThePriorityListWithdrawsSwapsAndAsksBeforeAFourthOffer)
     EXPECT_EQ(league.Priorities(), (QStringList{"F.Deux:1", "F.Trois:2"}));
     EXPECT_EQ(screen.Label19->text(), "Aucun joueur");
     EXPECT_FALSE(screen.Command10->isEnabled());
+}
+
+TEST(SigningsReview, CommentsByPositionOverallAndAge)
+{
+    EXPECT_EQ(SigningComment("C", 81, 36),
+              "Ce vétéran centre tout étoile aura un temps de glace important dans notre équipe.");
+    EXPECT_EQ(SigningComment("C", 81, 35),
+              "C'est vraiment une bénédiction de mettre la main sur un centre de ce calibre dans la fleur de l'âge.");
+    EXPECT_EQ(SigningComment("G", 80, 30),
+              "Incroyable de voir sur le marché un gardien dans la fleur de l'âge si dominant. Un coup fumant !");
+    EXPECT_EQ(SigningComment("D", 45, 20), "Nous donnons une dernière chance à ce défenseur...A lui de la saisir !");
+    EXPECT_EQ(SigningComment("RW", 46, 33),
+              "Une petite signature qui assure un peu de relève en cas de problème majeur au sein de l'organisation...");
+    EXPECT_EQ(SigningComment("LW", 70.5, 32),
+              "Voilà un ailier gauche qui jouera facilement sur l'un de nos deux premiers trios. Un ajout important !");
+    EXPECT_EQ(SigningComment("X", 70, 30), "");
+    EXPECT_TRUE(SigningContractLine(1000000, 1).endsWith("$ pour un an."));
+    EXPECT_TRUE(SigningContractLine(1000000, 3).endsWith("$ pour 3 ans."));
+    EXPECT_TRUE(SigningContractLine(1000000, 3).startsWith("Contrat de 1"));
+}
+
+TEST(SigningsReview, SevenSigningsPageThreeThreeAndOne)
+{
+    ContractLeague league;
+    for (int i = 0; i < 7; ++i)
+        league.Insert("tblFASignings", {{"Nom", QStringLiteral("Signe %1").arg(i)}, {"Equipe", i == 6 ? "Boston" : "Montreal"},
+                                        {"Position", "C"}, {"Age", 30}, {"Overall", 90 - i}, {"Salaire", 1000000.0},
+                                        {"AnneeCont", 2}});
+    ::Run.GMPicturePath = "/moi/DG1.jpg";
+    frmFASignStart review;
+    EXPECT_EQ(review.windowTitle(), "Signatures d'agents libres au début de la saison");
+    EXPECT_EQ(review.SigningCount(), 7);
+    EXPECT_EQ(review.Label1->text(), "Signe 0 (C), 30 ans.");
+    EXPECT_EQ(review.Label7->text(), "Signe 2 (C), 30 ans.");
+    EXPECT_TRUE(review.Background().endsWith("FASignStart3.jpg"));
+    EXPECT_FALSE(review.Command1->isEnabled());
+    EXPECT_TRUE(review.Command3->isEnabled());
+    QTest::mouseClick(review.Command3, Qt::LeftButton);
+    EXPECT_EQ(review.Label1->text(), "Signe 3 (C), 30 ans.");
+    EXPECT_TRUE(review.Command1->isEnabled());
+    QTest::mouseClick(review.Command3, Qt::LeftButton);
+    EXPECT_EQ(review.PageFirst(), 6);
+    EXPECT_EQ(review.Label1->text(), "Signe 6 (C), 30 ans.");
+    EXPECT_TRUE(review.Background().endsWith("FASignStart1.jpg"));
+    EXPECT_TRUE(review.Label4->isHidden());
+    EXPECT_FALSE(review.Command3->isEnabled());
+    EXPECT_EQ(review.Image1->file(), "/moi/DG1.jpg");  // the user's own club: his own picture
+
+    ::Run.WaitFlag = true;
+    QTest::mouseClick(review.Command2, Qt::LeftButton);
+    EXPECT_FALSE(::Run.WaitFlag);
+}
+
+TEST(SigningsReview, NoSigningShowsNoPanelAndNoPaging)
+{
+    ContractLeague league;
+    frmFASignStart review;
+    EXPECT_EQ(review.SigningCount(), 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{review.Label1, review.Label4, review.Label7, review.Image2})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_FALSE(review.Command1->isEnabled());
+    EXPECT_FALSE(review.Command3->isEnabled());
 }
