@@ -27,7 +27,10 @@
 #include "platform/TabListBox.h"
 #include "shell/ScreenRegistry.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLabel>
 #include <QPointer>
 #include <QTextEdit>
@@ -826,4 +829,33 @@ TEST(SigningsReview, NoSigningShowsNoPanelAndNoPaging)
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_FALSE(review.Command1->isEnabled());
     EXPECT_FALSE(review.Command3->isEnabled());
+}
+
+TEST(ScoutReport, FromADraftScreenItClosesWhenAnotherWindowIsActivatedButAPopUpStays)
+{
+    ScoutLeague league;
+    OpenLeagueQuery("SELECT * FROM tblProspects WHERE Nom = 'P.Canada'");
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    QApplication::setActiveWindow(&area);
+    SetScreenHost(&area);
+    for (bool popUp : {false, true}) {
+        SCOPED_TRACE(popUp);
+        ::Run.ScoutReportPopUp = popUp;
+        ScriptedRandom draws;
+        draws.push({0.2f});
+        QPointer<QWidget> report = new frmScoutReport;
+        ShowAtTopLeft(report);
+        QApplication::processEvents();
+        auto* other = new QLabel("autre");
+        QMdiSubWindow* sub = area.addSubWindow(other);
+        sub->show();
+        area.setActiveSubWindow(sub);
+        QApplication::processEvents();
+        EXPECT_EQ(report.isNull() || !report->isVisible(), !popUp);
+        UnloadChildScreens();
+    }
+    SetScreenHost(nullptr);
+    ResetShellServices();
 }
