@@ -1,6 +1,9 @@
 #include "contracts/DraftScreens.h"
 
+#include "contracts/frmAgentsLibres.h"
+#include "contracts/frmFASignStart.h"
 #include "contracts/frmHistRepechage.h"
+#include "contracts/frmNewFreeAgents.h"
 #include "contracts/frmPickProfile.h"
 #include "contracts/frmPrepDraft.h"
 #include "contracts/frmProcRep.h"
@@ -10,7 +13,10 @@
 
 void RegisterDraftScreens()
 {
+    RegisterScreen(QStringLiteral("frmAgentsLibres"), [] { return new frmAgentsLibres; });
+    RegisterScreen(QStringLiteral("frmFASignStart"), [] { return new frmFASignStart; });
     RegisterScreen(QStringLiteral("frmHistRepechage"), [] { return new frmHistRepechage; });
+    RegisterScreen(QStringLiteral("frmNewFreeAgents"), [] { return new frmNewFreeAgents; });
     RegisterScreen(QStringLiteral("frmPrepDraft"), [] { return new frmPrepDraft; });
     RegisterScreen(QStringLiteral("frmScoutReport"), [] { return new frmScoutReport; });
     RegisterScreen(QStringLiteral("frmProcRep"), [] { return new frmProcRep; });

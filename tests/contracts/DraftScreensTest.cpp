@@ -3,6 +3,11 @@
 #include "cards/CardScreens.h"
 #include "contracts/DraftClass.h"
 #include "contracts/DraftHistory.h"
+#include "contracts/FASignings.h"
+#include "contracts/frmFASignStart.h"
+#include "contracts/FreeAgentHunt.h"
+#include "contracts/frmNewFreeAgents.h"
+#include "contracts/frmAgentsLibres.h"
 #include "contracts/NegotiationScreens.h"
 #include "contracts/ProspectRights.h"
 #include "contracts/frmSignProspect.h"
@@ -22,7 +27,10 @@
 #include "platform/TabListBox.h"
 #include "shell/ScreenRegistry.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLabel>
 #include <QPointer>
 #include <QTextEdit>
@@ -529,4 +537,325 @@ TEST(ProspectRights, TheScreenListsSkatersThenGoaliesSignsUpToWeekFortyAndReleas
     QTest::mouseClick(screen.Command2, Qt::LeftButton);
     QTest::mouseClick(screen.Command3, Qt::LeftButton);
     EXPECT_EQ(league.Actions().size(), 3u);
+}
+
+TEST(FreeAgentMarket, OpensOnLastSeasonBeforeWeekEightThenOnTheCareerSortedByPoints)
+{
+    ContractLeague league;
+    league.AddSkater("A.Peu", "FA", "C", {{"LastPoints", 10}, {"CarPoints", 300}});
+    league.AddSkater("B.Beaucoup", "FA", "LW", {{"LastPoints", 50}, {"CarPoints", 100}});
+    league.AddSkater("C.Club", "Boston", "C", {{"LastPoints", 90}});
+    league.AddGoalie("G.Gardien", "FA", {{"CarMatch", 40}, {"CarV", 20}, {"CarD", 15}, {"CarMBA", 2.5}, {"CarPCT", 900},
+                                         {"CarBL", 3}});
+    league.AddGoalie("H.Gardien", "FA", {{"CarV", 25}, {"CarMBA", 3.1}});
+    ::Run.CurrentRound = 7;
+    {
+        frmAgentsLibres market;
+        EXPECT_EQ(market.Combo2->currentText(), "Dernière");
+        ASSERT_EQ(market.List1->count(), 2);
+        EXPECT_TRUE(market.List1->item(0)->text().startsWith("B.Beaucoup\tLW\t"));
+    }
+    ::Run.CurrentRound = 8;
+    frmAgentsLibres market;
+    EXPECT_EQ(market.Combo2->currentText(), "Carrière");
+    EXPECT_TRUE(market.List1->item(0)->text().startsWith("A.Peu\tC\t"));
+    EXPECT_EQ(::Run.QueryText, "Select * From tblJoueurs Where Equipe ='FA' Order By CarPoints Desc");
+
+    market.Combo1->setCurrentIndex(1);
+    EXPECT_EQ(market.Label4->text(), "MBA");
+    EXPECT_EQ(market.Label6->text(), "BL");
+    ASSERT_EQ(market.List1->count(), 2);
+    EXPECT_TRUE(market.List1->item(0)->text().startsWith("H.Gardien\tG\t"));  // by wins
+    QTest::mouseClick(market.Label4, Qt::LeftButton);  // lowest average first
+    EXPECT_EQ(market.List1->item(0)->text(), "G.Gardien\tG\t40\t20\t15\t2.50\t.900\t3");
+    QTest::mouseClick(market.Label7, Qt::LeftButton);
+    EXPECT_EQ(::Run.QueryText, "Select * From tblGardiens Where Equipe ='FA' Order By Nom");
+    market.Combo1->setCurrentIndex(0);
+    EXPECT_EQ(market.Label2->text(), "B");
+    EXPECT_TRUE(market.List1->item(0)->text().startsWith("A.Peu\t"));
+}
+
+TEST(FreeAgentMarket, TheOfferChecksComeInTheirOrderAndTheDemandTakesTheYearsByAge)
+{
+    ContractLeague league;
+    league.AddSkater("Refuse.Tout", "FA", "C", {{"FAWant", true}, {"CarPoints", 90}});
+    league.AddSkater("Deja.Offert", "FA", "C", {{"AlreadyOffered", true}, {"CarPoints", 80}});
+    league.AddSkater("Jeune.Vingt", "FA", "C", {{"Age", 24}, {"Experience", 1}, {"CarPoints", 70}});
+    league.AddSkater("Vieux.Trente", "FA", "C", {{"Age", 36}, {"Experience", 12}, {"CarPoints", 60}});
+    league.AddSkater("Recrue.Age", "FA", "C", {{"Age", 33}, {"Experience", 0}, {"CarPoints", 50}});
+    ::Run.CurrentRound = 20;
+    frmAgentsLibres market;
+    ASSERT_EQ(market.List1->count(), 5);
+
+    struct Case {
+        int row;
+        const char* title;
+        const char* text;
+    } refusals[] = {
+        {0, "Est-ce clair ???", "Je vous l'ai déjà dit ! Je ne veux rien savoir d'évoluer avec votre équipe !!!"},
+        {1, "Offre soumise", "Vous avez déjà soumis une offre pour ce joueur pendant ce tour."},
+    };
+    for (const Case& c : refusals) {
+        market.List1->setCurrentRow(c.row);
+        league.dialogs.expectBox(MsgAnswer::OK, QString::fromUtf8(c.title), QString::fromUtf8(c.text));
+        QTest::mouseClick(market.Command1, Qt::LeftButton);
+        EXPECT_TRUE(league.dialogs.allAnswered()) << c.title;
+    }
+    const std::pair<int, int> years[] = {{2, 4}, {3, 1}, {4, 2}};
+    for (const auto& [row, expected] : years) {
+        market.List1->setCurrentRow(row);
+        QTest::mouseClick(market.Command1, Qt::LeftButton);
+        EXPECT_EQ(::Run.ContractYears, expected) << row;
+        EXPECT_EQ(::Run.ContractMode, "FreeAgents");
+        EXPECT_EQ(::Run.CallerTag, "FA");
+        EXPECT_EQ(::Run.SalaryCeiling, 10000000.0f);
+        EXPECT_EQ(::Run.AskedSalary, league.Demand(::Run.PlayerName, static_cast<qint16>(expected)));
+    }
+
+    // The turn's offer made: refused before anything else, even with an empty list.
+    league.SetLeagueInfos({{"OpenFreeAgents", true}});
+    league.db().Exec("UPDATE tblJoueurs SET Equipe = 'Boston'");
+    market.InitForm();
+    EXPECT_EQ(market.List1->count(), 0);
+    league.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur offre agent libre"),
+                             QStringLiteral("Vous avez déjà soumis votre offre à un agent libre ce tour-ci"));
+    QTest::mouseClick(market.Command1, Qt::LeftButton);
+    EXPECT_TRUE(league.dialogs.allAnswered());
+}
+
+TEST(FreeAgentHunt, ObjectivesByBandCaptionsAndSuitors)
+{
+    EXPECT_EQ(FreeAgentObjectives("C", 57, false),
+              "Évoluer sur le 2e trio avec beaucoup de temps de glace sur les avantages numériques.");
+    EXPECT_EQ(FreeAgentObjectives("LW", 56, false), "Évoluer sur le 2e trio. Les unités spéciales ont peu d'importance.");
+    EXPECT_EQ(FreeAgentObjectives("RW", 34, false), "Aucun objectif à part signer un contrat.");
+    EXPECT_EQ(FreeAgentObjectives("LW", 65, false),
+              "Être ailier gauche sur le premier trio et sur la première unité en avantage numérique.");
+    EXPECT_EQ(FreeAgentObjectives("D", 80, false),
+              "1ère unité défensive, 1ère unité avantage et désavantage numérique. Être le plus haut salarié de votre "
+              "équipe.");
+    EXPECT_EQ(FreeAgentObjectives("G", 79, true),
+              "Être le 1er gardien de votre organisation et garder au moins 60 parties.Être parmi les cinq mieux payés "
+              "de votre organisation");
+    EXPECT_EQ(FreeAgentObjectives("G", 64, true), "Garder entre 40 et 45 parties avec votre organisation.");
+    EXPECT_EQ(HuntCaption(3), "Chasse aux joueurs autonomes : Tour 3 de 5");
+    EXPECT_EQ(HuntCaption(6), "Chasse aux joueurs autonomes : Complétée");
+    EXPECT_EQ(OfferText(1500000, 1), "1" + QString(QChar(0x00A0)) + "500" + QString(QChar(0x00A0)) + "000$ pendant 1 an");
+    EXPECT_TRUE(OfferText(900000, 4).endsWith("$ pendant 4 ans"));
+
+    ContractLeague league;
+    EXPECT_EQ(CourtingClubs("Personne"), "Aucune équipe");
+    league.Insert("tblFreeAgentsOffers", {{"Nom", "Courtise"}, {"Equipe", "Montreal"}, {"Priority", 1}});
+    league.Insert("tblFreeAgentsOffers", {{"Nom", "Courtise"}, {"Equipe", "Boston"}, {"Priority", 2}});
+    EXPECT_EQ(CourtingClubs("Courtise"), "Boston, Montreal");
+}
+
+namespace {
+
+// The hunt in its third turn: free agents, league signings and the user's offers.
+struct HuntLeague : ContractLeague {
+    HuntLeague()
+    {
+        SetSettings({{"ElaborateUFATurn", 3}});
+        AddSkater("F.Avant", "FA", "C", {{"Overall", 57}, {"Age", 27}, {"Experience", 5}, {"LastPoints", 40}});
+        AddSkater("F.Arriere", "FA", "D", {{"Overall", 50}, {"LastPoints", 20}});
+        AddGoalie("F.Gardien", "FA", {{"Overall", 64}, {"LastV", 12}, {"LastMBA", 2.5}});
+        for (const char* nom : {"F.Un", "F.Deux", "F.Trois", "F.Quatre"})
+            AddSkater(nom, "FA", "LW", {{"Overall", 45}});
+        Insert("tblFASignings", {{"Nom", "S.Def1"}, {"Equipe", "Montreal"}, {"Position", "D"}, {"Salaire", 1000000.0},
+                                 {"AnneeCont", 1}});
+        Insert("tblFASignings", {{"Nom", "S.Def2"}, {"Equipe", "Montreal"}, {"Position", "D"}, {"Salaire", 3000000.0},
+                                 {"AnneeCont", 3}});
+        Insert("tblFASignings", {{"Nom", "S.Avant"}, {"Equipe", "Montreal"}, {"Position", "C"}, {"Salaire", 5000000.0},
+                                 {"AnneeCont", 2}});
+        Insert("tblFASignings", {{"Nom", "S.Ailleurs"}, {"Equipe", "Boston"}, {"Position", "D"}, {"Salaire", 9000000.0},
+                                 {"AnneeCont", 2}});
+    }
+    void Offer(const char* nom, int priority, int years = 2)
+    {
+        Insert("tblFreeAgentsOffers", {{"Nom", nom}, {"Equipe", "Boston"}, {"Position", "LW"}, {"Salaire", 1000000.0},
+                                       {"AnneeCont", years}, {"Priority", priority}});
+    }
+    QStringList Priorities()
+    {
+        QStringList out;
+        for (Recordset rs = db().Query("SELECT * FROM tblFreeAgentsOffers WHERE Equipe = 'Boston' ORDER BY Priority");
+             rs.HasCurrent(); rs.MoveNext())
+            out << rs["Nom"].toString() + ":" + rs["Priority"].toString();
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST(FreeAgentHunt, TheScreenOpensOnSkatersByPointsAndFiltersTheSignings)
+{
+    HuntLeague league;
+    frmNewFreeAgents screen;
+    EXPECT_EQ(screen.windowTitle(), "Chasse aux joueurs autonomes : Tour 3 de 5");
+    EXPECT_TRUE(screen.Command4->isEnabled());
+    ASSERT_GT(screen.List1->count(), 0);
+    EXPECT_EQ(screen.List1->item(0)->text(), "F.Avant\tC\t0\t0\t0\t40");
+    EXPECT_EQ(screen.Label1->text(), "F.Avant");
+    EXPECT_EQ(screen.Label3->text(), "27 ans");
+    EXPECT_EQ(screen.Label6->text(), "Évoluer sur le 2e trio avec beaucoup de temps de glace sur les avantages numériques.");
+    EXPECT_EQ(screen.Label7->text(), "Aucune équipe");
+    EXPECT_EQ(screen.List2->count(), 4);  // every skater signing of every club
+    screen.Combo1->setCurrentIndex(1);
+    EXPECT_EQ(screen.Label10->text(), "MBA");
+    EXPECT_EQ(screen.List1->item(0)->text(), "F.Gardien\tG\t0\t12\t0\t2.50");
+
+    screen.Combo4->setCurrentText("Montreal");
+    screen.Combo3->setCurrentIndex(5);
+    QTest::mouseClick(screen.Label5, Qt::LeftButton);
+    ASSERT_EQ(screen.List2->count(), 2);
+    EXPECT_TRUE(screen.List2->item(0)->text().startsWith("S.Def2\tD\t"));
+    EXPECT_TRUE(screen.List2->item(0)->text().endsWith("$ pour 3 ans"));
+    EXPECT_TRUE(screen.List2->item(1)->text().endsWith("$ pour 1 an"));
+
+    league.SetSettings({{"ElaborateUFATurn", 6}});
+    frmNewFreeAgents over;
+    EXPECT_EQ(over.windowTitle(), "Chasse aux joueurs autonomes : Complétée");
+    EXPECT_FALSE(over.Command4->isEnabled());
+}
+
+TEST(FreeAgentHunt, ThePriorityListWithdrawsSwapsAndAsksBeforeAFourthOffer)
+{
+    HuntLeague league;
+    frmNewFreeAgents screen;
+    for (QPushButton* b : {screen.Command5, screen.Command6, screen.Command7, screen.Command8, screen.Command9,
+                           screen.Command10, screen.Command11, screen.Command12, screen.Command13, screen.Command14})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_EQ(screen.Label9->text(), "Aucun joueur");
+    EXPECT_EQ(screen.Label14->text(), "Aucune offre");
+
+    league.Offer("F.Un", 1, 1);
+    league.Offer("F.Deux", 2);
+    screen.LoadOfferInterface();
+    EXPECT_EQ(screen.Label9->text(), "F.Un, LW");
+    EXPECT_TRUE(screen.Label14->text().endsWith("$ pendant 1 an"));
+    EXPECT_TRUE(screen.Command11->isEnabled());
+    EXPECT_TRUE(screen.Command12->isEnabled());
+    EXPECT_FALSE(screen.Command13->isEnabled());
+
+    league.Offer("F.Trois", 3);
+    screen.LoadOfferInterface();
+    QTest::mouseClick(screen.Command13, Qt::LeftButton);
+    EXPECT_EQ(league.Priorities(), (QStringList{"F.Un:1", "F.Trois:2", "F.Deux:3"}));
+    QTest::mouseClick(screen.Command14, Qt::LeftButton);
+    EXPECT_EQ(league.Priorities(), (QStringList{"F.Un:1", "F.Deux:2", "F.Trois:3"}));
+    EXPECT_EQ(league.Count("tblFreeAgentsOffers", "Priority = 1000"), 0);
+
+    // The list full: a fourth player is asked about; one already listed is refused.
+    screen.Combo1->setCurrentIndex(4);  // left wings
+    for (int i = 0; i < screen.List1->count(); ++i)
+        if (screen.List1->item(i)->text().startsWith("F.Deux\t"))
+            screen.List1->setCurrentRow(i);
+    league.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Offre"),
+                             QStringLiteral("Cet agent libre figure déjà sur votre liste de priorité"));
+    QTest::mouseClick(screen.Command4, Qt::LeftButton);
+    for (int i = 0; i < screen.List1->count(); ++i)
+        if (screen.List1->item(i)->text().startsWith("F.Quatre\t"))
+            screen.List1->setCurrentRow(i);
+    league.dialogs.expectBox(MsgAnswer::No, QStringLiteral("Confirmation Négociation"),
+                             QStringLiteral("En approchant F.Quatre, F.Trois sera retiré de votre liste de priorité de "
+                                            "négociation. Souhaitez-vous continuer ?"));
+    QTest::mouseClick(screen.Command4, Qt::LeftButton);
+    EXPECT_TRUE(league.dialogs.allAnswered());
+
+    QTest::mouseClick(screen.Command6, Qt::LeftButton);
+    EXPECT_EQ(league.Priorities(), (QStringList{"F.Deux:1", "F.Trois:2"}));
+    EXPECT_EQ(screen.Label19->text(), "Aucun joueur");
+    EXPECT_FALSE(screen.Command10->isEnabled());
+}
+
+TEST(SigningsReview, CommentsByPositionOverallAndAge)
+{
+    EXPECT_EQ(SigningComment("C", 81, 36),
+              "Ce vétéran centre tout étoile aura un temps de glace important dans notre équipe.");
+    EXPECT_EQ(SigningComment("C", 81, 35),
+              "C'est vraiment une bénédiction de mettre la main sur un centre de ce calibre dans la fleur de l'âge.");
+    EXPECT_EQ(SigningComment("G", 80, 30),
+              "Incroyable de voir sur le marché un gardien dans la fleur de l'âge si dominant. Un coup fumant !");
+    EXPECT_EQ(SigningComment("D", 45, 20), "Nous donnons une dernière chance à ce défenseur...A lui de la saisir !");
+    EXPECT_EQ(SigningComment("RW", 46, 33),
+              "Une petite signature qui assure un peu de relève en cas de problème majeur au sein de l'organisation...");
+    EXPECT_EQ(SigningComment("LW", 70.5, 32),
+              "Voilà un ailier gauche qui jouera facilement sur l'un de nos deux premiers trios. Un ajout important !");
+    EXPECT_EQ(SigningComment("X", 70, 30), "");
+    EXPECT_TRUE(SigningContractLine(1000000, 1).endsWith("$ pour un an."));
+    EXPECT_TRUE(SigningContractLine(1000000, 3).endsWith("$ pour 3 ans."));
+    EXPECT_TRUE(SigningContractLine(1000000, 3).startsWith("Contrat de 1"));
+}
+
+TEST(SigningsReview, SevenSigningsPageThreeThreeAndOne)
+{
+    ContractLeague league;
+    for (int i = 0; i < 7; ++i)
+        league.Insert("tblFASignings", {{"Nom", QStringLiteral("Signe %1").arg(i)}, {"Equipe", i == 6 ? "Boston" : "Montreal"},
+                                        {"Position", "C"}, {"Age", 30}, {"Overall", 90 - i}, {"Salaire", 1000000.0},
+                                        {"AnneeCont", 2}});
+    ::Run.GMPicturePath = "/moi/DG1.jpg";
+    frmFASignStart review;
+    EXPECT_EQ(review.windowTitle(), "Signatures d'agents libres au début de la saison");
+    EXPECT_EQ(review.SigningCount(), 7);
+    EXPECT_EQ(review.Label1->text(), "Signe 0 (C), 30 ans.");
+    EXPECT_EQ(review.Label7->text(), "Signe 2 (C), 30 ans.");
+    EXPECT_TRUE(review.Background().endsWith("FASignStart3.jpg"));
+    EXPECT_FALSE(review.Command1->isEnabled());
+    EXPECT_TRUE(review.Command3->isEnabled());
+    QTest::mouseClick(review.Command3, Qt::LeftButton);
+    EXPECT_EQ(review.Label1->text(), "Signe 3 (C), 30 ans.");
+    EXPECT_TRUE(review.Command1->isEnabled());
+    QTest::mouseClick(review.Command3, Qt::LeftButton);
+    EXPECT_EQ(review.PageFirst(), 6);
+    EXPECT_EQ(review.Label1->text(), "Signe 6 (C), 30 ans.");
+    EXPECT_TRUE(review.Background().endsWith("FASignStart1.jpg"));
+    EXPECT_TRUE(review.Label4->isHidden());
+    EXPECT_FALSE(review.Command3->isEnabled());
+    EXPECT_EQ(review.Image1->file(), "/moi/DG1.jpg");  // the user's own club: his own picture
+
+    ::Run.WaitFlag = true;
+    QTest::mouseClick(review.Command2, Qt::LeftButton);
+    EXPECT_FALSE(::Run.WaitFlag);
+}
+
+TEST(SigningsReview, NoSigningShowsNoPanelAndNoPaging)
+{
+    ContractLeague league;
+    frmFASignStart review;
+    EXPECT_EQ(review.SigningCount(), 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{review.Label1, review.Label4, review.Label7, review.Image2})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_FALSE(review.Command1->isEnabled());
+    EXPECT_FALSE(review.Command3->isEnabled());
+}
+
+TEST(ScoutReport, FromADraftScreenItClosesWhenAnotherWindowIsActivatedButAPopUpStays)
+{
+    ScoutLeague league;
+    OpenLeagueQuery("SELECT * FROM tblProspects WHERE Nom = 'P.Canada'");
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    QApplication::setActiveWindow(&area);
+    SetScreenHost(&area);
+    for (bool popUp : {false, true}) {
+        SCOPED_TRACE(popUp);
+        ::Run.ScoutReportPopUp = popUp;
+        ScriptedRandom draws;
+        draws.push({0.2f});
+        QPointer<QWidget> report = new frmScoutReport;
+        ShowAtTopLeft(report);
+        QApplication::processEvents();
+        auto* other = new QLabel("autre");
+        QMdiSubWindow* sub = area.addSubWindow(other);
+        sub->show();
+        area.setActiveSubWindow(sub);
+        QApplication::processEvents();
+        EXPECT_EQ(report.isNull() || !report->isVisible(), !popUp);
+        UnloadChildScreens();
+    }
+    SetScreenHost(nullptr);
+    ResetShellServices();
 }
