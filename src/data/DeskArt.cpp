@@ -14,27 +14,45 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegularExpression>
+#include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 
-// One palette and one type face for the whole set: dark fills under white lettering.
+// One palette and one type face for the whole set: dark ink on warm paper, white lettering
+// only on dark fills.
 const QColor kDeskArtInk(24, 36, 64);
 const QColor kDeskArtPaper(246, 244, 238);
+const QColor kDeskArtRed(186, 36, 36);
+const QColor kDeskArtGold(222, 170, 20);
+const QColor kDeskArtGreen(40, 140, 60);
+const QColor kDeskArtBlue(30, 90, 170);
+const QColor kDeskArtSkin(232, 196, 160);
 const char* const kDeskArtFace = "DejaVu Sans";
-const char* const kDeskArtLeagueLogo[] = {"duv", "DUV"};
-struct DeskArtBar {
-    const char* name;
-    QColor colour;
+
+using DeskArtFrames = std::vector<QImage>;
+
+struct DeskArtEntry {
+    QString path;  // relative to the program folder
+    std::function<DeskArtFrames()> draw;
 };
-const DeskArtBar kDeskArtBars[] = {
-    {"Rouge", QColor(186, 36, 36)}, {"Jaune", QColor(222, 170, 20)}, {"Verte", QColor(40, 140, 60)}};
 
 QColor deskArtClubColour(int index) { return QColor::fromHsv((index * 137) % 360, 190, 135); }
 
-void deskArtLetters(QPainter& p, const QRect& box, const QString& text, int pixelSize, const QColor& colour)
+QImage deskArtCanvas(int w, int h, const QColor& fill = kDeskArtPaper)
 {
-    // Drawing letters needs a GUI application (the tool makes one, without a display).
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(fill);
+    return img;
+}
+
+// Drawing letters needs a GUI application (the tool makes one, without a display).
+void deskArtText(QPainter& p, const QRect& box, const QString& text, int pixelSize, const QColor& colour,
+                 int flags = Qt::AlignCenter | Qt::TextWordWrap)
+{
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
     QFont f(QString::fromLatin1(kDeskArtFace));
@@ -42,19 +60,18 @@ void deskArtLetters(QPainter& p, const QRect& box, const QString& text, int pixe
     f.setPixelSize(pixelSize);
     p.setFont(f);
     p.setPen(colour);
-    p.drawText(box, Qt::AlignCenter, text);
+    p.drawText(box, flags, text);
 }
 
 QImage deskArtBadge(const QColor& fill, const QString& letters)
 {
-    QImage img(120, 120, QImage::Format_RGB32);
-    img.fill(kDeskArtPaper);
+    QImage img = deskArtCanvas(120, 120);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(fill);
     p.setPen(QPen(kDeskArtInk, 6));
     p.drawEllipse(QRect(8, 8, 104, 104));
-    deskArtLetters(p, img.rect(), letters, letters.size() > 2 ? 34 : 44, Qt::white);
+    deskArtText(p, img.rect(), letters, letters.size() > 2 ? 34 : 44, Qt::white);
     return img;
 }
 
@@ -70,7 +87,7 @@ QString deskArtInitials(const QString& key)
 
 QImage deskArtBar(const QColor& colour)
 {
-    QImage img(200, 14, QImage::Format_RGB32);
+    QImage img = deskArtCanvas(200, 14);
     QPainter p(&img);
     QLinearGradient g(0, 0, 0, 14);
     g.setColorAt(0, colour.lighter(135));
@@ -79,25 +96,335 @@ QImage deskArtBar(const QColor& colour)
     return img;
 }
 
-// The picture of a path of the set; null when the path is not one of it.
-QImage deskArtDraw(const QString& path)
+// Head and shoulders over a plain background, with a caption band when there are words.
+QImage deskArtPortrait(const QColor& background, const QColor& shirt, const QString& caption, bool tie)
 {
-    const QFileInfo info(path);
-    const QString folder = info.dir().path();
-    const QString stem = info.completeBaseName();
-    if (folder == QLatin1String("Images/Logos")) {
-        for (const char* league : kDeskArtLeagueLogo)
-            if (stem == QLatin1String(league))
-                return deskArtBadge(kDeskArtInk, QStringLiteral("LIGUE").left(3));
-        const int index = TeamKeys().indexOf(stem);
-        if (index >= 0)
-            return deskArtBadge(deskArtClubColour(index), deskArtInitials(stem));
+    QImage img = deskArtCanvas(90, 110, background);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(shirt);
+    QPainterPath body;
+    body.moveTo(8, 110);
+    body.cubicTo(10, 78, 80, 78, 82, 110);
+    p.drawPath(body);
+    p.setBrush(kDeskArtSkin);
+    p.drawEllipse(QRect(27, 18, 36, 44));
+    if (tie) {
+        p.setBrush(kDeskArtRed);
+        p.drawPolygon(QPolygon({QPoint(45, 80), QPoint(40, 110), QPoint(50, 110)}));
     }
-    if (folder == QLatin1String("Images/Barres"))
-        for (const DeskArtBar& bar : kDeskArtBars)
-            if (stem == QLatin1String(bar.name))
-                return deskArtBar(bar.colour);
-    return QImage();
+    if (!caption.isEmpty()) {
+        p.fillRect(QRect(0, 84, 90, 26), kDeskArtInk);
+        deskArtText(p, QRect(2, 84, 86, 26), caption, caption.size() > 8 ? 9 : 14, Qt::white);
+    }
+    return img;
+}
+
+// A picture button: capital lettering on a dark plate.
+QImage deskArtButton(const QString& words, const QColor& plate)
+{
+    QImage img = deskArtCanvas(90, 36, plate);
+    QPainter p(&img);
+    p.setPen(QPen(kDeskArtInk, 2));
+    p.drawRect(QRect(1, 1, 87, 33));
+    deskArtText(p, QRect(3, 2, 84, 32), words, 11, Qt::white);
+    return img;
+}
+
+QImage deskArtCheck(bool checked)
+{
+    QImage img = deskArtCanvas(32, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kDeskArtInk, 3));
+    p.setBrush(Qt::white);
+    p.drawRect(QRect(4, 4, 24, 24));
+    if (checked) {
+        p.setPen(QPen(kDeskArtGreen, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygon({QPoint(9, 16), QPoint(14, 22), QPoint(24, 9)}));
+    }
+    return img;
+}
+
+// A face whose mouth and brows say the mood; `frame` makes it blink or glow.
+QImage deskArtFace(int mouth, int brows, int stars, const QColor& fill, int frame)
+{
+    QImage img = deskArtCanvas(100, 100);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kDeskArtInk, 4));
+    p.setBrush(fill);
+    p.drawEllipse(QRect(14, 14, 72, 72));
+    // Eyes: closed on the blinking frame.
+    p.setBrush(kDeskArtInk);
+    if (frame == 2) {
+        p.drawLine(34, 42, 42, 42);
+        p.drawLine(58, 42, 66, 42);
+    } else {
+        p.drawEllipse(QPoint(38, 42), 4, 5);
+        p.drawEllipse(QPoint(62, 42), 4, 5);
+    }
+    if (brows != 0) {
+        p.drawLine(30, 32 - 3 * brows, 44, 32 + 3 * brows);
+        p.drawLine(56, 32 + 3 * brows, 70, 32 - 3 * brows);
+    }
+    p.setBrush(Qt::NoBrush);
+    QPainterPath m;
+    m.moveTo(34, 64);
+    m.quadTo(50, 64 + 8 * mouth, 66, 64);
+    p.drawPath(m);
+    for (int s = 0; s < stars; ++s) {
+        const QPoint c(s == 0 ? 84 : 16, s == 0 ? 16 : 20);
+        const int r = frame == 1 ? 9 : 6;
+        p.setPen(QPen(kDeskArtGold, 3));
+        p.drawLine(c.x() - r, c.y(), c.x() + r, c.y());
+        p.drawLine(c.x(), c.y() - r, c.x(), c.y() + r);
+    }
+    return img;
+}
+
+DeskArtFrames deskArtMood(int mouth, int brows, int stars, const QColor& fill)
+{
+    return {deskArtFace(mouth, brows, stars, fill, 0), deskArtFace(mouth, brows, stars, fill, 1),
+            deskArtFace(mouth, brows, stars, fill, 0), deskArtFace(mouth, brows, stars, fill, 2)};
+}
+
+// A round sign with a word under it, pulsing.
+DeskArtFrames deskArtSign(const QString& symbol, const QString& word, const QColor& fill)
+{
+    DeskArtFrames frames;
+    for (int f = 0; f < 4; ++f) {
+        QImage img = deskArtCanvas(100, 100);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(kDeskArtInk, 3));
+        p.setBrush(f % 2 ? fill.lighter(120) : fill);
+        const int r = 30 + (f == 1 ? 2 : 0);
+        p.drawEllipse(QPoint(50, 42), r, r);
+        deskArtText(p, QRect(20, 12, 60, 60), symbol, 32, Qt::white);
+        deskArtText(p, QRect(0, 78, 100, 20), word, 11, kDeskArtInk);
+        frames.push_back(img);
+    }
+    return frames;
+}
+
+DeskArtFrames deskArtNumber(int n)
+{
+    DeskArtFrames frames;
+    for (int f = 0; f < 2; ++f) {
+        QImage img = deskArtCanvas(56, 56);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(f ? kDeskArtGold : kDeskArtInk, 3));
+        p.setBrush(kDeskArtBlue);
+        p.drawEllipse(QRect(4, 4, 48, 48));
+        deskArtText(p, QRect(4, 4, 48, 48), QString::number(n), 28, Qt::white);
+        frames.push_back(img);
+    }
+    return frames;
+}
+
+// A growing bar chart with a title band: the analyses and the lines' chart.
+DeskArtFrames deskArtChart(int w, int h, const QString& title)
+{
+    DeskArtFrames frames;
+    const int band = title.isEmpty() ? 0 : 22;
+    for (int f = 1; f <= 5; ++f) {
+        QImage img = deskArtCanvas(w, h);
+        QPainter p(&img);
+        const int base = h - 6;
+        const int slot = (w - 12) / 4;
+        const QColor colours[] = {kDeskArtRed, kDeskArtGold, kDeskArtGreen, kDeskArtBlue};
+        for (int b = 0; b < 4; ++b) {
+            const int full = (h - band - 14) * (b + 2) / 6;
+            const int height = full * f / 5;
+            p.fillRect(QRect(8 + b * slot, base - height, slot - 6, height), colours[b]);
+        }
+        p.setPen(QPen(kDeskArtInk, 2));
+        p.drawLine(4, base, w - 4, base);
+        if (band) {
+            p.fillRect(QRect(0, 0, w, band), kDeskArtInk);
+            deskArtText(p, QRect(0, 0, w, band), title, 11, Qt::white);
+        }
+        frames.push_back(img);
+    }
+    return frames;
+}
+
+// A scene: a title band, a motif drawn by `motif` for each frame.
+DeskArtFrames deskArtScene(int w, int h, const QString& title, int count,
+                           const std::function<void(QPainter&, const QRect&, int)>& motif)
+{
+    DeskArtFrames frames;
+    for (int f = 0; f < count; ++f) {
+        QImage img = deskArtCanvas(w, h);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRect area(0, 0, w, h - 30);
+        motif(p, area, f);
+        p.fillRect(QRect(0, h - 30, w, 30), kDeskArtInk);
+        deskArtText(p, QRect(0, h - 30, w, 30), title, 16, Qt::white);
+        frames.push_back(img);
+    }
+    return frames;
+}
+
+void deskArtPoliceLights(QPainter& p, const QRect& a, int f)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kDeskArtInk);
+    p.drawRoundedRect(QRect(a.center().x() - 150, a.center().y() - 10, 300, 90), 20, 20);
+    p.setBrush(f % 2 ? kDeskArtRed : kDeskArtRed.darker(250));
+    p.drawEllipse(QPoint(a.center().x() - 50, a.center().y() - 30), 40, 30);
+    p.setBrush(f % 2 ? kDeskArtBlue.darker(250) : kDeskArtBlue);
+    p.drawEllipse(QPoint(a.center().x() + 50, a.center().y() - 30), 40, 30);
+}
+
+void deskArtFaxPaper(QPainter& p, const QRect& a, int f)
+{
+    p.setPen(QPen(kDeskArtInk, 3));
+    p.setBrush(QColor(200, 200, 205));
+    p.drawRect(QRect(30, a.bottom() - 50, a.width() - 60, 44));
+    const int out = 10 + f * 12;
+    p.setBrush(Qt::white);
+    p.drawRect(QRect(60, a.bottom() - 50 - out, a.width() - 120, out));
+    p.setPen(QPen(kDeskArtInk, 1));
+    for (int y = a.bottom() - 50 - out + 6; y < a.bottom() - 52; y += 6)
+        p.drawLine(68, y, a.width() - 68, y);
+}
+
+void deskArtSpinner(QPainter& p, const QRect& a, int f)
+{
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 8; ++i) {
+        const double angle = (i * 45 + f * 45) * M_PI / 180.0;
+        const QPoint c(a.center().x() + static_cast<int>(45 * std::cos(angle)),
+                       a.center().y() + static_cast<int>(45 * std::sin(angle)));
+        p.setBrush(i == 0 ? kDeskArtRed : kDeskArtInk.lighter(100 + i * 25));
+        p.drawEllipse(c, 9, 9);
+    }
+}
+
+void deskArtPresident(QPainter& p, const QRect& a, int f)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kDeskArtInk);
+    QPainterPath body;
+    body.moveTo(a.center().x() - 45, a.bottom());
+    body.cubicTo(a.center().x() - 40, a.bottom() - 45, a.center().x() + 40, a.bottom() - 45, a.center().x() + 45,
+                 a.bottom());
+    p.drawPath(body);
+    p.setBrush(kDeskArtSkin);
+    p.drawEllipse(QPoint(a.center().x(), a.bottom() - 58), 20, 24);
+    p.setBrush(kDeskArtRed);
+    p.drawPolygon(QPolygon({QPoint(a.center().x(), a.bottom() - 30), QPoint(a.center().x() - 5, a.bottom()),
+                            QPoint(a.center().x() + 5, a.bottom())}));
+    p.setBrush(kDeskArtGold);
+    if (f % 2)
+        p.drawEllipse(QPoint(a.right() - 20, a.top() + 18), 8, 8);
+}
+
+void deskArtSalaryCap(QPainter& p, const QRect& a, int f)
+{
+    p.setPen(QPen(kDeskArtRed, 4));
+    p.drawLine(10, a.top() + 20, a.width() - 10, a.top() + 20);
+    const int y = a.bottom() - 10 - f * 12;
+    deskArtText(p, QRect(a.center().x() - 30, y - 40, 60, 40), QStringLiteral("$"), 34, kDeskArtGreen);
+}
+
+std::vector<DeskArtEntry> deskArtBuildTable()
+{
+    std::vector<DeskArtEntry> t;
+    auto add = [&t](const QString& path, std::function<DeskArtFrames()> draw) { t.push_back({path, std::move(draw)}); };
+    auto one = [](QImage img) { return [img] { return DeskArtFrames{img}; }; };
+
+    // Logos: the screens name a club's logo as a GIF, the newspaper's pages as a JPEG.
+    const QStringList& keys = TeamKeys();
+    for (int i = 0; i < keys.size(); ++i) {
+        const QString key = keys[i];
+        add(QStringLiteral("Images/Logos/%1.gif").arg(key), [i, key] {
+            return DeskArtFrames{deskArtBadge(deskArtClubColour(i), deskArtInitials(key))};
+        });
+        add(QStringLiteral("Images/Logos/%1.jpg").arg(key), [i, key] {
+            return DeskArtFrames{deskArtBadge(deskArtClubColour(i), deskArtInitials(key))};
+        });
+    }
+    for (const char* league : {"duv", "DUV"})
+        add(QStringLiteral("Images/Logos/%1.gif").arg(QLatin1String(league)),
+            [] { return DeskArtFrames{deskArtBadge(kDeskArtInk, QStringLiteral("LIG"))}; });
+
+    // Rating bars, check marks, the trade-market button.
+    add(QStringLiteral("Images/Barres/Rouge.jpg"), [] { return DeskArtFrames{deskArtBar(kDeskArtRed)}; });
+    add(QStringLiteral("Images/Barres/Jaune.jpg"), [] { return DeskArtFrames{deskArtBar(kDeskArtGold)}; });
+    add(QStringLiteral("Images/Barres/Verte.jpg"), [] { return DeskArtFrames{deskArtBar(kDeskArtGreen)}; });
+    add(QStringLiteral("Images/Autres/Checked.gif"), [] { return DeskArtFrames{deskArtCheck(true)}; });
+    add(QStringLiteral("Images/Autres/UnChecked.gif"), [] { return DeskArtFrames{deskArtCheck(false)}; });
+    add(QStringLiteral("Images/Autres/TradeYes.jpg"),
+        [] { return DeskArtFrames{deskArtButton(QStringLiteral("SUR LE MARCHÉ"), kDeskArtGreen)}; });
+    add(QStringLiteral("Images/Autres/TradeNo.jpg"),
+        [] { return DeskArtFrames{deskArtButton(QStringLiteral("HORS MARCHÉ"), kDeskArtInk)}; });
+    add(QStringLiteral("Images/Autres/Vide.jpg"), one(deskArtCanvas(90, 110, QColor(200, 200, 200))));
+
+    // Generic portraits.
+    add(QStringLiteral("Images/Joueurs/Vide.jpg"),
+        [] { return DeskArtFrames{deskArtPortrait(QColor(200, 200, 200), QColor(120, 120, 130), QStringLiteral("VIDE"), false)}; });
+    add(QStringLiteral("Images/Joueurs/Player.jpg"),
+        [] { return DeskArtFrames{deskArtPortrait(QColor(200, 200, 200), kDeskArtBlue, QStringLiteral("JOUEUR"), false)}; });
+    add(QStringLiteral("Images/Joueurs/CoachChoice.jpg"), [] {
+        return DeskArtFrames{deskArtPortrait(QColor(200, 200, 200), kDeskArtInk, QStringLiteral("CHOIX DE L'ENTRAÎNEUR"), false)};
+    });
+    add(QStringLiteral("Images/Coaches/Unknown.jpg"),
+        [] { return DeskArtFrames{deskArtPortrait(QColor(200, 200, 200), kDeskArtInk, QStringLiteral("ENTRAÎNEUR"), true)}; });
+    add(QStringLiteral("Images/Coaches/Vacant.jpg"),
+        [] { return DeskArtFrames{deskArtPortrait(QColor(220, 220, 220), QColor(170, 170, 170), QStringLiteral("POSTE VACANT"), false)}; });
+    for (int n = 1; n <= 26; ++n)
+        add(QStringLiteral("Images/CustomJoueurs/Joueur%1.jpg").arg(n), [n] {
+            return DeskArtFrames{deskArtPortrait(QColor::fromHsv((n * 137) % 360, 60, 220), deskArtClubColour(n + 3),
+                                                 QString(QChar('A' + n - 1)), false)};
+        });
+    for (int n = 1; n <= 5; ++n)
+        add(QStringLiteral("Images/CustomGM/DG%1.jpg").arg(n), [n] {
+            return DeskArtFrames{deskArtPortrait(QColor::fromHsv((n * 25) % 360, 40, 230), kDeskArtInk, QString(), true)};
+        });
+
+    // Moods and injuries on the cards.
+    const QColor calm(250, 214, 90);
+    add(QStringLiteral("Images/Mood/Content.gif"), [calm] { return deskArtMood(1, 0, 0, calm); });
+    add(QStringLiteral("Images/Mood/Triste.gif"), [calm] { return deskArtMood(-1, 0, 0, calm.darker(115)); });
+    add(QStringLiteral("Images/Mood/Frustre.gif"), [] { return deskArtMood(-1, 1, 0, QColor(236, 130, 90)); });
+    add(QString::fromUtf8("Images/Mood/Inspiré.gif"), [calm] { return deskArtMood(2, 0, 1, calm); });
+    add(QStringLiteral("Images/Mood/Tresinspire.gif"), [calm] { return deskArtMood(3, -1, 2, calm); });
+    add(QStringLiteral("Images/Mood/Blesse.gif"),
+        [] { return deskArtSign(QStringLiteral("+"), QStringLiteral("BLESSÉ"), kDeskArtRed); });
+    add(QStringLiteral("Images/Mood/Suspension.gif"),
+        [] { return deskArtSign(QStringLiteral("!"), QStringLiteral("SUSPENDU"), kDeskArtInk); });
+    add(QStringLiteral("Images/Mood/Contract.gif"),
+        [] { return deskArtSign(QStringLiteral("$"), QStringLiteral("JOUEUR AUTONOME"), kDeskArtGreen); });
+
+    // Animations the screens play.
+    for (int n = 1; n <= 4; ++n)
+        add(QStringLiteral("Images/Animations/Number%1.gif").arg(n), [n] { return deskArtNumber(n); });
+    add(QStringLiteral("Images/Animations/Charte.gif"), [] { return deskArtChart(64, 64, QString()); });
+    add(QStringLiteral("Images/Animations/AnalyseTeam.gif"),
+        [] { return deskArtChart(185, 177, QStringLiteral("ANALYSE DE L'ÉQUIPE")); });
+    add(QStringLiteral("Images/Animations/Police.gif"),
+        [] { return deskArtScene(420, 320, QStringLiteral("POLICE"), 4, deskArtPoliceLights); });
+    add(QStringLiteral("Images/Animations/Fax.gif"),
+        [] { return deskArtScene(200, 150, QStringLiteral("FAX"), 6, deskArtFaxPaper); });
+    add(QStringLiteral("Images/Animations/Load.gif"),
+        [] { return deskArtScene(200, 180, QStringLiteral("CHARGEMENT"), 8, deskArtSpinner); });
+    add(QStringLiteral("Images/Animations/President.gif"),
+        [] { return deskArtScene(160, 140, QString::fromUtf8("LE PRÉSIDENT"), 2, deskArtPresident); });
+    add(QStringLiteral("Images/Animations/SalaryCap.gif"),
+        [] { return deskArtScene(160, 140, QStringLiteral("PLAFOND SALARIAL"), 6, deskArtSalaryCap); });
+    return t;
+}
+
+const std::vector<DeskArtEntry>& deskArtTable()
+{
+    static const std::vector<DeskArtEntry> table = deskArtBuildTable();
+    return table;
 }
 
 }  // namespace
@@ -105,28 +432,23 @@ QImage deskArtDraw(const QString& path)
 QStringList DeskPicturePaths()
 {
     QStringList paths;
-    // The screens name a club's logo as a GIF, the newspaper's pages as a JPEG.
-    for (const QString& key : TeamKeys())
-        paths << QStringLiteral("Images/Logos/%1.gif").arg(key) << QStringLiteral("Images/Logos/%1.jpg").arg(key);
-    for (const char* league : kDeskArtLeagueLogo)
-        paths << QStringLiteral("Images/Logos/%1.gif").arg(QLatin1String(league));
-    for (const DeskArtBar& bar : kDeskArtBars)
-        paths << QStringLiteral("Images/Barres/%1.jpg").arg(QLatin1String(bar.name));
+    for (const DeskArtEntry& e : deskArtTable())
+        paths << e.path;
     return paths;
 }
 
 bool DrawDeskPictures(const QString& folder, QString* error)
 {
     const QDir root(folder);
-    for (const QString& relative : DeskPicturePaths()) {
-        const QImage image = deskArtDraw(relative);
-        const QString target = root.filePath(relative);
+    for (const DeskArtEntry& e : deskArtTable()) {
+        const DeskArtFrames frames = e.draw();
+        const QString target = root.filePath(e.path);
         QDir().mkpath(QFileInfo(target).absolutePath());
-        bool ok = !image.isNull();
-        if (ok && relative.endsWith(QLatin1String(".gif")))
-            ok = WriteGif({image}, target, 100, error);
+        bool ok = !frames.empty() && !frames.front().isNull();
+        if (ok && e.path.endsWith(QLatin1String(".gif")))
+            ok = WriteGif(frames, target, 250, error);
         else if (ok)
-            ok = image.save(target, "JPG", 90);
+            ok = frames.front().save(target, "JPG", 90);
         if (!ok) {
             if (error && error->isEmpty())
                 *error = QStringLiteral("Impossible d'écrire l'image %1.").arg(target);
@@ -151,7 +473,7 @@ int InstallDeskPictures(const QString& appFolder)
             continue;
         QDir().mkpath(QFileInfo(target).absolutePath());
         if (QFile::copy(source, target)) {
-            // Copies out of the resources are read-only: the manager may replace the picture.
+            // A copy out of the resources is read-only: the manager may want to replace it.
             QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
             ++written;
         }

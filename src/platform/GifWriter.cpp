@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
+#include <algorithm>
+#include <climits>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -16,7 +19,69 @@ bool gifWriterFail(QString* error, const QString& path)
     return false;
 }
 
-// The frame in at most 256 colours, with the palette giflib wants.
+// The frame in at most 256 colours. Qt's own reduction falls back to a fixed colour cube as soon
+// as a picture has more colours (any smoothed edge), which shifts every colour: here the palette
+// is the frame's most used colours (by 4-bit buckets, averaged), each pixel taking the nearest.
+QImage gifWriterReduce(const QImage& frame)
+{
+    const QImage rgb = frame.convertToFormat(QImage::Format_RGB32);
+    struct Bucket {
+        qint64 r = 0, g = 0, b = 0, n = 0;
+    };
+    std::vector<Bucket> buckets(4096);
+    auto key = [](QRgb c) { return ((qRed(c) >> 4) << 8) | ((qGreen(c) >> 4) << 4) | (qBlue(c) >> 4); };
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            Bucket& b = buckets[static_cast<size_t>(key(line[x]))];
+            b.r += qRed(line[x]);
+            b.g += qGreen(line[x]);
+            b.b += qBlue(line[x]);
+            ++b.n;
+        }
+    }
+    std::vector<int> used;
+    for (int i = 0; i < 4096; ++i)
+        if (buckets[static_cast<size_t>(i)].n > 0)
+            used.push_back(i);
+    std::stable_sort(used.begin(), used.end(), [&](int a, int b) {
+        return buckets[static_cast<size_t>(a)].n > buckets[static_cast<size_t>(b)].n;
+    });
+    if (used.size() > 256)
+        used.resize(256);
+    QList<QRgb> palette;
+    for (int i : used) {
+        const Bucket& b = buckets[static_cast<size_t>(i)];
+        palette << qRgb(static_cast<int>(b.r / b.n), static_cast<int>(b.g / b.n), static_cast<int>(b.b / b.n));
+    }
+    QImage out(rgb.size(), QImage::Format_Indexed8);
+    out.setColorTable(palette);
+    std::vector<int> nearest(4096, -1);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uchar* dst = out.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x) {
+            int& best = nearest[static_cast<size_t>(key(line[x]))];
+            if (best < 0) {
+                int bestDist = INT_MAX;
+                for (int i = 0; i < palette.size(); ++i) {
+                    const int dr = qRed(palette[i]) - qRed(line[x]);
+                    const int dg = qGreen(palette[i]) - qGreen(line[x]);
+                    const int db = qBlue(palette[i]) - qBlue(line[x]);
+                    const int d = dr * dr + dg * dg + db * db;
+                    if (d < bestDist) {
+                        bestDist = d;
+                        best = i;
+                    }
+                }
+            }
+            dst[x] = static_cast<uchar>(best);
+        }
+    }
+    return out;
+}
+
+// The palette giflib wants, padded to a power of two.
 ColorMapObject* gifWriterPalette(const QImage& indexed)
 {
     int size = 2;
@@ -63,9 +128,7 @@ bool WriteGif(const std::vector<QImage>& frames, const QString& path, int delayM
     for (const QImage& frame : frames) {
         if (!ok)
             break;
-        const QImage indexed = frame.scaled(width, height)
-                                   .convertToFormat(QImage::Format_RGB32)
-                                   .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+        const QImage indexed = gifWriterReduce(frame.size() == QSize(width, height) ? frame : frame.scaled(width, height));
         ColorMapObject* map = gifWriterPalette(indexed);
         if (!map) {
             ok = false;

@@ -9,18 +9,25 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 
 namespace {
 
-// The picture paths the sources name in the folders the set covers: literal names, and a club's
-// logo built from its key ("Images\\Logos\\" + club + ".gif").
+// Folders whose pictures are all the desk's own; in Joueurs and Coaches only the generic pictures
+// are, the others being a player's or a coach's portrait with its fallback.
+const QStringList kDeskArtTestOwnFolders{"Logos", "Barres", "Autres", "Mood", "Animations"};
+const QStringList kDeskArtTestGeneric{"Joueurs/Player.jpg", "Joueurs/Vide.jpg", "Joueurs/CoachChoice.jpg",
+                                      "Coaches/Unknown.jpg", "Coaches/Vacant.jpg"};
+
+// The picture paths the sources name: literal names, a club's logo built from its key
+// ("Images\\Logos\\" + club + ".gif") and the lines' numbered markers.
 QSet<QString> deskArtNamedPictures()
 {
     static const QRegularExpression literal(
-        QStringLiteral(R"re(Images\\\\(Logos|Barres)\\\\([A-Za-z][A-Za-z .]*)\.(gif|jpg)")re"));
+        QStringLiteral(R"re(Images\\\\(\w+)\\\\([^"\\/%]+)\.(gif|jpg)")re"));
     static const QRegularExpression byClub(
         QStringLiteral(R"re(Images\\\\Logos\\\\"\)\s*\+\s*[\w.]+\s*\+\s*QStringLiteral\("\.(gif|jpg)"\))re"));
     QSet<QString> named;
@@ -33,30 +40,48 @@ QSet<QString> deskArtNamedPictures()
         const QString text = QString::fromUtf8(f.readAll());
         for (auto m = literal.globalMatch(text); m.hasNext();) {
             const auto hit = m.next();
-            named << QStringLiteral("Images/%1/%2.%3").arg(hit.captured(1), hit.captured(2), hit.captured(3));
+            const QString inFolder = QStringLiteral("%1/%2.%3").arg(hit.captured(1), hit.captured(2), hit.captured(3));
+            if (kDeskArtTestOwnFolders.contains(hit.captured(1)) || kDeskArtTestGeneric.contains(inFolder))
+                named << QStringLiteral("Images/") + inFolder;
         }
         for (auto m = byClub.globalMatch(text); m.hasNext();) {
             const QString ext = m.next().captured(1);
             for (const QString& key : TeamKeys())
                 named << QStringLiteral("Images/Logos/%1.%2").arg(key, ext);
         }
+        if (text.contains(QLatin1String("\"Number%1.gif\"")))
+            for (int n = 1; n <= 4; ++n)
+                named << QStringLiteral("Images/Animations/Number%1.gif").arg(n);
     }
     return named;
 }
 
-TEST(DeskArt, EveryLogoAndBarTheCodeNamesIsShipped)
+TEST(DeskArt, EveryPictureTheCodeNamesIsShipped)
 {
     const QSet<QString> named = deskArtNamedPictures();
-    ASSERT_GE(named.size(), 60) << "the scan found the club logos";
+    ASSERT_GE(named.size(), 90) << "the scan found the logos, moods and animations";
+    for (const QString& generic : kDeskArtTestGeneric)
+        EXPECT_TRUE(named.contains("Images/" + generic)) << generic.toStdString() << " is named by the code";
     const QStringList set = DeskPicturePaths();
     for (const QString& path : named) {
         EXPECT_TRUE(set.contains(path)) << path.toStdString() << " is not in the set";
         const QImage shipped(QStringLiteral(":/art/") + path);
         EXPECT_FALSE(shipped.isNull()) << path.toStdString() << " is not in the resources";
     }
-    // The league's own logo, named through a constant.
+    // The league's own logo, named through a constant; the fallback portraits by initial.
     EXPECT_TRUE(set.contains("Images/Logos/DUV.gif"));
     EXPECT_TRUE(set.contains("Images/Logos/duv.gif"));
+    for (int n = 1; n <= 26; ++n)
+        EXPECT_TRUE(set.contains(QStringLiteral("Images/CustomJoueurs/Joueur%1.jpg").arg(n))) << n;
+}
+
+TEST(DeskArt, AnimationsAreRealAnimatedGifs)
+{
+    for (const char* path : {"Images/Animations/Fax.gif", "Images/Mood/Content.gif", "Images/Animations/Load.gif"}) {
+        QImageReader reader(QStringLiteral(":/art/") + QLatin1String(path), "GIF");
+        EXPECT_TRUE(reader.supportsAnimation()) << path;
+        EXPECT_GT(reader.imageCount(), 1) << path;
+    }
 }
 
 TEST(DeskArt, InstallingFillsTheGapsAndKeepsTheCommissionersPictures)
