@@ -4,6 +4,7 @@
 #include "career/Travel.h"
 #include "career/frmDeathPlayer.h"
 #include "career/frmDestineeOff.h"
+#include "career/frmVoyage.h"
 #include "career/frmDestineeOn.h"
 #include "career/frmAbilities.h"
 #include "career/frmAllStarSelect.h"
@@ -24,6 +25,7 @@ void RegisterCareerScreens()
     RegisterScreen(QStringLiteral("frmDestineeOn"), [] { return new frmDestineeOn; });
     RegisterScreen(QStringLiteral("frmDeathPlayer"), [] { return new frmDeathPlayer; });
     RegisterScreen(QStringLiteral("frmDestineeOff"), [] { return new frmDestineeOff; });
+    RegisterScreen(QStringLiteral("frmVoyage"), [] { return new frmVoyage; });
     RegisterNewsPageStep(NewsPageSteps::WriteAllStarArticle, WriteAllStarArticle);
     RegisterNewGameStep(NewGameSteps::BuildTravelItinerary, BuildTravelItinerary);
 }
