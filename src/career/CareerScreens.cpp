@@ -4,6 +4,7 @@
 #include "career/Travel.h"
 #include "career/frmDeathPlayer.h"
 #include "career/frmDestineeOff.h"
+#include "career/frmQuizDUV.h"
 #include "career/frmVoyage.h"
 #include "career/frmDestineeOn.h"
 #include "career/frmAbilities.h"
@@ -26,6 +27,7 @@ void RegisterCareerScreens()
     RegisterScreen(QStringLiteral("frmDeathPlayer"), [] { return new frmDeathPlayer; });
     RegisterScreen(QStringLiteral("frmDestineeOff"), [] { return new frmDestineeOff; });
     RegisterScreen(QStringLiteral("frmVoyage"), [] { return new frmVoyage; });
+    RegisterScreen(QStringLiteral("frmQuizDUV"), [] { return new frmQuizDUV; });
     RegisterNewsPageStep(NewsPageSteps::WriteAllStarArticle, WriteAllStarArticle);
     RegisterNewGameStep(NewGameSteps::BuildTravelItinerary, BuildTravelItinerary);
 }
