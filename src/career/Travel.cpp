@@ -20,9 +20,12 @@ double TravelDistance(const QString& from, const QString& to)
     // The column is named by the data: only a real column of the table is read.
     if (!db->Columns(QStringLiteral("tblDistance")).contains(column, Qt::CaseInsensitive))
         return 0.0;
-    return db->Scalar(QStringLiteral("SELECT \"%1\" FROM tblDistance WHERE Equipe = ?").arg(column),
-                      {TravelStoredCity(from)})
-        .toDouble();
+    const QString sql = QStringLiteral("SELECT \"%1\" FROM tblDistance WHERE Equipe = ?").arg(column);
+    // St. Louis's row is keyed "StLouis"; a league that keys it as the club is read all the same.
+    Value km = db->Scalar(sql, {TravelStoredCity(from)});
+    if (km.isNull())
+        km = db->Scalar(sql, {from});
+    return km.toDouble();
 }
 
 void ClearTravelItinerary() { LeagueConnection()->Exec(QStringLiteral("DELETE FROM tblVoyage")); }
