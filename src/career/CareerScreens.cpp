@@ -15,6 +15,8 @@
 #include "shell/NewGameBatch.h"
 #include "shell/NewsStep.h"
 #include "shell/ScreenRegistry.h"
+#include "shell/ShellServices.h"
+#include "shell/TurnScreens.h"
 
 void RegisterCareerScreens()
 {
@@ -30,4 +32,12 @@ void RegisterCareerScreens()
     RegisterScreen(QStringLiteral("frmQuizDUV"), [] { return new frmQuizDUV; });
     RegisterNewsPageStep(NewsPageSteps::WriteAllStarArticle, WriteAllStarArticle);
     RegisterNewGameStep(NewGameSteps::BuildTravelItinerary, BuildTravelItinerary);
+}
+
+void ShowAllStarSelection()
+{
+    if (!RunTurnGuarded(QStringLiteral("Erreur Match des étoiles"), [] { SelectAllStarTeams(); }))
+        return;
+    UnloadChildScreens();
+    ShowMenuScreen(QStringLiteral("frmAllStarSelect"));
 }

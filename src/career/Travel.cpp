@@ -1,5 +1,7 @@
 #include "career/Travel.h"
 
+#include "career/LifeEvents.h"
+
 #include "data/LeagueQuery.h"
 #include "data/LeagueSchema.h"
 #include "data/RunState.h"
@@ -141,7 +143,7 @@ void ApplyWeekTravel()
         return;
     db->Exec(QStringLiteral("UPDATE tblJoueurs SET Emotion = ? WHERE rowid = ?"), {mood, rowid});
     story.Priority = 10;
-    story.Picture = QStringLiteral("\\Images\\Joueurs\\") + nom + QStringLiteral(".jpg");
+    story.Picture = CareerPlayerPicture(nom);
     QueueActionArticle(1, story);
 }
 
