@@ -37,7 +37,8 @@ using NewGameStep = std::function<void()>;
 // test can put it back. An empty step unregisters the name.
 NewGameStep RegisterNewGameStep(const QString& name, NewGameStep step);
 bool IsNewGameStepRegistered(const QString& name);
-// Runs the step registered under the name; false (nothing run) when none is.
+// Runs one registered step on its own (the playoff fillers rebuild the travel plan this way);
+// false when the name is not registered.
 bool RunNewGameStep(const QString& name);
 // Every step of the new-game batch, in its order, and those not registered yet.
 const QStringList& NewGameStepNames();

@@ -259,7 +259,7 @@ TEST(NewsStepRegistry, ListsThePageStepsNotBuiltYet)
     RegisterAllScreens();
     EXPECT_EQ(MissingNewsPageSteps(),
               (QStringList{"WritePage1LocalNews", "WritePage2LeagueNews", "RebasePage3Pictures", "WritePreseasonPage3",
-                           "WriteColumnistPage", "RebasePage5Pictures"}));
+                           "RebasePage5Pictures"}));
 }
 
 TEST(NewsStepOrdinaryTurn, AFailingStepLeavesItsPageAndTheOthersStillRun)
