@@ -4,6 +4,8 @@
 #include "career/Travel.h"
 #include "career/frmDeathPlayer.h"
 #include "career/frmDestineeOff.h"
+#include "career/frmQuizDUV.h"
+#include "career/frmVoyage.h"
 #include "career/frmDestineeOn.h"
 #include "career/frmAbilities.h"
 #include "career/frmAllStarSelect.h"
@@ -13,6 +15,8 @@
 #include "shell/NewGameBatch.h"
 #include "shell/NewsStep.h"
 #include "shell/ScreenRegistry.h"
+#include "shell/ShellServices.h"
+#include "shell/TurnScreens.h"
 
 void RegisterCareerScreens()
 {
@@ -24,6 +28,16 @@ void RegisterCareerScreens()
     RegisterScreen(QStringLiteral("frmDestineeOn"), [] { return new frmDestineeOn; });
     RegisterScreen(QStringLiteral("frmDeathPlayer"), [] { return new frmDeathPlayer; });
     RegisterScreen(QStringLiteral("frmDestineeOff"), [] { return new frmDestineeOff; });
+    RegisterScreen(QStringLiteral("frmVoyage"), [] { return new frmVoyage; });
+    RegisterScreen(QStringLiteral("frmQuizDUV"), [] { return new frmQuizDUV; });
     RegisterNewsPageStep(NewsPageSteps::WriteAllStarArticle, WriteAllStarArticle);
     RegisterNewGameStep(NewGameSteps::BuildTravelItinerary, BuildTravelItinerary);
+}
+
+void ShowAllStarSelection()
+{
+    if (!RunTurnGuarded(QStringLiteral("Erreur Match des étoiles"), [] { SelectAllStarTeams(); }))
+        return;
+    UnloadChildScreens();
+    ShowMenuScreen(QStringLiteral("frmAllStarSelect"));
 }

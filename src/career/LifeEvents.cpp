@@ -5,6 +5,7 @@
 #include "data/RunState.h"
 #include "newspaper/NewsQueue.h"
 #include "platform/Random.h"
+#include "shell/NewsPictures.h"
 #include "shell/ShellServices.h"
 #include "shell/TurnPopUps.h"
 #include "shell/frmEvent1.h"
@@ -41,6 +42,14 @@ void lifeEventPlay(const QString& sound)
     PlayMusic();
 }
 }  // namespace
+
+QString CareerPlayerPicture(const QString& nom)
+{
+    const QString file = nom + QStringLiteral(".jpg");
+    if (IsSafePictureName(file))
+        return QStringLiteral("\\Images\\Joueurs\\") + file;
+    return lifeEventRelative(LeagueLogoPath());
+}
 
 int LifeEventRowDraw(float u, int n)
 {
@@ -119,7 +128,7 @@ void DrawGMLifeEvent()
         players.Set("Emotion", ClampEmotion(players["Emotion"].toInt() + events["MoodAffect"].toInt()));
         players.Update();
         playerText = nom;
-        item.Picture = QStringLiteral("\\Images\\Joueurs\\") + nom + QStringLiteral(".jpg");
+        item.Picture = CareerPlayerPicture(nom);
     } else {
         const QString effect = events["Effect"].toString();
         const QString field = LifeEventAttribute(effect);
@@ -233,7 +242,7 @@ PlayerDeath DrawPlayerDeath()
     item.Headline = Run.NewsHeadline;
     item.Article = Run.NewsArticle;
     item.Priority = 20;
-    item.Picture = QStringLiteral("\\Images\\Joueurs\\") + death.victim + QStringLiteral(".jpg");
+    item.Picture = CareerPlayerPicture(death.victim);
     QueueActionArticle(5, item);
     return death;
 }

@@ -17,6 +17,10 @@ int LifeEventRowDraw(float u, int n);
 QString LifeEventAttribute(const QString& effect);
 int LifeEventApply(const QString& effect, int value);
 
+// A player's picture as the news queue stores it (under the program's folder); a name that could
+// lead out of the pictures' folder gives the league's logo instead.
+QString CareerPlayerPicture(const QString& nom);
+
 // The player death: a scenario 1..5 and a victim among the other clubs' skaters (never a
 // goalie, the user's club or a free agent), removed from the league with a page-5 story.
 struct PlayerDeath {

@@ -1,5 +1,6 @@
 #include "career/SecondChance.h"
 
+#include "career/LifeEvents.h"
 #include "career/Travel.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -125,7 +126,7 @@ bool AcceptSecondChance(const QString& newTeam)
         if (!resp.IsEOF()) {
             const QString captain = resp["Capitaine"].toString();
             ArticleSlot captainStory = CaptainStory(80, newTeam, captain);
-            captainStory.Picture = QStringLiteral("\\Images\\Joueurs\\") + captain + QStringLiteral(".jpg");
+            captainStory.Picture = CareerPlayerPicture(captain);
             captainStory.Priority = 8;
             QueueActionArticle(1, captainStory);
         }

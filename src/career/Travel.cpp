@@ -1,5 +1,7 @@
 #include "career/Travel.h"
 
+#include "career/LifeEvents.h"
+
 #include "data/LeagueQuery.h"
 #include "data/LeagueSchema.h"
 #include "data/RunState.h"
@@ -20,9 +22,12 @@ double TravelDistance(const QString& from, const QString& to)
     // The column is named by the data: only a real column of the table is read.
     if (!db->Columns(QStringLiteral("tblDistance")).contains(column, Qt::CaseInsensitive))
         return 0.0;
-    return db->Scalar(QStringLiteral("SELECT \"%1\" FROM tblDistance WHERE Equipe = ?").arg(column),
-                      {TravelStoredCity(from)})
-        .toDouble();
+    const QString sql = QStringLiteral("SELECT \"%1\" FROM tblDistance WHERE Equipe = ?").arg(column);
+    // St. Louis's row is keyed "StLouis"; a league that keys it as the club is read all the same.
+    Value km = db->Scalar(sql, {TravelStoredCity(from)});
+    if (km.isNull())
+        km = db->Scalar(sql, {from});
+    return km.toDouble();
 }
 
 void ClearTravelItinerary() { LeagueConnection()->Exec(QStringLiteral("DELETE FROM tblVoyage")); }
@@ -138,7 +143,7 @@ void ApplyWeekTravel()
         return;
     db->Exec(QStringLiteral("UPDATE tblJoueurs SET Emotion = ? WHERE rowid = ?"), {mood, rowid});
     story.Priority = 10;
-    story.Picture = QStringLiteral("\\Images\\Joueurs\\") + nom + QStringLiteral(".jpg");
+    story.Picture = CareerPlayerPicture(nom);
     QueueActionArticle(1, story);
 }
 

@@ -80,10 +80,10 @@ void frmAbilities::showChampions()
             const SkillsEvent& event = SkillsEvents()[i];
             Recordset history = LeagueConnection()->Query(
                 QStringLiteral("SELECT * FROM tblTrophees WHERE Award = ? ORDER BY Year DESC"), {event.key});
-            history.MoveNext();
             // Fewer than two rows of history: the panel stays empty.
-            if (history.IsEOF())
+            if (history.RecordCount() < 2)
                 continue;
+            history.MoveNext();
             const QString name = history["Name1"].toString();
             Images[i]->setFile(PortraitFallback(name));
             NameLabels[i]->setText(history["Year"].toString() + QStringLiteral(" : ") + name);

@@ -149,6 +149,7 @@ TEST_F(AllStarTest, ThreeCentresFallBackOnEveryoneStillFreeAndSparesCountPerConf
     star("D9", "East", "D", 60, {{"Injury", true}});
     star("Wext", "West", "C", 50);
     star("Wext2", "West", "C", 40);
+    star("Wext3", "West", "C", 30);
     for (int k = 1; k <= 4; ++k)
         star(QString("WC%1").arg(k), "West", "C", 60 + k);
     BuildAllStarLines();
@@ -163,6 +164,7 @@ TEST_F(AllStarTest, ThreeCentresFallBackOnEveryoneStillFreeAndSparesCountPerConf
     // West: six centres, the fifth at 19, the sixth a spare numbered from 22 anew.
     EXPECT_EQ(places("Wext"), (QList<int>{19, 0, 0, 0}));
     EXPECT_EQ(places("Wext2"), (QList<int>{22, 0, 0, 0}));
+    EXPECT_EQ(places("Wext3"), (QList<int>{23, 0, 0, 0}));
     EXPECT_EQ(places("WC4"), (QList<int>{1, 1, 0, 2}));
 }
 

@@ -10,6 +10,7 @@
 #include "support/ScriptedRandom.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -29,12 +30,16 @@ struct AutoClose {
                 return;
             if (auto* label = w->findChild<QLabel*>("Label1"))
                 texts << label->text();
+            if (auto* list = w->findChild<QListWidget*>("List1"))
+                for (int i = 0; i < list->count(); ++i)
+                    listed << list->item(i)->text();
             QTest::mouseClick(w->findChild<QPushButton*>(button), Qt::LeftButton);
         });
         timer.start();
     }
     QTimer timer;
     QStringList texts;
+    QStringList listed;
 };
 }  // namespace
 
@@ -254,6 +259,24 @@ TEST_F(LifeEventTest, MoodEventsClampAndEmptyPoolsMakeNoEvent)
         DrawGMLifeEvent();
         EXPECT_EQ(lg.Count("tblLoggedEvents"), 0) << position;
     }
+}
+
+TEST_F(LifeEventTest, AChoiceEventOnlyOpensTheChoiceWindow)
+{
+    // The catalogue's choice flag, where a league file carries it.
+    lg.db().Exec("ALTER TABLE tblEvents ADD COLUMN Choice INTEGER DEFAULT 0");
+    lg.AddSkater("Subban", "Montreal", "D", {{"LineNormal", 4}});
+    lg.AddSkater("Markov", "Montreal", "D", {{"LineNormal", 5}});
+    lg.Insert("tblEvents", {{"Type", "Emotion"}, {"Position", "D"}, {"MoodAffect", 1}, {"Choice", 1},
+                            {"Event", "Choisissez #Player#pour #Team#"}});
+    ScriptedRandom draws{0.0f, 0.0f};
+    AutoClose close("frmEvent2", "Command1");
+    DrawGMLifeEvent();
+    EXPECT_EQ(close.listed, (QStringList{"Markov", "Subban"}));
+    EXPECT_EQ(close.texts, QStringList{"Choisissez pour Montreal"});
+    EXPECT_EQ(lg.Count("tblHeadlinesAction"), 0);
+    EXPECT_EQ(lg.Count("tblLoggedEvents"), 0);
+    EXPECT_EQ(::Run.CurrentEventNo, 1);
 }
 
 TEST_F(LifeEventTest, DeathTakesTheSecondSkaterOfTheOtherClubs)

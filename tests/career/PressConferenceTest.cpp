@@ -248,8 +248,11 @@ TEST_F(HandicapTest, OtherDifficultiesUseTwentyAndTheBands)
     EXPECT_EQ(moods("Montreal"), (QList<int>{-2, -2, -2, -2, -2, -2}));
 
     lg.SetSettings({{"Difficulty", 2}});
+    const QList<int> boston = moods("Boston"), toronto = moods("Toronto");
     ScriptedRandom more{PressRoll(20), PressRoll(20)};
     ApplyDifficultyMorale();
+    EXPECT_EQ(moods("Boston"), boston);
+    EXPECT_EQ(moods("Toronto"), toronto);
 }
 
 namespace {
