@@ -63,6 +63,21 @@ TEST_F(CpuManagersWeekTest, ARegularTradeWithItsHistoryAndVerdict)
     EXPECT_EQ(league.Get("tblHeadlinesAction", "Picture", "1").toString(), league.folder() + "\\Images\\Joueurs\\B.Dallas.jpg");
 }
 
+TEST_F(CpuManagersWeekTest, ASuperstarTrade)
+{
+    ::Run.CurrentRound = 7;
+    league.Update("tblJoueurs", {{"OverallTrade", 80}}, "Nom = 'A.Calgary'");
+    league.Update("tblJoueurs", {{"OverallTrade", 78}}, "Nom = 'B.Dallas'");
+    // Kind roll 90: a superstar trade with ceiling 71 + 14 = 85. A gives 80 × 2, receives 78 × 2.
+    ScriptedRandom random{RollOf(1), RollOf(1), RollOf(100), RollOf(19), kCalgary, kDallas, RollOf(90), 1.0f};
+    RunCpuManagersWeek();
+    EXPECT_EQ(league.Get("tblHeadlinesAction", "Headline", "1").toString(), "Calgary et Dallas s'échangent deux superstars !");
+    EXPECT_EQ(league.Get("tblHeadlinesAction", "Priority", "1").toInt(), 15);
+    const QString article = league.Get("tblHeadlinesAction", "Article", "1").toString();
+    EXPECT_TRUE(article.startsWith("Il y a eu une échange majeure dans le merveilleux monde de la DUV hier. Calgary a cédé A.Calgary à Dallas"));
+    EXPECT_TRUE(article.endsWith("Je crois que cette échange est tout à l'avantage de Dallas !"));
+}
+
 TEST_F(CpuManagersWeekTest, AMegaTradeWithAMissingGoalieChangesNothing)
 {
     ::Run.CurrentRound = 7;  // no buy-out draw in camp
