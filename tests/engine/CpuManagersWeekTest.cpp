@@ -3,6 +3,7 @@
 #include "TestLeague.h"
 
 #include "engine/CpuManagersWeek.h"
+#include "trades/TradeExecution.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ TEST(TradeVerdict, Thresholds)
         {1.0f, "Je crois que cette échange est tout à l'avantage de B !"},
         {5.0f, "B a carrément volé A dans cette transaction !"}};
     for (const auto& c : cases)
-        EXPECT_EQ(TradeVerdict(c.d, "A", "B"), QString::fromUtf8(c.text)) << c.d;
+        EXPECT_EQ(TradeVerdict(TradeNewsScreen::Offer, c.d, "A", "B"), QString::fromUtf8(c.text)) << c.d;
 }
 
 class CpuManagersWeekTest : public ::testing::Test {
