@@ -11,7 +11,8 @@ void RegisterScreenBenchmarks();
 
 namespace {
 // Prints, after the usual table, how each layer operation compares with its raw twins: each raw
-// statement in autocommit, and the same statements inside one open transaction.
+// statement in autocommit, and the same statements inside one open transaction. The ratios use
+// CPU time, which other work on the machine disturbs less than elapsed time.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(OO_Tabular) {}
@@ -19,12 +20,12 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            m_times[r.benchmark_name()] = r.GetAdjustedRealTime();
+            m_times[r.benchmark_name()] = r.GetAdjustedCPUTime();
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%-14s %11s %11s %11s %13s %13s\n", "operation", "layer", "raw", "raw held", "layer/raw",
+        std::printf("\n%-16s %11s %11s %11s %13s %13s\n", "operation (CPU)", "layer", "raw", "raw held", "layer/raw",
                     "layer/held");
         for (const auto& [name, t] : m_times) {
             const auto pos = name.rfind("_Layer");
@@ -33,7 +34,7 @@ public:
             const std::string base = name.substr(0, pos);
             const double raw = time(base + "_Raw");
             const double held = time(base + "_RawHeld");
-            std::printf("%-14s %11.2f %11.2f %11.2f %13.2f %13.2f\n", base.c_str(), t, raw, held,
+            std::printf("%-16s %11.2f %11.2f %11.2f %13.2f %13.2f\n", base.c_str(), t, raw, held,
                         raw > 0 ? t / raw : 0.0, held > 0 ? t / held : 0.0);
         }
     }

@@ -2,6 +2,9 @@
 // menus), every registered screen opened in the main window, and the actions file written.
 #include "BenchDesk.h"
 
+#include "cards/CardActions.h"
+#include "cards/CardProtocol.h"
+#include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "shell/ActionsFile.h"
 #include "shell/ScreenRegistry.h"
@@ -45,6 +48,23 @@ void ActionsFileWrite(benchmark::State& state)
 }
 BENCHMARK(ActionsFileWrite)->Arg(20)->Arg(58)->Unit(benchmark::kMillisecond);
 
+// The screens about one player open on the user's best player, as the desk opens them from a list.
+void deskBenchChoosePlayer(const QString& screen)
+{
+    const bool goalie = screen == QLatin1String("frmCarteGardien");
+    const bool onePlayer = goalie || screen == QLatin1String("frmCarteJoueur") || screen == QLatin1String("frmArbitrage")
+                           || screen == QLatin1String("frmOffrirContrat");
+    if (!onePlayer)
+        return;
+    const QString sql = goalie ? QStringLiteral("SELECT Nom FROM tblGardiens WHERE Equipe = ? ORDER BY Overall DESC")
+                               : QStringLiteral("SELECT Nom FROM tblJoueurs WHERE Equipe = ? ORDER BY Overall DESC");
+    Recordset rs = LeagueConnection()->Query(sql, {Run.UserTeam});
+    if (rs.RecordCount() == 0)
+        return;
+    Run.PlayerName = rs["Nom"].toString();
+    OpenCardRow(goalie ? CardKind::Goalie : CardKind::Skater, Run.PlayerName);
+}
+
 // Creating the screen, showing it in the main window and letting its loading run; closing it is
 // not counted.
 void OpenScreen(benchmark::State& state, int week, const QString& name)
@@ -52,6 +72,9 @@ void OpenScreen(benchmark::State& state, int week, const QString& name)
     BenchDesk::Use(week);
     BenchDesk::TakeBoxCount();
     for (auto _ : state) {
+        state.PauseTiming();
+        deskBenchChoosePlayer(name);
+        state.ResumeTiming();
         QPointer<QWidget> w = CreateScreen(name);
         if (!w) {
             state.SkipWithError("not registered");

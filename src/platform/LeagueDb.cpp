@@ -79,6 +79,27 @@ QString withRowid(const QString& sql)
     return sql.left(after) + QStringLiteral(" rowid AS \"%1\", ").arg(QLatin1String(kRowidColumn)) + sql.mid(after);
 }
 
+// Whether the statement changes the schema (CREATE, ALTER, DROP). Every write asks, so the
+// common case, a statement opening with a plain word, is read without splitting the text.
+bool leagueDbIsSchemaChange(const QString& sql)
+{
+    int start = 0;
+    while (start < sql.size() && sql[start].isSpace())
+        ++start;
+    QString first;
+    if (start < sql.size() && sql[start].isLetter()) {
+        int end = start;
+        while (end < sql.size() && isWordChar(sql[end]))
+            ++end;
+        first = sql.mid(start, end - start).toUpper();
+    } else {
+        const QStringList words = topLevelWords(sql);
+        if (!words.isEmpty())
+            first = words.first();
+    }
+    return first == QLatin1String("CREATE") || first == QLatin1String("ALTER") || first == QLatin1String("DROP");
+}
+
 QString quoted(const QString& name)
 {
     QString q = name;
@@ -392,10 +413,7 @@ Recordset LeagueDb::Query(const QString& sql, const Params& params)
 int LeagueDb::Exec(const QString& sql, const Params& params)
 {
     const QByteArray text = sql.toUtf8();
-    const QStringList words = topLevelWords(sql);
-    const bool ddl = !words.isEmpty()
-        && (words.first() == QLatin1String("CREATE") || words.first() == QLatin1String("ALTER")
-            || words.first() == QLatin1String("DROP"));
+    const bool ddl = leagueDbIsSchemaChange(sql);
     if (ddl) {
         // The shapes of cached queries may change with the tables.
         clearCaches();

@@ -162,9 +162,38 @@ void Recordset::requireUpdatable(const char* what) const
         throw DbError(QStringLiteral("%1 impossible : ce résultat ne vient pas d'une seule table.").arg(QLatin1String(what)));
 }
 
+namespace {
+// Field names are looked up on every read; hashing the name each time cost more than the read.
+// A small direct-mapped table remembers recent (result shape, name) pairs; the hash here only
+// picks a slot, and the slot is trusted only when its shape and name are equal. The slot keeps
+// its shape's allocation alive (weak reference), so a later shape never takes its place.
+struct RecordsetFieldSlot {
+    std::weak_ptr<const RecordsetShape> shape;
+    QString name;
+    int index = -1;
+};
+
+int recordsetCachedIndex(const std::shared_ptr<const RecordsetShape>& shape, const QString& name)
+{
+    static RecordsetFieldSlot recordsetFieldSlots[256];
+    const qsizetype n = name.size();
+    size_t h = reinterpret_cast<quintptr>(shape.get()) >> 4;
+    h = h * 31 + static_cast<size_t>(n);
+    if (n > 0)
+        h = h * 31 + name.at(0).unicode() + 131u * name.at(n - 1).unicode() + 7u * name.at(n / 2).unicode();
+    RecordsetFieldSlot& slot = recordsetFieldSlots[h & 255u];
+    if (slot.name == name && !slot.shape.owner_before(shape) && !shape.owner_before(slot.shape) && !slot.shape.expired())
+        return slot.index;
+    const int idx = shape->indexOf(name);
+    if (idx >= 0)
+        slot = {shape, name, idx};
+    return idx;
+}
+}  // namespace
+
 int Recordset::fieldIndex(const QString& name) const
 {
-    const int idx = m_shape ? m_shape->indexOf(name) : -1;
+    const int idx = m_shape ? recordsetCachedIndex(m_shape, name) : -1;
     if (idx < 0)
         throw DbError(QStringLiteral("Champ inconnu : %1").arg(name));
     return idx;

@@ -13,14 +13,31 @@
 
 namespace {
 
-// Puts back the run state and the hooks the demo replaces, however the play ends.
+// The caller's own league connection, if it has one open: a league file admits one connection.
+std::shared_ptr<LeagueDb> demoPlayoffsCallerConnection()
+{
+    if (Run.DatabasePath.isEmpty())
+        return nullptr;
+    try {
+        return LeagueConnection();
+    } catch (const DbError&) {
+        return nullptr;
+    }
+}
+
+// Puts back the run state, the caller's connection and the hooks the demo replaces, however the
+// play ends; the demo file's connection is let go.
 struct DemoPlayoffsScope {
     RunState saved = Run;
+    std::shared_ptr<LeagueDb> callerDb = demoPlayoffsCallerConnection();
     PlayoffHook screen = ChampionScreenHook();
     ~DemoPlayoffsScope()
     {
         ChampionScreenHook() = screen;
+        CloseDatabases();
         Run = saved;
+        if (callerDb)
+            AdoptLeagueConnection(callerDb);
     }
 };
 

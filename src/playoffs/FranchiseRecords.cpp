@@ -189,7 +189,8 @@ void gameRecordsRun(bool secondSide)
     }
     const GameBoxSlot& goalie = GameBoxScore[21];
     const GameBoxLine& g = secondSide ? goalie.second : goalie.first;
-    take(16, g.name, secondSide ? goalie.goalsAgainstSecond : goalie.goalsAgainstFirst, " buts accordés");
+    if (!g.name.isEmpty())
+        take(16, g.name, secondSide ? goalie.goalsAgainstSecond : goalie.goalsAgainstFirst, " buts accordés");
 }
 
 }  // namespace
@@ -205,16 +206,20 @@ std::shared_ptr<LeagueDb> ProgramDatabase()
 {
     static std::shared_ptr<LeagueDb> cached;
     static QString cachedPath;
+    static QString cachedKey;
     const QString path = QDir(Run.AppFolder).filePath(QStringLiteral("Database/Vespra.mdb"));
     const QString canonical = recordsCanonical(path);
     // At start-up the program database is the run's league file: one connection serves both.
     if (!Run.DatabasePath.isEmpty() && recordsCanonical(Run.DatabasePath) == canonical)
         return LeagueConnection();
-    if (cached && cachedPath == canonical && QFileInfo::exists(canonical))
+    const QString key = recordsKeyFromSuffix();
+    if (cached && cachedPath == canonical && cachedKey == key && QFileInfo::exists(canonical))
         return cached;
+    // The file admits one connection: the previous one goes before another is opened.
     cached.reset();
-    cached = LeagueDb::Open(path, recordsKeyFromSuffix());
+    cached = LeagueDb::Open(path, key);
     cachedPath = canonical;
+    cachedKey = key;
     return cached;
 }
 

@@ -90,7 +90,8 @@ void ReportPlayoffGameDay()
         slot.Article += home.lines[0] + QStringLiteral(" et ") + home.lines[1] + QStringLiteral(" ont connu un fort match.");
     }
 
-    ArticleSlot item = slot;
+    const ArticleSlot written = slot;
+    ArticleSlot item = written;
     if (item.Headline.isEmpty())
         item.Headline = QStringLiteral(" ");
     // The story names its picture in full; the queue puts the program folder before it.
@@ -100,8 +101,8 @@ void ReportPlayoffGameDay()
         item.Picture = QStringLiteral(" ");
     const bool userPlayed = Run.UserTeam == Run.HomeTeam || Run.UserTeam == Run.AwayTeam;
     QueueActionArticle(userPlayed ? 1 : 2, item);
-    // The queue's copy keeps the slot as the story left it.
-    Run.ArticleSlots[0] = slot;
+    // The slot stays as the story and the standouts left it.
+    Run.ArticleSlots[0] = written;
 
     if (!Run.CupFinalOver)
         return;

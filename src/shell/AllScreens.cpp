@@ -1,9 +1,11 @@
 #include "cards/AnalysisScreens.h"
+#include "career/CareerScreens.h"
 #include "cards/CardScreens.h"
 #include "column/ColumnistPage.h"
 #include "contracts/ContractScreens.h"
 #include "contracts/DraftScreens.h"
 #include "contracts/NegotiationScreens.h"
+#include "playoffs/PlayoffScreens.h"
 #include "engine/EngineSteps.h"
 #include "season/SeasonScreens.h"
 #include "shell/NewsStepScreens.h"
@@ -37,8 +39,10 @@ void RegisterAllScreens()
     RegisterSeasonScreens();
     RegisterStandingsScreens();
     RegisterContractScreens();
+    RegisterPlayoffScreens();
     RegisterTradeScreens();
     RegisterColumnSteps();
     RegisterEngineSteps();
     RegisterDraftScreens();
+    RegisterCareerScreens();
 }

@@ -27,6 +27,9 @@ inline const QString BuildTravelItinerary = QStringLiteral("BuildTravelItinerary
 inline const QString ComputeTeamRatings = QStringLiteral("ComputeTeamRatings");
 inline const QString ComputeTeamNeeds = QStringLiteral("ComputeTeamNeeds");
 inline const QString InitCampGoalieSchedule = QStringLiteral("InitCampGoalieSchedule");
+// Not a step of the batch: the line-up rebuild by Overall that a change of club runs after the
+// preseason, registered here by its subsystem so that callers reach it by name.
+inline const QString BuildLeagueLinesByOverall = QStringLiteral("BuildLeagueLinesByOverall");
 }  // namespace NewGameSteps
 
 using NewGameStep = std::function<void()>;

@@ -20,7 +20,7 @@ const TradeValuationBand tradeValuationBands[] = {
     {45, 0.2f, 0.1f},  {40, 0.1f, 0.05f},
 };
 
-bool isMainSide() { return Run.TradeSide == QLatin1String("Main"); }
+bool tradeValuationIsMainSide() { return Run.TradeSide == QLatin1String("Main"); }
 
 // The player's row on the main slot: the skater, else the goalie.
 bool tradeValuationReadPlayer(const QString& name)
@@ -60,7 +60,7 @@ float WeightedTradeValue(double overallTrade, bool reduced)
 
 void AddToTradeSide(float value)
 {
-    if (isMainSide())
+    if (tradeValuationIsMainSide())
         Run.TradeTotalMain = Run.TradeTotalMain + value;
     else
         Run.TradeTotalOther = Run.TradeTotalOther + value;
@@ -84,7 +84,7 @@ bool EditPlayerValue(TradeEvaluation& eval, const QString& name)
     AddToTradeSide(WeightedTradeValue(overallTrade, reduced));
     const float salary = p["Salaire"].toFloat();
     const auto best = static_cast<qint16>(RoundHalfEven(overallTrade));
-    if (isMainSide()) {
+    if (tradeValuationIsMainSide()) {
         eval.TradeSalaryMain = eval.TradeSalaryMain + salary;
         if (overallTrade > eval.TradeBestMain)
             eval.TradeBestMain = best;
@@ -142,7 +142,7 @@ void EditChoiceValue(TradeEvaluation& eval, const QString& pickText)
     if (round == 0)
         return;
     const qint16 equivalent = static_cast<qint16>(PickEquivalent(round));
-    if (isMainSide()) {
+    if (tradeValuationIsMainSide()) {
         if (equivalent > eval.TradeBestMain)
             eval.TradeBestMain = equivalent;
     } else if (equivalent > eval.TradeBestOther) {
@@ -157,7 +157,7 @@ void EditChoiceValue(TradeEvaluation& eval, const QString& pickText)
         }
     }
     const int value = PickTradeValue(round, rankConf, Run.CurrentRound);
-    if (isMainSide())
+    if (tradeValuationIsMainSide())
         Run.TradeTotalMain = Run.TradeTotalMain + static_cast<float>(RoundHalfEven(0.25 * value));
     else
         Run.TradeTotalOther = Run.TradeTotalOther + static_cast<float>(value);

@@ -12,6 +12,7 @@
 #include "shell/ShellServices.h"
 #include "team/RosterSupport.h"
 #include "trades/OfferPlaceLabel.h"
+#include "trades/TradeExecution.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -365,6 +366,69 @@ void frmTrade::openCard(int side)
 
 void frmTrade::Command3_Click() { openCard(0); }
 void frmTrade::Command4_Click() { openCard(1); }
+
+OfferSlotTexts frmTrade::slotTexts() const
+{
+    OfferSlotTexts texts;
+    for (size_t i = 0; i < 4; ++i) {
+        texts[i] = m_places[0][i];
+        texts[i + 4] = m_places[1][i];
+    }
+    return texts;
+}
+
+void frmTrade::EditPlayerValue(const QString& name) { ::EditPlayerValue(Evaluation, name); }
+
+void frmTrade::EditChoiceValue(const QString& slotName)
+{
+    for (int side = 0; side < 2; ++side)
+        for (size_t i = 0; i < 4; ++i)
+            if (m_placeLabels[side][i]->objectName() == slotName)
+                ::EditChoiceValue(Evaluation, m_places[static_cast<size_t>(side)][i]);
+}
+
+void frmTrade::VerifyAmountChoice() { ::VerifyAmountChoice(Evaluation, slotTexts()); }
+void frmTrade::VerifyIf1Choix() { ::VerifyIf1Choix(Evaluation, slotTexts()); }
+void frmTrade::VerifyIfOverChoice() { ::VerifyIfOverChoice(Evaluation, slotTexts()); }
+
+void frmTrade::TransferPlayers()
+{
+    const QString other = Combo1->currentText();
+    bool done = false;
+    RunGuarded(QStringLiteral("Erreur Échange"), [&] {
+        LeagueTransaction tx;
+        for (const QString& item : m_places[0])
+            TransferTradeItem(item, Run.UserTeam, other);
+        for (const QString& item : m_places[1])
+            TransferTradeItem(item, other, Run.UserTeam);
+        WriteTradeNews(TradeNewsScreen::Trade, other, m_places[0], m_places[1]);
+        tx.Commit();
+        done = true;
+    });
+    if (done)
+        ResetAfterTrade();
+}
+
+void frmTrade::ResetAfterTrade()
+{
+    m_places = {};
+    showPlaces();
+    InitForm();
+}
+
+void frmTrade::EditInsulted()
+{
+    RunGuarded(QStringLiteral("Erreur Échange"), [this] { ::EditInsulted(m_places[0]); });
+}
+
+void frmTrade::CreateTradePlayer()
+{
+    RunGuarded(QStringLiteral("Erreur Échange"), [this] {
+        LeagueTransaction tx;
+        ::CreateTradePlayer(Combo1->currentText());
+        tx.Commit();
+    });
+}
 
 void frmTrade::Form_QueryUnload() { StopMusic(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "trades/TradeDesk.h"
+#include "trades/TradeValuation.h"
 
 #include <QWidget>
 #include <vector>
@@ -43,6 +44,20 @@ public:
     void Command3_Click();
     void Command4_Click();
 
+    // The stand-alone game's evaluation and execution of the proposal (nothing in the desk calls
+    // them): the valuation of one item into the totals, the pick checks, the whole trade carried
+    // out with its article (one transaction), and the roster top-up of both clubs.
+    void EditPlayerValue(const QString& name);
+    void EditChoiceValue(const QString& slotName);  // "Label13" … "Label20"
+    void VerifyAmountChoice();
+    void VerifyIf1Choix();
+    void VerifyIfOverChoice();
+    void TransferPlayers();
+    void ResetAfterTrade();
+    void EditInsulted();
+    void CreateTradePlayer();
+    TradeEvaluation Evaluation;
+
     // The places: 0 offered (Label14, Label13, Label15, Label16), 1 requested (Label17 … Label20).
     const OfferSide& Places(int side) const { return m_places[static_cast<size_t>(side)]; }
     TradeKind Kind() const;
@@ -51,6 +66,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    OfferSlotTexts slotTexts() const;
     void sortSide(int side, int header);
     void fillList(int side);
     void addItem(int side);

@@ -1,9 +1,21 @@
 #include "ContractsFixture.h"
 
 #include "cards/CardScreens.h"
+#include "contracts/DraftClass.h"
 #include "contracts/DraftHistory.h"
+#include "contracts/NegotiationScreens.h"
+#include "contracts/ProspectRights.h"
+#include "contracts/frmSignProspect.h"
+#include "stats/Leaders.h"
+#include "contracts/PickProfile.h"
+#include "contracts/frmPickProfile.h"
+#include "contracts/frmProcRep.h"
 #include "contracts/DraftScreens.h"
+#include "contracts/ScoutReport.h"
 #include "contracts/Scouting.h"
+#include "contracts/frmScoutReport.h"
+#include "platform/PictureBox.h"
+#include "support/ScriptedRandom.h"
 #include "contracts/frmHistRepechage.h"
 #include "contracts/frmPrepDraft.h"
 #include "team/RosterSupport.h"
@@ -11,6 +23,9 @@
 #include "shell/ScreenRegistry.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QTextEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -261,4 +276,257 @@ TEST(Scouting, StLouisReadsItsReportsInTheColumnWithoutTheFullStop)
     OpenLeagueQuery("SELECT * FROM tblProspects WHERE Nom = 'P.Canada'");
     EXPECT_TRUE(HoldsScoutReport(::Run.MainRecordset, "St.Louis"));
     EXPECT_FALSE(HoldsScoutReport(::Run.MainRecordset, "Boston"));
+}
+
+TEST(ScoutReport, SentencesByGradeInTheirOrderThenOneRemark)
+{
+    struct Case {
+        int k;
+        const char* grade;
+        const char* sentence;
+    } cases[] = {
+        {1, "A+", "Il a été superbe lorsqu'on lui a passé l'entrevue parlée. "},
+        {2, "B", "Pour ce qui est de l'examen écrit, il a été bon. "},
+        {3, "C-", " Quant à son niveau de motivation, il est passable. "},
+        {4, "F", "En ce qui attrait à son niveau de maturité, il est très mauvais. "},
+        {5, "D", "Si on parle exclusivement de son niveau de talent brut, il est moyen. "},
+        {6, "A", "Il a été vraiment excellent lorsqu'il a été question de tester sa gestion du stress. "},
+        {7, "B+", "Ses performances sur la glace lors de notre présence ont été très bonnes. "},
+        {8, "C", "En conclusion, ces différentes analyses de ce joueur se sont avérées plutôt OK. "},
+        {1, "A++", "Il a été sublime lorsqu'on lui a passé l'entrevue parlée. "},
+        {4, "A++", "En ce qui attrait à son niveau de maturité, il est incroyable pour un jeune de son âge. "},
+        {5, "A++", "Si on parle exclusivement de son niveau de talent brut, il est incroyable pour un jeune de son âge. "},
+        {8, "A++", "En conclusion, ces différentes analyses de ce joueur se sont avérées incroyables pour un jeune de son "
+                   "âge. "},
+        {3, "", ""},
+        {3, "---", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ScoutGradeSentence(c.k, QString::fromUtf8(c.grade)), QString::fromUtf8(c.sentence))
+            << c.k << " " << c.grade;
+
+    EXPECT_EQ(ScoutRemarkDraw(0.0f), 1);
+    EXPECT_EQ(ScoutRemarkDraw(0.0556f), 2);   // 0.5004 → 1
+    EXPECT_EQ(ScoutRemarkDraw(0.05f), 1);     // 0.45 → 0
+    EXPECT_EQ(ScoutRemarkDraw(0.99f), 10);
+    EXPECT_TRUE(ScoutClosingRemark(1).startsWith(" Maintenant, j'ai besoin"));
+    EXPECT_TRUE(ScoutClosingRemark(9).startsWith("Notre avion de retour"));
+    EXPECT_EQ(ScoutReportLength("Latvia"), "10 matchs.");
+    EXPECT_EQ(ScoutReportLength("Canada"), "3 matchs.");
+    EXPECT_EQ(ScoutReportLength("Atlantide"), " matchs.");
+    EXPECT_EQ(ScoutReportPosition("LW"), "Ailier gauche");
+    EXPECT_EQ(ScoutReportPosition("X"), "Gardien");
+}
+
+TEST(ScoutReport, TheScreenShowsTheProspectOnTheMainSlot)
+{
+    ScoutLeague league;
+    league.Update("tblProspects",
+                  {{"Age", 18}, {"Position", "D"}, {"Nom", "B.Espoir"}, {"EntrevParl", "A+"}, {"EntrevEcrit", "B"},
+                   {"Motiv", "C-"}, {"Mature", "F"}, {"Talent", "D"}, {"Stress", "A"}, {"Perform", "B+"},
+                   {"Global", "C"}},
+                  "Nom = 'P.Lettonie'");
+    OpenLeagueQuery("SELECT * FROM tblProspects WHERE Nom = 'B.Espoir'");
+    ::Run.ScoutReportPopUp = false;
+    ScriptedRandom draws;
+    draws.push({0.5f});  // 4.5 → 4: remark 5
+    frmScoutReport report;
+    EXPECT_EQ(report.windowTitle(), "Rapport de l'éclaireur");
+    EXPECT_EQ(report.Label1->text(), "10 matchs.");
+    EXPECT_EQ(report.Label2->text(), "B.Espoir");
+    EXPECT_EQ(report.Label3->text(), "Défenseur");
+    EXPECT_EQ(report.Label4->text(), "18 ans");
+    EXPECT_EQ(report.Label5->text(), "A+");
+    EXPECT_EQ(report.Label12->text(), "C");
+    EXPECT_EQ(report.RichTextBox1->toPlainText(),
+              "Il a été superbe lorsqu'on lui a passé l'entrevue parlée. Pour ce qui est de l'examen écrit, il a été "
+              "bon.  Quant à son niveau de motivation, il est passable. En ce qui attrait à son niveau de maturité, il "
+              "est très mauvais. Si on parle exclusivement de son niveau de talent brut, il est moyen. Il a été "
+              "vraiment excellent lorsqu'il a été question de tester sa gestion du stress. Ses performances sur la "
+              "glace lors de notre présence ont été très bonnes. En conclusion, ces différentes analyses de ce joueur "
+              "se sont avérées plutôt OK.  C'est fou ! Là-bas, tout le monde roule à droite, comme...comme ici "
+              "finalement !");
+}
+
+TEST(ScoutReport, AsAPopUpQuitLowersTheWait)
+{
+    ScoutLeague league;
+    OpenLeagueQuery("SELECT * FROM tblProspects WHERE Nom = 'P.Canada'");
+    ::Run.ScoutReportPopUp = true;
+    ::Run.WaitFlag = true;
+    ScriptedRandom draws;
+    draws.push({0.1f});
+    QPointer<frmScoutReport> report = new frmScoutReport;
+    report->show();
+    EXPECT_EQ(report->Label1->text(), "3 matchs.");
+    EXPECT_TRUE(::Run.MusicPath.endsWith("\\Musique\\ReturnScout.mp3")) << ::Run.MusicPath.toStdString();
+    QTest::mouseClick(report->Command1, Qt::LeftButton);
+    EXPECT_FALSE(::Run.WaitFlag);
+    EXPECT_TRUE(report.isNull() || !report->isVisible());
+    delete report.data();
+}
+
+TEST(DraftClass, ReportedProspectsLeadWithTheirGradesAndSortingMixesThemBack)
+{
+    ContractLeague league;
+    for (int i = 1; i <= 40; ++i)
+        league.Insert("tblProspects", {{"NoAuto", 200 + i}, {"Nom", QStringLiteral("P%1").arg(100 - i)},
+                                       {"Position", "C"}, {"EntrevParl", "A"}, {"Global", "B-"},
+                                       {"Boston", i == 7 || i == 40}});
+    const QStringList lines = DraftClassReportedFirst("Boston", 200);
+    ASSERT_EQ(lines.size(), 40);
+    EXPECT_EQ(lines[0], "7. P93\tC\tA\t\t\t\t\t\t\tB-");
+    EXPECT_EQ(lines[1], "40. P60\tC\tA\t\t\t\t\t\t\tB-");
+    EXPECT_EQ(lines[2], "1. P99\tC\t???\t???\t???\t???\t???\t???\t???\t???");
+
+    ::Run.UserTeam = "Boston";
+    frmProcRep screen;
+    EXPECT_EQ(screen.windowTitle(), "Prochain repêchage");
+    EXPECT_EQ(screen.List1->item(0)->text(), lines[0]);
+    EXPECT_EQ(screen.List1->currentRow(), 0);
+    QTest::mouseClick(screen.Label4, Qt::LeftButton);
+    EXPECT_TRUE(screen.List1->item(0)->text().startsWith("40. P60\t"));
+    EXPECT_TRUE(screen.List1->item(1)->text().startsWith("39. P61\tC\t???"));
+    EXPECT_EQ(screen.List3->count(), 17);
+    EXPECT_EQ(screen.List4->item(0)->text(), "100% - Centres");
+}
+
+TEST(DraftClass, SharesRoundHalfToEven)
+{
+    ContractLeague league;
+    for (int i = 0; i < 320; ++i)
+        league.Insert("tblProspects", {{"Nom", QStringLiteral("N%1").arg(i)},
+                                       {"Nationalite", i < 41 ? "Canada" : (i < 45 ? "Atlantide" : "Sweden")},
+                                       {"Position", i < 5 ? "G" : (i < 200 ? "D" : "X")}});
+    const QStringList countries = DraftClassNationalityShares();
+    ASSERT_EQ(countries.size(), 17);
+    EXPECT_EQ(countries[3], "13% - Canada");  // 12.8125
+    EXPECT_EQ(countries[0], "0% - Allemagne");
+    EXPECT_EQ(countries[14], "86% - Suède");  // 275 of 320: 85.9375
+    league.db().Exec("DELETE FROM tblProspects WHERE Position = 'X'");
+    const QStringList positions = DraftClassPositionShares();
+    EXPECT_EQ(positions, (QStringList{"0% - Centres", "0% - Ailiers gauche", "0% - Ailiers droit", "98% - Défenseurs",
+                                      "2% - Gardiens"}));  // 5 of 200: 2.5 → 2
+    league.db().Exec("DELETE FROM tblProspects");
+    EXPECT_EQ(DraftClassPositionShares()[0], "0% - Centres");
+}
+
+TEST(PickProfile, PlacesFromTheStandingsOfTheClubOfOrigin)
+{
+    ContractLeague league;  // Boston and Montreal
+    league.AddTeam("Anaheim", {{"Points", 10}});
+    league.AddTeam("Calgary", {{"Points", 20}});
+    league.AddTeam("Dallas", {{"Points", 30}});
+    league.Update("tblTeam", {{"Points", 40}}, "Equipe = 'Boston'");
+    league.Update("tblTeam", {{"Points", 90}}, "Equipe = 'Montreal'");
+    for (int i = 1; i <= 40; ++i)
+        league.Insert("tblProspects", {{"NoAuto", 500 + i}, {"Nom", QStringLiteral("Espoir %1").arg(i)},
+                                       {"Boston", i == 1}, {"Montreal", i == 34}});
+    league.Insert("tblDraftChoice", {{"Equipe", "Boston"}, {"From", "Boston"}, {"ChoixRonde", 2}});
+    league.Insert("tblDraftChoice", {{"Equipe", "Boston"}, {"From", "Anaheim"}, {"ChoixRonde", 1}});
+    league.Insert("tblDraftChoice", {{"Equipe", "Boston"}, {"From", "NA"}, {"ChoixRonde", 3}});
+    league.Insert("tblDraftChoice", {{"Equipe", "Montreal"}, {"From", "Montreal"}, {"ChoixRonde", 1}});
+    EXPECT_EQ(PickProfileLines("Boston", "Boston"),
+              (QStringList{"1e\tAnaheim\t1\t1\tEspoir 1\tOui", "2e\tOriginal\t4\t34\tEspoir 34\tNon",
+                           "3e\tOriginal\t4\t64\t\tNon"}));
+    // Another club's picks, with the user's reports.
+    EXPECT_EQ(PickProfileLines("Montreal", "Boston"), QStringList{"1e\tOriginal\t5\t5\tEspoir 5\tNon"});
+
+    ::Run.UserTeam = "Boston";
+    RegisterDraftScreens();
+    frmPickProfile screen;
+    EXPECT_EQ(screen.windowTitle(), "Profil des choix");
+    EXPECT_EQ(screen.Combo1->currentText(), "Boston");
+    ASSERT_EQ(screen.List1->count(), 3);
+    screen.List1->setCurrentRow(1);
+    league.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Rapport"),
+                             QStringLiteral("Vous n'avez aucun rapport d'éclaireur sur ce joueur."));
+    QTest::mouseClick(screen.Command1, Qt::LeftButton);
+    screen.List1->setCurrentRow(0);
+    ScriptedRandom draws;
+    draws.push({0.3f});
+    QTest::mouseClick(screen.Command1, Qt::LeftButton);
+    EXPECT_TRUE(league.dialogs.allAnswered());
+    EXPECT_EQ(::Run.PlayerName, "Espoir 1");
+    EXPECT_TRUE(FindLoadedScreen("frmScoutReport"));
+    UnloadChildScreens();
+}
+
+TEST(ProspectRights, RightsTextByWeekAndSeasonsLeft)
+{
+    EXPECT_EQ(ProspectRightsText(7, 1), " (Droits expirants)");
+    EXPECT_EQ(ProspectRightsText(8, 1), " (Droits pour un an encore)");
+    EXPECT_EQ(ProspectRightsText(3, 3), " (Droits pour 3 ans encore)");
+    EXPECT_EQ(ProspectRightsText(50, 0), " (Droits pour 0 ans encore)");
+    EXPECT_EQ(ProspectNameOf("A.Zed, (C), 19 ans (Droits expirants)"), "A.Zed");
+}
+
+TEST(ProspectRights, TheRepairKeepsEveryProspectsRights)
+{
+    ContractLeague league;
+    league.AddSkater("P.Moins", "Prospect Boston", "C", {{"ProspectTime", -1}});
+    league.AddSkater("P.Deux", "Prospect Boston", "D", {{"ProspectTime", 2}});
+    league.AddSkater("L.Moins", "FA", "C", {{"ProspectTime", -1}});
+    league.AddSkater("R.Deux", "Boston", "C", {{"ProspectTime", 2}});
+    league.AddGoalie("G.Moins", "Prospect Montreal", {{"ProspectTime", -1}});
+    league.AddGoalie("G.Deux", "Montreal", {{"ProspectTime", 2}});
+    RepairProspectRights();
+    auto time = [&](const char* table, const char* nom) {
+        return league.Get(table, "ProspectTime", "Nom = ?", {nom}).toInt();
+    };
+    EXPECT_EQ(time("tblJoueurs", "P.Moins"), 1);
+    EXPECT_EQ(time("tblJoueurs", "P.Deux"), 2);  // a prospect's rights are never wiped
+    EXPECT_EQ(time("tblJoueurs", "L.Moins"), 0);
+    EXPECT_EQ(time("tblJoueurs", "R.Deux"), 0);
+    EXPECT_EQ(time("tblGardiens", "G.Moins"), 1);
+    EXPECT_EQ(time("tblGardiens", "G.Deux"), 0);
+}
+
+TEST(ProspectRights, TheScreenListsSkatersThenGoaliesSignsUpToWeekFortyAndReleases)
+{
+    ContractLeague league;
+    league.AddSkater("Z.Patineur", "Prospect Boston", "RW", {{"Age", 19}, {"ProspectTime", -1}});
+    league.AddSkater("M.Patineur", "Prospect Boston", "C", {{"Age", 20}, {"ProspectTime", 3}});
+    league.AddGoalie("A.Gardien", "Prospect Boston", {{"Age", 18}, {"ProspectTime", 1}});
+    league.AddSkater("X.Autre", "Prospect Montreal", "C");
+    ::Run.CurrentRound = 41;
+    RegisterNegotiationScreens();
+    RegisterCardScreens();
+    frmSignProspect screen;
+    EXPECT_EQ(screen.windowTitle(), "Signer des prospects");
+    ASSERT_EQ(screen.List1->count(), 3);
+    EXPECT_EQ(screen.List1->item(0)->text(), "M.Patineur, (C), 20 ans (Droits pour 3 ans encore)");
+    EXPECT_EQ(screen.List1->item(1)->text(), "Z.Patineur, (RW), 19 ans (Droits pour un an encore)");
+    EXPECT_EQ(screen.List1->item(2)->text(), "A.Gardien, (G), 18 ans (Droits pour un an encore)");
+
+    league.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Prospect"),
+                             QStringLiteral("Vous ne pouvez pas signer un prospect passé la date du 1er décembre"));
+    QTest::mouseClick(screen.Command1, Qt::LeftButton);
+    EXPECT_TRUE(league.dialogs.allAnswered());
+    EXPECT_FALSE(FindLoadedScreen("frmOffrirContrat"));
+
+    ::Run.CurrentRound = 40;
+    QTest::mouseClick(screen.Command1, Qt::LeftButton);
+    EXPECT_EQ(::Run.PlayerName, "M.Patineur");
+    EXPECT_EQ(::Run.ContractMode, "Prospects");
+    EXPECT_EQ(::Run.ContractYears, 2);
+    EXPECT_EQ(::Run.SalaryCeiling, 925000.0f);
+    EXPECT_EQ(::Run.MainRecordset["Nom"].toString(), "M.Patineur");
+    EXPECT_TRUE(FindLoadedScreen("frmOffrirContrat"));
+    UnloadChildScreens();
+
+    for (int i = 0; i < 3; ++i) {
+        league.dialogs.expectBox(MsgAnswer::Yes, QStringLiteral("Confirmation Libérer"));
+        QTest::mouseClick(screen.Command2, Qt::LeftButton);
+    }
+    EXPECT_TRUE(league.dialogs.allAnswered());
+    EXPECT_EQ(screen.List1->count(), 0);
+    EXPECT_EQ(league.Get("tblGardiens", "Equipe", "Nom = 'A.Gardien'").toString(), "FA");
+    const auto actions = league.Actions();
+    ASSERT_EQ(actions.size(), 3u);
+    EXPECT_EQ(actions[0].mid(0, 3), (QStringList{"111", "M.Patineur", "Release"}));
+    // An empty list: every button does nothing.
+    QTest::mouseClick(screen.Command2, Qt::LeftButton);
+    QTest::mouseClick(screen.Command3, Qt::LeftButton);
+    EXPECT_EQ(league.Actions().size(), 3u);
 }

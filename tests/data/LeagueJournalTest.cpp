@@ -52,6 +52,7 @@ TEST_F(LeagueJournalTest, AJournalOfTheSameFileIsPlayedBack)
 {
     EXPECT_EQ(SetAsideForeignJournal(turn, TestLeague::Key), std::nullopt);
     EXPECT_EQ(LeagueConnection()->Scalar("SELECT count(*) FROM tblTeam WHERE Nom LIKE 'xxx%'").toInt(), 0);
+    CloseDatabases();
     EXPECT_FALSE(QFile::exists(turn + "-journal"));
     EXPECT_EQ(TakeSetAsideJournal(), std::nullopt);
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+QString BetweenText(const char* s) { return QString::fromUtf8(s); }
 
 // A draw u whose keep draw 1 + round(79u) or percentage roll 1 + round(99u) is the value asked.
 float Keep(int k) { return float(k - 1) / 79.0f; }
@@ -184,9 +184,9 @@ TEST(Retirements, InjuredVeteranBeforeWeek60AndFarmVeteranAfter)
         EXPECT_EQ(::Run.PlayerName, "A. Blesse");
         EXPECT_EQ(r.queued("Page"), "1");
         EXPECT_EQ(r.queued("Priority"), "10");
-        EXPECT_EQ(r.queued("Headline"), U("Surprise ! A. Blesse n'en peut plus et se retire !"));
+        EXPECT_EQ(r.queued("Headline"), BetweenText("Surprise ! A. Blesse n'en peut plus et se retire !"));
         EXPECT_EQ(r.queued("Article"),
-                  U("Toute une surprise attendait l'état-major de Montreal ce matin lorsque A. Blesse a annoncé qu'il se "
+                  BetweenText("Toute une surprise attendait l'état-major de Montreal ce matin lorsque A. Blesse a annoncé qu'il se "
                     "retirait de la compétition. La blessure qu'il a subi (Genou) lui a fait réaliser qu'il y avait une "
                     "vie après le hockey. En carrière, il a amassé 812 points en 1002 matchs."))
             << r.queued("Article").toStdString();
@@ -201,9 +201,9 @@ TEST(Retirements, InjuredVeteranBeforeWeek60AndFarmVeteranAfter)
         EXPECT_EQ(r.league.Count("tblJoueurs", "Nom = 'B. Mineur'"), 0);
         EXPECT_EQ(r.league.Count("tblJoueurs"), 3);
         EXPECT_EQ(r.queued("Page"), "5");
-        EXPECT_EQ(r.queued("Headline"), U("Surprise ! B. Mineur se retire !"));
+        EXPECT_EQ(r.queued("Headline"), BetweenText("Surprise ! B. Mineur se retire !"));
         EXPECT_EQ(r.queued("Article"),
-                  U("Les dirigeants de Boston ont appris de la bouche de leur joueur que B. Mineur se retirait de la "
+                  BetweenText("Les dirigeants de Boston ont appris de la bouche de leur joueur que B. Mineur se retirait de la "
                     "compétition. Il dit qu'à son âge, poiroter dans les mineures était loin d'être idéal. En carrière, "
                     "il a amassé 120 points en 540 matchs."));
     }
@@ -264,8 +264,8 @@ struct TeamLifeLeague {
         ::Run.UserTeam = "Montreal";
         ::Run.AppFolder = "C:\\Jeu";
         league.Insert("tblResponsabilites", {{"Equipe", "Montreal"}, {"Hopitaux", "Occasionnellement"},
-                                             {"Medias", "Non Disponible"}, {"Chambreurs", U("Aléatoire")},
-                                             {"Couvrefeu", U("Très tôt")}, {"Vestimentaire", "Cravate"}});
+                                             {"Medias", "Non Disponible"}, {"Chambreurs", BetweenText("Aléatoire")},
+                                             {"Couvrefeu", BetweenText("Très tôt")}, {"Vestimentaire", "Cravate"}});
         league.AddSkater("A. Un", "Montreal", "C", {{"LineNormal", 1}, {"Emotion", -1}});
         league.AddSkater("B. Deux", "Montreal", "D", {{"LineNormal", 4}, {"Emotion", 0}});
         league.AddSkater("C. Ferme", "Montreal", "D", {{"LineNormal", 30}, {"Emotion", 0}});
@@ -307,9 +307,9 @@ TEST(TeamLife, IncidentForcesTheMoodAndQueuesTheStory)
         EXPECT_EQ(t.queued("Page"), "1");
         EXPECT_EQ(t.queued("Priority"), "6");
         EXPECT_EQ(t.queued("Picture"), "C:\\Jeu\\Images\\Logos\\Montreal.gif");
-        EXPECT_EQ(t.queued("Headline"), U("A. Un, beaucoup plus discipliné..."));
+        EXPECT_EQ(t.queued("Headline"), BetweenText("A. Un, beaucoup plus discipliné..."));
         EXPECT_EQ(t.queued("Article"),
-                  U("On dirait que le couvre-feu sévère a des conséquences bénéfiques dans le cas de A. Un. On le sent "
+                  BetweenText("On dirait que le couvre-feu sévère a des conséquences bénéfiques dans le cas de A. Un. On le sent "
                     "plus impliqué et davantage concentré. Dans son cas, on peut parler d'un changement majeur !"));
         EXPECT_EQ(::Run.NewsHeadline, t.queued("Headline"));
     }
@@ -320,19 +320,19 @@ TEST(TeamLife, IncidentForcesTheMoodAndQueuesTheStory)
         RaiseTeamLifeEvent();
         EXPECT_EQ(t.emotion("B. Deux"), -2);
         EXPECT_EQ(t.emotion("C. Ferme"), 0);
-        EXPECT_EQ(t.queued("Headline"), U("Bataille entre B. Deux et un journaliste !"));
+        EXPECT_EQ(t.queued("Headline"), BetweenText("Bataille entre B. Deux et un journaliste !"));
         EXPECT_TRUE(t.queued("Article").startsWith(
-            U("Nous avons assisté à une scène peu mémorable dans le vestiaire alors que B. Deux a bondi sur un "
+            BetweenText("Nous avons assisté à une scène peu mémorable dans le vestiaire alors que B. Deux a bondi sur un "
               "journaliste !")));
     }
     {
         TeamLifeLeague t;
-        t.league.Update("tblResponsabilites", {{"Hopitaux", U("Très Fréquent")}}, "Equipe = 'Montreal'");
+        t.league.Update("tblResponsabilites", {{"Hopitaux", BetweenText("Très Fréquent")}}, "Equipe = 'Montreal'");
         // Hospital visits, e above 65: H1, mood 2 even from -1.
         ScriptedRandom draws{Rule(1), Pct(2), Pct(90), 0.0f};
         RaiseTeamLifeEvent();
         EXPECT_EQ(t.emotion("A. Un"), 2);
-        EXPECT_EQ(t.queued("Headline"), U("A. Un tombe amoureux à l'hôpital !"));
+        EXPECT_EQ(t.queued("Headline"), BetweenText("A. Un tombe amoureux à l'hôpital !"));
     }
 }
 

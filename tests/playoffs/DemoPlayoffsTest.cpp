@@ -7,7 +7,15 @@
 #include "shell/ShellServices.h"
 #include "support/RecordingAudio.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -120,6 +128,39 @@ TEST(DemoPlayoffs, SecondRoundWeekShowsAFilledBracketAndPlayoffNews)
             EXPECT_FALSE(screen.BracketLabel(TeamCodeLabel(s, t))->isHidden()) << s;
     EXPECT_TRUE(screen.BracketLabel(TeamCodeLabel(13, 1))->isHidden());
     EXPECT_TRUE(screen.grab().save(QStringLiteral(ORVALIS_BINARY_DIR "/playoffs-bracket-week100.png")));
+
+    // Run again under an X server (see below): the screen as X draws it.
+    const QString shot = qEnvironmentVariable("ORVALIS_BRACKET_SHOT");
+    if (!shot.isEmpty() && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        screen.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+        QTest::qWait(300);
+        const QPixmap pixels = screen.screen()->grabWindow(screen.winId());
+        EXPECT_TRUE(pixels.save(shot));
+    }
+}
+
+TEST(DemoPlayoffs, BracketScreenshotUnderXvfb)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (xvfb.isEmpty() || !qEnvironmentVariable("ORVALIS_BRACKET_SHOT").isEmpty())
+        GTEST_SKIP() << "needs xvfb-run";
+    QTemporaryDir dir;
+    const QString shot = dir.filePath(QStringLiteral("bracket.png"));
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ORVALIS_BRACKET_SHOT"), shot);
+    run.setProcessEnvironment(env);
+    // -platform wins over the offscreen platform the test main sets.
+    run.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"),
+                     QCoreApplication::applicationFilePath(), QStringLiteral("-platform"), QStringLiteral("xcb"),
+                     QStringLiteral("--gtest_filter=DemoPlayoffs.SecondRoundWeekShowsAFilledBracketAndPlayoffNews")});
+    ASSERT_TRUE(run.waitForFinished(180000));
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardOutput().toStdString();
+    const QImage image(shot);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), 600);
+    EXPECT_TRUE(image.save(QStringLiteral(ORVALIS_BINARY_DIR "/playoffs-bracket-xvfb.png")));
 }
 
 }  // namespace

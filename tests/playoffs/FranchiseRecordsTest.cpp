@@ -7,7 +7,7 @@
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+QString RecordText(const char* s) { return QString::fromUtf8(s); }
 
 Fields EmptyRecord(const char* type, int k)
 {
@@ -36,6 +36,9 @@ struct RecordsLeague {
             }
             program->Exec("Insert Into tblDGRecords (" + cols.join(", ") + ") Values (" + marks.join(", ") + ")", values);
         }
+        // The program database admits one connection: the test reads it through the run's.
+        program.reset();
+        program = ProgramDatabase();
         ::Run.UserTeam = "Montreal";
         ::Run.SeasonYear = 2010;
         ::Run.MainUserNickName = "Le Boss";
@@ -124,13 +127,19 @@ TEST(RecordsMerge, ASetShortOfRowsOrAMissingDatabaseWritesNothing)
             MergeAllTimeRecords();
             ADD_FAILURE() << "no error";
         } catch (const DbError& e) {
-            EXPECT_TRUE(e.message().startsWith(U("Base de données du programme inaccessible"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().startsWith(RecordText("Base de données du programme inaccessible"))) << e.message().toStdString();
         }
     }
     {
         RecordsLeague r;
+        r.program.reset();
         ::Run.ConnectSuffix = ";Pwd=une-autre-cle";
-        EXPECT_THROW(MergeAllTimeRecords(), DbError);
+        try {
+            MergeAllTimeRecords();
+            ADD_FAILURE() << "no error";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.message().contains(RecordText("la clé des ligues ne l'ouvre pas"))) << e.message().toStdString();
+        }
     }
 }
 
@@ -243,11 +252,11 @@ TEST(SingleGameRecords, EmptyRowsGoToTheLastSlotAndARookieDefencemanTakesTwoRows
     EXPECT_EQ(r.current(1, "Team").toString(), "Laval");
     EXPECT_EQ(r.current(1, "Year").toInt(), 2011);
     EXPECT_EQ(r.current(11, "Player").toString(), "J13");
-    EXPECT_EQ(r.current(11, "Details").toString(), U(" mins de pénalité"));
+    EXPECT_EQ(r.current(11, "Details").toString(), RecordText(" mins de pénalité"));
     EXPECT_EQ(r.current(12, "Player").toString(), "X. Dur");  // 12 < 13
     EXPECT_EQ(r.current(3, "Player").toString(), "J13");      // the rookie row of goals
     EXPECT_EQ(r.current(16, "Player").toString(), "G. Gardien");
-    EXPECT_EQ(r.current(16, "Details").toString(), U(" buts accordés"));
+    EXPECT_EQ(r.current(16, "Details").toString(), RecordText(" buts accordés"));
     // The season check ran after: the club's goal leader holds row 17.
     EXPECT_NE(r.current(17, "Player").toString(), "None");
     EXPECT_EQ(r.current(17, "Week").toInt(), 0);

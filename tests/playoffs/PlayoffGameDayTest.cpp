@@ -84,6 +84,8 @@ TEST(PlayoffGameDay, QueuesTheStoryWithTheStandoutPlayers)
                                       "un fort match.")
                         .arg(east8, east1));
     EXPECT_EQ(d.queued("Picture"), d.league.folder() + "\\Images\\Logos\\" + east1 + ".gif");
+    EXPECT_EQ(::Run.ArticleSlots[0].Picture, d.league.folder() + "\\Images\\Logos\\" + east1 + ".gif");
+    EXPECT_TRUE(::Run.ArticleSlots[0].Article.endsWith(" ont connu un fort match."));
     // Nothing is marked played: the caller does that.
     EXPECT_FALSE(d.league.Get("tblSchedule", "Done", "NoAuto = 1293").toBool());
 

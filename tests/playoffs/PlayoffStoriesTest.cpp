@@ -41,7 +41,7 @@ struct StoryLeague {
     QString winner(int series) { return league.Get("tblPlayOffStruct", "Winner", "NoAuto = ?", {series}).toString(); }
 };
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+QString StoryText(const char* s) { return QString::fromUtf8(s); }
 
 TEST(PlayoffStories, TextsByScoreSideAndRound)
 {
@@ -77,8 +77,8 @@ TEST(PlayoffStories, TextsByScoreSideAndRound)
         ::Run.AppFolder = "C:\\Jeu";
         s.play(c.round, 1, c.c1, c.c2, c.game, c.first, c.second);
         const ArticleSlot& slot = ::Run.ArticleSlots[0];
-        EXPECT_EQ(slot.Headline, U(c.headline)) << c.round << " " << c.c1 << "-" << c.c2;
-        EXPECT_EQ(slot.Article, U(c.article)) << c.round << " " << c.c1 << "-" << c.c2;
+        EXPECT_EQ(slot.Headline, StoryText(c.headline)) << c.round << " " << c.c1 << "-" << c.c2;
+        EXPECT_EQ(slot.Article, StoryText(c.article)) << c.round << " " << c.c1 << "-" << c.c2;
         const QString w = c.first > c.second ? "Boston" : "Buffalo";
         EXPECT_EQ(slot.Picture, "C:\\Jeu\\Images\\Logos\\" + w + ".gif");
         const qint16 priorities[] = {10, 12, 15, 20};
@@ -121,11 +121,11 @@ TEST(PlayoffStories, DecidingGamesRecordWinnerCoachesAndHistory)
         ::Run.CupFinalOver = false;
         s.play(c.round, 1, c.c1, c.c2, c.game, c.first, c.second);
         const QString w = c.first > c.second ? "Boston" : "Buffalo";
-        EXPECT_EQ(::Run.ArticleSlots[0].Headline, U(c.headline)) << c.round;
+        EXPECT_EQ(::Run.ArticleSlots[0].Headline, StoryText(c.headline)) << c.round;
         EXPECT_EQ(s.winner(1), w) << c.round;
         EXPECT_EQ(s.faith("Boston"), c.bostonFaith) << c.round << c.user;
         EXPECT_EQ(s.faith("Buffalo"), c.buffaloFaith) << c.round << c.user;
-        EXPECT_EQ(s.history(), U(c.history)) << c.round << c.user;
+        EXPECT_EQ(s.history(), StoryText(c.history)) << c.round << c.user;
         EXPECT_EQ(::Run.CupFinalOver, c.round == 4);
         // The older season keeps its verdict.
         EXPECT_EQ(s.league.Get("tblDGHistory", "PlayOffHistory", "Year = 2005").toString(), "Finale, D VS X en 7 matchs");
@@ -149,7 +149,7 @@ TEST(PlayoffStories, NonDecidingGameWritesNothingAndClearsTheFinalFlag)
     ::Run.UserTeam = "Boston";
     ::Run.CupFinalOver = true;
     s.play(4, 15, 3, 3, 6, 4, 2);
-    EXPECT_EQ(::Run.ArticleSlots[0].Headline, U("Boston égalisent la série à 3 partout !"));
+    EXPECT_EQ(::Run.ArticleSlots[0].Headline, StoryText("Boston égalisent la série à 3 partout !"));
     EXPECT_FALSE(::Run.CupFinalOver);
     EXPECT_EQ(s.winner(15), "NA");
     EXPECT_EQ(s.faith("Boston"), 40);

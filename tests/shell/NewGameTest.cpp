@@ -66,7 +66,7 @@ TEST(NewGameBatch, ListsTheStepsOfOtherSubsystemsNotBuiltYet)
 {
     RegisterAllScreens();
     EXPECT_EQ(MissingNewGameSteps(),
-              (QStringList{"BuildTravelItinerary"}));
+              (QStringList{}));
 }
 
 TEST(NewGameBatch, AFailingStepLeavesTheLeagueAsItWas)

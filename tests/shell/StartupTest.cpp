@@ -180,9 +180,10 @@ TEST_F(StartupTest, AJournalOfThePreviousTurnsFileIsSetAsideWithAMessage)
     EXPECT_TRUE(shown.text.startsWith("Un journal laissé par un arrêt brutal du programme appartenait à l'ancien "
                                       "fichier ligue. Il a été mis de côté sous le nom « "))
         << shown.text.toStdString();
-    EXPECT_FALSE(QFile::exists(path + "-journal"));
     EXPECT_EQ(QDir(league.path("Sauvegarde")).entryList({"Tour.mdb-journal.ecarte-*"}).size(), 1);
+    // The file is held for the run, so its own journal may stay until it is closed.
     CloseDatabases();
+    EXPECT_FALSE(QFile::exists(path + "-journal"));
 }
 
 TEST_F(StartupTest, OpeningChecksTheIdentityFileTheVersionAndTheTurn)
@@ -382,6 +383,10 @@ TEST(DemoLeagueStart, TheDeskOpensADemoLeagueOnItsClub)
             whenReady([] { return FindLoadedScreen("frmLoad") != nullptr; },
                       [] { qobject_cast<frmLoad*>(FindLoadedScreen("frmLoad"))->Command1->click(); });
             qobject_cast<frmDepart*>(QApplication::activeModalWidget())->Command5->click();
+        });
+        // Week 58 shows the all-star rosters before the desk opens.
+        whenReady([] { return FindLoadedScreen("frmAllStarSelect") != nullptr; }, [] {
+            FindLoadedScreen("frmAllStarSelect")->findChild<QPushButton*>("Command2")->click();
         });
         desk.MDIForm_Load();
         EXPECT_FALSE(run.ended);

@@ -8,7 +8,6 @@
 
 namespace {
 
-float RollOf(int r) { return float(r - 1) / 99.0f; }
 
 class TradeExecution : public ::testing::Test {
 protected:
@@ -225,6 +224,31 @@ TEST_F(TradeExecution, TopUpCreatesOneMoreThanTheShortfall)
     EXPECT_EQ(league.Count("tblJoueurs", "Equipe = 'Boston' AND Position = 'LW'"), 6);
     EXPECT_EQ(league.Count("tblGardiens", "Equipe = 'Dallas'"), 5);
     EXPECT_EQ(::Run.TargetTeam, QStringLiteral("Dallas"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TradeExecutionLines, TheUsersLinesAreRebuiltOnlyBeforeWeekEight)
+{
+    for (int week : {7, 8}) {
+        SCOPED_TRACE(week);
+        TradeLeague league;
+        for (const char* nom : {"Tremblay", "Gagnon", "Roy", "Cote", "Bouchard", "Gauthier", "Morin", "Lavoie"})
+            league.Insert("tblChoixNomOri", {{"Nom", nom}, {"Europeen", false}});
+        league.AddGame(1, week, "Boston", "Dallas", false, {{"MatchDate", "2006-10-01"}});
+        league.AddSkater("U.Moi", "Boston", "C", {{"LineNormal", 3}});
+        league.AddSkater("U.Reste", "Boston", "D", {{"LineNormal", 40}, {"Potentiel", 99}, {"Overall", 90}});
+        league.AddSkater("T.Lui", "Dallas", "C", {{"LineNormal", 4}});
+        ::Run.CurrentRound = static_cast<qint16>(week);
+        AcceptTradeOffer("Dallas", {"T.Lui", "", "", ""}, {"U.Moi", "", "", ""});
+        const int line = league.Get("tblJoueurs", "LineNormal", "Nom = 'U.Reste'").toInt();
+        if (week == 7)
+            EXPECT_NE(line, 40);
+        else
+            EXPECT_EQ(line, 40);
+    }
 }
 
 }  // namespace

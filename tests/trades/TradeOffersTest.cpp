@@ -15,7 +15,6 @@
 
 namespace {
 
-float RollOf(int r) { return float(r - 1) / 99.0f; }
 
 class TradeOffers : public ::testing::Test {
 protected:

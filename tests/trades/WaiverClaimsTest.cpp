@@ -8,7 +8,6 @@
 
 namespace {
 
-float RollOf(int r) { return float(r - 1) / 99.0f; }
 
 TEST(WaiverClaimTable, CellsOfTheSharedThreshold)
 {

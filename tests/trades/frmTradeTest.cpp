@@ -344,3 +344,44 @@ TEST(TradeScreenDemo, OpensWithBothListsFilledOnTheDemoLeague)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TradeScreenExecution, TransferPlayersMovesBothSidesWritesTheArticleAndEmptiesThePlaces)
+{
+    TradeLeague league;
+    league.AddSkater("A.Boston", "Boston", "C", {{"LineNormal", 3}});
+    league.AddSkater("D.Dallas", "Dallas", "C", {{"LineNormal", 5}});
+    league.Insert("tblDraftChoice", {{"Equipe", "Boston"}, {"From", "NA"}, {"ChoixRonde", 1}});
+    ::Run.TradeMode = "FindPlayer";
+    ::Run.TargetTeam = "Dallas";
+    ::Run.PlayerName = "D.Dallas";
+    frmTrade screen;
+    screen.Combo3->setCurrentIndex(2);
+    screen.List1->setCurrentRow(0);
+    screen.List1_DblClick();
+    // Only a pick on the user's side: nobody is upset.
+    screen.EditInsulted();
+    EXPECT_EQ(league.Count("tblHeadlinesAction"), 0);
+    screen.PlaceDblClick(0, 0);
+    screen.Combo3->setCurrentIndex(0);
+    screen.List1->setCurrentRow(0);
+    screen.List1_DblClick();
+    ASSERT_EQ(screen.Places(0)[0], QStringLiteral("A.Boston"));
+    ::Run.TradeTotalMain = 0;
+    ::Run.TradeTotalOther = 0;
+    screen.TransferPlayers();
+    EXPECT_EQ(league.Get("tblJoueurs", "Equipe", "Nom = 'A.Boston'").toString(), QStringLiteral("Dallas"));
+    EXPECT_EQ(league.Get("tblJoueurs", "Equipe", "Nom = 'D.Dallas'").toString(), QStringLiteral("Boston"));
+    EXPECT_EQ(league.Count("tblTradeHistory"), 0);  // the trade screen writes no history
+    // d = 0 is already a win for the user's club on this screen.
+    EXPECT_TRUE(league.Get("tblHeadlinesAction", "Article", "Page = 1")
+                    .toString()
+                    .endsWith(QStringLiteral("À mon avis, Boston ressort gagnant de cette transaction ! Un bon échange "
+                                             "pour cette formation...")));
+    EXPECT_EQ(screen.Places(0), OfferSide{});
+    // The reload puts back whatever PlayerName holds now: the item last added.
+    EXPECT_EQ(screen.Places(1), (OfferSide{"A.Boston", "", "", ""}));
+}
+
+}  // namespace
