@@ -6,6 +6,7 @@
 #include "engine/TeamNeeds.h"
 #include "platform/Random.h"
 #include "trades/CpuTrades.h"
+#include "trades/TradeExecution.h"
 #include "trades/TradeValuation.h"
 
 namespace {
@@ -193,7 +194,7 @@ void cpuWeekRandomTrade()
         picture = PlayerPicture(gb);
         break;
     }
-    Run.NewsArticle = article + TradeVerdict(d, a, b);
+    Run.NewsArticle = article + TradeVerdict(TradeNewsScreen::Offer, d, a, b);
     Run.ArticleSlots[0].Picture = picture;
     Run.ArticleSlots[0].Priority = priority;
     QueueEngineNews(5, Run.NewsHeadline, Run.NewsArticle, priority, picture);
@@ -216,19 +217,6 @@ QString OtherTeamDraw()
     OpenLeagueQuery(QStringLiteral("SELECT * FROM tblTeam WHERE Equipe <> ? ORDER BY Equipe"), {Run.UserTeam});
     Run.MainRecordset.Move(k);
     return Run.MainRecordset[QStringLiteral("Equipe")].toString();
-}
-
-QString TradeVerdict(float d, const QString& a, const QString& b)
-{
-    if (d < -15.0f)
-        return QStringLiteral("À mon avis, ") + a + QStringLiteral(" ressort gagnant de cette transaction ! Un bon échange pour cette formation...");
-    if (d < -5.0f)
-        return QStringLiteral("Je me dois de donner un léger avantage à ") + a + QStringLiteral(" dans cette échange...");
-    if (d < 1.0f)
-        return QStringLiteral("À mon avis, il s'agit d'un échange équitable où les deux partis sont gagnants !");
-    if (d < 5.0f)
-        return QStringLiteral("Je crois que cette échange est tout à l'avantage de ") + b + QStringLiteral(" !");
-    return b + QStringLiteral(" a carrément volé ") + a + QStringLiteral(" dans cette transaction !");
 }
 
 void RunCpuManagersWeek()

@@ -7,8 +7,8 @@
 
 // A club other than the user's: row round(30u) (at most 28) of the others in key order.
 QString OtherTeamDraw();
-// The sentence that judges a trade from D, what club A gave minus what it received.
-QString TradeVerdict(float d, const QString& a, const QString& b);
+// The verdict sentence is the trade desk's (TradeVerdict of trades/TradeExecution.h, the offer
+// screen's thresholds), D being what club A gave minus what it received.
 void RunCpuManagersWeek();
 
 // The need-driven trades between computer clubs: the trade desk's MakeComputerTrades; tests

@@ -56,20 +56,19 @@ QChar NameInitial(float u)
 
 DrawnName NameDraw(bool onMainSlot)
 {
-    const QString surnames = QStringLiteral("SELECT * FROM tblChoixNomOri");
     int attempts = 0;
     int limit = -1;
     for (;;) {
         const QChar initial = NameInitial(Rnd());
-        Recordset& pool = playerGeneratorOpen(onMainSlot, surnames);
-        const int n = pool.RecordCount();
+        // The pool is counted and only the drawn row is read: the same row as walking the whole
+        // pool in its stored order, without copying it at every attempt.
+        const int n = LeagueConnection()->Scalar(QStringLiteral("SELECT COUNT(*) FROM tblChoixNomOri")).toInt();
         if (n == 0)
             throw DbError(QStringLiteral("Aucun nom de famille dans tblChoixNomOri"));
         if (limit < 0)
             limit = kNameAttemptsFloor + kNameAttemptsPerName * 26 * n;
         const int index = playerGeneratorScaled(float(n - 1));
-        pool.MoveFirst();
-        pool.Move(index);
+        Recordset& pool = playerGeneratorOpen(onMainSlot, QStringLiteral("SELECT * FROM tblChoixNomOri LIMIT 1 OFFSET ?"), {index});
         DrawnName drawn;
         drawn.nom = QString(initial) + QLatin1Char('.') + pool[QStringLiteral("Nom")].toString();
         drawn.europeen = pool[QStringLiteral("Europeen")].toBool();
@@ -77,7 +76,7 @@ DrawnName NameDraw(bool onMainSlot)
         bool taken = false;
         for (const char* table : {"tblJoueurs", "tblGardiens", "tblProspects"}) {
             Recordset& test = playerGeneratorOpen(
-                onMainSlot, QStringLiteral("SELECT * FROM %1 WHERE Nom = ?").arg(QLatin1String(table)), {drawn.nom});
+                onMainSlot, QStringLiteral("SELECT Nom FROM %1 WHERE Nom = ?").arg(QLatin1String(table)), {drawn.nom});
             if (test.RecordCount() > 0) {
                 taken = true;
                 break;

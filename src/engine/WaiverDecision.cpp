@@ -175,6 +175,11 @@ std::function<void()> SetWaiverFaxHook(std::function<void()> hook)
     return previous;
 }
 
+QString WaiverPositionForRoll(int r)
+{
+    return QString::fromLatin1(r < 18 ? "C" : r < 36 ? "LW" : r < 54 ? "RW" : r < 90 ? "D" : "G");
+}
+
 void PutCpuPlayerOnWaivers()
 {
     Randomize();
@@ -187,12 +192,12 @@ void PutCpuPlayerOnWaivers()
     const QString club = Run.MainRecordset[QStringLiteral("Equipe")].toString();
 
     const int positionRoll = PercentRoll();
-    const char* position = positionRoll < 18 ? "C" : positionRoll < 36 ? "LW" : positionRoll < 54 ? "RW" : positionRoll < 90 ? "D" : "G";
-    const bool goalie = positionRoll >= 90;
-    const int needed = goalie ? 5 : positionRoll >= 54 ? 10 : 7;
+    const QString position = WaiverPositionForRoll(positionRoll);
+    const bool goalie = position == QLatin1String("G");
+    const int needed = goalie ? 5 : position == QLatin1String("D") ? 10 : 7;
     const qint64 count = goalie ? LeagueConnection()->Scalar(QStringLiteral("SELECT COUNT(*) FROM tblGardiens WHERE Equipe = ?"), {club}).toLongLong()
                                 : LeagueConnection()->Scalar(QStringLiteral("SELECT COUNT(*) FROM tblJoueurs WHERE Equipe = ? AND Position = ?"),
-                                                             {club, QString::fromLatin1(position)}).toLongLong();
+                                                             {club, position}).toLongLong();
     if (count < needed)
         return;
 
@@ -205,7 +210,7 @@ void PutCpuPlayerOnWaivers()
         const QString order = orderRoll < 60 ? QStringLiteral("Overall") : orderRoll < 80 ? QStringLiteral("Nom") : QStringLiteral("Nom DESC");
         OpenLeagueQuery(QStringLiteral("SELECT * FROM tblJoueurs WHERE Equipe = ? AND Position = ? AND Injury = 0 AND Ballot = 0 "
                                        "AND LineNormal > 13 AND Salaire > 1100000 AND Experience > 3 AND Overall < 59 ORDER BY ") + order,
-                        {club, QString::fromLatin1(position)});
+                        {club, position});
     }
     Recordset& candidates = Run.MainRecordset;
     if (candidates.RecordCount() == 0)

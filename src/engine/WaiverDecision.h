@@ -14,6 +14,9 @@ int ClaimThreshold(double salaire, int overallTrade, int overall);
 // query slots only, so that a caller's walk over the main slot goes on; Ballot is left alone.
 void DecideWaiverClaim(const QString& nom);
 
+// The position a placement looks at for a roll: below 18 "C", to 35 "LW", to 53 "RW", to 89 "D",
+// else "G".
+QString WaiverPositionForRoll(int r);
 // One computer club may put an expensive, fading veteran on waivers, with a story and the fax.
 void PutCpuPlayerOnWaivers();
 // Every player on waivers goes to the claim decision (goalies only from a club of more than 4);

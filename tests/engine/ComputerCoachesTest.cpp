@@ -54,6 +54,21 @@ TEST_F(ComputerCoachesTest, FaithTwentyFiresOnARollAboveFiftyAndNeverForTheFired
     EXPECT_EQ(Club("Libre"), "Calgary");
 }
 
+TEST_F(ComputerCoachesTest, NoFreeCoachOrNoHeadCoachChangesNothing)
+{
+    Coach("Vieux", "Calgary", 1, {{"Faith", 5}});
+    Coach("Adjoint", "Pittsburgh", 2, {{"Faith", 5}});
+    {
+        ScriptedRandom random{RollOf(90)};
+        FireCpuCoaches();
+        HireCpuCoaches();
+    }
+    EXPECT_EQ(Club("Vieux"), "Calgary");
+    EXPECT_EQ(league.Get("tblCoach", "Faith", "Nom = 'Vieux'").toInt(), 5);
+    EXPECT_EQ(Club("Adjoint"), "Pittsburgh");
+    EXPECT_EQ(league.Count("tblHeadlinesAction"), 0);
+}
+
 TEST_F(ComputerCoachesTest, AMissingFarmAssistantIsTheOnlyHire)
 {
     for (int rank = 1; rank <= 6; ++rank)

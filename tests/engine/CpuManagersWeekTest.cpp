@@ -3,6 +3,7 @@
 #include "TestLeague.h"
 
 #include "engine/CpuManagersWeek.h"
+#include "trades/TradeExecution.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ TEST(TradeVerdict, Thresholds)
         {1.0f, "Je crois que cette échange est tout à l'avantage de B !"},
         {5.0f, "B a carrément volé A dans cette transaction !"}};
     for (const auto& c : cases)
-        EXPECT_EQ(TradeVerdict(c.d, "A", "B"), QString::fromUtf8(c.text)) << c.d;
+        EXPECT_EQ(TradeVerdict(TradeNewsScreen::Offer, c.d, "A", "B"), QString::fromUtf8(c.text)) << c.d;
 }
 
 class CpuManagersWeekTest : public ::testing::Test {
@@ -61,6 +62,21 @@ TEST_F(CpuManagersWeekTest, ARegularTradeWithItsHistoryAndVerdict)
               "Il y a eu une échange dans le merveilleux monde de la DUV hier. Calgary a cédé A.Calgary à Dallas en retour de B.Dallas. Depuis le début de la saison, A.Calgary a récolté 5 buts et 6 assistances en 20 matchs. De son côté, B.Dallas a amassé 1 buts et 2 assistances en 19 parties. À mon avis, il s'agit d'un échange équitable où les deux partis sont gagnants !");
     EXPECT_EQ(league.Get("tblHeadlinesAction", "Priority", "1").toInt(), 10);
     EXPECT_EQ(league.Get("tblHeadlinesAction", "Picture", "1").toString(), league.folder() + "\\Images\\Joueurs\\B.Dallas.jpg");
+}
+
+TEST_F(CpuManagersWeekTest, ASuperstarTrade)
+{
+    ::Run.CurrentRound = 7;
+    league.Update("tblJoueurs", {{"OverallTrade", 80}}, "Nom = 'A.Calgary'");
+    league.Update("tblJoueurs", {{"OverallTrade", 78}}, "Nom = 'B.Dallas'");
+    // Kind roll 90: a superstar trade with ceiling 71 + 14 = 85. A gives 80 × 2, receives 78 × 2.
+    ScriptedRandom random{RollOf(1), RollOf(1), RollOf(100), RollOf(19), kCalgary, kDallas, RollOf(90), 1.0f};
+    RunCpuManagersWeek();
+    EXPECT_EQ(league.Get("tblHeadlinesAction", "Headline", "1").toString(), "Calgary et Dallas s'échangent deux superstars !");
+    EXPECT_EQ(league.Get("tblHeadlinesAction", "Priority", "1").toInt(), 15);
+    const QString article = league.Get("tblHeadlinesAction", "Article", "1").toString();
+    EXPECT_TRUE(article.startsWith("Il y a eu une échange majeure dans le merveilleux monde de la DUV hier. Calgary a cédé A.Calgary à Dallas"));
+    EXPECT_TRUE(article.endsWith("Je crois que cette échange est tout à l'avantage de Dallas !"));
 }
 
 TEST_F(CpuManagersWeekTest, AMegaTradeWithAMissingGoalieChangesNothing)

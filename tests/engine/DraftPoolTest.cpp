@@ -120,3 +120,16 @@ TEST_F(DraftPoolTest, AFailingQueryStopsWithNothingWrittenElsewhere)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DraftPoolTest, RegeneratingMakesExactly320RandomProspects)
+{
+    AddPool(5);
+    InOneTransaction(RegenerateDraftPool);
+    EXPECT_EQ(league.Count("tblProspects"), 320);
+    EXPECT_EQ(league.Count("tblProspects", "Nom LIKE 'V.Ancien%'"), 0);
+    EXPECT_EQ(league.Count("tblProspects", "Age = 18 AND Equipe = 'NA'"), 320);
+}
+
+}  // namespace

@@ -110,3 +110,23 @@ TEST_F(TradeRumourTest, NoRumourWithoutAnOfferOrEnoughPlayers)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TradeRumourTest, TwoOnTheMarketStillAllowARumourThreeDoNot)
+{
+    league.AddSkater("M.Un", "Calgary", "C", {{"TradeAvail", true}});
+    league.AddGoalie("M.Deux", "Calgary", {{"TradeAvail", true}});
+    {
+        ScriptedRandom random{0.0f, RollOf(50)};
+        SpreadTradeRumour();
+    }
+    EXPECT_TRUE(league.Get("tblJoueurs", "TradeAvail", "Nom = 'L.Ailier3'").toBool());
+    league.Update("tblJoueurs", {{"TradeAvail", false}}, "Nom = 'L.Ailier3'");
+    league.AddSkater("M.Trois", "Calgary", "RW", {{"TradeAvail", true}});
+    ScriptedRandom random{0.0f};
+    SpreadTradeRumour();
+    EXPECT_EQ(league.Count("tblJoueurs", "Position = 'LW' AND TradeAvail = 1"), 0);
+}
+
+}  // namespace

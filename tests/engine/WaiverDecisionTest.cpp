@@ -20,6 +20,14 @@ TEST(ClaimThreshold, TableEdges)
         EXPECT_EQ(ClaimThreshold(c.salary, c.trade, c.overall), c.threshold) << c.salary << " " << c.trade << " " << c.overall;
 }
 
+TEST(WaiverPlacement, PositionRolls)
+{
+    const std::pair<int, const char*> cases[] = {{17, "C"}, {18, "LW"}, {35, "LW"}, {36, "RW"}, {53, "RW"},
+                                                 {54, "D"}, {89, "D"}, {90, "G"}};
+    for (const auto& [r, position] : cases)
+        EXPECT_EQ(WaiverPositionForRoll(r), QString::fromLatin1(position)) << r;
+}
+
 class WaiverDecisionTest : public ::testing::Test {
 protected:
     void SetUp() override
