@@ -1603,6 +1603,16 @@ void Maker::writeStaff(LeagueDb& db)
 
 void Maker::writeDraft(LeagueDb& db)
 {
+    // The family names the league's own generators draw from: every stem with every ending, the
+    // Nordic and Eastern endings marked European.
+    for (const char* stem : kStems) {
+        for (const char* end : kNorthAmericanEnds)
+            insert(db, QStringLiteral("tblChoixNomOri"), {{"Nom", S(stem) + S(end)}, {"Europeen", false}});
+        for (const char* end : kNordicEnds)
+            insert(db, QStringLiteral("tblChoixNomOri"), {{"Nom", S(stem) + S(end)}, {"Europeen", true}});
+        for (const char* end : kEasternEnds)
+            insert(db, QStringLiteral("tblChoixNomOri"), {{"Nom", S(stem) + S(end)}, {"Europeen", true}});
+    }
     // Picks: each club its eight rounds, a few of them traded away.
     for (const Club& c : m_clubs)
         for (int round = 1; round <= 8; ++round) {

@@ -195,6 +195,9 @@ TEST(DemoLeague, EveryClubCanDressALineUpWithinTheCap)
     EXPECT_GT(Int(*db, "SELECT count(*) FROM tblJoueurs WHERE Injury = 1 AND InjuryType <> 'NA'"), 0);
     EXPECT_GE(Int(*db, "SELECT count(*) FROM tblQuestionsDebut"), 15);
     EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblHeadlines"), 15);
+    // The league's generators have family names to draw from, European and not.
+    EXPECT_GE(Int(*db, "SELECT count(*) FROM tblChoixNomOri WHERE Europeen = 1"), 100);
+    EXPECT_GE(Int(*db, "SELECT count(*) FROM tblChoixNomOri WHERE Europeen = 0"), 100);
 }
 
 TEST(DemoLeague, IdentityFileNamesTheClubOfTheLeagueAndTheTurn)
