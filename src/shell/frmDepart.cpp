@@ -55,7 +55,7 @@ bool versionAccepted()
 }
 
 // A league file the desk could not write to would open silently and fail at the first change.
-bool leagueFileWritable(const QString& path)
+bool departLeagueFileWritable(const QString& path)
 {
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
@@ -88,7 +88,7 @@ bool OpenPickedLeague(const QString& path)
                MsgButtons::OK, QStringLiteral("Erreur Ouverture"), MsgIcon::Critical);
         return false;
     }
-    if (!leagueFileWritable(path)) {
+    if (!departLeagueFileWritable(path)) {
         MsgBox(QStringLiteral("Le fichier ligue est en lecture seule : le programme ne pourrait enregistrer aucun de "
                               "vos gestes. Retirez-lui l'attribut « lecture seule » (et à son dossier), puis "
                               "ouvrez-le de nouveau."),

@@ -22,7 +22,7 @@ QStringList fields(const char* f3, const char* f6 = "False", const char* f7 = "F
             QString::fromLatin1(f5), QString::fromLatin1(f6), QString::fromLatin1(f7)};
 }
 
-QByteArray fileBytes(const QString& path)
+QByteArray identityFileBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -332,18 +332,18 @@ TEST_F(IdentityFileTest, ATurnIdentifierEndingInAnAtSignIsNotANewTurnAtTheNextSt
 
     // A value holding the mark is never written: the file stays as it was and the run ends.
     league.SetLeagueInfos({{"TurnID", "T@@@4"}});
-    const QByteArray before = fileBytes(league.path(IdentityRelative("Ligue", "Montreal")));
+    const QByteArray before = identityFileBytes(league.path(IdentityRelative("Ligue", "Montreal")));
     run.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Fichier Ident"),
                           QStringLiteral("Le fichier Idt n'a pas pu être enregistré."));
     ProcessIdentityFile("UpdateNewTurn");
     EXPECT_TRUE(run.ended);
-    EXPECT_EQ(fileBytes(league.path(IdentityRelative("Ligue", "Montreal"))), before);
+    EXPECT_EQ(identityFileBytes(league.path(IdentityRelative("Ligue", "Montreal"))), before);
 }
 
 TEST_F(IdentityFileTest, AFileCutAfterItsFirstFieldIsUnreadableAndLeftAsItWas)
 {
     league.WriteFile(IdentityRelative("Ligue", "Montreal"), FileScramble("@@@Montreal@@@") + "\r\n");
-    const QByteArray before = fileBytes(league.path(IdentityRelative("Ligue", "Montreal")));
+    const QByteArray before = identityFileBytes(league.path(IdentityRelative("Ligue", "Montreal")));
     EXPECT_EQ(ReadIdentityLine(league.path(IdentityRelative("Ligue", "Montreal"))), std::nullopt);
     ProcessIdentityFile("Start");
     EXPECT_TRUE(::Run.IdentityMissingFlag);
@@ -358,7 +358,7 @@ TEST_F(IdentityFileTest, AFileCutAfterItsFirstFieldIsUnreadableAndLeftAsItWas)
         else
             ProcessIdentityFile(QString::fromLatin1(mode));
         EXPECT_TRUE(run.ended);
-        EXPECT_EQ(fileBytes(league.path(IdentityRelative("Ligue", "Montreal"))), before);
+        EXPECT_EQ(identityFileBytes(league.path(IdentityRelative("Ligue", "Montreal"))), before);
     }
 }
 

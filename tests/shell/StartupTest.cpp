@@ -231,8 +231,9 @@ TEST_F(StartupTest, OpeningChecksTheIdentityFileTheVersionAndTheTurn)
         EXPECT_EQ(run.ended, c.ends);
         EXPECT_TRUE(run.dialogs.allAnswered());
         EXPECT_EQ(::Run.NomLigue, "Ligue");
-        if (!c.identity.isEmpty())
+        if (!c.identity.isEmpty()) {
             EXPECT_EQ(::Run.UserTeam, "Montreal");
+        }
         EXPECT_EQ(ReadIdentity(league, "Montreal"), c.identityAfter.isEmpty() ? c.identity : c.identityAfter);
         if (c.opens && !c.identityAfter.isEmpty()) {
             EXPECT_FALSE(::Run.ActionsGeneratedFlag);
