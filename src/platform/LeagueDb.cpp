@@ -185,7 +185,7 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const QByteArray file = QFile::encodeName(path);
     if (sqlite3_open_v2(file.constData(), &raw, flags, nullptr) != SQLITE_OK) {
-        const QString why = raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("mémoire insuffisante");
+        const QString why = LeagueEngineMessage(raw ? sqlite3_extended_errcode(raw) : SQLITE_NOMEM);
         sqlite3_close(raw);
         throw DbError(QStringLiteral("Impossible d'ouvrir le fichier de ligue « %1 » : %2").arg(path, why));
     }
