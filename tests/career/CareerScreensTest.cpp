@@ -337,3 +337,17 @@ TEST_F(GMOfficeTest, PresidentBarsAndNothingWritten)
     office->close();
     EXPECT_EQ(lg.Get("tblTeam", "FaithPlayer", "Equipe = 'Montreal'").toInt(), 100);
 }
+
+TEST_F(GMOfficeTest, TheHiddenSpotOpensTheOracleAndClosesTheOffice)
+{
+    RegisterAllScreens();
+    ScriptedDialogs dialogs;
+    auto* office = new frmAttribDG;
+    ShowAtTopLeft(office);
+    lg.Update("tblTeam", {{"FaithPlayer", 130}}, "Equipe = 'Montreal'");
+    QTest::mouseDClick(office->Label10, Qt::LeftButton);
+    EXPECT_NE(FindLoadedScreen("frm8Ball"), nullptr);
+    EXPECT_TRUE(::Run.ScreenOpen);
+    EXPECT_TRUE(::Run.EffectPath.endsWith("\\Musique\\8Ball.mp3"));
+    EXPECT_EQ(lg.Get("tblTeam", "FaithPlayer", "Equipe = 'Montreal'").toInt(), 100);  // its closing clamp ran
+}
