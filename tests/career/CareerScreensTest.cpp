@@ -351,3 +351,26 @@ TEST_F(GMOfficeTest, TheHiddenSpotOpensTheOracleAndClosesTheOffice)
     EXPECT_TRUE(::Run.EffectPath.endsWith("\\Musique\\8Ball.mp3"));
     EXPECT_EQ(lg.Get("tblTeam", "FaithPlayer", "Equipe = 'Montreal'").toInt(), 100);  // its closing clamp ran
 }
+
+#include "shell/MDIForm1.h"
+
+#include <QAction>
+
+TEST_F(GMOfficeTest, BothOfficesAreOnTheMenusAndOpenFromThem)
+{
+    RegisterAllScreens();
+    ScriptedDialogs dialogs;
+    MDIForm1 desk;
+    for (const char* name : {"mnuGMAttributes", "mnuPresidentDesk"}) {
+        QAction* item = desk.findChild<QAction*>(name);
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_TRUE(item->isEnabled()) << name;
+        EXPECT_FALSE(desk.UnavailableMenuItems().contains(name)) << name;
+    }
+    desk.findChild<QAction*>("mnuGMAttributes")->trigger();
+    EXPECT_NE(FindLoadedScreen("frmAttribDG"), nullptr);
+    desk.findChild<QAction*>("mnuPresidentDesk")->trigger();
+    QWidget* office = FindLoadedScreen("frmAttribDG");
+    EXPECT_TRUE(!office || !office->isVisible());
+    EXPECT_NE(FindLoadedScreen("frmBureauPrez"), nullptr);
+}
