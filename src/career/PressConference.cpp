@@ -381,43 +381,43 @@ PressEffect pressMake(PressEffect::Kind kind, int amount)
     e.amount = amount;
     return e;
 }
-PressEffect up(const char* field, int n, int guard = -1)
+PressEffect pressUp(const char* field, int n, int guard = -1)
 {
     PressEffect e = pressMake(PressEffect::Kind::Raise, n);
     e.field = QString::fromLatin1(field);
     e.guard = guard < 0 ? 100 - n : guard;
     return e;
 }
-PressEffect down(const char* field, int n)
+PressEffect pressDown(const char* field, int n)
 {
     PressEffect e = pressMake(PressEffect::Kind::Lower, n);
     e.field = QString::fromLatin1(field);
     return e;
 }
-PressEffect onRows(PressEffect::Kind kind, int amount, PressList list, std::vector<int> rows)
+PressEffect pressOnRows(PressEffect::Kind kind, int amount, PressList list, std::vector<int> rows)
 {
     PressEffect e = pressMake(kind, amount);
     e.list = list;
     e.rows = std::move(rows);
     return e;
 }
-PressEffect mood(PressList list, std::vector<int> rows, int v)
+PressEffect pressMood(PressList list, std::vector<int> rows, int v)
 {
-    return onRows(PressEffect::Kind::SetEmotion, v, list, std::move(rows));
+    return pressOnRows(PressEffect::Kind::SetEmotion, v, list, std::move(rows));
 }
-PressEffect calm(PressList list, std::vector<int> rows) { return onRows(PressEffect::Kind::Calm, 0, list, std::move(rows)); }
-PressEffect lift(PressList list, std::vector<int> rows) { return onRows(PressEffect::Kind::Lift, 0, list, std::move(rows)); }
-PressEffect onTradeMarket(PressList list, int row, bool v)
+PressEffect pressCalm(PressList list, std::vector<int> rows) { return pressOnRows(PressEffect::Kind::Calm, 0, list, std::move(rows)); }
+PressEffect pressLift(PressList list, std::vector<int> rows) { return pressOnRows(PressEffect::Kind::Lift, 0, list, std::move(rows)); }
+PressEffect pressOnTradeMarket(PressList list, int row, bool v)
 {
-    return onRows(PressEffect::Kind::SetTradeAvail, v ? 1 : 0, list, {row});
+    return pressOnRows(PressEffect::Kind::SetTradeAvail, v ? 1 : 0, list, {row});
 }
-PressEffect namedMood(PressNameSource source, int v)
+PressEffect pressNamedMood(PressNameSource source, int v)
 {
     PressEffect e = pressMake(PressEffect::Kind::SetEmotion, v);
     e.byName = source;
     return e;
 }
-PressEffect namedCalm(PressNameSource source)
+PressEffect pressNamedCalm(PressNameSource source)
 {
     PressEffect e = pressMake(PressEffect::Kind::Calm, 0);
     e.byName = source;
@@ -433,60 +433,60 @@ const std::vector<PressQuestionEffects>& pressEffects()
     using N = PressNameSource;
     static const std::vector<PressQuestionEffects> table{
         {},
-        /* 1 */ {{{down("FaithPopu", 10)}, {up("HC", 10)}, {lift(L::Goalies, {1, 2})}}},
-        /* 2 */ {{{down("FaithPopu", 10)}, {up("FaithPrez", 10)}, {up("FaithPopu", 15)}}},
-        /* 3 */ {{{mood(L::HealthyByOverall, {1, 2}, -2)}, {down("HC", 10)}, {down("FaithPrez", 15)}}},
-        /* 4 */ {{{mood(L::Goalies, {1}, -2)}, {mood(L::Goalies, {2}, -1)}, {down("FaithPopu", 10)}}},
-        /* 5 */ {{{up("FaithPopu", 10)}, {up("FaithPrez", 10)}, {down("FaithPopu", 10)}}},
-        /* 6 */ {{{up("FaithPrez", 10)}, {down("FaithPlayer", 5)}, {down("FaithPopu", 10)}}},
-        /* 7 */ {{{down("FaithPlayer", 10)}, {up("FaithPlayer", 10)}, {up("FaithPrez", 5)}}},
-        /* 8 */ {{{up("FaithPlayer", 5)}, {up("HC", 10)}, {up("FaithPrez", 5)}}},
-        /* 9 */ {{{down("FaithPlayer", 10)}, {down("HC", 10)}, {down("FaithPopu", 5)}}},
-        /* 10 */ {{{up("FaithPrez", 5)}, {mood(L::OwnTrade, {1}, -2)}, {onTradeMarket(L::OwnTrade, 1, false)}}},
-        /* 11 */ {{{calm(L::Defence, {1})}, {calm(L::Defence, {2})}, {calm(L::Defence, {3})}}},
-        /* 12 */ {{{calm(L::Market, {1})}, {calm(L::Market, {2})}, {calm(L::Market, {3})}}},
-        /* 13 */ {{{up("HC", 10)}, {up("FaithPlayer", 10)}, {down("FaithPlayer", 5)}}},
-        /* 14 */ {{{down("HC", 10)}, {down("FaithPlayer", 10)}, {up("FaithPlayer", 5)}}},
+        /* 1 */ {{{pressDown("FaithPopu", 10)}, {pressUp("HC", 10)}, {pressLift(L::Goalies, {1, 2})}}},
+        /* 2 */ {{{pressDown("FaithPopu", 10)}, {pressUp("FaithPrez", 10)}, {pressUp("FaithPopu", 15)}}},
+        /* 3 */ {{{pressMood(L::HealthyByOverall, {1, 2}, -2)}, {pressDown("HC", 10)}, {pressDown("FaithPrez", 15)}}},
+        /* 4 */ {{{pressMood(L::Goalies, {1}, -2)}, {pressMood(L::Goalies, {2}, -1)}, {pressDown("FaithPopu", 10)}}},
+        /* 5 */ {{{pressUp("FaithPopu", 10)}, {pressUp("FaithPrez", 10)}, {pressDown("FaithPopu", 10)}}},
+        /* 6 */ {{{pressUp("FaithPrez", 10)}, {pressDown("FaithPlayer", 5)}, {pressDown("FaithPopu", 10)}}},
+        /* 7 */ {{{pressDown("FaithPlayer", 10)}, {pressUp("FaithPlayer", 10)}, {pressUp("FaithPrez", 5)}}},
+        /* 8 */ {{{pressUp("FaithPlayer", 5)}, {pressUp("HC", 10)}, {pressUp("FaithPrez", 5)}}},
+        /* 9 */ {{{pressDown("FaithPlayer", 10)}, {pressDown("HC", 10)}, {pressDown("FaithPopu", 5)}}},
+        /* 10 */ {{{pressUp("FaithPrez", 5)}, {pressMood(L::OwnTrade, {1}, -2)}, {pressOnTradeMarket(L::OwnTrade, 1, false)}}},
+        /* 11 */ {{{pressCalm(L::Defence, {1})}, {pressCalm(L::Defence, {2})}, {pressCalm(L::Defence, {3})}}},
+        /* 12 */ {{{pressCalm(L::Market, {1})}, {pressCalm(L::Market, {2})}, {pressCalm(L::Market, {3})}}},
+        /* 13 */ {{{pressUp("HC", 10)}, {pressUp("FaithPlayer", 10)}, {pressDown("FaithPlayer", 5)}}},
+        /* 14 */ {{{pressDown("HC", 10)}, {pressDown("FaithPlayer", 10)}, {pressUp("FaithPlayer", 5)}}},
         /* 15 */
-        {{{calm(L::TopPaidForwards, {1})}, {calm(L::TopPaidForwards, {1})}, {mood(L::TopPaidForwards, {1}, -2)}}},
-        /* 16 */ {{{up("HC", 10)}, {down("HC", 10)}, {down("FaithPopu", 10)}}},
-        /* 17 */ {{{up("FaithPlayer", 10)}, {up("FaithPopu", 5)}, {up("HC", 10)}}},
-        /* 18 */ {{{down("FaithPlayer", 5)}, {down("HC", 10)}, {down("FaithPopu", 5)}}},
-        /* 19 */ {{{down("FaithPopu", 15)}, {down("FaithPrez", 10)}, {down("FaithPlayer", 15)}}},
-        /* 20 */ {{{down("FaithPopu", 5)}, {up("FaithPlayer", 10)}, {up("FaithPrez", 10)}}},
-        /* 21 */ {{{up("FaithPlayer", 10)}, {up("FaithPlayer", 5)}, {down("FaithPlayer", 10)}}},
-        /* 22 */ {{{calm(L::Goalies, {1, 2})}, {mood(L::Goalies, {1, 2}, 0)}, {mood(L::Goalies, {1, 2}, -2)}}},
+        {{{pressCalm(L::TopPaidForwards, {1})}, {pressCalm(L::TopPaidForwards, {1})}, {pressMood(L::TopPaidForwards, {1}, -2)}}},
+        /* 16 */ {{{pressUp("HC", 10)}, {pressDown("HC", 10)}, {pressDown("FaithPopu", 10)}}},
+        /* 17 */ {{{pressUp("FaithPlayer", 10)}, {pressUp("FaithPopu", 5)}, {pressUp("HC", 10)}}},
+        /* 18 */ {{{pressDown("FaithPlayer", 5)}, {pressDown("HC", 10)}, {pressDown("FaithPopu", 5)}}},
+        /* 19 */ {{{pressDown("FaithPopu", 15)}, {pressDown("FaithPrez", 10)}, {pressDown("FaithPlayer", 15)}}},
+        /* 20 */ {{{pressDown("FaithPopu", 5)}, {pressUp("FaithPlayer", 10)}, {pressUp("FaithPrez", 10)}}},
+        /* 21 */ {{{pressUp("FaithPlayer", 10)}, {pressUp("FaithPlayer", 5)}, {pressDown("FaithPlayer", 10)}}},
+        /* 22 */ {{{pressCalm(L::Goalies, {1, 2})}, {pressMood(L::Goalies, {1, 2}, 0)}, {pressMood(L::Goalies, {1, 2}, -2)}}},
         /* 23 */
-        {{{namedCalm(N::PendingFreeAgent1)}, {namedCalm(N::PendingFreeAgent1)}, {namedMood(N::PendingFreeAgent1, -2)}}},
-        /* 24 */ {{{down("FaithPopu", 10)}, {namedMood(N::PendingFreeAgent2, -1)}, {down("FaithPopu", 5)}}},
-        /* 25 */ {{{up("FaithPrez", 5, 5)}, {up("FaithPrez", 10)}, {down("FaithPopu", 5)}}},
+        {{{pressNamedCalm(N::PendingFreeAgent1)}, {pressNamedCalm(N::PendingFreeAgent1)}, {pressNamedMood(N::PendingFreeAgent1, -2)}}},
+        /* 24 */ {{{pressDown("FaithPopu", 10)}, {pressNamedMood(N::PendingFreeAgent2, -1)}, {pressDown("FaithPopu", 5)}}},
+        /* 25 */ {{{pressUp("FaithPrez", 5, 5)}, {pressUp("FaithPrez", 10)}, {pressDown("FaithPopu", 5)}}},
         /* 26 */
-        {{{down("FaithPopu", 5), up("FaithPlayer", 10)}, {mood(L::HealthyBySalary, {2}, -2)}, {down("FaithPopu", 5)}}},
-        /* 27 */ {{{up("FaithPlayer", 10)}, {up("HC", 10)}, {down("FaithPlayer", 10)}}},
-        /* 28 */ {{{down("HC", 10)}, {up("FaithPlayer", 5)}, {down("FaithPlayer", 5), up("FaithPopu", 5)}}},
-        /* 29 */ {{{calm(L::Farm, {1})}, {calm(L::Farm, {2})}, {calm(L::Farm, {3})}}},
+        {{{pressDown("FaithPopu", 5), pressUp("FaithPlayer", 10)}, {pressMood(L::HealthyBySalary, {2}, -2)}, {pressDown("FaithPopu", 5)}}},
+        /* 27 */ {{{pressUp("FaithPlayer", 10)}, {pressUp("HC", 10)}, {pressDown("FaithPlayer", 10)}}},
+        /* 28 */ {{{pressDown("HC", 10)}, {pressUp("FaithPlayer", 5)}, {pressDown("FaithPlayer", 5), pressUp("FaithPopu", 5)}}},
+        /* 29 */ {{{pressCalm(L::Farm, {1})}, {pressCalm(L::Farm, {2})}, {pressCalm(L::Farm, {3})}}},
         /* 30 */
-        {{{down("PrixRouge", 20), up("FaithPopu", 10)}, {down("FaithPopu", 5)}, {up("PrixRouge", 20, 180), down("FaithPopu", 10)}}},
-        /* 31 */ {{{up("FaithPrez", 5, 5)}, {onTradeMarket(L::Goalies, 1, true)}, {onTradeMarket(L::Goalies, 2, true)}}},
-        /* 32 */ {{{down("FaithPlayer", 10)}, {down("HC", 5)}, {up("FaithPlayer", 5)}}},
-        /* 33 */ {{{up("FaithPlayer", 10)}, {up("HC", 5)}, {up("FaithPlayer", 5)}}},
-        /* 34 */ {{{calm(L::Prospects, {1})}, {calm(L::Prospects, {2})}, {calm(L::Prospects, {3})}}},
-        /* 35 */ {{{up("FaithPopu", 10)}, {up("FaithPopu", 5)}, {down("FaithPopu", 15)}}},
-        /* 36 */ {{{up("FaithPlayer", 10)}, {up("FaithPlayer", 5, 90)}, {down("FaithPlayer", 10)}}},
-        /* 37 */ {{{up("FaithPrez", 10)}, {down("FaithPrez", 10)}, {down("FaithPopu", 5)}}},
-        /* 38 */ {{{mood(L::Upset, {1}, -1)}, {down("FaithPlayer", 10)}, {down("FaithPopu", 5)}}},
-        /* 39 */ {{{up("FaithPrez", 5, 5)}, {down("FaithPopu", 5)}, {down("FaithPrez", 30)}}},
-        /* 40 */ {{{down("HC", 5)}, {up("FaithPopu", 5)}, {up("FaithPopu", 10)}}},
-        /* 41 */ {{{down("FaithPlayer", 10)}, {down("FaithPrez", 5)}, {up("FaithPlayer", 5, 90)}}},
-        /* 42 */ {{{down("FaithPrez", 5)}, {down("FaithPrez", 5)}, {up("FaithPrez", 10, 10)}}},
-        /* 43 */ {{{up("FaithPrez", 5, 5)}, {down("FaithPlayer", 10), up("FaithPopu", 10)}, {down("FaithPopu", 5)}}},
-        /* 44 */ {{{down("FaithPrez", 5)}, {up("FaithPlayer", 5, 90)}, {down("FaithPopu", 5)}}},
-        /* 45 */ {{{calm(L::Scorers, {1})}, {calm(L::Scorers, {2})}, {calm(L::Scorers, {3})}}},
-        /* 46 */ {{{down("FaithPrez", 10)}, {up("FaithPrez", 5, 5)}, {down("FaithPopu", 5)}}},
-        /* 47 */ {{{namedCalm(N::Captain)}, {namedMood(N::Captain, -1)}, {namedMood(N::Captain, -2)}}},
-        /* 48 */ {{{up("FaithPopu", 10)}, {down("FaithPopu", 5)}, {down("FaithPopu", 10)}}},
-        /* 49 */ {{{up("FaithPrez", 10)}, {down("FaithPopu", 5)}, {down("FaithPlayer", 10)}}},
-        /* 50 */ {{{up("FaithPopu", 10)}, {up("FaithPopu", 5)}, {down("FaithPopu", 10)}}},
+        {{{pressDown("PrixRouge", 20), pressUp("FaithPopu", 10)}, {pressDown("FaithPopu", 5)}, {pressUp("PrixRouge", 20, 180), pressDown("FaithPopu", 10)}}},
+        /* 31 */ {{{pressUp("FaithPrez", 5, 5)}, {pressOnTradeMarket(L::Goalies, 1, true)}, {pressOnTradeMarket(L::Goalies, 2, true)}}},
+        /* 32 */ {{{pressDown("FaithPlayer", 10)}, {pressDown("HC", 5)}, {pressUp("FaithPlayer", 5)}}},
+        /* 33 */ {{{pressUp("FaithPlayer", 10)}, {pressUp("HC", 5)}, {pressUp("FaithPlayer", 5)}}},
+        /* 34 */ {{{pressCalm(L::Prospects, {1})}, {pressCalm(L::Prospects, {2})}, {pressCalm(L::Prospects, {3})}}},
+        /* 35 */ {{{pressUp("FaithPopu", 10)}, {pressUp("FaithPopu", 5)}, {pressDown("FaithPopu", 15)}}},
+        /* 36 */ {{{pressUp("FaithPlayer", 10)}, {pressUp("FaithPlayer", 5, 90)}, {pressDown("FaithPlayer", 10)}}},
+        /* 37 */ {{{pressUp("FaithPrez", 10)}, {pressDown("FaithPrez", 10)}, {pressDown("FaithPopu", 5)}}},
+        /* 38 */ {{{pressMood(L::Upset, {1}, -1)}, {pressDown("FaithPlayer", 10)}, {pressDown("FaithPopu", 5)}}},
+        /* 39 */ {{{pressUp("FaithPrez", 5, 5)}, {pressDown("FaithPopu", 5)}, {pressDown("FaithPrez", 30)}}},
+        /* 40 */ {{{pressDown("HC", 5)}, {pressUp("FaithPopu", 5)}, {pressUp("FaithPopu", 10)}}},
+        /* 41 */ {{{pressDown("FaithPlayer", 10)}, {pressDown("FaithPrez", 5)}, {pressUp("FaithPlayer", 5, 90)}}},
+        /* 42 */ {{{pressDown("FaithPrez", 5)}, {pressDown("FaithPrez", 5)}, {pressUp("FaithPrez", 10, 10)}}},
+        /* 43 */ {{{pressUp("FaithPrez", 5, 5)}, {pressDown("FaithPlayer", 10), pressUp("FaithPopu", 10)}, {pressDown("FaithPopu", 5)}}},
+        /* 44 */ {{{pressDown("FaithPrez", 5)}, {pressUp("FaithPlayer", 5, 90)}, {pressDown("FaithPopu", 5)}}},
+        /* 45 */ {{{pressCalm(L::Scorers, {1})}, {pressCalm(L::Scorers, {2})}, {pressCalm(L::Scorers, {3})}}},
+        /* 46 */ {{{pressDown("FaithPrez", 10)}, {pressUp("FaithPrez", 5, 5)}, {pressDown("FaithPopu", 5)}}},
+        /* 47 */ {{{pressNamedCalm(N::Captain)}, {pressNamedMood(N::Captain, -1)}, {pressNamedMood(N::Captain, -2)}}},
+        /* 48 */ {{{pressUp("FaithPopu", 10)}, {pressDown("FaithPopu", 5)}, {pressDown("FaithPopu", 10)}}},
+        /* 49 */ {{{pressUp("FaithPrez", 10)}, {pressDown("FaithPopu", 5)}, {pressDown("FaithPlayer", 10)}}},
+        /* 50 */ {{{pressUp("FaithPopu", 10)}, {pressUp("FaithPopu", 5)}, {pressDown("FaithPopu", 10)}}},
     };
     return table;
 }

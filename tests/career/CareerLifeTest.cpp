@@ -236,6 +236,15 @@ TEST_F(LifeEventTest, AnUnknownEffectStillQueuesLogsAndShows)
     EXPECT_EQ(lg.Get("tblHeadlinesAction", "Priority", "1").toInt(), 3);
     EXPECT_EQ(lg.Count("tblLoggedEvents", "Team = 'Montreal'"), 10);
     EXPECT_EQ(lg.Count("tblLoggedEvents", "Event = 'Vieux 0'"), 0);
+
+    // Twelve rows: one goes, one comes; other clubs' logs are not counted.
+    lg.Insert("tblLoggedEvents", {{"Team", "Montreal"}, {"EventType", "Action"}, {"Event", "Extra 1"}});
+    lg.Insert("tblLoggedEvents", {{"Team", "Montreal"}, {"EventType", "Action"}, {"Event", "Extra 2"}});
+    lg.Insert("tblLoggedEvents", {{"Team", "Boston"}, {"EventType", "Action"}, {"Event", "Ailleurs"}});
+    ScriptedRandom more{0.0f, 0.0f};
+    DrawGMLifeEvent();
+    EXPECT_EQ(lg.Count("tblLoggedEvents", "Team = 'Montreal'"), 12);
+    EXPECT_EQ(lg.Count("tblLoggedEvents", "Event = 'Vieux 1'"), 0);
     EXPECT_EQ(::Run.MusicPath, "");  // a sound name that leaves its folder is refused
 }
 

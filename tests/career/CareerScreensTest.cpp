@@ -337,3 +337,40 @@ TEST_F(GMOfficeTest, PresidentBarsAndNothingWritten)
     office->close();
     EXPECT_EQ(lg.Get("tblTeam", "FaithPlayer", "Equipe = 'Montreal'").toInt(), 100);
 }
+
+TEST_F(GMOfficeTest, TheHiddenSpotOpensTheOracleAndClosesTheOffice)
+{
+    RegisterAllScreens();
+    ScriptedDialogs dialogs;
+    auto* office = new frmAttribDG;
+    ShowAtTopLeft(office);
+    lg.Update("tblTeam", {{"FaithPlayer", 130}}, "Equipe = 'Montreal'");
+    QTest::mouseDClick(office->Label10, Qt::LeftButton);
+    EXPECT_NE(FindLoadedScreen("frm8Ball"), nullptr);
+    EXPECT_TRUE(::Run.ScreenOpen);
+    EXPECT_TRUE(::Run.EffectPath.endsWith("\\Musique\\8Ball.mp3"));
+    EXPECT_EQ(lg.Get("tblTeam", "FaithPlayer", "Equipe = 'Montreal'").toInt(), 100);  // its closing clamp ran
+}
+
+#include "shell/MDIForm1.h"
+
+#include <QAction>
+
+TEST_F(GMOfficeTest, BothOfficesAreOnTheMenusAndOpenFromThem)
+{
+    RegisterAllScreens();
+    ScriptedDialogs dialogs;
+    MDIForm1 desk;
+    for (const char* name : {"mnuGMAttributes", "mnuPresidentDesk"}) {
+        QAction* item = desk.findChild<QAction*>(name);
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_TRUE(item->isEnabled()) << name;
+        EXPECT_FALSE(desk.UnavailableMenuItems().contains(name)) << name;
+    }
+    desk.findChild<QAction*>("mnuGMAttributes")->trigger();
+    EXPECT_NE(FindLoadedScreen("frmAttribDG"), nullptr);
+    desk.findChild<QAction*>("mnuPresidentDesk")->trigger();
+    QWidget* office = FindLoadedScreen("frmAttribDG");
+    EXPECT_TRUE(!office || !office->isVisible());
+    EXPECT_NE(FindLoadedScreen("frmBureauPrez"), nullptr);
+}

@@ -7,6 +7,7 @@
 #include "data/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "shell/ScreenRegistry.h"
 #include "shell/ShellServices.h"
 #include "support/RecordingAudio.h"
 
@@ -137,4 +138,26 @@ TEST(DemoWeeks, OfficesAndCareerScreensOpenOnTheDemoLeague)
         frmDestineeOff offers;
         EXPECT_FALSE(offers.Labels[3]->text().isEmpty());
     }
+}
+
+#include "career/SecondChance.h"
+#include "shell/IdentityFile.h"
+
+TEST(DemoWeeks, ASecondChanceRebuildsTheSeasonWithTheLeaguesOwnSteps)
+{
+    DemoWeek demo(20);
+    ASSERT_TRUE(demo.ok);
+    RegisterAllScreens();
+    ::Run.NomLigue = demo.options.leagueName;
+    ::Run.MainUserFirstName = "Marc";
+    ::Run.MainUserLastName = "Bergevin";
+    ASSERT_TRUE(AcceptSecondChance("Boston"));
+    EXPECT_EQ(::Run.UserTeam, "Boston");
+    EXPECT_GT(LeagueConnection()->Scalar("SELECT COUNT(*) FROM tblVoyage").toInt(), 0);
+    EXPECT_EQ(LeagueConnection()->Scalar("SELECT COUNT(*) FROM tblJoueurs WHERE Equipe = 'Boston' AND LineNormal "
+                                         "BETWEEN 1 AND 18 AND Injury = 0").toInt(),
+              18);
+    const std::optional<QString> line = ReadIdentityLine(IdentityFilePath(demo.options.leagueName, "Boston"));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(ParseIdentityFields(*line)[0], "Boston");
 }

@@ -96,6 +96,15 @@ TEST_F(PressTest, RecordQuestionsAtExactlyFiveHundred)
     EXPECT_FALSE(put(39));
 }
 
+TEST_F(PressTest, IdleScoutsOfTheClubOnly)
+{
+    lg.Insert("tblScouts", {{"Equipe", "Boston"}, {"Actif", false}});
+    lg.Insert("tblScouts", {{"Equipe", "Montreal"}, {"Actif", true}});
+    EXPECT_FALSE(put(46));
+    lg.Insert("tblScouts", {{"Equipe", "Montreal"}, {"Actif", false}});
+    EXPECT_TRUE(put(46));
+}
+
 TEST_F(PressTest, JournalistsTakeTurns)
 {
     EXPECT_EQ(PressJournalist(1), "Thibalt Merovin");
