@@ -2,6 +2,7 @@
 #include "cards/CardScreens.h"
 #include "contracts/ContractScreens.h"
 #include "contracts/NegotiationScreens.h"
+#include "newspaper/NewspaperScreens.h"
 #include "season/SeasonScreens.h"
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
@@ -33,4 +34,5 @@ void RegisterAllScreens()
     RegisterSeasonScreens();
     RegisterStandingsScreens();
     RegisterContractScreens();
+    RegisterNewspaperScreens();
 }

@@ -258,8 +258,7 @@ TEST(NewsStepRegistry, ListsThePageStepsNotBuiltYet)
 {
     RegisterAllScreens();
     EXPECT_EQ(MissingNewsPageSteps(),
-              (QStringList{"WritePage1LocalNews", "WritePage2LeagueNews", "RebasePage3Pictures", "WritePreseasonPage3",
-                           "WriteColumnistPage", "RebasePage5Pictures"}));
+              (QStringList{"WritePage1LocalNews", "WritePage2LeagueNews", "WritePreseasonPage3", "WriteColumnistPage"}));
 }
 
 TEST(NewsStepOrdinaryTurn, AFailingStepLeavesItsPageAndTheOthersStillRun)

@@ -1,0 +1,15 @@
+#include "newspaper/NewspaperScreens.h"
+
+#include "newspaper/NewsQueue.h"
+#include "newspaper/frmCover.h"
+#include "newspaper/frmJournal.h"
+#include "shell/NewsStep.h"
+#include "shell/ScreenRegistry.h"
+
+void RegisterNewspaperScreens()
+{
+    RegisterScreen(QStringLiteral("frmCover"), [] { return new frmCover; });
+    RegisterScreen(QStringLiteral("frmJournal"), [] { return new frmJournal; });
+    RegisterNewsPageStep(NewsPageSteps::RebasePage3Pictures, RebasePage3Pictures);
+    RegisterNewsPageStep(NewsPageSteps::RebasePage5Pictures, RebasePage5Pictures);
+}
