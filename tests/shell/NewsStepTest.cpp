@@ -258,7 +258,7 @@ TEST(NewsStepRegistry, ListsThePageStepsNotBuiltYet)
 {
     RegisterAllScreens();
     EXPECT_EQ(MissingNewsPageSteps(),
-              (QStringList{"WritePage1LocalNews", "WritePage2LeagueNews", "WritePreseasonPage3", "WriteColumnistPage"}));
+              (QStringList{"WritePage2LeagueNews", "WritePreseasonPage3", "WriteColumnistPage"}));
 }
 
 TEST(NewsStepOrdinaryTurn, AFailingStepLeavesItsPageAndTheOthersStillRun)
