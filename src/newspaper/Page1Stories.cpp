@@ -4,6 +4,7 @@
 #include "data/RunState.h"
 #include "newspaper/NewsHelpers.h"
 #include "newspaper/NewsQueue.h"
+#include "shell/NewsStep.h"
 
 #include <functional>
 
@@ -274,8 +275,15 @@ void WritePage1LocalNews()
         page1TrainingCamp(week);
     else if (week == 8)
         page1Week8();
+    else if (week >= 9 && week <= 90) {
+        if (week == 58)
+            RunNewsPageStep(NewsPageSteps::WriteAllStarArticle);
+        ComposePage1SeasonWeek(week);
+    }
     if (week == 58)
         WritePageSlots(1, {1, 2});
     else
         WritePageSlots(1);
+    if (week > 90)
+        QueueSeasonTeamLeader();
 }

@@ -16,6 +16,15 @@ void EditNextGameArticle(const QString& mode);
 // Slot 3: the club's current form, its players in form or out of form, and a closing remark.
 void EditTeamFormArticle();
 
+// The season's stories of page 1 (weeks 9 to 90): the notices of weeks 32 and 41, the next game,
+// and the club's form or a team-leader story.
+void ComposePage1SeasonWeek(int week);
+// Playoff weeks: queues one page-1 item on the club's leader of the season in the week's statistic.
+void QueueSeasonTeamLeader();
+// "<Field>" pieces of a text replaced by the row's values ("<UserTeam>" by the user's club); a
+// name the row lacks stays as it is.
+QString FillNewsTemplate(const QString& text, const Recordset& row);
+
 // A conference rank as the preview writes it: "1er", "2e", else the number and "ème" (with a
 // blank before it for the home club).
 QString NextGameRank(int rank, bool homeClub);

@@ -365,6 +365,15 @@ NewsPageStep RegisterNewsPageStep(const QString& name, NewsPageStep step)
 
 bool IsNewsPageStepRegistered(const QString& name) { return steps().count(name) > 0; }
 
+void RunNewsPageStep(const QString& name)
+{
+    auto it = steps().find(name);
+    if (it == steps().end())
+        return;
+    const NewsPageStep step = it->second;
+    step();
+}
+
 const QStringList& NewsPageStepNames()
 {
     static const QStringList names{NewsPageSteps::WritePage1LocalNews, NewsPageSteps::WritePage2LeagueNews,
