@@ -258,7 +258,7 @@ TEST(NewsStepRegistry, ListsThePageStepsNotBuiltYet)
 {
     RegisterAllScreens();
     EXPECT_EQ(MissingNewsPageSteps(),
-              (QStringList{"WritePage2LeagueNews", "WritePreseasonPage3", "WriteColumnistPage"}));
+              (QStringList{"WritePreseasonPage3", "WriteColumnistPage"}));
 }
 
 TEST(NewsStepOrdinaryTurn, AFailingStepLeavesItsPageAndTheOthersStillRun)

@@ -1,0 +1,81 @@
+#include "NewsFixture.h"
+#include "newspaper/Page2Stories.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Page2Calendar, SlotsByWeek)
+{
+    auto slotText = [](int week) {
+        QString s;
+        for (int slot = 1; slot <= 3; ++slot) {
+            QString c = "-";
+            for (const Page2Story& st : Page2Calendar(week))
+                if (st.slot == slot)
+                    c = st.club.isEmpty() ? QString::number(int(st.family)) : st.club;
+            s += c + "|";
+        }
+        return s;
+    };
+    EXPECT_EQ(slotText(20), QString("%1|-|Boston|").arg(int(Page2Family::LeagueGoals)));
+    EXPECT_EQ(slotText(27), "-|-|-|");
+    EXPECT_EQ(slotText(14), "-|-|Buffalo|");
+    EXPECT_EQ(slotText(13), QString("Tampa Bay|%1|-|").arg(int(Page2Family::LeaguePenalties1)));
+    const std::vector<int> two{13, 15, 18, 20, 26, 31, 34, 37, 41, 42, 45, 48, 54, 56, 62};
+    for (int week = 1; week <= 64; ++week) {
+        const size_t expected = (week <= 3 || week == 8) ? 3 : week == 27 ? 0
+                                : std::find(two.begin(), two.end(), week) != two.end() ? 2 : 1;
+        EXPECT_EQ(Page2Calendar(week).size(), expected) << week;
+    }
+    EXPECT_TRUE(Page2Calendar(65).empty());
+}
+
+struct Page2League : PaperLeague {
+    explicit Page2League(int week) : PaperLeague(QStringLiteral("Montreal"), week)
+    {
+        AddSkater("Al", "Boston", "C", {{"CurPoints", 30}, {"CurButs", 12}, {"CurMatch", 20}, {"CurPlusMinus", 5}});
+        AddSkater("Bo", "Boston", "D", {{"CurPoints", 30}, {"CurButs", 14}, {"CurMatch", 22}, {"CurPlusMinus", 5}});
+        AddSkater("Cy", "Boston", "C", {{"CurPoints", 10}, {"CurButs", 14}, {"CurMatch", 18}, {"CurPlusMinus", -2}});
+        AddSkater("Di", "FA", "C", {{"CurPoints", 0}, {"CurBDN", 3}, {"CurMatch", 5}});
+    }
+    QString H(int row) { return Text(2, row, "Headline"); }
+    QString A(int row) { return Text(2, row, "Article"); }
+};
+
+TEST(Page2Stories, LeagueAndClubFamilies)
+{
+    Page2League league(20);
+    WritePage2LeagueNews();
+    EXPECT_EQ(league.H(1), "Cy domine la DUV avec 14 buts!");  // tie on goals: fewer games first
+    EXPECT_EQ(league.H(2), " ");
+    EXPECT_EQ(league.Cell(2, 2, "Priority").toInt(), 0);
+    EXPECT_EQ(league.H(3), "Al en tête de Boston avec 30 points!");
+    EXPECT_EQ(league.A(3), "Voilà un joueur qui connait une excellente saison. Al a déjà récolté 30 points cette saison, ce "
+                           "qui le place au sommet de son équipe. Il devance Bo (30 points) et Cy (10 points). Parions que "
+                           "ses patrons sont très contents de son rendement.");
+    EXPECT_EQ(league.Text(2, 3, "Picture"), ::Run.AppFolder + "\\Images\\Joueurs\\Al.jpg");
+    EXPECT_EQ(league.Cell(2, 3, "Priority").toInt(), 4);
+
+    ::Run.CurrentRound = 15;
+    WritePage2LeagueNews();
+    EXPECT_EQ(league.H(1), "Bo au sommet des pointeurs avec 30 points!");  // tie on points: more goals first
+    EXPECT_EQ(league.H(3), " ");  // St.Louis has no skaters
+    ::Run.CurrentRound = 34;
+    WritePage2LeagueNews();
+    EXPECT_EQ(league.H(1), "Bo a le meilleur ratio + et - de la DUV.");  // tie: more games first
+    ::Run.CurrentRound = 50;
+    WritePage2LeagueNews();
+    EXPECT_TRUE(league.A(1).endsWith("Il évolue pour FA."));
+    ::Run.CurrentRound = 57;
+    WritePage2LeagueNews();
+    EXPECT_TRUE(league.A(2).endsWith("parties. Voilà un joueur qui sait comment augmenter sa valeur marchande !"));
+    ::Run.CurrentRound = 27;
+    WritePage2LeagueNews();
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(league.H(row), " ");
+        EXPECT_EQ(league.Text(2, row, "Picture"), ::Run.AppFolder + " ");
+    }
+}
+
+}  // namespace
