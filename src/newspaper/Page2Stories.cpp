@@ -276,7 +276,7 @@ void ComposePage2Story(const Page2Story& story)
     case F::LeagueWinningGoalsShort:
     case F::LeaguePowerPlayGoals:
     case F::LeagueShortHandedGoals: page2League(story.slot, story.family); return;
-    default: return;  // the preseason families: the slot is left to the queue
+    default: ComposePage2PreseasonStory(story); return;
     }
 }
 

@@ -29,5 +29,7 @@ std::vector<Page2Story> Page2Calendar(int week);
 void WritePage2LeagueNews();
 // Composes one story into its slot; a family not built or a list too short leaves the slot blank.
 void ComposePage2Story(const Page2Story& story);
+// The preseason families (weeks 1 to 12).
+void ComposePage2PreseasonStory(const Page2Story& story);
 // Weeks after 64: the late season and the playoffs.
 void EditLeaguePageLateSeason();

@@ -1,5 +1,6 @@
 #include "NewsFixture.h"
 #include "newspaper/Page2Stories.h"
+#include "platform/Formats.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,55 @@ TEST(Page2Stories, LeagueAndClubFamilies)
         EXPECT_EQ(league.H(row), " ");
         EXPECT_EQ(league.Text(2, row, "Picture"), ::Run.AppFolder + " ");
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Page2Preseason, WeekOneTwoThreeAndTheFreeAgentBrute)
+{
+    PaperLeague league(QStringLiteral("Montreal"), 1);
+    league.AddTeam("Boston", {{"SalaryMassOV", 50000000}, {"Attendance", 15000}, {"PrixRouge", 125.5}});
+    league.AddTeam("Ottawa", {{"SalaryMassOV", 40000000}, {"Attendance", 18000}, {"PrixRouge", 80}});
+    league.AddSkater("Al", "Boston", "C", {{"Salaire", 1500000}, {"LastPoints", 90}, {"LastButs", 40}, {"LastPasses", 50},
+                                           {"LastMatch", 82}, {"LastPIM", 10}});
+    league.AddSkater("Bo", "Boston", "D", {{"Salaire", 900000}, {"LastPasses", 50}, {"LastMatch", 70}, {"LastPIM", 200}});
+    league.AddSkater("Cy", "Boston", "C", {{"Salaire", 500000}});
+    WritePage2LeagueNews();
+    EXPECT_EQ(league.Text(2, 1, "Headline"), "Ouverture des camps des recrues dès aujourd'hui");
+    EXPECT_EQ(league.Text(2, 1, "Picture"), ::Run.AppFolder + "\\Images\\Logos\\duv.gif");
+    EXPECT_EQ(league.Text(2, 2, "Headline"), "Al va tenter de répéter ses exploits");
+    EXPECT_EQ(league.Text(2, 3, "Headline"), " ");  // no Cup in the league's history
+    league.Insert("tblTrophees", {{"Award", "Stanley"}, {"Year", 2011}, {"Name1", "Ottawa"}});
+    league.Insert("tblTrophees", {{"Award", "Stanley"}, {"Year", 2012}, {"Name1", "Boston"}});
+    WritePage2LeagueNews();
+    EXPECT_EQ(league.Text(2, 3, "Headline"), "Boston veut répéter cette année");
+
+    ::Run.CurrentRound = 2;
+    WritePage2LeagueNews();
+    EXPECT_EQ(league.Text(2, 1, "Headline"), "Boston aura d'importantes décisions à prendre...");
+    EXPECT_EQ(league.Text(2, 1, "Article"),
+              "Lorsqu'on regarde cela de plus près, avec une masse totale aussi élevée, Boston aura à choisir avec doigté la "
+              "composition de leur équipe...Avec des joueurs comme Al (" + FormatCurrency(1500000) + "), Bo ("
+                  + FormatCurrency(900000) + ") et Cy (" + FormatCurrency(500000)
+                  + "), on comprend un peu mieux pourquoi leur budget atteint rapidement le plafond !");
+    EXPECT_EQ(league.Text(2, 2, "Headline"), " ");  // Ottawa has no three skaters
+    EXPECT_EQ(league.Text(2, 3, "Headline"), "Est-ce que Bo dominera encore la DUV pour les assistances ?");  // fewer games
+    ::Run.CurrentRound = 3;
+    league.Update("tblJoueurs", {{"Equipe", "FA"}}, "Nom = 'Bo'");
+    WritePage2LeagueNews();
+    EXPECT_TRUE(league.Text(2, 3, "Article").endsWith("ramener l'ordre sur la glace...et dans le vestiaire..."));
+    ::Run.CurrentRound = 8;
+    WritePage2LeagueNews();
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(league.Cell(2, row, "Priority").toInt(), 10);
+        EXPECT_EQ(league.Text(2, row, "Picture"), ::Run.AppFolder + "\\Images\\Logos\\DUV.gif");
+    }
+    ::Run.CurrentRound = 11;
+    WritePage2LeagueNews();
+    EXPECT_EQ(league.Text(2, 3, "Headline"), "Boston ont les billets les plus chers !");
+    EXPECT_TRUE(league.Text(2, 3, "Article").contains("vous devrez débourser " + FormatCurrency(125.5) + ". On ne"));
 }
 
 }  // namespace
