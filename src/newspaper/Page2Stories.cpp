@@ -280,7 +280,120 @@ void ComposePage2Story(const Page2Story& story)
     }
 }
 
-void EditLeaguePageLateSeason() {}
+namespace {
+
+const std::map<int, std::vector<Page2Story>>& page2LateCalendar()
+{
+    auto tp = [](int slot, const char* club) { return Page2Story{slot, F::TeamPoints, QString::fromUtf8(club)}; };
+    auto tg = [](int slot, const char* club) { return Page2Story{slot, F::TeamGoals, QString::fromUtf8(club)}; };
+    auto lg = [](int slot, F family) { return Page2Story{slot, family, QString()}; };
+    static const std::map<int, std::vector<Page2Story>> calendar{
+        {65, {tp(1, "Florida"), lg(3, F::LeagueShortHandedGoals)}},
+        {66, {tp(3, "Los Angeles")}},
+        {67, {lg(1, F::LeagueGoals)}},
+        {68, {tg(3, "Los Angeles")}},
+        {69, {tg(2, "Minnesota")}},
+        {70, {tp(2, "Minnesota")}},
+        {71, {tg(1, "Montreal"), lg(3, F::DefencePoints)}},
+        {72, {tg(2, "Nashville"), lg(3, F::LeaguePoints)}},
+        {73, {tp(1, "Washington"), lg(2, F::LeaguePenalties2)}},
+        {74, {tp(1, "Montreal"), lg(2, F::LeaguePlusMinus)}},
+        {75, {tg(1, "New Jersey")}},
+        {76, {lg(1, F::LeagueAssists), tp(3, "Nashville")}},
+        {77, {tp(1, "New Jersey")}},
+        {78, {tg(2, "NY Igloos")}},
+        {79, {lg(1, F::LeagueWinningGoalsShort), tp(3, "NY Igloos")}},
+        {80, {lg(1, F::LeagueGoals), tp(3, "NY Rockies")}},
+        {81, {tg(1, "NY Rockies")}},
+        {82, {tp(1, "Ottawa"), lg(3, F::LeaguePoints)}},
+        {83, {tg(3, "Ottawa")}},
+        {84, {lg(3, F::LeagueShortHandedGoals)}},
+        {85, {tg(3, "Philadelphia")}},
+        {86, {tp(1, "Philadelphia"), lg(2, F::DefenceGoals)}},
+    };
+    return calendar;
+}
+
+void page2ScoringChampion()
+{
+    OpenLeagueQuery(QStringLiteral("Select * From tblJoueurs Order By CurPoints Desc, CurButs Desc"));
+    Recordset rs = Run.MainRecordset;
+    if (rs.RecordCount() < 3)
+        return;
+    rs.MoveFirst();
+    QString nom[3], pts[3];
+    for (int i = 0; i < 3; ++i, rs.MoveNext()) {
+        nom[i] = rs[QStringLiteral("Nom")].toString();
+        pts[i] = NewsText(rs[QStringLiteral("CurPoints")]);
+    }
+    page2Put(1, nom[0] + QStringLiteral(" remporte le championnat des marqueurs !"),
+             QStringLiteral("C'est maintenant officiel ! ") + nom[0]
+                 + QStringLiteral(" a remporté le championnat des marqueurs avec une récolte de ") + pts[0]
+                 + QStringLiteral(" points. Au fil d'arrivée, il a coiffé ") + nom[1] + QStringLiteral(" qui a accumulé ")
+                 + pts[1] + QStringLiteral(" points et ") + nom[2] + QStringLiteral(" qui a récolté ") + pts[2]
+                 + QStringLiteral(" points. Félicitations au gagnant !"),
+             PlayerPicture(nom[0]));
+}
+
+void page2LastQualifier(bool east)
+{
+    OpenLeagueQuery(QStringLiteral("Select * From tblTeam Where Conference = ? Order By RankConf"),
+                    {east ? QStringLiteral("East") : QStringLiteral("West")});
+    Recordset rs = Run.MainRecordset;
+    // A conference of fewer than nine clubs has no club left out to name.
+    if (rs.RecordCount() < 9)
+        return;
+    rs.MoveFirst();
+    const QString first = rs[QStringLiteral("Equipe")].toString();
+    rs.Move(7);
+    const QString eighth = rs[QStringLiteral("Equipe")].toString();
+    const QString eighthPoints = NewsText(rs[QStringLiteral("Points")]);
+    rs.MoveNext();
+    const QString ninth = rs[QStringLiteral("Equipe")].toString();
+    const QString ninthPoints = NewsText(rs[QStringLiteral("Points")]);
+    if (east)
+        page2Put(2, eighth + QStringLiteral(" se taille une place de justesse dans l'Est !"),
+                 QStringLiteral("Avec une récolte de ") + eighthPoints + QStringLiteral(" points, ") + eighth
+                     + QStringLiteral(" est finalement parvenu à se tailler une place dans les séries, devant ") + ninth
+                     + QStringLiteral(", qui ont récolté ") + ninthPoints
+                     + QStringLiteral(" points. Mais les réjouissances seront de courte durée, car ils devront se frotter "
+                                      "aux champions de la conférence, nul autre que ")
+                     + first + QStringLiteral("!"),
+                 TeamLogo(eighth));
+    else
+        page2Put(3, eighth + QStringLiteral(" , par la porte d'en arrière..."),
+                 QStringLiteral("Avec un maigre ") + eighthPoints + QStringLiteral(" points, ") + eighth
+                     + QStringLiteral(" a finalement mis la main sur le 8e échelon donnant accès à la grande danse du "
+                                      "printemps. Ils ont devancé au fil d'arrivée ")
+                     + ninth + QStringLiteral(", qui ont récolté ") + ninthPoints
+                     + QStringLiteral(" points. Ils devront maintenant se frotter aux puissants ") + first
+                     + QStringLiteral("! Bonne chance et bonnes prières!"),
+                 TeamLogo(eighth));
+}
+
+}  // namespace
+
+std::vector<Page2Story> Page2LateCalendar(int week)
+{
+    auto it = page2LateCalendar().find(week);
+    return it == page2LateCalendar().end() ? std::vector<Page2Story>{} : it->second;
+}
+
+void EditLeaguePageLateSeason()
+{
+    const int week = Run.CurrentRound;
+    if (week >= 65 && week <= 86) {
+        for (const Page2Story& story : Page2LateCalendar(week))
+            ComposePage2Story(story);
+    } else if (week == 91) {
+        page2ScoringChampion();
+        page2LastQualifier(true);
+        page2LastQualifier(false);
+    } else if (week > 91) {
+        QueuePlayoffLeaguePage();
+        BlankArticleSlots();
+    }
+}
 
 void WritePage2LeagueNews()
 {

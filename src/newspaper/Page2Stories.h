@@ -33,3 +33,6 @@ void ComposePage2Story(const Page2Story& story);
 void ComposePage2PreseasonStory(const Page2Story& story);
 // Weeks after 64: the late season and the playoffs.
 void EditLeaguePageLateSeason();
+std::vector<Page2Story> Page2LateCalendar(int week);  // weeks 65 to 86
+// Playoff weeks: queues the league's playoff items for page 2 (slot 1 is its working value).
+void QueuePlayoffLeaguePage();

@@ -129,3 +129,44 @@ TEST(Page2Preseason, WeekOneTwoThreeAndTheFreeAgentBrute)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Page2LateSeason, CalendarAndWeek91)
+{
+    const std::vector<int> two{65, 71, 72, 73, 74, 76, 79, 80, 82, 86};
+    for (int week = 65; week <= 86; ++week)
+        EXPECT_EQ(Page2LateCalendar(week).size(), std::find(two.begin(), two.end(), week) != two.end() ? 2u : 1u) << week;
+    EXPECT_TRUE(Page2LateCalendar(88).empty());
+
+    PaperLeague league(QStringLiteral("Montreal"), 91);
+    const char* east[] = {"E1", "E2", "E3", "E4", "E5", "E6", "E7", "E8", "E9"};
+    for (int i = 0; i < 9; ++i)
+        league.AddTeam(east[i], {{"Conference", "East"}, {"RankConf", 9 - i}, {"Points", 100 - i}});
+    for (int i = 0; i < 8; ++i)
+        league.AddTeam(QStringLiteral("W%1").arg(i + 1), {{"Conference", "West"}, {"RankConf", i + 1}});
+    league.AddSkater("Al", "E1", "C", {{"CurPoints", 120}, {"CurButs", 50}});
+    league.AddSkater("Bo", "E1", "C", {{"CurPoints", 120}, {"CurButs", 51}});
+    league.AddSkater("Cy", "E2", "C", {{"CurPoints", 99}});
+    WritePage2LeagueNews();
+    EXPECT_EQ(league.Text(2, 1, "Headline"), "Bo remporte le championnat des marqueurs !");
+    EXPECT_EQ(league.Text(2, 1, "Article"),
+              "C'est maintenant officiel ! Bo a remporté le championnat des marqueurs avec une récolte de 120 points. Au "
+              "fil d'arrivée, il a coiffé Al qui a accumulé 120 points et Cy qui a récolté 99 points. Félicitations au "
+              "gagnant !");
+    // Ordered by RankConf: E9 first, E2 eighth, E1 ninth.
+    EXPECT_EQ(league.Text(2, 2, "Headline"), "E2 se taille une place de justesse dans l'Est !");
+    EXPECT_TRUE(league.Text(2, 2, "Article").startsWith("Avec une récolte de 99 points, E2 est finalement parvenu"));
+    EXPECT_TRUE(league.Text(2, 2, "Article").endsWith("nul autre que E9!"));
+    EXPECT_EQ(league.Text(2, 2, "Picture"), ::Run.AppFolder + "\\Images\\Logos\\E2.gif");
+    EXPECT_EQ(league.Text(2, 3, "Headline"), " ");  // eight clubs in the West: nobody left out
+    ::Run.CurrentRound = 88;
+    WritePage2LeagueNews();
+    EXPECT_EQ(league.Text(2, 1, "Headline"), " ");
+    ::Run.CurrentRound = 95;
+    WritePage2LeagueNews();
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_EQ(league.Cell(2, row, "Priority").toInt(), 0);
+}
+
+}  // namespace

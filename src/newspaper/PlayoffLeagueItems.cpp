@@ -1,0 +1,3 @@
+#include "newspaper/Page2Stories.h"
+
+void QueuePlayoffLeaguePage() {}
