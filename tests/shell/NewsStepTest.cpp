@@ -258,7 +258,7 @@ TEST(NewsStepRegistry, ListsThePageStepsNotBuiltYet)
 {
     RegisterAllScreens();
     EXPECT_EQ(MissingNewsPageSteps(),
-              (QStringList{"WritePreseasonPage3", "WriteColumnistPage"}));
+              (QStringList{"WriteColumnistPage"}));
 }
 
 TEST(NewsStepOrdinaryTurn, AFailingStepLeavesItsPageAndTheOthersStillRun)
