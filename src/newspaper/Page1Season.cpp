@@ -1,6 +1,8 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "newspaper/AnnualEvaluation.h"
 #include "newspaper/NewsHelpers.h"
+#include "newspaper/PlayerProfile.h"
 #include "newspaper/NewsQueue.h"
 #include "newspaper/Page1Stories.h"
 
@@ -435,10 +437,12 @@ void QueueSeasonTeamLeader()
                     + NewsText((*r)[QString::fromLatin1(assists)]) + QStringLiteral(" assistances  en ")
                     + NewsText((*r)[QString::fromLatin1(games)]) + FillNewsTemplate(closing, *r),
                 PlayerPicture(nom), 2};
-    } else {
-        // No skater in the week's group: nothing to look back on, and nothing is queued.
-        return;
     }
-    Run.ArticlePage = 1;
-    QueueActionArticle();
+    // No skater in the week's group: nothing to look back on, and no item of its own.
+    if (r || week == 100 || week == 104) {
+        Run.ArticlePage = 1;
+        QueueActionArticle();
+    }
+    QueueAnnualEvaluation();
+    QueuePlayoffPlayerProfile();
 }

@@ -94,19 +94,21 @@ TEST(Page1Playoffs, RowsBlankAndOneLeaderItemQueued)
         WritePage1LocalNews();
         for (int row = 1; row <= 3; ++row)
             EXPECT_EQ(league.H(row), " ") << c.week;
-        ASSERT_EQ(league.Count("tblHeadlinesAction"), 1) << c.week;
-        EXPECT_EQ(league.Get("tblHeadlinesAction", "Headline", "").toString(), QString::fromUtf8(c.headline));
-        EXPECT_TRUE(league.Get("tblHeadlinesAction", "Article", "").toString().endsWith(QString::fromUtf8(c.articleEnd)))
-            << league.Get("tblHeadlinesAction", "Article", "").toString().toStdString();
-        EXPECT_EQ(league.Get("tblHeadlinesAction", "Page", "").toInt(), 1);
-        EXPECT_EQ(league.Get("tblHeadlinesAction", "Priority", "").toInt(), 2);
+        // The leader item first; week 91 reviews the club's most-used skater after it.
+        ASSERT_EQ(league.Count("tblHeadlinesAction"), c.week == 91 ? 2 : 1) << c.week;
+        EXPECT_EQ(league.Get("tblHeadlinesAction", "Headline", "rowid = 1").toString(), QString::fromUtf8(c.headline));
+        EXPECT_TRUE(league.Get("tblHeadlinesAction", "Article", "rowid = 1").toString().endsWith(QString::fromUtf8(c.articleEnd)))
+            << league.Get("tblHeadlinesAction", "Article", "rowid = 1").toString().toStdString();
+        EXPECT_EQ(league.Get("tblHeadlinesAction", "Page", "rowid = 1").toInt(), 1);
+        EXPECT_EQ(league.Get("tblHeadlinesAction", "Priority", "rowid = 1").toInt(), 2);
     }
     SeasonLeague league(100);
     league.Update("tblJoueurs", {{"CurBDN", 1}}, "Nom = 'Cy'");
     WritePage1LocalNews();
-    EXPECT_EQ(league.Get("tblHeadlinesAction", "Headline", "").toString(),
+    EXPECT_EQ(league.Get("tblHeadlinesAction", "Headline", "rowid = 1").toString(),
               "Cy a dominé Boston avec 1 buts en désavantage numérique.");
-    EXPECT_EQ(league.Get("tblHeadlinesAction", "Picture", "").toString(), ::Run.AppFolder + "\\Images\\Joueurs\\Cy.jpg");
+    EXPECT_EQ(league.Get("tblHeadlinesAction", "Picture", "rowid = 1").toString(),
+              ::Run.AppFolder + "\\Images\\Joueurs\\Cy.jpg");
 }
 
 }  // namespace

@@ -1,0 +1,4 @@
+#include "newspaper/PlayerProfile.h"
+
+void QueuePlayoffPlayerProfile() {}
+void EditPlayerProfileSlot(int) {}
