@@ -4,6 +4,7 @@
 #include "data/RunState.h"
 #include "newspaper/NewsHelpers.h"
 #include "newspaper/NewsQueue.h"
+#include "newspaper/PlayerProfile.h"
 #include "platform/Random.h"
 
 #include <functional>
@@ -295,6 +296,9 @@ void WritePreseasonPage3()
         page3Week1();
     else if (week >= 4 && week <= 7)
         page3Camp();
+    else if (week > 90)
+        for (int slot = 1; slot <= 3; ++slot)
+            EditPlayerProfileSlot(slot);
     if (week <= 7 || week > 90)
         WritePageSlots(3);
 }

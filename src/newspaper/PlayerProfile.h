@@ -9,3 +9,10 @@
 void QueuePlayoffPlayerProfile();
 // The profile of a skater drawn among those under contract, into slot `slot` (1..3).
 void EditPlayerProfileSlot(int slot);
+
+// The bands of a profile: age 0 (under 22) .. 3 (35 and above); level and market 1 (best) .. 10.
+int ProfileAgeBand(int age);
+int ProfileOverallBand(int overall, bool defenceman);
+int ProfileTradeBand(int trade, bool defenceman, int age);
+QString ProfileLevelSentence(const QString& nom, bool defenceman, int age, int overall);
+QString ProfileMarketSentence(const QString& nom, bool defenceman, int age, int band);

@@ -94,8 +94,8 @@ TEST(Page1Playoffs, RowsBlankAndOneLeaderItemQueued)
         WritePage1LocalNews();
         for (int row = 1; row <= 3; ++row)
             EXPECT_EQ(league.H(row), " ") << c.week;
-        // The leader item first; week 91 reviews the club's most-used skater after it.
-        ASSERT_EQ(league.Count("tblHeadlinesAction"), c.week == 91 ? 2 : 1) << c.week;
+        // The leader item first; in week 91 the review and the profile of the most-used skater follow.
+        ASSERT_EQ(league.Count("tblHeadlinesAction"), c.week == 91 ? 3 : 1) << c.week;
         EXPECT_EQ(league.Get("tblHeadlinesAction", "Headline", "rowid = 1").toString(), QString::fromUtf8(c.headline));
         EXPECT_TRUE(league.Get("tblHeadlinesAction", "Article", "rowid = 1").toString().endsWith(QString::fromUtf8(c.articleEnd)))
             << league.Get("tblHeadlinesAction", "Article", "rowid = 1").toString().toStdString();
@@ -109,6 +109,26 @@ TEST(Page1Playoffs, RowsBlankAndOneLeaderItemQueued)
               "Cy a dominé Boston avec 1 buts en désavantage numérique.");
     EXPECT_EQ(league.Get("tblHeadlinesAction", "Picture", "rowid = 1").toString(),
               ::Run.AppFolder + "\\Images\\Joueurs\\Cy.jpg");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Page1Playoffs, TheTrioIsPublishedOnPageOneInTheSameTurn)
+{
+    SeasonLeague league(91);
+    league.Update("tblJoueurs", {{"CurMatch", 82}}, "Nom = 'Ann'");
+    RegisterNewsPageStep(NewsPageSteps::WritePage1LocalNews, WritePage1LocalNews);
+    ProceedWeek();
+    RegisterNewsPageStep(NewsPageSteps::WritePage1LocalNews, {});
+    EXPECT_EQ(league.H(1), "Évaluation annuelle de Ann : C+");
+    EXPECT_EQ(league.Prio(1), 15);
+    EXPECT_EQ(league.H(2), "Profil de joueur : Ann, Boston");
+    EXPECT_EQ(league.Prio(2), 4);
+    EXPECT_EQ(league.H(3), "Ann a dominé Boston avec 10 buts.");
+    EXPECT_EQ(league.Prio(3), 2);
+    EXPECT_EQ(league.Text(1, 3, "Picture"), ::Run.AppFolder + "\\Images\\Logos\\Boston.gif");
 }
 
 }  // namespace
