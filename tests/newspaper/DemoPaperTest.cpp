@@ -7,6 +7,7 @@
 #include "newspaper/frmJournal.h"
 #include "platform/PictureBox.h"
 #include "shell/MDIForm1.h"
+#include "shell/NewsStep.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellServices.h"
 #include "support/ScriptedDialogs.h"
@@ -62,8 +63,8 @@ protected:
 TEST_P(DemoPaper, TheMenuOpensTheCoverWhoseHotAreaOpensThePaper)
 {
     const int week = GetParam();
-    RebasePage3Pictures();
-    RebasePage5Pictures();
+    // The turn's news step writes the paper first, as the turn start does.
+    ProceedWeek();
     MDIForm1 desk;
     desk.resize(1100, 640);
     desk.show();
@@ -88,7 +89,6 @@ TEST_P(DemoPaper, TheMenuOpensTheCoverWhoseHotAreaOpensThePaper)
     auto* journal = qobject_cast<frmJournal*>(FindLoadedScreen("frmJournal"));
     ASSERT_NE(journal, nullptr);
     EXPECT_EQ(journal->Label1->text(), "Page 1");
-    EXPECT_EQ(journal->Label5->text(), headline.isEmpty() ? journal->Label5->text() : journal->Label5->text());
     QCoreApplication::processEvents();
     shot(&desk, QStringLiteral("news-journal-week%1").arg(week));
     for (int page = 2; page <= 5; ++page) {
