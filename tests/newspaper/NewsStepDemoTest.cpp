@@ -1,3 +1,4 @@
+#include "NewsFixture.h"
 #include "data/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -61,6 +62,32 @@ TEST(NewsStepDemo, EveryWeekOfTheSeason)
     }
     CloseDatabases();
     ResetRunState();
+}
+
+}  // namespace
+
+namespace {
+
+// A league reduced to almost nothing: every story that lacks its rows leaves its slot free, and
+// the step still completes every week.
+TEST(NewsStepShortLeague, EveryWeekCompletesWithFreeRows)
+{
+    PaperLeague league(QStringLiteral("Boston"), 1);
+    league.AddTeam("Boston", {{"Conference", "East"}, {"SequenceNum", "3-7"}});
+    league.AddSkater("Seul Avant", "Boston", "C", {{"CurMatch", 10}, {"LineNormal", 23}});
+    league.AddSkater("Seul Arriere", "Boston", "D", {{"CurMatch", 5}});
+    league.AddGoalie("Seul Gardien", "Boston");
+    league.Insert("tblProspects", {{"NoAuto", 1}, {"Nom", "Unique"}, {"Position", "C"}, {"Talent", "A"}});
+    RegisterNewspaperScreens();
+    for (int week = 1; week <= 119; ++week) {
+        ::Run.CurrentRound = static_cast<qint16>(week);
+        ::Run.FirstTurnFlag = false;
+        ASSERT_NO_THROW(ProceedWeek()) << week;
+        EXPECT_EQ(league.Count("tblHeadlines"), 15) << week;
+        EXPECT_EQ(league.Count("tblHeadlines", "Headline IS NULL OR Picture IS NULL"), 0) << week;
+    }
+    // With a single farm player, week 8 upsets nobody.
+    EXPECT_EQ(league.Get("tblJoueurs", "Emotion", "Nom = 'Seul Avant'").toInt(), 0);
 }
 
 }  // namespace
