@@ -62,8 +62,10 @@ QString ChooseJournalMusic()
         if ((*team)[QStringLiteral("FaithPrez")].toInt() < 31)
             return QStringLiteral("\\Musique\\BadEvent.mp3");
         const int week = Run.CurrentRound;
+        // Late in the season a club outside the first eight of its conference hears how far it is
+        // from the eighth; the eighth itself is in, and hears the ordinary pieces.
         if ((*team)[QStringLiteral("Match")].toInt() > 50 && week > 70 && week <= 90
-            && (*team)[QStringLiteral("RankConf")].toInt() > 7) {
+            && (*team)[QStringLiteral("RankConf")].toInt() > 8) {
             const int points = (*team)[QStringLiteral("Points")].toInt();
             const std::optional<Recordset> eighth =
                 newsViewsFirstRow(QStringLiteral("Select * From tblTeam Where Conference = ? And RankConf = 8"),

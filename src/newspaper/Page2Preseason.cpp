@@ -8,8 +8,6 @@
 
 namespace {
 
-using F = Page2Family;
-
 QString preseasonText(const Recordset& rs, const char* field) { return NewsText(rs[QString::fromLatin1(field)]); }
 
 void preseasonPut(int slot, const QString& headline, const QString& article, const QString& picture, qint16 priority = 4)
@@ -33,8 +31,8 @@ void preseasonPayroll(int slot, F family)
     struct Words {
         const char *headline, *opening, *middle, *closing;
     };
-    const bool highest = family == F::PayrollHighest || family == F::PayrollSecondHighest;
-    const bool second = family == F::PayrollSecondHighest || family == F::PayrollSecondLowest;
+    const bool highest = family == Page2Family::PayrollHighest || family == Page2Family::PayrollSecondHighest;
+    const bool second = family == Page2Family::PayrollSecondHighest || family == Page2Family::PayrollSecondLowest;
     static const Words words[4] = {
         {" aura d'importantes décisions à prendre...",
          "Lorsqu'on regarde cela de plus près, avec une masse totale aussi élevée, ",
@@ -81,11 +79,11 @@ void preseasonLastLeader(int slot, F family)
     const QString vudivG = QStringLiteral("La saison dernière, il a dominé tous les gardiens de la Vudiv Odizeduzavarera ze Radede");
     QString sql;
     switch (family) {
-    case F::LastAssistsLeader: sql = QStringLiteral("Select * From tblJoueurs Order By LastPasses Desc, LastMatch"); break;
-    case F::LastPenaltiesLeader: sql = QStringLiteral("Select * From tblJoueurs Order By LastPIM Desc, LastMatch"); break;
-    case F::LastWinningGoalsLeader: sql = QStringLiteral("Select * From tblJoueurs Order By LastBG Desc, LastMatch"); break;
-    case F::LastShotsLeader: sql = QStringLiteral("Select * From tblJoueurs Order By LastShots Desc, LastMatch"); break;
-    case F::LastGoalieWinsLeader: sql = QStringLiteral("Select * From tblGardiens Order By LastV Desc, LastMatch"); break;
+    case Page2Family::LastAssistsLeader: sql = QStringLiteral("Select * From tblJoueurs Order By LastPasses Desc, LastMatch"); break;
+    case Page2Family::LastPenaltiesLeader: sql = QStringLiteral("Select * From tblJoueurs Order By LastPIM Desc, LastMatch"); break;
+    case Page2Family::LastWinningGoalsLeader: sql = QStringLiteral("Select * From tblJoueurs Order By LastBG Desc, LastMatch"); break;
+    case Page2Family::LastShotsLeader: sql = QStringLiteral("Select * From tblJoueurs Order By LastShots Desc, LastMatch"); break;
+    case Page2Family::LastGoalieWinsLeader: sql = QStringLiteral("Select * From tblGardiens Order By LastV Desc, LastMatch"); break;
     default: sql = QStringLiteral("Select * From tblGardiens Order By LastTirs Desc, LastMatch"); break;
     }
     const auto row = preseasonRow(sql);
@@ -96,14 +94,14 @@ void preseasonLastLeader(int slot, F family)
     const QString equipe = preseasonText(r, "Equipe");
     QString h, a;
     switch (family) {
-    case F::LastAssistsLeader:
+    case Page2Family::LastAssistsLeader:
         h = QStringLiteral("Est-ce que ") + nom + QStringLiteral(" dominera encore la DUV pour les assistances ?");
         a = vudiv + QStringLiteral(" avec une récolte de  ") + preseasonText(r, "LastPasses") + QStringLiteral(" assistances.")
             + nom + QStringLiteral(" parviendra-t-il à répéter l'exploit avec ") + equipe
             + QStringLiteral(" cette année ? Cela reste à voir. En attendant, il se prépare en fonction de connaître un "
                              "excellent camp d'entraînement. Bonne saison !");
         break;
-    case F::LastPenaltiesLeader:
+    case Page2Family::LastPenaltiesLeader:
         h = nom + QStringLiteral(", la brute est de retour !");
         a = vudiv + QStringLiteral(" en amassant  ") + preseasonText(r, "LastPIM") + QStringLiteral(" minutes de pénalité.") + nom
             + (equipe != QStringLiteral("FA")
@@ -116,7 +114,7 @@ void preseasonLastLeader(int slot, F family)
                                     "de voir un club lui faire une offre très bientôt. Disons qu'il n'a pas son pareil pour "
                                     "ramener l'ordre sur la glace...et dans le vestiaire..."));
         break;
-    case F::LastWinningGoalsLeader:
+    case Page2Family::LastWinningGoalsLeader:
         h = nom + QStringLiteral(", l'homme des grandes occasions");
         a = vudiv + QStringLiteral(" en réussissant  ") + preseasonText(r, "LastBG") + QStringLiteral(" buts gagnants.") + nom
             + QStringLiteral(", évoluant pour ") + equipe
@@ -124,7 +122,7 @@ void preseasonLastLeader(int slot, F family)
                              "entraîneurs adverses appliqueront une stratégie différente et appliqueront sur lui une "
                              "couverture à deux hommes en fin de match. Cela reste à voir...");
         break;
-    case F::LastShotsLeader:
+    case Page2Family::LastShotsLeader:
         h = nom + QStringLiteral(" aime bombarder le filet adverse...");
         a = vudiv + QStringLiteral(" en lançant  ") + preseasonText(r, "LastShots") + QStringLiteral(" fois au filet.") + nom
             + QStringLiteral(", évoluant pour ") + equipe
@@ -133,7 +131,7 @@ void preseasonLastLeader(int slot, F family)
                              "réussir. Avis à ses compagnons de trios : ne vous attendez pas à recevoir la rondelle trop "
                              "souvent !");
         break;
-    case F::LastGoalieWinsLeader:
+    case Page2Family::LastGoalieWinsLeader:
         h = nom + QStringLiteral(" dominera-t-il pour les victoires ?");
         a = vudivG + QStringLiteral(" en récoltant  ") + preseasonText(r, "LastV") + QStringLiteral(" victoires dans les filets.")
             + nom + QStringLiteral(", évoluant pour ") + equipe
@@ -158,9 +156,9 @@ void preseasonTeamFigure(int slot, F family)
 {
     QString sql;
     switch (family) {
-    case F::AttendanceLowest: sql = QStringLiteral("Select * From tblTeam Order By Attendance"); break;
-    case F::AttendanceHighest: sql = QStringLiteral("Select * From tblTeam Order By Attendance Desc"); break;
-    case F::TicketsDearest: sql = QStringLiteral("Select * From tblTeam Order By PrixRouge Desc"); break;
+    case Page2Family::AttendanceLowest: sql = QStringLiteral("Select * From tblTeam Order By Attendance"); break;
+    case Page2Family::AttendanceHighest: sql = QStringLiteral("Select * From tblTeam Order By Attendance Desc"); break;
+    case Page2Family::TicketsDearest: sql = QStringLiteral("Select * From tblTeam Order By PrixRouge Desc"); break;
     default: sql = QStringLiteral("Select * From tblTeam Order By PrixRouge"); break;
     }
     const auto row = preseasonRow(sql);
@@ -171,7 +169,7 @@ void preseasonTeamFigure(int slot, F family)
     const QString price = FormatCurrency(r[QStringLiteral("PrixRouge")].toDouble());
     QString h, a;
     switch (family) {
-    case F::AttendanceLowest:
+    case Page2Family::AttendanceLowest:
         h = e + QStringLiteral(" éprouve de sérieuses difficultés aux guichets.");
         a = QStringLiteral("En ce début de saison, les assistances ne sont certes pas au niveau que les dirigeants "
                            "souhaitaient. L'assistance au dernier match a été de seulement ")
@@ -179,14 +177,14 @@ void preseasonTeamFigure(int slot, F family)
             + QStringLiteral(" et cette faible présence dans les gradins laisse entrevoir de plus gros problèmes "
                              "financiers. Il faudra qu'ils parviennent à mieux vendre leur produit au plus vite !");
         break;
-    case F::AttendanceHighest:
+    case Page2Family::AttendanceHighest:
         h = e + QStringLiteral(" vendent plus de billets que quiconque !");
         a = QStringLiteral("Voilà une équipe qui risque d'avoir un bilan financier positif, peu importe ce qui se produit au "
                            "cours de la saison. Avec des ventes aussi élevées, on comprend bien pourquoi les propriétaires "
                            "se frottent les mains de satisfaction. L'assistance au dernier match local a été de ")
             + preseasonText(r, "Attendance") + QStringLiteral("!");
         break;
-    case F::TicketsDearest:
+    case Page2Family::TicketsDearest:
         h = e + QStringLiteral(" ont les billets les plus chers !");
         a = QStringLiteral("Si vous planifiez aller voir une match au domicile de ce club, préparez-vous à sortir les "
                            "billets verts !. Pour acheter un billet dans la section rouge, vous devrez débourser ")
@@ -210,14 +208,14 @@ void ComposePage2PreseasonStory(const Page2Story& story)
 {
     const int slot = story.slot;
     switch (story.family) {
-    case F::CampOpening:
+    case Page2Family::CampOpening:
         preseasonPut(slot, QStringLiteral("Ouverture des camps des recrues dès aujourd'hui"),
                      QStringLiteral("Ça y est ! Vous pouvez ranger vos bâtons de golf et vos vieux jeux vidéos. La nouvelle "
                                     "saison de la DUV va s'amorcer bientôt ! Ne manquez pas le début du camp des recrues dès "
                                     "cette semaine !"),
                      QStringLiteral("\\Images\\Logos\\duv.gif"));
         return;
-    case F::LastScoringChampion: {
+    case Page2Family::LastScoringChampion: {
         const auto r = preseasonRow(QStringLiteral("Select * From tblJoueurs Order By LastPoints Desc, LastButs Desc"));
         if (!r)
             return;
@@ -232,7 +230,7 @@ void ComposePage2PreseasonStory(const Page2Story& story)
                      PlayerPicture((*r)[QStringLiteral("Nom")].toString()));
         return;
     }
-    case F::CupHolder: {
+    case Page2Family::CupHolder: {
         // A league without a Cup in its history has no holder to write about.
         const auto r = preseasonRow(QStringLiteral("Select * From tblTrophees Where Award ='Stanley' Order By Year Desc"));
         if (!r)
@@ -247,17 +245,17 @@ void ComposePage2PreseasonStory(const Page2Story& story)
                      TeamLogo(name));
         return;
     }
-    case F::PayrollHighest:
-    case F::PayrollSecondHighest:
-    case F::PayrollLowest:
-    case F::PayrollSecondLowest: preseasonPayroll(slot, story.family); return;
-    case F::LastAssistsLeader:
-    case F::LastPenaltiesLeader:
-    case F::LastWinningGoalsLeader:
-    case F::LastShotsLeader:
-    case F::LastGoalieWinsLeader:
-    case F::LastShotsFacedLeader: preseasonLastLeader(slot, story.family); return;
-    case F::SeasonOpening1:
+    case Page2Family::PayrollHighest:
+    case Page2Family::PayrollSecondHighest:
+    case Page2Family::PayrollLowest:
+    case Page2Family::PayrollSecondLowest: preseasonPayroll(slot, story.family); return;
+    case Page2Family::LastAssistsLeader:
+    case Page2Family::LastPenaltiesLeader:
+    case Page2Family::LastWinningGoalsLeader:
+    case Page2Family::LastShotsLeader:
+    case Page2Family::LastGoalieWinsLeader:
+    case Page2Family::LastShotsFacedLeader: preseasonLastLeader(slot, story.family); return;
+    case Page2Family::SeasonOpening1:
         preseasonPut(slot, QStringLiteral("La nouvelle saison de la DUV s'amorce ce soir..."),
                      QStringLiteral("Eh oui mes amis ! C'est le temps de quitter vos copines et de devenir amants du hockey ! "
                                     "C'est ce soir que s'amorce la nouvelle saison dans la DUV. Nous aurons plusieurs matchs "
@@ -266,7 +264,7 @@ void ComposePage2PreseasonStory(const Page2Story& story)
                                     "l'hiver. C'est un départ !"),
                      QStringLiteral("\\Images\\Logos\\DUV.gif"), 10);
         return;
-    case F::SeasonOpening2:
+    case Page2Family::SeasonOpening2:
         preseasonPut(slot, QStringLiteral("Séparons les hommes des enfants !"),
                      QStringLiteral("Les histoires de Rinkovar Quillmere sont comme les histoires de pêche : Tout le monde a "
                                     "sa recette secrète pour dominer le jeu. Et bien, c'est ce que nous verrons au cours de "
@@ -274,7 +272,7 @@ void ComposePage2PreseasonStory(const Page2Story& story)
                                     "fer dans une guerre de tranchée. Bonne chance à tous !"),
                      QStringLiteral("\\Images\\Logos\\DUV.gif"), 10);
         return;
-    case F::SeasonOpening3:
+    case Page2Family::SeasonOpening3:
         preseasonPut(slot, QStringLiteral("16 places pour 30 DG's !"),
                      QStringLiteral("Voilà un triste destin qui attend près de la moitié des DG's de cette ligue : Assister à "
                                     "la grande valse du printemps de l'extérieur. Qui sera en mesure de conclure l'échange "
@@ -283,10 +281,10 @@ void ComposePage2PreseasonStory(const Page2Story& story)
                                     "sur le point d'être écrite..."),
                      QStringLiteral("\\Images\\Logos\\DUV.gif"), 10);
         return;
-    case F::AttendanceLowest:
-    case F::AttendanceHighest:
-    case F::TicketsDearest:
-    case F::TicketsCheapest: preseasonTeamFigure(slot, story.family); return;
+    case Page2Family::AttendanceLowest:
+    case Page2Family::AttendanceHighest:
+    case Page2Family::TicketsDearest:
+    case Page2Family::TicketsCheapest: preseasonTeamFigure(slot, story.family); return;
     default: return;
     }
 }

@@ -11,11 +11,6 @@
 
 namespace {
 
-struct Page3Leader {
-    const char* sql;
-    const char* field;
-    std::function<QString(const QString (&)[3], const QString (&)[3], const QString (&)[3])> headline, article;
-};
 
 // "<N2> de <E2>(<V2> buts)" pieces of the leader stories.
 QString page3Others(const QString (&n)[3], const QString (&e)[3], const QString (&v)[3], const QString& unit)

@@ -55,7 +55,7 @@ TEST(JournalMusic, ChosenFromTheClubsSituation)
         {71, {{"FaithPrez", 31}, {"Match", 51}, {"RankConf", 9}, {"Points", 40}}, 45, {}, "\\Musique\\JournalFaith.mp3"},
         {70, {{"FaithPrez", 31}, {"Match", 51}, {"RankConf", 9}, {"Points", 40}}, 46, {0.1f}, "\\Musique\\Journal1.mp3"},
         {71, {{"FaithPrez", 31}, {"Match", 50}, {"RankConf", 9}, {"Points", 40}}, 46, {0.3f}, "\\Musique\\Journal2.mp3"},
-        {71, {{"FaithPrez", 31}, {"Match", 51}, {"RankConf", 7}, {"Points", 40}}, 46, {0.9f}, "\\Musique\\Journal3.mp3"},
+        {71, {{"FaithPrez", 31}, {"Match", 51}, {"RankConf", 8}, {"Points", 40}}, 46, {0.9f}, "\\Musique\\Journal3.mp3"},
     };
     for (const Case& c : cases) {
         PaperLeague league(QStringLiteral("Boston"), c.week, false);

@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString kFolder = QStringLiteral("C:\\Jeu");
-
 ArticleSlot slot(const QString& headline, const QString& picture, qint16 priority)
 {
     return {headline, QStringLiteral("Corps de ") + headline, picture, priority};
