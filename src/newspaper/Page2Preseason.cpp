@@ -26,7 +26,7 @@ std::optional<Recordset> preseasonRow(const QString& sql, int index = 0, const P
     return Run.MainRecordset;
 }
 
-void preseasonPayroll(int slot, F family)
+void preseasonPayroll(int slot, Page2Family family)
 {
     struct Words {
         const char *headline, *opening, *middle, *closing;
@@ -73,7 +73,7 @@ void preseasonPayroll(int slot, F family)
                  TeamLogo(t));
 }
 
-void preseasonLastLeader(int slot, F family)
+void preseasonLastLeader(int slot, Page2Family family)
 {
     const QString vudiv = QStringLiteral("La saison dernière, il a dominé tous les joueurs de la Vudiv Odizeduzavarera ze Radede");
     const QString vudivG = QStringLiteral("La saison dernière, il a dominé tous les gardiens de la Vudiv Odizeduzavarera ze Radede");
@@ -152,7 +152,7 @@ void preseasonLastLeader(int slot, F family)
     preseasonPut(slot, h, a, PlayerPicture(r[QStringLiteral("Nom")].toString()));
 }
 
-void preseasonTeamFigure(int slot, F family)
+void preseasonTeamFigure(int slot, Page2Family family)
 {
     QString sql;
     switch (family) {
