@@ -1,47 +1,74 @@
+#include "BenchDesk.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <cstdio>
 #include <map>
 #include <string>
 
+void RegisterScreenBenchmarks();
+
 namespace {
-// Prints, after the usual table, how each layer operation compares with its raw twin.
+// Prints, after the usual table, how each layer operation compares with its raw twins: each raw
+// statement in autocommit, and the same statements inside one open transaction. The ratios use
+// CPU time, which other work on the machine disturbs less than elapsed time.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            m_times[r.benchmark_name()] = r.GetAdjustedRealTime();
+            m_times[r.benchmark_name()] = r.GetAdjustedCPUTime();
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\n%-24s %12s %12s %8s\n", "operation", "layer", "raw", "ratio");
+        std::printf("\n%-16s %11s %11s %11s %13s %13s\n", "operation (CPU)", "layer", "raw", "raw held", "layer/raw",
+                    "layer/held");
         for (const auto& [name, t] : m_times) {
             const auto pos = name.rfind("_Layer");
             if (pos == std::string::npos)
                 continue;
             const std::string base = name.substr(0, pos);
-            auto raw = m_times.find(base + "_Raw");
-            if (raw == m_times.end() || raw->second <= 0)
-                continue;
-            std::printf("%-24s %12.2f %12.2f %8.2f\n", base.c_str(), t, raw->second, t / raw->second);
+            const double raw = time(base + "_Raw");
+            const double held = time(base + "_RawHeld");
+            std::printf("%-16s %11.2f %11.2f %11.2f %13.2f %13.2f\n", base.c_str(), t, raw, held,
+                        raw > 0 ? t / raw : 0.0, held > 0 ? t / held : 0.0);
         }
     }
 
 private:
+    double time(const std::string& name) const
+    {
+        auto it = m_times.find(name);
+        return it == m_times.end() ? 0.0 : it->second;
+    }
     std::map<std::string, double> m_times;
 };
+
+// The offscreen platform's notes about raising windows would drown the table.
+void benchQuietMessages(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg || text.contains(QLatin1String("does not support")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    qInstallMessageHandler(benchQuietMessages);
+    // Screens are opened without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    RegisterScreenBenchmarks();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    BenchDesk::Shutdown();
     return 0;
 }

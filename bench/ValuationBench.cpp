@@ -1,6 +1,6 @@
-// The valuations over the full-size league: each walks every club or every player through the
-// query slots, with its writes in one transaction.
-#include "BenchLeague.h"
+// The valuations over the demo league: each walks every club or every player through the query
+// slots, with its writes in one transaction.
+#include "BenchDesk.h"
 
 #include "data/Payroll.h"
 #include "data/TeamRatings.h"
@@ -11,7 +11,7 @@ namespace {
 
 void Payroll_FullLeague(benchmark::State& state)
 {
-    BenchLeague::instance();
+    BenchDesk::Use(20);
     for (auto _ : state)
         ComputePayroll();
 }
@@ -19,7 +19,7 @@ BENCHMARK(Payroll_FullLeague)->Unit(benchmark::kMillisecond);
 
 void TeamRatings_FullLeague(benchmark::State& state)
 {
-    BenchLeague::instance();
+    BenchDesk::Use(20);
     for (auto _ : state)
         ComputeTeamRatings();
 }

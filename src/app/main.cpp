@@ -1,5 +1,6 @@
 #include "data/DeskUtilities.h"
 #include "platform/AudioOut.h"
+#include "platform/FrenchTranslations.h"
 #include "platform/QtAudioOut.h"
 #include "shell/MDIForm1.h"
 #include "shell/ScreenRegistry.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
     QtAudioOut::SelectBackend();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Orvalis"));
+    InstallFrenchTranslations();
 
     RegisterAllScreens();
     QtAudioOut audio;

@@ -22,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextEdit>
 
 namespace {
@@ -97,6 +98,10 @@ CardScreen::CardScreen(CardKind kind, const QString& name, const QString& captio
     setObjectName(name);
     setWindowTitle(caption);
     setFixedSize(kWidth, kHeight);
+    // Escape closes the card, as losing the activation does, with the same closing steps.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);

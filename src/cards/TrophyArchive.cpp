@@ -9,12 +9,12 @@
 
 namespace {
 
-Recordset query(const QString& sql, const Params& params = {})
+Recordset trophyArchiveQuery(const QString& sql, const Params& params = {})
 {
     return LeagueConnection()->Query(sql, params);
 }
 
-QString n(const Recordset& rs, const char* field) { return NumberText(rs[QString::fromLatin1(field)]); }
+QString trophyArchiveN(const Recordset& rs, const char* field) { return NumberText(rs[QString::fromLatin1(field)]); }
 
 }  // namespace
 
@@ -86,7 +86,7 @@ std::vector<TrophyHolder> TrophyHolders(int awardIndex)
         return holders;
     const TrophyAward& a = awards[size_t(awardIndex)];
     // Rows of one year keep the file's order (rowid), but the all-star teams go by StarType.
-    Recordset rs = query(QStringLiteral("Select Year, Name1 From tblTrophees Where Award = ? Order By Year Desc")
+    Recordset rs = trophyArchiveQuery(QStringLiteral("Select Year, Name1 From tblTrophees Where Award = ? Order By Year Desc")
                              + (a.byStarType ? QStringLiteral(", StarType") : QString()) + QStringLiteral(", rowid"),
                          {a.key});
     for (int i = 0; i < rs.RecordCount(); ++i, rs.MoveNext())
@@ -128,7 +128,7 @@ TrophyHolderView DescribeTrophyHolder(int awardIndex, const QString& name)
                 v.picture = own;
         }
         v.label2 = QStringLiteral(" ");
-        const Recordset rs = query(QStringLiteral("Select * From tblCoach Where Nom = ?"), {name});
+        const Recordset rs = trophyArchiveQuery(QStringLiteral("Select * From tblCoach Where Nom = ?"), {name});
         if (rs.RecordCount() == 0) {
             v.label1 = name + QStringLiteral(", aucune information disponible...");
         } else if (rs["Equipe"].toString() == QStringLiteral("FA")) {
@@ -137,8 +137,8 @@ TrophyHolderView DescribeTrophyHolder(int awardIndex, const QString& name)
             v.label1 = name + QStringLiteral(", ") + rs["Equipe"].toString() + QStringLiteral(", ")
                        + rs["Fonction"].toString() + QStringLiteral(".");
             if (rs["Fonction"].toString() == QStringLiteral("Coach"))
-                v.label2 = QStringLiteral("Cette saison : ") + n(rs, "CurGames") + QStringLiteral(" matchs, ")
-                           + n(rs, "CurWins") + QStringLiteral(" victoires et ") + n(rs, "CurLosts")
+                v.label2 = QStringLiteral("Cette saison : ") + trophyArchiveN(rs, "CurGames") + QStringLiteral(" matchs, ")
+                           + trophyArchiveN(rs, "CurWins") + QStringLiteral(" victoires et ") + trophyArchiveN(rs, "CurLosts")
                            + QStringLiteral(" défaites.");
         } else {
             v.label1 = name + QStringLiteral(", ") + rs["Ligue"].toString() + QStringLiteral(", ")
@@ -150,19 +150,19 @@ TrophyHolderView DescribeTrophyHolder(int awardIndex, const QString& name)
         break;
     }
     v.picture = PortraitFallback(name);
-    const Recordset skater = query(QStringLiteral("Select * From tblJoueurs Where Nom = ?"), {name});
+    const Recordset skater = trophyArchiveQuery(QStringLiteral("Select * From tblJoueurs Where Nom = ?"), {name});
     if (skater.RecordCount() > 0) {
         v.label1 = name + QStringLiteral(", ") + skater["Equipe"].toString();
-        v.label2 = QStringLiteral("Cette saison : ") + n(skater, "CurMatch") + QStringLiteral(" matchs, ")
-                   + n(skater, "CurButs") + QStringLiteral(" buts, ") + n(skater, "CurPasses")
-                   + QStringLiteral(" assistances pour ") + n(skater, "CurPoints") + QStringLiteral(" points.");
+        v.label2 = QStringLiteral("Cette saison : ") + trophyArchiveN(skater, "CurMatch") + QStringLiteral(" matchs, ")
+                   + trophyArchiveN(skater, "CurButs") + QStringLiteral(" buts, ") + trophyArchiveN(skater, "CurPasses")
+                   + QStringLiteral(" assistances pour ") + trophyArchiveN(skater, "CurPoints") + QStringLiteral(" points.");
         return v;
     }
-    const Recordset goalie = query(QStringLiteral("Select * From tblGardiens Where Nom = ?"), {name});
+    const Recordset goalie = trophyArchiveQuery(QStringLiteral("Select * From tblGardiens Where Nom = ?"), {name});
     if (goalie.RecordCount() > 0) {
         v.label1 = name + QStringLiteral(", ") + goalie["Equipe"].toString();
-        v.label2 = QStringLiteral("Cette saison : ") + n(goalie, "CurMatch") + QStringLiteral(" matchs, ")
-                   + n(goalie, "CurV") + QStringLiteral(" victoires, moyenne de buts allouée de ")
+        v.label2 = QStringLiteral("Cette saison : ") + trophyArchiveN(goalie, "CurMatch") + QStringLiteral(" matchs, ")
+                   + trophyArchiveN(goalie, "CurV") + QStringLiteral(" victoires, moyenne de buts allouée de ")
                    + FormatNumber(goalie["CurMBA"].toDouble(), QStringLiteral("0.00"))
                    + QStringLiteral(" et un pourcentage d'arrêt de ") + SavePercentText(goalie["CurPCT"].toDouble());
         return v;

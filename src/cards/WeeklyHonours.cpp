@@ -8,12 +8,12 @@
 
 namespace {
 
-Recordset query(const QString& sql, const Params& params = {})
+Recordset weeklyHonoursQuery(const QString& sql, const Params& params = {})
 {
     return LeagueConnection()->Query(sql, params);
 }
 
-QString n(const Recordset& rs, const char* field) { return NumberText(rs[QString::fromLatin1(field)]); }
+QString weeklyHonoursN(const Recordset& rs, const char* field) { return NumberText(rs[QString::fromLatin1(field)]); }
 
 QString identity(const Recordset& rs, const QString& nom)
 {
@@ -23,7 +23,7 @@ QString identity(const Recordset& rs, const QString& nom)
 QString contract(const Recordset& rs)
 {
     return QStringLiteral("Salaire : ") + FormatNumber(rs["Salaire"].toDouble(), QStringLiteral("##,000,000"))
-           + QStringLiteral("$ pour ") + n(rs, "AnneeCont") + QStringLiteral(" ans.");
+           + QStringLiteral("$ pour ") + weeklyHonoursN(rs, "AnneeCont") + QStringLiteral(" ans.");
 }
 
 }  // namespace
@@ -49,11 +49,11 @@ std::vector<Honour> Honours(int period, int category)
         return honours;
     Recordset rs;
     if (period == 0 && category == 2) {
-        rs = query(QStringLiteral("Select Annee, Mois, Nom From tblJoueurSemMois Where Type = 'MoisRecrue' "
+        rs = weeklyHonoursQuery(QStringLiteral("Select Annee, Mois, Nom From tblJoueurSemMois Where Type = 'MoisRecrue' "
                                   "Order By NoAuto Desc"));
     } else {
         // The stored descriptions carry no accent.
-        rs = query(QStringLiteral("Select Annee, Mois, Nom From tblJoueurSemMois Where Type = ? And Description = ? "
+        rs = weeklyHonoursQuery(QStringLiteral("Select Annee, Mois, Nom From tblJoueurSemMois Where Type = ? And Description = ? "
                                   "Order By NoAuto Desc"),
                    {HonourPeriods()[period], category == 0 ? QStringLiteral("Offensif") : QStringLiteral("Defensif")});
     }
@@ -73,22 +73,22 @@ QStringList HonourLines(const std::vector<Honour>& honours)
 HonoureeView DescribeHonouree(const QString& nom)
 {
     HonoureeView v;
-    const Recordset skater = query(QStringLiteral("Select * From tblJoueurs Where Nom = ?"), {nom});
+    const Recordset skater = weeklyHonoursQuery(QStringLiteral("Select * From tblJoueurs Where Nom = ?"), {nom});
     if (skater.RecordCount() > 0) {
         v.portrait = PortraitFallback(nom);
         v.label1 = identity(skater, nom);
         v.label2 = contract(skater);
-        v.label3 = n(skater, "CurButs") + QStringLiteral(" buts, ") + n(skater, "CurPasses")
-                   + QStringLiteral(" assistances pour un total de ") + n(skater, "CurPoints")
-                   + QStringLiteral(" points en ") + n(skater, "CurMatch") + QStringLiteral(" parties.");
+        v.label3 = weeklyHonoursN(skater, "CurButs") + QStringLiteral(" buts, ") + weeklyHonoursN(skater, "CurPasses")
+                   + QStringLiteral(" assistances pour un total de ") + weeklyHonoursN(skater, "CurPoints")
+                   + QStringLiteral(" points en ") + weeklyHonoursN(skater, "CurMatch") + QStringLiteral(" parties.");
         return v;
     }
-    const Recordset goalie = query(QStringLiteral("Select * From tblGardiens Where Nom = ?"), {nom});
+    const Recordset goalie = weeklyHonoursQuery(QStringLiteral("Select * From tblGardiens Where Nom = ?"), {nom});
     if (goalie.RecordCount() > 0) {
         v.portrait = PortraitFallback(nom);
         v.label1 = identity(goalie, nom);
         v.label2 = contract(goalie);
-        v.label3 = n(goalie, "CurV") + QStringLiteral(" victoires, ") + n(goalie, "CurD")
+        v.label3 = weeklyHonoursN(goalie, "CurV") + QStringLiteral(" victoires, ") + weeklyHonoursN(goalie, "CurD")
                    + QStringLiteral(" défaites cette saison avec une MBA de ")
                    + FormatNumber(goalie["CurMBA"].toDouble(), QStringLiteral("0.00"))
                    + QStringLiteral(" et un pourcentage d'arrêt de ") + SavePercentText(goalie["CurPCT"].toDouble())

@@ -16,9 +16,9 @@
 #include <QSignalBlocker>
 
 namespace {
-const QString kErrorTitle = QStringLiteral("Erreur Analyse des équipes");
+const QString kAnalyseTeamErrorTitle = QStringLiteral("Erreur Analyse des équipes");
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry, bool bold)
+QLabel* frmAnalyseTeamMakeLabel(QWidget* parent, const char* name, const QRect& geometry, bool bold)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -64,17 +64,17 @@ frmAnalyseTeam::frmAnalyseTeam(QWidget* parent) : QWidget(parent)
 
     // Panels: best forward top left, goalie top right, defenceman bottom left, rookie bottom right.
     Image1 = makePortrait(this, "Image1", {210, 8, 80, 100});
-    Label1 = makeLabel(this, "Label1", {298, 8, 250, 20}, true);
-    Label2 = makeLabel(this, "Label2", {298, 30, 250, 80}, false);
+    Label1 = frmAnalyseTeamMakeLabel(this, "Label1", {298, 8, 250, 20}, true);
+    Label2 = frmAnalyseTeamMakeLabel(this, "Label2", {298, 30, 250, 80}, false);
     Image3 = makePortrait(this, "Image3", {560, 8, 80, 100});
-    Label3 = makeLabel(this, "Label3", {648, 8, 244, 20}, true);
-    Label4 = makeLabel(this, "Label4", {648, 30, 244, 80}, false);
+    Label3 = frmAnalyseTeamMakeLabel(this, "Label3", {648, 8, 244, 20}, true);
+    Label4 = frmAnalyseTeamMakeLabel(this, "Label4", {648, 30, 244, 80}, false);
     Image2 = makePortrait(this, "Image2", {210, 116, 80, 100});
-    Label5 = makeLabel(this, "Label5", {298, 116, 250, 20}, true);
-    Label6 = makeLabel(this, "Label6", {298, 138, 250, 80}, false);
+    Label5 = frmAnalyseTeamMakeLabel(this, "Label5", {298, 116, 250, 20}, true);
+    Label6 = frmAnalyseTeamMakeLabel(this, "Label6", {298, 138, 250, 80}, false);
     Image4 = makePortrait(this, "Image4", {560, 116, 80, 100});
-    Label7 = makeLabel(this, "Label7", {648, 116, 244, 20}, true);
-    Label8 = makeLabel(this, "Label8", {648, 138, 244, 80}, false);
+    Label7 = frmAnalyseTeamMakeLabel(this, "Label7", {648, 116, 244, 20}, true);
+    Label8 = frmAnalyseTeamMakeLabel(this, "Label8", {648, 138, 244, 80}, false);
 
     List3 = new QListWidget(this);
     List3->setObjectName(QStringLiteral("List3"));
@@ -88,7 +88,7 @@ void frmAnalyseTeam::Form_Load()
 {
     Ready = false;
     WebBrowser1->setFile(AppPath(QStringLiteral("\\Images\\Animations\\AnalyseTeam.gif")));
-    RunAnalysisGuarded(kErrorTitle, [this] {
+    RunAnalysisGuarded(kAnalyseTeamErrorTitle, [this] {
         const QSignalBlocker quiet(Combo1);
         Combo1->clear();
         Recordset rs = LeagueConnection()->Query(QStringLiteral("Select Equipe From tblTeam Order By Equipe"));
@@ -120,7 +120,7 @@ void frmAnalyseTeam::Combo1_Click()
 void frmAnalyseTeam::EditList3()
 {
     List3->clear();
-    RunAnalysisGuarded(kErrorTitle, [this] {
+    RunAnalysisGuarded(kAnalyseTeamErrorTitle, [this] {
         List3->addItems(TeamAnalysisLines(Combo1->currentText(), Run.UserTeam));
         if (List3->count() > 0)
             List3->setCurrentRow(0);
@@ -129,7 +129,7 @@ void frmAnalyseTeam::EditList3()
 
 void frmAnalyseTeam::EditMVPS()
 {
-    RunAnalysisGuarded(kErrorTitle, [this] {
+    RunAnalysisGuarded(kAnalyseTeamErrorTitle, [this] {
         const auto panels = TeamAnalysisPanels(Combo1->currentText(), Run.CurrentRound);
         PictureBox* images[] = {Image1, Image3, Image2, Image4};
         QLabel* names[] = {Label1, Label3, Label5, Label7};

@@ -11,7 +11,7 @@
 #include <QLabel>
 
 namespace {
-const QString kErrorTitle = QStringLiteral("Erreur Joueurs Semaine/Mois");
+const QString kHonneursErrorTitle = QStringLiteral("Erreur Joueurs Semaine/Mois");
 }
 
 frmHonneurs::frmHonneurs(QWidget* parent) : QWidget(parent)
@@ -105,7 +105,7 @@ void frmHonneurs::FillList()
         List1->clear();
     }
     Rows.clear();
-    RunAnalysisGuarded(kErrorTitle, [this] { Rows = Honours(Combo1->currentIndex(), Combo2->currentIndex()); });
+    RunAnalysisGuarded(kHonneursErrorTitle, [this] { Rows = Honours(Combo1->currentIndex(), Combo2->currentIndex()); });
     {
         const QSignalBlocker quiet(List1);
         List1->addItems(HonourLines(Rows));
@@ -126,7 +126,7 @@ void frmHonneurs::List1_Click()
     const int row = List1->currentRow();
     if (!Ready || row < 0 || row >= int(Rows.size()))
         return;
-    RunAnalysisGuarded(kErrorTitle, [&] {
+    RunAnalysisGuarded(kHonneursErrorTitle, [&] {
         const HonoureeView v = DescribeHonouree(Rows[size_t(row)].nom);
         Image1->setFile(AppPath(v.portrait));
         Label1->setText(v.label1);

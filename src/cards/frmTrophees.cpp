@@ -11,7 +11,7 @@
 #include <QLabel>
 
 namespace {
-const QString kErrorTitle = QStringLiteral("Erreur Trophés/Records");
+const QString kTropheesErrorTitle = QStringLiteral("Erreur Trophés/Records");
 }
 
 frmTrophees::frmTrophees(QWidget* parent) : QWidget(parent)
@@ -92,7 +92,7 @@ void frmTrophees::Combo1_Click()
     const QSignalBlocker quiet(List1);
     List1->clear();
     Holders.clear();
-    RunAnalysisGuarded(kErrorTitle, [this] { Holders = TrophyHolders(Combo1->currentIndex()); });
+    RunAnalysisGuarded(kTropheesErrorTitle, [this] { Holders = TrophyHolders(Combo1->currentIndex()); });
     List1->addItems(TrophyHolderLines(Holders));
     if (List1->count() > 0) {
         List1->setCurrentRow(0);
@@ -105,7 +105,7 @@ void frmTrophees::List1_Click()
     const int row = List1->currentRow();
     if (!Ready || row < 0 || row >= int(Holders.size()))
         return;
-    RunAnalysisGuarded(kErrorTitle, [&] {
+    RunAnalysisGuarded(kTropheesErrorTitle, [&] {
         const TrophyHolderView v = DescribeTrophyHolder(Combo1->currentIndex(), Holders[size_t(row)].name);
         Image2->setVisible(v.showLogo);
         Image3->setVisible(!v.showLogo);

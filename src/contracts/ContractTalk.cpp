@@ -28,7 +28,7 @@ QString requirePlayerTable(const QString& nom)
     return *table;
 }
 
-Recordset playerRow(const QString& table, const QString& nom)
+Recordset contractTalkPlayerRow(const QString& table, const QString& nom)
 {
     Recordset rs = LeagueConnection()->Query(QStringLiteral("SELECT * FROM \"%1\" WHERE Nom = ?").arg(table), {nom});
     if (rs.IsEOF())
@@ -72,7 +72,7 @@ void queueProspectNews(bool skater)
                          "un prospect de plus à évaluer. En espérant qu'il parviendra à faire son chemin "
                          "jusqu'aux grandes ligues et aider notre club à remporter les grands honneurs !");
     QueueActionArticle(1, {Run.MainUserLastName + QStringLiteral(" signe le prospect ") + nom + QStringLiteral(" !"),
-                           article, PlayerPicture(nom), 8});
+                           article, NewsPlayerPicture(nom), 8});
 }
 
 }  // namespace
@@ -215,7 +215,7 @@ void SignNegotiatedPlayer(const QString& mode)
     const QString depthField = skater ? QStringLiteral("LineNormal") : QStringLiteral("BenchPos");
     const int place = 1 + (depth.IsEOF() ? 0 : depth[depthField].toInt());
 
-    Recordset row = playerRow(skater ? kJoueurs : kGardiens, nom);
+    Recordset row = contractTalkPlayerRow(skater ? kJoueurs : kGardiens, nom);
     row.Edit();
     row.Set(QStringLiteral("Equipe"), Run.UserTeam);
     row.Set(depthField, place);
@@ -268,7 +268,7 @@ OfferAnswer TestOwnOffer(double salary, qint16 years, int refusals)
         Run.AskedSalary = Run.SalaryCeiling;
 
     const QString table = requirePlayerTable(nom);
-    Recordset row = playerRow(table, nom);
+    Recordset row = contractTalkPlayerRow(table, nom);
     const int experience = row[QStringLiteral("Experience")].toInt();
     const int age = row[QStringLiteral("Age")].toInt();
     const bool prospect = isProspectKey(row[QStringLiteral("Equipe")].toString());
@@ -314,7 +314,7 @@ void RecordDeferredOffer(const QString& code, double salary, int years)
         infos.Update();
     }
     addActionRecord(code, {nom, Run.UserTeam, WholeDollars(salary), QString::number(years)});
-    Recordset row = playerRow(requirePlayerTable(nom), nom);
+    Recordset row = contractTalkPlayerRow(requirePlayerTable(nom), nom);
     row.Edit();
     row.Set(QStringLiteral("AlreadyOffered"), true);
     row.Update();
@@ -324,7 +324,7 @@ void BreakOffSeasonEndTalks()
 {
     const QString nom = Run.PlayerName;
     LeagueTransaction transaction;
-    Recordset row = playerRow(requirePlayerTable(nom), nom);
+    Recordset row = contractTalkPlayerRow(requirePlayerTable(nom), nom);
     row.Edit();
     row.Set(QStringLiteral("Equipe"), QStringLiteral("FA"));
     row.Set(QStringLiteral("Salaire"), 0);
@@ -338,7 +338,7 @@ void ReleaseExpiringPlayer(const QString& code)
     const QString nom = Run.PlayerName;
     LeagueTransaction transaction;
     const bool skater = requirePlayerTable(nom) == kJoueurs;
-    Recordset row = playerRow(skater ? kJoueurs : kGardiens, nom);
+    Recordset row = contractTalkPlayerRow(skater ? kJoueurs : kGardiens, nom);
     row.Edit();
     row.Set(QStringLiteral("Equipe"), QStringLiteral("FA"));
     row.Set(QStringLiteral("FAWant"), true);

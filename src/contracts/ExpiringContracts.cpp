@@ -15,7 +15,7 @@ QString statusCondition(ExpiringStatus status)
     return {};
 }
 
-QString orderClause(ExpiringOrder order)
+QString expiringContractsOrderClause(ExpiringOrder order)
 {
     switch (order) {
     case ExpiringOrder::Team: return QStringLiteral(" ORDER BY Equipe, Nom");
@@ -73,14 +73,14 @@ ExpiringQuery BuildExpiringQuery(const QString& team, ExpiringPosition position,
                                             "WHERE AnneeCont = 1")
                              + teamTest + QStringLiteral(" AND ") + condition;
         q.sql = part.arg(QStringLiteral("tblJoueurs")) + QStringLiteral(" UNION ALL ")
-                + part.arg(QStringLiteral("tblGardiens")) + orderClause(order);
+                + part.arg(QStringLiteral("tblGardiens")) + expiringContractsOrderClause(order);
         if (oneTeam)
             q.params = {team, team};
         return q;
     }
     if (position == ExpiringPosition::Goalies) {
         q.sql = QStringLiteral("SELECT * FROM tblGardiens WHERE AnneeCont = 1") + teamTest + QStringLiteral(" AND ")
-                + condition + orderClause(order);
+                + condition + expiringContractsOrderClause(order);
         if (oneTeam)
             q.params = {team};
         return q;
@@ -100,7 +100,7 @@ ExpiringQuery BuildExpiringQuery(const QString& team, ExpiringPosition position,
     default: break;
     }
     q.sql = QStringLiteral("SELECT * FROM tblJoueurs WHERE AnneeCont = 1 AND ") + positionTest + teamTest
-            + QStringLiteral(" AND ") + condition + orderClause(order);
+            + QStringLiteral(" AND ") + condition + expiringContractsOrderClause(order);
     q.params = {positionValue};
     if (oneTeam)
         q.params.push_back(team);

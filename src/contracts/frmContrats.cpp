@@ -20,7 +20,7 @@ const QString kNoPanel = QStringLiteral("Aucun");
 const std::vector<int> kStops{-106, -153, -210, 258};
 
 // Twips of the original layout, 15 to a pixel.
-QRect twips(int x, int y, int w, int h) { return QRect(x / 15, y / 15, w / 15, h / 15); }
+QRect frmContratsTwips(int x, int y, int w, int h) { return QRect(x / 15, y / 15, w / 15, h / 15); }
 }  // namespace
 
 frmContrats::frmContrats(QWidget* parent) : QWidget(parent)
@@ -31,7 +31,7 @@ frmContrats::frmContrats(QWidget* parent) : QWidget(parent)
 
     List1 = new TabListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(twips(120, 600, 6855, 1980));
+    List1->setGeometry(frmContratsTwips(120, 600, 6855, 1980));
     QFont listFont = List1->font();
     listFont.setPointSizeF(9.75);
     List1->setFont(listFont);
@@ -39,7 +39,7 @@ frmContrats::frmContrats(QWidget* parent) : QWidget(parent)
     auto head = [this](const char* name, const QString& text, int x) {
         auto* l = new HeadLabel(QLatin1String(name), this);
         l->setText(text);
-        l->setGeometry(twips(x, 240, 1200, 330));
+        l->setGeometry(frmContratsTwips(x, 240, 1200, 330));
         return l;
     };
     Label1 = head("Label1", QStringLiteral("Nom"), 240);
@@ -54,12 +54,12 @@ frmContrats::frmContrats(QWidget* parent) : QWidget(parent)
         b->setGeometry(r);
         return b;
     };
-    Command4 = button("Command4", QStringLiteral("VOIR LA CARTE"), twips(120, 2880, 6855, 375));
+    Command4 = button("Command4", QStringLiteral("VOIR LA CARTE"), frmContratsTwips(120, 2880, 6855, 375));
 
     auto label = [this](const char* name, int x, int y) {
         auto* l = new QLabel(this);
         l->setObjectName(QLatin1String(name));
-        l->setGeometry(twips(x, y, 5400, 330));
+        l->setGeometry(frmContratsTwips(x, y, 5400, 330));
         l->setAlignment(Qt::AlignCenter);
         l->setStyleSheet(QStringLiteral("color: rgb(255,255,255); font-weight: bold;"));
         return l;
@@ -71,14 +71,14 @@ frmContrats::frmContrats(QWidget* parent) : QWidget(parent)
     for (int k = 0; k < 3; ++k) {
         auto* image = new PictureBox(this);
         image->setObjectName(QStringLiteral("Image%1").arg(k + 1));
-        image->setGeometry(twips(240, panelY[k], 1095, 1560));
+        image->setGeometry(frmContratsTwips(240, panelY[k], 1095, 1560));
         image->setProperty("Tag", kNoPanel);
         *images[k] = image;
         for (int j = 0; j < 3; ++j)
             *labels[3 * k + j] = label(QStringLiteral("Label%1").arg(5 + 3 * k + j).toLatin1().constData(), 1560,
                                        panelY[k] + 120 + 390 * j);
         *buttons[k] = button(QStringLiteral("Command%1").arg(k + 1).toLatin1().constData(),
-                             QStringLiteral("VOIR LA CARTE"), twips(1560, panelY[k] + 1290, 5400, 330));
+                             QStringLiteral("VOIR LA CARTE"), frmContratsTwips(1560, panelY[k] + 1290, 5400, 330));
     }
 
     connect(Label1, &HeadLabel::clicked, this, &frmContrats::Label1_Click);

@@ -13,10 +13,10 @@
 #include <cmath>
 
 namespace {
-const QString kCaption = QStringLiteral("Finances");
+const QString kFinancesCaption = QStringLiteral("Finances");
 const QString kLabelStyle = QStringLiteral("color: rgb(255,255,255); font-family: \"Comic Sans MS\"; font-weight: bold;");
 
-QRect twips(int x, int y, int w, int h) { return QRect(x / 15, y / 15, w / 15, h / 15); }
+QRect frmFinancesTwips(int x, int y, int w, int h) { return QRect(x / 15, y / 15, w / 15, h / 15); }
 
 // The number a price box shows, to the cent.
 double shownValue(double value) { return std::round(value * 100.0) / 100.0; }
@@ -25,7 +25,7 @@ double shownValue(double value) { return std::round(value * 100.0) / 100.0; }
 frmFinances::frmFinances(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmFinances"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kFinancesCaption);
     setFixedSize(10305 / 15, 8055 / 15);
     setStyleSheet(QStringLiteral("frmFinances { background-color: rgb(32,48,80); }"));
     setAttribute(Qt::WA_StyledBackground);
@@ -36,15 +36,15 @@ frmFinances::frmFinances(QWidget* parent) : QWidget(parent)
         text->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         text->setReadOnly(true);
         text->setAlignment(Qt::AlignRight);
-        text->setGeometry(twips(2040, priceY[i], 1575, 360));
+        text->setGeometry(frmFinancesTwips(2040, priceY[i], 1575, 360));
         Text[i] = text;
         UpDown[i] = new UpDownControl(QStringLiteral("UpDown%1").arg(i + 1), this);
-        UpDown[i]->setGeometry(twips(3720, priceY[i], 255, 360));
+        UpDown[i]->setGeometry(frmFinancesTwips(3720, priceY[i], 255, 360));
         auto* rank = new QLabel(this);
         rank->setObjectName(QStringLiteral("Label%1").arg(34 + i));
         rank->setStyleSheet(kLabelStyle);
         const bool seat = i >= 3 && i <= 5;
-        rank->setGeometry(twips(seat ? 4680 : 4080, priceY[i], 900, 360));
+        rank->setGeometry(frmFinancesTwips(seat ? 4680 : 4080, priceY[i], 900, 360));
         RankLabel[i] = rank;
         connect(UpDown[i], &UpDownControl::upClicked, this, [this, i] { UpDown_UpClick(i); });
         connect(UpDown[i], &UpDownControl::downClicked, this, [this, i] { UpDown_DownClick(i); });
@@ -52,7 +52,7 @@ frmFinances::frmFinances(QWidget* parent) : QWidget(parent)
     auto swatch = [this](const char* name, const char* colour, int y) {
         auto* f = new QFrame(this);
         f->setObjectName(QLatin1String(name));
-        f->setGeometry(twips(4140, y, 420, 360));
+        f->setGeometry(frmFinancesTwips(4140, y, 420, 360));
         f->setStyleSheet(QStringLiteral("background-color: %1;").arg(QLatin1String(colour)));
         return f;
     };
@@ -66,13 +66,13 @@ frmFinances::frmFinances(QWidget* parent) : QWidget(parent)
         l->setObjectName(QStringLiteral("Label%1").arg(statementNumbers[i]));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setStyleSheet(kLabelStyle);
-        l->setGeometry(twips(7200, 600 + 480 * i, 2800, 360));
+        l->setGeometry(frmFinancesTwips(7200, 600 + 480 * i, 2800, 360));
         StatementLabel[i] = l;
     }
     QFont balanceFont = StatementLabel[14]->font();
     balanceFont.setPointSize(12);
     StatementLabel[14]->setFont(balanceFont);
-    StatementLabel[14]->setGeometry(twips(7200, 600 + 480 * 14 + 120, 2800, 420));
+    StatementLabel[14]->setGeometry(frmFinancesTwips(7200, 600 + 480 * 14 + 120, 2800, 420));
 
     Form_Load();
 }
@@ -80,7 +80,7 @@ frmFinances::frmFinances(QWidget* parent) : QWidget(parent)
 void frmFinances::Form_Load()
 {
     PlayScreenMusic(QStringLiteral("\\Musique\\Finances.mp3"));
-    RosterGuarded(kCaption, [this] {
+    RosterGuarded(kFinancesCaption, [this] {
         const TeamFinances f = ReadTeamFinances(Run.UserTeam);
         for (int i = 0; i < 7; ++i)
             showPrice(i, f.prices[static_cast<size_t>(i)]);
@@ -102,7 +102,7 @@ void frmFinances::showPrice(int row, double value)
 
 void frmFinances::UpdateFinRank()
 {
-    RosterGuarded(kCaption, [this] {
+    RosterGuarded(kFinancesCaption, [this] {
         for (int i = 0; i < 7; ++i)
             RankLabel[i]->setText(PriceRankText(PriceRank(Run.UserTeam, i)));
     });
@@ -114,7 +114,7 @@ void frmFinances::step(int row, bool up)
     if (!next)
         return;
     bool written = false;
-    RosterGuarded(kCaption, [&] {
+    RosterGuarded(kFinancesCaption, [&] {
         WritePriceStep(Run.UserTeam, row, up ? 0.5 : -0.5);
         written = true;
     });

@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString kErrorTitle = QStringLiteral("Erreur Négociation");
+const QString kOffrirContratErrorTitle = QStringLiteral("Erreur Négociation");
 
 // The windows that close as soon as another child window takes the focus.
 bool closesWhenLeft(const QString& mode)
@@ -38,7 +38,7 @@ void callLoadedScreen(const QString& screen, const char* method)
         QMetaObject::invokeMethod(w, method);
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {})
+QLabel* frmOffrirContratMakeLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {})
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -71,13 +71,13 @@ frmOffrirContrat::frmOffrirContrat(QWidget* parent) : QWidget(parent)
     Image3 = new PictureBox(this);
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setGeometry(444, 16, 100, 100);
-    Label1 = makeLabel(this, QStringLiteral("Label1"), {132, 16, 300, 28});
+    Label1 = frmOffrirContratMakeLabel(this, QStringLiteral("Label1"), {132, 16, 300, 28});
     QFont big = Label1->font();
     big.setPointSize(big.pointSize() + 4);
     big.setBold(true);
     Label1->setFont(big);
-    Label3 = makeLabel(this, QStringLiteral("Label3"), {132, 52, 300, 40});
-    Label5 = makeLabel(this, QStringLiteral("Label5"), {132, 100, 300, 46});
+    Label3 = frmOffrirContratMakeLabel(this, QStringLiteral("Label3"), {132, 52, 300, 40});
+    Label5 = frmOffrirContratMakeLabel(this, QStringLiteral("Label5"), {132, 100, 300, 46});
 
     // The user's side.
     Text1 = new QLineEdit(this);
@@ -88,7 +88,7 @@ frmOffrirContrat::frmOffrirContrat(QWidget* parent) : QWidget(parent)
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->setGeometry(218, 180, 20, 30);
     UpDown1->setBuddy(Text1);
-    Label4 = makeLabel(this, QStringLiteral("Label4"), {250, 180, 40, 30}, QStringLiteral("pour"));
+    Label4 = frmOffrirContratMakeLabel(this, QStringLiteral("Label4"), {250, 180, 40, 30}, QStringLiteral("pour"));
     Text3 = new QLineEdit(this);
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setReadOnly(true);
@@ -97,7 +97,7 @@ frmOffrirContrat::frmOffrirContrat(QWidget* parent) : QWidget(parent)
     UpDown3->setObjectName(QStringLiteral("UpDown3"));
     UpDown3->setGeometry(334, 180, 20, 30);
     UpDown3->setBuddy(Text3);
-    Label6 = makeLabel(this, QStringLiteral("Label6"), {362, 180, 40, 30}, QStringLiteral("ans"));
+    Label6 = frmOffrirContratMakeLabel(this, QStringLiteral("Label6"), {362, 180, 40, 30}, QStringLiteral("ans"));
 
     Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("ACCEPTER"), {16, 240, 250, 40});
     Command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("VOIR CARTE"), {294, 240, 250, 40});
@@ -124,7 +124,7 @@ void frmOffrirContrat::Form_Load()
 
 void frmOffrirContrat::InitForm()
 {
-    RunGuarded(kErrorTitle, [this] {
+    RunGuarded(kOffrirContratErrorTitle, [this] {
         const NegotiationView view = PrepareNegotiationView();
         m_count = view.tiredNego;
         Label5->setText(view.mood);
@@ -153,7 +153,7 @@ void frmOffrirContrat::UpDown1_DownClick()
 
 void frmOffrirContrat::UpDown3_UpClick()
 {
-    RunGuarded(kErrorTitle, [this] {
+    RunGuarded(kOffrirContratErrorTitle, [this] {
         Recordset team =
             LeagueConnection()->Query(QStringLiteral("SELECT * FROM tblTeam WHERE Equipe = ?"), {Run.UserTeam});
         const int negociation = team.IsEOF() ? 0 : team[QStringLiteral("Negociation")].toInt();
@@ -200,7 +200,7 @@ void frmOffrirContrat::sign()
     // The signing and its record are written before the player's word, so that no transaction
     // waits on the user and a failure is never followed by a success message.
     m_busy = true;
-    RunGuarded(kErrorTitle, [&] {
+    RunGuarded(kOffrirContratErrorTitle, [&] {
         SignNegotiatedPlayer(mode);
         signedUp = true;
     });
@@ -228,7 +228,7 @@ void frmOffrirContrat::deferredOffer(const QString& code, double salary, int yea
     }
     bool recorded = false;
     m_busy = true;
-    RunGuarded(kErrorTitle, [&] {
+    RunGuarded(kOffrirContratErrorTitle, [&] {
         RecordDeferredOffer(code, salary, years);
         recorded = true;
     });
@@ -244,7 +244,7 @@ void frmOffrirContrat::bid(double salary, int years)
 {
     bool written = false;
     m_busy = true;
-    RunGuarded(kErrorTitle, [&] {
+    RunGuarded(kOffrirContratErrorTitle, [&] {
         WriteFreeAgentBid(Run.PlayerName, salary, years);
         written = true;
     });
@@ -259,7 +259,7 @@ void frmOffrirContrat::ownOffer(double salary, qint16 years)
 {
     std::optional<OfferAnswer> answer;
     m_busy = true;
-    RunGuarded(kErrorTitle, [&] { answer = TestOwnOffer(salary, years, m_count); });
+    RunGuarded(kOffrirContratErrorTitle, [&] { answer = TestOwnOffer(salary, years, m_count); });
     m_busy = false;
     if (!answer)
         return;
@@ -283,14 +283,14 @@ void frmOffrirContrat::ownOffer(double salary, qint16 years)
 
 void frmOffrirContrat::Command2_Click()
 {
-    RunGuarded(kErrorTitle, [] { ShowPlayerCard(Run.PlayerName, CallerTags::After); });
+    RunGuarded(kOffrirContratErrorTitle, [] { ShowPlayerCard(Run.PlayerName, CallerTags::After); });
 }
 
 void frmOffrirContrat::Command4_Click()
 {
     if (Run.ContractMode == ContractModes::After) {
         bool freed = false;
-        RunGuarded(kErrorTitle, [&] {
+        RunGuarded(kOffrirContratErrorTitle, [&] {
             BreakOffSeasonEndTalks();
             freed = true;
         });

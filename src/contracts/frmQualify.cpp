@@ -15,7 +15,7 @@
 #include <QPushButton>
 
 namespace {
-const QString kErrorTitle = QStringLiteral("Erreur Offre qualificative");
+const QString kQualifyErrorTitle = QStringLiteral("Erreur Offre qualificative");
 }
 
 frmQualify::frmQualify(QWidget* parent) : QWidget(parent)
@@ -47,7 +47,7 @@ frmQualify::frmQualify(QWidget* parent) : QWidget(parent)
 
 void frmQualify::Form_Load()
 {
-    RunGuarded(kErrorTitle, [this] {
+    RunGuarded(kQualifyErrorTitle, [this] {
         Image2->setFile(AppPath(PortraitFallback(Run.PlayerName)));
         // The season-end sequence leaves the player, with his expiring salary, current on the main slot.
         const Recordset& current = Run.MainRecordset;
@@ -69,7 +69,7 @@ void frmQualify::Form_Load()
 void frmQualify::Command1_Click()
 {
     bool done = false;
-    RunGuarded(kErrorTitle, [&] {
+    RunGuarded(kQualifyErrorTitle, [&] {
         AcceptQualifyingOffer();
         done = true;
     });
@@ -80,7 +80,7 @@ void frmQualify::Command1_Click()
 void frmQualify::Command2_Click()
 {
     bool done = false;
-    RunGuarded(kErrorTitle, [&] {
+    RunGuarded(kQualifyErrorTitle, [&] {
         ReleaseExpiringPlayer(QStringLiteral("YYY"));
         done = true;
     });
@@ -90,7 +90,7 @@ void frmQualify::Command2_Click()
 
 void frmQualify::Command3_Click()
 {
-    RunGuarded(kErrorTitle, [] { ShowPlayerCard(Run.PlayerName, CallerTags::After); });
+    RunGuarded(kQualifyErrorTitle, [] { ShowPlayerCard(Run.PlayerName, CallerTags::After); });
 }
 
 void frmQualify::closeEvent(QCloseEvent* event)

@@ -14,22 +14,22 @@
 #include <QPushButton>
 
 namespace {
-const QString kCaption = QStringLiteral("Contrats arrivant à terme");
-const std::vector<int> kStops{67, 92, 126, 179};
+const QString kTermContractCaption = QStringLiteral("Contrats arrivant à terme");
+const std::vector<int> kTermContractStops{67, 92, 126, 179};
 
-QRect twips(int x, int y, int w, int h) { return QRect(x / 15, y / 15, w / 15, h / 15); }
+QRect frmTermContractTwips(int x, int y, int w, int h) { return QRect(x / 15, y / 15, w / 15, h / 15); }
 }  // namespace
 
 frmTermContract::frmTermContract(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmTermContract"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kTermContractCaption);
     setFixedSize(7335 / 15, 7200 / 15);
 
     auto combo = [this](const char* name, int x) {
         auto* c = new QComboBox(this);
         c->setObjectName(QLatin1String(name));
-        c->setGeometry(twips(x, 600, 2295, 315));
+        c->setGeometry(frmTermContractTwips(x, 600, 2295, 315));
         return c;
     };
     Combo1 = combo("Combo1", 120);
@@ -38,7 +38,7 @@ frmTermContract::frmTermContract(QWidget* parent) : QWidget(parent)
 
     List1 = new TabListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(twips(120, 3840, 7095, 2220));
+    List1->setGeometry(frmTermContractTwips(120, 3840, 7095, 2220));
     QFont listFont = List1->font();
     listFont.setPointSizeF(9.75);
     List1->setFont(listFont);
@@ -56,7 +56,7 @@ frmTermContract::frmTermContract(QWidget* parent) : QWidget(parent)
 
     Command1 = new QPushButton(QStringLiteral("VOIR LA CARTE"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twips(120, 6360, 7095, 495));
+    Command1->setGeometry(frmTermContractTwips(120, 6360, 7095, 495));
 
     for (QComboBox* c : {Combo1, Combo2, Combo3})
         connect(c, &QComboBox::currentIndexChanged, this, &frmTermContract::ComboClicks);
@@ -78,14 +78,14 @@ void frmTermContract::Form_Load()
 
 void frmTermContract::InitForm()
 {
-    SetListTabStops(List1, kStops);
-    PlaceHeadLabels(List1, {Label4, Label5, Label6, Label7, Label8}, kStops, 330 / 15);
+    SetListTabStops(List1, kTermContractStops);
+    PlaceHeadLabels(List1, {Label4, Label5, Label6, Label7, Label8}, kTermContractStops, 330 / 15);
     m_ready = false;
     Combo1->clear();
     Combo2->clear();
     Combo3->clear();
     Combo1->addItem(AllTeamsItem());
-    RosterGuarded(kCaption, [this] {
+    RosterGuarded(kTermContractCaption, [this] {
         Recordset teams = LeagueConnection()->Query(QStringLiteral("SELECT * FROM tblTeam ORDER BY Equipe"));
         for (; !teams.IsEOF(); teams.MoveNext())
             Combo1->addItem(teams[QStringLiteral("Equipe")].toString());
@@ -114,7 +114,7 @@ void frmTermContract::ComboClicks() { listBy(ExpiringOrder::Team); }
 void frmTermContract::UpdateList()
 {
     List1->clear();
-    RosterGuarded(kCaption, [this] { List1->addItems(ExpiringContractLines(m_query)); });
+    RosterGuarded(kTermContractCaption, [this] { List1->addItems(ExpiringContractLines(m_query)); });
     if (List1->count() > 0)
         List1->setCurrentRow(0);
 }
@@ -125,7 +125,7 @@ void frmTermContract::Command1_Click()
     if (!item)
         return;
     const QString nom = NameBefore(item->text(), QLatin1Char('\t'));
-    RosterGuarded(kCaption, [&] { ShowPlayerCard(nom, CallerTags::Term); });
+    RosterGuarded(kTermContractCaption, [&] { ShowPlayerCard(nom, CallerTags::Term); });
 }
 
 void frmTermContract::Form_QueryUnload() { StopMusic(); }

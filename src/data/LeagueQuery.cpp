@@ -1,5 +1,6 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "data/LeagueJournal.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -11,6 +12,19 @@ std::map<QString, std::shared_ptr<LeagueDb>>& openFiles()
 {
     static std::map<QString, std::shared_ptr<LeagueDb>> files;
     return files;
+}
+
+// The connection of the path last asked for: every query asks for it, and resolving the path
+// on disk each time would cost more than the query itself.
+struct LeagueQueryLast {
+    QString path;
+    std::shared_ptr<LeagueDb> db;
+};
+
+LeagueQueryLast& leagueQueryLast()
+{
+    static LeagueQueryLast last;
+    return last;
 }
 
 QString keyFromSuffix(const QString& suffix)
@@ -32,6 +46,12 @@ Recordset runQuery(const QString& source, const Params& params, std::shared_ptr<
 
 QString LeagueQuerySql(const QString& source)
 {
+    // An SQL text has a blank between its words: only a single word can be a bare table name.
+    const QString trimmed = source.trimmed();
+    for (QChar c : trimmed) {
+        if (c.isSpace())
+            return source;
+    }
     static const QRegularExpression bareTable(QStringLiteral("^\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*$"));
     const auto m = bareTable.match(source);
     if (m.hasMatch())
@@ -43,14 +63,23 @@ std::shared_ptr<LeagueDb> LeagueConnection()
 {
     if (Run.DatabasePath.isEmpty())
         throw DbError(QStringLiteral("Aucun fichier de ligue n'est ouvert."));
+    LeagueQueryLast& last = leagueQueryLast();
+    if (last.db && last.path == Run.DatabasePath)
+        return last.db;
     const QFileInfo info(Run.DatabasePath);
     const QString canonical = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
     auto& files = openFiles();
     auto it = files.find(canonical);
-    if (it != files.end())
+    if (it != files.end()) {
+        last = {Run.DatabasePath, it->second};
         return it->second;
-    auto db = LeagueDb::Open(Run.DatabasePath, keyFromSuffix(Run.ConnectSuffix));
+    }
+    const QString key = keyFromSuffix(Run.ConnectSuffix);
+    SetAsideForeignJournal(Run.DatabasePath, key);
+    auto db = LeagueDb::Open(Run.DatabasePath, key);
+    RecordLeagueFileIdentity(db);
     files.emplace(canonical, db);
+    last = {Run.DatabasePath, db};
     return db;
 }
 
@@ -58,6 +87,7 @@ void AdoptLeagueConnection(const std::shared_ptr<LeagueDb>& db)
 {
     const QFileInfo info(db->Path());
     openFiles()[info.exists() ? info.canonicalFilePath() : info.absoluteFilePath()] = db;
+    leagueQueryLast() = {};
 }
 
 void OpenLeagueQuery(const QString& source, const Params& params)
@@ -98,4 +128,5 @@ void CloseDatabases()
     Run.ThirdDatabase.reset();
     Run.FourthDatabase.reset();
     openFiles().clear();
+    leagueQueryLast() = {};
 }

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kFarmLine = 23;      // a skater on this line or beyond plays on the farm
-constexpr int kThirdGoalie = 3;    // a goalie at this bench position or beyond is not dressed
+constexpr int kTeamRatingsFarmLine = 23;      // a skater on this line or beyond plays on the farm
+constexpr int kTeamRatingsThirdGoalie = 3;    // a goalie at this bench position or beyond is not dressed
 constexpr int kDressedSkaters = 21;
 
 struct ClubFigures {
@@ -34,7 +34,7 @@ void RateSkaters(const QString& key, ClubFigures& f)
     const int n = rs.RecordCount();
     double offense = 0, defense = 0, roughness = 0, spirit = 0, age = 0, prospects = 0, potential = 0;
     for (int r = 0; r < n; ++r) {
-        const bool dressed = rs["LineNormal"].toInt() < kFarmLine;
+        const bool dressed = rs["LineNormal"].toInt() < kTeamRatingsFarmLine;
         if (dressed) {
             const int overall = rs["Overall"].toInt();
             const double contribution = StrengthWeight(overall) * overall;
@@ -71,7 +71,7 @@ void RateGoalies(const QString& key, double& strength, double& age)
     strength = 0;
     age = 0;
     for (int r = 0; r < rs.RecordCount(); ++r) {
-        if (rs["BenchPos"].toInt() < kThirdGoalie) {
+        if (rs["BenchPos"].toInt() < kTeamRatingsThirdGoalie) {
             const int overall = rs["Overall"].toInt();
             strength += StrengthWeight(overall) * overall;
             age += rs["Age"].toDouble();

@@ -134,7 +134,7 @@ void QueueAchievementArticle(const QString& nom)
     q.Set(QStringLiteral("Headline"), Run.NewsHeadline);
     q.Set(QStringLiteral("Article"), Run.NewsArticle);
     q.Set(QStringLiteral("Priority"), Run.QueuePriority.toInt());
-    q.Set(QStringLiteral("Picture"), Run.AppFolder + PlayerPicture(nom));
+    q.Set(QStringLiteral("Picture"), Run.AppFolder + NewsPlayerPicture(nom));
     q.Update();
 }
 

@@ -115,7 +115,7 @@ void QueueLifeHabitsArticle()
                            "montre une condition physique déficiente. Voilà un joueur qui pourrait voir sa carrière "
                            "écourtée par sa faute...");
     }
-    Run.ArticleSlots[0] = {nom + h, nom + a, PlayerPicture(nom), 15};
+    Run.ArticleSlots[0] = {nom + h, nom + a, NewsPlayerPicture(nom), 15};
     Run.ArticlePage = 1;
     QueueActionArticle();
 }
@@ -143,7 +143,7 @@ void QueueAnnualEvaluation()
             + t("CurBAN") + QStringLiteral(" buts en avantage numérique et ") + t("CurBG")
             + QStringLiteral(" buts gagnants. Son salaire est de ")
             + FormatCurrency((*r)[QStringLiteral("Salaire")].toDouble()) + QStringLiteral(" par année..."),
-        PlayerPicture(nom), 15};
+        NewsPlayerPicture(nom), 15};
     Run.ArticlePage = 1;
     QueueActionArticle();
 }

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-QString PlayerPicture(const QString& nom) { return QStringLiteral("\\Images\\Joueurs\\") + nom + QStringLiteral(".jpg"); }
-QString TeamLogo(const QString& equipe) { return QStringLiteral("\\Images\\Logos\\") + equipe + QStringLiteral(".gif"); }
-QString CoachPicture(const QString& nom) { return QStringLiteral("\\Images\\Coaches\\") + nom + QStringLiteral(".jpg"); }
+QString NewsPlayerPicture(const QString& nom) { return QStringLiteral("\\Images\\Joueurs\\") + nom + QStringLiteral(".jpg"); }
+QString NewsTeamLogo(const QString& equipe) { return QStringLiteral("\\Images\\Logos\\") + equipe + QStringLiteral(".gif"); }
+QString NewsCoachPicture(const QString& nom) { return QStringLiteral("\\Images\\Coaches\\") + nom + QStringLiteral(".jpg"); }
 
 QString NewsText(const Value& value)
 {
@@ -32,8 +32,6 @@ QString SavePercentText(const Value& thousandths)
 }
 
 QString MbaText(const Value& average) { return FormatNumber(average.toDouble(), QStringLiteral("0.00")); }
-
-QString MillionsText(const Value& amount) { return FormatNumber(amount.toDouble(), QStringLiteral("##,000,000")); }
 
 int NewsDraw(float span, float offset)
 {

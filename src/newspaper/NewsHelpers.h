@@ -10,9 +10,9 @@
 // texts of numbers, the newspaper's draws, the top-three merge, the page-1 repair and the lotto.
 
 // Picture forms of a slot, relative to the program's folder.
-QString PlayerPicture(const QString& nom);   // "\Images\Joueurs\<Nom>.jpg"
-QString TeamLogo(const QString& equipe);     // "\Images\Logos\<Equipe>.gif"
-QString CoachPicture(const QString& nom);    // "\Images\Coaches\<Nom>.jpg"
+QString NewsPlayerPicture(const QString& nom);   // "\Images\Joueurs\<Nom>.jpg"
+QString NewsTeamLogo(const QString& equipe);     // "\Images\Logos\<Equipe>.gif"
+QString NewsCoachPicture(const QString& nom);    // "\Images\Coaches\<Nom>.jpg"
 
 // A field's value in its plain text form, as a story joins it: whole numbers as they are, other
 // numbers with the regional decimal comma, texts as stored.
@@ -21,8 +21,6 @@ QString NewsText(const Value& value);
 QString SavePercentText(const Value& thousandths);
 // Goals-against average, "0.00" in the regional settings.
 QString MbaText(const Value& average);
-// A salary-like amount, "##,000,000".
-QString MillionsText(const Value& amount);
 
 // The newspaper's draw: u × span (+ offset) in single precision, rounded half to even, u a
 // uniform draw in [0, 1) from the run's source. The two end values come out half as often.

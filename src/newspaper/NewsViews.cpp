@@ -1,5 +1,6 @@
 #include "newspaper/NewsViews.h"
 
+#include "column/ColumnTopics.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -10,12 +11,6 @@
 #include <optional>
 
 namespace {
-
-ColumnTitleSource& newsViewsTitleSource()
-{
-    static ColumnTitleSource source;
-    return source;
-}
 
 // The first row of a query on the main slot, or nothing (no row, or a failed query).
 std::optional<Recordset> newsViewsFirstRow(const QString& sql, const Params& params)
@@ -118,15 +113,6 @@ ArticlePicture JournalPictureRule(const QString& stored)
     return picture;
 }
 
-void SetColumnTitleSource(ColumnTitleSource source) { newsViewsTitleSource() = std::move(source); }
-
-QString ColumnTitleForWeek(int week)
-{
-    if (week < 1 || week > 119 || !newsViewsTitleSource())
-        return QString();
-    return newsViewsTitleSource()(week);
-}
-
 PageHeader JournalPageHeader(int page, int week)
 {
     switch (page) {
@@ -140,7 +126,7 @@ PageHeader JournalPageHeader(int page, int week)
         return {QStringLiteral("Page 3"), QStringLiteral("Accomplissements"), QStringLiteral("- Par Thibalt Merovin"),
                 QStringLiteral("- Par Tomaz Croviel Jr"), QStringLiteral("- Par Orsen Pavelot")};
     case 4:
-        return {QStringLiteral("Page 4"), ColumnTitleForWeek(week), QStringLiteral("- Par Ambrin Vollet"),
+        return {QStringLiteral("Page 4"), ColumnSectionTitle(week), QStringLiteral("- Par Ambrin Vollet"),
                 QStringLiteral("- Par Ambrin Vollet"), QStringLiteral("- Par Ambrin Vollet")};
     default:
         return {QStringLiteral("Page 5"), QStringLiteral("Rumeurs"), QStringLiteral("- Par Orsen Pavelot"),

@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <functional>
 
 // What the newspaper and its cover compute without a widget: the date line, the music, the
 // picture rule of an article, the names read from a picture path, the page headers, the
@@ -33,10 +32,6 @@ struct PageHeader {
 };
 PageHeader JournalPageHeader(int page, int week);
 
-// The page-4 title comes from the column's week table; the column registers where to read it.
-using ColumnTitleSource = std::function<QString(int week)>;
-void SetColumnTitleSource(ColumnTitleSource source);
-QString ColumnTitleForWeek(int week);  // "Ambrin Vollet : <topic>", or empty
 
 // A page-1 trade-rumour story rewritten by where its player is now. Returns false (and leaves the
 // texts) when the article is not a rumour story or the player is found nowhere or still with the

@@ -49,7 +49,7 @@ void page1CareerLeader(int week)
             + QStringLiteral(" buts à sa fiche en plus de ") + page1SeasonText(*r, "CarPasses")
             + QStringLiteral(" assistances pour ") + page1SeasonText(*r, "CarPoints") + QStringLiteral(" points en ")
             + page1SeasonText(*r, "CarMatch") + QStringLiteral(" match depuis qu'il a commencé sa carrière."),
-        PlayerPicture(nom), 1};
+        NewsPlayerPicture(nom), 1};
 }
 
 void page1SkillLeaderOfSeason(int week)
@@ -75,7 +75,7 @@ void page1SkillLeaderOfSeason(int week)
             + QStringLiteral(" domine tous les joueurs de son équipe dans cette catégorie, selon les experts. Lorsqu'on "
                              "lui a posé la question, il a mentionné qu'il tentait d'améliorer cette facette de son jeu "
                              "année après année. Ça promet !"),
-        PlayerPicture(nom), 1};
+        NewsPlayerPicture(nom), 1};
 }
 
 enum class TopThreeKind { Goals, Assists, WinningGoals, Shots, Centres, Defence, LeftWings, RightWings };
@@ -160,7 +160,7 @@ void page1TopThree(TopThreeKind kind, int week)
         break;
     }
     }
-    page1SeasonSlot3() = {headline, article, PlayerPicture(nom[0]), 1};
+    page1SeasonSlot3() = {headline, article, NewsPlayerPicture(nom[0]), 1};
 }
 
 void page1SeasonSlot3ByWeek(int week)
@@ -405,13 +405,13 @@ void QueueSeasonTeamLeader()
                     QStringLiteral("Fait assez étrange...Aucun joueur n'est parvenu à enfiler l'aiguille en désavantage "
                                    "numérique pour notre club cette saison...Pourtant, ce type de but contribue à briser "
                                    "les reins de l'adversaire..."),
-                    TeamLogo(Run.UserTeam), 2};
+                    NewsTeamLogo(Run.UserTeam), 2};
         else
             slot = {QStringLiteral("Aucun buteur en DN chez nos défenseurs..."),
                     QStringLiteral("Il est surprenant de constater qu'aucun de nos défenseurs ne soit parvenu à marquer à "
                                    "désavantage numérique. Peut-être devraient-ils se porter davantage en attaque dans ce "
                                    "genre de situation..."),
-                    TeamLogo(Run.UserTeam), 2};
+                    NewsTeamLogo(Run.UserTeam), 2};
     } else if (r) {
         const LeaderStat& s = leaderStat(w.kind);
         QString closing = QString::fromUtf8(s.closing);
@@ -436,7 +436,7 @@ void QueueSeasonTeamLeader()
                     + NewsText((*r)[QString::fromLatin1(goals)]) + QString::fromUtf8(s.join)
                     + NewsText((*r)[QString::fromLatin1(assists)]) + QStringLiteral(" assistances  en ")
                     + NewsText((*r)[QString::fromLatin1(games)]) + FillNewsTemplate(closing, *r),
-                PlayerPicture(nom), 2};
+                NewsPlayerPicture(nom), 2};
     }
     // No skater in the week's group: nothing to look back on, and no item of its own.
     if (r || week == 100 || week == 104) {

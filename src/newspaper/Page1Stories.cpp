@@ -4,7 +4,6 @@
 #include "data/RunState.h"
 #include "newspaper/NewsHelpers.h"
 #include "newspaper/NewsQueue.h"
-#include "shell/NewsStep.h"
 
 #include <functional>
 
@@ -45,7 +44,7 @@ void page1PlayerStory(int k, const QString& tail, int index,
     const std::optional<Recordset> r = ClubSkaterRow(Run.UserTeam, tail, index);
     if (!r)
         return;
-    page1Story(k, headline(*r), article(*r), PlayerPicture((*r)[QStringLiteral("Nom")].toString()));
+    page1Story(k, headline(*r), article(*r), NewsPlayerPicture((*r)[QStringLiteral("Nom")].toString()));
 }
 
 void page1SkillLeader(int k, const QString& tail, const QString& before, const QString& after)
@@ -108,7 +107,7 @@ void page1Week1()
         page1Story(2, QString::fromUtf8(s.headline),
                    QString::fromUtf8(s.opening) + Run.UserTeam + QString::fromUtf8(s.middle) + Run.MainUserLastName
                        + QString::fromUtf8(s.closing),
-                   TeamLogo(Run.UserTeam));
+                   NewsTeamLogo(Run.UserTeam));
     }
     page1PlayerStory(
         3, QStringLiteral(" Order By Age Desc"), 0,
@@ -240,7 +239,7 @@ void page1Week8()
                    + QStringLiteral(". Il a mentionné qu'il ne comprenait pas l'attitude de l'organisation et qu'il "
                                     "désirait être échangé si il était pour pourrir dans les mineures cette année. Ce "
                                     "n'est définitivement pas l'attitude à adopter. Espérons qu'il se ressaisira..."),
-               PlayerPicture(nom));
+               NewsPlayerPicture(nom));
 }
 
 }  // namespace
@@ -275,11 +274,9 @@ void WritePage1LocalNews()
         page1TrainingCamp(week);
     else if (week == 8)
         page1Week8();
-    else if (week >= 9 && week <= 90) {
-        if (week == 58)
-            RunNewsPageStep(NewsPageSteps::WriteAllStarArticle);
+    else if (week >= 9 && week <= 90)
         ComposePage1SeasonWeek(week);
-    }
+    // In week 58 the news step has had the all-star selections written into rows 1 and 2.
     if (week == 58)
         WritePageSlots(1, {1, 2});
     else

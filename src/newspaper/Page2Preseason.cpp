@@ -70,7 +70,7 @@ void preseasonPayroll(int slot, Page2Family family)
     preseasonPut(slot, t + QString::fromUtf8(w.headline),
                  QString::fromUtf8(w.opening) + t + QString::fromUtf8(w.middle) + players[0] + QStringLiteral("), ")
                      + players[1] + QStringLiteral(") et ") + players[2] + QString::fromUtf8(w.closing),
-                 TeamLogo(t));
+                 NewsTeamLogo(t));
 }
 
 void preseasonLastLeader(int slot, Page2Family family)
@@ -149,7 +149,7 @@ void preseasonLastLeader(int slot, Page2Family family)
                              "message...");
         break;
     }
-    preseasonPut(slot, h, a, PlayerPicture(r[QStringLiteral("Nom")].toString()));
+    preseasonPut(slot, h, a, NewsPlayerPicture(r[QStringLiteral("Nom")].toString()));
 }
 
 void preseasonTeamFigure(int slot, Page2Family family)
@@ -199,7 +199,7 @@ void preseasonTeamFigure(int slot, Page2Family family)
             + price + QStringLiteral(". Voilà une organisation qui sait respecter ses clients !");
         break;
     }
-    preseasonPut(slot, h, a, TeamLogo(r[QStringLiteral("Equipe")].toString()));
+    preseasonPut(slot, h, a, NewsTeamLogo(r[QStringLiteral("Equipe")].toString()));
 }
 
 }  // namespace
@@ -227,7 +227,7 @@ void ComposePage2PreseasonStory(const Page2Story& story)
                          + QStringLiteral(" points en ") + preseasonText(*r, "LastMatch")
                          + QStringLiteral(" matchs. Cela risque difficile d'atteindre de si hauts plateaux cette saison "
                                           "encore !"),
-                     PlayerPicture((*r)[QStringLiteral("Nom")].toString()));
+                     NewsPlayerPicture((*r)[QStringLiteral("Nom")].toString()));
         return;
     }
     case Page2Family::CupHolder: {
@@ -242,7 +242,7 @@ void ComposePage2PreseasonStory(const Page2Story& story)
                                     "répéter et qu'ils visaient rien de moins que de devenir la nouvelle dynastie de la DUV. "
                                     "De bien gros objectifs, quand on connait la parité qui prévaut dans le hockey "
                                     "d'aujourd'hui. Bonne chance quand même !"),
-                     TeamLogo(name));
+                     NewsTeamLogo(name));
         return;
     }
     case Page2Family::PayrollHighest:

@@ -51,7 +51,7 @@ void page2Club(int slot, bool points, const QString& club)
                      + v[0] + QStringLiteral(" points cette saison, ce qui le place au sommet de son équipe. Il devance ")
                      + nom[1] + QStringLiteral(" (") + v[1] + QStringLiteral(" points) et ") + nom[2] + QStringLiteral(" (")
                      + v[2] + QStringLiteral(" points). Parions que ses patrons sont très contents de son rendement."),
-                 PlayerPicture(nom[0]));
+                 NewsPlayerPicture(nom[0]));
     else
         page2Put(slot, nom[0] + QStringLiteral(" domine ") + equipe + QStringLiteral(" avec ") + v[0] + QStringLiteral(" buts!"),
                  QStringLiteral("Il est vite devenu un indispensable pour son équipe. ") + nom[0]
@@ -59,7 +59,7 @@ void page2Club(int slot, bool points, const QString& club)
                      + QStringLiteral(" buts  cette saison. Il devance ") + nom[1] + QStringLiteral(" (") + v[1]
                      + QStringLiteral(" buts) et ") + nom[2] + QStringLiteral(" (") + v[2]
                      + QStringLiteral(" buts). Voyons voir comment il réagira d'ici la fin de la saison..."),
-                 PlayerPicture(nom[0]));
+                 NewsPlayerPicture(nom[0]));
 }
 
 void page2League(int slot, F family)
@@ -180,7 +180,7 @@ void page2League(int slot, F family)
             + equipe + QStringLiteral(".");
         break;
     }
-    page2Put(slot, h, a, PlayerPicture(r[QStringLiteral("Nom")].toString()));
+    page2Put(slot, h, a, NewsPlayerPicture(r[QStringLiteral("Nom")].toString()));
 }
 
 }  // namespace
@@ -332,7 +332,7 @@ void page2ScoringChampion()
                  + QStringLiteral(" points. Au fil d'arrivée, il a coiffé ") + nom[1] + QStringLiteral(" qui a accumulé ")
                  + pts[1] + QStringLiteral(" points et ") + nom[2] + QStringLiteral(" qui a récolté ") + pts[2]
                  + QStringLiteral(" points. Félicitations au gagnant !"),
-             PlayerPicture(nom[0]));
+             NewsPlayerPicture(nom[0]));
 }
 
 void page2LastQualifier(bool east)
@@ -359,7 +359,7 @@ void page2LastQualifier(bool east)
                      + QStringLiteral(" points. Mais les réjouissances seront de courte durée, car ils devront se frotter "
                                       "aux champions de la conférence, nul autre que ")
                      + first + QStringLiteral("!"),
-                 TeamLogo(eighth));
+                 NewsTeamLogo(eighth));
     else
         page2Put(3, eighth + QStringLiteral(" , par la porte d'en arrière..."),
                  QStringLiteral("Avec un maigre ") + eighthPoints + QStringLiteral(" points, ") + eighth
@@ -368,7 +368,7 @@ void page2LastQualifier(bool east)
                      + ninth + QStringLiteral(", qui ont récolté ") + ninthPoints
                      + QStringLiteral(" points. Ils devront maintenant se frotter aux puissants ") + first
                      + QStringLiteral("! Bonne chance et bonnes prières!"),
-                 TeamLogo(eighth));
+                 NewsTeamLogo(eighth));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void page3LeaderStory(int slot, const QString& sql, const char* field,
         v[i] = NewsText(rs[QString::fromLatin1(field)]);
     }
     ArticleSlot story = make(n, e, v);
-    story.Picture = PlayerPicture(n[0]);
+    story.Picture = NewsPlayerPicture(n[0]);
     story.Priority = 4;
     Run.ArticleSlots[size_t(slot - 1)] = story;
 }
@@ -273,7 +273,7 @@ void WriteProspectAnalysis(int row)
     rs.Set(QStringLiteral("Headline"), Run.NewsHeadline);
     rs.Set(QStringLiteral("Article"), Run.NewsArticle);
     rs.Set(QStringLiteral("Priority"), 6);
-    rs.Set(QStringLiteral("Picture"), Run.AppFolder + PlayerPicture(nom));
+    rs.Set(QStringLiteral("Picture"), Run.AppFolder + NewsPlayerPicture(nom));
     rs.Update();
 }
 

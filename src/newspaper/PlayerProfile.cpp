@@ -243,7 +243,7 @@ std::optional<ArticleSlot> profileOf(const QString& nom, bool withFreeAgentRemar
                    + comparable + QStringLiteral(". ");
     return ArticleSlot{QStringLiteral("Profil de joueur : ") + nom + QStringLiteral(", ")
                            + me[QStringLiteral("Equipe")].toString(),
-                       article, PlayerPicture(nom), 4};
+                       article, NewsPlayerPicture(nom), 4};
 }
 
 }  // namespace

@@ -276,7 +276,7 @@ void playoffLeader(const PlayoffItem& item)
                       + NewsText(r[QStringLiteral("CurButs")]) + QStringLiteral(" buts et ajouté ")
                       + NewsText(r[QStringLiteral("CurPasses")]) + QStringLiteral(" assistances  en ")
                       + NewsText(r[QStringLiteral("CurMatch")]) + FillNewsTemplate(QString::fromUtf8(words->closing), r),
-                  PlayerPicture(nom), 1});
+                  NewsPlayerPicture(nom), 1});
 }
 
 void playoffPreview(int game)
@@ -306,7 +306,7 @@ void playoffPreview(int game)
             + QStringLiteral(" donneront tout ce qu'ils ont dans le réservoir pour atteindre la grande finale. Un duel "
                              "épique à prévoir !");
     }
-    playoffQueue({h, a, TeamLogo(home), 1});
+    playoffQueue({h, a, NewsTeamLogo(home), 1});
 }
 
 std::vector<PlayoffItem> playoffSchedule(int week)
@@ -385,7 +385,7 @@ void queueTopThirtyArticle()
                       + NewsText(r[QStringLiteral("CurPasses")]) + QStringLiteral(" assistances pour ")
                       + NewsText(r[QStringLiteral("CurPoints")]) + QStringLiteral(" points en ")
                       + NewsText(r[QStringLiteral("CurMatch")]) + closing,
-                  PlayerPicture(nom), 2});
+                  NewsPlayerPicture(nom), 2});
 }
 
 }  // namespace

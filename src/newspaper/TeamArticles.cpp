@@ -63,7 +63,7 @@ void EditNextGameArticle(const QString& mode)
                                         "que la formation a su jouer à la hauteur des attentes ? Gageons que les fans et "
                                         "les journalistes sauront répondre à cette question au cours des prochains "
                                         "jours !");
-        slot.Picture = TeamLogo(user);
+        slot.Picture = NewsTeamLogo(user);
         slot.Priority = 1;
         return;
     }
@@ -73,7 +73,7 @@ void EditNextGameArticle(const QString& mode)
     const bool atHome = home == user;
     const QString headline = atHome ? QStringLiteral("Prochain match à domicile contre ") + away + QStringLiteral(".")
                                     : QStringLiteral("Prochain match à ") + home + QStringLiteral(".");
-    const QString picture = TeamLogo(atHome ? away : home);
+    const QString picture = NewsTeamLogo(atHome ? away : home);
     QString article;
     if (mode == QStringLiteral("PreSeason")) {
         const auto a = teamArticlesSkater(away, QStringLiteral(" Order By MonthPoints Desc"));
@@ -312,6 +312,6 @@ void EditTeamFormArticle()
     ArticleSlot& slot = Run.ArticleSlots[2];
     slot.Headline = headline;
     slot.Article = opener + sentence + closing;
-    slot.Picture = TeamLogo(Run.UserTeam);
+    slot.Picture = NewsTeamLogo(Run.UserTeam);
     slot.Priority = 1;
 }

@@ -79,11 +79,60 @@ QString withRowid(const QString& sql)
     return sql.left(after) + QStringLiteral(" rowid AS \"%1\", ").arg(QLatin1String(kRowidColumn)) + sql.mid(after);
 }
 
+// Whether the statement changes the schema (CREATE, ALTER, DROP). Every write asks, so the
+// common case, a statement opening with a plain word, is read without splitting the text.
+bool leagueDbIsSchemaChange(const QString& sql)
+{
+    int start = 0;
+    while (start < sql.size() && sql[start].isSpace())
+        ++start;
+    QString first;
+    if (start < sql.size() && sql[start].isLetter()) {
+        int end = start;
+        while (end < sql.size() && isWordChar(sql[end]))
+            ++end;
+        first = sql.mid(start, end - start).toUpper();
+    } else {
+        const QStringList words = topLevelWords(sql);
+        if (!words.isEmpty())
+            first = words.first();
+    }
+    return first == QLatin1String("CREATE") || first == QLatin1String("ALTER") || first == QLatin1String("DROP");
+}
+
 QString quoted(const QString& name)
 {
     QString q = name;
     q.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+int leagueDbHoldForRun(sqlite3* db)
+{
+    // The desk is the file's only user while it runs: holding the file's lock for the whole run
+    // keeps the decrypted page cache valid between statements, where each autocommit statement
+    // would otherwise re-read and decrypt the first page. Commits still sync at once. Another
+    // desk's lock is reported at once rather than waited for.
+    sqlite3_busy_timeout(db, 0);
+    char* err = nullptr;
+    int rc = sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, &err);
+    sqlite3_free(err);
+    err = nullptr;
+    // SQLCipher only notices a wrong key or a foreign file when it reads the first page.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err);
+    sqlite3_free(err);
+    err = nullptr;
+    // Reading took the shared lock; an empty exclusive transaction raises it to the write lock,
+    // which exclusive locking mode then keeps, so a second desk is refused on opening rather than
+    // on its first write. A read-only file stays readable under the shared lock.
+    if (rc == SQLITE_OK && !sqlite3_db_readonly(db, "main")) {
+        rc = sqlite3_exec(db, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, &err);
+        sqlite3_free(err);
+        if (rc != SQLITE_OK && sqlite3_get_autocommit(db) == 0)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return rc;
 }
 
 }  // namespace
@@ -142,24 +191,59 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
     }
     const QByteArray k = key.toUtf8();
     sqlite3_key(raw, k.constData(), static_cast<int>(k.size()));
-    sqlite3_busy_timeout(raw, 5000);
-    // SQLCipher only notices a wrong key or a foreign file when it reads the first page.
-    char* err = nullptr;
-    const int rc = sqlite3_exec(raw, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err);
-    sqlite3_free(err);
+    const int rc = leagueDbHoldForRun(raw);
     if (rc != SQLITE_OK) {
         sqlite3_close(raw);
         if (rc == SQLITE_NOTADB)
             throw DbError(QStringLiteral("Le fichier « %1 » n'est pas une ligue lisible : ce n'est pas une base de "
                                          "données, ou la clé des ligues ne l'ouvre pas.").arg(path));
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            throw DbError(QStringLiteral("Le fichier ligue « %1 » est déjà utilisé par un autre bureau du DG. "
+                                         "Fermez l'autre bureau avant d'ouvrir cette ligue.").arg(path));
         throw DbError(QStringLiteral("Impossible de lire le fichier de ligue « %1 ».").arg(path));
     }
     return std::shared_ptr<LeagueDb>(new LeagueDb(raw, path));
 }
 
+QString LeagueEngineMessage(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_READONLY:
+        return QStringLiteral("Le fichier ligue est en lecture seule. Retirez-lui l'attribut « lecture seule » (ou "
+                              "copiez-le dans un dossier où vous pouvez écrire), puis relancez le programme.");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("Le fichier ligue est utilisé par un autre programme. Fermez ce programme, puis "
+                              "réessayez.");
+    case SQLITE_FULL:
+        return QStringLiteral("Le disque est plein. Libérez de l'espace, puis réessayez.");
+    case SQLITE_IOERR:
+        return QStringLiteral("Le disque n'a pas pu lire ou écrire le fichier ligue. Vérifiez le disque, puis "
+                              "réessayez.");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("Le fichier ligue est endommagé. Demandez-en une nouvelle copie à votre commissaire.");
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("Le fichier ligue ne peut pas être ouvert. Vérifiez qu'il est toujours à sa place et "
+                              "que vous pouvez y écrire.");
+    case SQLITE_CONSTRAINT:
+        return QStringLiteral("La modification est refusée : elle laisserait une valeur en double ou manquante dans "
+                              "le fichier ligue.");
+    case SQLITE_NOMEM:
+        return QStringLiteral("La mémoire manque. Fermez d'autres programmes, puis réessayez.");
+    case SQLITE_ERROR:
+        return QStringLiteral("La requête ne convient pas à ce fichier ligue (une table ou un champ y manque).");
+    default:
+        return QStringLiteral("Le fichier ligue a répondu par une erreur (code %1). Relancez le programme ; si "
+                              "l'erreur revient, demandez une nouvelle copie du fichier à votre commissaire.")
+            .arg(code);
+    }
+}
+
 void LeagueDb::Fail(const QString& what)
 {
-    throw DbError(QStringLiteral("%1 : %2").arg(what, QString::fromUtf8(sqlite3_errmsg(m_db))));
+    // The engine's own words are English: the box says in French what happened and what to do.
+    throw DbError(QStringLiteral("%1 : %2").arg(what, LeagueEngineMessage(sqlite3_extended_errcode(m_db))));
 }
 
 sqlite3_stmt* LeagueDb::Prepare(const QByteArray& sql)
@@ -329,10 +413,7 @@ Recordset LeagueDb::Query(const QString& sql, const Params& params)
 int LeagueDb::Exec(const QString& sql, const Params& params)
 {
     const QByteArray text = sql.toUtf8();
-    const QStringList words = topLevelWords(sql);
-    const bool ddl = !words.isEmpty()
-        && (words.first() == QLatin1String("CREATE") || words.first() == QLatin1String("ALTER")
-            || words.first() == QLatin1String("DROP"));
+    const bool ddl = leagueDbIsSchemaChange(sql);
     if (ddl) {
         // The shapes of cached queries may change with the tables.
         clearCaches();

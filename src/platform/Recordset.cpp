@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 namespace {
-QString quoted(const QString& name)
+QString recordsetQuoted(const QString& name)
 {
     QString q = name;
     q.replace(QLatin1Char('"'), QLatin1String("\"\""));
@@ -162,9 +162,38 @@ void Recordset::requireUpdatable(const char* what) const
         throw DbError(QStringLiteral("%1 impossible : ce résultat ne vient pas d'une seule table.").arg(QLatin1String(what)));
 }
 
+namespace {
+// Field names are looked up on every read; hashing the name each time cost more than the read.
+// A small direct-mapped table remembers recent (result shape, name) pairs; the hash here only
+// picks a slot, and the slot is trusted only when its shape and name are equal. The slot keeps
+// its shape's allocation alive (weak reference), so a later shape never takes its place.
+struct RecordsetFieldSlot {
+    std::weak_ptr<const RecordsetShape> shape;
+    QString name;
+    int index = -1;
+};
+
+int recordsetCachedIndex(const std::shared_ptr<const RecordsetShape>& shape, const QString& name)
+{
+    static RecordsetFieldSlot recordsetFieldSlots[256];
+    const qsizetype n = name.size();
+    size_t h = reinterpret_cast<quintptr>(shape.get()) >> 4;
+    h = h * 31 + static_cast<size_t>(n);
+    if (n > 0)
+        h = h * 31 + name.at(0).unicode() + 131u * name.at(n - 1).unicode() + 7u * name.at(n / 2).unicode();
+    RecordsetFieldSlot& slot = recordsetFieldSlots[h & 255u];
+    if (slot.name == name && !slot.shape.owner_before(shape) && !shape.owner_before(slot.shape) && !slot.shape.expired())
+        return slot.index;
+    const int idx = shape->indexOf(name);
+    if (idx >= 0)
+        slot = {shape, name, idx};
+    return idx;
+}
+}  // namespace
+
 int Recordset::fieldIndex(const QString& name) const
 {
-    const int idx = m_shape ? m_shape->indexOf(name) : -1;
+    const int idx = m_shape ? recordsetCachedIndex(m_shape, name) : -1;
     if (idx < 0)
         throw DbError(QStringLiteral("Champ inconnu : %1").arg(name));
     return idx;
@@ -234,7 +263,7 @@ void Recordset::Update()
     if (m_mode == Mode::None)
         throw DbError(QStringLiteral("Update sans Edit ni AddNew."));
     LeagueDb& db = *m_db;
-    const QString table = quoted(m_shape->table);
+    const QString table = recordsetQuoted(m_shape->table);
 
     if (m_mode == Mode::Edit) {
         if (!m_edits.empty()) {
@@ -243,7 +272,7 @@ void Recordset::Update()
             QStringList cols;
             for (const auto& [idx, v] : m_edits) {
                 // A result may show one column under two names ("Select *, Nom"): write it once.
-                const QString col = quoted(m_shape->origins[idx]);
+                const QString col = recordsetQuoted(m_shape->origins[idx]);
                 if (cols.contains(col))
                     continue;
                 sql += (cols.isEmpty() ? QString() : QStringLiteral(", ")) + col + QStringLiteral(" = ?");
@@ -268,7 +297,7 @@ void Recordset::Update()
     for (size_t i = 0; i < m_dirty.size(); ++i) {
         if (!m_dirty[i])
             continue;
-        const QString col = quoted(m_shape->origins[static_cast<int>(i)]);
+        const QString col = recordsetQuoted(m_shape->origins[static_cast<int>(i)]);
         if (cols.contains(col))
             continue;
         cols << col;
@@ -288,7 +317,7 @@ void Recordset::Update()
     // Read the new row back so that the fields left unwritten show the table's defaults.
     QStringList origins;
     for (const QString& o : m_shape->origins)
-        origins << quoted(o);
+        origins << recordsetQuoted(o);
     const QString back = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(origins.join(QStringLiteral(", ")), table);
     Recordset fresh = db.Query(back, {Value(rowid)});
     Row row;
@@ -310,7 +339,7 @@ void Recordset::Delete()
     requireCurrent("Suppression");
     CancelUpdate();
     Row& row = m_rows[static_cast<size_t>(m_pos)];
-    m_db->Exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_shape->table)), {Value(row.rowid)});
+    m_db->Exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(recordsetQuoted(m_shape->table)), {Value(row.rowid)});
     row.deleted = true;
     --m_live;
 }
@@ -330,7 +359,7 @@ void Recordset::find(int from, const QString& criteria, const Params& params)
     LeagueDb& db = *m_db;
     if (m_shape->updatable) {
         // Evaluated on the table itself so that comparisons keep the columns' collation.
-        Recordset hits = db.Query(QStringLiteral("SELECT rowid FROM %1 WHERE (%2)").arg(quoted(m_shape->table), criteria),
+        Recordset hits = db.Query(QStringLiteral("SELECT rowid FROM %1 WHERE (%2)").arg(recordsetQuoted(m_shape->table), criteria),
                                   params);
         std::unordered_set<qint64> ids;
         for (const Row& r : hits.m_rows)
@@ -348,7 +377,7 @@ void Recordset::find(int from, const QString& criteria, const Params& params)
     // A computed result: test each row's values.
     QStringList cols;
     for (int i = 0; i < FieldCount(); ++i)
-        cols << QStringLiteral("? AS %1").arg(quoted(m_shape->names[i]));
+        cols << QStringLiteral("? AS %1").arg(recordsetQuoted(m_shape->names[i]));
     const QString sql = QStringLiteral("SELECT 1 FROM (SELECT %1) WHERE (%2)").arg(cols.join(QStringLiteral(", ")), criteria);
     for (int i = nextLive(from); i >= 0; i = nextLive(i)) {
         Params all;

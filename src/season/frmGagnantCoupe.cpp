@@ -14,7 +14,7 @@
 #include <QPushButton>
 
 namespace {
-const QString kErrorTitle = QStringLiteral("Erreur Champions");
+const QString kGagnantCoupeErrorTitle = QStringLiteral("Erreur Champions");
 }
 
 frmGagnantCoupe::frmGagnantCoupe(QWidget* parent) : QWidget(parent)
@@ -80,7 +80,7 @@ void frmGagnantCoupe::Form_Load()
     Run.MusicPath = Run.AppFolder + QStringLiteral("\\Musique\\ChampMonde.mp3");
     PlayMusic();
     const QString u = Run.UserTeam;
-    RunGuarded(kErrorTitle, [&] {
+    RunGuarded(kGagnantCoupeErrorTitle, [&] {
         OpenLeagueQuery(QStringLiteral("Select * From tblJoueurs Where Equipe = ? And LineNormal <> 0 Order By LineNormal"),
                         {u});
         Recordset skaters = Run.MainRecordset;
@@ -121,7 +121,7 @@ void frmGagnantCoupe::Form_Load()
 
 void frmGagnantCoupe::EditRecompense()
 {
-    RunGuarded(kErrorTitle, [this] {
+    RunGuarded(kGagnantCoupeErrorTitle, [this] {
         const ChampionReward reward = DrawChampionReward(Run.UserTeam);
         Label4->setText(reward.message);
         if (!reward.playerName.isEmpty())

@@ -18,7 +18,7 @@
 #include <algorithm>
 
 namespace {
-const QString kErrorTitle = QStringLiteral("Erreur Vote");
+const QString kVotesErrorTitle = QStringLiteral("Erreur Vote");
 }
 
 frmVotes::frmVotes(QWidget* parent) : QWidget(parent)
@@ -82,7 +82,7 @@ void frmVotes::UpdateInterface()
     Label1->setText(BallotTitle(m_step));
     Label2->setText(BallotQuestion(m_step));
     Combo1->clear();
-    RunGuarded(kErrorTitle, [this] {
+    RunGuarded(kVotesErrorTitle, [this] {
         std::vector<BallotLine> lines = BallotCandidates(m_step, Run.UserTeam);
         QStringList texts;
         for (const BallotLine& line : lines)
@@ -110,7 +110,7 @@ void frmVotes::Command1_Click()
     const QString nom = Combo1->count() == 0 ? QStringLiteral("NA") : chosenName();
     Run.PlayerName = nom;
     bool recorded = false;
-    RunGuarded(kErrorTitle, [&] {
+    RunGuarded(kVotesErrorTitle, [&] {
         if (RecordBallotAnswer(m_step, nom, Run.UserTeam) == BallotAnswer::OwnTeamRefused) {
             MsgBox(QString::fromUtf8("Pour les trophées + beau retour et implication dans la communauté, vous ne "
                                      "pouvez pas voter pour un joueur de votre équipe"),
@@ -132,7 +132,7 @@ void frmVotes::Command1_Click()
 
 void frmVotes::UpdateLastData()
 {
-    RunGuarded(kErrorTitle, [] { ComputeBallotNominees(Run.UserTeam); });
+    RunGuarded(kVotesErrorTitle, [] { ComputeBallotNominees(Run.UserTeam); });
 }
 
 void frmVotes::Command2_Click()

@@ -1,8 +1,13 @@
 #include "cards/AnalysisScreens.h"
+#include "career/CareerScreens.h"
 #include "cards/CardScreens.h"
+#include "column/ColumnistPage.h"
 #include "contracts/ContractScreens.h"
+#include "contracts/DraftScreens.h"
 #include "contracts/NegotiationScreens.h"
 #include "newspaper/NewspaperScreens.h"
+#include "playoffs/PlayoffScreens.h"
+#include "engine/EngineSteps.h"
 #include "season/SeasonScreens.h"
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
@@ -15,6 +20,7 @@
 #include "team/LineScreens.h"
 #include "team/RosterScreens.h"
 #include "team/StaffScreens.h"
+#include "trades/TradeScreens.h"
 
 // Each subsystem adds its registration here as its screens land.
 void RegisterAllScreens()
@@ -35,4 +41,10 @@ void RegisterAllScreens()
     RegisterStandingsScreens();
     RegisterContractScreens();
     RegisterNewspaperScreens();
+    RegisterPlayoffScreens();
+    RegisterTradeScreens();
+    RegisterColumnSteps();
+    RegisterEngineSteps();
+    RegisterDraftScreens();
+    RegisterCareerScreens();
 }

@@ -1,6 +1,7 @@
 #include "shell/MDIForm1.h"
 #include "shell/MainWindowProcs.h"
 
+#include "data/DeskArt.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -328,6 +329,7 @@ void MDIForm1::MDIForm_Load()
 {
     Run.AppFolder = ResolveAppFolder();
     InstallHelpPage(Run.AppFolder);
+    InstallDeskPictures(Run.AppFolder);
     Run.ConnectSuffix = QStringLiteral(";Pwd=") + LeagueKey(Run.AppFolder);
     Run.DatabasePath = AppPath(QStringLiteral("Database\\Vespra.mdb"));
     Run.SeasonOver = false;

@@ -1,5 +1,7 @@
 #include "shell/ManagerProfile.h"
 
+#include "platform/Cp1252.h"
+
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Random.h"
@@ -82,7 +84,7 @@ void applyChoice(ManagerAttributes& a, const QString& choice)
 }
 
 // Queries of their own connection: the slots of the run stay as the screens left them.
-Recordset query(const QString& sql, const Params& params = {})
+Recordset managerProfileQuery(const QString& sql, const Params& params = {})
 {
     Recordset rs = LeagueConnection()->Query(sql, params);
     if (rs.RecordCount() > 0)
@@ -152,6 +154,11 @@ QString BackquoteApostrophes(const QString& text)
     return t;
 }
 
+bool IsStorableProfileName(const QString& text)
+{
+    return FitsCp1252(text) && !text.contains(QStringLiteral("((("));
+}
+
 void StoreProfileInSettings(const QString& firstName, const QString& lastName, const QString& nickName,
                             const QString& favTeam, const ProfileChoices& choices, const ProfileResult& result)
 {
@@ -168,7 +175,7 @@ void StoreProfileInSettings(const QString& firstName, const QString& lastName, c
 
 void CopyProfileToTeam(const QString& userTeam)
 {
-    Recordset s = query("SELECT * FROM tblSettings");
+    Recordset s = managerProfileQuery("SELECT * FROM tblSettings");
     if (!s.HasCurrent())
         return;
     Run.MainUserFirstName = s.Field("MainUserFirstName").toString();
@@ -226,7 +233,7 @@ void ApplyQuizAnswer(qint64 questionNoAuto, int option)
 {
     if (option < 1 || option > 4)
         return;
-    Recordset q = query("SELECT * FROM tblQuestionsDebut WHERE NoAuto = ?", {questionNoAuto});
+    Recordset q = managerProfileQuery("SELECT * FROM tblQuestionsDebut WHERE NoAuto = ?", {questionNoAuto});
     if (!q.HasCurrent())
         return;
     // The field name comes from a fixed list, never from the data itself.

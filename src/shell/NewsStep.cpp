@@ -136,7 +136,7 @@ struct CaptainWords {
     QString word, rest;
 };
 
-std::map<QString, NewsPageStep>& steps()
+std::map<QString, NewsPageStep>& newsStepSteps()
 {
     static std::map<QString, NewsPageStep> registered;
     return registered;
@@ -149,7 +149,7 @@ Recordset pageRows(int page)
         QStringLiteral("SELECT * FROM tblHeadlines WHERE Page = ? ORDER BY NoArticle"), {page});
 }
 
-void writeRow(Recordset& rows, const ArticleSlot& slot)
+void newsStepWriteRow(Recordset& rows, const ArticleSlot& slot)
 {
     rows.Edit();
     rows.Set(QStringLiteral("Headline"), slot.Headline);
@@ -185,7 +185,7 @@ void writeFirstTurnPage1()
         if (rows.IsEOF())
             break;
         slot.Priority = 4;
-        writeRow(rows, slot);
+        newsStepWriteRow(rows, slot);
         rows.MoveNext();
     }
 }
@@ -199,7 +199,7 @@ void writePreseasonPages()
                 continue;
             if (rows.IsEOF())
                 break;
-            writeRow(rows, {story.Headline, story.Article, Run.AppFolder + story.Picture, 4});
+            newsStepWriteRow(rows, {story.Headline, story.Article, Run.AppFolder + story.Picture, 4});
             rows.MoveNext();
         }
     }
@@ -230,8 +230,8 @@ void runStep(const std::function<void()>& step, std::optional<DbError>& firstFai
 
 void runNamed(const QString& name, std::optional<DbError>& firstFailure)
 {
-    auto it = steps().find(name);
-    if (it != steps().end())
+    auto it = newsStepSteps().find(name);
+    if (it != newsStepSteps().end())
         runStep(it->second, firstFailure);
 }
 
@@ -353,30 +353,22 @@ const std::vector<PreseasonStory>& PreseasonStories()
 NewsPageStep RegisterNewsPageStep(const QString& name, NewsPageStep step)
 {
     NewsPageStep previous;
-    auto it = steps().find(name);
-    if (it != steps().end()) {
+    auto it = newsStepSteps().find(name);
+    if (it != newsStepSteps().end()) {
         previous = std::move(it->second);
-        steps().erase(it);
+        newsStepSteps().erase(it);
     }
     if (step)
-        steps()[name] = std::move(step);
+        newsStepSteps()[name] = std::move(step);
     return previous;
 }
 
-bool IsNewsPageStepRegistered(const QString& name) { return steps().count(name) > 0; }
+bool IsNewsPageStepRegistered(const QString& name) { return newsStepSteps().count(name) > 0; }
 
-void RunNewsPageStep(const QString& name)
-{
-    auto it = steps().find(name);
-    if (it == steps().end())
-        return;
-    const NewsPageStep step = it->second;
-    step();
-}
 
 const QStringList& NewsPageStepNames()
 {
-    static const QStringList names{NewsPageSteps::WritePage1LocalNews, NewsPageSteps::WritePage2LeagueNews,
+    static const QStringList names{NewsPageSteps::WriteAllStarArticle, NewsPageSteps::WritePage1LocalNews, NewsPageSteps::WritePage2LeagueNews,
                                    NewsPageSteps::RebasePage3Pictures, NewsPageSteps::WritePreseasonPage3,
                                    NewsPageSteps::WriteColumnistPage,  NewsPageSteps::RebasePage5Pictures};
     return names;
@@ -423,6 +415,9 @@ void ProceedWeek()
     }
 
     std::optional<DbError> failure;
+    // The all-star week's two lead stories; page 1 then writes its third row only.
+    if (Run.CurrentRound == 58)
+        runNamed(NewsPageSteps::WriteAllStarArticle, failure);
     runNamed(NewsPageSteps::WritePage1LocalNews, failure);
 
     bool generatePage2 = Run.CurrentRound != 58;

@@ -19,14 +19,13 @@ void FixPageTwoPictures();
 // by these names (from the registration function that RegisterAllScreens() calls); the news
 // step runs the ones registered and passes over the others.
 namespace NewsPageSteps {
+inline const QString WriteAllStarArticle = QStringLiteral("WriteAllStarArticle");  // week 58, rows 1 and 2 of page 1
 inline const QString WritePage1LocalNews = QStringLiteral("WritePage1LocalNews");
 inline const QString WritePage2LeagueNews = QStringLiteral("WritePage2LeagueNews");
 inline const QString RebasePage3Pictures = QStringLiteral("RebasePage3Pictures");
 inline const QString WritePreseasonPage3 = QStringLiteral("WritePreseasonPage3");
 inline const QString WriteColumnistPage = QStringLiteral("WriteColumnistPage");
 inline const QString RebasePage5Pictures = QStringLiteral("RebasePage5Pictures");
-// Called by page 1 in week 58 (the all-star selections), not by the sequence itself.
-inline const QString WriteAllStarArticle = QStringLiteral("WriteAllStarArticle");
 }  // namespace NewsPageSteps
 
 using NewsPageStep = std::function<void()>;
@@ -34,8 +33,6 @@ using NewsPageStep = std::function<void()>;
 // test can put it back. An empty step unregisters the name.
 NewsPageStep RegisterNewsPageStep(const QString& name, NewsPageStep step);
 bool IsNewsPageStepRegistered(const QString& name);
-// Runs the step registered under the name; nothing when none is.
-void RunNewsPageStep(const QString& name);
 // Every step the sequence calls, in its order, and those not registered yet.
 const QStringList& NewsPageStepNames();
 QStringList MissingNewsPageSteps();

@@ -13,7 +13,7 @@
 #include <algorithm>
 
 namespace {
-Recordset query(const QString& sql, const Params& params = {})
+Recordset turnPopUpsQuery(const QString& sql, const Params& params = {})
 {
     Recordset rs = LeagueConnection()->Query(sql, params);
     if (rs.RecordCount() > 0)
@@ -54,7 +54,7 @@ QStringList EventChoiceNames(const QString& position, const QString& userTeam)
     else
         return {};
     QStringList names;
-    for (Recordset rs = query(sql, {userTeam}); rs.HasCurrent(); rs.MoveNext())
+    for (Recordset rs = turnPopUpsQuery(sql, {userTeam}); rs.HasCurrent(); rs.MoveNext())
         names << rs.Field("Nom").toString();
     names.sort(Qt::CaseInsensitive);
     return names;
@@ -65,11 +65,11 @@ int ClampEmotion(int emotion) { return std::clamp(emotion, -2, 2); }
 void RecordEventChoice(const QString& userTeam, int eventNo, const QString& playerName)
 {
     auto db = LeagueConnection();
-    Recordset ev = query("SELECT * FROM tblEvents WHERE NoAuto = ?", {eventNo});
+    Recordset ev = turnPopUpsQuery("SELECT * FROM tblEvents WHERE NoAuto = ?", {eventNo});
     const int mood = ev.HasCurrent() ? ev.Field("MoodAffect").toInt() : 0;
     LeagueTransaction tx;
     for (const char* table : {"tblJoueurs", "tblGardiens"}) {
-        Recordset p = query(QStringLiteral("SELECT * FROM %1 WHERE Nom = ?").arg(QLatin1String(table)), {playerName});
+        Recordset p = turnPopUpsQuery(QStringLiteral("SELECT * FROM %1 WHERE Nom = ?").arg(QLatin1String(table)), {playerName});
         if (p.HasCurrent()) {
             p.Edit();
             p.Set("Emotion", ClampEmotion(p.Field("Emotion").toInt() + mood));
@@ -78,7 +78,7 @@ void RecordEventChoice(const QString& userTeam, int eventNo, const QString& play
         }
     }
     const Params values{userTeam, QString::number(eventNo), playerName};
-    Recordset lll = query("SELECT * FROM tblMultiGMActions WHERE UniqueIdent = 'LLL'");
+    Recordset lll = turnPopUpsQuery("SELECT * FROM tblMultiGMActions WHERE UniqueIdent = 'LLL'");
     if (lll.HasCurrent()) {
         lll.Edit();
     } else {
@@ -102,13 +102,13 @@ QString EventMusicPath(const QString& appFolder, const QString& sound)
 QList<FaxLine> WaiverFaxLines()
 {
     QList<FaxLine> lines;
-    for (Recordset rs = query("SELECT * FROM tblJoueurs WHERE Ballot = 1 AND Equipe <> 'FA'"); rs.HasCurrent();
+    for (Recordset rs = turnPopUpsQuery("SELECT * FROM tblJoueurs WHERE Ballot = 1 AND Equipe <> 'FA'"); rs.HasCurrent();
          rs.MoveNext()) {
         const QString nom = rs.Field("Nom").toString();
         lines.append({nom + " (" + rs.Field("Position").toString() + "), par " + rs.Field("Equipe").toString(), nom,
                       false});
     }
-    for (Recordset rs = query("SELECT * FROM tblGardiens WHERE Ballot = 1 AND Equipe <> 'FA'"); rs.HasCurrent();
+    for (Recordset rs = turnPopUpsQuery("SELECT * FROM tblGardiens WHERE Ballot = 1 AND Equipe <> 'FA'"); rs.HasCurrent();
          rs.MoveNext()) {
         const QString nom = rs.Field("Nom").toString();
         lines.append({nom + " (G), par " + rs.Field("Equipe").toString(), nom, true});
@@ -164,7 +164,7 @@ void ShowTurnPopUps()
     }
     if (RunEnded())
         return;
-    Recordset prospects = query("SELECT * FROM tblMultiPopUp WHERE PopUpType = 'Prospect' AND Equipe = ?",
+    Recordset prospects = turnPopUpsQuery("SELECT * FROM tblMultiPopUp WHERE PopUpType = 'Prospect' AND Equipe = ?",
                                 {Run.UserTeam});
     for (; prospects.HasCurrent() && !RunEnded(); prospects.MoveNext()) {
         Run.ScoutReportPopUp = true;
@@ -184,7 +184,7 @@ void ShowEventPopUp()
         return;
     Run.CurrentEventNo = Run.MainRecordset.Field("Value1").toShort();
     const QString playerText = Run.MainRecordset.Field("Value2").toString();
-    Recordset ev = query("SELECT * FROM tblEvents WHERE NoAuto = ?", {Run.CurrentEventNo});
+    Recordset ev = turnPopUpsQuery("SELECT * FROM tblEvents WHERE NoAuto = ?", {Run.CurrentEventNo});
     if (!ev.HasCurrent())
         return;  // an event number the league file does not hold: nothing to show
 

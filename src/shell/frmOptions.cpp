@@ -13,7 +13,7 @@
 
 namespace {
 template <typename F>
-void guarded(F&& work)
+void frmOptionsGuarded(F&& work)
 {
     try {
         work();
@@ -59,7 +59,7 @@ frmOptions::frmOptions(QWidget* parent) : QWidget(parent)
 void frmOptions::Form_Load()
 {
     OptionsLoaded = false;
-    guarded([this] {
+    frmOptionsGuarded([this] {
         OpenLeagueQuery(QStringLiteral("tblSettings"));
         const Value sound = Run.MainRecordset["Sound"];
         if (!sound.isNull() && !sound.toBool())
@@ -79,7 +79,7 @@ void frmOptions::Form_Load()
 void frmOptions::Check1_Click()
 {
     const bool soundOn = !Check1->isChecked();
-    guarded([soundOn] {
+    frmOptionsGuarded([soundOn] {
         OpenLeagueQuery(QStringLiteral("tblSettings"));
         Run.MainRecordset.Edit();
         Run.MainRecordset.Set(QStringLiteral("Sound"), soundOn);
@@ -96,7 +96,7 @@ void frmOptions::Slider1_Click()
     if (!OptionsLoaded)
         return;
     const int rate = Slider1->value();
-    guarded([rate] {
+    frmOptionsGuarded([rate] {
         OpenLeagueQuery(QStringLiteral("SELECT * FROM tblTeam WHERE Equipe = ?"), {Run.UserTeam});
         Run.MainRecordset.Edit();
         Run.MainRecordset.Set(QStringLiteral("GoalieRate"), rate);

@@ -14,7 +14,7 @@
 
 namespace {
 template <typename T>
-T* named(QWidget* parent, const char* name)
+T* frmQuizNamed(QWidget* parent, const char* name)
 {
     T* w = new T(parent);
     w->setObjectName(QString::fromLatin1(name));
@@ -27,17 +27,17 @@ frmQuiz::frmQuiz(QWidget* parent) : QWidget(parent)
     setObjectName("frmQuiz");
     setWindowTitle("Quiz du débutant");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    Label1 = named<QLabel>(this, "Label1");
-    Label2 = named<QLabel>(this, "Label2");
-    Label3 = named<QLabel>(this, "Label3");
-    Label4 = named<QLabel>(this, "Label4");
-    Label5 = named<QLabel>(this, "Label5");
-    Label6 = named<QLabel>(this, "Label6");
-    Image1 = named<QPushButton>(this, "Image1");
-    Image2 = named<QPushButton>(this, "Image2");
-    Image3 = named<QPushButton>(this, "Image3");
-    Image4 = named<QPushButton>(this, "Image4");
-    Image5 = named<QPushButton>(this, "Image5");
+    Label1 = frmQuizNamed<QLabel>(this, "Label1");
+    Label2 = frmQuizNamed<QLabel>(this, "Label2");
+    Label3 = frmQuizNamed<QLabel>(this, "Label3");
+    Label4 = frmQuizNamed<QLabel>(this, "Label4");
+    Label5 = frmQuizNamed<QLabel>(this, "Label5");
+    Label6 = frmQuizNamed<QLabel>(this, "Label6");
+    Image1 = frmQuizNamed<QPushButton>(this, "Image1");
+    Image2 = frmQuizNamed<QPushButton>(this, "Image2");
+    Image3 = frmQuizNamed<QPushButton>(this, "Image3");
+    Image4 = frmQuizNamed<QPushButton>(this, "Image4");
+    Image5 = frmQuizNamed<QPushButton>(this, "Image5");
     Image5->setText("OK");
     Label2->setWordWrap(true);
     m_checks = {Image1, Image2, Image3, Image4};

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 namespace {
-void guarded(const QString& what, const std::function<void()>& work)
+void frmUselessGuarded(const QString& what, const std::function<void()>& work)
 {
     try {
         work();
@@ -91,7 +91,7 @@ QStringList AsymmetricDistances()
 void frmUseless::Command2_Click()
 {
     UseDefaultLeagueFile();
-    guarded(QStringLiteral("Remise à zéro des records"), [] {
+    frmUselessGuarded(QStringLiteral("Remise à zéro des records"), [] {
         ResetAllTimeRecords();
         MsgBox(QStringLiteral("Allo"));
     });
@@ -100,7 +100,7 @@ void frmUseless::Command2_Click()
 void frmUseless::Command1_Click()
 {
     UseDefaultLeagueFile();
-    guarded(QStringLiteral("Vérification des distances"), [] {
+    frmUselessGuarded(QStringLiteral("Vérification des distances"), [] {
         for (const QString& pair : AsymmetricDistances())
             MsgBox(pair);
         MsgBox(QStringLiteral("Finish"));

@@ -17,7 +17,7 @@ constexpr int kRowHeight = 375;
 const char* const kHeadingTexts[StandingsColumnCount] = {"Équipe", "Matchs", "V", "D", "DP", "DF", "PTS",
                                                           "BP", "BC", "Domicile", "Étranger", "Séquence", "Dernier 10"};
 // The sort of each heading; the streak heading sorts nothing.
-constexpr StandingsSort kSorts[StandingsColumnCount] = {
+constexpr StandingsSort kStandingsGridScreenSorts[StandingsColumnCount] = {
     StandingsSort::Team,           StandingsSort::Games,          StandingsSort::Wins,     StandingsSort::Losses,
     StandingsSort::OvertimeLosses, StandingsSort::ShootoutLosses, StandingsSort::Points,   StandingsSort::GoalsFor,
     StandingsSort::GoalsAgainst,   StandingsSort::Home,           StandingsSort::Road,     StandingsSort::Default,
@@ -69,7 +69,7 @@ StandingsGridScreen::StandingsGridScreen(const QString& name, const Geometry& g,
         if (c == kStreakColumn)
             h->setCursor(Qt::ArrowCursor);
         else
-            connect(h, &HeadLabel::clicked, this, [this, c] { ShowOrder(kSorts[c]); });
+            connect(h, &HeadLabel::clicked, this, [this, c] { ShowOrder(kStandingsGridScreenSorts[c]); });
         Headings.push_back(h);
     }
 

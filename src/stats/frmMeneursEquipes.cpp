@@ -17,7 +17,7 @@ namespace {
 
 const QString kCaption = QStringLiteral("Meneurs Équipes");
 const std::vector<int> kStops{66, 102, -164, -213, -263, -325, -412};
-constexpr int kListTop = 1200 / 15;
+constexpr int kMeneursEquipesListTop = 1200 / 15;
 
 QLabel* panelLabel(QWidget* parent, const char* name, int l, int t, int w, int h, bool bold9_75 = false)
 {
@@ -52,7 +52,7 @@ frmMeneursEquipes::frmMeneursEquipes(QWidget* parent) : QWidget(parent)
 
     List1 = new TabListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(TwipsToPixels(240), kListTop, TwipsToPixels(9735), TwipsToPixels(3960));
+    List1->setGeometry(TwipsToPixels(240), kMeneursEquipesListTop, TwipsToPixels(9735), TwipsToPixels(3960));
 
     struct Head {
         HeadLabel** member;
@@ -155,8 +155,8 @@ void frmMeneursEquipes::UpdateCaption()
         Label12->setText(panel->record);
         if (panel->divisionRank)
             Label11->setText(*panel->divisionRank);
-        if (panel->bestScorer)
-            Label13->setText(*panel->bestScorer);
+        // A club without a skater has no best scorer: the previous club's must not stay.
+        Label13->setText(panel->bestScorer.value_or(QString()));
     });
 }
 

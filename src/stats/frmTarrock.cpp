@@ -13,12 +13,12 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Le Coin à Tarrock Zolto");
-const char* const kHeadingNames[] = {"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label14", "Label15"};
+const QString kTarrockCaption = QStringLiteral("Le Coin à Tarrock Zolto");
+const char* const kTarrockHeadingNames[] = {"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label14", "Label15"};
 const char* const kHeadingTitles[] = {"Nom", "Combats", "V", "D", "N", "Durée moy", "Mises en échec", "Rating Tarrock"};
 constexpr int kHeadingLefts[] = {16, 128, 216, 248, 288, 314, 408, 560};
-constexpr int kHeadingTop = 380;
-constexpr int kListTop = 402;
+constexpr int kTarrockHeadingTop = 380;
+constexpr int kTarrockListTop = 402;
 
 QFont boardFont()
 {
@@ -52,7 +52,7 @@ PictureBox* photo(QWidget* parent, const char* name, const QRect& geometry)
 frmTarrock::frmTarrock(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmTarrock"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kTarrockCaption);
     setFixedSize(703, 591);
 
     Image1 = photo(this, "Image1", QRect(583, 8, 112, 140));
@@ -65,9 +65,9 @@ frmTarrock::frmTarrock(QWidget* parent) : QWidget(parent)
 
     const QStringList& queries = FighterHeadingQueries();
     for (int c = 0; c < 8; ++c) {
-        auto* h = new HeadLabel(QString::fromLatin1(kHeadingNames[c]), this);
+        auto* h = new HeadLabel(QString::fromLatin1(kTarrockHeadingNames[c]), this);
         const int right = c + 1 < 8 ? kHeadingLefts[c + 1] : 688;
-        h->setGeometry(kHeadingLefts[c], kHeadingTop, right - kHeadingLefts[c], 20);
+        h->setGeometry(kHeadingLefts[c], kTarrockHeadingTop, right - kHeadingLefts[c], 20);
         const QString query = queries[c];
         connect(h, &HeadLabel::clicked, this, [this, query] {
             Run.QueryText = query;
@@ -81,7 +81,7 @@ frmTarrock::frmTarrock(QWidget* parent) : QWidget(parent)
     QFont listFont(QStringLiteral("MS Sans Serif"));
     listFont.setPointSizeF(9.75);
     List1->setFont(listFont);
-    List1->setGeometry(15, kListTop, 673, 164);
+    List1->setGeometry(15, kTarrockListTop, 673, 164);
 
     Form_Load();
 }
@@ -97,7 +97,7 @@ void frmTarrock::Form_Load()
 
 void frmTarrock::UpdateList()
 {
-    RunGuarded(kCaption, [this] {
+    RunGuarded(kTarrockCaption, [this] {
         List1->clear();
         List1->addItems(FighterLines(Run.QueryText));
         if (List1->count() > 0)

@@ -49,10 +49,10 @@ private:
     QStringList m_facts;
 };
 
-Recordset query(const QString& sql, const Params& params = {}) { return LeagueConnection()->Query(sql, params); }
+Recordset goalieFactsQuery(const QString& sql, const Params& params = {}) { return LeagueConnection()->Query(sql, params); }
 
 // The club's goalies, with the rest of the condition and the order after the club.
-Recordset clubGoalies(const QString& tail) { return query(QStringLiteral("SELECT * FROM tblGardiens WHERE Equipe = ?") + tail, {Run.UserTeam}); }
+Recordset clubGoalies(const QString& tail) { return goalieFactsQuery(QStringLiteral("SELECT * FROM tblGardiens WHERE Equipe = ?") + tail, {Run.UserTeam}); }
 
 QString num(const Recordset& rs, const char* field) { return GoalieNumberText(rs[QLatin1String(field)]); }
 QString mba(const Recordset& rs, const char* field) { return FormatNumber(rs[QLatin1String(field)].toDouble(), QStringLiteral("0.00")); }
@@ -66,7 +66,7 @@ QString pct(const Recordset& rs, const char* field)
 void leagueRanking(FactList& facts, const QString& sql, int bound,
                    const std::function<QString(const Recordset&, int)>& sentence)
 {
-    Recordset rs = query(sql);
+    Recordset rs = goalieFactsQuery(sql);
     for (int rank = 1; rank <= bound && rs.HasCurrent() && !facts.full(); ++rank, rs.MoveNext()) {
         if (rs["Equipe"].toString().compare(Run.UserTeam, Qt::CaseInsensitive) == 0)
             facts.add(sentence(rs, rank));

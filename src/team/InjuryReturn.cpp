@@ -291,5 +291,5 @@ void QueueReturnNews(const QString& returning, const QString& dressed, bool skat
         formB = RoundHalfEven(double(Rnd())) != 0.0;
     const QString article = ReturnArticle(returning, stats, dressed, Run.CurrentRound, formB);
 
-    QueueActionArticle(1, {headline, article, PlayerPicture(returning), 7});
+    QueueActionArticle(1, {headline, article, NewsPlayerPicture(returning), 7});
 }

@@ -14,7 +14,7 @@
 #include <QPushButton>
 
 namespace {
-const QString kCaption = QStringLiteral("Ligues Mineures");
+const QString kMineursCaption = QStringLiteral("Ligues Mineures");
 const std::vector<int> kSkaterStops{76, 126, -162, -189, -213, -239, -264, -293, -317, -342, -370, -395, -421};
 const std::vector<int> kGoalieStops{72, 128, -161, -192, -216, -239, -264, -290, -315, -342, -373, -396, -421};
 
@@ -36,7 +36,7 @@ void fill(QListWidget* list, const QStringList& lines)
 frmMineurs::frmMineurs(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmMineurs"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kMineursCaption);
     setFixedSize(800, 600);
 
     auto button = [this](const char* name, const QString& text, int x, int y) {
@@ -178,7 +178,7 @@ void frmMineurs::UpdateList1()
 {
     List1->clear();
     List2->clear();
-    RosterGuarded(kCaption, [this] {
+    RosterGuarded(kMineursCaption, [this] {
         fill(List1, FarmSkaterStatLines(Run.UserTeam, m_skaterSort));
         fill(List2, FarmGoalieStatLines(Run.UserTeam, m_goalieSort));
     });
@@ -188,7 +188,7 @@ void frmMineurs::UpdateOtherLists()
 {
     List3->clear();
     List4->clear();
-    RosterGuarded(kCaption, [this] {
+    RosterGuarded(kMineursCaption, [this] {
         fill(List3, CallUpOrderLines(Run.UserTeam, PlayerKind::Skater));
         fill(List4, CallUpOrderLines(Run.UserTeam, PlayerKind::Goalie));
     });
@@ -196,7 +196,7 @@ void frmMineurs::UpdateOtherLists()
 
 void frmMineurs::TemporaryFix()
 {
-    RosterGuarded(kCaption, [] { RenumberFarmOrder(Run.UserTeam); });
+    RosterGuarded(kMineursCaption, [] { RenumberFarmOrder(Run.UserTeam); });
 }
 
 void frmMineurs::sortSkaters(FarmSkaterSort sort)
@@ -217,7 +217,7 @@ void frmMineurs::moveInOrder(PlayerKind kind, int direction)
 {
     QListWidget* list = kind == PlayerKind::Skater ? List3 : List4;
     int select = -1;
-    RosterGuarded(kCaption, [&] { select = MoveInCallUpOrder(Run.UserTeam, kind, list->currentRow(), direction); });
+    RosterGuarded(kMineursCaption, [&] { select = MoveInCallUpOrder(Run.UserTeam, kind, list->currentRow(), direction); });
     if (select < 0)
         return;
     UpdateOtherLists();
@@ -248,7 +248,7 @@ void frmMineurs::card(PlayerKind kind)
     const QString nom = selectedName(kind == PlayerKind::Skater ? List1 : List2);
     if (nom.isEmpty())
         return;
-    RosterGuarded(kCaption, [&] {
+    RosterGuarded(kMineursCaption, [&] {
         ShowPlayerCard(nom, CallerTags::Mineurs, kind == PlayerKind::Goalie ? CardKind::Goalie : CardKind::Skater);
     });
 }

@@ -14,13 +14,13 @@
 #include <QPushButton>
 
 namespace {
-const QString kCaption = QStringLiteral("Monter un joueur");
+const QString kMonterCaption = QStringLiteral("Monter un joueur");
 }
 
 frmMonter::frmMonter(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmMonter"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kMonterCaption);
     setFixedSize(420, 360);
     Image1 = new PictureBox(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -52,7 +52,7 @@ void frmMonter::Form_Load()
     // Kept for this opening: a card opened from here borrows PlayerName and CallerTag.
     m_farmName = Run.PlayerName;
     m_kind = Run.CallerTag == CallerTags::Joueurs ? PlayerKind::Skater : PlayerKind::Goalie;
-    RosterGuarded(kCaption, [this] {
+    RosterGuarded(kMonterCaption, [this] {
         List1->addItems(ClubPlayerLines(Run.UserTeam, m_kind));
         if (List1->count() > 0)
             List1->setCurrentRow(0);
@@ -79,7 +79,7 @@ void frmMonter::Command1_Click()
         return;
     CallUpResult result = CallUpResult::NotAvailable;
     bool failed = true;
-    RosterGuarded(kCaption, [&] {
+    RosterGuarded(kMonterCaption, [&] {
         result = CallUpPlayer(Run.UserTeam, m_kind, m_farmName, clubName);
         failed = false;
     });
@@ -106,5 +106,5 @@ void frmMonter::Command3_Click()
     if (nom.isEmpty())
         return;
     // The card keeps this dialog's word and player and gives them back, with the focus, as it closes.
-    RosterGuarded(kCaption, [&] { ShowPlayerCard(nom, CallerTags::Monter); });
+    RosterGuarded(kMonterCaption, [&] { ShowPlayerCard(nom, CallerTags::Monter); });
 }

@@ -17,24 +17,24 @@
 #include <QValueAxis>
 
 namespace {
-constexpr int tw(int twips) { return twips / 15; }
+constexpr int frmProfondeurTw(int twips) { return twips / 15; }
 }
 
 frmProfondeur::frmProfondeur(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmProfondeur"));
     setWindowTitle(QStringLiteral("Profondeur"));
-    setFixedSize(tw(12000), tw(8400));
+    setFixedSize(frmProfondeurTw(12000), frmProfondeurTw(8400));
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setGeometry(tw(240), tw(240), tw(3000), tw(330));
+    Combo1->setGeometry(frmProfondeurTw(240), frmProfondeurTw(240), frmProfondeurTw(3000), frmProfondeurTw(330));
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->setGeometry(tw(3480), tw(240), tw(3000), tw(330));
+    Combo2->setGeometry(frmProfondeurTw(3480), frmProfondeurTw(240), frmProfondeurTw(3000), frmProfondeurTw(330));
     MSChart1 = new QChartView(this);
     MSChart1->setObjectName(QStringLiteral("MSChart1"));
-    MSChart1->setGeometry(tw(240), tw(720), tw(11520), tw(7440));
+    MSChart1->setGeometry(frmProfondeurTw(240), frmProfondeurTw(720), frmProfondeurTw(11520), frmProfondeurTw(7440));
     MSChart1->setRenderHint(QPainter::Antialiasing);
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });

@@ -14,14 +14,14 @@
 #include <QPushButton>
 
 namespace {
-const QString kCaption = QStringLiteral("Camp des recrues");
+const QString kRookieCampCaption = QStringLiteral("Camp des recrues");
 const std::vector<int> kStops{60, 92, 135, 188, 235};
 }  // namespace
 
 frmRookieCamp::frmRookieCamp(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmRookieCamp"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kRookieCampCaption);
     setFixedSize(560, 440);
     List1 = new TabListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
@@ -68,7 +68,7 @@ void frmRookieCamp::Form_Load()
 void frmRookieCamp::fill(RookieSort sort)
 {
     List1->clear();
-    RosterGuarded(kCaption, [&] {
+    RosterGuarded(kRookieCampCaption, [&] {
         List1->addItems(RookieCampLines(Run.UserTeam, sort));
         if (List1->count() > 0)
             List1->setCurrentRow(0);
@@ -80,7 +80,7 @@ void frmRookieCamp::UpdateList1() { fill(RookieSort::Nom); }
 void frmRookieCamp::RookiesUpdate()
 {
     // The screen stays painted during the draws; the user's clicks wait until the ratings are written.
-    RosterGuarded(kCaption, [] {
+    RosterGuarded(kRookieCampCaption, [] {
         ::RookiesUpdate(Run.UserTeam, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     });
 }
@@ -91,7 +91,7 @@ void frmRookieCamp::Command1_Click()
     if (!item)
         return;
     const QString nom = NameBefore(item->text(), QLatin1Char('\t'));
-    RosterGuarded(kCaption, [&] { ShowPlayerCard(nom, CallerTags::Rookie); });
+    RosterGuarded(kRookieCampCaption, [&] { ShowPlayerCard(nom, CallerTags::Rookie); });
 }
 
 void frmRookieCamp::Command2_Click() { close(); }

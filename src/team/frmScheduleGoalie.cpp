@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int tw(int twips) { return twips / 15; }
+constexpr int frmScheduleGoalieTw(int twips) { return twips / 15; }
 
 const QColor kSelected(0, 255, 0);
 const QColor kUnselected(Qt::white);
@@ -57,7 +57,7 @@ frmScheduleGoalie::frmScheduleGoalie(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmScheduleGoalie"));
     setWindowTitle(QStringLiteral("Scheduler les gardiens"));
-    setFixedSize(tw(11400), tw(6700));
+    setFixedSize(frmScheduleGoalieTw(11400), frmScheduleGoalieTw(6700));
     setAutoFillBackground(true);
     QPalette bg = palette();
     bg.setColor(QPalette::Window, QColor(16, 24, 48));
@@ -65,10 +65,10 @@ frmScheduleGoalie::frmScheduleGoalie(QWidget* parent) : QWidget(parent)
 
     Picture9 = new QLabel(this);
     Picture9->setObjectName(QStringLiteral("Picture9"));
-    Picture9->setGeometry(tw(120), tw(120), tw(2160), tw(1200));
+    Picture9->setGeometry(frmScheduleGoalieTw(120), frmScheduleGoalieTw(120), frmScheduleGoalieTw(2160), frmScheduleGoalieTw(1200));
     Label11 = new QLabel(this);
     Label11->setObjectName(QStringLiteral("Label11"));
-    Label11->setGeometry(tw(240), tw(480), tw(1800), tw(300));
+    Label11->setGeometry(frmScheduleGoalieTw(240), frmScheduleGoalieTw(480), frmScheduleGoalieTw(1800), frmScheduleGoalieTw(300));
 
     QFont rowFont(QStringLiteral("Comic Sans MS"));
     rowFont.setPointSizeF(9.75);
@@ -89,7 +89,7 @@ frmScheduleGoalie::frmScheduleGoalie(QWidget* parent) : QWidget(parent)
             l->setObjectName(QStringLiteral("Label%1").arg(number));
             l->setText(rowNames[c]);
             l->setFont(rowFont);
-            l->setGeometry(tw(kColumnLefts[c]), tw(row == 1 ? kRow1Top : kRow2Top), tw(width), tw(300));
+            l->setGeometry(frmScheduleGoalieTw(kColumnLefts[c]), frmScheduleGoalieTw(row == 1 ? kRow1Top : kRow2Top), frmScheduleGoalieTw(width), frmScheduleGoalieTw(300));
             if (c > 0)
                 l->setAlignment(Qt::AlignCenter);
             setTextColour(l, kUnselected);
@@ -109,16 +109,16 @@ frmScheduleGoalie::frmScheduleGoalie(QWidget* parent) : QWidget(parent)
 
     Label43 = new GoalieRowLabel(this);
     Label43->setObjectName(QStringLiteral("Label43"));
-    Label43->setGeometry(tw(10080), tw(480), tw(375), tw(255));
+    Label43->setGeometry(frmScheduleGoalieTw(10080), frmScheduleGoalieTw(480), frmScheduleGoalieTw(375), frmScheduleGoalieTw(255));
     connect(Label43, &GoalieRowLabel::clicked, this, &frmScheduleGoalie::Label43_Click);
     Label44 = new GoalieRowLabel(this);
     Label44->setObjectName(QStringLiteral("Label44"));
-    Label44->setGeometry(tw(10080), tw(1080), tw(375), tw(255));
+    Label44->setGeometry(frmScheduleGoalieTw(10080), frmScheduleGoalieTw(1080), frmScheduleGoalieTw(375), frmScheduleGoalieTw(255));
     connect(Label44, &GoalieRowLabel::clicked, this, &frmScheduleGoalie::Label44_Click);
 
     Command1 = new QPushButton(QStringLiteral("Fiche du gardien"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(tw(2280), tw(1440), tw(7200), tw(600));
+    Command1->setGeometry(frmScheduleGoalieTw(2280), frmScheduleGoalieTw(1440), frmScheduleGoalieTw(7200), frmScheduleGoalieTw(600));
     connect(Command1, &QPushButton::clicked, this, &frmScheduleGoalie::Command1_Click);
 
     QFont slotFont = font();
@@ -127,7 +127,7 @@ frmScheduleGoalie::frmScheduleGoalie(QWidget* parent) : QWidget(parent)
         const int left = kSlotLeft + kSlotStep * (k - 1);
         auto* b = new QLabel(kGoalieEmptySlot, this);
         b->setObjectName(QStringLiteral("LabelB%1").arg(k));
-        b->setGeometry(tw(left), tw(2520), tw(1335), tw(240));
+        b->setGeometry(frmScheduleGoalieTw(left), frmScheduleGoalieTw(2520), frmScheduleGoalieTw(1335), frmScheduleGoalieTw(240));
         b->setFont(slotFont);
         b->setAlignment(Qt::AlignCenter);
         b->setStyleSheet(QStringLiteral("QLabel { color: white; background: black; border: 1px solid white; }"));
@@ -135,7 +135,7 @@ frmScheduleGoalie::frmScheduleGoalie(QWidget* parent) : QWidget(parent)
 
         auto* p = new GoalieDropPicture(this);
         p->setObjectName(QStringLiteral("Picture%1").arg(k));
-        p->setGeometry(tw(left), tw(2760), tw(975), tw(1455));
+        p->setGeometry(frmScheduleGoalieTw(left), frmScheduleGoalieTw(2760), frmScheduleGoalieTw(975), frmScheduleGoalieTw(1455));
         connect(p, &GoalieDropPicture::dropped, this, [this, k] { Picture_DragDrop(k); });
         connect(p, &GoalieDropPicture::doubleClicked, this, [this, k] { Picture_DblClick(k); });
         connect(p, &GoalieDropPicture::clearRequested, this, [this, k] { Picture_DblClick(k); });
@@ -148,14 +148,14 @@ frmScheduleGoalie::frmScheduleGoalie(QWidget* parent) : QWidget(parent)
 
         auto* img = new PictureBox(this);
         img->setObjectName(QStringLiteral("Image%1").arg(k));
-        img->setGeometry(tw(left), tw(4320), tw(975), tw(975));
+        img->setGeometry(frmScheduleGoalieTw(left), frmScheduleGoalieTw(4320), frmScheduleGoalieTw(975), frmScheduleGoalieTw(975));
         img->setMouseTracking(true);
         img->installEventFilter(this);
         Image[k - 1] = img;
 
         auto* home = new QLabel(this);
         home->setObjectName(QStringLiteral("Label%1").arg(k));
-        home->setGeometry(tw(left), tw(5400), tw(1335), tw(255));
+        home->setGeometry(frmScheduleGoalieTw(left), frmScheduleGoalieTw(5400), frmScheduleGoalieTw(1335), frmScheduleGoalieTw(255));
         setTextColour(home, kUnselected);
         Label[k - 1] = home;
 
@@ -169,7 +169,7 @@ frmScheduleGoalie::frmScheduleGoalie(QWidget* parent) : QWidget(parent)
     QFont factsFont(QStringLiteral("Comic Sans MS"));
     factsFont.setPointSize(18);
     lblFacts->setFont(factsFont);
-    lblFacts->setGeometry(tw(240), tw(6080), width() - tw(480), tw(480));
+    lblFacts->setGeometry(frmScheduleGoalieTw(240), frmScheduleGoalieTw(6080), width() - frmScheduleGoalieTw(480), frmScheduleGoalieTw(480));
     setTextColour(lblFacts, kUnselected);
 
     Timer1 = new QTimer(this);
@@ -178,7 +178,7 @@ frmScheduleGoalie::frmScheduleGoalie(QWidget* parent) : QWidget(parent)
 
     pctDrag = new QLabel(this);
     pctDrag->setObjectName(QStringLiteral("pctDrag"));
-    pctDrag->setGeometry(tw(240), tw(240), tw(1095), tw(1455));
+    pctDrag->setGeometry(frmScheduleGoalieTw(240), frmScheduleGoalieTw(240), frmScheduleGoalieTw(1095), frmScheduleGoalieTw(1455));
     pctDrag->setVisible(false);
 
     HideCloseBox(this);
@@ -465,7 +465,7 @@ void frmScheduleGoalie::paintEvent(QPaintEvent* event)
     painter.setFont(f);
     for (int c = 0; c < 11; ++c) {
         const int width = c == 0 ? 1800 : (c + 1 < 11 ? kColumnLefts[c + 1] - kColumnLefts[c] : 800);
-        painter.drawText(QRect(tw(kColumnLefts[c]), tw(240), tw(width), tw(300)),
+        painter.drawText(QRect(frmScheduleGoalieTw(kColumnLefts[c]), frmScheduleGoalieTw(240), frmScheduleGoalieTw(width), frmScheduleGoalieTw(300)),
                          c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter,
                          QString::fromLatin1(kColumnHeads[c]));
     }

@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int tw(int twips) { return twips / 15; }
-constexpr std::array<int, 4> kColumnLefts{240, 3120, 6000, 8880};
+constexpr int frmScheduleGoalieCampTw(int twips) { return twips / 15; }
+constexpr std::array<int, 4> kScheduleGoalieCampColumnLefts{240, 3120, 6000, 8880};
 constexpr int kColumnWidth = 2415;
 
 // A list shows the stored text when it offers it, else nothing.
@@ -30,17 +30,17 @@ frmScheduleGoalieCamp::frmScheduleGoalieCamp(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmScheduleGoalieCamp"));
     setWindowTitle(QStringLiteral("Scheduler les gardiens (Camp)"));
-    setFixedSize(tw(11500), tw(6200));
+    setFixedSize(frmScheduleGoalieCampTw(11500), frmScheduleGoalieCampTw(6200));
 
     QFont listFont(QStringLiteral("MS Sans Serif"));
     listFont.setPointSizeF(9.75);
     std::array<PictureBox*, 4> logos{};
     std::array<QPushButton*, 8> buttons{};
     for (int j = 1; j <= 4; ++j) {
-        const int left = kColumnLefts[j - 1];
+        const int left = kScheduleGoalieCampColumnLefts[j - 1];
         auto* logo = new PictureBox(this);
         logo->setFrameStyle(QFrame::Box | QFrame::Plain);
-        logo->setGeometry(tw(left + (kColumnWidth - 1080) / 2), tw(360), tw(1080), tw(960));
+        logo->setGeometry(frmScheduleGoalieCampTw(left + (kColumnWidth - 1080) / 2), frmScheduleGoalieCampTw(360), frmScheduleGoalieCampTw(1080), frmScheduleGoalieCampTw(960));
         logos[j - 1] = logo;
         const int tops[3] = {2040, 3720, 5400};
         for (int i = 0; i < 3; ++i) {
@@ -49,7 +49,7 @@ frmScheduleGoalieCamp::frmScheduleGoalieCamp(QWidget* parent) : QWidget(parent)
             c->setObjectName(QStringLiteral("Combo%1").arg(index));
             c->setEditable(false);
             c->setFont(listFont);
-            c->setGeometry(tw(left), tw(tops[i]), tw(kColumnWidth), tw(330));
+            c->setGeometry(frmScheduleGoalieCampTw(left), frmScheduleGoalieCampTw(tops[i]), frmScheduleGoalieCampTw(kColumnWidth), frmScheduleGoalieCampTw(330));
             connect(c, &QComboBox::activated, this, [this, index] { Combo_Click(index); });
             m_combos[index - 1] = c;
         }
@@ -57,7 +57,7 @@ frmScheduleGoalieCamp::frmScheduleGoalieCamp(QWidget* parent) : QWidget(parent)
             const int index = j + 4 * second;
             auto* b = new QPushButton(QStringLiteral("Fiche"), this);
             b->setObjectName(QStringLiteral("Command%1").arg(index));
-            b->setGeometry(tw(left), tw(second ? 4200 : 2520), tw(kColumnWidth), tw(450));
+            b->setGeometry(frmScheduleGoalieCampTw(left), frmScheduleGoalieCampTw(second ? 4200 : 2520), frmScheduleGoalieCampTw(kColumnWidth), frmScheduleGoalieCampTw(450));
             connect(b, &QPushButton::clicked, this, [this, index] { Command_Click(index); });
             buttons[index - 1] = b;
         }

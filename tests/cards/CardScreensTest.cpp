@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString nbsp(QChar(0x00A0));
+const QString cardScreensTestNbsp(QChar(0x00A0));
 
 // A small league: the user's club, another club, a skater with every field the card shows, his
 // teammates and a goalie.
@@ -80,6 +80,21 @@ protected:
     ScriptedDialogs dialogs;
 };
 
+TEST_F(Cards, ANameHeldTwiceIsAcceptedAndItsCardShowsTheFirstRow)
+{
+    league.AddSkater("Bobby.Orr", "FA", "C", {{"Age", 40}});
+    league.AddGoalie("Ken.Dryden", "Boston", {{"Age", 41}});
+    EXPECT_EQ(league.Count("tblJoueurs", "Nom = 'Bobby.Orr'"), 2);
+    EXPECT_EQ(league.Count("tblGardiens", "Nom = 'Ken.Dryden'"), 2);
+    auto* card = open<frmCarteJoueur>("Bobby.Orr", CallerTags::FindPlayer);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->Label6->text(), "Boston");
+    UnloadChildScreens();
+    auto* goalie = qobject_cast<frmCarteGardien*>(ShowPlayerCard("Ken.Dryden", CallerTags::FindPlayer, CardKind::Goalie));
+    ASSERT_TRUE(goalie);
+    EXPECT_EQ(goalie->Label6->text(), "Montreal");
+}
+
 TEST_F(Cards, PlayerCardShowsTheFieldsOfHisRow)
 {
     auto* card = open<frmCarteJoueur>("Bob.Gainey", CallerTags::FindPlayer);
@@ -92,7 +107,7 @@ TEST_F(Cards, PlayerCardShowsTheFieldsOfHisRow)
     EXPECT_EQ(card->Label5->text(), "Canada");
     EXPECT_EQ(card->Label6->text(), "Montreal");
     EXPECT_EQ(card->Label7->text(), "8 ans");
-    EXPECT_EQ(card->Label8->text(), "1" + nbsp + "250" + nbsp + "000 $ pendant 1 ans");
+    EXPECT_EQ(card->Label8->text(), "1" + cardScreensTestNbsp + "250" + cardScreensTestNbsp + "000 $ pendant 1 ans");
     EXPECT_EQ(card->Label9->text(), "LW (Double-cliquez pour changer sa position)");
     EXPECT_EQ(card->Label11->text(), QString::fromUtf8("Repêché par Montreal en 1973 (8e)"));
     EXPECT_EQ(card->Command1->property("Picture").toString(), "\\Images\\Autres\\TradeNo.jpg");
@@ -201,7 +216,7 @@ TEST_F(Cards, ButtonsShowWhatTheirActionsDid)
     dialogs.expectBox(MsgAnswer::Yes, QStringLiteral("Confirmation Augmentation"));
     dialogs.expectBox(MsgAnswer::OK, QString::fromUtf8("En attente de l'impact..."));
     card->Command6->click();
-    EXPECT_EQ(card->Label8->text(), "1" + nbsp + "440" + nbsp + "000 $ pendant 3 ans");
+    EXPECT_EQ(card->Label8->text(), "1" + cardScreensTestNbsp + "440" + cardScreensTestNbsp + "000 $ pendant 3 ans");
     EXPECT_EQ(card->Label1->text(), "Yvan.Cournoyer");
 
     // A refused buy-out leaves the card open.

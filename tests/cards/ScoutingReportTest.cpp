@@ -151,13 +151,15 @@ TEST(SkaterScouting, TrophySentenceCountsKnownKeysInListOrder)
         {{"Calder", "FirstStar", "Rocket", "FirstStar", "Art Ross", "Rocket"},
          opening + "2 fois sur la 1ère équipe d'étoiles, 2 fois meilleur buteur, 1 fois meilleur pointeur, 1 fois élu "
                    "recrue de l'année."},
-        {{"Bill Masterton", "Norris", "SecondStar", "King Clancy", "BugLight PlusMinus", "Lady Bing", "Selke",
+        {{"Bill Masterton", "Norris", "SecondStar", "King Clancy", "BudLight PlusMinus", "Lady Bing", "Selke",
           "Lester B.Pearson", "Connie Smythe"},
          opening + "1 fois sur la 2ème équipe d'étoiles, 1 fois élu meilleur défenseur, 1 fois récompensé pour son "
                    "implication dans la communauté, 1 fois élu par les joueurs le MVP, 1 fois élu meilleur attaquant "
                    "défensif, 1 fois meneur dans la colonne des plus et moins, 1 fois élu joueur le plus gentilhomme, "
                    "1 fois élu joueur le plus utile en séries, 1 fois récompensé pour son courage et sa "
                    "détermination."},
+        // The plus-minus title under the key the award history stores.
+        {{"BudLight PlusMinus", "BudLight PlusMinus"}, opening + "2 fois meneur dans la colonne des plus et moins."},
         // Rows of a goalie's award only: the opening loses its colon and blank.
         {{"Vezina", "Jennings"}, "Depuis qu'il a commencé sa carrière dans la DUV, il a reçu les honneurs suivants ."},
     };
@@ -247,7 +249,7 @@ struct ScoutingLeague : TestLeague {
     }
 };
 
-QString ComparableIn(const QString& report)
+QString scoutingReportTestComparableIn(const QString& report)
 {
     const QString lead = QStringLiteral("valeur marchande semblable : ");
     const qsizetype at = report.indexOf(lead);
@@ -288,7 +290,7 @@ TEST(SkaterScoutingReport, ComparableIsOfTheSameGroupWithinAYearAndOfTheSameValu
         ScoutingLeague league;
         league.Peer("Peer", c.position, c.age, c.trade);
         ::Run.PlayerName = "Zed";
-        EXPECT_EQ(ComparableIn(SkaterScoutingReport()), c.named ? QString("Peer") : QString())
+        EXPECT_EQ(scoutingReportTestComparableIn(SkaterScoutingReport()), c.named ? QString("Peer") : QString())
             << c.position << " " << c.age << " " << c.trade;
     }
 
@@ -298,7 +300,7 @@ TEST(SkaterScoutingReport, ComparableIsOfTheSameGroupWithinAYearAndOfTheSameValu
     league.Peer("Winger", "LW", 25, 68);
     league.Peer("Partner", "D", 25, 68, "Montreal");
     ::Run.PlayerName = "Zed";
-    EXPECT_EQ(ComparableIn(SkaterScoutingReport()), "Partner");
+    EXPECT_EQ(scoutingReportTestComparableIn(SkaterScoutingReport()), "Partner");
 }
 
 TEST(SkaterScoutingReport, ReadsTheTrophiesAndHonoursOfThePlayerOnly)
@@ -325,7 +327,7 @@ TEST(SkaterScoutingReport, ANameWithAQuoteIsReadSafely)
     const QString report = SkaterScoutingReport();
     EXPECT_TRUE(report.startsWith(QStringLiteral("    Guy D'Amour a atteint")));
     EXPECT_TRUE(report.contains(QStringLiteral("1 fois élu joueur le plus utile.")));
-    EXPECT_EQ(ComparableIn(report), "Zed");
+    EXPECT_EQ(scoutingReportTestComparableIn(report), "Zed");
 }
 
 }  // namespace

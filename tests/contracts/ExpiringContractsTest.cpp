@@ -36,7 +36,7 @@ QStringList names(const QListWidget* list)
     return n;
 }
 
-void click(QWidget* w)
+void expiringContractsTestClick(QWidget* w)
 {
     QTest::mouseClick(w, Qt::LeftButton);
     QApplication::processEvents();
@@ -162,7 +162,7 @@ TEST_F(TermContractScreen, ChoicesFilterAndAnyChoiceGoesBackToTeamOrder)
     EXPECT_EQ(screen->List1->currentRow(), 0);
     EXPECT_EQ(screen->List1->tabStops(), (std::vector<int>{67, 92, 126, 179}));
 
-    click(screen->Label8);
+    expiringContractsTestClick(screen->Label8);
     EXPECT_EQ(names(screen->List1).first(), "Gilles");
     screen->Combo1->setCurrentIndex(screen->Combo1->findText("Montreal"));
     QApplication::processEvents();
@@ -174,7 +174,7 @@ TEST_F(TermContractScreen, ChoicesFilterAndAnyChoiceGoesBackToTeamOrder)
     screen->Combo3->setCurrentIndex(1);
     QApplication::processEvents();
     EXPECT_EQ(names(screen->List1), QStringList{"Arbitre"});
-    click(screen->Label7);
+    expiringContractsTestClick(screen->Label7);
     EXPECT_EQ(names(screen->List1), QStringList{"Arbitre"});
 }
 
@@ -183,9 +183,9 @@ TEST_F(TermContractScreen, CardButtonOpensTheSelectedPlayersCard)
     ContractCardSpy cards;
     auto* screen = new frmTermContract;
     ShowAtTopLeft(screen);
-    click(screen->Command1);  // Garde, a goalie
+    expiringContractsTestClick(screen->Command1);  // Garde, a goalie
     screen->List1->setCurrentRow(1);  // Abel
-    click(screen->Command1);
+    expiringContractsTestClick(screen->Command1);
     ASSERT_EQ(cards.opened.size(), 2u);
     EXPECT_EQ(cards.opened[0].card, "frmCarteGardien");
     EXPECT_EQ(cards.opened[0].callerTag, "Term");
@@ -200,7 +200,7 @@ TEST_F(TermContractScreen, CardButtonOpensTheSelectedPlayersCard)
     screen->Combo2->setCurrentIndex(6);
     QApplication::processEvents();
     EXPECT_EQ(screen->List1->count(), 0);
-    click(screen->Command1);
+    expiringContractsTestClick(screen->Command1);
     EXPECT_EQ(cards.opened.size(), 2u);
 }
 

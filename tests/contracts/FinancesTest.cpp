@@ -17,14 +17,14 @@
 
 namespace {
 
-const QString kTeam = QStringLiteral("Montreal");
+const QString kFinancesTestTeam = QStringLiteral("Montreal");
 const char* const kPriceFields[] = {"PrixBiere", "PrixHotDog", "PrixPopcorn", "PrixRouge",
                                     "PrixBlanc", "PrixBleu",   "PrixConc"};
 
 // The currency format's blanks are all no-break spaces.
 QString currency(const char* text) { return QString::fromUtf8(text).replace(QLatin1Char('_'), QChar(0x00A0)).replace(QLatin1Char(' '), QChar(0x00A0)); }
 
-void click(QWidget* w)
+void financesTestClick(QWidget* w)
 {
     QTest::mouseClick(w, Qt::LeftButton);
     QApplication::processEvents();
@@ -58,15 +58,15 @@ TEST(PriceRanks, OrdinalText)
 struct PricedLeague : TestLeague {
     PricedLeague()
     {
-        ::Run.UserTeam = kTeam;
+        ::Run.UserTeam = kFinancesTestTeam;
         AddTeams({{"PrixBiere", 5.0}, {"PrixHotDog", 5.0}, {"PrixPopcorn", 5.0}, {"PrixRouge", 10.0},
                   {"PrixBlanc", 10.0}, {"PrixBleu", 10.0}, {"PrixConc", 10.0}});
     }
-    void price(const char* field, double value, const QString& team = kTeam)
+    void price(const char* field, double value, const QString& team = kFinancesTestTeam)
     {
         Update("tblTeam", {{field, value}}, "Equipe = ?", {team});
     }
-    double stored(const char* field) { return Get("tblTeam", field, "Equipe = ?", {kTeam}).toDouble(); }
+    double stored(const char* field) { return Get("tblTeam", field, "Equipe = ?", {kFinancesTestTeam}).toDouble(); }
 };
 
 TEST(PriceRanks, DearestFirstAmongTheThirtyClubs)
@@ -77,11 +77,11 @@ TEST(PriceRanks, DearestFirstAmongTheThirtyClubs)
     league.price("PrixPopcorn", 6.0, "Boston");
     league.price("PrixPopcorn", 6.5, "Toronto");
     league.price("PrixPopcorn", 7.0);
-    EXPECT_EQ(PriceRank(kTeam, 0), 1);
-    EXPECT_EQ(PriceRank(kTeam, 1), 30);
-    EXPECT_EQ(PriceRank(kTeam, 2), 1);
+    EXPECT_EQ(PriceRank(kFinancesTestTeam, 0), 1);
+    EXPECT_EQ(PriceRank(kFinancesTestTeam, 1), 30);
+    EXPECT_EQ(PriceRank(kFinancesTestTeam, 2), 1);
     league.price("PrixPopcorn", 6.25);
-    EXPECT_EQ(PriceRank(kTeam, 2), 2);
+    EXPECT_EQ(PriceRank(kFinancesTestTeam, 2), 2);
     EXPECT_EQ(PriceRank("Nulle part", 0), 0);
 }
 
@@ -90,8 +90,8 @@ TEST(TeamFinancesRead, PricesAndStatementOfTheUsersClub)
     PricedLeague league;
     league.Update("tblTeam", {{"ActifInitial", 1000.0}, {"RevBillets", 2000.0}, {"PasTaxSplit", 13.0}, {"Passif", 14.0},
                               {"Balance", -15.5}, {"PrixConc", 12.5}},
-                  "Equipe = ?", {kTeam});
-    const TeamFinances f = ReadTeamFinances(kTeam);
+                  "Equipe = ?", {kFinancesTestTeam});
+    const TeamFinances f = ReadTeamFinances(kFinancesTestTeam);
     EXPECT_EQ(f.prices[0], 5.0);
     EXPECT_EQ(f.prices[6], 12.5);
     EXPECT_EQ(f.statement[0], 1000.0);
@@ -113,7 +113,7 @@ protected:
 
 TEST_F(FinancesScreen, ShowsTheStatementInCurrencyAndTheBalanceColour)
 {
-    league.Update("tblTeam", {{"PrixConc", 12.5}, {"RevBiere", 1234567.5}, {"Balance", 0.0}}, "Equipe = ?", {kTeam});
+    league.Update("tblTeam", {{"PrixConc", 12.5}, {"RevBiere", 1234567.5}, {"Balance", 0.0}}, "Equipe = ?", {kFinancesTestTeam});
     auto* screen = new frmFinances;
     ShowAtTopLeft(screen);
     EXPECT_EQ(screen->windowTitle(), "Finances");
@@ -126,7 +126,7 @@ TEST_F(FinancesScreen, ShowsTheStatementInCurrencyAndTheBalanceColour)
     EXPECT_EQ(screen->RankLabel[6]->text(), "(1er)");
     screen->close();
 
-    league.Update("tblTeam", {{"Balance", -1.0}}, "Equipe = ?", {kTeam});
+    league.Update("tblTeam", {{"Balance", -1.0}}, "Equipe = ?", {kFinancesTestTeam});
     auto* again = new frmFinances;
     ShowAtTopLeft(again);
     EXPECT_EQ(again->StatementLabel[14]->text(), currency("(1,00 $)"));
@@ -145,25 +145,25 @@ TEST_F(FinancesScreen, ArrowsWriteThePriceAtOnceAndRankItAgain)
     EXPECT_EQ(screen->RankLabel[0]->text(), "(30e)");
     EXPECT_EQ(screen->RankLabel[3]->text(), "(1er)");
 
-    click(screen->UpDown[0]->downButton());
+    financesTestClick(screen->UpDown[0]->downButton());
     EXPECT_EQ(screen->Text[0]->text(), currency("0,49 $"));
     EXPECT_DOUBLE_EQ(league.stored("PrixBiere"), 0.49);
-    click(screen->UpDown[0]->downButton());  // at 0.49 it stops
+    financesTestClick(screen->UpDown[0]->downButton());  // at 0.49 it stops
     EXPECT_DOUBLE_EQ(league.stored("PrixBiere"), 0.49);
 
-    click(screen->UpDown[1]->upButton());
-    click(screen->UpDown[1]->upButton());
+    financesTestClick(screen->UpDown[1]->upButton());
+    financesTestClick(screen->UpDown[1]->upButton());
     EXPECT_EQ(screen->Text[1]->text(), currency("20,00 $"));
     EXPECT_DOUBLE_EQ(league.stored("PrixHotDog"), 20.0);
     EXPECT_EQ(screen->RankLabel[1]->text(), "(1er)");
 
-    click(screen->UpDown[3]->upButton());
-    click(screen->UpDown[3]->upButton());
+    financesTestClick(screen->UpDown[3]->upButton());
+    financesTestClick(screen->UpDown[3]->upButton());
     EXPECT_DOUBLE_EQ(league.stored("PrixRouge"), 200.0);
 
     // Down from 10 $ to 4.50 $: the cheapest of the thirty clubs.
     for (int i = 0; i < 11; ++i)
-        click(screen->UpDown[6]->downButton());
+        financesTestClick(screen->UpDown[6]->downButton());
     EXPECT_DOUBLE_EQ(league.stored("PrixConc"), 4.5);
     EXPECT_EQ(screen->Text[6]->text(), currency("4,50 $"));
     EXPECT_EQ(screen->RankLabel[6]->text(), "(30e)");

@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString kTeam = QStringLiteral("Montreal");
+const QString kSeasonEndMoneyTestTeam = QStringLiteral("Montreal");
 
 TEST(FinancialVerdict, SentenceAndMusicByBalanceBand)
 {
@@ -87,15 +87,15 @@ struct CapLeague : TestLeague {
     CapLeague(double minCap, double maxCap, const QString& champion, bool gameDecides = true, double nextMin = 0,
               double nextMax = 0)
     {
-        ::Run.UserTeam = kTeam;
+        ::Run.UserTeam = kSeasonEndMoneyTestTeam;
         SetSettings({{"MinPlafond", minCap}, {"MaxPlafond", maxCap}});
         SetExtraInfos({{"GameDecideCap", gameDecides}, {"NextMinPlafond", nextMin}, {"NextMaxPlafond", nextMax}});
         if (!champion.isEmpty()) {
             Insert("tblTrophees", {{"Award", "Stanley"}, {"Year", 2}, {"Name1", champion}});
             Insert("tblTrophees", {{"Award", "Stanley"}, {"Year", 1}, {"Name1", "NY Igloos"}});
         }
-        AddTeam(kTeam);
-        AddSkater("Riche", kTeam, "C", {{"Salaire", 15000000.0}, {"AnneeCont", 4}});
+        AddTeam(kSeasonEndMoneyTestTeam);
+        AddSkater("Riche", kSeasonEndMoneyTestTeam, "C", {{"Salaire", 15000000.0}, {"AnneeCont", 4}});
         AddSkater("Pile", "FA", "C", {{"Salaire", 10200000.0}});
         AddSkater("Espoir", "Pros1", "C", {{"Salaire", 10200001.0}, {"ProspectTime", 2}});
         AddGoalie("GRiche", "Boston", {{"Salaire", 12000000.0}});
@@ -234,7 +234,7 @@ protected:
 TEST_F(SeasonEndMoneyScreens, VerdictShowsTheSentenceAndItsButtonEndsTheWait)
 {
     CapLeague league(30e6, 50e6, "Detroit");
-    league.Update("tblTeam", {{"Balance", 5000000.0}}, "Equipe = ?", {kTeam});
+    league.Update("tblTeam", {{"Balance", 5000000.0}}, "Equipe = ?", {kSeasonEndMoneyTestTeam});
     league.WriteFile("Musique/Finances.mp3", "ID3");
     ::Run.AppFolder = league.folder();
     QString text;

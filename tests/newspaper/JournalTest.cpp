@@ -247,11 +247,9 @@ TEST_F(JournalScreen, RumourStoriesFollowThePlayer)
 
 TEST(JournalTitles, PageFourReadsTheColumnsTitle)
 {
-    SetColumnTitleSource([](int week) { return QStringLiteral("Ambrin Vollet : semaine %1").arg(week); });
-    EXPECT_EQ(JournalPageHeader(4, 7).title, "Ambrin Vollet : semaine 7");
-    EXPECT_EQ(JournalPageHeader(4, 120).title, "");
-    SetColumnTitleSource({});
-    EXPECT_EQ(JournalPageHeader(4, 7).title, "");
+    EXPECT_EQ(JournalPageHeader(4, 1).title, "Ambrin Vollet : Recrues à surveiller Conférence de l'Est");
+    EXPECT_EQ(JournalPageHeader(4, 107).title, JournalPageHeader(4, 60).title);
+    EXPECT_EQ(JournalPageHeader(4, 120).title, "");  // the label keeps what it showed
     EXPECT_EQ(JournalPageHeader(3, 7).byline1, "- Par Thibalt Merovin");
 }
 

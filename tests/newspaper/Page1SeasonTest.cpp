@@ -56,15 +56,10 @@ TEST(Page1Season, WeekTableWithItsPriorities)
 TEST(Page1Season, TopThreeTextsAndWeek58)
 {
     SeasonLeague league(58);
-    int allStar = 0;
-    RegisterNewsPageStep(NewsPageSteps::WriteAllStarArticle, [&] {
-        ++allStar;
-        league.SetRow(1, 1, {{"Headline", "Étoiles"}});
-        league.SetRow(1, 2, {{"Headline", "Étoiles 2"}});
-    });
+    // The all-star selections written before page 1.
+    league.SetRow(1, 1, {{"Headline", "Étoiles"}});
+    league.SetRow(1, 2, {{"Headline", "Étoiles 2"}});
     WritePage1LocalNews();
-    RegisterNewsPageStep(NewsPageSteps::WriteAllStarArticle, {});
-    EXPECT_EQ(allStar, 1);
     EXPECT_EQ(league.H(1), "Étoiles");
     EXPECT_EQ(league.H(2), "Étoiles 2");
     EXPECT_EQ(league.H(3), "Ann, meilleur passeur pour Boston avec 30 assistances!");

@@ -16,7 +16,7 @@
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+QString ballotTestU(const char* s) { return QString::fromUtf8(s); }
 
 TEST(Ballot, NomineeRankingKeepsTheThreeBestStrictly)
 {
@@ -81,23 +81,23 @@ TEST(Ballot, LinesOfTheCandidates)
     std::vector<BallotLine> step0 = BallotCandidates(0, "Boston");
     ASSERT_EQ(step0.size(), 2u);
     EXPECT_EQ(step0[0].text, "SkB (D), ne se qualifie pas...");
-    EXPECT_EQ(step0[1].text, U("GoalieB (G), augmentation de 10 victoires."));
+    EXPECT_EQ(step0[1].text, ballotTestU("GoalieB (G), augmentation de 10 victoires."));
 
     const std::vector<BallotLine> step4 = BallotCandidates(4, "Boston");
     std::vector<QString> texts;
     for (const BallotLine& l : step4)
         texts.push_back(l.text);
-    EXPECT_EQ(texts, (std::vector<QString>{U("GoalieB (G) de Boston, augmentation de 10 victoires."),
+    EXPECT_EQ(texts, (std::vector<QString>{ballotTestU("GoalieB (G) de Boston, augmentation de 10 victoires."),
                                            "D1 (C) de Dallas, augmentation de 12 points",
                                            "O1 (RW) de Ottawa, diminution de 10 points",
                                            "T1 (LW) de Toronto, augmentation de 10 points"}));
     const std::vector<BallotLine> step5 = BallotCandidates(5, "Boston");
-    EXPECT_EQ(step5[0].text, U("SkB (D), très inspiré."));
-    EXPECT_EQ(step5[3].text, U("T1 (LW), triste."));
+    EXPECT_EQ(step5[0].text, ballotTestU("SkB (D), très inspiré."));
+    EXPECT_EQ(step5[3].text, ballotTestU("T1 (LW), triste."));
 
     const std::vector<BallotLine> goalies = BallotCandidates(9, "Boston");
     ASSERT_EQ(goalies.size(), 1u);
-    EXPECT_EQ(goalies[0].text, U("GoalieB (G), 40 PJ, 30-8-2-0, moyenne de 2,75, PCT d'arrêt de .912 et 3 BL."));
+    EXPECT_EQ(goalies[0].text, ballotTestU("GoalieB (G), 40 PJ, 30-8-2-0, moyenne de 2,75, PCT d'arrêt de .912 et 3 BL."));
 
     // The second team's defencemen leave out the first team's.
     b.league.Update("tblVotes", {{"VoteEtoile1D1", "SkB"}, {"VoteEtoile1D2", "NA"}}, "1");
@@ -127,11 +127,11 @@ TEST(BallotScreen, OwnClubsCandidateIsRefusedAndOtherAnswersAreRecorded)
     EXPECT_EQ(screen.windowTitle(), "Votes de fin de saison");
     EXPECT_EQ(screen.Label1->text(), "Candidat + beau retour");
     // Alphabetical: the goalie's line comes first and is preselected.
-    EXPECT_EQ(screen.Combo1->currentText(), U("GoalieB (G), augmentation de 10 victoires."));
+    EXPECT_EQ(screen.Combo1->currentText(), ballotTestU("GoalieB (G), augmentation de 10 victoires."));
     QTest::mouseClick(screen.Command1, Qt::LeftButton);
     EXPECT_EQ(b.league.Get("tblVotes", "CandidatMasterton", "1").toString(), "GoalieB");
 
-    screen.Combo1->setCurrentIndex(screen.Combo1->findText(U("SkB (D), très inspiré.")));
+    screen.Combo1->setCurrentIndex(screen.Combo1->findText(ballotTestU("SkB (D), très inspiré.")));
     QTest::mouseClick(screen.Command1, Qt::LeftButton);
     EXPECT_EQ(b.league.Get("tblVotes", "CandidatClancy", "1").toString(), "SkB");
     QTest::mouseClick(screen.Command1, Qt::LeftButton);  // rookie of the year: first line
@@ -141,9 +141,9 @@ TEST(BallotScreen, OwnClubsCandidateIsRefusedAndOtherAnswersAreRecorded)
     ASSERT_EQ(screen.Step(), 4);
     EXPECT_EQ(screen.StepField(), "VoteMasterton");
 
-    screen.Combo1->setCurrentIndex(screen.Combo1->findText(U("GoalieB (G) de Boston, augmentation de 10 victoires.")));
+    screen.Combo1->setCurrentIndex(screen.Combo1->findText(ballotTestU("GoalieB (G) de Boston, augmentation de 10 victoires.")));
     dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Vote"),
-                      U("Pour les trophées + beau retour et implication dans la communauté, vous ne pouvez pas voter "
+                      ballotTestU("Pour les trophées + beau retour et implication dans la communauté, vous ne pouvez pas voter "
                         "pour un joueur de votre équipe"));
     QTest::mouseClick(screen.Command1, Qt::LeftButton);
     EXPECT_EQ(screen.Step(), 4);

@@ -16,7 +16,7 @@
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+QString ceremonyTestU(const char* s) { return QString::fromUtf8(s); }
 
 TEST(Ceremony, StepTableNamesEachStepsActionAndKey)
 {
@@ -45,11 +45,11 @@ TEST(Ceremony, StepTableNamesEachStepsActionAndKey)
 
 TEST(Ceremony, IntroLineDependsOnTheYearOnly)
 {
-    EXPECT_TRUE(IntroLine(2005).startsWith(U("Bienvenue à la cérémonie des trophées 2005-2006 de la DUV. ")));
-    EXPECT_EQ(IntroLine(2014), U("Bienvenue à la cérémonie des trophées 2014-2015 de la DUV. Le nouveau Pape porte un "
+    EXPECT_TRUE(IntroLine(2005).startsWith(ceremonyTestU("Bienvenue à la cérémonie des trophées 2005-2006 de la DUV. ")));
+    EXPECT_EQ(IntroLine(2014), ceremonyTestU("Bienvenue à la cérémonie des trophées 2014-2015 de la DUV. Le nouveau Pape porte un "
                                  "mohawk, et puis après ? Pour continuer, cliquez sur le bouton."));
     for (int year : {2001, 2032})
-        EXPECT_EQ(IntroLine(year), U("Bienvenue à la cérémonie des trophées de la DUV. Je suis toujours en vie après 30 "
+        EXPECT_EQ(IntroLine(year), ceremonyTestU("Bienvenue à la cérémonie des trophées de la DUV. Je suis toujours en vie après 30 "
                                      "ans à la barre de cette cérémonie, et puis après ! Pour continuer, cliquez sur le "
                                      "bouton."));
 }
@@ -95,23 +95,23 @@ TEST(Ceremony, WinnerTextsNameThePredecessorOrTheRepeat)
 
     const WinnerText rookie = ComposeWinnerText(6, "Lebel", "F");
     EXPECT_EQ(rookie.nameLine, "Et le gagnant est...Lebel !");
-    EXPECT_EQ(rookie.paragraph, U("Avec 22 buts et 31 assistances en 79 parties, Lebel succède à Ancien comme la recrue "
+    EXPECT_EQ(rookie.paragraph, ceremonyTestU("Avec 22 buts et 31 assistances en 79 parties, Lebel succède à Ancien comme la recrue "
                                   "de l'année dans la DUV ! C'est seulement le commencement. Espérons qu'il deviendra "
                                   "une vedette établi !"));
     EXPECT_EQ(::Run.NewsArticle, rookie.paragraph);
 
     const WinnerText coach = ComposeWinnerText(11, "Therrien", "Ottawa");
     EXPECT_EQ(coach.nameLine, "Et le gagnant est Therrien !");
-    EXPECT_EQ(coach.paragraph, U("Therrien, de Ottawa, remporte le titre d'entraîneur de l'année ! Il avait aussi "
+    EXPECT_EQ(coach.paragraph, ceremonyTestU("Therrien, de Ottawa, remporte le titre d'entraîneur de l'année ! Il avait aussi "
                                  "remporté le titre l'an passé ! Félicitations !"));
 
     const WinnerText mvp = ComposeWinnerText(62, "Brodeur", "G");
-    EXPECT_EQ(mvp.paragraph, U("Avec 41 victoires et une moyenne de buts accordés de 2,10, Brodeur succède à Lebel "
+    EXPECT_EQ(mvp.paragraph, ceremonyTestU("Avec 41 victoires et une moyenne de buts accordés de 2,10, Brodeur succède à Lebel "
                                "comme joueur de l'année dans la DUV ! Quelle incroyable saison a-t-il connu !"));
 
     const WinnerText community = ComposeWinnerText(28, "Lebel", "Boston");
     EXPECT_EQ(community.nameLine, "Et le gagnant est Lebel !");
-    EXPECT_TRUE(community.paragraph.startsWith(U("C'est une récompense bien méritée pour ce joueur qui n'hésite pas")));
+    EXPECT_TRUE(community.paragraph.startsWith(ceremonyTestU("C'est une récompense bien méritée pour ce joueur qui n'hésite pas")));
 }
 
 TEST(Ceremony, StarTeamsTakeEachPlaceInLastStarOrder)
@@ -125,11 +125,11 @@ TEST(Ceremony, StarTeamsTakeEachPlaceInLastStarOrder)
     league.AddSkater("Def2", "Chicago", "D", {{"LastStar", 75}});
     league.AddSkater("Def3", "Chicago", "D", {{"LastStar", 65}, {"Experience", 1}});
     league.AddGoalie("Gard1", "Boston", {{"LastStar", 50}});
-    EXPECT_EQ(FirstStarLine(), U("Première équipe d'étoiles : Centre : C1(Boston), Ailier gauche : G1(Ottawa), Ailier "
+    EXPECT_EQ(FirstStarLine(), ceremonyTestU("Première équipe d'étoiles : Centre : C1(Boston), Ailier gauche : G1(Ottawa), Ailier "
                                  "droit : D1(Toronto), Défenseurs : Def1(Calgary), Def2(Chicago), Gardien : "
                                  "Gard1(Boston)."));
     // Places the league cannot fill say so instead of repeating someone.
-    EXPECT_EQ(SecondStarLine(), U("Deuxième équipe d'étoiles : Centre : C2(Dallas), Ailier gauche : Aucun, Ailier "
+    EXPECT_EQ(SecondStarLine(), ceremonyTestU("Deuxième équipe d'étoiles : Centre : C2(Dallas), Ailier gauche : Aucun, Ailier "
                                   "droit : Aucun, Défenseurs : Def3(Chicago), Aucun, Gardien : Aucun."));
 }
 
@@ -150,7 +150,7 @@ TEST(CeremonyScreen, IntroTickThenRookieTrophyDrawEndsOnTheWinnersSlot)
     ::Run.WaitFlag = true;
     QPointer<frmCeremonie> screen = new frmCeremonie;
     ShowAtTopLeft(screen);
-    EXPECT_EQ(screen->Label1->text(), U("Bonsoir tout le monde !!! Êtes-vous en forme ???"));
+    EXPECT_EQ(screen->Label1->text(), ceremonyTestU("Bonsoir tout le monde !!! Êtes-vous en forme ???"));
     EXPECT_FALSE(screen->Command1->isVisible());
     EXPECT_EQ(screen->Timer1->interval(), 22000);
 
@@ -186,7 +186,7 @@ TEST(CeremonyScreen, IntroTickThenRookieTrophyDrawEndsOnTheWinnersSlot)
     EXPECT_FALSE(screen->Label2->isVisible());
     EXPECT_FALSE(screen->Label6->isVisible());
     EXPECT_EQ(screen->Label4->text(), "Et le gagnant est...Morin !");
-    EXPECT_TRUE(screen->Label5->text().contains(U("Morin succède à Avant")));
+    EXPECT_TRUE(screen->Label5->text().contains(ceremonyTestU("Morin succède à Avant")));
     EXPECT_EQ(::Run.MusicPath, league.folder() + "\\Musique\\Hey.mp3");
 
     QTest::mouseClick(screen->Command1, Qt::LeftButton);  // the coach trophy's caption congratulates him

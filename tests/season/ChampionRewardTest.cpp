@@ -12,7 +12,7 @@
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+QString championRewardTestU(const char* s) { return QString::fromUtf8(s); }
 // The uniform draw that makes PercentRoll give r.
 float Roll(int r) { return (r - 1) / 99.0f; }
 
@@ -60,7 +60,7 @@ TEST(ChampionReward, AttributeRewardBySecondDraw)
         ::Run.GMPicturePath = "\\Images\\CustomGM\\DG3.jpg";
         ScriptedRandom rnd{Roll(60), Roll(c.s)};
         const ChampionReward reward = DrawChampionReward("Boston");
-        EXPECT_EQ(reward.message, U(c.message)) << c.s;
+        EXPECT_EQ(reward.message, championRewardTestU(c.message)) << c.s;
         EXPECT_EQ(reward.picture, "\\Images\\CustomGM\\DG3.jpg");
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(league.Get("tblTeam", fields[i], "Equipe = 'Boston'").toInt(), c.end[i]) << c.s << fields[i];
@@ -90,7 +90,7 @@ TEST(ChampionReward, BonusPlayerJoinsTheClubOnePastItsHighestHealthySlot)
 
     const ChampionReward reward = DrawChampionReward("Boston");
 
-    EXPECT_EQ(reward.message, U("Un nouveau joueur exceptionnel, Secret2, a été ajouté à votre alignement !"));
+    EXPECT_EQ(reward.message, championRewardTestU("Un nouveau joueur exceptionnel, Secret2, a été ajouté à votre alignement !"));
     EXPECT_EQ(reward.playerName, "Secret2");
     EXPECT_EQ(::Run.PlayerName, "Secret2");
     const QString where = "Nom = 'Secret2'";
@@ -112,7 +112,7 @@ TEST(ChampionReward, NoRewardWhenTheBonusPlayerIsTakenOrMissing)
         AddSecret(league, "Deja");
         league.AddSkater("Deja", "Dallas", "C");
         ScriptedRandom rnd{Roll(1), c.k};
-        EXPECT_EQ(DrawChampionReward("Boston").message, U("Aucune récompense"));
+        EXPECT_EQ(DrawChampionReward("Boston").message, championRewardTestU("Aucune récompense"));
         EXPECT_EQ(league.Count("tblJoueurs"), 1);
     }
 }
@@ -125,7 +125,7 @@ TEST(ChampionReward, ContractGoesToTheBestSkaterNotYetSignedForSixYears)
     league.AddSkater("Third", "Boston", "D", {{"Overall", 70}, {"AnneeCont", 1}, {"Salaire", 1000000}});
     ScriptedRandom rnd{Roll(81)};
     EXPECT_EQ(DrawChampionReward("Boston").message,
-              U("Votre meilleur joueur, Second, a accepté de jouer pour 500,000$ pendant 6 ans avec votre équipe !"));
+              championRewardTestU("Votre meilleur joueur, Second, a accepté de jouer pour 500,000$ pendant 6 ans avec votre équipe !"));
     EXPECT_EQ(league.Get("tblJoueurs", "Salaire", "Nom = 'Second'").toInt(), 500000);
     EXPECT_EQ(league.Get("tblJoueurs", "AnneeCont", "Nom = 'Second'").toInt(), 6);
     EXPECT_EQ(league.Get("tblJoueurs", "Salaire", "Nom = 'Star'").toInt(), 9000000);
@@ -142,13 +142,13 @@ TEST(ChampionScreen, RewardsOffShowsTheScorersAndChangesNothing)
     league.AddSkater("Def", "Boston", "D", {{"LineNormal", 4}, {"PlayOffsPoints", 9}, {"Experience", 2}});
     league.AddGoalie("Gard", "Boston", {{"BenchPos", 1}, {"PlayOffsV", 16}, {"PlayOffsMBA", 1.9}});
     frmGagnantCoupe screen;
-    EXPECT_EQ(screen.windowTitle(), U("Vous êtes champions !!!"));
+    EXPECT_EQ(screen.windowTitle(), championRewardTestU("Vous êtes champions !!!"));
     EXPECT_EQ(screen.Label1->text(), "Fwd (20)");
     EXPECT_EQ(screen.Label2->text(), "Def (9)");
     EXPECT_EQ(screen.Label3->text(), "Fwd (20)");
-    EXPECT_EQ(screen.Label4->text(), U("Vous avez désactivez les récompenses dans Options"));
+    EXPECT_EQ(screen.Label4->text(), championRewardTestU("Vous avez désactivez les récompenses dans Options"));
     EXPECT_EQ(screen.Portraits[0]->toolTip(), "Fwd, 8 buts et 12 assistances pour 20 points.");
-    EXPECT_EQ(screen.Portraits[23]->toolTip(), U("Gard, 16 victoires et une moyenne de buts alloués de 1,90."));
+    EXPECT_EQ(screen.Portraits[23]->toolTip(), championRewardTestU("Gard, 16 victoires et une moyenne de buts alloués de 1,90."));
     EXPECT_EQ(league.Count("tblJoueurs"), 2);
     EXPECT_EQ(::Run.MusicPath, league.folder() + "\\Musique\\ChampMonde.mp3");
 }

@@ -36,9 +36,9 @@ struct Shown {
 
 // A screen that records what it saw, does its work on the league file, then ends the wait and
 // closes, as the real screens do with their buttons.
-class FakeScreen : public QWidget {
+class EndOfSeasonFakeScreen : public QWidget {
 public:
-    FakeScreen(std::vector<Shown>& log, const ScriptedDialogs& dialogs, std::function<void()> work)
+    EndOfSeasonFakeScreen(std::vector<Shown>& log, const ScriptedDialogs& dialogs, std::function<void()> work)
         : m_log(log), m_dialogs(dialogs), m_work(std::move(work))
     {
     }
@@ -97,7 +97,7 @@ struct SeasonEnd : TestLeague {
 
     void fake(const QString& name, std::function<void()> work)
     {
-        RegisterScreen(name, [this, work] { return new FakeScreen(log, dialogs, work); });
+        RegisterScreen(name, [this, work] { return new EndOfSeasonFakeScreen(log, dialogs, work); });
     }
 
     // The player the screen deals with, in the table where he is.

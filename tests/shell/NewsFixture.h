@@ -1,10 +1,8 @@
 #pragma once
 #include "TestLeague.h"
+#include "TestPrinters.h"
 
 #include <QString>
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // A league with the user's club, its newspaper grid (every row holding an old story) and the
 // manager's names in the run state.

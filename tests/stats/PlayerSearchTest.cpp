@@ -5,11 +5,13 @@
 #include "stats/PlayerSearch.h"
 #include "support/ScriptedRandom.h"
 
+#include "data/DeskUtilities.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-QStringList Names(const std::vector<SearchRow>& rows)
+QStringList playerSearchTestNames(const std::vector<SearchRow>& rows)
 {
     QStringList n;
     for (const SearchRow& r : rows)
@@ -79,7 +81,7 @@ TEST(PlayerSearch, CriteriaFindTheirSkatersInFileOrder)
         {"an entry the list does not hold takes no part", {"", {{"Combo20", "99 ans"}}}, all},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Names(RunSearch(SearchTable::Skaters, c.choices)), c.expected) << c.what;
+        EXPECT_EQ(playerSearchTestNames(RunSearch(SearchTable::Skaters, c.choices)), c.expected) << c.what;
 }
 
 TEST(PlayerSearch, RowsReadNomAndClubAndLeaveTheSlotOnTheFirst)
@@ -94,11 +96,37 @@ TEST(PlayerSearch, RowsReadNomAndClubAndLeaveTheSlotOnTheFirst)
     EXPECT_EQ(::Run.MainRecordset["Nom"].toString(), "Plekanov");
 }
 
+TEST(PlayerSearch, TypedNamesMatchWithoutCaseOrAccents)
+{
+    TestLeague league;
+    league.AddSkater(QStringLiteral("Émile.Bouchard"), "Montreal", "D");
+    league.AddSkater(QStringLiteral("Jiří Šlégr"), "Boston", "D");
+    league.AddSkater(QStringLiteral("Autre"), "Boston", "C");
+    struct Case {
+        QString typed;
+        QStringList found;
+    } cases[] = {
+        {QStringLiteral("émile"), {QStringLiteral("Émile.Bouchard")}},
+        {QStringLiteral("EMILE"), {QStringLiteral("Émile.Bouchard")}},
+        {QStringLiteral("ÉMILE.b"), {QStringLiteral("Émile.Bouchard")}},
+        {QStringLiteral("slegr"), {QStringLiteral("Jiří Šlégr")}},
+        {QStringLiteral("JIŘÍ"), {QStringLiteral("Jiří Šlégr")}},
+        {QStringLiteral("%"), {}},
+    };
+    for (const Case& c : cases) {
+        QStringList found;
+        for (const SearchRow& row : RunSearch(SearchTable::Skaters, {c.typed, {}}))
+            found << row.nom;
+        EXPECT_EQ(found, c.found) << c.typed.toStdString();
+    }
+    EXPECT_EQ(FoldedName(QStringLiteral("Émile Šlégr")), QStringLiteral("emile slegr"));
+}
+
 TEST(PlayerSearch, EveryValueIsBound)
 {
     const SearchQuery q = BuildSearchQuery(
         SearchTable::Skaters, {"o'v", {{"Combo20", "25 ans"}, {"Combo4", "Montreal"}, {"Combo5", "Centres"}}});
-    EXPECT_EQ(q.sql, "Select * From tblJoueurs Where Nom LIKE ? ESCAPE '\\' And Age > ? And Equipe = ? And "
+    EXPECT_EQ(q.sql, "Select * From tblJoueurs Where desk_fold(Nom) LIKE ? ESCAPE '\\' And Age > ? And Equipe = ? And "
                      "Position = ? Order By rowid");
     EXPECT_EQ(q.params, (Params{"%o'v%", 25, "Montreal", "C"}));
     EXPECT_EQ(BuildSearchQuery(SearchTable::Goalies, {}).sql, "Select * From tblGardiens Order By rowid");
@@ -140,8 +168,8 @@ TEST(PlayerSearch, GoalieAttributeListsFilterTheirOwnFields)
         {"Combo15", "E+", {"Price", "Hasek"}},  // at least 7
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Names(RunSearch(SearchTable::Goalies, {"", {{c.control, c.grade}}})), c.expected) << c.control;
-    EXPECT_EQ(Names(RunSearch(SearchTable::Goalies, {})), (QStringList{"Price", "Hasek"}));
+        EXPECT_EQ(playerSearchTestNames(RunSearch(SearchTable::Goalies, {"", {{c.control, c.grade}}})), c.expected) << c.control;
+    EXPECT_EQ(playerSearchTestNames(RunSearch(SearchTable::Goalies, {})), (QStringList{"Price", "Hasek"}));
 }
 
 TEST(PlayerSearch, ListEntries)

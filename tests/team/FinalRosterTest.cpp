@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString kTeam = QStringLiteral("Montreal");
+const QString kFinalRosterTestTeam = QStringLiteral("Montreal");
 
 // A club that can be accepted: 4 C, 4 LW, 4 RW, 2 extra forwards, 8 D and 2 goalies, healthy and
 // on the club side, and two players sent to the farm. Within a position a lower number has the
@@ -15,7 +15,7 @@ class FinalRoster : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ::Run.UserTeam = kTeam;
+        ::Run.UserTeam = kFinalRosterTestTeam;
         for (const char* pos : {"C", "LW", "RW"})
             for (int i = 1; i <= 4; ++i)
                 skater(QStringLiteral("%1%2").arg(QLatin1String(pos)).arg(i), pos, 90 - i);
@@ -23,18 +23,18 @@ protected:
         skater("ExtraLW", "LW", 41);
         for (int i = 1; i <= 8; ++i)
             skater(QStringLiteral("D%1").arg(i), "D", 90 - i);
-        league.AddGoalie("Gbest", kTeam, {{"Overall", 80}, {"Age", 30}, {"BenchPos", 3}});
-        league.AddGoalie("Gsecond", kTeam, {{"Overall", 70}, {"Age", 31}, {"BenchPos", 1}});
+        league.AddGoalie("Gbest", kFinalRosterTestTeam, {{"Overall", 80}, {"Age", 30}, {"BenchPos", 3}});
+        league.AddGoalie("Gsecond", kFinalRosterTestTeam, {{"Overall", 70}, {"Age", 31}, {"BenchPos", 1}});
         skater("FarmLow", "C", 30, true);
         skater("FarmHigh", "RW", 35, true);
-        league.AddGoalie("Gfarm", kTeam, {{"Overall", 60}, {"BuildTeam", true}, {"BenchPos", 2}});
-        league.AddSkater("Hurt", kTeam, "C",
+        league.AddGoalie("Gfarm", kFinalRosterTestTeam, {{"Overall", 60}, {"BuildTeam", true}, {"BenchPos", 2}});
+        league.AddSkater("Hurt", kFinalRosterTestTeam, "C",
                          {{"Overall", 99}, {"Injury", true}, {"LineNormal", 1}, {"LinePP", 1}, {"LineF", 2}});
     }
 
     void skater(const QString& nom, const char* pos, int overall, bool farm = false)
     {
-        league.AddSkater(nom, kTeam, pos,
+        league.AddSkater(nom, kFinalRosterTestTeam, pos,
                          {{"Overall", overall}, {"Age", 24}, {"BuildTeam", farm}, {"LineNormal", 30}, {"LinePP", 9},
                           {"LineSH", 9}, {"LineF", 9}});
     }
@@ -54,10 +54,10 @@ protected:
 TEST_F(FinalRoster, OpeningPutsEveryHealthyPlayerOnTheClubSide)
 {
     league.Update("tblJoueurs", {{"BuildTeam", true}}, "Nom = 'Hurt'");
-    ResetBuildTeam(kTeam);
+    ResetBuildTeam(kFinalRosterTestTeam);
     EXPECT_EQ(league.Count("tblJoueurs", "BuildTeam = 1"), 1);  // the injured keeps his side
     EXPECT_EQ(league.Count("tblGardiens", "BuildTeam = 1"), 0);
-    const RosterLists lists = FinalRosterLists(kTeam);
+    const RosterLists lists = FinalRosterLists(kFinalRosterTestTeam);
     EXPECT_TRUE(lists.farm.isEmpty());
     EXPECT_EQ(lists.counts.total, 27);
     EXPECT_FALSE(lists.counts.totalOk());
@@ -66,7 +66,7 @@ TEST_F(FinalRoster, OpeningPutsEveryHealthyPlayerOnTheClubSide)
 
 TEST_F(FinalRoster, ListsAndCounters)
 {
-    const RosterLists lists = FinalRosterLists(kTeam);
+    const RosterLists lists = FinalRosterLists(kFinalRosterTestTeam);
     // Skaters by position (C, D, LW, RW), goalies by name after them; the farm by name.
     EXPECT_TRUE(lists.club.first().startsWith("(C) "));
     EXPECT_TRUE(lists.club.contains("(D) D1, 24 ans"));
@@ -113,7 +113,7 @@ TEST_F(FinalRoster, ContinueIsRefusedWithTheFirstUnmetRule)
             SetBuildTeam(nom, farm);
         for (const auto& [nom, pos] : c.positions)
             league.Update("tblJoueurs", {{"Position", pos}}, "Nom = ?", {nom});
-        EXPECT_EQ(RosterValidationMessage(kTeam), c.message) << c.what;
+        EXPECT_EQ(RosterValidationMessage(kFinalRosterTestTeam), c.message) << c.what;
     }
 }
 
@@ -121,12 +121,12 @@ TEST_F(FinalRoster, AnInjuredCentreOnTheClubSideDoesNotCount)
 {
     league.Update("tblJoueurs", {{"Position", "LW"}}, "Nom IN ('C4', 'ExtraC')");
     league.Update("tblJoueurs", {{"BuildTeam", false}}, "Nom = 'Hurt'");
-    EXPECT_EQ(RosterValidationMessage(kTeam), "Vous devez compter au moins 4 centres dans votre alignement partant.");
+    EXPECT_EQ(RosterValidationMessage(kFinalRosterTestTeam), "Vous devez compter au moins 4 centres dans votre alignement partant.");
 }
 
 TEST_F(FinalRoster, AcceptedRosterBuildsLinesFarmAndGoalieDepth)
 {
-    EditTeam(kTeam);
+    EditTeam(kFinalRosterTestTeam);
     struct Role { const char* nom; std::vector<int> places; } roles[] = {
         {"C1", {1, 1, 0, 2}},   {"C2", {6, 6, 5, 0}},   {"C3", {11, 0, 1, 0}},  {"C4", {16, 0, 0, 0}},
         {"LW1", {2, 2, 2, 1}},  {"LW2", {7, 0, 0, 5}},  {"LW3", {12, 7, 0, 0}}, {"LW4", {17, 0, 6, 0}},
@@ -150,8 +150,8 @@ TEST_F(FinalRoster, AcceptedRosterBuildsLinesFarmAndGoalieDepth)
 TEST_F(FinalRoster, AnInjuredGoalieNeverTakesTheDepthOfTheTwoChosen)
 {
     // His side is still the club from an earlier opening, and he has the best Overall.
-    league.AddGoalie("Ghurt", kTeam, {{"Overall", 95}, {"Injury", true}, {"BenchPos", 1}});
-    EditTeam(kTeam);
+    league.AddGoalie("Ghurt", kFinalRosterTestTeam, {{"Overall", 95}, {"Injury", true}, {"BenchPos", 1}});
+    EditTeam(kFinalRosterTestTeam);
     EXPECT_EQ(bench("Gbest"), 1);
     EXPECT_EQ(bench("Gsecond"), 2);
     EXPECT_EQ(bench("Gfarm"), 3);
@@ -175,7 +175,7 @@ TEST_F(FinalRoster, PayrollAndCapTexts)
     league.Update("tblJoueurs", {{"Salaire", 0}}, QString());
     league.Update("tblJoueurs", {{"Salaire", 1000000}}, "Nom IN ('C1', 'FarmLow', 'Hurt')");
     league.Update("tblGardiens", {{"Salaire", 2250000}}, "Nom IN ('Gbest', 'Gfarm')");
-    EXPECT_EQ(ClubPayrollText(kTeam), "3,2 millions");
+    EXPECT_EQ(ClubPayrollText(kFinalRosterTestTeam), "3,2 millions");
 }
 
 TEST_F(FinalRoster, CorrectMissBuildWritesTheSidesAsListed)

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString kTeam = QStringLiteral("Montreal");
+const QString kRookieCampTestTeam = QStringLiteral("Montreal");
 
 TEST(RookieCamp, FirstRatingsComeFromPotentialAndADrawOfOneToSixteen)
 {
@@ -48,16 +48,16 @@ TEST(RookieCamp, UpdateDrawsForEveryRookieOfTheOrganisationInOrder)
     league.AddSkater("Zack", "Prospect Montreal", "C",
                      {{"Experience", 0}, {"RookEnergie", 20}, {"RookMaturite", 2}, {"RookPerformance", 10},
                       {"RookAdaptation", 10}});
-    league.AddSkater("Abel", kTeam, "D", {{"Experience", 0}, {"Potentiel", 16}});
-    league.AddSkater("Veteran", kTeam, "D", {{"Experience", 1}, {"RookEnergie", 5}});
+    league.AddSkater("Abel", kRookieCampTestTeam, "D", {{"Experience", 0}, {"Potentiel", 16}});
+    league.AddSkater("Veteran", kRookieCampTestTeam, "D", {{"Experience", 1}, {"RookEnergie", 5}});
     league.AddSkater("Stranger", "Boston", "D", {{"Experience", 0}, {"RookEnergie", 5}});
-    league.AddGoalie("Gil", kTeam, {{"Experience", 0}, {"Potentiel", 9}});
+    league.AddGoalie("Gil", kRookieCampTestTeam, {{"Experience", 0}, {"Potentiel", 9}});
 
     ScriptedRandom random{0.0f, 0.9999f, 0.5f, 0.2f,      // Abel: 8, 20, 7 + 8.5→8 = 15, 7 + 4 = 11
                           0.9999f, 0.0f, 0.5f, 0.9999f,   // Zack: 20, 1, 10, 14
                           0.0f, 0.9999f, 0.3f, 0.6f};     // Gil: 1, 16, 5.5→6, 10
     int yields = 0;
-    RookiesUpdate(kTeam, [&] { ++yields; });
+    RookiesUpdate(kRookieCampTestTeam, [&] { ++yields; });
     EXPECT_EQ(yields, 8);  // after each draw of a skater only
 
     auto ratings = [&](const char* table, const char* nom) {
@@ -76,15 +76,15 @@ TEST(RookieCamp, UpdateDrawsForEveryRookieOfTheOrganisationInOrder)
 TEST(RookieCamp, ListMixesSkatersAndGoaliesWithLetterGrades)
 {
     TestLeague league;
-    league.AddSkater("Marc", kTeam, "RW",
+    league.AddSkater("Marc", kRookieCampTestTeam, "RW",
                      {{"Experience", 0}, {"RookEnergie", 12}, {"RookMaturite", 1}, {"RookPerformance", 20},
                       {"RookAdaptation", 9}});
     league.AddSkater("Alex", "Prospect Montreal", "C", {{"Experience", 0}, {"RookEnergie", 0}});
-    league.AddSkater("Old", kTeam, "C", {{"Experience", 2}});
+    league.AddSkater("Old", kRookieCampTestTeam, "C", {{"Experience", 2}});
     league.AddSkater("Them", "Boston", "C", {{"Experience", 0}});
     league.AddGoalie("Gus", "Prospect Montreal", {{"Experience", 0}, {"RookEnergie", 15}});
 
-    EXPECT_EQ(RookieCampLines(kTeam, RookieSort::Nom),
+    EXPECT_EQ(RookieCampLines(kRookieCampTestTeam, RookieSort::Nom),
               QStringList({"Alex\tC\t---\t---\t---\t---", "Gus\tG\tB\t---\t---\t---", "Marc\tRW\tC\tF--\tA++\tD"}));
     auto first = [](const QStringList& lines) {
         QStringList n;
@@ -92,9 +92,9 @@ TEST(RookieCamp, ListMixesSkatersAndGoaliesWithLetterGrades)
             n << l.section(QLatin1Char('\t'), 0, 0);
         return n;
     };
-    EXPECT_EQ(first(RookieCampLines(kTeam, RookieSort::Energie)), QStringList({"Gus", "Marc", "Alex"}));
-    EXPECT_EQ(first(RookieCampLines(kTeam, RookieSort::Position)), QStringList({"Alex", "Gus", "Marc"}));
-    EXPECT_EQ(first(RookieCampLines(kTeam, RookieSort::Performance)).first(), "Marc");
+    EXPECT_EQ(first(RookieCampLines(kRookieCampTestTeam, RookieSort::Energie)), QStringList({"Gus", "Marc", "Alex"}));
+    EXPECT_EQ(first(RookieCampLines(kRookieCampTestTeam, RookieSort::Position)), QStringList({"Alex", "Gus", "Marc"}));
+    EXPECT_EQ(first(RookieCampLines(kRookieCampTestTeam, RookieSort::Performance)).first(), "Marc");
 }
 
 }  // namespace

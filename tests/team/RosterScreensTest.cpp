@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString kTeam = QStringLiteral("Montreal");
+const QString kRosterScreensTestTeam = QStringLiteral("Montreal");
 
 QStringList names(QListWidget* list, QChar separator)
 {
@@ -52,7 +52,7 @@ class RosterScreens : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ::Run.UserTeam = kTeam;
+        ::Run.UserTeam = kRosterScreensTestTeam;
         ::Run.CurrentRound = 20;
     }
     void TearDown() override { ResetShellServices(); }
@@ -79,11 +79,11 @@ TEST_F(RosterScreens, RegisteredUnderTheirNamesWithTheirCaptions)
 
 TEST_F(RosterScreens, FarmListsFollowTheWeekOnActivationAndAColumnHeadOtherwise)
 {
-    league.AddSkater("Ann", kTeam, "C", {{"LineNormal", 23}, {"MinButs", 2}, {"MinPoints", 3}});
-    league.AddSkater("Bob", kTeam, "C", {{"LineNormal", 24}, {"MinButs", 9}, {"MinPoints", 9}});
-    league.AddSkater("Cid", kTeam, "C", {{"LineNormal", 25}, {"MinButs", 5}, {"MinPoints", 12}});
-    league.AddGoalie("Gus", kTeam, {{"BenchPos", 3}, {"MinV", 1}});
-    league.AddGoalie("Hal", kTeam, {{"BenchPos", 4}, {"MinV", 7}});
+    league.AddSkater("Ann", kRosterScreensTestTeam, "C", {{"LineNormal", 23}, {"MinButs", 2}, {"MinPoints", 3}});
+    league.AddSkater("Bob", kRosterScreensTestTeam, "C", {{"LineNormal", 24}, {"MinButs", 9}, {"MinPoints", 9}});
+    league.AddSkater("Cid", kRosterScreensTestTeam, "C", {{"LineNormal", 25}, {"MinButs", 5}, {"MinPoints", 12}});
+    league.AddGoalie("Gus", kRosterScreensTestTeam, {{"BenchPos", 3}, {"MinV", 1}});
+    league.AddGoalie("Hal", kRosterScreensTestTeam, {{"BenchPos", 4}, {"MinV", 7}});
 
     for (int week : {8, 9}) {
         ::Run.CurrentRound = week;
@@ -124,9 +124,9 @@ TEST_F(RosterScreens, FarmButtonsWithEmptyListsDoNothing)
 
 TEST_F(RosterScreens, TheSelectionFollowsThePlayerMovedInTheCallUpOrder)
 {
-    league.AddSkater("First", kTeam, "C", {{"LineNormal", 23}});
-    league.AddSkater("Second", kTeam, "D", {{"LineNormal", 24}});
-    league.AddSkater("Third", kTeam, "RW", {{"LineNormal", 25}});
+    league.AddSkater("First", kRosterScreensTestTeam, "C", {{"LineNormal", 23}});
+    league.AddSkater("Second", kRosterScreensTestTeam, "D", {{"LineNormal", 24}});
+    league.AddSkater("Third", kRosterScreensTestTeam, "RW", {{"LineNormal", 25}});
     auto* farm = new frmMineurs;
     ShowAtTopLeft(farm);
     activate(farm);
@@ -141,10 +141,10 @@ TEST_F(RosterScreens, TheSelectionFollowsThePlayerMovedInTheCallUpOrder)
 
 TEST_F(RosterScreens, CallUpFromTheFarmScreenThroughTheDialog)
 {
-    league.AddSkater("A", kTeam, "C", {{"LineNormal", 7}, {"LineF", 5}, {"Experience", 1}});
-    league.AddSkater("Zed", kTeam, "D", {{"LineNormal", 4}});
-    league.AddSkater("B", kTeam, "C", {{"LineNormal", 23}, {"MinPoints", 1}});
-    league.AddSkater("Kid", kTeam, "LW", {{"LineNormal", 24}, {"MinPoints", 5}});
+    league.AddSkater("A", kRosterScreensTestTeam, "C", {{"LineNormal", 7}, {"LineF", 5}, {"Experience", 1}});
+    league.AddSkater("Zed", kRosterScreensTestTeam, "D", {{"LineNormal", 4}});
+    league.AddSkater("B", kRosterScreensTestTeam, "C", {{"LineNormal", 23}, {"MinPoints", 1}});
+    league.AddSkater("Kid", kRosterScreensTestTeam, "LW", {{"LineNormal", 24}, {"MinPoints", 5}});
 
     auto* farm = new frmMineurs;
     ShowAtTopLeft(farm);
@@ -184,8 +184,8 @@ TEST_F(RosterScreens, CallUpFromTheFarmScreenThroughTheDialog)
 
 TEST_F(RosterScreens, DeclinedWaiversLeaveTheDialogOpen)
 {
-    league.AddSkater("Vet", kTeam, "C", {{"LineNormal", 1}, {"Experience", 6}});
-    league.AddSkater("Kid", kTeam, "C", {{"LineNormal", 23}});
+    league.AddSkater("Vet", kRosterScreensTestTeam, "C", {{"LineNormal", 1}, {"Experience", 6}});
+    league.AddSkater("Kid", kRosterScreensTestTeam, "C", {{"LineNormal", 23}});
     ::Run.PlayerName = "Kid";
     ::Run.CallerTag = CallerTags::Joueurs;
     auto* dialog = new frmMonter;
@@ -204,21 +204,21 @@ void addOrganisation(TestLeague& league)
     int overall = 90;
     for (const char* pos : {"C", "LW", "RW"})
         for (int i = 1; i <= 4; ++i)
-            league.AddSkater(QStringLiteral("%1%2").arg(QLatin1String(pos)).arg(i), kTeam, pos,
+            league.AddSkater(QStringLiteral("%1%2").arg(QLatin1String(pos)).arg(i), kRosterScreensTestTeam, pos,
                              {{"Overall", overall--}, {"Age", 25}, {"Salaire", 1000000}});
-    league.AddSkater("XC", kTeam, "C", {{"Overall", 40}, {"Age", 22}, {"Salaire", 1000000}});
-    league.AddSkater("XLW", kTeam, "LW", {{"Overall", 41}, {"Age", 22}, {"Salaire", 1000000}});
+    league.AddSkater("XC", kRosterScreensTestTeam, "C", {{"Overall", 40}, {"Age", 22}, {"Salaire", 1000000}});
+    league.AddSkater("XLW", kRosterScreensTestTeam, "LW", {{"Overall", 41}, {"Age", 22}, {"Salaire", 1000000}});
     for (int i = 1; i <= 9; ++i)
-        league.AddSkater(QStringLiteral("D%1").arg(i), kTeam, "D", {{"Overall", 80 - i}, {"Age", 28}, {"Salaire", 1000000}});
+        league.AddSkater(QStringLiteral("D%1").arg(i), kRosterScreensTestTeam, "D", {{"Overall", 80 - i}, {"Age", 28}, {"Salaire", 1000000}});
     for (const char* g : {"G1", "G2", "G3"})
-        league.AddGoalie(g, kTeam, {{"Overall", 70}, {"Age", 29}, {"Salaire", 250000}});
-    league.AddSkater("Hurt", kTeam, "C", {{"Injury", true}, {"Salaire", 9000000}, {"LineNormal", 3}});
+        league.AddGoalie(g, kRosterScreensTestTeam, {{"Overall", 70}, {"Age", 29}, {"Salaire", 250000}});
+    league.AddSkater("Hurt", kRosterScreensTestTeam, "C", {{"Injury", true}, {"Salaire", 9000000}, {"LineNormal", 3}});
 }
 
 TEST_F(RosterScreens, FinalRosterFromOpeningToContinue)
 {
     addOrganisation(league);
-    league.AddTeam(kTeam, {{"SalaryMass", 1}});
+    league.AddTeam(kRosterScreensTestTeam, {{"SalaryMass", 1}});
     league.SetSettings({{"MinPlafond", 40000000}, {"MaxPlafond", 56700000}});
     league.Update("tblJoueurs", {{"BuildTeam", true}}, "Nom = 'D9'");  // an earlier opening's choice
     ::Run.WaitFlag = true;
@@ -274,15 +274,15 @@ TEST_F(RosterScreens, FinalRosterFromOpeningToContinue)
     EXPECT_EQ(league.Get("tblJoueurs", "LineNormal", "Nom = 'D9'").toInt(), 23);
     EXPECT_EQ(league.Get("tblGardiens", "BenchPos", "Nom = 'G3'").toInt(), 3);
     EXPECT_EQ(league.Get("tblJoueurs", "LineNormal", "Nom = 'Hurt'").toInt(), 3);
-    EXPECT_NE(league.Get("tblTeam", "SalaryMass", "Equipe = ?", {kTeam}).toDouble(), 1.0);
+    EXPECT_NE(league.Get("tblTeam", "SalaryMass", "Equipe = ?", {kRosterScreensTestTeam}).toDouble(), 1.0);
 }
 
 TEST_F(RosterScreens, RookieCampSortsByAHeadAndItsCloseEndsTheWait)
 {
     league.WriteFile("Musique/Rookie.mp3", "ID3");
-    league.AddSkater("Ann", kTeam, "RW", {{"Experience", 0}, {"RookEnergie", 3}});
+    league.AddSkater("Ann", kRosterScreensTestTeam, "RW", {{"Experience", 0}, {"RookEnergie", 3}});
     league.AddSkater("Bob", "Prospect Montreal", "C", {{"Experience", 0}, {"RookEnergie", 14}});
-    league.AddGoalie("Cal", kTeam, {{"Experience", 0}, {"RookEnergie", 9}});
+    league.AddGoalie("Cal", kRosterScreensTestTeam, {{"Experience", 0}, {"RookEnergie", 9}});
     ::Run.WaitFlag = true;
     auto* camp = new frmRookieCamp;
     ShowAtTopLeft(camp);

@@ -1,0 +1,218 @@
+#include "BenchDesk.h"
+
+#include "RecordingAudio.h"
+
+#include "data/DemoLeague.h"
+#include "data/LeagueQuery.h"
+#include "data/RunState.h"
+#include "platform/Dialogs.h"
+#include "shell/MDIForm1.h"
+#include "shell/ShellServices.h"
+#include "shell/frmDepart.h"
+#include "shell/frmLoad.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+const char* const kBenchDeskKey = "cle-des-mesures";
+
+// Safe answers to every box (OK, No, Cancel); the file dialog gets the league of the week.
+class BenchDialogs : public DialogHandler {
+public:
+    BenchDialogs() : m_previous(SetDialogHandler(this)) {}
+    ~BenchDialogs() override { SetDialogHandler(m_previous); }
+    MsgAnswer messageBox(const MsgBoxRequest& r) override
+    {
+        if (boxes++ == 0)
+            firstText = r.title + QStringLiteral(" : ") + r.text;
+        switch (r.buttons) {
+        case MsgButtons::OK: return MsgAnswer::OK;
+        case MsgButtons::YesNo: return MsgAnswer::No;
+        default: return MsgAnswer::Cancel;
+        }
+    }
+    std::optional<QString> openFile(const FileDialogRequest&) override { return leagueFile; }
+
+    QString leagueFile;
+    int boxes = 0;
+    QString firstText;
+
+private:
+    DialogHandler* m_previous;
+};
+
+struct BenchDeskState {
+    std::map<int, std::unique_ptr<QTemporaryDir>> pristine;  // by week
+    std::map<int, QString> leagueRelative;
+    std::unique_ptr<QTemporaryDir> live;
+    std::unique_ptr<MDIForm1> desk;
+    BenchDialogs dialogs;
+    RecordingAudio audio;
+    QStringList answered;
+    int week = 0;
+};
+
+BenchDeskState& benchDeskState()
+{
+    static BenchDeskState s;
+    return s;
+}
+
+bool benchDeskCopyFolder(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = to + file.mid(from.size());
+        QDir().mkpath(QFileInfo(target).path());
+        if (!QFile::copy(file, target))
+            return false;
+    }
+    return true;
+}
+
+void benchDeskMakePristine(int week)
+{
+    auto& s = benchDeskState();
+    if (s.pristine.count(week))
+        return;
+    auto dir = std::make_unique<QTemporaryDir>();
+    DemoLeagueOptions o;
+    o.folder = dir->path();
+    o.week = week;
+    o.key = QString::fromLatin1(kBenchDeskKey);
+    QString error;
+    if (!MakeDemoLeague(o, &error)) {
+        std::fprintf(stderr, "demo league of week %d: %s\n", week, qPrintable(error));
+        std::exit(1);
+    }
+    s.leagueRelative[week] = DemoLeagueFilePath(o).mid(dir->path().size());
+    s.pristine[week] = std::move(dir);
+}
+
+// Answers the start screen and the splash as the user would, and closes any other screen the
+// turn start waits on. Each answer runs from its own queued call: the answer opens the next wait,
+// and a timer is never delivered again while its own handler is still running.
+void benchDeskAnswer()
+{
+    auto& s = benchDeskState();
+    static bool pending = false;
+    if (pending)
+        return;
+    auto later = [](std::function<void()> act) {
+        pending = true;
+        QTimer::singleShot(0, [act] {
+            pending = false;
+            act();
+        });
+    };
+    if (auto* depart = qobject_cast<frmDepart*>(QApplication::activeModalWidget())) {
+        QPointer<frmDepart> d = depart;
+        later([d] {
+            if (d)
+                d->Command5->click();
+        });
+        return;
+    }
+    const QList<QWidget*> loaded = LoadedScreens();
+    if (loaded.isEmpty() || !Run.WaitFlag)
+        return;
+    QPointer<QWidget> top = loaded.last();
+    if (auto* splash = qobject_cast<frmLoad*>(top.data())) {
+        QPointer<frmLoad> l = splash;
+        later([l] {
+            if (l)
+                l->Command1->click();
+        });
+        return;
+    }
+    s.answered << top->objectName();
+    later([top] {
+        if (top)
+            top->close();
+    });
+}
+
+}  // namespace
+
+void BenchDesk::StartTurn(int week)
+{
+    auto& s = benchDeskState();
+    benchDeskMakePristine(week);
+    s.desk.reset();
+    UnloadChildScreens();
+    CloseDatabases();
+    ResetRunState();
+    ResetShellServices();
+    SetEndRunHook([] {});
+    s.live = std::make_unique<QTemporaryDir>();
+    if (!benchDeskCopyFolder(s.pristine[week]->path(), s.live->path())) {
+        std::fprintf(stderr, "copy of the demo folder failed\n");
+        std::exit(1);
+    }
+    qputenv("ORVALIS_HOME", s.live->path().toUtf8());
+    qputenv("ORVALIS_LEAGUE_KEY", kBenchDeskKey);
+    s.dialogs.leagueFile = s.live->path() + s.leagueRelative[week];
+    s.answered.clear();
+
+    QTimer answerer;
+    answerer.setInterval(1);
+    QObject::connect(&answerer, &QTimer::timeout, [] { benchDeskAnswer(); });
+    answerer.start();
+    s.desk = std::make_unique<MDIForm1>();
+    s.desk->MDIForm_Load();
+    answerer.stop();
+    if (RunEnded() || Run.UserTeam.isEmpty()) {
+        std::fprintf(stderr, "the turn start of week %d did not reach the menus\n", week);
+        std::exit(1);
+    }
+    s.week = week;
+}
+
+void BenchDesk::Use(int week)
+{
+    if (benchDeskState().week != week)
+        StartTurn(week);
+}
+
+MDIForm1* BenchDesk::Desk() { return benchDeskState().desk.get(); }
+int BenchDesk::CurrentWeek() { return benchDeskState().week; }
+
+int BenchDesk::TakeBoxCount()
+{
+    auto& d = benchDeskState().dialogs;
+    const int n = d.boxes;
+    d.boxes = 0;
+    return n;
+}
+
+QString BenchDesk::TakeFirstBoxText()
+{
+    auto& d = benchDeskState().dialogs;
+    const QString t = d.firstText;
+    d.firstText.clear();
+    return t;
+}
+
+QStringList BenchDesk::AnsweredScreens() { return benchDeskState().answered; }
+
+void BenchDesk::Shutdown()
+{
+    auto& s = benchDeskState();
+    s.desk.reset();
+    UnloadChildScreens();
+    CloseDatabases();
+    s.week = 0;
+}

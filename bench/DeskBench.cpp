@@ -1,0 +1,117 @@
+// The desk as the user meets it, on the demo league: the whole turn start (start screen to the
+// menus), every registered screen opened in the main window, and the actions file written.
+#include "BenchDesk.h"
+
+#include "cards/CardActions.h"
+#include "cards/CardProtocol.h"
+#include "data/LeagueQuery.h"
+#include "data/RunState.h"
+#include "shell/ActionsFile.h"
+#include "shell/ScreenRegistry.h"
+#include "shell/ShellServices.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+void TurnStart(benchmark::State& state)
+{
+    const int week = static_cast<int>(state.range(0));
+    BenchDesk::StartTurn(week);  // the first start makes the demo folder: not measured
+    for (auto _ : state)
+        BenchDesk::StartTurn(week);
+    state.SetLabel(QStringLiteral("écrans répondus : %1").arg(BenchDesk::AnsweredScreens().join(", ")).toStdString());
+    BenchDesk::TakeBoxCount();
+}
+BENCHMARK(TurnStart)->Arg(20)->Arg(58)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void ActionsFileWrite(benchmark::State& state)
+{
+    BenchDesk::Use(static_cast<int>(state.range(0)));
+    const QString path = ActionsFilePath(Run.AppFolder, Run.NomLigue, Run.UserTeam);
+    int lines = 0;
+    for (auto _ : state) {
+        if (Run.CurrentRound > 7 && Run.CurrentRound < 91) {
+            const auto [g1, g2] = DressedGoalies(Run.UserTeam);
+            ResetStaleGoaliePlan(Run.UserTeam, g1, g2);
+        }
+        const QStringList all = ActionsScreenLines(Run.CurrentRound, Run.UserTeam);
+        lines = static_cast<int>(all.size());
+        if (!WriteActionsFileLines(path, all))
+            state.SkipWithError("the actions file was not written");
+    }
+    state.counters["lines"] = lines;
+}
+BENCHMARK(ActionsFileWrite)->Arg(20)->Arg(58)->Unit(benchmark::kMillisecond);
+
+// The screens about one player open on the user's best player, as the desk opens them from a list.
+void deskBenchChoosePlayer(const QString& screen)
+{
+    const bool goalie = screen == QLatin1String("frmCarteGardien");
+    const bool onePlayer = goalie || screen == QLatin1String("frmCarteJoueur") || screen == QLatin1String("frmArbitrage")
+                           || screen == QLatin1String("frmOffrirContrat");
+    if (!onePlayer)
+        return;
+    const QString sql = goalie ? QStringLiteral("SELECT Nom FROM tblGardiens WHERE Equipe = ? ORDER BY Overall DESC")
+                               : QStringLiteral("SELECT Nom FROM tblJoueurs WHERE Equipe = ? ORDER BY Overall DESC");
+    Recordset rs = LeagueConnection()->Query(sql, {Run.UserTeam});
+    if (rs.RecordCount() == 0)
+        return;
+    Run.PlayerName = rs["Nom"].toString();
+    OpenCardRow(goalie ? CardKind::Goalie : CardKind::Skater, Run.PlayerName);
+}
+
+// Creating the screen, showing it in the main window and letting its loading run; closing it is
+// not counted.
+void OpenScreen(benchmark::State& state, int week, const QString& name)
+{
+    BenchDesk::Use(week);
+    BenchDesk::TakeBoxCount();
+    for (auto _ : state) {
+        state.PauseTiming();
+        deskBenchChoosePlayer(name);
+        state.ResumeTiming();
+        QPointer<QWidget> w = CreateScreen(name);
+        if (!w) {
+            state.SkipWithError("not registered");
+            break;
+        }
+        ShowAtTopLeft(w);
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (w)
+            w->close();
+        QApplication::processEvents();
+        if (w)
+            delete w.data();
+        UnloadChildScreens();
+        Run.WaitFlag = false;
+        state.ResumeTiming();
+    }
+    const int boxes = BenchDesk::TakeBoxCount();
+    state.counters["boxes"] = benchmark::Counter(boxes, benchmark::Counter::kAvgIterations);
+    if (boxes)
+        state.SetLabel(BenchDesk::TakeFirstBoxText().left(90).toStdString());
+}
+
+}  // namespace
+
+// Called by main once the application exists: the registry is filled then.
+void RegisterScreenBenchmarks()
+{
+    RegisterAllScreens();
+    QStringList names = RegisteredScreenNames();
+    names.sort();
+    for (int week : {20, 58}) {
+        for (const QString& name : names) {
+            const std::string label = "OpenScreen/w" + std::to_string(week) + "/" + name.toStdString();
+            benchmark::RegisterBenchmark(label.c_str(), [week, name](benchmark::State& st) { OpenScreen(st, week, name); })
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3);
+        }
+    }
+}

@@ -1,0 +1,29 @@
+#include "career/CareerScreens.h"
+
+#include "career/AllStar.h"
+#include "career/Travel.h"
+#include "career/frmDeathPlayer.h"
+#include "career/frmDestineeOff.h"
+#include "career/frmDestineeOn.h"
+#include "career/frmAbilities.h"
+#include "career/frmAllStarSelect.h"
+#include "career/frmAttribDG.h"
+#include "career/frmBureauPrez.h"
+#include "career/frmConfPresse.h"
+#include "shell/NewGameBatch.h"
+#include "shell/NewsStep.h"
+#include "shell/ScreenRegistry.h"
+
+void RegisterCareerScreens()
+{
+    RegisterScreen(QStringLiteral("frmConfPresse"), [] { return new frmConfPresse; });
+    RegisterScreen(QStringLiteral("frmAllStarSelect"), [] { return new frmAllStarSelect; });
+    RegisterScreen(QStringLiteral("frmAbilities"), [] { return new frmAbilities; });
+    RegisterScreen(QStringLiteral("frmAttribDG"), [] { return new frmAttribDG; });
+    RegisterScreen(QStringLiteral("frmBureauPrez"), [] { return new frmBureauPrez; });
+    RegisterScreen(QStringLiteral("frmDestineeOn"), [] { return new frmDestineeOn; });
+    RegisterScreen(QStringLiteral("frmDeathPlayer"), [] { return new frmDeathPlayer; });
+    RegisterScreen(QStringLiteral("frmDestineeOff"), [] { return new frmDestineeOff; });
+    RegisterNewsPageStep(NewsPageSteps::WriteAllStarArticle, WriteAllStarArticle);
+    RegisterNewGameStep(NewGameSteps::BuildTravelItinerary, BuildTravelItinerary);
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the screens of the staged events and the manager's career, and the news page step
+// of the all-star week.
+void RegisterCareerScreens();

@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The desk's own picture set: the pictures the screens name that are not a player's or a coach's
+// portrait. The orvalis-art tool draws it at build time into the program's resources; at
+// start-up the pictures missing from the program folder are written there, and a picture
+// already there (a commissioner's own set) is never replaced.
+
+// Every picture of the set, relative to the program folder ("Images/Logos/Montreal.gif").
+QStringList DeskPicturePaths();
+// Draws every picture of the set under the folder (the tool); false with a message on failure.
+bool DrawDeskPictures(const QString& folder, QString* error);
+// Writes the set's pictures that the program folder lacks; returns how many were written.
+int InstallDeskPictures(const QString& appFolder);
