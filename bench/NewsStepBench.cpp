@@ -2,7 +2,7 @@
 #include "data/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "newspaper/NewspaperScreens.h"
+#include "shell/ScreenRegistry.h"
 #include "shell/NewsStep.h"
 
 #include <QTemporaryDir>
@@ -41,7 +41,7 @@ void NewsStep_DemoLeague(benchmark::State& state)
     Run.MainUserNickName = QStringLiteral("Ti-Jean");
     Run.FirstTurnFlag = false;
     Run.CurrentRound = static_cast<qint16>(state.range(0));
-    RegisterNewspaperScreens();
+    RegisterAllScreens();  // every page writer: the newspaper's, the column, the all-star article
     ProceedWeek();  // the connection is opened and keyed once, outside the timing
     for (auto _ : state)
         ProceedWeek();
