@@ -2,6 +2,7 @@
 
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
+#include "data/DeskUtilities.h"
 #include "platform/Cp1252.h"
 #include "platform/Formats.h"
 #include "platform/Value.h"
@@ -53,15 +54,7 @@ QString ClubLogoPath(const QString& club)
     return QStringLiteral("\\Images\\Logos\\") + club + QStringLiteral(".gif");
 }
 
-QString LetterPortraitPath(const QString& nom)
-{
-    int code = 0;
-    if (!nom.isEmpty()) {
-        const std::optional<QByteArray> initial = EncodeCp1252(nom.left(1));
-        code = initial ? int(static_cast<unsigned char>(initial->at(0))) : int(nom.front().unicode());
-    }
-    return QStringLiteral("\\Images\\CustomJoueurs\\Joueur") + QString::number(code - 64) + QStringLiteral(".jpg");
-}
+QString LetterPortraitPath(const QString& nom) { return LetterPortrait(nom); }
 
 void RunAnalysisGuarded(const QString& title, const std::function<void()>& handler)
 {

@@ -77,7 +77,7 @@ const AwardTexts& SkaterAwardTexts()
         {"Art Ross", "fois meilleur pointeur, "},
         {"Lester B.Pearson", "fois élu par les joueurs le MVP, "},
         {"Selke", "fois élu meilleur attaquant défensif, "},
-        {"BugLight PlusMinus", "fois meneur dans la colonne des plus et moins, "},
+        {"BudLight PlusMinus", "fois meneur dans la colonne des plus et moins, "},
         {"Lady Bing", "fois élu joueur le plus gentilhomme, "},
         {"Hart", "fois élu joueur le plus utile, "},
         {"Connie Smythe", "fois élu joueur le plus utile en séries, "},

@@ -13,7 +13,7 @@ QStringList HonourCategories(int period);
 
 struct Honour {
     int annee = 0;
-    int mois = 0;
+    QString mois;  // a number or a French month name: shown as stored
     QString nom;
     bool operator==(const Honour&) const = default;
 };

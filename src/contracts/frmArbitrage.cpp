@@ -110,7 +110,8 @@ void frmArbitrage::Command1_Click()
 void frmArbitrage::Command2_Click()
 {
     const std::optional<double> offer = ReadAmount(Text1->text());
-    if (!offer) {
+    // A nil or negative offer would have the judge rule at once for the player's full demand.
+    if (!offer || *offer <= 0) {
         MsgBox(QStringLiteral("Veuillez inscrire un montant valide pour votre offre."), MsgButtons::OK, kErrorTitle);
         return;
     }

@@ -5,6 +5,7 @@
 #include "data/LeagueSchema.h"
 #include "platform/Cp1252.h"
 #include "platform/LeagueDb.h"
+#include "playoffs/DemoPlayoffs.h"
 #include "shell/FileScramble.h"
 
 #include <QDate>
@@ -1457,10 +1458,13 @@ void Maker::writeSchedule(LeagueDb& db)
         const int count = round == 0 ? 8 : round == 1 ? 4 : round == 2 ? 2 : 1;
         for (int game = 0; game < 7; ++game) {
             const int week = 91 + round * 7 + game;
+            // The placeholder stands on the better seed's side: home in games 1, 2, 5 and 7.
+            const bool firstHome = game == 0 || game == 1 || game == 4 || game == 6;
             for (int s = first; s < first + count; ++s)
                 insert(db, QStringLiteral("tblSchedule"),
                        {{"NoAuto", no++}, {"MatchDate", MatchDate(week)}, {"Round", week}, {"Semaine", false},
-                        {"Home", places[s]}, {"Away", places[s]}, {"ScoreHome", 0}, {"ScoreAway", 0},
+                        {"Home", firstHome ? places[s] : QStringLiteral("NA")},
+                        {"Away", firstHome ? QStringLiteral("NA") : places[s]}, {"ScoreHome", 0}, {"ScoreAway", 0},
                         {"Done", false}, {"Camp", false}, {"GoalieHome", "NA"}, {"GoalieAway", "NA"}});
         }
     }
@@ -1599,6 +1603,16 @@ void Maker::writeStaff(LeagueDb& db)
 
 void Maker::writeDraft(LeagueDb& db)
 {
+    // The family names the league's own generators draw from: every stem with every ending, the
+    // Nordic and Eastern endings marked European.
+    for (const char* stem : kStems) {
+        for (const char* end : kNorthAmericanEnds)
+            insert(db, QStringLiteral("tblChoixNomOri"), {{"Nom", S(stem) + S(end)}, {"Europeen", false}});
+        for (const char* end : kNordicEnds)
+            insert(db, QStringLiteral("tblChoixNomOri"), {{"Nom", S(stem) + S(end)}, {"Europeen", true}});
+        for (const char* end : kEasternEnds)
+            insert(db, QStringLiteral("tblChoixNomOri"), {{"Nom", S(stem) + S(end)}, {"Europeen", true}});
+    }
     // Picks: each club its eight rounds, a few of them traded away.
     for (const Club& c : m_clubs)
         for (int round = 1; round <= 8; ++round) {
@@ -1961,6 +1975,8 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
         auto db = CreateLeagueFile(temp, key);
         Transaction tx(*db);
         maker.write(*db);
+        // A league made for a playoff week has its playoffs played up to that week.
+        PlayDemoPlayoffs(db, {o.folder, o.team, o.week, qint16(kSeasonYear), o.seed});
         tx.Commit();
     } catch (const DbError& e) {
         QFile::remove(temp);

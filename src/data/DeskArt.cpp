@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -122,13 +123,13 @@ QImage deskArtPortrait(const QColor& background, const QColor& shirt, const QStr
 }
 
 // A picture button: capital lettering on a dark plate.
-QImage deskArtButton(const QString& words, const QColor& plate)
+QImage deskArtButton(const QString& words, const QColor& plate, int w = 90, int h = 36)
 {
-    QImage img = deskArtCanvas(90, 36, plate);
+    QImage img = deskArtCanvas(w, h, plate);
     QPainter p(&img);
     p.setPen(QPen(kDeskArtInk, 2));
-    p.drawRect(QRect(1, 1, 87, 33));
-    deskArtText(p, QRect(3, 2, 84, 32), words, 11, Qt::white);
+    p.drawRect(QRect(1, 1, w - 3, h - 3));
+    deskArtText(p, QRect(3, 2, w - 6, h - 4), words, 11, Qt::white);
     return img;
 }
 
@@ -442,6 +443,98 @@ const std::vector<DeskArtFlag>& deskArtFlags()
     return flags;
 }
 
+// An arrow pointing right that slides along, drawn where a clipping box shows it.
+void deskArtArrow(QPainter& p, const QPoint& centre, int size, int shift, const QColor& colour = kDeskArtGreen)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    const int x = centre.x() - size / 2 + shift, y = centre.y();
+    p.drawPolygon(QPolygon({QPoint(x, y - size / 6), QPoint(x + size / 2, y - size / 6), QPoint(x + size / 2, y - size / 3),
+                            QPoint(x + size, y), QPoint(x + size / 2, y + size / 3), QPoint(x + size / 2, y + size / 6),
+                            QPoint(x, y + size / 6)}));
+}
+
+DeskArtFrames deskArtArrowTrade()
+{
+    // The screen shows a 49 x 49 window of this picture, 5 px in from the left and 11 down.
+    DeskArtFrames frames;
+    for (int f = 0; f < 4; ++f) {
+        QImage img = deskArtCanvas(121, 105, Qt::white);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        deskArtArrow(p, QPoint(29, 35), 36, (f - 2) * 3);
+        frames.push_back(img);
+    }
+    return frames;
+}
+
+void deskArtExchange(QPainter& p, const QRect& a, int f)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const int shift = (f % 4) * 4 - 6;
+    deskArtArrow(p, QPoint(a.center().x(), a.center().y() - 18), 70, shift);
+    p.save();
+    p.translate(a.width(), 0);
+    p.scale(-1, 1);
+    deskArtArrow(p, QPoint(a.center().x(), a.center().y() + 18), 70, shift, kDeskArtBlue);
+    p.restore();
+}
+
+void deskArtGlobe(QPainter& p, const QRect& a, int f)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const int r = std::min(a.width(), a.height()) / 2 - 8;
+    const QPoint c = a.center();
+    QPainterPath disc;
+    disc.addEllipse(c, r, r);
+    p.setClipPath(disc);
+    p.fillRect(a, kDeskArtBlue);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kDeskArtGreen);
+    for (int k = -1; k <= 2; ++k) {
+        const int x = c.x() - r + ((k * 70 + f * 8) % 140 + 140) % 140 - 20;
+        p.drawEllipse(QRect(x, c.y() - r / 2 + (k & 1) * 20, 38, 30 + (k & 1) * 14));
+    }
+    p.setClipping(false);
+    p.setPen(QPen(kDeskArtInk, 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, r, r);
+}
+
+// A transport of the manager's trip: a body on wheels, wings or rails, with its word.
+DeskArtFrames deskArtTransport(const QString& word, int kind)
+{
+    DeskArtFrames frames;
+    for (int f = 0; f < 2; ++f) {
+        QImage img = deskArtCanvas(100, 70);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(kDeskArtInk, 2));
+        const int dx = f * 3;
+        if (kind == 0) {  // plane
+            p.setBrush(Qt::white);
+            p.drawRoundedRect(QRect(14 + dx, 18, 66, 14), 7, 7);
+            p.setBrush(kDeskArtBlue);
+            p.drawPolygon(QPolygon({QPoint(40 + dx, 25), QPoint(56 + dx, 25), QPoint(44 + dx, 44)}));
+            p.drawPolygon(QPolygon({QPoint(16 + dx, 25), QPoint(24 + dx, 25), QPoint(14 + dx, 10)}));
+        } else {
+            p.setBrush(kind == 1 ? kDeskArtRed : kDeskArtGold);
+            p.drawRoundedRect(QRect(12 + dx, 12, 72, 26), 5, 5);
+            p.setBrush(Qt::white);
+            for (int w = 0; w < 4; ++w)
+                p.drawRect(QRect(18 + dx + w * 16, 17, 10, 8));
+            p.setBrush(kDeskArtInk);
+            p.drawEllipse(QPoint(26 + dx, 40), 5, 5);
+            p.drawEllipse(QPoint(70 + dx, 40), 5, 5);
+            if (kind == 1)
+                p.drawLine(4, 46, 96, 46);
+        }
+        deskArtText(p, QRect(0, 50, 100, 20), word, 12, kDeskArtInk);
+        frames.push_back(img);
+    }
+    return frames;
+}
+
 std::vector<DeskArtEntry> deskArtBuildTable()
 {
     std::vector<DeskArtEntry> t;
@@ -527,6 +620,22 @@ std::vector<DeskArtEntry> deskArtBuildTable()
         [] { return deskArtScene(160, 140, QString::fromUtf8("LE PRÉSIDENT"), 2, deskArtPresident); });
     add(QStringLiteral("Images/Animations/SalaryCap.gif"),
         [] { return deskArtScene(160, 140, QStringLiteral("PLAFOND SALARIAL"), 6, deskArtSalaryCap); });
+    // The trade desk, the draft's globe and the manager's trips.
+    add(QStringLiteral("Images/Autres/ButtonTradeClear.jpg"),
+        [] { return DeskArtFrames{deskArtButton(QStringLiteral("RÉINITIALISER"), kDeskArtBlue, 169, 33)}; });
+    add(QStringLiteral("Images/Autres/ButtonTradeQuit.jpg"),
+        [] { return DeskArtFrames{deskArtButton(QStringLiteral("QUITTER"), kDeskArtInk, 169, 33)}; });
+    add(QStringLiteral("Images/Animations/ArrowTrade.gif"), [] { return deskArtArrowTrade(); });
+    add(QStringLiteral("Images/Animations/TradeOffer.gif"),
+        [] { return deskArtScene(200, 150, QString::fromUtf8("OFFRE D'ÉCHANGE"), 4, deskArtExchange); });
+    add(QStringLiteral("Images/Animations/Earth.gif"),
+        [] { return deskArtScene(177, 169, QStringLiteral("REPÊCHAGE"), 8, deskArtGlobe); });
+    add(QStringLiteral("Images/Autres/Avion.gif"), [] { return deskArtTransport(QStringLiteral("AVION"), 0); });
+    add(QStringLiteral("Images/Autres/Train.gif"), [] { return deskArtTransport(QStringLiteral("TRAIN"), 1); });
+    add(QStringLiteral("Images/Autres/Autobus.gif"), [] { return deskArtTransport(QStringLiteral("AUTOBUS"), 2); });
+    add(QStringLiteral("Images/Autres/ChoixPrez.gif"),
+        [] { return deskArtSign(QStringLiteral("?"), QString::fromUtf8("CHOIX DU PRÉSIDENT"), kDeskArtInk); });
+
     // The nationality flags of the cards, under the stored English name.
     for (const DeskArtFlag& flag : deskArtFlags())
         add(QStringLiteral("Images/Animations/%1.gif").arg(QLatin1String(flag.nationalite)),

@@ -2,8 +2,11 @@
 #include "data/RunState.h"
 #include "platform/AudioOut.h"
 #include "platform/Cp1252.h"
+#include "platform/LeagueDb.h"
 #include "platform/Paths.h"
 #include "platform/TabListBox.h"
+
+#include <sqlcipher/sqlite3.h>
 
 #include <QAction>
 #include <QFile>
@@ -130,10 +133,55 @@ QString PortraitFallback(const QString& nom)
     } else {
         Run.FileFound = false;
     }
-    int code = 0;
-    if (!nom.isEmpty()) {
-        const std::optional<QByteArray> initial = EncodeCp1252(nom.left(1));
-        code = initial ? int(static_cast<unsigned char>(initial->at(0))) : int(nom.front().unicode());
+    return LetterPortrait(nom);
+}
+
+QString FoldedName(const QString& name)
+{
+    const QString decomposed = name.normalized(QString::NormalizationForm_KD);
+    QString out;
+    out.reserve(decomposed.size());
+    for (const QChar c : decomposed)
+        if (c.category() != QChar::Mark_NonSpacing)
+            out += c;
+    return out.toCaseFolded();
+}
+
+namespace {
+void deskUtilitiesFoldSql(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
     }
-    return QStringLiteral("\\Images\\CustomJoueurs\\Joueur") + QString::number(code - 64) + QStringLiteral(".jpg");
+    const QByteArray folded = FoldedName(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])),
+                                                           sqlite3_value_bytes(argv[0])))
+                                  .toUtf8();
+    sqlite3_result_text(context, folded.constData(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
+}
+}  // namespace
+
+void RegisterNameFolding(LeagueDb& db)
+{
+    const QByteArray name = kNameFoldFunction.toUtf8();
+    sqlite3_create_function_v2(db.handle(), name.constData(), 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               deskUtilitiesFoldSql, nullptr, nullptr, nullptr);
+}
+
+QString LetterPortrait(const QString& nom)
+{
+    if (!nom.isEmpty()) {
+        // The initial's base letter: "é" is an E, "Ł" an L; a letter the alphabet lacks has none.
+        const QString first = nom.left(nom.front().isHighSurrogate() ? 2 : 1);
+        const QString folded = FoldToCp1252(first).normalized(QString::NormalizationForm_D);
+        QChar initial = folded.isEmpty() ? QChar() : folded.front().toUpper();
+        if (initial == QChar(0x0152) || initial == QChar(0x00D8))  // Œ, Ø
+            initial = QLatin1Char('O');
+        else if (initial == QChar(0x00C6))  // Æ
+            initial = QLatin1Char('A');
+        if (initial >= QLatin1Char('A') && initial <= QLatin1Char('Z'))
+            return QStringLiteral("\\Images\\CustomJoueurs\\Joueur") + QString::number(initial.unicode() - 'A' + 1)
+                   + QStringLiteral(".jpg");
+    }
+    return QStringLiteral("\\Images\\Joueurs\\Player.jpg");
 }

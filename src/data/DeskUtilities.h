@@ -43,3 +43,16 @@ QString AppPath(const QString& stored);
 // never names a file and gets the generic picture. Leaves Run.FileFound as the test of the
 // player's own picture left it.
 QString PortraitFallback(const QString& nom);
+// A name as typed names are compared: without case and without accents ("Émile" and "emile"
+// compare equal). Every match of a typed name goes through it.
+QString FoldedName(const QString& name);
+// The SQL function that folds a column the same way, and its registration on a connection
+// (repeatable; cheap).
+inline const QString kNameFoldFunction = QStringLiteral("desk_fold");
+class LeagueDb;
+void RegisterNameFolding(LeagueDb& db);
+
+// The generic picture of a name's initial, "\Images\CustomJoueurs\Joueur<n>.jpg" with n its place
+// in the alphabet (an accented initial counts as its base letter); the default portrait
+// "\Images\Joueurs\Player.jpg" when the name opens with no letter. Every screen uses it.
+QString LetterPortrait(const QString& nom);

@@ -1,5 +1,6 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "data/LeagueJournal.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -73,7 +74,10 @@ std::shared_ptr<LeagueDb> LeagueConnection()
         last = {Run.DatabasePath, it->second};
         return it->second;
     }
-    auto db = LeagueDb::Open(Run.DatabasePath, keyFromSuffix(Run.ConnectSuffix));
+    const QString key = keyFromSuffix(Run.ConnectSuffix);
+    SetAsideForeignJournal(Run.DatabasePath, key);
+    auto db = LeagueDb::Open(Run.DatabasePath, key);
+    RecordLeagueFileIdentity(db);
     files.emplace(canonical, db);
     last = {Run.DatabasePath, db};
     return db;

@@ -215,7 +215,7 @@ TableDef SkaterTable(const QString& name, bool keyed)
     PlayerContract(t);
     PlayerStatus(t, true);
     if (keyed)
-        t.unique({"Nom"}).index({"Equipe"});
+        t.index({"Nom"}).index({"Equipe"});
     else
         t.index({"Nom", "Equipe"});
     return t.build();
@@ -250,7 +250,7 @@ TableDef GoalieTable(const QString& name, bool keyed)
     PlayerContract(t);
     PlayerStatus(t, false);
     if (keyed)
-        t.unique({"Nom"}).index({"Equipe"});
+        t.index({"Nom"}).index({"Equipe"});
     else
         t.index({"Nom", "Equipe"});
     return t.build();

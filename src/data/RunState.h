@@ -112,6 +112,14 @@ struct RunState {
     QString SeriesTeam2;
     qint16 SeriesWins1 = 0;
     qint16 SeriesWins2 = 0;
+
+    // The game being reported (set by whatever plays it) and the final's end, read by the
+    // playoff steps and the arena screen.
+    QString HomeTeam;
+    QString AwayTeam;
+    qint16 HomeGoals = 0;
+    qint16 AwayGoals = 0;
+    bool CupFinalOver = false;
 };
 
 extern RunState Run;

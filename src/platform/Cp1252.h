@@ -13,7 +13,13 @@ QString DecodeCp1252(const QByteArray& bytes);
 
 // The file's lines without their ends (CR LF, LF or CR); nothing when it cannot be read.
 std::optional<QStringList> ReadCp1252Lines(const QString& path);
-// Writes each line followed by CR LF, all at once: the file is replaced only when everything
-// was written and committed. A character with no Windows-1252 byte refuses the whole write and
-// leaves the file as it was. True only after the commit.
+// Whether every character of the text has a Windows-1252 byte.
+bool FitsCp1252(const QString& text);
+// The text as close as the code page can hold it: a character it lacks becomes its accented
+// form the code page has, else its base letter, else "?". A name never stops a file.
+QString FoldToCp1252(const QString& text);
+// The bytes of the folded text.
+QByteArray EncodeCp1252Folded(const QString& text);
+// Writes each line (folded) followed by CR LF, all at once: the file is replaced only when
+// everything was written and committed, else it is left as it was. True only after the commit.
 bool WriteCp1252Lines(const QString& path, const QStringList& lines);

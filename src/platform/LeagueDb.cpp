@@ -185,7 +185,7 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const QByteArray file = QFile::encodeName(path);
     if (sqlite3_open_v2(file.constData(), &raw, flags, nullptr) != SQLITE_OK) {
-        const QString why = raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("mémoire insuffisante");
+        const QString why = LeagueEngineMessage(raw ? sqlite3_extended_errcode(raw) : SQLITE_NOMEM);
         sqlite3_close(raw);
         throw DbError(QStringLiteral("Impossible d'ouvrir le fichier de ligue « %1 » : %2").arg(path, why));
     }
@@ -205,10 +205,45 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
     return std::shared_ptr<LeagueDb>(new LeagueDb(raw, path));
 }
 
+QString LeagueEngineMessage(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_READONLY:
+        return QStringLiteral("Le fichier ligue est en lecture seule. Retirez-lui l'attribut « lecture seule » (ou "
+                              "copiez-le dans un dossier où vous pouvez écrire), puis relancez le programme.");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("Le fichier ligue est utilisé par un autre programme. Fermez ce programme, puis "
+                              "réessayez.");
+    case SQLITE_FULL:
+        return QStringLiteral("Le disque est plein. Libérez de l'espace, puis réessayez.");
+    case SQLITE_IOERR:
+        return QStringLiteral("Le disque n'a pas pu lire ou écrire le fichier ligue. Vérifiez le disque, puis "
+                              "réessayez.");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("Le fichier ligue est endommagé. Demandez-en une nouvelle copie à votre commissaire.");
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("Le fichier ligue ne peut pas être ouvert. Vérifiez qu'il est toujours à sa place et "
+                              "que vous pouvez y écrire.");
+    case SQLITE_CONSTRAINT:
+        return QStringLiteral("La modification est refusée : elle laisserait une valeur en double ou manquante dans "
+                              "le fichier ligue.");
+    case SQLITE_NOMEM:
+        return QStringLiteral("La mémoire manque. Fermez d'autres programmes, puis réessayez.");
+    case SQLITE_ERROR:
+        return QStringLiteral("La requête ne convient pas à ce fichier ligue (une table ou un champ y manque).");
+    default:
+        return QStringLiteral("Le fichier ligue a répondu par une erreur (code %1). Relancez le programme ; si "
+                              "l'erreur revient, demandez une nouvelle copie du fichier à votre commissaire.")
+            .arg(code);
+    }
+}
 
 void LeagueDb::Fail(const QString& what)
 {
-    throw DbError(QStringLiteral("%1 : %2").arg(what, QString::fromUtf8(sqlite3_errmsg(m_db))));
+    // The engine's own words are English: the box says in French what happened and what to do.
+    throw DbError(QStringLiteral("%1 : %2").arg(what, LeagueEngineMessage(sqlite3_extended_errcode(m_db))));
 }
 
 sqlite3_stmt* LeagueDb::Prepare(const QByteArray& sql)

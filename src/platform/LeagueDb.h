@@ -68,6 +68,9 @@ private:
     int m_depth = 0;
 };
 
+// What an engine error code means for the manager, in French, with what to do about it.
+QString LeagueEngineMessage(int code);
+
 // Groups the writes of one change: commits when the scope ends normally, rolls back when it is
 // left by an exception. Nested guards become savepoints.
 class Transaction {

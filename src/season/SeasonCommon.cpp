@@ -40,15 +40,7 @@ bool LineBefore(const QString& a, const QString& b)
 
 void SortAlphabetically(QStringList& lines) { std::stable_sort(lines.begin(), lines.end(), LineBefore); }
 
-QString GenericPortrait(const QString& name)
-{
-    int code = 0;
-    if (!name.isEmpty()) {
-        const std::optional<QByteArray> initial = EncodeCp1252(name.left(1));
-        code = initial ? int(static_cast<unsigned char>(initial->at(0))) : int(name.front().unicode());
-    }
-    return QStringLiteral("\\Images\\CustomJoueurs\\Joueur") + QString::number(code - 64) + QStringLiteral(".jpg");
-}
+QString GenericPortrait(const QString& name) { return LetterPortrait(name); }
 
 QString CoachPortrait(const QString& name)
 {

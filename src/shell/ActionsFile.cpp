@@ -34,9 +34,7 @@ const QStringList kBidFields = {"Nom", "Equipe", "Position", "Salaire", "AnneeCo
 // The result, on its first row when it has one.
 Recordset query(const QString& sql, const Params& params = {})
 {
-    Recordset rs = LeagueConnection()->Query(sql, params);
-    if (rs.RecordCount() > 0)
-        return rs;
+    return LeagueConnection()->Query(sql, params);
 }
 
 // The fields of the current row (or empty fields without one), in their file form.
@@ -181,14 +179,26 @@ std::pair<QString, QString> DressedGoalies(const QString& userTeam)
 
 int ResetStaleGoaliePlan(const QString& userTeam, const QString& goalie1, const QString& goalie2)
 {
+    // Only the goalies that exist are compared: with one dressed goalie, an empty name is no
+    // goalie and a game planned with it is stale too.
+    QString keep;
+    Params params{userTeam};
+    for (const QString& g : {goalie1, goalie2}) {
+        if (g.isEmpty())
+            continue;
+        keep += QStringLiteral(" AND %1 <> ?");
+        params.push_back(g);
+    }
     auto db = LeagueConnection();
     LeagueTransaction tx;
-    int changed = db->Exec("UPDATE tblSchedule SET GoalieHome = 'NA' WHERE Done = 0 AND Home = ? "
-                           "AND GoalieHome <> ? AND GoalieHome <> ? AND GoalieHome <> 'NA'",
-                           {userTeam, goalie1, goalie2});
-    changed += db->Exec("UPDATE tblSchedule SET GoalieAway = 'NA' WHERE Done = 0 AND Away = ? "
-                        "AND GoalieAway <> ? AND GoalieAway <> ? AND GoalieAway <> 'NA'",
-                        {userTeam, goalie1, goalie2});
+    int changed = db->Exec(QStringLiteral("UPDATE tblSchedule SET GoalieHome = 'NA' WHERE Done = 0 AND Home = ?") +
+                               QString(keep).replace(QStringLiteral("%1"), QStringLiteral("GoalieHome")) +
+                               QStringLiteral(" AND GoalieHome <> 'NA'"),
+                           params);
+    changed += db->Exec(QStringLiteral("UPDATE tblSchedule SET GoalieAway = 'NA' WHERE Done = 0 AND Away = ?") +
+                            QString(keep).replace(QStringLiteral("%1"), QStringLiteral("GoalieAway")) +
+                            QStringLiteral(" AND GoalieAway <> 'NA'"),
+                        params);
     tx.Commit();
     return changed;
 }
@@ -259,11 +269,9 @@ bool WriteActionsFileLines(const QString& path, const QStringList& lines, QStrin
         return fail(QStringLiteral("plus de %1 lignes").arg(kActionsFileMaxLines));
 
     QByteArray bytes;
+    // A character the code page lacks is written in its closest form: a name never blocks the file.
     for (const QString& line : lines) {
-        const std::optional<QByteArray> plain = EncodeCp1252(line);
-        if (!plain)
-            return fail(QStringLiteral("caractère impossible à écrire"));
-        bytes += FileScramble(*plain);
+        bytes += FileScramble(EncodeCp1252Folded(line));
         bytes += "\r\n";
     }
 

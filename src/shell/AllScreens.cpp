@@ -1,7 +1,12 @@
 #include "cards/AnalysisScreens.h"
+#include "career/CareerScreens.h"
 #include "cards/CardScreens.h"
+#include "column/ColumnistPage.h"
 #include "contracts/ContractScreens.h"
+#include "contracts/DraftScreens.h"
 #include "contracts/NegotiationScreens.h"
+#include "playoffs/PlayoffScreens.h"
+#include "engine/EngineSteps.h"
 #include "season/SeasonScreens.h"
 #include "shell/NewsStepScreens.h"
 #include "shell/ScreenRegistry.h"
@@ -14,6 +19,7 @@
 #include "team/LineScreens.h"
 #include "team/RosterScreens.h"
 #include "team/StaffScreens.h"
+#include "trades/TradeScreens.h"
 
 // Each subsystem adds its registration here as its screens land.
 void RegisterAllScreens()
@@ -33,4 +39,10 @@ void RegisterAllScreens()
     RegisterSeasonScreens();
     RegisterStandingsScreens();
     RegisterContractScreens();
+    RegisterPlayoffScreens();
+    RegisterTradeScreens();
+    RegisterColumnSteps();
+    RegisterEngineSteps();
+    RegisterDraftScreens();
+    RegisterCareerScreens();
 }

@@ -97,7 +97,8 @@ QString leagueTurnId()
 bool writeFields(const QString& mode, const IdentityFile& file, const QString& turnId)
 {
     const QStringList fields = IdentityFieldsToWrite(mode, file.fields, Run.UserTeam, turnId);
-    if (!WriteIdentityLine(file.path, BuildIdentityLine(fields))) {
+    // A value that would not read back as written (one holding the mark) would shift the fields.
+    if (!IdentityFieldsRoundTrip(fields) || !WriteIdentityLine(file.path, BuildIdentityLine(fields))) {
         reportUnwritableAndEndRun();
         return false;
     }
@@ -193,23 +194,65 @@ QString IdentityFilePath(const QString& league, const QString& team)
     return QDir(Run.AppFolder).filePath(QStringLiteral("Sauvegarde/%1_%2.Idt").arg(league, team));
 }
 
-QStringList ParseIdentityFields(const QString& plainLine, int count)
+namespace {
+
+// Reads `count` fields; `closed` counts the fields that ended on a mark. In a run of more than
+// three "@", the mark is its last three: the "@" before them end the field, so a field ending
+// in "@" reads back as written.
+QStringList identityParse(const QString& plainLine, int count, int* closed)
 {
     QStringList fields;
+    int marks = 0;
     qsizetype pos = kMark.size();
     for (int i = 0; i < count; ++i) {
         QString field;
         while (pos < plainLine.size()) {
-            if (QStringView(plainLine).mid(pos, kMark.size()) == kMark) {
-                pos += kMark.size();
-                break;
+            if (plainLine[pos] != QLatin1Char('@')) {
+                field += plainLine[pos];
+                ++pos;
+                continue;
             }
-            field += plainLine[pos];
-            ++pos;
+            qsizetype run = 0;
+            while (pos + run < plainLine.size() && plainLine[pos + run] == QLatin1Char('@'))
+                ++run;
+            if (run < kMark.size()) {
+                field += plainLine.mid(pos, run);
+                pos += run;
+                continue;
+            }
+            const qsizetype extra = run % kMark.size();
+            field += plainLine.mid(pos, extra);
+            pos += extra + kMark.size();
+            ++marks;
+            break;
         }
         fields << field;
     }
+    if (closed)
+        *closed = marks;
     return fields;
+}
+
+}  // namespace
+
+QStringList ParseIdentityFields(const QString& plainLine, int count)
+{
+    return identityParse(plainLine, count, nullptr);
+}
+
+bool IsCompleteIdentityLine(const QString& plainLine)
+{
+    if (!plainLine.startsWith(kMark))
+        return false;
+    int closed = 0;
+    identityParse(plainLine, kIdentityFieldCount, &closed);
+    // Every field begun: the last one may lack its closing mark.
+    return closed >= kIdentityFieldCount - 1;
+}
+
+bool IdentityFieldsRoundTrip(const QStringList& fields)
+{
+    return ParseIdentityFields(BuildIdentityLine(fields), static_cast<int>(fields.size())) == fields;
 }
 
 QString BuildIdentityLine(const QStringList& fields)
@@ -230,10 +273,7 @@ QString DecodeIdentityBytes(const QByteArray& stored)
 
 std::optional<QByteArray> EncodeIdentityBytes(const QString& plainLine)
 {
-    const std::optional<QByteArray> plain = EncodeCp1252(plainLine);
-    if (!plain)
-        return std::nullopt;
-    return FileScramble(*plain) + "\r\n";
+    return FileScramble(EncodeCp1252Folded(plainLine)) + "\r\n";
 }
 
 std::optional<QString> ReadIdentityLine(const QString& path)
@@ -241,21 +281,29 @@ std::optional<QString> ReadIdentityLine(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    // The first line only, and no more of it than an identity line can need: whatever follows
+    // is never read, so a huge file costs no memory.
+    const QByteArray bytes = file.readLine(kIdentityLineMaxBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return DecodeIdentityBytes(bytes);
+    if (bytes.size() > kIdentityLineMaxBytes && !bytes.endsWith('\n'))
+        return std::nullopt;
+    const QString line = DecodeIdentityBytes(bytes);
+    if (!IsCompleteIdentityLine(line))
+        return std::nullopt;
+    return line;
 }
 
 bool WriteIdentityLine(const QString& path, const QString& plainLine)
 {
-    const std::optional<QByteArray> bytes = EncodeIdentityBytes(plainLine);
-    if (!bytes)
-        return false;
+    const QByteArray bytes = *EncodeIdentityBytes(plainLine);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(*bytes);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 

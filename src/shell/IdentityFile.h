@@ -10,6 +10,8 @@
 //   1 club   2 manager's e-mail   3 first turn   4 league identifier   5 turn identifier
 //   6 actions generated   7 turn events pending
 inline constexpr int kIdentityFieldCount = 7;
+// Longer first lines are not identity lines: the reader never holds more than this.
+inline constexpr qint64 kIdentityLineMaxBytes = 64 * 1024;
 
 // A name read from the league file that becomes part of a file name: refused when it could
 // leave the league folder or match other files (path separators, "..", ":", wildcards).
@@ -18,18 +20,26 @@ bool IsSafeFileNamePart(const QString& part);
 // AppFolder\Sauvegarde\<league>_<club>.Idt as a local path; empty when either name is refused.
 QString IdentityFilePath(const QString& league, const QString& team);
 
-// Fields 1..count of a plain line. Each field runs to the next "@@@"; a field still open at the
-// end of the line ends there and the fields after it are empty.
+// Fields 1..count of a plain line. Each field runs to the next "@@@" (in a longer run of "@",
+// its last three); a field still open at the end of the line ends there and the fields after
+// it are empty.
 QStringList ParseIdentityFields(const QString& plainLine, int count = kIdentityFieldCount);
+// Whether the line opens with the mark and holds every field (the last may lack its closing
+// mark): a shorter line is a damaged file.
+bool IsCompleteIdentityLine(const QString& plainLine);
+// Whether the fields, written and read again, come back unchanged (no field holds the mark or
+// starts with "@").
+bool IdentityFieldsRoundTrip(const QStringList& fields);
 // The plain line of the given fields: "@@@" before each and after the last.
 QString BuildIdentityLine(const QStringList& fields);
 
 // The file's bytes to its plain line (first line only, unscrambled, from Windows-1252) and back
-// (scrambled line followed by CR LF; nothing when a character has no Windows-1252 byte).
+// (scrambled line followed by CR LF; a character the code page lacks in its closest form).
 QString DecodeIdentityBytes(const QByteArray& stored);
-std::optional<QByteArray> EncodeIdentityBytes(const QString& plainLine);
+std::optional<QByteArray> EncodeIdentityBytes(const QString& plainLine);  // always a value
 
-// The plain line of the file, or nothing when it cannot be read.
+// The plain line of the file (its first line only), or nothing when it cannot be read or is
+// not a complete identity line.
 std::optional<QString> ReadIdentityLine(const QString& path);
 // Replaces the file atomically; false when the new content could not be committed.
 bool WriteIdentityLine(const QString& path, const QString& plainLine);

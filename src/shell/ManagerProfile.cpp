@@ -1,5 +1,7 @@
 #include "shell/ManagerProfile.h"
 
+#include "platform/Cp1252.h"
+
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Random.h"
@@ -150,6 +152,11 @@ QString BackquoteApostrophes(const QString& text)
     QString t = text;
     t.replace(QLatin1Char('\''), QLatin1Char('`'));
     return t;
+}
+
+bool IsStorableProfileName(const QString& text)
+{
+    return FitsCp1252(text) && !text.contains(QStringLiteral("((("));
 }
 
 void StoreProfileInSettings(const QString& firstName, const QString& lastName, const QString& nickName,

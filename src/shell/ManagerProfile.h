@@ -47,6 +47,10 @@ Confidence ComputeConfidence(int respect, int popularity, int faithPrez = 100);
 // An apostrophe typed in a name becomes a backquote, as the desk has always stored names.
 QString BackquoteApostrophes(const QString& text);
 
+// Whether a typed name can be kept as typed: every character in the actions file's code page
+// and no field mark of its line (which would shift the fields after it).
+bool IsStorableProfileName(const QString& text);
+
 // Writes the profile (names, choices, the four attributes, Sante) into the tblSettings row.
 void StoreProfileInSettings(const QString& firstName, const QString& lastName, const QString& nickName,
                             const QString& favTeam, const ProfileChoices& choices, const ProfileResult& result);

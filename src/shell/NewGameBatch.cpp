@@ -7,6 +7,7 @@
 #include "data/TeamRatings.h"
 #include "data/TradeValue.h"
 #include "platform/Paths.h"
+#include "playoffs/Captaincy.h"
 #include "shell/IdentityFile.h"
 #include "team/CampGoaliePlan.h"
 
@@ -27,6 +28,7 @@ std::map<QString, NewGameStep>& steps()
         {NewGameSteps::ComputePayroll, ComputePayroll},
         {NewGameSteps::ComputeTeamRatings, ComputeTeamRatings},
         {NewGameSteps::InitCampGoalieSchedule, InitCampGoalieSchedule},
+        {NewGameSteps::AssignCaptainsByLeadership, AssignCaptainsByLeadership},
     };
     return registered;
 }
@@ -47,6 +49,17 @@ NewGameStep RegisterNewGameStep(const QString& name, NewGameStep step)
 }
 
 bool IsNewGameStepRegistered(const QString& name) { return steps().count(name) > 0; }
+
+bool RunNewGameStep(const QString& name)
+{
+    auto it = steps().find(name);
+    if (it == steps().end())
+        return false;
+    // A copy: the step may register or replace steps while it runs.
+    NewGameStep step = it->second;
+    step();
+    return true;
+}
 
 const QStringList& NewGameStepNames()
 {

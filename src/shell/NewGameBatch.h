@@ -27,6 +27,9 @@ inline const QString BuildTravelItinerary = QStringLiteral("BuildTravelItinerary
 inline const QString ComputeTeamRatings = QStringLiteral("ComputeTeamRatings");
 inline const QString ComputeTeamNeeds = QStringLiteral("ComputeTeamNeeds");
 inline const QString InitCampGoalieSchedule = QStringLiteral("InitCampGoalieSchedule");
+// Not a step of the batch: the line-up rebuild by Overall that a change of club runs after the
+// preseason, registered here by its subsystem so that callers reach it by name.
+inline const QString BuildLeagueLinesByOverall = QStringLiteral("BuildLeagueLinesByOverall");
 }  // namespace NewGameSteps
 
 using NewGameStep = std::function<void()>;
@@ -34,6 +37,9 @@ using NewGameStep = std::function<void()>;
 // test can put it back. An empty step unregisters the name.
 NewGameStep RegisterNewGameStep(const QString& name, NewGameStep step);
 bool IsNewGameStepRegistered(const QString& name);
+// Runs one registered step on its own (the playoff fillers rebuild the travel plan this way);
+// false when the name is not registered.
+bool RunNewGameStep(const QString& name);
 // Every step of the new-game batch, in its order, and those not registered yet.
 const QStringList& NewGameStepNames();
 QStringList MissingNewGameSteps();

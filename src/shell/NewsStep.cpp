@@ -367,7 +367,7 @@ bool IsNewsPageStepRegistered(const QString& name) { return newsStepSteps().coun
 
 const QStringList& NewsPageStepNames()
 {
-    static const QStringList names{NewsPageSteps::WritePage1LocalNews, NewsPageSteps::WritePage2LeagueNews,
+    static const QStringList names{NewsPageSteps::WriteAllStarArticle, NewsPageSteps::WritePage1LocalNews, NewsPageSteps::WritePage2LeagueNews,
                                    NewsPageSteps::RebasePage3Pictures, NewsPageSteps::WritePreseasonPage3,
                                    NewsPageSteps::WriteColumnistPage,  NewsPageSteps::RebasePage5Pictures};
     return names;
@@ -414,6 +414,9 @@ void ProceedWeek()
     }
 
     std::optional<DbError> failure;
+    // The all-star week's two lead stories; page 1 then writes its third row only.
+    if (Run.CurrentRound == 58)
+        runNamed(NewsPageSteps::WriteAllStarArticle, failure);
     runNamed(NewsPageSteps::WritePage1LocalNews, failure);
 
     bool generatePage2 = Run.CurrentRound != 58;

@@ -19,6 +19,7 @@ void FixPageTwoPictures();
 // by these names (from the registration function that RegisterAllScreens() calls); the news
 // step runs the ones registered and passes over the others.
 namespace NewsPageSteps {
+inline const QString WriteAllStarArticle = QStringLiteral("WriteAllStarArticle");  // week 58, rows 1 and 2 of page 1
 inline const QString WritePage1LocalNews = QStringLiteral("WritePage1LocalNews");
 inline const QString WritePage2LeagueNews = QStringLiteral("WritePage2LeagueNews");
 inline const QString RebasePage3Pictures = QStringLiteral("RebasePage3Pictures");

@@ -44,7 +44,7 @@ void allStarGamePage()
 {
     const auto answer = MsgBox(
         "Voulez-vous voir le résumé du match des étoiles ? Pour se faire, le jeu devra se connecter à Internet",
-        MsgButtons::YesNo, "Boxscore Match des Étoile", MsgIcon::Question);
+        MsgButtons::YesNo, "Boxscore Match des Étoile");
     if (answer != MsgAnswer::Yes)
         return;
     OpenLeagueQuery(QStringLiteral("SELECT * FROM tblMultiLeagueInfos"));

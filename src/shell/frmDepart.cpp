@@ -1,6 +1,7 @@
 #include "shell/frmDepart.h"
 
 #include "data/DeskUtilities.h"
+#include "data/LeagueJournal.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
@@ -53,6 +54,16 @@ bool versionAccepted()
     return version.isNull() || version.toString() == DeskVersionText();
 }
 
+// A league file the desk could not write to would open silently and fail at the first change.
+bool departLeagueFileWritable(const QString& path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    // The owner's bit is the file's read-only mark, whoever runs the desk.
+    return file.isWritable() && file.permissions().testFlag(QFileDevice::WriteOwner) && folder.isWritable()
+           && folder.permissions().testFlag(QFileDevice::WriteOwner);
+}
+
 }  // namespace
 
 bool IsInLeagueFolder(const QString& path)
@@ -64,15 +75,43 @@ bool IsInLeagueFolder(const QString& path)
 
 bool OpenPickedLeague(const QString& path)
 {
-    if (!IsInLeagueFolder(path)) {
+    if (!QFileInfo(path).isFile()) {
         MsgBox(QStringLiteral("Cette banque de données n'est pas un fichier Quillmere MultiJoueur"), MsgButtons::OK,
                QStringLiteral("Erreur Ouverture"), MsgIcon::Critical);
+        return false;
+    }
+    // The desk finds a league's identity file in its own league folder only: say so plainly.
+    if (!IsInLeagueFolder(path)) {
+        MsgBox(QStringLiteral("Ce fichier ligue n'est pas dans le dossier Sauvegarde du programme. Copiez-le, avec "
+                              "son fichier Idt, dans « %1 », puis ouvrez-le de là.")
+                   .arg(QDir::toNativeSeparators(QDir(Run.AppFolder).filePath(QStringLiteral("Sauvegarde")))),
+               MsgButtons::OK, QStringLiteral("Erreur Ouverture"), MsgIcon::Critical);
+        return false;
+    }
+    if (!departLeagueFileWritable(path)) {
+        MsgBox(QStringLiteral("Le fichier ligue est en lecture seule : le programme ne pourrait enregistrer aucun de "
+                              "vos gestes. Retirez-lui l'attribut « lecture seule » (et à son dossier), puis "
+                              "ouvrez-le de nouveau."),
+               MsgButtons::OK, QStringLiteral("Erreur Ouverture"), MsgIcon::Critical);
         return false;
     }
     Run.ConnectSuffix = QStringLiteral(";Pwd=") + LeagueKey(Run.AppFolder);
     Run.DatabasePath = path;
 
-    if (!readLeagueName()) {
+    const bool named = readLeagueName();
+    if (const std::optional<QString> aside = TakeSetAsideJournal())
+        MsgBox(QStringLiteral("Un journal laissé par un arrêt brutal du programme appartenait à l'ancien fichier ligue. "
+                              "Il a été mis de côté sous le nom « %1 » et le nouveau fichier ligue est ouvert tel "
+                              "quel.")
+                   .arg(QDir::toNativeSeparators(*aside)),
+               MsgButtons::OK, QStringLiteral("Ouverture"), MsgIcon::Information);
+    if (LeagueFileDamaged(path, LeagueKey(Run.AppFolder))) {
+        MsgBox(QStringLiteral("Le fichier ligue est endommagé : la liste de ses équipes ne peut pas être lue. "
+                              "Demandez-en une nouvelle copie à votre commissaire."),
+               MsgButtons::OK, QStringLiteral("Erreur Ouverture"), MsgIcon::Critical);
+        return false;
+    }
+    if (!named) {
         MsgBox(QStringLiteral("Cette banque de données n'est pas un fichier Quillmere MultiJoueur"), MsgButtons::OK,
                QStringLiteral("Erreur Ouverture"), MsgIcon::Critical);
         return false;

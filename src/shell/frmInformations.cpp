@@ -90,6 +90,17 @@ void frmInformations::Command1_Click()
         MsgBox("Veuillez remplir tous les champs", MsgButtons::OK, "Erreur Inscription");
         return;
     }
+    // What the actions file could not carry as typed is refused here, not changed behind the manager's back.
+    for (QLineEdit* t : {Text1, Text2, Text3}) {
+        if (!IsStorableProfileName(t->text())) {
+            MsgBox(QStringLiteral("« %1 » contient des caractères que la ligue ne peut pas enregistrer. "
+                                  "Veuillez le corriger.")
+                       .arg(t->text()),
+                   MsgButtons::OK, "Erreur Inscription");
+            t->setFocus();
+            return;
+        }
+    }
     ProfileChoices choices;
     choices.age = Combo2->currentIndex() + 30;
     choices.job = Combo3->currentText();

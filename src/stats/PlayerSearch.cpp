@@ -1,5 +1,7 @@
 #include "stats/PlayerSearch.h"
 
+#include "data/DeskUtilities.h"
+
 #include "cards/CardActions.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -204,8 +206,9 @@ SearchQuery BuildSearchQuery(SearchTable table, const SearchChoices& choices)
     QStringList clauses;
     Params params;
     if (!choices.name.isEmpty()) {
-        clauses << QStringLiteral("Nom LIKE ? ESCAPE '\\'");
-        params.push_back(QLatin1Char('%') + LikeLiteral(choices.name) + QLatin1Char('%'));
+        // Typed names match without case and without accents: "émile" finds "Émile.Bouchard".
+        clauses << QStringLiteral("%1(Nom) LIKE ? ESCAPE '\\'").arg(kNameFoldFunction);
+        params.push_back(QLatin1Char('%') + LikeLiteral(FoldedName(choices.name)) + QLatin1Char('%'));
     }
     for (const CriterionSpec& entry : Specs(table)) {
         const SearchCriterion& c = entry.criterion;
@@ -245,6 +248,7 @@ SearchQuery BuildSearchQuery(SearchTable table, const SearchChoices& choices)
 std::vector<SearchRow> RunSearch(SearchTable table, const SearchChoices& choices)
 {
     const SearchQuery q = BuildSearchQuery(table, choices);
+    RegisterNameFolding(*LeagueConnection());
     OpenMain(q.sql, q.params);
     std::vector<SearchRow> rows;
     for (Recordset& rs = Run.MainRecordset; !rs.IsEOF(); rs.MoveNext()) {

@@ -155,8 +155,8 @@ void frmMeneursEquipes::UpdateCaption()
         Label12->setText(panel->record);
         if (panel->divisionRank)
             Label11->setText(*panel->divisionRank);
-        if (panel->bestScorer)
-            Label13->setText(*panel->bestScorer);
+        // A club without a skater has no best scorer: the previous club's must not stay.
+        Label13->setText(panel->bestScorer.value_or(QString()));
     });
 }
 

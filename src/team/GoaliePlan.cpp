@@ -3,6 +3,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Formats.h"
+#include "shell/ActionsFile.h"
 
 #include <cmath>
 
@@ -55,16 +56,7 @@ int ResetStaleGoaliePlan()
     if (Run.CurrentRound > kLastWeekOfResets)
         return 0;
     const auto dressed = DressedGoalies();
-    auto db = LeagueConnection();
-    LeagueTransaction tx;
-    int changed = db->Exec(QStringLiteral("UPDATE tblSchedule SET GoalieHome = 'NA' WHERE Done = 0 AND Home = ? "
-                                          "AND GoalieHome <> ? AND GoalieHome <> ? AND GoalieHome <> 'NA'"),
-                           {Run.UserTeam, dressed[0], dressed[1]});
-    changed += db->Exec(QStringLiteral("UPDATE tblSchedule SET GoalieAway = 'NA' WHERE Done = 0 AND Away = ? "
-                                       "AND GoalieAway <> ? AND GoalieAway <> ? AND GoalieAway <> 'NA'"),
-                        {Run.UserTeam, dressed[0], dressed[1]});
-    tx.Commit();
-    return changed;
+    return ResetStaleGoaliePlan(Run.UserTeam, dressed[0], dressed[1]);
 }
 
 std::vector<GoaliePlanGame> GoaliePlanWindow()

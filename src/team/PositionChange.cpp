@@ -51,7 +51,7 @@ PositionChoice DescribePositionChoice(const QString& player, const QString& posi
     return choice;
 }
 
-void ApplyPositionChange(const QString& player, const QString& newPosition, const QString& risk)
+std::optional<QString> ApplyPositionChange(const QString& player, const QString& newPosition, const QString& risk)
 {
     LeagueTransaction tx;
     OpenLeagueQuery(QStringLiteral("Select * From tblJoueurs Where Nom = ?"), {player});
@@ -59,6 +59,15 @@ void ApplyPositionChange(const QString& player, const QString& newPosition, cons
     if (rs.RecordCount() == 0)
         throw DbError(QStringLiteral("Le joueur %1 est introuvable.").arg(player));
     rs.MoveFirst();
+    // The card's checks, again on the row as it is now: the dialog may have stayed open while the
+    // player was traded, put on waivers or converted elsewhere.
+    if (rs["Equipe"].toString().compare(Run.UserTeam, Qt::CaseInsensitive) != 0)
+        return QStringLiteral("Vous ne pouvez pas changer la position d'un joueur qui n'est pas sous contrat avec votre "
+                              "équipe");
+    if (rs["Ballot"].toBool())
+        return QStringLiteral("Vous ne pouvez pas changer la position d'un joueur qui est au ballottage.");
+    if (rs["AlreadyPosChange"].toBool())
+        return QStringLiteral("Vous ne pouvez pas effectuer plus d'un changement de position par joueur, par saison");
     rs.Edit();
     rs.Set(QStringLiteral("Position"), newPosition);
     rs.Set(QStringLiteral("AlreadyPosChange"), true);
@@ -66,6 +75,7 @@ void ApplyPositionChange(const QString& player, const QString& newPosition, cons
     // On the second slot, so that the skater's row stays current on the main one.
     QueueActionRecord(2, QStringLiteral("MMM"), {player, Run.UserTeam, rs["Position"].toString(), risk});
     tx.Commit();
+    return std::nullopt;
 }
 
 QString PositionChangeReloadScreen(const QString& callerTag)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 #include <vector>
 
 // Converting a skater of the user's club to another position: the entries offered, the risk of
@@ -27,8 +28,10 @@ struct PositionChoice {
 PositionChoice DescribePositionChoice(const QString& player, const QString& position, int qualiteVie, int entry);
 
 // Writes the new position and the once-per-player mark on the skater's row and queues "MMM"
-// (player, Run.UserTeam, new position, risk word), all or nothing.
-void ApplyPositionChange(const QString& player, const QString& newPosition, const QString& risk);
+// (player, Run.UserTeam, new position, risk word), all or nothing. Refused, with the card's
+// message and nothing written, when the skater is no longer of the user's club, is on waivers
+// or was converted already.
+std::optional<QString> ApplyPositionChange(const QString& player, const QString& newPosition, const QString& risk);
 
 // The screen that opened the card, reloaded after the dialog: the screen's name for a CallerTag,
 // empty when that opener has nothing to reload.

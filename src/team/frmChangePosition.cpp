@@ -99,7 +99,10 @@ void frmChangePosition::Command1_Click()
                            "d'attributs irréversibles même si vous réassigner la position d'origine au joueur."),
             MsgButtons::YesNo, QStringLiteral("Confirmation Changement Position"));
         if (answer == MsgAnswer::Yes) {
-            ApplyPositionChange(Run.PositionChangePlayer, code, m_risk);
+            if (const std::optional<QString> refusal = ApplyPositionChange(Run.PositionChangePlayer, code, m_risk)) {
+                MsgBox(*refusal, MsgButtons::OK, QStringLiteral("Erreur Changement Position"));
+                return;
+            }
             MsgBox(QStringLiteral("Vous connaîtrez les conséquences sur les attributs du joueur au prochain tour..."),
                    MsgButtons::OK, QStringLiteral("Conséquences à venir"));
         }

@@ -80,6 +80,21 @@ protected:
     ScriptedDialogs dialogs;
 };
 
+TEST_F(Cards, ANameHeldTwiceIsAcceptedAndItsCardShowsTheFirstRow)
+{
+    league.AddSkater("Bobby.Orr", "FA", "C", {{"Age", 40}});
+    league.AddGoalie("Ken.Dryden", "Boston", {{"Age", 41}});
+    EXPECT_EQ(league.Count("tblJoueurs", "Nom = 'Bobby.Orr'"), 2);
+    EXPECT_EQ(league.Count("tblGardiens", "Nom = 'Ken.Dryden'"), 2);
+    auto* card = open<frmCarteJoueur>("Bobby.Orr", CallerTags::FindPlayer);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->Label6->text(), "Boston");
+    UnloadChildScreens();
+    auto* goalie = qobject_cast<frmCarteGardien*>(ShowPlayerCard("Ken.Dryden", CallerTags::FindPlayer, CardKind::Goalie));
+    ASSERT_TRUE(goalie);
+    EXPECT_EQ(goalie->Label6->text(), "Montreal");
+}
+
 TEST_F(Cards, PlayerCardShowsTheFieldsOfHisRow)
 {
     auto* card = open<frmCarteJoueur>("Bob.Gainey", CallerTags::FindPlayer);

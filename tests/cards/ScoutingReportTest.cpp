@@ -151,13 +151,15 @@ TEST(SkaterScouting, TrophySentenceCountsKnownKeysInListOrder)
         {{"Calder", "FirstStar", "Rocket", "FirstStar", "Art Ross", "Rocket"},
          opening + "2 fois sur la 1ère équipe d'étoiles, 2 fois meilleur buteur, 1 fois meilleur pointeur, 1 fois élu "
                    "recrue de l'année."},
-        {{"Bill Masterton", "Norris", "SecondStar", "King Clancy", "BugLight PlusMinus", "Lady Bing", "Selke",
+        {{"Bill Masterton", "Norris", "SecondStar", "King Clancy", "BudLight PlusMinus", "Lady Bing", "Selke",
           "Lester B.Pearson", "Connie Smythe"},
          opening + "1 fois sur la 2ème équipe d'étoiles, 1 fois élu meilleur défenseur, 1 fois récompensé pour son "
                    "implication dans la communauté, 1 fois élu par les joueurs le MVP, 1 fois élu meilleur attaquant "
                    "défensif, 1 fois meneur dans la colonne des plus et moins, 1 fois élu joueur le plus gentilhomme, "
                    "1 fois élu joueur le plus utile en séries, 1 fois récompensé pour son courage et sa "
                    "détermination."},
+        // The plus-minus title under the key the award history stores.
+        {{"BudLight PlusMinus", "BudLight PlusMinus"}, opening + "2 fois meneur dans la colonne des plus et moins."},
         // Rows of a goalie's award only: the opening loses its colon and blank.
         {{"Vezina", "Jennings"}, "Depuis qu'il a commencé sa carrière dans la DUV, il a reçu les honneurs suivants ."},
     };

@@ -59,6 +59,10 @@ TEST_F(WeeklyHonours, HonoursByPeriodAndCategoryNewestFirst)
         EXPECT_EQ(names(Honours(c.period, c.category)), c.names) << c.period << "/" << c.category;
     // A weekly honour's line shows its month, not its week.
     EXPECT_EQ(HonourLines(Honours(1, 0)), (QStringList{"2007\t12\tLafleur", "2007\t11\tBeliveau"}));
+    // The month honours of the league's own batch name their month in words.
+    league.Insert("tblJoueurSemMois", {{"NoAuto", 9}, {"Type", "Mois"}, {"Description", "Offensif"}, {"Nom", "Morenz"},
+                                       {"Semaine", 0}, {"Mois", "Décembre"}, {"Annee", 2007}});
+    EXPECT_EQ(HonourLines(Honours(0, 0)).first(), "2007\tDécembre\tMorenz");
 }
 
 TEST_F(WeeklyHonours, ThePlayerAsHeIsToday)

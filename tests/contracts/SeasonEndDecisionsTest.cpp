@@ -7,6 +7,7 @@
 #include "contracts/frmArbitrage.h"
 #include "contracts/frmQualify.h"
 #include "data/DeskUtilities.h"
+#include "platform/Formats.h"
 #include "support/ScriptedRandom.h"
 
 #include <QLabel>
@@ -181,15 +182,22 @@ TEST(ArbitrationWindow, TheClubOrThePlayerWinsByTheDraw)
               "M.Tremblay, vous êtes un très mauvais négociateur...");
 }
 
-TEST(ArbitrationWindow, ATypedOfferThatIsNoNumberIsRefusedWithoutARuling)
+TEST(ArbitrationWindow, ATypedOfferThatIsNoPositiveAmountIsRefusedWithoutARuling)
 {
     ArbitrationCase c;
-    c.window->Text1->setText("beaucoup");
-    c.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Arbitrage"));
-    QTest::mouseClick(c.window->Command2, Qt::LeftButton);
-    EXPECT_TRUE(c.window && c.window->isVisible());
-    EXPECT_TRUE(::Run.WaitFlag);
-    EXPECT_TRUE(c.Actions().empty());
+    const QString negative = FormatCurrency(-500000);  // the desk's own form: in parentheses
+    for (const QString& typed : {QStringLiteral("beaucoup"), QStringLiteral("-500000"), negative,
+                                 QStringLiteral("(500 000,00 $)"), QStringLiteral("0")}) {
+        SCOPED_TRACE(typed.toStdString());
+        c.window->Text1->setText(typed);
+        c.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Arbitrage"),
+                            QStringLiteral("Veuillez inscrire un montant valide pour votre offre."));
+        QTest::mouseClick(c.window->Command2, Qt::LeftButton);
+        EXPECT_TRUE(c.dialogs.allAnswered());
+        EXPECT_TRUE(c.window && c.window->isVisible());
+        EXPECT_TRUE(::Run.WaitFlag);
+        EXPECT_TRUE(c.Actions().empty());
+    }
     // A typed number is taken as it is written.
     c.window->Text1->setText("600000");
     QTest::mouseClick(c.window->UpDown1->downButton(), Qt::LeftButton);

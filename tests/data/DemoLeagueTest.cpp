@@ -53,7 +53,7 @@ struct Played { int games = 0, wins = 0, goalsFor = 0, goalsAgainst = 0; };
 std::map<QString, Played> PlayedFromSchedule(LeagueDb& db)
 {
     std::map<QString, Played> out;
-    Recordset rs = db.Query(QStringLiteral("SELECT * FROM tblSchedule WHERE Done = 1 AND Camp = 0"));
+    Recordset rs = db.Query(QStringLiteral("SELECT * FROM tblSchedule WHERE Done = 1 AND Camp = 0 AND NoAuto < 1293"));
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const int sh = rs["ScoreHome"].toInt(), sa = rs["ScoreAway"].toInt();
         EXPECT_NE(sh, sa) << "a game ends with a winner";
@@ -73,9 +73,12 @@ void ExpectSeasonAddsUp(LeagueDb& db, int week)
     EXPECT_EQ(Int(db, "SELECT count(*) FROM tblSchedule WHERE Camp = 0 AND NoAuto < 1293"), 1230);
     EXPECT_EQ(Int(db, "SELECT count(*) FROM tblSchedule WHERE Done = 1 AND Round >= ?", {week}), 0);
     EXPECT_EQ(Int(db, "SELECT count(*) FROM tblSchedule WHERE Done = 0 AND Round < ? AND NoAuto < 1293", {week}), 0);
-    // The playoff games wait for the bracket: a place instead of a club, never played here.
-    EXPECT_EQ(Int(db, "SELECT count(*) FROM tblSchedule WHERE NoAuto >= 1293 AND (Done = 1 OR Home <> Away)"), 0);
-    EXPECT_EQ(Int(db, "SELECT count(*) FROM tblSchedule WHERE Home = '1EastCupFinal'"), 7);
+    // Before week 91 the playoff games wait for the bracket: a place on the better seed's side.
+    if (week < 91) {
+        EXPECT_EQ(Int(db, "SELECT count(*) FROM tblSchedule WHERE NoAuto >= 1293 AND Done = 1"), 0);
+        EXPECT_EQ(Int(db, "SELECT count(*) FROM tblSchedule WHERE Home = '1EastCupFinal'"), 4);
+        EXPECT_EQ(Int(db, "SELECT count(*) FROM tblSchedule WHERE Away = '1EastCupFinal'"), 3);
+    }
     const auto played = PlayedFromSchedule(db);
     Recordset team = db.Query(QStringLiteral("SELECT * FROM tblTeam"));
     ASSERT_EQ(team.RecordCount(), 30);
@@ -192,6 +195,9 @@ TEST(DemoLeague, EveryClubCanDressALineUpWithinTheCap)
     EXPECT_GT(Int(*db, "SELECT count(*) FROM tblJoueurs WHERE Injury = 1 AND InjuryType <> 'NA'"), 0);
     EXPECT_GE(Int(*db, "SELECT count(*) FROM tblQuestionsDebut"), 15);
     EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblHeadlines"), 15);
+    // The league's generators have family names to draw from, European and not.
+    EXPECT_GE(Int(*db, "SELECT count(*) FROM tblChoixNomOri WHERE Europeen = 1"), 100);
+    EXPECT_GE(Int(*db, "SELECT count(*) FROM tblChoixNomOri WHERE Europeen = 0"), 100);
 }
 
 TEST(DemoLeague, IdentityFileNamesTheClubOfTheLeagueAndTheTurn)

@@ -224,8 +224,16 @@ TEST_F(DeskUtilitiesTest, PortraitIsThePlayersOwnElseTheGenericOneOfHisInitial)
         {"Alex Bouchard", "\\Images\\CustomJoueurs\\Joueur1.jpg", false},
         {"Zachary Roy", "\\Images\\CustomJoueurs\\Joueur26.jpg", false},
         // A name from the league file never reaches a file outside the players' pictures.
-        {"..\\Secret", "\\Images\\CustomJoueurs\\Joueur-18.jpg", false},
+        {"..\\Secret", "\\Images\\Joueurs\\Player.jpg", false},
         {"M/Secret", "\\Images\\CustomJoueurs\\Joueur13.jpg", false},
+        // An accented or small initial counts as its letter; no letter gives the default portrait.
+        {"émile", "\\Images\\CustomJoueurs\\Joueur5.jpg", false},
+        {"Émile Bouchard", "\\Images\\CustomJoueurs\\Joueur5.jpg", false},
+        {"Łukasz", "\\Images\\CustomJoueurs\\Joueur12.jpg", false},
+        {"zed", "\\Images\\CustomJoueurs\\Joueur26.jpg", false},
+        {"Œuvray", "\\Images\\CustomJoueurs\\Joueur15.jpg", false},
+        {"99 Gretzky", "\\Images\\Joueurs\\Player.jpg", false},
+        {"", "\\Images\\Joueurs\\Player.jpg", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nom.toStdString());

@@ -466,21 +466,23 @@ TEST(LeagueSchema, EveryTableAndFieldHasItsTypeDefaultAndCollation)
     }
 }
 
-TEST(LeagueSchema, KeysCompareWithoutCaseAndStayUnique)
+TEST(LeagueSchema, KeysCompareWithoutCaseAndStayUniqueButPlayersNamesMayRepeat)
 {
     struct Case {
         const char* table;
         const char* column;
         const char* stored;
         const char* probe;
+        bool unique;
     };
+    // Two players may share a name: the league must still open and play.
     const Case cases[] = {
-        {"tblTeam", "Equipe", "Montreal", "montreal"},
-        {"tblJoueurs", "Nom", "P.Tremblay", "p.TREMBLAY"},
-        {"tblGardiens", "Nom", "J.Roy", "j.roy"},
-        {"tblProspects", "Nom", "M.Côté", "m.Côté"},
-        {"tblMultiGM", "Equipe", "NY Igloos", "ny igloos"},
-        {"tblResponsabilites", "Equipe", "St.Louis", "ST.LOUIS"},
+        {"tblTeam", "Equipe", "Montreal", "montreal", true},
+        {"tblJoueurs", "Nom", "P.Tremblay", "p.TREMBLAY", false},
+        {"tblGardiens", "Nom", "J.Roy", "j.roy", false},
+        {"tblProspects", "Nom", "M.Côté", "m.Côté", true},
+        {"tblMultiGM", "Equipe", "NY Igloos", "ny igloos", true},
+        {"tblResponsabilites", "Equipe", "St.Louis", "ST.LOUIS", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);
@@ -491,7 +493,7 @@ TEST(LeagueSchema, KeysCompareWithoutCaseAndStayUnique)
                             + c.probe + "'"),
                   "1");
         // The same key in other letters is the same key.
-        EXPECT_FALSE(db.tryExec(insert + c.probe + "')"));
+        EXPECT_EQ(db.tryExec(insert + c.probe + "')"), !c.unique);
     }
 }
 

@@ -25,18 +25,44 @@ TEST(Cp1252Test, TheCharactersOfFrenchTextsRoundTripThroughSingleBytes)
     EXPECT_EQ(ReadCp1252Lines(path), std::optional<QStringList>(lines));
 }
 
-TEST(Cp1252Test, ACharacterWithoutAByteRefusesTheWholeWriteAndKeepsTheOldFile)
+TEST(Cp1252Test, ACharacterWithoutAByteIsWrittenInItsClosestFormAndAFailedWriteKeepsTheOldFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("GeneratedEmail.txt");
     ASSERT_TRUE(WriteCp1252Lines(path, {"Ancien"}));
 
     EXPECT_FALSE(EncodeCp1252("€ 漢").has_value());
-    EXPECT_FALSE(WriteCp1252Lines(path, {"Offre", "€ 漢"}));
-    EXPECT_EQ(readAll(path), QByteArray("Ancien\r\n"));
+    ASSERT_TRUE(WriteCp1252Lines(path, {"Offre", "€ 漢"}));
+    EXPECT_EQ(readAll(path), QByteArray("Offre\r\n\x80 ?\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"GeneratedEmail.txt"});
 
     EXPECT_FALSE(WriteCp1252Lines(dir.filePath("absent/x.txt"), {"a"}));
+    EXPECT_EQ(readAll(path), QByteArray("Offre\r\n\x80 ?\r\n"));
+}
+
+TEST(Cp1252Test, FoldingKeepsTheAccentsTheCodePageHasAndFallsBackToTheBaseLetterThenAQuestionMark)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"Émile Bouchard", "Émile Bouchard"},
+        {"Łukasz", "Lukasz"},
+        {"Ľubomír Višňovský", "Lubomír Višnovský"},
+        {"Dominik Hašek", "Dominik Hašek"},
+        {"Đuro Ħal ı", "Duro Hal i"},
+        {"ǘ", "ü"},                          // u with diaeresis and acute: the diaeresis is kept
+        {"ﬁn", "fin"},                       // a ligature becomes its letters
+        {"Le Chef \U0001F3D2", "Le Chef ?"},  // an emoji is one "?"
+        {"Ω 漢", "? ?"},
+    };
+    for (const Case& c : cases) {
+        const QString in = QString::fromUtf8(c.in);
+        const QString out = QString::fromUtf8(c.out);
+        EXPECT_EQ(FoldToCp1252(in), out) << c.in;
+        EXPECT_EQ(FitsCp1252(in), in == out) << c.in;
+        EXPECT_EQ(EncodeCp1252Folded(in), *EncodeCp1252(out)) << c.in;
+    }
 }
 
 TEST(Cp1252Test, LinesAreReadWhateverTheirEnds)

@@ -222,3 +222,19 @@ TEST(ValueTest, ConversionsFollowTheOriginal)
 }
 
 }  // namespace
+
+TEST_F(LeagueDbTest, EngineErrorsReachTheManagerInFrenchWithWhatToDo)
+{
+    db->Exec("CREATE UNIQUE INDEX ux_nom ON tblJoueurs (Nom)");
+    try {
+        db->Exec("INSERT INTO tblJoueurs (Nom) VALUES (?)", {"A.Alpha"});
+        FAIL() << "a duplicate key was accepted";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.message().contains("La modification est refusée")) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains("constraint", Qt::CaseInsensitive)) << e.message().toStdString();
+    }
+    EXPECT_TRUE(LeagueEngineMessage(8 /* read-only */).startsWith("Le fichier ligue est en lecture seule"));
+    EXPECT_TRUE(LeagueEngineMessage(11 /* corrupt */).startsWith("Le fichier ligue est endommagé"));
+    EXPECT_TRUE(LeagueEngineMessage(5 /* busy */).startsWith("Le fichier ligue est utilisé par un autre programme"));
+    EXPECT_TRUE(LeagueEngineMessage(13 /* full */).startsWith("Le disque est plein"));
+}

@@ -221,7 +221,43 @@ TEST(WriteActionsFileLines, RefusesWhatTheCommissionerCannotReadAndKeepsTheOldFi
     QString error;
     EXPECT_FALSE(WriteActionsFileLines(path, QStringList(kActionsFileMaxLines + 1, "JJJ"), &error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(WriteActionsFileLines(path, {QStringLiteral("Ω")}, &error));
     EXPECT_EQ(*ReadActionsFileLines(path), QStringList{"ancien"});
     EXPECT_TRUE(WriteActionsFileLines(path, QStringList(kActionsFileMaxLines, "JJJ")));
+}
+
+TEST(WriteActionsFileLines, NamesOutsideTheCodePageAreWrittenFoldedNeverRefused)
+{
+    TestLeague lg;
+    BuildClub(lg, 20);
+    lg.Update("tblTeam", {{"MainUserFirstName", QStringLiteral("Łukasz")}, {"Surnom", QStringLiteral("Le Chef \U0001F3D2")}},
+              "Equipe = ?", {kClub});
+    lg.AddSkater(QStringLiteral("Ľubomír Višňovský"), kClub, "D");
+    const QString path = lg.path("ActionsFile/Ligue_NYIgloos.act");
+    QString error;
+    ASSERT_TRUE(WriteActionsFileLines(path, ActionsScreenLines(20, kClub), &error)) << error.toStdString();
+    const QStringList lines = *ReadActionsFileLines(path);
+    EXPECT_EQ(lines.filter(QStringLiteral("***Lubomír Višnovský***")).size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("(((Tremblay(((Jean(((Le Chef ?(((")));
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("(((Lukasz(((Tremblay(((")));
+}
+
+TEST(ActionsScreenLines, AClubWithoutBidsOrRulesStillGivesItsLines)
+{
+    TestLeague lg;
+    lg.AddTeam(kClub);
+    const QStringList lines = ActionsScreenLines(20, kClub);
+    EXPECT_TRUE(lines.contains(QStringLiteral("GGG").repeated(9)));
+    EXPECT_FALSE(lines.join(QString()).contains(QStringLiteral("UUU")));
+}
+
+TEST(ResetStaleGoaliePlan, WithOneDressedGoalieAGamePlannedWithAnEmptyNameIsReset)
+{
+    TestLeague lg;
+    lg.AddGame(1, 10, kClub, "Montreal", false);
+    SetPlan(lg, 1, "GoalieHome", "");
+    lg.AddGame(2, 10, "Montreal", kClub, false);
+    SetPlan(lg, 2, "GoalieAway", "Guy Lafleur");
+    EXPECT_EQ(ResetStaleGoaliePlan(kClub, "Guy Lafleur", ""), 1);
+    EXPECT_EQ(lg.Get("tblSchedule", "GoalieHome", "NoAuto = 1").toString(), "NA");
+    EXPECT_EQ(lg.Get("tblSchedule", "GoalieAway", "NoAuto = 2").toString(), "Guy Lafleur");
 }

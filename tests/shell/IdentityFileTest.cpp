@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/resource.h>
+
 namespace {
 
 const QString kEmail = QStringLiteral("jean.tremblay@courriel.example");
@@ -18,6 +20,12 @@ QStringList fields(const char* f3, const char* f6 = "False", const char* f7 = "F
 {
     return {QString::fromLatin1(team), kEmail, QString::fromLatin1(f3), QStringLiteral("L-1"),
             QString::fromLatin1(f5), QString::fromLatin1(f6), QString::fromLatin1(f7)};
+}
+
+QByteArray identityFileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 class IdentityFileTest : public ::testing::Test {
@@ -76,8 +84,8 @@ TEST(IdentityLine, StoredBytesAreTheWindows1252LineMovedDownByTheScrambleAmountT
     // Only the first line counts; a bare LF ends it too.
     EXPECT_EQ(DecodeIdentityBytes(*stored + FileScramble("@@@Autre@@@") + "\r\n"), plain);
     EXPECT_EQ(DecodeIdentityBytes(FileScramble("@@@A@@@") + "\n"), "@@@A@@@");
-    // A character without a Windows-1252 byte cannot be stored.
-    EXPECT_FALSE(EncodeIdentityBytes(QStringLiteral("@@@\u4E2D@@@")));
+    // A character without a Windows-1252 byte is stored in its closest form.
+    EXPECT_EQ(DecodeIdentityBytes(*EncodeIdentityBytes(QStringLiteral("@@@\u4E2D\u0141@@@"))), "@@@?L@@@");
 }
 
 TEST(IdentityLine, NamesThatCouldLeaveTheLeagueFolderAreRefused)
@@ -284,4 +292,101 @@ TEST_F(IdentityFileTest, AFileGoneWhenItMustBeUsedIsReportedAndEndsTheRun)
     ProcessIdentityFile("start");
     RewriteIdentityFile("Start");
     EXPECT_FALSE(run.ended);
+}
+
+TEST(IdentityLine, FieldsEndingInAnAtSignRoundTripAndFieldsThatCannotAreRecognised)
+{
+    const QStringList tricky{"Montreal@", "a@b.c@", "True", "L@@", "T-5@", "False", "True@"};
+    EXPECT_EQ(BuildIdentityLine(tricky), "@@@Montreal@@@@a@b.c@@@@True@@@L@@@@@T-5@@@@False@@@True@@@@");
+    EXPECT_EQ(ParseIdentityFields(BuildIdentityLine(tricky)), tricky);
+    EXPECT_TRUE(IdentityFieldsRoundTrip(tricky));
+    // Two empty fields after a field ending in "@".
+    const QStringList empties{"Montreal", "x@", "", "", "T", "False", "False"};
+    EXPECT_EQ(ParseIdentityFields(BuildIdentityLine(empties)), empties);
+    // The mark inside a field, or a field opening with "@", cannot come back as it was.
+    EXPECT_FALSE(IdentityFieldsRoundTrip({"Montreal", "a@@@b", "True", "L", "T", "False", "False"}));
+    EXPECT_FALSE(IdentityFieldsRoundTrip({"Montreal", "a", "True", "L", "@T", "False", "False"}));
+
+    EXPECT_TRUE(IsCompleteIdentityLine("@@@Montreal@@@m@h@@@True@@@L-1@@@T-5@@@False@@@True@@@"));
+    EXPECT_TRUE(IsCompleteIdentityLine("@@@Montreal@@@m@h@@@True@@@L-1@@@T-5@@@False@@@True"));
+    EXPECT_FALSE(IsCompleteIdentityLine("@@@Montreal@@@m@h@@@True@@@L-1@@@T-5"));
+    EXPECT_FALSE(IsCompleteIdentityLine("@@@Montreal@@@"));
+    EXPECT_FALSE(IsCompleteIdentityLine("Montreal@@@m@@@True@@@L@@@T@@@False@@@True@@@"));
+    EXPECT_FALSE(IsCompleteIdentityLine(""));
+}
+
+TEST_F(IdentityFileTest, ATurnIdentifierEndingInAnAtSignIsNotANewTurnAtTheNextStart)
+{
+    league.SetLeagueInfos({{"TurnID", "T-3@"}});
+    WriteIdentity(league, "Montreal", fields("False", "True", "False"));
+    ProcessIdentityFile("Start");
+    ASSERT_TRUE(::Run.NewTurnFlag);
+    ProcessIdentityFile("UpdateNewTurn");
+    ProcessIdentityFile("ActionsFileFinish");
+    EXPECT_EQ(ReadIdentity(league, "Montreal"),
+              QStringList({"Montreal", kEmail, "False", "L-1", "T-3@", "True", "False"}));
+    ProcessIdentityFile("Start");
+    EXPECT_FALSE(::Run.NewTurnFlag);
+    EXPECT_TRUE(::Run.ActionsGeneratedFlag);
+    EXPECT_FALSE(run.ended);
+
+    // A value holding the mark is never written: the file stays as it was and the run ends.
+    league.SetLeagueInfos({{"TurnID", "T@@@4"}});
+    const QByteArray before = identityFileBytes(league.path(IdentityRelative("Ligue", "Montreal")));
+    run.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Fichier Ident"),
+                          QStringLiteral("Le fichier Idt n'a pas pu être enregistré."));
+    ProcessIdentityFile("UpdateNewTurn");
+    EXPECT_TRUE(run.ended);
+    EXPECT_EQ(identityFileBytes(league.path(IdentityRelative("Ligue", "Montreal"))), before);
+}
+
+TEST_F(IdentityFileTest, AFileCutAfterItsFirstFieldIsUnreadableAndLeftAsItWas)
+{
+    league.WriteFile(IdentityRelative("Ligue", "Montreal"), FileScramble("@@@Montreal@@@") + "\r\n");
+    const QByteArray before = identityFileBytes(league.path(IdentityRelative("Ligue", "Montreal")));
+    EXPECT_EQ(ReadIdentityLine(league.path(IdentityRelative("Ligue", "Montreal"))), std::nullopt);
+    ProcessIdentityFile("Start");
+    EXPECT_TRUE(::Run.IdentityMissingFlag);
+
+    for (const char* mode : {"UpdateNewTurn", "ActionsFileFinish", "DisableFirstTurn"}) {
+        SCOPED_TRACE(mode);
+        run.ended = false;
+        ::Run.UserTeam = QStringLiteral("Montreal");
+        run.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Fichier Ident"), QStringLiteral("Fichier Idt manquant."));
+        if (QLatin1String(mode) == QLatin1String("DisableFirstTurn"))
+            RewriteIdentityFile(QString::fromLatin1(mode));
+        else
+            ProcessIdentityFile(QString::fromLatin1(mode));
+        EXPECT_TRUE(run.ended);
+        EXPECT_EQ(identityFileBytes(league.path(IdentityRelative("Ligue", "Montreal"))), before);
+    }
+}
+
+TEST_F(IdentityFileTest, AHugeFileIsReadByItsFirstLineOnly)
+{
+    const QString path = league.path(IdentityRelative("Ligue", "Montreal"));
+    WriteIdentity(league, "Montreal", fields("False"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(200LL * 1024 * 1024));  // a sparse tail: no disk, but 200 MB to anyone reading it all
+    }
+    auto peakKb = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    };
+    const long before = peakKb();
+    EXPECT_EQ(ParseIdentityFields(*ReadIdentityLine(path)), fields("False"));
+    ProcessIdentityFile("Start");
+    EXPECT_EQ(::Run.UserTeam, "Montreal");
+    EXPECT_LT(peakKb() - before, 20L * 1024);
+
+    // A first line longer than any identity line is no identity line.
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_TRUE(f.resize(200LL * 1024 * 1024));
+    f.close();
+    EXPECT_EQ(ReadIdentityLine(path), std::nullopt);
+    EXPECT_LT(peakKb() - before, 20L * 1024);
 }

@@ -158,3 +158,29 @@ TEST(CopyProfileToTeam, TheTeamRowGetsTheProfileAndConfidence)
     EXPECT_EQ(team("LastJob").toString(), "Pompier");
     EXPECT_EQ(::Run.MainUserLastName, "Roy");
 }
+
+TEST(frmInformations, NamesTheActionsFileCannotCarryAreRefusedAtEntry)
+{
+    TestLeague lg;
+    RecordingAudio audio;
+    lg.SetSettings({{"TempRound", 1}});
+    lg.AddTeam("Montreal");
+    for (const QString& nick : {QStringLiteral("\u0141ukasz"), QStringLiteral("Le Chef \U0001F3D2"),
+                                QStringLiteral("Trois (((")}) {
+        SCOPED_TRACE(nick.toStdString());
+        frmInformations form;
+        form.Text1->setText("Jean");
+        form.Text2->setText("Roy");
+        form.Text3->setText(nick);
+        {
+            ScriptedDialogs dialogs;
+            dialogs.expectBox(MsgAnswer::OK, "Erreur Inscription",
+                              QStringLiteral("« %1 » contient des caractères que la ligue ne peut pas enregistrer. "
+                                             "Veuillez le corriger.")
+                                  .arg(nick));
+            QTest::mouseClick(form.Command1, Qt::LeftButton);
+        }
+        EXPECT_EQ(lg.Get("tblSettings", "MainUserLastName", "1 = 1").toString(), "");
+    }
+    EXPECT_TRUE(IsStorableProfileName(QStringLiteral("Émile « Le Rocket » Œuvray")));
+}

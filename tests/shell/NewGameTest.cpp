@@ -66,9 +66,7 @@ TEST(NewGameBatch, ListsTheStepsOfOtherSubsystemsNotBuiltYet)
 {
     RegisterAllScreens();
     EXPECT_EQ(MissingNewGameSteps(),
-              (QStringList{"FillComputerRosters", "FillUserRosterGaps", "BuildDraftPool", "GradeProspects",
-                           "DrawQualityOfLife", "AssignCaptainsByLeadership", "BuildLeagueLinesByPotential",
-                           "AssignScheduleRounds", "BuildTravelItinerary", "ComputeTeamNeeds"}));
+              (QStringList{}));
 }
 
 TEST(NewGameBatch, AFailingStepLeavesTheLeagueAsItWas)
@@ -84,11 +82,15 @@ TEST(NewGameBatch, AFailingStepLeavesTheLeagueAsItWas)
 
 TEST(NewGameBatch, TheStepsAlreadyBuiltRunOnARealLeague)
 {
+    RegisterAllScreens();
     TestLeague league;
     ::Run.UserTeam = "Boston";
     league.AddTeams();
     league.SetSettings({{"MaxPlafond", 50000000.0}, {"MinPlafond", 30000000.0}});
     league.AddSkater("Joueur Un", "Boston", "C", {{"Salaire", 1000000.0}, {"AnneeCont", 2}, {"LineNormal", 1}});
+    // The surnames that generated players and prospects are named from.
+    for (int i = 0; i < 200; ++i)
+        league.Insert("tblChoixNomOri", {{"Nom", QStringLiteral("Famille%1").arg(i)}, {"Europeen", i % 4 == 0}});
     // Only the steps not built yet are faked; the others run for real.
     std::map<QString, NewGameStep> previous;
     for (const QString& name : MissingNewGameSteps())
@@ -96,7 +98,13 @@ TEST(NewGameBatch, TheStepsAlreadyBuiltRunOnARealLeague)
     EXPECT_NO_THROW(RunNewGameBatch());
     for (auto& [name, step] : previous)
         RegisterNewGameStep(name, step);
-    EXPECT_EQ(league.Get("tblTeam", "SalaryMass", "Equipe = ?", {"Boston"}).toDouble(), 1000000.0);
+    // The payroll counts the generated players that filled the user's roster too (525,000 each);
+    // the line-ups come after it, so the whole roster's figure is the one to compare.
+    const double roster = league.db().Scalar("SELECT (SELECT SUM(Salaire) FROM tblJoueurs WHERE Equipe = 'Boston')"
+                                             " + (SELECT SUM(Salaire) FROM tblGardiens WHERE Equipe = 'Boston')").toDouble();
+    EXPECT_GT(roster, 1000000.0);
+    EXPECT_EQ(league.Get("tblTeam", "SalaryMassOV", "Equipe = ?", {"Boston"}).toDouble(), roster);
+    EXPECT_EQ(league.Count("tblJoueurs", "Equipe = 'Boston' AND Position = 'C' AND Injury = 0"), 7);
 }
 
 struct MatchPages : TestLeague {

@@ -178,7 +178,7 @@ TEST(NewsStepOrdinaryTurn, RunsThePageStepsInOrderByWeek)
     } cases[] = {
         {20, false, {WritePage1LocalNews, WritePage2LeagueNews, RebasePage3Pictures, WriteColumnistPage, RebasePage5Pictures}},
         {20, true, {WritePage1LocalNews, RebasePage3Pictures, WriteColumnistPage, RebasePage5Pictures}},
-        {58, false, {WritePage1LocalNews, RebasePage3Pictures, WriteColumnistPage, RebasePage5Pictures}},
+        {58, false, {WriteAllStarArticle, WritePage1LocalNews, RebasePage3Pictures, WriteColumnistPage, RebasePage5Pictures}},
         {7, false, {WritePage1LocalNews, WritePage2LeagueNews, WritePreseasonPage3, WriteColumnistPage, RebasePage5Pictures}},
         {8, false, {WritePage1LocalNews, WritePage2LeagueNews, RebasePage3Pictures, WriteColumnistPage, RebasePage5Pictures}},
     };
@@ -259,7 +259,7 @@ TEST(NewsStepRegistry, ListsThePageStepsNotBuiltYet)
     RegisterAllScreens();
     EXPECT_EQ(MissingNewsPageSteps(),
               (QStringList{"WritePage1LocalNews", "WritePage2LeagueNews", "RebasePage3Pictures", "WritePreseasonPage3",
-                           "WriteColumnistPage", "RebasePage5Pictures"}));
+                           "RebasePage5Pictures"}));
 }
 
 TEST(NewsStepOrdinaryTurn, AFailingStepLeavesItsPageAndTheOthersStillRun)

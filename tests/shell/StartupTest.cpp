@@ -1,3 +1,4 @@
+#include "CrashedLeague.h"
 #include "ShellTestSupport.h"
 
 #include "data/DemoLeague.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDebug>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -91,8 +93,7 @@ TEST_F(StartupTest, FilesThatAreNotLeaguesOfThisDeskKeepTheStartScreen)
         auto other = LeagueDb::Create(league.path("Sauvegarde/SansInfos.mdb"), TestLeague::Key);
         other->Exec("CREATE TABLE tblSettings (Sound INTEGER)");
     }
-    QFile::copy(league.leaguePath(), league.path("Ailleurs.mdb"));
-    for (const char* file : {"Sauvegarde/Texte.mdb", "Sauvegarde/AutreCle.mdb", "Sauvegarde/SansInfos.mdb", "Ailleurs.mdb"}) {
+    for (const char* file : {"Sauvegarde/Texte.mdb", "Sauvegarde/AutreCle.mdb", "Sauvegarde/SansInfos.mdb"}) {
         SCOPED_TRACE(file);
         run.dialogs.expectBox(MsgAnswer::OK, "Erreur Ouverture", kNotALeague);
         EXPECT_FALSE(OpenPickedLeague(league.path(file)));
@@ -100,6 +101,89 @@ TEST_F(StartupTest, FilesThatAreNotLeaguesOfThisDeskKeepTheStartScreen)
         EXPECT_EQ(run.dialogs.shown().back().icon, MsgIcon::Critical);
     }
     EXPECT_EQ(::Run.UserTeam, "");
+}
+
+TEST_F(StartupTest, ALeagueOutsideTheLeagueFolderIsToldToBeCopiedThere)
+{
+    WriteIdentity(league, "Montreal", {"Montreal", "m@h", "False", "L-1", "T-2", "False", "False"});
+    ASSERT_TRUE(QFile::copy(league.leaguePath(), league.path("Ailleurs.mdb")));
+    run.dialogs.expectBox(MsgAnswer::OK, "Erreur Ouverture",
+                          QStringLiteral("Ce fichier ligue n'est pas dans le dossier Sauvegarde du programme. Copiez-le, "
+                                         "avec son fichier Idt, dans « %1 », puis ouvrez-le de là.")
+                              .arg(QDir::toNativeSeparators(league.path("Sauvegarde"))));
+    EXPECT_FALSE(OpenPickedLeague(league.path("Ailleurs.mdb")));
+    EXPECT_TRUE(run.dialogs.allAnswered());
+    EXPECT_FALSE(run.ended);
+}
+
+TEST_F(StartupTest, AReadOnlyLeagueIsRefusedInFrenchAndNothingElseHappens)
+{
+    WriteIdentity(league, "Montreal", {"Montreal", "m@h", "False", "L-1", "T-1", "False", "False"});
+    const QString path = league.path("Sauvegarde/Lecture.mdb");
+    ASSERT_TRUE(QFile::copy(league.leaguePath(), path));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup));
+    run.dialogs.expectBox(MsgAnswer::OK, "Erreur Ouverture",
+                          QStringLiteral("Le fichier ligue est en lecture seule : le programme ne pourrait enregistrer "
+                                         "aucun de vos gestes. Retirez-lui l'attribut « lecture seule » (et à son "
+                                         "dossier), puis ouvrez-le de nouveau."));
+    EXPECT_FALSE(OpenPickedLeague(path));
+    EXPECT_EQ(run.dialogs.shown().size(), 1u);
+    EXPECT_FALSE(run.ended);
+    // Nothing was read: no new turn was taken into the identity file.
+    EXPECT_EQ(ReadIdentity(league, "Montreal")[4], "T-1");
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+TEST_F(StartupTest, ATruncatedLeagueIsADamagedLeagueNotAMissingIdentityFile)
+{
+    WriteIdentity(league, "Montreal", {"Montreal", "m@h", "False", "L-1", "T-2", "False", "False"});
+    for (int i = 0; i < 200; ++i)
+        league.AddTeam(QStringLiteral("Club %1").arg(i), {{"Nom", QString(2000, QLatin1Char('n'))}});
+    const QString path = league.path("Sauvegarde/Coupee.mdb");
+    ASSERT_TRUE(QFile::copy(league.leaguePath(), path));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(f.size() / 2));
+    }
+    run.dialogs.expectBox(MsgAnswer::OK, "Erreur Ouverture",
+                          QStringLiteral("Le fichier ligue est endommagé : la liste de ses équipes ne peut pas être lue. "
+                                         "Demandez-en une nouvelle copie à votre commissaire."));
+    EXPECT_FALSE(OpenPickedLeague(path));
+    EXPECT_TRUE(run.dialogs.allAnswered());
+    EXPECT_FALSE(run.ended);
+}
+
+TEST_F(StartupTest, AJournalOfThePreviousTurnsFileIsSetAsideWithAMessage)
+{
+    WriteIdentity(league, "Montreal", {"Montreal", "m@h", "False", "L-1", "T-2", "False", "False"});
+    const QString path = league.path("Sauvegarde/Tour.mdb");
+    const QString next = league.path("Tour-suivant.mdb");
+    league.SetLeagueInfos({{"TurnID", "T-1"}});
+    ASSERT_TRUE(QFile::copy(league.leaguePath(), path));
+    league.SetLeagueInfos({{"TurnID", "T-2"}});
+    ASSERT_TRUE(QFile::copy(league.leaguePath(), next));
+    ::Run.DatabasePath = path;
+    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + TestLeague::Key;
+    LeagueConnection();
+    CloseDatabases();
+    ASSERT_TRUE(LeaveCrashedCommit(path, TestLeague::Key));
+    // The commissioner's file of the next turn is copied over it.
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::copy(next, path));
+
+    run.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Ouverture"));
+    EXPECT_TRUE(OpenPickedLeague(path));
+    ASSERT_EQ(run.dialogs.shown().size(), 1u);
+    const ScriptedDialogs::Shown& shown = run.dialogs.shown().front();
+    EXPECT_EQ(shown.title, "Ouverture");
+    EXPECT_TRUE(shown.text.startsWith("Un journal laissé par un arrêt brutal du programme appartenait à l'ancien "
+                                      "fichier ligue. Il a été mis de côté sous le nom « "))
+        << shown.text.toStdString();
+    EXPECT_EQ(QDir(league.path("Sauvegarde")).entryList({"Tour.mdb-journal.ecarte-*"}).size(), 1);
+    // The file is held for the run, so its own journal may stay until it is closed.
+    CloseDatabases();
+    EXPECT_FALSE(QFile::exists(path + "-journal"));
 }
 
 TEST_F(StartupTest, OpeningChecksTheIdentityFileTheVersionAndTheTurn)
@@ -147,8 +231,9 @@ TEST_F(StartupTest, OpeningChecksTheIdentityFileTheVersionAndTheTurn)
         EXPECT_EQ(run.ended, c.ends);
         EXPECT_TRUE(run.dialogs.allAnswered());
         EXPECT_EQ(::Run.NomLigue, "Ligue");
-        if (!c.identity.isEmpty())
+        if (!c.identity.isEmpty()) {
             EXPECT_EQ(::Run.UserTeam, "Montreal");
+        }
         EXPECT_EQ(ReadIdentity(league, "Montreal"), c.identityAfter.isEmpty() ? c.identity : c.identityAfter);
         if (c.opens && !c.identityAfter.isEmpty()) {
             EXPECT_FALSE(::Run.ActionsGeneratedFlag);
@@ -299,6 +384,10 @@ TEST(DemoLeagueStart, TheDeskOpensADemoLeagueOnItsClub)
             whenReady([] { return FindLoadedScreen("frmLoad") != nullptr; },
                       [] { qobject_cast<frmLoad*>(FindLoadedScreen("frmLoad"))->Command1->click(); });
             qobject_cast<frmDepart*>(QApplication::activeModalWidget())->Command5->click();
+        });
+        // Week 58 shows the all-star rosters before the desk opens.
+        whenReady([] { return FindLoadedScreen("frmAllStarSelect") != nullptr; }, [] {
+            FindLoadedScreen("frmAllStarSelect")->findChild<QPushButton*>("Command2")->click();
         });
         desk.MDIForm_Load();
         EXPECT_FALSE(run.ended);

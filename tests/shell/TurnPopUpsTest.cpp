@@ -179,7 +179,8 @@ TEST_F(PopUpScreens, ProspectReportsEachWaitedOnAndSkippedWhileUnregistered)
         lg.Insert("tblProspects", {{"Nom", n}});
         lg.Insert("tblMultiPopUp", {{"Equipe", "Montreal"}, {"PopUpType", "Prospect"}, {"Value1", n}});
     }
-    ShowTurnPopUps();  // no scout report screen yet: nothing shown, nothing waits
+    UnregisterScreen("frmScoutReport");  // another test may have registered every screen
+    ShowTurnPopUps();  // no scout report screen: nothing shown, nothing waits
     EXPECT_FALSE(::Run.WaitFlag);
 
     QStringList seen;

@@ -133,6 +133,9 @@ TEST_F(TurnStartTest, WeekFiftyNineOpensTheAllStarPageOnYes)
     boxes.expectBox(MsgAnswer::Yes, "Boxscore Match des Étoile");
     Start(59, true);
     EXPECT_EQ(opened, QStringList{"https://ligue.example/AllStarGame.html"});
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_EQ(boxes.shown().back().icon, MsgIcon::None);  // the question carries no icon
+    EXPECT_EQ(boxes.shown().back().buttons, MsgButtons::YesNo);
 
     lg.SetLeagueInfos({{"Site", "file:///etc/"}});  // never handed to the desktop
     boxes.expectBox(MsgAnswer::Yes, "Boxscore Match des Étoile");

@@ -5,6 +5,8 @@
 #include "stats/PlayerSearch.h"
 #include "support/ScriptedRandom.h"
 
+#include "data/DeskUtilities.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,11 +96,37 @@ TEST(PlayerSearch, RowsReadNomAndClubAndLeaveTheSlotOnTheFirst)
     EXPECT_EQ(::Run.MainRecordset["Nom"].toString(), "Plekanov");
 }
 
+TEST(PlayerSearch, TypedNamesMatchWithoutCaseOrAccents)
+{
+    TestLeague league;
+    league.AddSkater(QStringLiteral("Émile.Bouchard"), "Montreal", "D");
+    league.AddSkater(QStringLiteral("Jiří Šlégr"), "Boston", "D");
+    league.AddSkater(QStringLiteral("Autre"), "Boston", "C");
+    struct Case {
+        QString typed;
+        QStringList found;
+    } cases[] = {
+        {QStringLiteral("émile"), {QStringLiteral("Émile.Bouchard")}},
+        {QStringLiteral("EMILE"), {QStringLiteral("Émile.Bouchard")}},
+        {QStringLiteral("ÉMILE.b"), {QStringLiteral("Émile.Bouchard")}},
+        {QStringLiteral("slegr"), {QStringLiteral("Jiří Šlégr")}},
+        {QStringLiteral("JIŘÍ"), {QStringLiteral("Jiří Šlégr")}},
+        {QStringLiteral("%"), {}},
+    };
+    for (const Case& c : cases) {
+        QStringList found;
+        for (const SearchRow& row : RunSearch(SearchTable::Skaters, {c.typed, {}}))
+            found << row.nom;
+        EXPECT_EQ(found, c.found) << c.typed.toStdString();
+    }
+    EXPECT_EQ(FoldedName(QStringLiteral("Émile Šlégr")), QStringLiteral("emile slegr"));
+}
+
 TEST(PlayerSearch, EveryValueIsBound)
 {
     const SearchQuery q = BuildSearchQuery(
         SearchTable::Skaters, {"o'v", {{"Combo20", "25 ans"}, {"Combo4", "Montreal"}, {"Combo5", "Centres"}}});
-    EXPECT_EQ(q.sql, "Select * From tblJoueurs Where Nom LIKE ? ESCAPE '\\' And Age > ? And Equipe = ? And "
+    EXPECT_EQ(q.sql, "Select * From tblJoueurs Where desk_fold(Nom) LIKE ? ESCAPE '\\' And Age > ? And Equipe = ? And "
                      "Position = ? Order By rowid");
     EXPECT_EQ(q.params, (Params{"%o'v%", 25, "Montreal", "C"}));
     EXPECT_EQ(BuildSearchQuery(SearchTable::Goalies, {}).sql, "Select * From tblGardiens Order By rowid");

@@ -239,4 +239,17 @@ TEST_F(TeamLeaders, ScreenWarnsDuringTheCampsAndSortsByItsHeadings)
     EXPECT_EQ(TeamLeaderLineClub(screen.List1->item(0)->text()), "Boston");
 }
 
+TEST_F(TeamLeaders, AClubWithoutASkaterClearsThePreviousClubsBestScorer)
+{
+    league.AddTeams({{"SalaryMass", 50000000.0}});
+    league.AddSkater("S.Koivu", "Anaheim", "C", {{"CurButs", 3}, {"CurPasses", 4}, {"CurPoints", 7}});
+    ::Run.CurrentRound = 8;
+    frmMeneursEquipes screen;
+    ASSERT_EQ(screen.Label9->text(), "Anaheim");
+    EXPECT_TRUE(screen.Label13->text().startsWith("Meilleur pointeur : S.Koivu")) << screen.Label13->text().toStdString();
+    screen.List1->setCurrentRow(1);
+    ASSERT_NE(screen.Label9->text(), "Anaheim");
+    EXPECT_EQ(screen.Label13->text(), "");
+}
+
 }  // namespace

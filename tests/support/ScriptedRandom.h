@@ -22,3 +22,6 @@ private:
     std::deque<float> m_values;
     RandomSource* m_previous;
 };
+
+// The uniform draw that makes PercentRoll give r (1 to 100).
+inline float RollOf(int r) { return float(r - 1) / 99.0f; }

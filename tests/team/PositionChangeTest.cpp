@@ -136,6 +136,39 @@ TEST(PositionChangeDialog, NoWritesNothingButStillReloadsAndCloses)
     delete dialog.data();
 }
 
+TEST(PositionChangeDialog, ConfirmationChecksAgainWhatTheCardChecked)
+{
+    struct Case {
+        const char* name;
+        Fields change;  // made while the dialog is open
+        const char* refusal;
+    } cases[] = {
+        {"traded", {{"Equipe", "Boston"}},
+         "Vous ne pouvez pas changer la position d'un joueur qui n'est pas sous contrat avec votre équipe"},
+        {"on waivers", {{"Ballot", true}}, "Vous ne pouvez pas changer la position d'un joueur qui est au ballottage."},
+        {"converted already", {{"AlreadyPosChange", true}},
+         "Vous ne pouvez pas effectuer plus d'un changement de position par joueur, par saison"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PositionLeague league;
+        ::Run.CallerTag = "Contrat";
+        QPointer<frmChangePosition> dialog = new frmChangePosition;
+        dialog->show();
+        dialog->Combo1->setCurrentIndex(2);
+        league.Update("tblJoueurs", c.change, "Nom = ?", {"Guy D'Amour"});
+        ScriptedDialogs dialogs;
+        dialogs.expectBox(MsgAnswer::Yes, QStringLiteral("Confirmation Changement Position"));
+        dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Changement Position"), QString::fromUtf8(c.refusal));
+        QTest::mouseClick(dialog->Command1, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogs.allAnswered());
+        EXPECT_EQ(league.Get("tblJoueurs", "Position", "Nom = ?", {"Guy D'Amour"}).toString(), "RW");
+        EXPECT_TRUE(ActionRows(league).empty());
+        delete dialog.data();
+    }
+}
+
 TEST(PositionChangeDialog, ACentreOpensOnHisOwnPositionWithConfirmDisabled)
 {
     PositionLeague league;

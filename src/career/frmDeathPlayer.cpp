@@ -1,0 +1,49 @@
+#include "career/frmDeathPlayer.h"
+
+#include "career/LifeEvents.h"
+#include "data/DeskUtilities.h"
+#include "data/RunState.h"
+#include "platform/PictureBox.h"
+#include "shell/ShellServices.h"
+#include "shell/TurnScreens.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+frmDeathPlayer::frmDeathPlayer(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("frmDeathPlayer");
+    setWindowTitle(QStringLiteral("Nouvelle tragique"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(600, 300);
+    Image1 = new PictureBox(this);
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(8, 8, 280, 284);
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(300, 40, 290, 160);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignCenter);
+    Command1 = new QPushButton(QStringLiteral("CONTINUER >>"), this);
+    Command1->setObjectName("Command1");
+    Command1->setGeometry(320, 230, 250, 33);
+    connect(Command1, &QPushButton::clicked, this, &frmDeathPlayer::Command1_Click);
+    Form_Load();
+}
+
+void frmDeathPlayer::Form_Load()
+{
+    Run.MusicPath = Run.AppFolder + QStringLiteral("\\Musique\\Mortality.mp3");
+    PlayMusic();
+    PlayerDeath death;
+    RunTurnGuarded(QStringLiteral("Erreur Nouvelle tragique"), [&] { death = DrawPlayerDeath(); });
+    Image1->setFile(AppPath(QStringLiteral("\\Images\\Autres\\Death%1.jpg").arg(death.scenario)));
+    Label1->setText(death.announcement);
+}
+
+void frmDeathPlayer::Command1_Click()
+{
+    EndWait();
+    StopMusic();
+    close();
+}

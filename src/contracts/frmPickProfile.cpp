@@ -1,0 +1,109 @@
+#include "contracts/frmPickProfile.h"
+
+#include "contracts/PickProfile.h"
+#include "contracts/Scouting.h"
+#include "data/DeskUtilities.h"
+#include "data/LeagueQuery.h"
+#include "data/RunState.h"
+#include "platform/Dialogs.h"
+#include "platform/TabListBox.h"
+#include "shell/ScreenRegistry.h"
+#include "shell/ShellServices.h"
+#include "team/RosterSupport.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+const QString kPickProfileCaption = QStringLiteral("Profil des choix");
+const std::vector<int> kPickProfileStops{35, -98, -170, 225, 289};
+
+QRect pickProfileTwips(int x, int y, int w, int h) { return QRect(x / 15, y / 15, w / 15, h / 15); }
+}  // namespace
+
+frmPickProfile::frmPickProfile(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmPickProfile"));
+    setWindowTitle(kPickProfileCaption);
+    setFixedSize(10245 / 15, 3405 / 15);
+    QFont f = font();
+    f.setPointSizeF(9.75);
+
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setGeometry(pickProfileTwips(240, 240, 2295, 360));
+    Combo1->setFont(f);
+    List1 = new TabListBox(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(pickProfileTwips(240, 1080, 9735, 1260));
+    List1->setFont(f);
+    Command1 = new QPushButton(QStringLiteral("VOIR LE RAPPORT"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(pickProfileTwips(3720, 2760, 2775, 495));
+
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_ready)
+            UpdateList();
+    });
+    connect(Command1, &QPushButton::clicked, this, &frmPickProfile::Command1_Click);
+    Form_Load();
+}
+
+void frmPickProfile::Form_Load()
+{
+    m_ready = false;
+    PlayScreenMusic(QStringLiteral("\\Musique\\HistoriqueRep.mp3"));
+    SetListTabStops(List1, kPickProfileStops);
+    RosterGuarded(kPickProfileCaption, [this] {
+        Recordset teams = LeagueConnection()->Query(QStringLiteral("SELECT * FROM tblTeam ORDER BY Equipe"));
+        for (; teams.HasCurrent(); teams.MoveNext())
+            Combo1->addItem(teams[QStringLiteral("Equipe")].toString());
+    });
+    m_ready = true;
+    Combo1->setCurrentIndex(-1);
+    Combo1->setCurrentIndex(Combo1->findText(Run.UserTeam));
+}
+
+void frmPickProfile::UpdateList()
+{
+    List1->clear();
+    RosterGuarded(kPickProfileCaption, [this] { List1->addItems(PickProfileLines(Combo1->currentText(), Run.UserTeam)); });
+    if (List1->count() > 0)
+        List1->setCurrentRow(0);
+}
+
+void frmPickProfile::Command1_Click()
+{
+    const QListWidgetItem* item = List1->currentItem();
+    if (!item)
+        return;
+    const QString line = item->text();
+    if (line.endsWith(QLatin1String("Non"))) {
+        MsgBox(QStringLiteral("Vous n'avez aucun rapport d'éclaireur sur ce joueur."), MsgButtons::OK,
+               QStringLiteral("Erreur Rapport"));
+        return;
+    }
+    const QString nom = line.section(QLatin1Char('\t'), 4, 4);
+    RosterGuarded(kPickProfileCaption, [&] {
+        OpenLeagueQuery(QStringLiteral("SELECT * FROM tblProspects WHERE Nom = ?"), {nom});
+        Recordset& rs = Run.MainRecordset;
+        if (!rs.HasCurrent() || !HoldsScoutReport(rs, Run.UserTeam)) {
+            MsgBox(QStringLiteral("Aucune analyse n'est disponible pour ce joueur"), MsgButtons::OK,
+                   QStringLiteral("Erreur analyse"));
+            return;
+        }
+        Run.ScoutReportPopUp = false;
+        Run.PlayerName = rs[QStringLiteral("Nom")].toString();
+        if (QWidget* report = CreateScreen(QStringLiteral("frmScoutReport")))
+            ShowAtTopLeft(report);
+    });
+}
+
+void frmPickProfile::Form_QueryUnload() { StopMusic(); }
+
+void frmPickProfile::closeEvent(QCloseEvent* event)
+{
+    Form_QueryUnload();
+    QWidget::closeEvent(event);
+}

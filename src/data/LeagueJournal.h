@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+#include <memory>
+#include <optional>
+
+class LeagueDb;
+
+// A league file's rollback journal is played back into whatever file sits under the league's
+// name at the next opening. The manager replaces that file with each turn's new one, so a
+// journal left by a crash must be checked against the file it was written for.
+
+// What identifies the league file the desk has opened (its cipher salt, league identifier and
+// turn identifier), kept beside it in "<file>-ident". Called once the connection is open.
+void RecordLeagueFileIdentity(const std::shared_ptr<LeagueDb>& db);
+
+// Called before the connection is opened. When a leftover journal was written for another file
+// than the one now in its place, renames it aside ("<file>-journal.ecarte-<date>") so that the
+// new file opens untouched, and returns the new name of the journal; nothing otherwise (no
+// journal, a journal of this file, or nothing recorded to compare with: the journal is then
+// played back, as the engine does).
+std::optional<QString> SetAsideForeignJournal(const QString& path, const QString& key);
+
+// The journal the last opening set aside, once: the start screen tells the manager.
+std::optional<QString> TakeSetAsideJournal();
+
+// Whether the file is a league file the key opens whose schema or club table cannot be read: a
+// damaged league file (cut short, overwritten), not a file of another kind. Reads the file as it
+// lies on disk and changes nothing.
+bool LeagueFileDamaged(const QString& path, const QString& key);

@@ -1,0 +1,23 @@
+#include "engine/EngineSteps.h"
+
+#include "engine/DraftPool.h"
+#include "engine/LineUps.h"
+#include "engine/PlayerGenerator.h"
+#include "engine/RosterMinimums.h"
+#include "engine/ScheduleRounds.h"
+#include "engine/TeamNeeds.h"
+#include "shell/NewGameBatch.h"
+
+void RegisterEngineSteps()
+{
+    namespace S = NewGameSteps;
+    RegisterNewGameStep(S::FillComputerRosters, FillComputerRosters);
+    RegisterNewGameStep(S::FillUserRosterGaps, FillUserRosterGaps);
+    RegisterNewGameStep(S::BuildDraftPool, BuildDraftPool);
+    RegisterNewGameStep(S::GradeProspects, GradeProspects);
+    RegisterNewGameStep(S::DrawQualityOfLife, DrawQualityOfLife);
+    RegisterNewGameStep(S::ComputeTeamNeeds, ComputeTeamNeeds);
+    RegisterNewGameStep(S::BuildLeagueLinesByPotential, BuildLeagueLinesByPotential);
+    RegisterNewGameStep(S::AssignScheduleRounds, AssignScheduleRounds);
+    RegisterNewGameStep(EngineStepNames::BuildLeagueLinesByOverall, BuildLeagueLinesByOverall);
+}

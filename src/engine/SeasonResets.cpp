@@ -1,0 +1,139 @@
+#include "engine/SeasonResets.h"
+
+#include "data/LeagueQuery.h"
+#include "data/RunState.h"
+#include "platform/Random.h"
+
+#include <QStringList>
+
+namespace {
+
+// Sets the listed fields of every row of a table to one value; the names are this file's own,
+// checked against the table and quoted.
+void seasonResetsSet(const QString& table, const QStringList& fields, const Value& value, const QString& prefix = QString())
+{
+    auto db = LeagueConnection();
+    const QStringList columns = db->Columns(table);
+    QStringList sets;
+    Params params;
+    for (const QString& f : fields) {
+        const QString name = prefix + f;
+        if (!columns.contains(name, Qt::CaseInsensitive))
+            continue;
+        sets << QStringLiteral("\"%1\" = ?").arg(name);
+        params.push_back(value);
+    }
+    if (!sets.isEmpty())
+        db->Exec(QStringLiteral("UPDATE \"%1\" SET %2").arg(table, sets.join(QStringLiteral(", "))), params);
+}
+
+QStringList seasonResetsSeries(const QString& stem, int first, int last)
+{
+    QStringList out;
+    for (int i = first; i <= last; ++i)
+        out << stem + QString::number(i);
+    return out;
+}
+
+void seasonResetsPeriod(const QString& period)
+{
+    LeagueTransaction tx;
+    seasonResetsSet(QStringLiteral("tblJoueurs"),
+                    {"Match", "Buts", "Passes", "Points", "PlusMinus", "PIM", "BAN", "BANA", "BDN", "BDNA", "BE", "BG", "BF", "Shots", "Star"},
+                    0, period);
+    seasonResetsSet(QStringLiteral("tblGardiens"),
+                    {"Match", "Minutes", "BC", "MBA", "V", "D", "DF", "DP", "BCF", "BL", "Tirs", "PCT", "Star"}, 0, period);
+    seasonResetsSet(QStringLiteral("tblTeam"),
+                    {"Match", "V", "D", "DF", "DP", "Points", "BP", "BC", "VHome", "DHome", "NHome", "DPHome", "DFHome", "VAway",
+                     "DAway", "NAway", "DPAway", "DFAway", "PPG", "PPGAtt", "PPPCT", "PPGA", "SHPCT"},
+                    0, period);
+}
+
+}  // namespace
+
+void ResetStandings()
+{
+    LeagueTransaction tx;
+    QStringList zero{"Match", "V", "D", "DF", "DP", "Points", "BP", "BC"};
+    for (int i = 1; i <= 5; ++i)
+        zero << QStringLiteral("BP%1").arg(i) << QStringLiteral("BC%1").arg(i);
+    zero << seasonResetsSeries(QStringLiteral("DiffBPBC"), 1, 5);
+    zero << QStringList{"VHome", "DHome", "NHome", "DPHome", "DFHome", "VAway", "DAway", "NAway", "DPAway", "DFAway",
+                        "PPG",   "PPGAtt", "PPPCT", "PPGA", "PPAAtt", "SHPCT", "ShotsFor", "ShotsForGame", "ShotsAgainst",
+                        "ShotsAgainstGame", "SequenceNum", "SequenceStyle"};
+    seasonResetsSet(QStringLiteral("tblTeam"), zero, 0);
+    seasonResetsSet(QStringLiteral("tblTeam"), seasonResetsSeries(QStringLiteral("Seq"), 1, 10), QStringLiteral("Nil"));
+}
+
+void ResetWeekStats() { seasonResetsPeriod(QStringLiteral("Week")); }
+void ResetMonthStats() { seasonResetsPeriod(QStringLiteral("Month")); }
+
+void StartSeasonFinances()
+{
+    LeagueTransaction tx;
+    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblTeam ORDER BY Equipe LIMIT 30"));
+    Recordset& rows = Run.MainRecordset;
+    for (int i = 0; i < rows.RecordCount(); ++i, rows.MoveNext()) {
+        rows.Edit();
+        rows.Set(QStringLiteral("ActifInitial"), rows[QStringLiteral("Actif")]);
+        rows.Set(QStringLiteral("PassifInitial"), rows[QStringLiteral("Passif")]);
+        for (const char* f : {"RevBillets", "RevBiere", "RevHotDogs", "RevConc", "RevAcces"})
+            rows.Set(QString::fromLatin1(f), 0);
+        rows.Update();
+    }
+}
+
+void SplitRoundExpenses()
+{
+    LeagueTransaction tx;
+    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblTeam ORDER BY Equipe LIMIT 30"));
+    Recordset& rows = Run.MainRecordset;
+    for (int i = 0; i < rows.RecordCount(); ++i, rows.MoveNext()) {
+        const double r = RoundHalfEven(rows[QStringLiteral("PasSalaireRes")].toDouble() / 90.0);
+        const double e = RoundHalfEven(rows[QStringLiteral("PasEmploy")].toDouble() / 118.0);
+        const double b = RoundHalfEven(rows[QStringLiteral("PasBail")].toDouble() / 118.0);
+        const double t = RoundHalfEven(rows[QStringLiteral("PasTax")].toDouble() / 118.0);
+        double charge = e + b + t;
+        rows.Edit();
+        if (Run.CurrentRound <= 90) {
+            const float salaries = float(RoundHalfEven(rows[QStringLiteral("SalaryMassOV")].toDouble() / 90.0));
+            rows.Set(QStringLiteral("PasSalaire"), salaries);
+            rows.Set(QStringLiteral("PasSalaireResSplit"), r);
+            charge += double(salaries) + r;
+        } else {
+            rows.Set(QStringLiteral("PasSalaire"), 0);
+            rows.Set(QStringLiteral("PasSalaireResSplit"), 0);
+        }
+        rows.Set(QStringLiteral("PasEmploySplit"), e);
+        rows.Set(QStringLiteral("PasBailSplit"), b);
+        rows.Set(QStringLiteral("PasTaxSplit"), t);
+        const double passif = rows[QStringLiteral("Passif")].toDouble() + charge;
+        rows.Set(QStringLiteral("Passif"), passif);
+        rows.Set(QStringLiteral("Balance"), rows[QStringLiteral("Actif")].toDouble() - passif);
+        rows.Update();
+    }
+}
+
+void ClearGameLog()
+{
+    LeagueConnection()->Exec(QStringLiteral("UPDATE tblGameLog SET Joueur = 'None', GameLog = 'None', Equipe = 'None', NoGame = 0, "
+                                            "But1 = 0, But2 = 0, But3 = 0, But4 = 0, ButTotal = 0"));
+}
+
+void ClearFASignings() { LeagueConnection()->Exec(QStringLiteral("DELETE FROM tblFASignings")); }
+
+void ResetScouts()
+{
+    // The first three rows as stored, whichever clubs they belong to; fewer rows: those there are.
+    LeagueTransaction tx;
+    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblScouts LIMIT 3"));
+    Recordset& rows = Run.MainRecordset;
+    for (int i = 0; i < rows.RecordCount(); ++i, rows.MoveNext()) {
+        rows.Edit();
+        rows.Set(QStringLiteral("Actif"), false);
+        rows.Set(QStringLiteral("Joueur"), QStringLiteral("NA"));
+        rows.Set(QStringLiteral("Pays"), QStringLiteral("NA"));
+        rows.Set(QStringLiteral("Duree"), 0);
+        rows.Update();
+    }
+}

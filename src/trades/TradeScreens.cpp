@@ -1,0 +1,17 @@
+#include "trades/TradeScreens.h"
+
+#include "shell/ScreenRegistry.h"
+#include "trades/frmCoinDG.h"
+#include "trades/frmTrade.h"
+#include "trades/frmTradeDeadline.h"
+#include "trades/frmTradeHistory.h"
+#include "trades/frmTradeOffer.h"
+
+void RegisterTradeScreens()
+{
+    RegisterScreen(QStringLiteral("frmTrade"), [] { return new frmTrade; });
+    RegisterScreen(QStringLiteral("frmCoinDG"), [] { return new frmCoinDG; });
+    RegisterScreen(QStringLiteral("frmTradeDeadline"), [] { return new frmTradeDeadline; });
+    RegisterScreen(QStringLiteral("frmTradeHistory"), [] { return new frmTradeHistory; });
+    RegisterScreen(QStringLiteral("frmTradeOffer"), [] { return new frmTradeOffer; });
+}

@@ -1,0 +1,175 @@
+#include "TestLeague.h"
+#include "career/ClickLabel.h"
+#include "career/SecondChance.h"
+#include "career/frmDestineeOff.h"
+#include "shell/IdentityFile.h"
+#include "shell/NewGameBatch.h"
+#include "shell/ShellServices.h"
+#include "shell/ShellTestSupport.h"
+#include "support/RecordingAudio.h"
+#include "support/ScriptedRandom.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+// Stands in for the steps of other subsystems and records the order they ran in.
+struct RecordedSteps {
+    RecordedSteps()
+    {
+        for (const QString& name : {NewGameSteps::AssignScheduleRounds, NewGameSteps::BuildLeagueLinesByOverall,
+                                    NewGameSteps::BuildLeagueLinesByPotential, NewGameSteps::InitCampGoalieSchedule})
+            saved.push_back({name, RegisterNewGameStep(name, [this, name] { ran << name; })});
+    }
+    ~RecordedSteps()
+    {
+        for (auto& [name, step] : saved)
+            RegisterNewGameStep(name, step);
+    }
+    QStringList ran;
+    std::vector<std::pair<QString, NewGameStep>> saved;
+};
+
+class SecondChanceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetShellServices();
+        SetUpLeague(lg);
+        ::Run.NomLigue = "Ligue";
+        ::Run.UserTeam = "Montreal";
+        ::Run.CurrentRound = 20;
+        ::Run.MainUserFirstName = "Marc";
+        ::Run.MainUserLastName = "Bergevin";
+        ::Run.GMPicturePath = lg.folder() + "\\Images\\CustomGM\\DG1.jpg";
+        lg.Update("tblTeam",
+                  {{"DGAge", 45}, {"LastJob", "Cuisinier"}, {"MainUserFirstName", "Marc"}, {"MainUserLastName", "Bergevin"},
+                   {"MainUserNickName", "Bergy"}, {"Sante", "90"}, {"Negociation", 9}, {"Respect", 3}, {"Influence", 2},
+                   {"Popularite", 10}, {"FaithPrez", 12}, {"Nom", "Molson"}},
+                  "Equipe = 'Montreal'");
+        lg.Update("tblTeam", {{"FaithPrez", 40}, {"Nom", "Jacobs"}}, "Equipe = 'Boston'");
+        lg.Insert("tblResponsabilites", {{"Equipe", "Boston"}, {"Capitaine", "Chara"}});
+        lg.AddGame(1, 5, "Montreal", "Boston", true);
+        lg.AddGame(2, 25, "Toronto", "Montreal", false);
+        lg.AddGame(3, 25, "Toronto", "Boston", false);
+        lg.Update("tblSchedule", {{"GoalieHome", "Price"}, {"GoalieAway", "Rask"}}, "NoAuto = 1");
+        lg.Update("tblSchedule", {{"GoalieHome", "Reimer"}, {"GoalieAway", "Price"}}, "NoAuto = 2");
+        lg.Update("tblSchedule", {{"GoalieHome", "Reimer"}, {"GoalieAway", "Rask"}}, "NoAuto = 3");
+        WriteIdentity(lg, "Montreal", {"Montreal", "dg@example.org", "Faux", "L-1", "T-2", "Faux", "Faux"});
+    }
+    void TearDown() override { ResetShellServices(); }
+    QString team(const char* club, const char* field)
+    {
+        return lg.Get("tblTeam", field, "Equipe = ?", {QString(club)}).toString();
+    }
+    TestLeague lg;
+    RecordingAudio audio;
+};
+}  // namespace
+
+TEST_F(SecondChanceTest, FourDistinctOffersNeverTheUsersClub)
+{
+    ScriptedRandom draws{0.0f, 0.99f, 0.5f, 0.0f};
+    const QStringList offers = DrawSecondChanceOffers();
+    ASSERT_EQ(offers.size(), 4);
+    EXPECT_EQ(QSet<QString>(offers.begin(), offers.end()).size(), 4);
+    EXPECT_FALSE(offers.contains("Montreal"));
+    EXPECT_EQ(SecondChanceRowDraw(0.0f, 29), 0);
+    EXPECT_EQ(SecondChanceRowDraw(0.99f, 29), 28);
+}
+
+TEST_F(SecondChanceTest, AcceptingMovesTheProfileAnnouncesAndRebuilds)
+{
+    RecordedSteps steps;
+    ASSERT_TRUE(AcceptSecondChance("Boston"));
+    EXPECT_EQ(::Run.UserTeam, "Boston");
+    EXPECT_EQ(team("Boston", "LastJob"), "Cuisinier");
+    EXPECT_EQ(team("Boston", "MainUserNickName"), "Bergy");
+    EXPECT_EQ(team("Boston", "Popularite"), "10");
+    EXPECT_EQ(team("Boston", "FaithPrez"), "80");
+    EXPECT_EQ(team("Boston", "Nom"), "Jacobs");
+    EXPECT_EQ(team("Montreal", "LastJob"), "NA");
+    EXPECT_EQ(team("Montreal", "DGAge"), "0");
+    EXPECT_EQ(team("Montreal", "Respect"), "7");
+    EXPECT_EQ(team("Montreal", "Sante"), "90");
+    EXPECT_EQ(team("Montreal", "Nom"), "Molson");
+    EXPECT_EQ(lg.Get("tblSettings", "Team", "1").toString(), "Boston");
+    EXPECT_TRUE(lg.Get("tblSettings", "CanContinue", "1").toBool());
+    // The former club's side of each of its games, played or not; nobody else's.
+    EXPECT_EQ(lg.Get("tblSchedule", "GoalieHome", "NoAuto = 1").toString(), "NA");
+    EXPECT_EQ(lg.Get("tblSchedule", "GoalieAway", "NoAuto = 1").toString(), "Rask");
+    EXPECT_EQ(lg.Get("tblSchedule", "GoalieHome", "NoAuto = 2").toString(), "Reimer");
+    EXPECT_EQ(lg.Get("tblSchedule", "GoalieAway", "NoAuto = 2").toString(), "NA");
+    EXPECT_EQ(lg.Get("tblSchedule", "GoalieAway", "NoAuto = 3").toString(), "Rask");
+
+    Recordset items = lg.db().Query("SELECT * FROM tblHeadlinesAction ORDER BY rowid");
+    ASSERT_EQ(items.RecordCount(), 3);
+    EXPECT_EQ(items["Headline"].toString(), "Le nouveau DG de Boston a-t-il la recette du succès ?");
+    EXPECT_EQ(items["Page"].toInt(), 1);
+    EXPECT_EQ(items["Priority"].toInt(), 10);
+    EXPECT_EQ(items["Picture"].toString(), ::Run.GMPicturePath);
+    items.MoveNext();
+    EXPECT_EQ(items["Headline"].toString(), "Le Président de Boston satisfait");
+    items.MoveNext();
+    EXPECT_EQ(items["Headline"].toString(), "Chara très satisfait !");
+    EXPECT_EQ(items["Priority"].toInt(), 8);
+
+    EXPECT_EQ(steps.ran, (QStringList{"AssignScheduleRounds", "BuildLeagueLinesByOverall"}));
+    EXPECT_EQ(lg.Count("tblVoyage"), 1);  // Boston to Toronto in week 25
+
+    // The next start opens the new club.
+    ::Run.UserTeam.clear();
+    ProcessIdentityFile("Start");
+    EXPECT_EQ(::Run.UserTeam, "Boston");
+    EXPECT_FALSE(QFile::exists(lg.path(IdentityRelative("Ligue", "Montreal"))));
+    EXPECT_EQ(ReadIdentity(lg, "Boston").value(1), "dg@example.org");
+}
+
+TEST_F(SecondChanceTest, PreseasonFillsTheCampPlanAndAMissingCaptainIsPassedOver)
+{
+    ::Run.CurrentRound = 7;
+    lg.db().Exec("DELETE FROM tblResponsabilites");
+    RecordedSteps steps;
+    ASSERT_TRUE(AcceptSecondChance("Boston"));
+    EXPECT_EQ(steps.ran, (QStringList{"AssignScheduleRounds", "InitCampGoalieSchedule", "BuildLeagueLinesByPotential"}));
+    EXPECT_EQ(lg.Count("tblHeadlinesAction"), 2);
+}
+
+TEST_F(SecondChanceTest, ScreenTakesTheFirstOfferAndAcceptsOnce)
+{
+    RecordedSteps steps;
+    ScriptedRandom draws{0.0f, 0.0f, 0.0f, 0.0f};
+    auto* screen = new frmDestineeOff;
+    ShowAtTopLeft(screen);
+    const QString first = screen->Labels[0]->text();
+    EXPECT_EQ(LabelTextColor(screen->Labels[0]), QColor(0, 255, 0));
+    QTest::mouseClick(screen->Labels[2], Qt::LeftButton);
+    QTest::mouseClick(screen->Labels[0], Qt::LeftButton);
+    int green = 0;
+    for (auto* l : screen->Labels)
+        green += LabelTextColor(l) == QColor(0, 255, 0);
+    EXPECT_EQ(green, 1);
+    screen->Command1_Click();
+    EXPECT_EQ(::Run.UserTeam, first);
+    EXPECT_FALSE(screen->Command1->isEnabled());
+    EXPECT_FALSE(::Run.WaitFlag);
+    const QString profile = team(first.toUtf8().constData(), "LastJob");
+    screen->Command1_Click();  // a second acceptance does nothing
+    EXPECT_EQ(::Run.UserTeam, first);
+    EXPECT_EQ(team(first.toUtf8().constData(), "LastJob"), profile);
+    EXPECT_EQ(lg.Count("tblHeadlinesAction"), 2);  // that club has no captain row
+}
+
+TEST_F(SecondChanceTest, DecliningChangesNothing)
+{
+    ScriptedRandom draws{0.0f, 0.0f, 0.0f, 0.0f};
+    auto* screen = new frmDestineeOff;
+    ShowAtTopLeft(screen);
+    ::Run.WaitFlag = true;
+    QTest::mouseClick(screen->Command2, Qt::LeftButton);
+    EXPECT_FALSE(::Run.WaitFlag);
+    EXPECT_EQ(::Run.UserTeam, "Montreal");
+    EXPECT_EQ(team("Montreal", "LastJob"), "Cuisinier");
+    EXPECT_EQ(lg.Count("tblHeadlinesAction"), 0);
+}

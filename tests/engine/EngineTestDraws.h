@@ -1,0 +1,2 @@
+#pragma once
+#include "support/ScriptedRandom.h"  // RollOf: the draw that gives a percentage roll

@@ -1,0 +1,143 @@
+#include "ScriptedRandom.h"
+#include "TestLeague.h"
+
+#include "engine/FreeAgentPool.h"
+#include "engine/SeasonResets.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SplitRoundExpenses, SalariesRoundHalfToEvenAndStopAfterWeekNinety)
+{
+    TestLeague league;
+    league.AddTeam("Boston", {{"SalaryMassOV", 45000045.0}, {"PasSalaireRes", 900.0}, {"PasEmploy", 1180.0},
+                              {"PasBail", 118.0}, {"PasTax", 0.0}, {"Actif", 1000000.0}, {"Passif", 0.0}});
+    league.AddTeam("Calgary", {{"SalaryMassOV", 45000135.0}});
+    ::Run.CurrentRound = 90;
+    SplitRoundExpenses();
+    EXPECT_EQ(league.Get("tblTeam", "PasSalaire", "Equipe = 'Boston'").toDouble(), 500000.0);
+    EXPECT_EQ(league.Get("tblTeam", "PasSalaire", "Equipe = 'Calgary'").toDouble(), 500002.0);
+    EXPECT_EQ(league.Get("tblTeam", "Passif", "Equipe = 'Boston'").toDouble(), 500000.0 + 10 + 10 + 1);
+    EXPECT_EQ(league.Get("tblTeam", "Balance", "Equipe = 'Boston'").toDouble(), 1000000.0 - 500021.0);
+    ::Run.CurrentRound = 91;
+    SplitRoundExpenses();
+    EXPECT_EQ(league.Get("tblTeam", "PasSalaire", "Equipe = 'Boston'").toDouble(), 0.0);
+    EXPECT_EQ(league.Get("tblTeam", "PasSalaireResSplit", "Equipe = 'Boston'").toDouble(), 0.0);
+    EXPECT_EQ(league.Get("tblTeam", "Passif", "Equipe = 'Boston'").toDouble(), 500021.0 + 11);
+}
+
+TEST(SeasonResets, StandingsWeekAndFinances)
+{
+    TestLeague league;
+    league.AddTeam("Boston", {{"V", 12}, {"Seq3", "W"}, {"WeekV", 2}, {"MonthV", 4}, {"WeekLocker", 3}, {"Actif", 10.0},
+                              {"Passif", 4.0}, {"RevBillets", 99.0}});
+    league.AddSkater("A.Un", "Boston", "C", {{"WeekButs", 3}, {"MonthButs", 5}, {"CurButs", 9}, {"WeekStar", 4}});
+    league.AddGoalie("B.Deux", "Boston", {{"WeekV", 1}, {"MonthV", 2}});
+    ResetStandings();
+    EXPECT_EQ(league.Get("tblTeam", "V", "1").toInt(), 0);
+    EXPECT_EQ(league.Get("tblTeam", "Seq3", "1").toString(), "Nil");
+    EXPECT_EQ(league.Get("tblTeam", "Seq10", "1").toString(), "Nil");
+    ResetWeekStats();
+    EXPECT_EQ(league.Get("tblJoueurs", "WeekButs", "1").toInt(), 0);
+    EXPECT_EQ(league.Get("tblJoueurs", "WeekStar", "1").toInt(), 0);
+    EXPECT_EQ(league.Get("tblJoueurs", "MonthButs", "1").toInt(), 5);
+    EXPECT_EQ(league.Get("tblJoueurs", "CurButs", "1").toInt(), 9);
+    EXPECT_EQ(league.Get("tblGardiens", "WeekV", "1").toInt(), 0);
+    EXPECT_EQ(league.Get("tblTeam", "WeekV", "1").toInt(), 0);
+    EXPECT_EQ(league.Get("tblTeam", "WeekLocker", "1").toInt(), 3);
+    ResetMonthStats();
+    EXPECT_EQ(league.Get("tblGardiens", "MonthV", "1").toInt(), 0);
+    StartSeasonFinances();
+    EXPECT_EQ(league.Get("tblTeam", "ActifInitial", "1").toDouble(), 10.0);
+    EXPECT_EQ(league.Get("tblTeam", "PassifInitial", "1").toDouble(), 4.0);
+    EXPECT_EQ(league.Get("tblTeam", "RevBillets", "1").toDouble(), 0.0);
+}
+
+TEST(SeasonResets, GameLogSigningsAndScouts)
+{
+    TestLeague league;
+    for (int i = 0; i < 12; ++i)
+        league.Insert("tblGameLog", {{"Joueur", "X"}, {"NoGame", 5}});
+    league.Insert("tblFASignings", {{"Nom", "A"}});
+    for (int i = 0; i < 4; ++i)
+        league.Insert("tblScouts", {{"Equipe", "Boston"}, {"Actif", true}, {"Joueur", "P"}, {"Duree", 4}});
+    ClearGameLog();
+    ClearFASignings();
+    ResetScouts();
+    EXPECT_EQ(league.Count("tblGameLog", "Joueur = 'None' AND NoGame = 0"), 12);
+    EXPECT_EQ(league.Count("tblFASignings"), 0);
+    EXPECT_EQ(league.Count("tblScouts", "Duree = 0 AND Joueur = 'NA' AND Actif = 0"), 3);
+}
+
+TEST(FreeAgentPool, TheCapRetiresTheOldestFrom220)
+{
+    TestLeague league;
+    {
+        Transaction tx(league.db());
+        for (int i = 1; i <= 219; ++i)
+            league.AddSkater(QStringLiteral("F%1").arg(i), "FA", "C", {{"Age", 20 + i % 10}});
+    }
+    {
+        ScriptedRandom none;
+        CapFreeAgentSkaters();
+    }
+    EXPECT_EQ(league.Count("tblJoueurs"), 219);
+    league.AddSkater("Vieux", "FA", "C", {{"Age", 41}, {"CarPoints", 700}, {"CarMatch", 900}});
+    {
+        ScriptedRandom random{0.16f};
+        CapFreeAgentSkaters();
+    }
+    EXPECT_EQ(league.Count("tblJoueurs"), 219);
+    EXPECT_EQ(league.Count("tblJoueurs", "Nom = 'Vieux'"), 0);
+    EXPECT_EQ(league.Get("tblHeadlinesAction", "Article", "1").toString(),
+              "Lassé d'attendre que le téléphone sonne et constatant qu'il ne se faisait plus jeune, Vieux a décidé qu'il était temps de se retirer. En carrière, il a accumulé 700 points en 900 parties. Bonne retraite !");
+    // Goalies: 30 retire one, 29 none; a draw above 1/6 files nothing.
+    for (int i = 1; i <= 30; ++i)
+        league.AddGoalie(QStringLiteral("G%1").arg(i), "FA", {{"Age", 20 + i}});
+    ScriptedRandom random{0.5f};
+    CapFreeAgentGoalies();
+    CapFreeAgentGoalies();
+    EXPECT_EQ(league.Count("tblGardiens"), 29);
+    EXPECT_EQ(league.Count("tblGardiens", "Nom = 'G30'"), 0);
+    EXPECT_EQ(league.Count("tblHeadlinesAction"), 1);
+}
+
+TEST(FreeAgentPool, ProspectRightsRunOut)
+{
+    TestLeague league;
+    ::Run.UserTeam = "Boston";
+    ::Run.MainUserLastName = "Tremblay";
+    league.AddSkater("A.Bon", "Prospect Boston", "C", {{"ProspectTime", 1}, {"OverallTrade", 60}});
+    league.AddSkater("B.Moins", "Prospect Boston", "C", {{"ProspectTime", 1}, {"OverallTrade", 50}});
+    league.AddSkater("C.Trois", "Prospect Boston", "C", {{"ProspectTime", 3}});
+    league.AddGoalie("D.Gardien", "Prospect Boston", {{"ProspectTime", 1}});
+    league.AddSkater("E.Autre", "Prospect Calgary", "C", {{"ProspectTime", 0}});
+    league.AddSkater("F.Autre", "Prospect Calgary", "C", {{"ProspectTime", 1}});
+    ExpireUserProspectRights();
+    EXPECT_EQ(league.Count("tblJoueurs", "Equipe = 'FA'"), 3);
+    EXPECT_EQ(league.Get("tblGardiens", "Equipe", "1").toString(), "FA");
+    EXPECT_EQ(league.Get("tblJoueurs", "ProspectTime", "Nom = 'C.Trois'").toInt(), 2);
+    EXPECT_EQ(league.Get("tblJoueurs", "Equipe", "Nom = 'F.Autre'").toString(), "Prospect Calgary");
+    EXPECT_EQ(league.Count("tblHeadlinesAction"), 1);
+    EXPECT_EQ(league.Get("tblHeadlinesAction", "Headline", "1").toString(), "Boston perd les droits sur A.Bon!");
+    EXPECT_EQ(league.Get("tblHeadlinesAction", "Page", "1").toInt(), 1);
+}
+
+TEST(FreeAgentPool, ScoutingCountdown)
+{
+    TestLeague league;
+    league.Insert("tblScouts", {{"Equipe", "Boston"}, {"Actif", true}, {"Joueur", "P.Espoir"}, {"Pays", "Suede"}, {"Duree", 1}});
+    league.Insert("tblScouts", {{"Equipe", "Boston"}, {"Actif", true}, {"Joueur", "P.Autre"}, {"Duree", 4}});
+    league.Insert("tblProspects", {{"Nom", "P.Espoir"}});
+    QStringList shown;
+    auto previous = SetScoutReportHook([&] { shown << ::Run.PlayerName; });
+    CountDownScouting();  // only two scouts: the third is passed over
+    SetScoutReportHook(previous);
+    EXPECT_EQ(shown, QStringList{"P.Espoir"});
+    EXPECT_TRUE(league.Get("tblProspects", "Scout", "Nom = 'P.Espoir'").toBool());
+    EXPECT_EQ(league.Get("tblScouts", "Duree", "Joueur = 'P.Autre'").toInt(), 3);
+    EXPECT_EQ(league.Count("tblScouts", "Joueur = 'NA' AND Duree = 0 AND Actif = 0"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "data/DemoLeague.h"
+#include "data/LeagueQuery.h"
+#include "data/RunState.h"
+#include "playoffs/PlayoffBracket.h"
+#include "season/Bracket.h"
+#include "season/frmPlayOffs.h"
+#include "shell/ShellServices.h"
+#include "support/RecordingAudio.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A demo league made for a playoff week, opened as the run's league.
+struct DemoPlayoffLeague {
+    QTemporaryDir folder;
+    DemoLeagueOptions options;
+    explicit DemoPlayoffLeague(int week)
+    {
+        options.folder = folder.path();
+        options.week = week;
+        options.key = QStringLiteral("cle-de-la-demo");
+        QString error;
+        made = MakeDemoLeague(options, &error);
+        EXPECT_TRUE(made) << error.toStdString();
+        CloseDatabases();
+        ResetRunState();
+        ::Run.AppFolder = folder.path();
+        ::Run.DatabasePath = DemoLeagueFilePath(options);
+        ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + options.key;
+        ::Run.UserTeam = options.team;
+        ::Run.CurrentRound = qint16(week);
+    }
+    ~DemoPlayoffLeague()
+    {
+        ResetShellServices();
+        CloseDatabases();
+        ResetRunState();
+    }
+    Value scalar(const QString& sql, const Params& p = {}) { return LeagueConnection()->Scalar(sql, p); }
+    int count(const QString& where, const Params& p = {})
+    {
+        return scalar("Select Count(*) From tblSchedule Where " + where, p).toInt();
+    }
+    bool made = false;
+};
+
+// Every decided series: four wins for the side its Winner names, fewer for the other.
+void ExpectDecided(DemoPlayoffLeague& d, int series)
+{
+    Recordset rs = LeagueConnection()->Query("Select * From tblPlayOffStruct Where NoAuto = ?", {series});
+    ASSERT_EQ(rs.RecordCount(), 1);
+    const int c1 = rs["Count1"].toInt(), c2 = rs["Count2"].toInt();
+    const QString first = d.scalar("Select Home From tblSchedule Where NoAuto = ?", {PlayoffGameNo(series, 1)}).toString();
+    const QString second = d.scalar("Select Away From tblSchedule Where NoAuto = ?", {PlayoffGameNo(series, 1)}).toString();
+    EXPECT_EQ(std::max(c1, c2), 4) << series;
+    EXPECT_LT(std::min(c1, c2), 4) << series;
+    EXPECT_EQ(rs["Winner"].toString(), c1 == 4 ? first : second) << series;
+    // Only the games of the series that were needed carry a score.
+    EXPECT_EQ(d.scalar("Select Count(*) From tblSchedule Where NoAuto In (?, ?, ?, ?, ?, ?, ?) And ScoreHome + ScoreAway > 0",
+                       {PlayoffGameNo(series, 1), PlayoffGameNo(series, 2), PlayoffGameNo(series, 3),
+                        PlayoffGameNo(series, 4), PlayoffGameNo(series, 5), PlayoffGameNo(series, 6),
+                        PlayoffGameNo(series, 7)})
+                  .toInt(),
+              c1 + c2)
+        << series;
+}
+
+TEST(DemoPlayoffs, AWholeSeasonEndsWithAChampionAndTheManagersVerdict)
+{
+    DemoPlayoffLeague d(119);
+    ASSERT_TRUE(d.made);
+    for (int s = 1; s <= 15; ++s)
+        ExpectDecided(d, s);
+    EXPECT_EQ(d.count("NoAuto >= 1293 And Done = 0"), 0);
+    const QString champion = d.scalar("Select Winner From tblPlayOffStruct Where Serie = 'Finales'").toString();
+    EXPECT_EQ(d.scalar("Select Name1 From tblTrophees Where Award = 'Stanley' Order By Year Desc, rowid Desc").toString(),
+              champion);
+    EXPECT_EQ(d.scalar("Select Count(*) From tblTrophees Where Year = 2013 And Award In "
+                       "('Stanley', 'Finaliste', 'Connie Smythe')").toInt(),
+              3);
+    EXPECT_EQ(d.scalar("Select Count(*) From tblTeam Where WonCup = 1").toInt(), 1);
+
+    // One item a game played, and the most valuable player's.
+    const int played = d.scalar("Select Sum(Count1 + Count2) From tblPlayOffStruct").toInt();
+    EXPECT_EQ(d.scalar("Select Count(*) From tblHeadlinesAction Where Headline <> 'None'").toInt(), played + 1);
+    EXPECT_EQ(d.scalar("Select Count(*) From tblGameLog Where NoGame >= 1293").toInt(), 4 * played);
+
+    // The manager's season is over: his verdict is written.
+    const int rank = d.scalar("Select RankConf From tblTeam Where Equipe = 'Montreal'").toInt();
+    const QString verdict = d.scalar("Select PlayOffHistory From tblDGHistory Order By Year Desc").toString();
+    EXPECT_NE(verdict, "Inconnu");
+    if (rank >= 9) {
+        EXPECT_EQ(verdict, QString::fromUtf8("Manqué les séries"));
+    }
+}
+
+TEST(DemoPlayoffs, SecondRoundWeekShowsAFilledBracketAndPlayoffNews)
+{
+    RecordingAudio audio;
+    DemoPlayoffLeague d(100);
+    ASSERT_TRUE(d.made);
+    for (int s = 1; s <= 8; ++s)
+        ExpectDecided(d, s);
+    // Round 2 filled and two weeks of it played; the conference finals still wait.
+    EXPECT_EQ(d.count("NoAuto Between 1349 And 1376 And Home Like '%Semi'"), 0);
+    EXPECT_EQ(d.count("NoAuto >= 1349 And NoAuto < 1357 And Done = 0"), 0);
+    EXPECT_EQ(d.count("NoAuto >= 1357 And Done = 1"), 0);
+    EXPECT_EQ(d.scalar("Select Home From tblSchedule Where NoAuto = 1377").toString(), "1EastFinal");
+    EXPECT_EQ(d.scalar("Select Sum(Count1 + Count2) From tblPlayOffStruct Where NoAuto Between 9 And 12").toInt(), 8);
+    EXPECT_GT(d.scalar("Select Count(*) From tblHeadlines Where Page = 2 And Priority >= 10").toInt(), 0);
+
+    frmPlayOffs screen;
+    screen.resize(screen.sizeHint().expandedTo(QSize(1000, 700)));
+    for (int s = 1; s <= 12; ++s)
+        for (int t = 1; t <= 2; ++t)
+            EXPECT_FALSE(screen.BracketLabel(TeamCodeLabel(s, t))->isHidden()) << s;
+    EXPECT_TRUE(screen.BracketLabel(TeamCodeLabel(13, 1))->isHidden());
+    EXPECT_TRUE(screen.grab().save(QStringLiteral(ORVALIS_BINARY_DIR "/playoffs-bracket-week100.png")));
+
+    // Run again under an X server (see below): the screen as X draws it.
+    const QString shot = qEnvironmentVariable("ORVALIS_BRACKET_SHOT");
+    if (!shot.isEmpty() && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        screen.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+        QTest::qWait(300);
+        const QPixmap pixels = screen.screen()->grabWindow(screen.winId());
+        EXPECT_TRUE(pixels.save(shot));
+    }
+}
+
+TEST(DemoPlayoffs, BracketScreenshotUnderXvfb)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (xvfb.isEmpty() || !qEnvironmentVariable("ORVALIS_BRACKET_SHOT").isEmpty())
+        GTEST_SKIP() << "needs xvfb-run";
+    QTemporaryDir dir;
+    const QString shot = dir.filePath(QStringLiteral("bracket.png"));
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ORVALIS_BRACKET_SHOT"), shot);
+    run.setProcessEnvironment(env);
+    // -platform wins over the offscreen platform the test main sets.
+    run.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"),
+                     QCoreApplication::applicationFilePath(), QStringLiteral("-platform"), QStringLiteral("xcb"),
+                     QStringLiteral("--gtest_filter=DemoPlayoffs.SecondRoundWeekShowsAFilledBracketAndPlayoffNews")});
+    ASSERT_TRUE(run.waitForFinished(180000));
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardOutput().toStdString();
+    const QImage image(shot);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), 600);
+    EXPECT_TRUE(image.save(QStringLiteral(ORVALIS_BINARY_DIR "/playoffs-bracket-xvfb.png")));
+}
+
+}  // namespace

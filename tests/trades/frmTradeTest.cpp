@@ -1,0 +1,387 @@
+#include "TradesFixture.h"
+
+#include "data/DemoLeague.h"
+#include "data/LeagueQuery.h"
+#include "platform/TabListBox.h"
+#include "shell/ScreenRegistry.h"
+#include "team/RosterSupport.h"
+#include "trades/OfferPlaceLabel.h"
+#include "trades/TradeDesk.h"
+#include "trades/TradeHistory.h"
+#include "trades/frmCoinDG.h"
+#include "trades/frmTrade.h"
+#include "trades/frmTradeDeadline.h"
+#include "trades/frmTradeHistory.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QStringList Rows(const TabListBox* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+QStringList Names(const TabListBox* list)
+{
+    QStringList out;
+    for (const QString& row : Rows(list))
+        out << TradeRowName(row);
+    return out;
+}
+
+class TradeScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        league.AddSkater("A. Boston", "Boston", "C", {{"CurPoints", 10}, {"LastPoints", 50}});
+        league.AddSkater("B. Boston", "Boston", "RW", {{"CurPoints", 30}, {"LastPoints", 5}});
+        league.AddSkater("C. Blesse", "Boston", "D", {{"CurPoints", 90}, {"Injury", true}});
+        league.AddSkater("W. Ballot", "Boston", "LW", {{"CurPoints", 1}, {"Ballot", true}});
+        league.AddSkater("D. Dallas", "Dallas", "C", {{"CurPoints", 12}});
+        league.AddSkater("E. Dallas", "Dallas", "D", {{"CurPoints", 3}, {"Ballot", true}});
+        league.AddGoalie("G. Boston", "Boston", {{"CurMatch", 20}, {"CurV", 11}, {"CurD", 7}, {"CurMBA", 2.5},
+                                                 {"CurPCT", 912}, {"CurBL", 2}});
+        league.Insert("tblDraftChoice", {{"Equipe", "Dallas"}, {"From", "NA"}, {"ChoixRonde", 2}});
+        league.Insert("tblDraftChoice", {{"Equipe", "Dallas"}, {"From", "Boston"}, {"ChoixRonde", 1}});
+        league.Insert("tblDraftChoice", {{"Equipe", "Boston"}, {"From", "NA"}, {"ChoixRonde", 1}});
+        ::Run.TradeMode = "Normal";
+    }
+    std::unique_ptr<frmTrade> Open()
+    {
+        auto screen = std::make_unique<frmTrade>();
+        return screen;
+    }
+    void AddFrom(TabListBox* list, const QString& nom, frmTrade& screen)
+    {
+        const QStringList names = Names(list);
+        const QStringList rows = Rows(list);
+        int row = names.indexOf(nom);
+        if (row < 0)
+            row = rows.indexOf(nom);
+        ASSERT_GE(row, 0) << nom.toStdString();
+        list->setCurrentRow(row);
+        if (list == screen.List1)
+            screen.List1_DblClick();
+        else
+            screen.List2_DblClick();
+    }
+
+    TradeLeague league;
+};
+
+TEST_F(TradeScreen, OpensOnLastSeasonBeforeWeekEightAndOnThisSeasonAfterSortedByPoints)
+{
+    ::Run.CurrentRound = 7;
+    auto early = Open();
+    EXPECT_EQ(early->Combo2->currentText(), QStringLiteral("Dernière"));
+    EXPECT_EQ(early->Combo3->currentText(), QStringLiteral("Joueurs"));
+    EXPECT_EQ(early->Combo1->currentText(), QStringLiteral("Dallas"));
+    // Injured players never show; last season's points order the list.
+    EXPECT_EQ(Names(early->List1), (QStringList{"A. Boston", "B. Boston", "W. Ballot"}));
+    early.reset();
+
+    ::Run.CurrentRound = 8;
+    auto screen = Open();
+    EXPECT_EQ(screen->Combo2->currentText(), QStringLiteral("Présente"));
+    EXPECT_EQ(Names(screen->List1), (QStringList{"B. Boston", "A. Boston", "W. Ballot"}));
+    EXPECT_EQ(Rows(screen->List1)[0], QStringLiteral("RW\tB. Boston\t\t\t0\t0\t0\t30\t0\t0"));
+    EXPECT_EQ(Names(screen->List2), (QStringList{"D. Dallas", "E. Dallas"}));
+    EXPECT_EQ(screen->Label4->text(), QStringLiteral("PTS"));
+    EXPECT_EQ(screen->List1->currentRow(), 0);
+
+    screen->Combo3->setCurrentIndex(1);
+    EXPECT_EQ(screen->Label4->text(), QStringLiteral("MBA"));
+    EXPECT_EQ(screen->Label9->text(), QStringLiteral("MBA"));
+    EXPECT_EQ(Rows(screen->List1), (QStringList{"G \tG. Boston\t\t\t20\t11\t7\t2,50\t.912\t2"}));
+    EXPECT_TRUE(Rows(screen->List2).isEmpty());
+    EXPECT_EQ(screen->List2->height(), 13);
+
+    screen->Combo3->setCurrentIndex(2);
+    EXPECT_EQ(Rows(screen->List1), (QStringList{"Choix au repêchage Ronde 1 (de Boston)."}));
+    EXPECT_EQ(Rows(screen->List2), (QStringList{"Choix au repêchage Ronde 1 (de Boston).",
+                                                "Choix au repêchage Ronde 2 (de Dallas)."}));
+}
+
+TEST_F(TradeScreen, ListHeightFollowsTheRowCount)
+{
+    for (auto [rows, height] : {std::pair{0, 13}, std::pair{11, 156}, std::pair{12, 160}, std::pair{20, 160}})
+        EXPECT_EQ(TradeListHeight(rows), height) << rows;
+    for (int i = 0; i < 11; ++i)
+        league.AddSkater(QStringLiteral("M. Mtl%1").arg(i), "Montreal", "C");
+    auto screen = Open();
+    screen->Combo1->setCurrentText("Montreal");
+    EXPECT_EQ(screen->List2->count(), 11);
+    EXPECT_EQ(screen->List2->height(), 156);
+    league.AddSkater("M. Mtl11", "Montreal", "C");
+    screen->UpdateList2();
+    EXPECT_EQ(screen->List2->height(), 160);
+}
+
+TEST_F(TradeScreen, HeadersSortTheirSide)
+{
+    league.Update("tblJoueurs", {{"CurPIM", 40}}, "Nom = 'A. Boston'");
+    auto screen = Open();
+    screen->HeaderClick(1, 5);
+    EXPECT_EQ(Names(screen->List1).first(), QStringLiteral("A. Boston"));
+    EXPECT_EQ(::Run.QueryText.right(25), QStringLiteral("Order By CurPIM Desc, Nom"));
+    EXPECT_EQ(Names(screen->List2).first(), QStringLiteral("D. Dallas"));
+}
+
+TEST_F(TradeScreen, PlacesRefuseDuplicatesAFifthItemAndOwnWaivedPlayersAndPackOnRemoval)
+{
+    auto screen = Open();
+    AddFrom(screen->List1, "A. Boston", *screen);
+    league.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Transaction"),
+                             QStringLiteral("Ce joueur fait déjà parti de votre offre de transaction"));
+    AddFrom(screen->List1, "A. Boston", *screen);
+    league.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Offre d'échange"),
+                             QStringLiteral("W. Ballot est présentement au ballottage. Il ne peut être inclus dans une "
+                                            "offre de transaction."));
+    AddFrom(screen->List1, "W. Ballot", *screen);
+    // The other side's player on waivers may be asked for; the same name may stand on both sides.
+    AddFrom(screen->List2, "E. Dallas", *screen);
+    EXPECT_EQ(screen->Places(1)[0], QStringLiteral("E. Dallas"));
+
+    screen->Combo3->setCurrentIndex(2);
+    AddFrom(screen->List1, "Choix au repêchage Ronde 1 (de Boston).", *screen);
+    league.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Transaction"));
+    AddFrom(screen->List1, "Choix au repêchage Ronde 1 (de Boston).", *screen);
+    AddFrom(screen->List2, "Choix au repêchage Ronde 1 (de Boston).", *screen);
+    screen->Combo3->setCurrentIndex(0);
+    AddFrom(screen->List1, "B. Boston", *screen);
+    screen->Combo3->setCurrentIndex(1);
+    AddFrom(screen->List1, "G. Boston", *screen);
+    EXPECT_EQ(screen->Places(0), (OfferSide{"A. Boston", "Choix au repêchage Ronde 1 (de Boston).", "B. Boston",
+                                            "G. Boston"}));
+    EXPECT_EQ(screen->Label14->text(), QStringLiteral("A. Boston"));
+    EXPECT_EQ(screen->Label13->text(), QStringLiteral("Choix au repêchage Ronde 1 (de Boston)."));
+    screen->Combo3->setCurrentIndex(0);
+    // The waiver test comes before the count.
+    league.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Offre d'échange"));
+    AddFrom(screen->List1, "W. Ballot", *screen);
+    league.Update("tblJoueurs", {{"Ballot", false}}, "Nom = 'W. Ballot'");
+    league.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Maximum atteint"),
+                             QStringLiteral("Votre offre compte déjà le nombre maximum de joueurs."));
+    AddFrom(screen->List1, "W. Ballot", *screen);
+    EXPECT_TRUE(league.dialogs.allAnswered());
+
+    // Removing place 2 of 4 moves 3 and 4 up; an empty place does nothing.
+    screen->PlaceDblClick(0, 1);
+    EXPECT_EQ(screen->Places(0), (OfferSide{"A. Boston", "B. Boston", "G. Boston", ""}));
+    EXPECT_EQ(screen->Label16->text(), QString());
+    screen->PlaceDblClick(0, 3);
+    EXPECT_EQ(screen->Places(0), (OfferSide{"A. Boston", "B. Boston", "G. Boston", ""}));
+
+    // Another club empties only the requested places.
+    screen->Combo1->setCurrentText("Montreal");
+    EXPECT_EQ(screen->Places(1), OfferSide{});
+    EXPECT_EQ(screen->Places(0)[0], QStringLiteral("A. Boston"));
+    screen->Command2_Click();
+    EXPECT_EQ(screen->Places(0), OfferSide{});
+}
+
+TEST_F(TradeScreen, FindPlayerAndOfferModesPreset)
+{
+    ::Run.TradeMode = "FindPlayer";
+    ::Run.TargetTeam = "Dallas";
+    ::Run.PlayerName = "D. Dallas";
+    auto find = Open();
+    EXPECT_EQ(find->Combo1->currentText(), QStringLiteral("Dallas"));
+    EXPECT_EQ(find->Places(1)[0], QStringLiteral("D. Dallas"));
+    EXPECT_TRUE(find->Combo1->isVisibleTo(find.get()));
+    find.reset();
+
+    ::Run.TradeMode = "Offer";
+    ::Run.TargetTeam = "Montreal";
+    ::Run.OfferPlayerNames = {"A. Boston", "None", "None", "None", "M. Un", "Choix au repêchage Ronde 3 (de Montreal).",
+                              "None", "None"};
+    ::Run.WaitFlag = true;
+    auto offer = Open();
+    EXPECT_EQ(offer->Combo1->currentText(), QStringLiteral("Montreal"));
+    EXPECT_FALSE(offer->Combo1->isVisibleTo(offer.get()));
+    EXPECT_EQ(offer->Places(0), (OfferSide{"A. Boston", "", "", ""}));
+    EXPECT_EQ(offer->Places(1), (OfferSide{"M. Un", "Choix au repêchage Ronde 3 (de Montreal).", "", ""}));
+    EXPECT_TRUE(offer->Command2->property("Picture").toString().endsWith("ButtonTradeQuit.jpg"));
+    offer->Command2_Click();
+    EXPECT_FALSE(::Run.WaitFlag);
+}
+
+TEST_F(TradeScreen, OfferFileIsWrittenByteForByteAndOpenedThroughTheDesktop)
+{
+    league.AddSkater("É. Côté", "Dallas", "LW");
+    auto screen = Open();
+    screen->Combo3->setCurrentIndex(2);
+    AddFrom(screen->List1, "Choix au repêchage Ronde 1 (de Boston).", *screen);
+    screen->Combo3->setCurrentIndex(0);
+    AddFrom(screen->List1, "A. Boston", *screen);
+    AddFrom(screen->List2, "É. Côté", *screen);
+    screen->Command1_Click();
+
+    const QString path = league.path("GeneratedEmail.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray expected =
+        "*Veuillez copier/coller ces informations dans votre courriel...\r\n"
+        " \r\n"
+        "\xC0 :\r\n"
+        "dg.dallas@ligue.ca\r\n"
+        " \r\n"
+        "Titre : Offre d'\xE9" "change de la part de Boston.\r\n"
+        " \r\n"
+        "Message : \r\n"
+        "Nous aimerions vous proposer l'offre d'\xE9" "change suivante :\r\n"
+        "Choix au rep\xEA" "chage Ronde 1 (de Boston)., A. Boston\r\n"
+        "VS\r\n"
+        "\xC9. C\xF4t\xE9\r\n"
+        "\r\n"
+        "En esp\xE9rant avoir de vos nouvelles !\r\n"
+        "\r\n"
+        "Jean Tremblay, alias Le Gros, DG de Boston.\r\n";
+    EXPECT_EQ(file.readAll(), expected);
+    file.close();
+    EXPECT_EQ(league.opened, QStringList{path});
+
+    // A second send replaces the file whole.
+    screen->PlaceDblClick(0, 0);
+    screen->Command1_Click();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    EXPECT_EQ(lines.size(), 17);
+    EXPECT_EQ(lines[9], QByteArray("A. Boston\r"));
+}
+
+TEST_F(TradeScreen, OfferRefusalsComputerClubFirstThenIncompleteThenNoManager)
+{
+    league.WriteFile("GeneratedEmail.txt", "avant");
+    auto screen = Open();
+    screen->Combo1->setCurrentText("Montreal");
+    league.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur offre d'échange"),
+                             QStringLiteral("Les offres d'échanges à un CPU sont présentement interdites par le commissaire."));
+    screen->Command1_Click();
+    screen->Combo1->setCurrentText("Dallas");
+    AddFrom(screen->List1, "A. Boston", *screen);
+    league.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Offre d'échange"),
+                             QStringLiteral("Offre d'échange incomplet..."));
+    screen->Command1_Click();
+
+    // A club without a manager's row: an error, nothing written, nothing opened.
+    league.db().Exec("DELETE FROM tblMultiGM WHERE Equipe = 'Dallas'");
+    AddFrom(screen->List2, "D. Dallas", *screen);
+    league.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur offre d'échange"));
+    screen->Command1_Click();
+    QFile file(league.path("GeneratedEmail.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("avant"));
+    EXPECT_TRUE(league.opened.isEmpty());
+}
+
+TEST_F(TradeScreen, RegisteredForTheMenuAndTheSearches)
+{
+    RegisterAllScreens();
+    EXPECT_TRUE(IsScreenRegistered("frmTrade"));
+}
+
+TEST(TradeScreenDemo, OpensWithBothListsFilledOnTheDemoLeague)
+{
+    QTemporaryDir folder;
+    DemoLeagueOptions o;
+    o.folder = folder.path();
+    o.week = 30;
+    o.key = QStringLiteral("cle-de-la-demo");
+    QString error;
+    ASSERT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
+    CloseDatabases();
+    ResetRunState();
+    ResetShellServices();
+    ::Run.AppFolder = folder.path();
+    ::Run.DatabasePath = DemoLeagueFilePath(o);
+    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + o.key;
+    ::Run.UserTeam = o.team;
+    ::Run.CurrentRound = 30;
+    ::Run.TradeMode = "Normal";
+    {
+        frmTrade screen;
+        EXPECT_GT(screen.List1->count(), 10);
+        EXPECT_GT(screen.List2->count(), 10);
+        EXPECT_EQ(screen.Combo1->count(), 29);
+        screen.Combo3->setCurrentIndex(2);
+        EXPECT_GT(screen.List1->count(), 0);
+    }
+    {
+        frmCoinDG corner;
+        EXPECT_EQ(corner.List3->count(), 30);
+    }
+    // One trade recorded before the next game: both history screens show it.
+    const QString mine = LeagueConnection()->Scalar("SELECT Nom FROM tblJoueurs WHERE Equipe = ?", {o.team}).toString();
+    const QString other =
+        LeagueConnection()->Scalar("SELECT Nom FROM tblJoueurs WHERE Equipe <> ? AND Equipe LIKE 'D%'", {o.team}).toString();
+    ASSERT_FALSE(mine.isEmpty());
+    ASSERT_FALSE(other.isEmpty());
+    RecordTrade({{mine, o.team, "Dallas"}, {other, "Dallas", o.team}});
+    {
+        frmTradeHistory history;
+        EXPECT_EQ(history.List1->count(), 1);
+        EXPECT_TRUE(history.Panels[0].name->isVisibleTo(&history));
+        frmTradeDeadline deadline;
+        EXPECT_EQ(deadline.TradeCount, 1);
+        EXPECT_FALSE(deadline.Label[0]->text().isEmpty());
+    }
+    CloseDatabases();
+    ResetRunState();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TradeScreenExecution, TransferPlayersMovesBothSidesWritesTheArticleAndEmptiesThePlaces)
+{
+    TradeLeague league;
+    league.AddSkater("A.Boston", "Boston", "C", {{"LineNormal", 3}});
+    league.AddSkater("D.Dallas", "Dallas", "C", {{"LineNormal", 5}});
+    league.Insert("tblDraftChoice", {{"Equipe", "Boston"}, {"From", "NA"}, {"ChoixRonde", 1}});
+    ::Run.TradeMode = "FindPlayer";
+    ::Run.TargetTeam = "Dallas";
+    ::Run.PlayerName = "D.Dallas";
+    frmTrade screen;
+    screen.Combo3->setCurrentIndex(2);
+    screen.List1->setCurrentRow(0);
+    screen.List1_DblClick();
+    // Only a pick on the user's side: nobody is upset.
+    screen.EditInsulted();
+    EXPECT_EQ(league.Count("tblHeadlinesAction"), 0);
+    screen.PlaceDblClick(0, 0);
+    screen.Combo3->setCurrentIndex(0);
+    screen.List1->setCurrentRow(0);
+    screen.List1_DblClick();
+    ASSERT_EQ(screen.Places(0)[0], QStringLiteral("A.Boston"));
+    ::Run.TradeTotalMain = 0;
+    ::Run.TradeTotalOther = 0;
+    screen.TransferPlayers();
+    EXPECT_EQ(league.Get("tblJoueurs", "Equipe", "Nom = 'A.Boston'").toString(), QStringLiteral("Dallas"));
+    EXPECT_EQ(league.Get("tblJoueurs", "Equipe", "Nom = 'D.Dallas'").toString(), QStringLiteral("Boston"));
+    EXPECT_EQ(league.Count("tblTradeHistory"), 0);  // the trade screen writes no history
+    // d = 0 is already a win for the user's club on this screen.
+    EXPECT_TRUE(league.Get("tblHeadlinesAction", "Article", "Page = 1")
+                    .toString()
+                    .endsWith(QStringLiteral("À mon avis, Boston ressort gagnant de cette transaction ! Un bon échange "
+                                             "pour cette formation...")));
+    EXPECT_EQ(screen.Places(0), OfferSide{});
+    // The reload puts back whatever PlayerName holds now: the item last added.
+    EXPECT_EQ(screen.Places(1), (OfferSide{"A.Boston", "", "", ""}));
+}
+
+}  // namespace
