@@ -2,6 +2,7 @@
 //   orvalis-art --out <dossier>
 #include "data/DeskArt.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -26,16 +27,28 @@ int main(int argc, char** argv)
         err << QString::fromUtf8("Erreur : ") << error << '\n';
         return 1;
     }
-    QSaveFile qrc(QDir(folder).filePath(QStringLiteral("art.qrc")));
-    if (!qrc.open(QIODevice::WriteOnly)) {
+    // The list names the pictures and carries a digest of their bytes. It is rewritten only when
+    // it changes, so that an unchanged set is not compiled into the resources again.
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    QString list = QStringLiteral("<RCC>\n  <qresource prefix=\"/art\">\n");
+    for (const QString& path : DeskPicturePaths()) {
+        QFile picture(QDir(folder).filePath(path));
+        if (picture.open(QIODevice::ReadOnly))
+            digest.addData(picture.readAll());
+        list += QStringLiteral("    <file>") + path.toHtmlEscaped() + QStringLiteral("</file>\n");
+    }
+    list += QStringLiteral("  </qresource>\n</RCC>\n<!-- ") + QString::fromLatin1(digest.result().toHex())
+            + QStringLiteral(" -->\n");
+    const QByteArray bytes = list.toUtf8();
+    const QString qrcPath = QDir(folder).filePath(QStringLiteral("art.qrc"));
+    QFile current(qrcPath);
+    if (current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
+        return 0;
+    current.close();
+    QSaveFile qrc(qrcPath);
+    if (!qrc.open(QIODevice::WriteOnly) || qrc.write(bytes) != bytes.size() || !qrc.commit()) {
         err << QString::fromUtf8("Erreur : impossible d'écrire art.qrc\n");
         return 1;
     }
-    QTextStream out(&qrc);
-    out << "<RCC>\n  <qresource prefix=\"/art\">\n";
-    for (const QString& path : DeskPicturePaths())
-        out << "    <file>" << path.toHtmlEscaped() << "</file>\n";
-    out << "  </qresource>\n</RCC>\n";
-    out.flush();
-    return qrc.commit() ? 0 : 1;
+    return 0;
 }

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -122,13 +123,13 @@ QImage deskArtPortrait(const QColor& background, const QColor& shirt, const QStr
 }
 
 // A picture button: capital lettering on a dark plate.
-QImage deskArtButton(const QString& words, const QColor& plate)
+QImage deskArtButton(const QString& words, const QColor& plate, int w = 90, int h = 36)
 {
-    QImage img = deskArtCanvas(90, 36, plate);
+    QImage img = deskArtCanvas(w, h, plate);
     QPainter p(&img);
     p.setPen(QPen(kDeskArtInk, 2));
-    p.drawRect(QRect(1, 1, 87, 33));
-    deskArtText(p, QRect(3, 2, 84, 32), words, 11, Qt::white);
+    p.drawRect(QRect(1, 1, w - 3, h - 3));
+    deskArtText(p, QRect(3, 2, w - 6, h - 4), words, 11, Qt::white);
     return img;
 }
 
@@ -333,6 +334,207 @@ void deskArtSalaryCap(QPainter& p, const QRect& a, int f)
     deskArtText(p, QRect(a.center().x() - 30, y - 40, 60, 40), QStringLiteral("$"), 34, kDeskArtGreen);
 }
 
+// A flag from its bands: `kind` says how the colours lie (h: horizontal bands, v: vertical bands,
+// n: a Nordic cross of the second colour, edged by the third when there is one), then a few marks
+// of its own; it waves over four frames.
+struct DeskArtFlag {
+    const char* nationalite;  // the stored English name, the file's name
+    char kind;
+    std::vector<QColor> colours;
+};
+
+QImage deskArtFlagStill(const DeskArtFlag& f)
+{
+    const int w = 90, h = 60;
+    QImage img = deskArtCanvas(w, h, Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const int n = static_cast<int>(f.colours.size());
+    const QString name = QLatin1String(f.nationalite);
+    if (f.kind == 'h') {
+        for (int i = 0; i < n; ++i)
+            p.fillRect(QRect(0, h * i / n, w, h * (i + 1) / n - h * i / n), f.colours[static_cast<size_t>(i)]);
+    } else if (f.kind == 'v') {
+        for (int i = 0; i < n; ++i)
+            p.fillRect(QRect(w * i / n, 0, w * (i + 1) / n - w * i / n, h), f.colours[static_cast<size_t>(i)]);
+    } else {
+        p.fillRect(img.rect(), f.colours[0]);
+        if (n > 2) {
+            p.fillRect(QRect(22, 0, 18, h), f.colours[2]);
+            p.fillRect(QRect(0, 21, w, 18), f.colours[2]);
+        }
+        p.fillRect(QRect(26, 0, 10, h), f.colours[1]);
+        p.fillRect(QRect(0, 25, w, 10), f.colours[1]);
+    }
+    if (name == QLatin1String("Canada")) {
+        p.setBrush(f.colours[0]);
+        p.drawPolygon(QPolygon({QPoint(45, 12), QPoint(55, 30), QPoint(49, 30), QPoint(49, 46), QPoint(41, 46),
+                                QPoint(41, 30), QPoint(35, 30)}));
+    } else if (name == QLatin1String("Czech Republic")) {
+        p.setBrush(QColor(17, 69, 126));
+        p.drawPolygon(QPolygon({QPoint(0, 0), QPoint(44, 30), QPoint(0, 60)}));
+    } else if (name == QLatin1String("Kazakstan")) {
+        p.setBrush(QColor(255, 206, 0));
+        p.drawEllipse(QPoint(45, 28), 12, 12);
+    } else if (name == QLatin1String("Slovakia")) {
+        p.setBrush(QColor(238, 28, 37));
+        p.setPen(QPen(Qt::white, 2));
+        p.drawRoundedRect(QRect(18, 14, 20, 30), 6, 6);
+    } else if (name == QLatin1String("Switzerland")) {
+        p.setBrush(Qt::white);
+        p.drawRect(QRect(40, 14, 10, 32));
+        p.drawRect(QRect(29, 25, 32, 10));
+    } else if (name == QLatin1String("USA")) {
+        for (int i = 0; i < 13; ++i)
+            p.fillRect(QRect(0, h * i / 13, w, h * (i + 1) / 13 - h * i / 13), i % 2 ? Qt::white : QColor(178, 34, 52));
+        p.fillRect(QRect(0, 0, 38, h * 7 / 13), QColor(60, 59, 110));
+    } else if (name == QLatin1String("Korea")) {
+        p.setBrush(QColor(205, 46, 58));
+        p.drawPie(QRect(31, 16, 28, 28), 0, 180 * 16);
+        p.setBrush(QColor(0, 71, 160));
+        p.drawPie(QRect(31, 16, 28, 28), 180 * 16, 180 * 16);
+    }
+    return img;
+}
+
+DeskArtFrames deskArtFlag(const DeskArtFlag& f)
+{
+    const QImage still = deskArtFlagStill(f);
+    DeskArtFrames frames;
+    for (int k = 0; k < 4; ++k) {
+        QImage img = deskArtCanvas(100, 68);
+        QPainter p(&img);
+        p.fillRect(QRect(2, 2, 3, 66), kDeskArtInk);  // the pole
+        for (int x = 0; x < still.width(); ++x) {
+            const int dy = static_cast<int>(std::lround(3.0 * std::sin((x / 14.0) + k * M_PI / 2) * x / still.width()));
+            p.drawImage(QPoint(6 + x, 4 + dy), still, QRect(x, 0, 1, still.height()));
+        }
+        frames.push_back(img);
+    }
+    return frames;
+}
+
+const std::vector<DeskArtFlag>& deskArtFlags()
+{
+    const QColor red(206, 17, 38), white(Qt::white), blue(0, 56, 147), gold(255, 206, 0);
+    static const std::vector<DeskArtFlag> flags = {
+        {"Austria", 'h', {QColor(237, 41, 57), white, QColor(237, 41, 57)}},
+        {"Belarus", 'h', {QColor(200, 49, 62), QColor(200, 49, 62), QColor(76, 160, 70)}},
+        {"Canada", 'v', {QColor(216, 6, 33), white, white, QColor(216, 6, 33)}},
+        {"Czech Republic", 'h', {white, QColor(215, 20, 26)}},
+        {"Finland", 'n', {white, QColor(0, 47, 108)}},
+        {"Germany", 'h', {Qt::black, QColor(221, 0, 0), gold}},
+        {"Hungary", 'h', {QColor(206, 41, 57), white, QColor(71, 112, 80)}},
+        {"Kazakstan", 'h', {QColor(0, 175, 202)}},
+        {"Latvia", 'h', {QColor(158, 48, 57), QColor(158, 48, 57), white, QColor(158, 48, 57), QColor(158, 48, 57)}},
+        {"Norway", 'n', {QColor(186, 12, 47), QColor(0, 32, 91), white}},
+        {"Poland", 'h', {white, QColor(220, 20, 60)}},
+        {"Russia", 'h', {white, QColor(0, 57, 166), QColor(213, 43, 30)}},
+        {"Slovakia", 'h', {white, QColor(11, 78, 162), QColor(238, 28, 37)}},
+        {"Sweden", 'n', {QColor(0, 106, 167), gold}},
+        {"Switzerland", 'h', {QColor(218, 41, 28)}},
+        {"Ukraine", 'h', {QColor(0, 87, 183), gold}},
+        {"USA", 'h', {white}},
+        {"Denmark", 'n', {QColor(200, 16, 46), white}},
+        {"France", 'v', {blue, white, red}},
+        {"Korea", 'h', {white}},
+    };
+    return flags;
+}
+
+// An arrow pointing right that slides along, drawn where a clipping box shows it.
+void deskArtArrow(QPainter& p, const QPoint& centre, int size, int shift, const QColor& colour = kDeskArtGreen)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    const int x = centre.x() - size / 2 + shift, y = centre.y();
+    p.drawPolygon(QPolygon({QPoint(x, y - size / 6), QPoint(x + size / 2, y - size / 6), QPoint(x + size / 2, y - size / 3),
+                            QPoint(x + size, y), QPoint(x + size / 2, y + size / 3), QPoint(x + size / 2, y + size / 6),
+                            QPoint(x, y + size / 6)}));
+}
+
+DeskArtFrames deskArtArrowTrade()
+{
+    // The screen shows a 49 x 49 window of this picture, 5 px in from the left and 11 down.
+    DeskArtFrames frames;
+    for (int f = 0; f < 4; ++f) {
+        QImage img = deskArtCanvas(121, 105, Qt::white);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        deskArtArrow(p, QPoint(29, 35), 36, (f - 2) * 3);
+        frames.push_back(img);
+    }
+    return frames;
+}
+
+void deskArtExchange(QPainter& p, const QRect& a, int f)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const int shift = (f % 4) * 4 - 6;
+    deskArtArrow(p, QPoint(a.center().x(), a.center().y() - 18), 70, shift);
+    p.save();
+    p.translate(a.width(), 0);
+    p.scale(-1, 1);
+    deskArtArrow(p, QPoint(a.center().x(), a.center().y() + 18), 70, shift, kDeskArtBlue);
+    p.restore();
+}
+
+void deskArtGlobe(QPainter& p, const QRect& a, int f)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const int r = std::min(a.width(), a.height()) / 2 - 8;
+    const QPoint c = a.center();
+    QPainterPath disc;
+    disc.addEllipse(c, r, r);
+    p.setClipPath(disc);
+    p.fillRect(a, kDeskArtBlue);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kDeskArtGreen);
+    for (int k = -1; k <= 2; ++k) {
+        const int x = c.x() - r + ((k * 70 + f * 8) % 140 + 140) % 140 - 20;
+        p.drawEllipse(QRect(x, c.y() - r / 2 + (k & 1) * 20, 38, 30 + (k & 1) * 14));
+    }
+    p.setClipping(false);
+    p.setPen(QPen(kDeskArtInk, 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, r, r);
+}
+
+// A transport of the manager's trip: a body on wheels, wings or rails, with its word.
+DeskArtFrames deskArtTransport(const QString& word, int kind)
+{
+    DeskArtFrames frames;
+    for (int f = 0; f < 2; ++f) {
+        QImage img = deskArtCanvas(100, 70);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(kDeskArtInk, 2));
+        const int dx = f * 3;
+        if (kind == 0) {  // plane
+            p.setBrush(Qt::white);
+            p.drawRoundedRect(QRect(14 + dx, 18, 66, 14), 7, 7);
+            p.setBrush(kDeskArtBlue);
+            p.drawPolygon(QPolygon({QPoint(40 + dx, 25), QPoint(56 + dx, 25), QPoint(44 + dx, 44)}));
+            p.drawPolygon(QPolygon({QPoint(16 + dx, 25), QPoint(24 + dx, 25), QPoint(14 + dx, 10)}));
+        } else {
+            p.setBrush(kind == 1 ? kDeskArtRed : kDeskArtGold);
+            p.drawRoundedRect(QRect(12 + dx, 12, 72, 26), 5, 5);
+            p.setBrush(Qt::white);
+            for (int w = 0; w < 4; ++w)
+                p.drawRect(QRect(18 + dx + w * 16, 17, 10, 8));
+            p.setBrush(kDeskArtInk);
+            p.drawEllipse(QPoint(26 + dx, 40), 5, 5);
+            p.drawEllipse(QPoint(70 + dx, 40), 5, 5);
+            if (kind == 1)
+                p.drawLine(4, 46, 96, 46);
+        }
+        deskArtText(p, QRect(0, 50, 100, 20), word, 12, kDeskArtInk);
+        frames.push_back(img);
+    }
+    return frames;
+}
+
 std::vector<DeskArtEntry> deskArtBuildTable()
 {
     std::vector<DeskArtEntry> t;
@@ -418,6 +620,26 @@ std::vector<DeskArtEntry> deskArtBuildTable()
         [] { return deskArtScene(160, 140, QString::fromUtf8("LE PRÉSIDENT"), 2, deskArtPresident); });
     add(QStringLiteral("Images/Animations/SalaryCap.gif"),
         [] { return deskArtScene(160, 140, QStringLiteral("PLAFOND SALARIAL"), 6, deskArtSalaryCap); });
+    // The trade desk, the draft's globe and the manager's trips.
+    add(QStringLiteral("Images/Autres/ButtonTradeClear.jpg"),
+        [] { return DeskArtFrames{deskArtButton(QStringLiteral("RÉINITIALISER"), kDeskArtBlue, 169, 33)}; });
+    add(QStringLiteral("Images/Autres/ButtonTradeQuit.jpg"),
+        [] { return DeskArtFrames{deskArtButton(QStringLiteral("QUITTER"), kDeskArtInk, 169, 33)}; });
+    add(QStringLiteral("Images/Animations/ArrowTrade.gif"), [] { return deskArtArrowTrade(); });
+    add(QStringLiteral("Images/Animations/TradeOffer.gif"),
+        [] { return deskArtScene(200, 150, QString::fromUtf8("OFFRE D'ÉCHANGE"), 4, deskArtExchange); });
+    add(QStringLiteral("Images/Animations/Earth.gif"),
+        [] { return deskArtScene(177, 169, QStringLiteral("REPÊCHAGE"), 8, deskArtGlobe); });
+    add(QStringLiteral("Images/Autres/Avion.gif"), [] { return deskArtTransport(QStringLiteral("AVION"), 0); });
+    add(QStringLiteral("Images/Autres/Train.gif"), [] { return deskArtTransport(QStringLiteral("TRAIN"), 1); });
+    add(QStringLiteral("Images/Autres/Autobus.gif"), [] { return deskArtTransport(QStringLiteral("AUTOBUS"), 2); });
+    add(QStringLiteral("Images/Autres/ChoixPrez.gif"),
+        [] { return deskArtSign(QStringLiteral("?"), QString::fromUtf8("CHOIX DU PRÉSIDENT"), kDeskArtInk); });
+
+    // The nationality flags of the cards, under the stored English name.
+    for (const DeskArtFlag& flag : deskArtFlags())
+        add(QStringLiteral("Images/Animations/%1.gif").arg(QLatin1String(flag.nationalite)),
+            [flag] { return deskArtFlag(flag); });
     return t;
 }
 

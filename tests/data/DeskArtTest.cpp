@@ -75,9 +75,28 @@ TEST(DeskArt, EveryPictureTheCodeNamesIsShipped)
         EXPECT_TRUE(set.contains(QStringLiteral("Images/CustomJoueurs/Joueur%1.jpg").arg(n))) << n;
 }
 
+TEST(DeskArt, EveryNationalityTheCardsKnowHasItsFlag)
+{
+    QFile f(QStringLiteral(ORVALIS_SOURCE_DIR "/src/cards/CardContent.cpp"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    const int from = text.indexOf("CardFlagAnimation(const QString");
+    ASSERT_GE(from, 0);
+    const QString table = text.mid(from, text.indexOf("\n}\n", from) - from);
+    static const QRegularExpression pair(QStringLiteral(R"re(\{"([^"]+)",\s*"[^"]*"\})re"));
+    const QStringList set = DeskPicturePaths();
+    int flags = 0;
+    for (auto m = pair.globalMatch(table); m.hasNext(); ++flags) {
+        const QString path = QStringLiteral("Images/Animations/%1.gif").arg(m.next().captured(1));
+        EXPECT_TRUE(set.contains(path)) << path.toStdString();
+    }
+    EXPECT_EQ(flags, 20);
+}
+
 TEST(DeskArt, AnimationsAreRealAnimatedGifs)
 {
-    for (const char* path : {"Images/Animations/Fax.gif", "Images/Mood/Content.gif", "Images/Animations/Load.gif"}) {
+    for (const char* path : {"Images/Animations/Fax.gif", "Images/Mood/Content.gif", "Images/Animations/Load.gif",
+                             "Images/Animations/Canada.gif"}) {
         QImageReader reader(QStringLiteral(":/art/") + QLatin1String(path), "GIF");
         EXPECT_TRUE(reader.supportsAnimation()) << path;
         EXPECT_GT(reader.imageCount(), 1) << path;
