@@ -27,9 +27,18 @@ public:
     void setTabStops(const std::vector<int>& stops);
     const std::vector<int>& tabStops() const { return m_stops; }
 
-    // Pixels of a horizontal distance in dialog units: a dialog unit is a quarter of the
-    // font's average character width.
+    // Pixels of a horizontal distance in dialog units: a dialog unit is a quarter of the list's
+    // character width, the mean width of the 52 Latin letters in the list's font, rounded to a
+    // whole pixel as list boxes measure it (not the font's declared average, which is narrower
+    // than its letters and crowded the columns).
     int dluToPixels(int dlu) const;
+    static int dluToPixels(int dlu, const QFont& font);
+    // The x, in the list's parent's coordinates, where text placed at `dlu` begins: titles laid
+    // over a list take their place from here so that they stand over their columns.
+    int stopX(int dlu) const;
+    // Room kept clear between one column's text and the next: a text that would run into the
+    // next column is cut short with an ellipsis instead.
+    static constexpr int ColumnGap = 4;
     // Where each column of a row text goes inside a row rectangle.
     std::vector<TabColumn> layoutRow(const QString& text, const QRect& rowRect) const;
     // The columns of row `row` as drawn now, in viewport coordinates.
