@@ -58,7 +58,7 @@ std::vector<Honour> Honours(int period, int category)
                    {HonourPeriods()[period], category == 0 ? QStringLiteral("Offensif") : QStringLiteral("Defensif")});
     }
     for (int i = 0; i < rs.RecordCount(); ++i, rs.MoveNext())
-        honours.push_back({rs["Annee"].toInt(), rs["Mois"].toInt(), rs["Nom"].toString()});
+        honours.push_back({rs["Annee"].toInt(), rs["Mois"].toString(), rs["Nom"].toString()});
     return honours;
 }
 
@@ -66,7 +66,7 @@ QStringList HonourLines(const std::vector<Honour>& honours)
 {
     QStringList lines;
     for (const Honour& h : honours)
-        lines << QString::number(h.annee) + QLatin1Char('\t') + QString::number(h.mois) + QLatin1Char('\t') + h.nom;
+        lines << QString::number(h.annee) + QLatin1Char('\t') + h.mois + QLatin1Char('\t') + h.nom;
     return lines;
 }
 

@@ -13,7 +13,7 @@ QStringList HonourCategories(int period);
 
 struct Honour {
     int annee = 0;
-    int mois = 0;
+    QString mois;  // as stored: the honours steps write the month's French name
     QString nom;
     bool operator==(const Honour&) const = default;
 };

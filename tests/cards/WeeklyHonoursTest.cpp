@@ -59,6 +59,10 @@ TEST_F(WeeklyHonours, HonoursByPeriodAndCategoryNewestFirst)
         EXPECT_EQ(names(Honours(c.period, c.category)), c.names) << c.period << "/" << c.category;
     // A weekly honour's line shows its month, not its week.
     EXPECT_EQ(HonourLines(Honours(1, 0)), (QStringList{"2007\t12\tLafleur", "2007\t11\tBeliveau"}));
+    // The honours steps store the month's French name: it shows as stored, not as a number.
+    league.Insert("tblJoueurSemMois", {{"NoAuto", 8}, {"Type", "Semaine"}, {"Description", "Defensif"}, {"Nom", "Brodeur"},
+                                       {"Semaine", 0}, {"Mois", "Février"}, {"Annee", 2008}});
+    EXPECT_EQ(HonourLines(Honours(1, 1)), (QStringList{"2008\tFévrier\tBrodeur", "2007\t11\tSavard"}));
 }
 
 TEST_F(WeeklyHonours, ThePlayerAsHeIsToday)
