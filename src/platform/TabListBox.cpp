@@ -11,6 +11,9 @@ TabListBox::TabListBox(QWidget* parent) : QListWidget(parent)
 {
     setItemDelegate(new TabStopDelegate(this));
     setUniformItemSizes(true);
+    QFont listFont = font();
+    listFont.setPointSizeF(DefaultPointSize);
+    setFont(listFont);
 }
 
 void TabListBox::setTabStops(const std::vector<int>& stops)
@@ -143,4 +146,16 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     for (const TabColumn& col : m_list->layoutRow(text, opt.rect))
         painter->drawText(col.rect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, col.text);
     painter->restore();
+}
+
+QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    const std::vector<TabColumn> columns =
+        m_list->layoutRow(index.data(Qt::DisplayRole).toString(), QRect(0, 0, 1 << 20, size.height()));
+    int right = 0;
+    for (const TabColumn& col : columns)
+        right = std::max(right, col.rect.left() + col.rect.width());
+    size.setWidth(right + TabListBox::TextMargin);
+    return size;
 }

@@ -22,6 +22,10 @@ public:
     // Text starts this many pixels in from the row's left edge; stops count from there.
     static constexpr int TextMargin = 2;
 
+    // A list's stops were laid out for the desk's list font of 8.25 points; a screen that names
+    // another font for its list sets it.
+    static constexpr double DefaultPointSize = 8.25;
+
     explicit TabListBox(QWidget* parent = nullptr);
 
     void setTabStops(const std::vector<int>& stops);
@@ -38,7 +42,7 @@ public:
     int stopX(int dlu) const;
     // Room kept clear between one column's text and the next: a text that would run into the
     // next column is cut short with an ellipsis instead.
-    static constexpr int ColumnGap = 4;
+    static constexpr int ColumnGap = 2;
     // Where each column of a row text goes inside a row rectangle.
     std::vector<TabColumn> layoutRow(const QString& text, const QRect& rowRect) const;
     // The columns of row `row` as drawn now, in viewport coordinates.
@@ -54,6 +58,8 @@ class TabStopDelegate : public QStyledItemDelegate {
 public:
     explicit TabStopDelegate(TabListBox* list);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // As wide as the row's columns reach, not as its text with the tabs read as blanks.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     TabListBox* m_list;

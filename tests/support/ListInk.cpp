@@ -41,6 +41,24 @@ std::vector<InkSpan> RenderedColumnInk(QWidget* root, TabListBox* list, int row)
     return spans;
 }
 
+InkSpan RenderedInk(QWidget* root, const QWidget* widget)
+{
+    const QImage image = root->grab().toImage();
+    const QRect r = SpanIn(root, widget).intersected(image.rect());
+    InkSpan span;
+    if (r.isEmpty())
+        return span;
+    const QRgb background = image.pixel(r.topLeft());
+    for (int x = r.left(); x <= r.right(); ++x)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            if (listInkDiffers(image.pixel(x, y), background)) {
+                if (span.left < 0)
+                    span.left = x;
+                span.right = x;
+            }
+    return span;
+}
+
 QRect SpanIn(QWidget* root, const QWidget* title)
 {
     return QRect(title->parentWidget()->mapTo(root, title->geometry().topLeft()), title->size());

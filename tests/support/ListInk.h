@@ -15,5 +15,9 @@ struct InkSpan {
 };
 std::vector<InkSpan> RenderedColumnInk(QWidget* root, TabListBox* list, int row);
 
+// The ink of a widget drawn in `root` (a title's letters), found against the colour of the
+// widget's top-left pixel.
+InkSpan RenderedInk(QWidget* root, const QWidget* widget);
+
 // The span a title takes in `root`'s coordinates.
 QRect SpanIn(QWidget* root, const QWidget* title);

@@ -121,6 +121,25 @@ TEST_F(ListColumns, MinorLeagueValuesStandUnderTheirTitles)
             titles.emplace_back(column++, SpanIn(farm, label));
         return titles;
     };
+    // Each title's letters stand over its values: flush right over a right-aligned column.
+    auto expectTitleOverValues = [&](TabListBox* list, std::initializer_list<QWidget*> labels) {
+        const std::vector<InkSpan> ink = RenderedColumnInk(farm, list, 0);
+        const std::vector<TabColumn> cols = list->columnRects(0);
+        size_t column = 0;
+        for (QWidget* label : labels) {
+            const InkSpan title = RenderedInk(farm, label);
+            SCOPED_TRACE(label->objectName().toStdString());
+            ASSERT_GE(title.left, 0);
+            if (cols[column].flushRight)
+                EXPECT_LE(std::abs(title.right - ink[column].right), 3) << title.right << " " << ink[column].right;
+            else
+                EXPECT_LE(std::abs(title.left - ink[column].left), 3) << title.left << " " << ink[column].left;
+            ++column;
+        }
+    };
+    expectTitleOverValues(farm->List1, {farm->lblName, farm->lblTeam, farm->lblPos, farm->lblGames, farm->lblG,
+                                        farm->lblA, farm->lblPTS, farm->lblPlusMinus, farm->lblPIM, farm->lblPPG,
+                                        farm->lblSHG, farm->lblTG, farm->lblGWG, farm->lblShots});
     ASSERT_EQ(farm->List1->count(), 1);
     ExpectInkUnderTitles(farm, farm->List1, 0,
                          spans({farm->lblName, farm->lblTeam, farm->lblPos, farm->lblGames, farm->lblG, farm->lblA,
