@@ -257,7 +257,7 @@ void frmTrade::fillList(int side)
     HeadLabel* heads2[] = {Label12, Label11, Label10, Label9, Label8, Label7};
     HeadLabel** heads = side == 1 ? heads1 : heads2;
     for (int k = 0; k < 6; ++k) {
-        const int right = list->x() + TabListBox::TextMargin + list->dluToPixels(-frmTradeStops[static_cast<size_t>(3 + k)]);
+        const int right = list->stopX(-frmTradeStops[static_cast<size_t>(3 + k)]);
         heads[k]->setGeometry(right - 30, list->y() - 18, 30, 16);
     }
 }
