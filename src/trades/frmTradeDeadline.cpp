@@ -34,7 +34,8 @@ frmTradeDeadline::frmTradeDeadline(QWidget* parent) : QWidget(parent)
     setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
     setFixedSize(9645 / 15, 7575 / 15);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("frmTradeDeadline { background-color: white; }"));
+    // Dark under the background picture: without it the white names must still read.
+    setStyleSheet(QStringLiteral("frmTradeDeadline { background-color: rgb(20,40,80); }"));
 
     Background = new PictureBox(this);
     Background->setObjectName(QStringLiteral("Background"));

@@ -9,6 +9,8 @@
 #include "trades/frmTradeHistory.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -182,6 +184,21 @@ TEST_F(TradeHistoryScreens, FourReceivedOrMoreShowFourPanelsAndTheDigitFour)
     EXPECT_EQ(screen.Background->file().section('/', -1), QStringLiteral("TradeHistory43.jpg"));
     EXPECT_TRUE(screen.Panels[3].name->isVisibleTo(&screen));
     EXPECT_FALSE(screen.Panels[7].name->isVisibleTo(&screen));
+}
+
+TEST_F(TradeHistoryScreens, WhiteNamesReadOnTheScreenWhenTheBackgroundPictureIsMissing)
+{
+    Trades(1);
+    frmTradeDeadline deadline;
+    frmTradeHistory history;
+    for (QWidget* screen : std::initializer_list<QWidget*>{&deadline, &history}) {
+        SCOPED_TRACE(screen->objectName().toStdString());
+        screen->show();
+        QCoreApplication::processEvents();
+        // A spot of the window that no control covers, under the missing picture.
+        const QColor under = screen->grab().toImage().pixelColor(screen->width() - 4, screen->height() - 4);
+        EXPECT_LT(under.lightness(), 128) << under.name().toStdString();
+    }
 }
 
 TEST_F(TradeHistoryScreens, TheWeekScreensAndMenusFindTheirScreens)
