@@ -1,0 +1,151 @@
+#include "TradesFixture.h"
+
+#include "data/DemoLeague.h"
+#include "data/LeagueQuery.h"
+#include "platform/TabListBox.h"
+#include "shell/ScreenRegistry.h"
+#include "team/RosterSupport.h"
+#include "trades/OfferPlaceLabel.h"
+#include "trades/TradeDesk.h"
+#include "trades/frmCoinDG.h"
+#include "trades/frmTrade.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The demo league of week 30, opened as the desk opens it, for a manager's use of the trade desk.
+class TradeDeskByHand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DemoLeagueOptions o;
+        o.folder = folder.path();
+        o.week = 30;
+        o.key = QStringLiteral("cle-de-la-demo");
+        QString error;
+        ASSERT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
+        CloseDatabases();
+        ResetRunState();
+        ResetShellServices();
+        RegisterAllScreens();
+        ::Run.AppFolder = folder.path();
+        ::Run.DatabasePath = DemoLeagueFilePath(o);
+        ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + o.key;
+        ::Run.UserTeam = o.team;
+        ::Run.CurrentRound = 30;
+        ::Run.TradeMode = "Normal";
+    }
+    void TearDown() override
+    {
+        UnloadChildScreens();
+        ResetShellServices();
+        CloseDatabases();
+        ResetRunState();
+    }
+    // As a hand does it: a click, then the second press that makes it double.
+    static void DoubleClickRow(QListWidget* list, int row)
+    {
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    static void Shot(QWidget& screen, const char* name)
+    {
+        QCoreApplication::processEvents();
+        const QString path = QStringLiteral(ORVALIS_BINARY_DIR "/trades-%1.png").arg(QLatin1String(name));
+        EXPECT_TRUE(screen.grab().save(path)) << path.toStdString();
+    }
+
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+    RecordingAudio audio;
+};
+
+TEST_F(TradeDeskByHand, AnOfferIsComposedWithTheMouseAndTheKeyboard)
+{
+    frmTrade screen;
+    screen.show();
+    QCoreApplication::processEvents();
+    ASSERT_GT(screen.List1->count(), 2);
+    ASSERT_GT(screen.List2->count(), 2);
+
+    DoubleClickRow(screen.List1, 1);
+    DoubleClickRow(screen.List2, 0);
+    DoubleClickRow(screen.List2, 2);
+    const QString mine = TradeRowName(screen.List1->item(1)->text());
+    const QString first = TradeRowName(screen.List2->item(0)->text());
+    const QString third = TradeRowName(screen.List2->item(2)->text());
+    EXPECT_EQ(screen.Places(0), (OfferSide{mine, "", "", ""}));
+    EXPECT_EQ(screen.Places(1), (OfferSide{first, third, "", ""}));
+    EXPECT_EQ(screen.Label14->text(), mine);
+    EXPECT_EQ(screen.Label18->text(), third);
+
+    // The same player twice is refused.
+    dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Transaction"),
+                      QStringLiteral("Ce joueur fait déjà parti de votre offre de transaction"));
+    DoubleClickRow(screen.List2, 0);
+    EXPECT_EQ(screen.Places(1), (OfferSide{first, third, "", ""}));
+
+    // The kind chosen from the keyboard: goalies, then picks, each side refilled.
+    screen.Combo3->setFocus();
+    QTest::keyClick(screen.Combo3, Qt::Key_Down);
+    EXPECT_EQ(screen.Combo3->currentText(), QStringLiteral("Gardiens"));
+    ASSERT_GT(screen.List1->count(), 0);
+    EXPECT_TRUE(screen.List1->item(0)->text().startsWith(QStringLiteral("G \t")));
+    EXPECT_EQ(screen.Label4->text(), QStringLiteral("MBA"));
+    QTest::keyClick(screen.Combo3, Qt::Key_Down);
+    ASSERT_GT(screen.List2->count(), 0);
+    DoubleClickRow(screen.List2, 0);
+    EXPECT_TRUE(screen.Places(1)[2].startsWith(QStringLiteral("Choix au repêchage Ronde 1 (de ")));
+    Shot(screen, "frmTrade-offer");
+
+    // A double-click on the second requested place packs the rest up.
+    QTest::mouseDClick(screen.Label18, Qt::LeftButton);
+    EXPECT_EQ(screen.Places(1)[0], first);
+    EXPECT_TRUE(screen.Places(1)[1].startsWith(QStringLiteral("Choix")));
+    EXPECT_EQ(screen.Places(1)[2], QString());
+
+    // Another club from the keyboard empties only the requested places.
+    screen.Combo1->setFocus();
+    QTest::keyClick(screen.Combo1, Qt::Key_Down);
+    EXPECT_EQ(screen.Places(1), OfferSide{});
+    EXPECT_EQ(screen.Places(0)[0], mine);
+
+    QTest::mouseClick(screen.Command2, Qt::LeftButton);
+    EXPECT_EQ(screen.Places(0), OfferSide{});
+}
+
+TEST_F(TradeDeskByHand, TheCornerListsWaiversAndTheMarketAndGoesToTheTradeScreen)
+{
+    auto db = LeagueConnection();
+    const QString waived =
+        db->Scalar("SELECT Nom FROM tblJoueurs WHERE Equipe = 'Boston' ORDER BY Nom").toString();
+    const QString offered =
+        db->Scalar("SELECT Nom FROM tblJoueurs WHERE Equipe = 'Dallas' ORDER BY Nom").toString();
+    db->Exec("UPDATE tblJoueurs SET Ballot = 1 WHERE Nom = ?", {waived});
+    db->Exec("UPDATE tblJoueurs SET TradeAvail = 1 WHERE Nom = ?", {offered});
+    auto* corner = new frmCoinDG;
+    ShowAtTopLeft(corner);
+    ASSERT_EQ(corner->List1->count(), 1);
+    EXPECT_TRUE(corner->List1->item(0)->text().startsWith(waived + " ("));
+    EXPECT_TRUE(corner->List1->item(0)->text().endsWith("), soumis au ballottage par Boston"));
+    ASSERT_EQ(corner->List2->count(), 1);
+    EXPECT_TRUE(corner->List2->item(0)->text().endsWith(") évolue pour Dallas"));
+    Shot(*corner, "frmCoinDG-filled");
+
+    DoubleClickRow(corner->List2, 0);
+    QCoreApplication::processEvents();
+    auto* trade = qobject_cast<frmTrade*>(FindLoadedScreen("frmTrade"));
+    ASSERT_NE(trade, nullptr);
+    EXPECT_EQ(trade->Combo1->currentText(), QStringLiteral("Dallas"));
+    EXPECT_EQ(trade->Places(1)[0], offered);
+}
+
+}  // namespace
