@@ -378,6 +378,7 @@ private:
     void writeDraft(LeagueDb& db);
     void writeLeague(LeagueDb& db);
     void writeNews(LeagueDb& db);
+    void writeSurnames(LeagueDb& db);
 
     const DemoLeagueOptions& m_o;
     Dice m_dice;
@@ -1886,6 +1887,20 @@ void Maker::write(LeagueDb& db)
     writeStaff(db);
     writeDraft(db);
     writeNews(db);
+    writeSurnames(db);
+}
+
+// The pool the desk draws a new player's surname from (a trade's roster top-up, the draft class):
+// every stem with every ending, made without a draw so the rest of the league stays as it was.
+void Maker::writeSurnames(LeagueDb& db)
+{
+    for (const char* stem : kStems) {
+        for (const char* end : kNorthAmericanEnds)
+            insert(db, QStringLiteral("tblChoixNomOri"), {{"Nom", QString::fromUtf8(stem) + QString::fromUtf8(end)}, {"Europeen", false}});
+        for (const auto* ends : {&kNordicEnds, &kEasternEnds})
+            for (const char* end : *ends)
+                insert(db, QStringLiteral("tblChoixNomOri"), {{"Nom", QString::fromUtf8(stem) + QString::fromUtf8(end)}, {"Europeen", true}});
+    }
 }
 
 bool SafeFileName(const QString& name)

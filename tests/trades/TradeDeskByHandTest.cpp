@@ -7,6 +7,8 @@
 #include "team/RosterSupport.h"
 #include "trades/OfferPlaceLabel.h"
 #include "trades/TradeDesk.h"
+#include "trades/TradeOffers.h"
+#include "trades/frmTradeOffer.h"
 #include "trades/frmCoinDG.h"
 #include "trades/frmTrade.h"
 
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +65,22 @@ protected:
         QCoreApplication::processEvents();
         const QString path = QStringLiteral(ORVALIS_BINARY_DIR "/trades-%1.png").arg(QLatin1String(name));
         EXPECT_TRUE(screen.grab().save(path)) << path.toStdString();
+    }
+
+    // Runs `act` once, from the event loop, when `name` is shown and `ready` holds.
+    static void WhenShown(const QString& name, std::function<void(QWidget*)> act)
+    {
+        auto* timer = new QTimer();
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [timer, name, act] {
+            QWidget* w = FindLoadedScreen(name);
+            if (!w || !w->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            act(w);
+        });
+        timer->start();
     }
 
     QTemporaryDir folder;
@@ -146,6 +166,54 @@ TEST_F(TradeDeskByHand, TheCornerListsWaiversAndTheMarketAndGoesToTheTradeScreen
     ASSERT_NE(trade, nullptr);
     EXPECT_EQ(trade->Combo1->currentText(), QStringLiteral("Dallas"));
     EXPECT_EQ(trade->Places(1)[0], offered);
+}
+
+TEST_F(TradeDeskByHand, AnIncomingOfferIsAnsweredByACounterOfferThenAccepted)
+{
+    auto db = LeagueConnection();
+    const QString mine = db->Scalar("SELECT Nom FROM tblJoueurs WHERE Equipe = ? ORDER BY Nom", {::Run.UserTeam}).toString();
+    const QString theirs = db->Scalar("SELECT Nom FROM tblJoueurs WHERE Equipe = 'Dallas' ORDER BY Nom").toString();
+    IncomingOffer offer{QStringLiteral("Dallas"), {}, {theirs, "", "", ""}, {mine, "", "", ""}};
+
+    // Counter-offer: the trade screen opens on the offer, its club fixed, and its quit button ends the wait.
+    OfferSide offered, requested;
+    QString club;
+    bool clubShown = true;
+    WhenShown("frmTradeOffer", [&](QWidget* w) {
+        Shot(*w, "frmTradeOffer");
+        QTimer::singleShot(0, w, [w] { w->findChild<QPushButton*>("Command3")->click(); });
+        WhenShown("frmTrade", [&](QWidget* t) {
+            auto* trade = qobject_cast<frmTrade*>(t);
+            offered = trade->Places(0);
+            requested = trade->Places(1);
+            club = trade->Combo1->currentText();
+            clubShown = trade->Combo1->isVisibleTo(trade);
+            Shot(*trade, "frmTrade-counter-offer");
+            QTimer::singleShot(0, trade, [trade] { trade->Command2->click(); });
+        });
+    });
+    PresentTradeOffer(offer);
+    EXPECT_EQ(offered, (OfferSide{mine, "", "", ""}));
+    EXPECT_EQ(requested, (OfferSide{theirs, "", "", ""}));
+    EXPECT_EQ(club, QStringLiteral("Dallas"));
+    EXPECT_FALSE(clubShown);
+    EXPECT_FALSE(::Run.WaitFlag);
+    EXPECT_EQ(db->Scalar("SELECT Equipe FROM tblJoueurs WHERE Nom = ?", {mine}).toString(), ::Run.UserTeam);
+
+    // Accepted: both players change clubs and the trade is recorded.
+    dialogs.expectBox(MsgAnswer::Yes, QStringLiteral("Confirmation Échange"));
+    WhenShown("frmTradeOffer", [](QWidget* w) {
+        QTimer::singleShot(0, w, [w] {
+            w->findChild<QPushButton*>("Command2")->click();
+            // A refused accept leaves the screen open: refuse the offer so the wait ends.
+            QTimer::singleShot(0, w, [w] { w->findChild<QPushButton*>("Command4")->click(); });
+        });
+    });
+    PresentTradeOffer(offer);
+    EXPECT_FALSE(::Run.WaitFlag);
+    EXPECT_EQ(db->Scalar("SELECT Equipe FROM tblJoueurs WHERE Nom = ?", {mine}).toString(), QStringLiteral("Dallas"));
+    EXPECT_EQ(db->Scalar("SELECT Equipe FROM tblJoueurs WHERE Nom = ?", {theirs}).toString(), ::Run.UserTeam);
+    EXPECT_EQ(db->Scalar("SELECT COUNT(*) FROM tblTradeHistory").toInt(), 2);
 }
 
 }  // namespace
