@@ -10,9 +10,12 @@
 #include "trades/TradeOffers.h"
 #include "trades/frmTradeOffer.h"
 #include "trades/frmCoinDG.h"
+#include "trades/frmLoterie.h"
 #include "trades/frmTrade.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -214,6 +217,35 @@ TEST_F(TradeDeskByHand, AnIncomingOfferIsAnsweredByACounterOfferThenAccepted)
     EXPECT_EQ(db->Scalar("SELECT Equipe FROM tblJoueurs WHERE Nom = ?", {mine}).toString(), QStringLiteral("Dallas"));
     EXPECT_EQ(db->Scalar("SELECT Equipe FROM tblJoueurs WHERE Nom = ?", {theirs}).toString(), ::Run.UserTeam);
     EXPECT_EQ(db->Scalar("SELECT COUNT(*) FROM tblTradeHistory").toInt(), 2);
+}
+
+TEST_F(TradeDeskByHand, BothLotteriesDrawEveryClubOnceAndTheirButtonEndsTheWait)
+{
+    for (const QString& name : {QStringLiteral("frmLoterie"), QStringLiteral("frmLoterieDraft")}) {
+        SCOPED_TRACE(name.toStdString());
+        QStringList labels;
+        WhenShown(name, [&](QWidget* w) {
+            for (int i = 1; i <= 30; ++i)
+                labels << w->findChild<QLabel*>(QStringLiteral("Label%1").arg(i))->text();
+            Shot(*w, name == "frmLoterie" ? "frmLoterie" : "frmLoterieDraft");
+            QTimer::singleShot(0, w, [w] { QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton); });
+        });
+        ASSERT_TRUE(ModalWaitFor(name));
+        EXPECT_FALSE(::Run.WaitFlag);
+        ASSERT_EQ(labels.size(), 30);
+        const QRegularExpression line(name == "frmLoterie" ? QStringLiteral("^(\\d+)\\.(.+) \\([+-]\\d+\\)$")
+                                                           : QStringLiteral("^(\\d+)\\.(.+)$"));
+        QStringList clubs;
+        for (int i = 0; i < 30; ++i) {
+            const auto m = line.match(labels[i]);
+            ASSERT_TRUE(m.hasMatch()) << labels[i].toStdString();
+            EXPECT_EQ(m.captured(1).toInt(), i + 1);
+            clubs << m.captured(2);
+        }
+        clubs.removeDuplicates();
+        EXPECT_EQ(clubs.size(), 30);
+        EXPECT_TRUE(clubs.contains(::Run.UserTeam));
+    }
 }
 
 }  // namespace
