@@ -8,6 +8,10 @@
 #include "trades/OfferPlaceLabel.h"
 #include "trades/TradeDesk.h"
 #include "trades/TradeOffers.h"
+#include "trades/CpuTrades.h"
+#include "trades/frmTradeDeadline.h"
+#include "trades/frmTradeHistory.h"
+#include "platform/Random.h"
 #include "trades/frmTradeOffer.h"
 #include "trades/frmCoinDG.h"
 #include "trades/frmLoterie.h"
@@ -22,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -245,6 +250,52 @@ TEST_F(TradeDeskByHand, BothLotteriesDrawEveryClubOnceAndTheirButtonEndsTheWait)
         clubs.removeDuplicates();
         EXPECT_EQ(clubs.size(), 30);
         EXPECT_TRUE(clubs.contains(::Run.UserTeam));
+    }
+}
+
+TEST_F(TradeDeskByHand, TheDeadlineDaysComputerTradesShowOnBothScreensWithTheirCards)
+{
+    ::Run.CurrentRound = 71;
+    Randomize(2012.0);
+    RunDeadlineTradePairs();
+    auto db = LeagueConnection();
+    const int trades = db->Scalar("SELECT COUNT(DISTINCT NoIdent) FROM tblTradeHistory").toInt();
+    std::cout << "deadline trades on the demo league: " << trades << '\n';
+    ASSERT_GT(trades, 0);
+    {
+        frmTradeDeadline deadline;
+        deadline.show();
+        EXPECT_EQ(deadline.TradeCount, trades);
+        EXPECT_FALSE(deadline.Label[0]->text().isEmpty());
+        EXPECT_FALSE(deadline.Label[3]->text().isEmpty());
+        Shot(deadline, "frmTradeDeadline-week71");
+        if (trades > 4) {
+            QTest::mouseClick(deadline.Command3, Qt::LeftButton);
+            EXPECT_EQ(deadline.PageFirst, 4);
+            Shot(deadline, "frmTradeDeadline-week71-page2");
+        }
+        // A name chosen with the mouse, then its card.
+        QTest::mouseClick(deadline.Label[3], Qt::LeftButton);
+        QTest::mouseClick(deadline.Command4, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(::Run.PlayerName, deadline.Label[3]->text());
+    }
+    UnloadChildScreens();
+    {
+        frmTradeHistory history;
+        history.show();
+        EXPECT_EQ(history.List1->count(), trades);
+        for (int row = 0; row < history.List1->count(); ++row) {
+            history.List1->setCurrentRow(row);
+            EXPECT_TRUE(history.Panels[0].name->isVisibleTo(&history)) << row;
+            EXPECT_TRUE(history.Panels[4].name->isVisibleTo(&history)) << row;
+            for (const auto& panel : history.Panels)
+                if (panel.card->isVisibleTo(&history) && !panel.status->text().startsWith(QStringLiteral("Non-rep")))
+                    QTest::mouseClick(panel.card, Qt::LeftButton);
+            UnloadChildScreens();
+        }
+        history.List1->setCurrentRow(0);
+        Shot(history, "frmTradeHistory-week71");
     }
 }
 
