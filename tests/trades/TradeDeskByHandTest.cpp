@@ -148,6 +148,19 @@ TEST_F(TradeDeskByHand, AnOfferIsComposedWithTheMouseAndTheKeyboard)
 
     QTest::mouseClick(screen.Command2, Qt::LeftButton);
     EXPECT_EQ(screen.Places(0), OfferSide{});
+
+    // The cards of the selected rows: a skater of the other club, then a goalie of one's own.
+    screen.Combo3->setCurrentIndex(0);
+    screen.List2->setCurrentRow(1);
+    QTest::mouseClick(screen.Command4, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_NE(FindLoadedScreen("frmCarteJoueur"), nullptr);
+    EXPECT_EQ(::Run.PlayerName, TradeRowName(screen.List2->item(1)->text()));
+    screen.Combo3->setCurrentIndex(1);
+    QTest::mouseClick(screen.Command3, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_NE(FindLoadedScreen("frmCarteGardien"), nullptr);
+    EXPECT_EQ(::Run.PlayerName, TradeRowName(screen.List1->item(0)->text()));
 }
 
 TEST_F(TradeDeskByHand, TheCornerListsWaiversAndTheMarketAndGoesToTheTradeScreen)
@@ -296,6 +309,16 @@ TEST_F(TradeDeskByHand, TheDeadlineDaysComputerTradesShowOnBothScreensWithTheirC
         }
         history.List1->setCurrentRow(0);
         Shot(history, "frmTradeHistory-week71");
+        // One club chosen from the keyboard: only its trades.
+        history.Combo1->setFocus();
+        QTest::keyClick(history.Combo1, Qt::Key_Down);
+        const QString club = history.Combo1->currentText();
+        const int ofClub =
+            db->Scalar("SELECT COUNT(DISTINCT NoIdent) FROM tblTradeHistory WHERE OldTeam = ? OR NewTeam = ?", {club, club})
+                .toInt();
+        EXPECT_EQ(history.List1->count(), ofClub) << club.toStdString();
+        for (int row = 0; row < history.List1->count(); ++row)
+            EXPECT_TRUE(history.List1->item(row)->text().contains(club)) << history.List1->item(row)->text().toStdString();
     }
 }
 
