@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QCoreApplication>
+#include <QFile>
+#include <QUrl>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -133,6 +135,28 @@ TEST_F(TradeDeskByHand, AnOfferIsComposedWithTheMouseAndTheKeyboard)
     DoubleClickRow(screen.List2, 0);
     EXPECT_TRUE(screen.Places(1)[2].startsWith(QStringLiteral("Choix au repêchage Ronde 1 (de ")));
     Shot(screen, "frmTrade-offer");
+
+    // OFFRIR: the offer leaves as a file opened in the text editor.
+    QStringList opened;
+    const UrlOpener previous = SetUrlOpener([&opened](const QUrl& url) {
+        opened << url.toLocalFile();
+        return true;
+    });
+    // The demo's other clubs are run by the computer: refused, nothing opened.
+    dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur offre d'échange"),
+                      QStringLiteral("Les offres d'échanges à un CPU sont présentement interdites par le commissaire."));
+    QTest::mouseClick(screen.Command1, Qt::LeftButton);
+    EXPECT_TRUE(opened.isEmpty());
+    // Once the club has a human manager, the offer goes.
+    LeagueConnection()->Exec("UPDATE tblMultiGM SET UserType = 'Human' WHERE Equipe = 'Anaheim'");
+    QTest::mouseClick(screen.Command1, Qt::LeftButton);
+    SetUrlOpener(previous);
+    ASSERT_EQ(opened.size(), 1);
+    QFile offerFile(opened.front());
+    ASSERT_TRUE(offerFile.open(QIODevice::ReadOnly));
+    const QByteArray offerText = offerFile.readAll();
+    EXPECT_TRUE(offerText.contains(mine.toLatin1())) << offerText.toStdString();
+    EXPECT_TRUE(offerText.contains(first.toLatin1())) << offerText.toStdString();
 
     // A double-click on the second requested place packs the rest up.
     QTest::mouseDClick(screen.Label18, Qt::LeftButton);
