@@ -6,6 +6,7 @@
 #include "contracts/frmPickProfile.h"
 #include "contracts/frmPrepDraft.h"
 #include "contracts/frmProcRep.h"
+#include "contracts/frmScoutReport.h"
 #include "contracts/frmSignProspect.h"
 #include "data/DemoLeague.h"
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include "shell/ShellServices.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -96,4 +98,60 @@ TEST_F(DraftOnDemoLeague, EveryScreenOpensAndFillsItsLists)
         EXPECT_GE(review.SigningCount(), 0);
     }
     EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(DraftOnDemoLeague, TheNextDraftsGradeTitlesStandOverTheirColumns)
+{
+    frmProcRep draft;
+    draft.resize(draft.size());
+    ASSERT_GT(draft.List1->count(), 0);
+    const std::vector<TabColumn> columns = draft.List1->columnRects(0);
+    ASSERT_EQ(columns.size(), 10u);
+    QWidget* titles[] = {draft.Label7, draft.Label8, draft.Label9, draft.Label10,
+                         draft.Label11, draft.Label12, draft.Label6, draft.Label13};
+    for (int i = 0; i < 8; ++i) {
+        const int column = draft.List1->viewport()->mapTo(&draft, columns[size_t(i) + 2].rect.topLeft()).x();
+        const int next = i < 7 ? draft.List1->viewport()->mapTo(&draft, columns[size_t(i) + 3].rect.topLeft()).x()
+                               : column + 60;
+        EXPECT_GE(titles[i]->x(), column - 6) << i;
+        EXPECT_LT(titles[i]->x(), next - 6) << i;
+        // Neighbouring titles do not run into each other.
+        if (i > 0) {
+            EXPECT_GT(titles[i]->x(), titles[i - 1]->x() + titles[i - 1]->sizeHint().width()) << i;
+        }
+    }
+}
+
+TEST_F(DraftOnDemoLeague, TheScoutReportTitlesEveryFigureItShows)
+{
+    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblProspects ORDER BY NoAuto"));
+    frmScoutReport report;
+    auto titleOf = [&](const QString& text) -> QLabel* {
+        for (QLabel* l : report.findChildren<QLabel*>())
+            if (l->text() == text)
+                return l;
+        return nullptr;
+    };
+    // Each title stands on its figure's row, to its left, without running into it.
+    const std::pair<const char*, QLabel*> rows[] = {
+        {"NOM DU JOUEUR:", report.Label2},     {"POSITION:", report.Label3},
+        {"ÂGE:", report.Label4},               {"ENTREVUE PARLÉE", report.Label5},
+        {"ENTREVUE ÉCRITE", report.Label6},    {"MOTIVATION", report.Label7},
+        {"MATURITÉ", report.Label8},           {"TALENT BRUT", report.Label9},
+        {"GESTION DU STRESS", report.Label10}, {"PERFORMANCE", report.Label11},
+        {"GLOBAL", report.Label12}};
+    for (const auto& [text, figure] : rows) {
+        QLabel* title = titleOf(QString::fromUtf8(text));
+        ASSERT_NE(title, nullptr) << text;
+        EXPECT_FALSE(figure->text().isEmpty()) << text;
+        EXPECT_LE(title->x() + title->sizeHint().width(), figure->x()) << text;
+        EXPECT_GE(title->x(), 0) << text;
+        EXPECT_LT(std::abs(title->geometry().center().y() - figure->geometry().center().y()), figure->height()) << text;
+    }
+    // The length of the analysis sits under its title.
+    QLabel* length = titleOf(QString::fromUtf8("DURÉE DE L'ÉVALUATION:"));
+    ASSERT_NE(length, nullptr);
+    EXPECT_LE(length->y() + length->sizeHint().height(), report.Label1->y() + 4);
+    // The right column's titles stay clear of the left column's grades.
+    EXPECT_GT(titleOf(QString::fromUtf8("GESTION DU STRESS"))->x(), report.Label6->x() + report.Label6->width());
 }
