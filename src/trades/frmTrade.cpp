@@ -173,6 +173,10 @@ void frmTrade::InitForm()
         Combo1_Click();
     };
     Combo1->setVisible(true);
+    // The button's words follow what it does: it quits in the offer mode, resets otherwise.
+    Command2->setText(Run.TradeMode == QLatin1String("Normal") || Run.TradeMode == QLatin1String("FindPlayer")
+                          ? QStringLiteral("REINITIALISER")
+                          : QStringLiteral("QUITTER"));
     if (Run.TradeMode == QLatin1String("FindPlayer")) {
         selectClub(Run.TargetTeam);
         m_places[1][0] = Run.PlayerName;

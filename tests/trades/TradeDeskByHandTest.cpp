@@ -1,6 +1,7 @@
 #include "TradesFixture.h"
 
 #include "data/DemoLeague.h"
+#include "data/DeskArt.h"
 #include "data/LeagueQuery.h"
 #include "platform/TabListBox.h"
 #include "shell/ScreenRegistry.h"
@@ -50,6 +51,8 @@ protected:
         ResetShellServices();
         RegisterAllScreens();
         ::Run.AppFolder = folder.path();
+        // The pictures the desk puts into its folder at start-up (the clubs' logos).
+        InstallDeskPictures(folder.path());
         ::Run.DatabasePath = DemoLeagueFilePath(o);
         ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + o.key;
         ::Run.UserTeam = o.team;

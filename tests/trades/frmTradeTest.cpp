@@ -204,6 +204,7 @@ TEST_F(TradeScreen, FindPlayerAndOfferModesPreset)
     EXPECT_EQ(find->Combo1->currentText(), QStringLiteral("Dallas"));
     EXPECT_EQ(find->Places(1)[0], QStringLiteral("D. Dallas"));
     EXPECT_TRUE(find->Combo1->isVisibleTo(find.get()));
+    EXPECT_EQ(find->Command2->text(), QStringLiteral("REINITIALISER"));
     find.reset();
 
     ::Run.TradeMode = "Offer";
@@ -217,6 +218,8 @@ TEST_F(TradeScreen, FindPlayerAndOfferModesPreset)
     EXPECT_EQ(offer->Places(0), (OfferSide{"A. Boston", "", "", ""}));
     EXPECT_EQ(offer->Places(1), (OfferSide{"M. Un", "Choix au repêchage Ronde 3 (de Montreal).", "", ""}));
     EXPECT_TRUE(offer->Command2->property("Picture").toString().endsWith("ButtonTradeQuit.jpg"));
+    // Without its picture the quit button still says what it does.
+    EXPECT_EQ(offer->Command2->text(), QStringLiteral("QUITTER"));
     offer->Command2_Click();
     EXPECT_FALSE(::Run.WaitFlag);
 }
