@@ -40,7 +40,7 @@ void frmTradeFitStops(TabListBox* list)
                      - TabListBox::TextMargin - 2;
     const int last = std::abs(frmTradeStops.back());
     QFont font = list->font();
-    while (font.pointSizeF() > 6.0 && QFontMetricsF(font).averageCharWidth() * last / 4.0 > room)
+    while (font.pointSizeF() > 5.0 && TabListBox::dluToPixels(last, font) > room)
         font.setPointSizeF(font.pointSizeF() - 0.25);
     list->setFont(font);
 }

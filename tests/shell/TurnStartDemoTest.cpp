@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Weeks, TurnStartDemo,
                          ::testing::Values(TurnDemoWeek{1, {}}, TurnDemoWeek{2, {"frmRookieCamp", "frmFASignStart"}},
                                            TurnDemoWeek{8, {"frmDetermine"}}, TurnDemoWeek{20, {}},
                                            TurnDemoWeek{50, {"frmConfPresse"}}, TurnDemoWeek{58, {"frmAllStarSelect"}},
-                                           TurnDemoWeek{59, {"frmAbilities"}, "Erreur Concours d'habiletés"}, TurnDemoWeek{71, {"frmTradeDeadline"}},
+                                           TurnDemoWeek{59, {"frmAbilities"}}, TurnDemoWeek{71, {"frmTradeDeadline"}},
                                            TurnDemoWeek{91, {}}, TurnDemoWeek{100, {}}, TurnDemoWeek{119, {}}),
                          [](const ::testing::TestParamInfo<TurnDemoWeek>& info) {
                              return "Week" + std::to_string(info.param.week);
