@@ -1,6 +1,7 @@
 // The list screens on the demo league, with the desk's own pictures: each shows content, and
 // with ORVALIS_SCREENSHOTS naming a folder, each is saved there as a PNG to be looked at.
 #include "cards/frmHonneurs.h"
+#include "contracts/frmContrats.h"
 #include "data/DeskArt.h"
 #include "data/DemoLeague.h"
 #include "data/LeagueQuery.h"
@@ -94,6 +95,12 @@ TEST_F(DemoScreens, TheListScreensShowTheLeague)
     {
         frmScheduleGoalie s;
         Shoot(&s, "goalie-schedule");
+    }
+    {
+        frmContrats s;
+        s.InitForm();
+        Shoot(&s, "contracts");
+        EXPECT_GT(s.List1->count(), 10);
     }
 }
 
