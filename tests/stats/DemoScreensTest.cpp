@@ -9,6 +9,9 @@
 #include "platform/TabListBox.h"
 #include "shell/ShellServices.h"
 #include "stats/frmCoinChaud.h"
+#include "stats/frmMeneursEquipes.h"
+#include "stats/frmMeneursGardiens.h"
+#include "stats/frmMeneursJoueurs.h"
 #include "stats/frmTarrock.h"
 #include "team/frmMineurs.h"
 #include "team/frmScheduleGoalie.h"
@@ -95,6 +98,21 @@ TEST_F(DemoScreens, TheListScreensShowTheLeague)
     {
         frmScheduleGoalie s;
         Shoot(&s, "goalie-schedule");
+    }
+    {
+        frmMeneursJoueurs s;
+        Shoot(&s, "skater-leaders");
+        EXPECT_GT(s.List1->count(), 10);
+    }
+    {
+        frmMeneursGardiens s;
+        Shoot(&s, "goalie-leaders");
+        EXPECT_GT(s.List1->count(), 10);
+    }
+    {
+        frmMeneursEquipes s;
+        Shoot(&s, "team-leaders");
+        EXPECT_GT(s.List1->count(), 10);
     }
     {
         frmContrats s;
