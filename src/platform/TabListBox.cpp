@@ -11,8 +11,14 @@ TabListBox::TabListBox(QWidget* parent) : QListWidget(parent)
 {
     setItemDelegate(new TabStopDelegate(this));
     setUniformItemSizes(true);
+    // The desk's face is wider than the one the lists were laid out for (letters 5.6 pixels wide
+    // on average at 8.25 points, 6 pixels a character): narrowed to that width, the stops fit the
+    // lists and the titles drawn over them, and the figures fit their columns.
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     QFont listFont = font();
     listFont.setPointSizeF(DefaultPointSize);
+    for (int stretch = 99; stretch >= 75 && QFontMetricsF(listFont).horizontalAdvance(letters) > 290; --stretch)
+        listFont.setStretch(stretch);
     setFont(listFont);
 }
 

@@ -122,3 +122,13 @@ TEST_F(TabListBoxTest, TheDrawnRowEndsAtTheRightAlignedStop)
 }
 
 }  // namespace
+
+TEST(TabListBoxFont, AListWithoutAFontOfItsOwnHasTheCharacterWidthItsStopsWereLaidOutFor)
+{
+    TabListBox list;
+    EXPECT_DOUBLE_EQ(list.font().pointSizeF(), TabListBox::DefaultPointSize);
+    // Six pixels a character: a stop at 400 dialog units falls 600 pixels in.
+    EXPECT_EQ(list.dluToPixels(400), 600);
+    // The height "5' 11\"" fits the twenty dialog units the lines screen gives it.
+    EXPECT_LE(QFontMetrics(list.font()).horizontalAdvance("5' 11\""), list.dluToPixels(20) - TabListBox::ColumnGap);
+}

@@ -1,6 +1,7 @@
 // The list screens on the demo league, with the desk's own pictures: each shows content, and
 // with ORVALIS_SCREENSHOTS naming a folder, each is saved there as a PNG to be looked at.
 #include "cards/frmHonneurs.h"
+#include "contracts/frmContrats.h"
 #include "data/DeskArt.h"
 #include "data/DemoLeague.h"
 #include "data/LeagueQuery.h"
@@ -8,6 +9,9 @@
 #include "platform/TabListBox.h"
 #include "shell/ShellServices.h"
 #include "stats/frmCoinChaud.h"
+#include "stats/frmMeneursEquipes.h"
+#include "stats/frmMeneursGardiens.h"
+#include "stats/frmMeneursJoueurs.h"
 #include "stats/frmTarrock.h"
 #include "team/frmMineurs.h"
 #include "team/frmScheduleGoalie.h"
@@ -94,6 +98,27 @@ TEST_F(DemoScreens, TheListScreensShowTheLeague)
     {
         frmScheduleGoalie s;
         Shoot(&s, "goalie-schedule");
+    }
+    {
+        frmMeneursJoueurs s;
+        Shoot(&s, "skater-leaders");
+        EXPECT_GT(s.List1->count(), 10);
+    }
+    {
+        frmMeneursGardiens s;
+        Shoot(&s, "goalie-leaders");
+        EXPECT_GT(s.List1->count(), 10);
+    }
+    {
+        frmMeneursEquipes s;
+        Shoot(&s, "team-leaders");
+        EXPECT_GT(s.List1->count(), 10);
+    }
+    {
+        frmContrats s;
+        s.InitForm();
+        Shoot(&s, "contracts");
+        EXPECT_GT(s.List1->count(), 10);
     }
 }
 
