@@ -155,3 +155,32 @@ TEST_F(DraftOnDemoLeague, TheScoutReportTitlesEveryFigureItShows)
     // The right column's titles stay clear of the left column's grades.
     EXPECT_GT(titleOf(QString::fromUtf8("GESTION DU STRESS"))->x(), report.Label6->x() + report.Label6->width());
 }
+
+TEST_F(DraftOnDemoLeague, ThePickProfilesTitlesStandOverTheirColumns)
+{
+    frmPickProfile picks;
+    ASSERT_GT(picks.List1->count(), 0);
+    const std::vector<TabColumn> columns = picks.List1->columnRects(0);
+    ASSERT_EQ(columns.size(), 6u);
+    const char* texts[] = {"RONDE", "DE", "POS.\nESTIMÉE", "POS. ESTIMÉE\n(GLOBAL)", "DANS LA MIRE", "RAPPORT"};
+    QLabel* previous = nullptr;
+    for (size_t i = 0; i < 6; ++i) {
+        QLabel* title = nullptr;
+        for (QLabel* l : picks.findChildren<QLabel*>())
+            if (l->text() == QString::fromUtf8(texts[i]))
+                title = l;
+        ASSERT_NE(title, nullptr) << texts[i];
+        const QRect column(picks.List1->viewport()->mapTo(&picks, columns[i].rect.topLeft()), columns[i].rect.size());
+        // The title covers its column's text and stands above the list.
+        EXPECT_LE(title->x(), column.right()) << texts[i];
+        EXPECT_GE(title->geometry().right(), column.left()) << texts[i];
+        EXPECT_LE(title->geometry().bottom(), picks.List1->y()) << texts[i];
+        // The whole title is drawn within its place.
+        const QRect drawn = title->fontMetrics().boundingRect(QRect(0, 0, 1000, 100), Qt::AlignLeft, title->text());
+        EXPECT_LE(drawn.width(), title->width()) << texts[i];
+        if (previous) {
+            EXPECT_LT(previous->geometry().right() + 6, title->x()) << texts[i];
+        }
+        previous = title;
+    }
+}
