@@ -184,3 +184,32 @@ TEST_F(DraftOnDemoLeague, ThePickProfilesTitlesStandOverTheirColumns)
         previous = title;
     }
 }
+
+TEST_F(DraftOnDemoLeague, TheDraftHistorysTitlesStandOverTheirColumns)
+{
+    frmHistRepechage history;
+    for (int k = 0; history.List1->count() == 0 && k < history.Combo2->count(); ++k)
+        history.Combo2->setCurrentIndex(k);
+    ASSERT_GT(history.List1->count(), 0);
+    const std::vector<TabColumn> columns = history.List1->columnRects(0);
+    ASSERT_EQ(columns.size(), 8u);
+    const char* texts[] = {"NOM", "ANNÉE REP.", "RONDE", "RANG\nRONDE", "RANG\nOFFICIEL", "JOUE\nMAINTENANT",
+                           "CAR\nPTS/V", "SAISON\nPTS/V"};
+    QLabel* previous = nullptr;
+    for (size_t i = 0; i < 8; ++i) {
+        QLabel* title = nullptr;
+        for (QLabel* l : history.findChildren<QLabel*>())
+            if (l->text() == QString::fromUtf8(texts[i]))
+                title = l;
+        ASSERT_NE(title, nullptr) << texts[i];
+        const QRect column(history.List1->viewport()->mapTo(&history, columns[i].rect.topLeft()), columns[i].rect.size());
+        EXPECT_LE(title->x(), column.right()) << texts[i];
+        EXPECT_GE(title->geometry().right(), column.left()) << texts[i];
+        EXPECT_LE(title->geometry().bottom(), history.List1->y()) << texts[i];
+        EXPECT_GE(title->y(), history.Combo2->geometry().bottom() - history.Combo2->height() / 2) << texts[i];
+        if (previous) {
+            EXPECT_LT(previous->geometry().right() + 6, title->x()) << texts[i];
+        }
+        previous = title;
+    }
+}
