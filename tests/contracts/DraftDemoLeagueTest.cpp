@@ -213,3 +213,28 @@ TEST_F(DraftOnDemoLeague, TheDraftHistorysTitlesStandOverTheirColumns)
         previous = title;
     }
 }
+
+TEST_F(DraftOnDemoLeague, TheFreeAgentMarketsHeadersStandOverTheirColumns)
+{
+    frmAgentsLibres market;
+    ASSERT_GT(market.List1->count(), 0);
+    const std::vector<TabColumn> columns = market.List1->columnRects(0);
+    ASSERT_EQ(columns.size(), 8u);
+    QWidget* heads[] = {market.Label8, market.Label7, market.Label1, market.Label2,
+                        market.Label3, market.Label4, market.Label5, market.Label6};
+    for (size_t i = 0; i < 8; ++i) {
+        const QRect column(market.List1->viewport()->mapTo(&market, columns[i].rect.topLeft()), columns[i].rect.size());
+        const QRect head = heads[i]->geometry();
+        // The header spans its column's text, and only that column's.
+        EXPECT_LE(head.left(), column.left() + 2) << i;
+        EXPECT_GE(head.right(), column.right() - 2) << i;
+        if (i + 1 < 8) {
+            const QRect next(market.List1->viewport()->mapTo(&market, columns[i + 1].rect.topLeft()), columns[i + 1].rect.size());
+            EXPECT_LT(head.right(), next.left() + 2) << i;
+        }
+        if (i > 0) {
+            const QRect previous(market.List1->viewport()->mapTo(&market, columns[i - 1].rect.topLeft()), columns[i - 1].rect.size());
+            EXPECT_GE(head.left(), previous.right() - 2) << i;
+        }
+    }
+}
