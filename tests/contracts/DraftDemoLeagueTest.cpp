@@ -13,6 +13,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/TabListBox.h"
+#include "team/RosterSupport.h"
 #include "shell/ShellServices.h"
 #include "support/ScriptedDialogs.h"
 
@@ -56,6 +57,28 @@ protected:
     DemoLeagueOptions options;
     ScriptedDialogs dialogs;  // any box is a failure
 };
+
+// Each header of a tab-stop list stands over its own column's text in the list's first row, and
+// not over its neighbours'.
+void ExpectHeadersOverColumns(QWidget* screen, TabListBox* list, const std::vector<QWidget*>& heads)
+{
+    ASSERT_GT(list->count(), 0);
+    const std::vector<TabColumn> columns = list->columnRects(0);
+    ASSERT_EQ(columns.size(), heads.size());
+    auto at = [&](size_t i) { return QRect(list->viewport()->mapTo(screen, columns[i].rect.topLeft()), columns[i].rect.size()); };
+    for (size_t i = 0; i < heads.size(); ++i) {
+        const QRect head = heads[i]->geometry();
+        EXPECT_LE(head.left(), at(i).left() + 2) << i;
+        // The last column's text may run past its header's place: nothing stands beyond it.
+        EXPECT_GE(head.right(), i + 1 < heads.size() ? at(i).right() - 2 : at(i).left()) << i;
+        if (i + 1 < heads.size()) {
+            EXPECT_LT(head.right(), at(i + 1).left() + 2) << i;
+        }
+        if (i > 0) {
+            EXPECT_GE(head.left(), at(i - 1).right() - 2) << i;
+        }
+    }
+}
 
 }  // namespace
 
@@ -237,4 +260,11 @@ TEST_F(DraftOnDemoLeague, TheFreeAgentMarketsHeadersStandOverTheirColumns)
             EXPECT_GE(head.left(), previous.right() - 2) << i;
         }
     }
+}
+
+TEST_F(DraftOnDemoLeague, TheFreeAgentHuntsHeadersStandOverTheirColumns)
+{
+    frmNewFreeAgents hunt;
+    ExpectHeadersOverColumns(&hunt, hunt.List1, {hunt.Label8, hunt.Label4, hunt.Label13, hunt.Label12, hunt.Label11, hunt.Label10});
+    ExpectHeadersOverColumns(&hunt, hunt.List2, {hunt.Label17, hunt.Label16, hunt.Label5});
 }
