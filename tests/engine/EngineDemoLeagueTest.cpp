@@ -148,6 +148,11 @@ TEST(EngineOnDemoLeague, TheNewGameBatchPreparesAWholeLeague)
     ExpectRosterMinimums("batch");
     ExpectNoPlaceholders("batch");
     ExpectEveryPickHeld("batch", picks);
+    // Names are the players' keys: the generated players and prospects take names nobody holds.
+    EXPECT_EQ(demo.scalar("SELECT COUNT(*) FROM (SELECT Nom FROM (SELECT Nom FROM tblJoueurs UNION ALL SELECT Nom FROM tblGardiens "
+                          "UNION ALL SELECT Nom FROM tblProspects) GROUP BY Nom HAVING COUNT(*) > 1)")
+                  .toInt(),
+              0);
     // Every club's healthy dressed skaters fill its eighteen places.
     Recordset rs = LeagueConnection()->Query(QStringLiteral(
         "SELECT t.Equipe, (SELECT COUNT(*) FROM tblJoueurs j WHERE j.Equipe = t.Equipe AND j.LineNormal BETWEEN 1 AND 18) AS N FROM tblTeam t"));
