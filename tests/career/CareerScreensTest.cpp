@@ -421,3 +421,12 @@ TEST_F(GMOfficeTest, HeadingsAreDrawnAndWhiteNamesStandOnADarkGround)
     frmDestineeOff offers;
     EXPECT_LT(offers.grab().toImage().pixelColor(2, 2).lightness(), 100);
 }
+
+// Every action of the office reads whole on its button.
+TEST_F(GMOfficeTest, TheActionCaptionsFitTheirButtons)
+{
+    frmAttribDG office;
+    for (QPushButton* button : {office.Command6, office.Command7, office.Command9, office.Command8, office.Command10})
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 8)
+            << button->text().toStdString();
+}
