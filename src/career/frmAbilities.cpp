@@ -1,4 +1,5 @@
 #include "career/frmAbilities.h"
+#include "career/CareerBackdrop.h"
 
 #include "career/SkillsContest.h"
 #include "cards/CardProtocol.h"
@@ -201,4 +202,19 @@ void frmAbilities::closeEvent(QCloseEvent* event)
     StopMusic();
     EndWait();
     event->accept();
+}
+
+void frmAbilities::paintEvent(QPaintEvent*)
+{
+    // Each event's name over its list, and the winner's panel beside it.
+    static const int listY[] = {645, 2400, 4200, 6030, 7800};
+    static const int photoY[] = {960, 2760, 4560, 6360, 8160};
+    static const char* events[] = {"Contrôle de la rondelle", "Patineur le plus rapide", "Lancer le plus puissant",
+                                   "Tirs de précision", "Échappées"};
+    std::vector<BackdropText> texts;
+    for (int i = 0; i < 5; ++i) {
+        texts.push_back({{1920 / 15, listY[i] / 15 - 20}, QString::fromUtf8(events[i])});
+        texts.push_back({{6480 / 15, photoY[i] / 15 - 20}, QStringLiteral("Gagnant")});
+    }
+    PaintCareerBackdrop(this, palette().window().color(), QColor(30, 30, 30), texts);
 }

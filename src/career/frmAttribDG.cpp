@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -54,6 +55,11 @@ QPushButton* attribButton(QWidget* parent, const char* name, const char* text, i
     auto* button = new QPushButton(QString::fromUtf8(text), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(5760 / 15, y / 15, 2775 / 15, 495 / 15);
+    // The captions are long for the panel's width: the face's type is reduced until the whole caption fits.
+    QFont font = button->font();
+    while (font.pointSizeF() > 5 && QFontMetrics(font).horizontalAdvance(button->text()) > button->width() - 10)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    button->setFont(font);
     return button;
 }
 }  // namespace

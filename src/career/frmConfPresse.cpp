@@ -1,4 +1,5 @@
 #include "career/frmConfPresse.h"
+#include "career/CareerBackdrop.h"
 
 #include "career/PressConference.h"
 #include "data/DeskUtilities.h"
@@ -109,4 +110,13 @@ void frmConfPresse::closeEvent(QCloseEvent* event)
     StopMusic();
     EndWait();
     event->accept();
+}
+
+void frmConfPresse::paintEvent(QPaintEvent*)
+{
+    // The panels' headings and the microphone's caption over the journalist's name.
+    PaintCareerBackdrop(this, palette().window().color(), QColor(30, 30, 30),
+                        {{{5280 / 15, 1080 / 15 - 24}, QStringLiteral("réponse")},
+                         {{120 / 15, 4650 / 15 - 20}, QStringLiteral("Au micro :")},
+                         {{2760 / 15, 5760 / 15 - 22}, QStringLiteral("question")}});
 }

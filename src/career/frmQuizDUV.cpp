@@ -1,4 +1,5 @@
 #include "career/frmQuizDUV.h"
+#include "career/CareerBackdrop.h"
 
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
@@ -219,4 +220,15 @@ void frmQuizDUV::GenerateEnding()
         Form_Load();
     else
         setEnabled(false);
+}
+
+void frmQuizDUV::paintEvent(QPaintEvent*)
+{
+    // The board's headings: the question, the hint, the player's line and the best scores.
+    PaintCareerBackdrop(this, palette().window().color(), QColor(30, 30, 30),
+                        {{{5040 / 15, 1440 / 15 - 20}, QStringLiteral("Question:")},
+                         {{5040 / 15, 4440 / 15 - 20}, QStringLiteral("Indice:")},
+                         {{5040 / 15, 5685 / 15}, QStringLiteral("Joueur:")},
+                         {{5040 / 15, 6165 / 15}, QStringLiteral("Points:")},
+                         {{240 / 15, 6240 / 15 - 22}, QStringLiteral("Meilleurs scores")}});
 }

@@ -49,4 +49,7 @@ private:
     void showValue();
     int m_pauseCount = 0;
     bool m_pauseDone = true;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

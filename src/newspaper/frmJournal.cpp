@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
@@ -35,6 +36,20 @@ QLabel* journalLabel(QWidget* parent, const char* name, QRect geometry, Qt::Alig
     label->setFont(f);
     label->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
     return label;
+}
+
+// The longest stories and headlines would be cut at the foot of their box (the date line of a
+// playoff week at its right end): the type is reduced until the whole wrapped text fits.
+void journalFitText(QLabel* label, double points)
+{
+    QFont f = label->font();
+    f.setPointSizeF(points);
+    const QRect box(0, 0, label->width(), 100000);
+    while (f.pointSizeF() > 6
+           && QFontMetrics(f).boundingRect(box, int(label->alignment()) | Qt::TextWordWrap, label->text()).height()
+                  > label->height())
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    label->setFont(f);
 }
 
 PictureBox* journalPicture(QWidget* parent, const char* name, QRect geometry)
@@ -100,6 +115,7 @@ void frmJournal::Form_Load()
     for (QLabel* label : {Label5, Label6, Label7, Label8, Label9, Label10})
         label->setText(QStringLiteral(" "));
     Label2->setText(JournalDateLine(Run.CurrentRound));
+    journalFitText(Label2, 12);
     try {
         Run.MusicPath = Run.AppFolder + ChooseJournalMusic();
         PlayMusic();
@@ -188,6 +204,8 @@ void frmJournal::updatePage(int page)
         }
         c.headline->setText(headline);
         c.article->setText(article);
+        journalFitText(c.headline, 14.25);
+        journalFitText(c.article, 12);
         if (rows.HasCurrent())
             rows.MoveNext();
     }

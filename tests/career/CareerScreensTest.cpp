@@ -415,9 +415,24 @@ TEST_F(GMOfficeTest, HeadingsAreDrawnAndWhiteNamesStandOnADarkGround)
         EXPECT_GT(careerScreensInk(&president, QRect(bar->x(), bar->y() - 20, 120, 16)), 20) << "Confiance des spectateurs";
         president.close();
     }
+    {
+        frmAbilities contest;
+        const QWidget* list = contest.Lists[2];
+        EXPECT_GT(careerScreensInk(&contest, QRect(list->x(), list->y() - 20, 120, 16)), 20) << "Lancer le plus puissant";
+        contest.close();
+    }
     frmAllStarSelect allStars;
     EXPECT_LT(allStars.grab().toImage().pixelColor(2, 2).lightness(), 100);
     ScriptedRandom draws{0.1f, 0.2f, 0.3f, 0.4f};
     frmDestineeOff offers;
     EXPECT_LT(offers.grab().toImage().pixelColor(2, 2).lightness(), 100);
+}
+
+// Every action of the office reads whole on its button.
+TEST_F(GMOfficeTest, TheActionCaptionsFitTheirButtons)
+{
+    frmAttribDG office;
+    for (QPushButton* button : {office.Command6, office.Command7, office.Command9, office.Command8, office.Command10})
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 8)
+            << button->text().toStdString();
 }

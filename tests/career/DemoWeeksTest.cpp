@@ -57,6 +57,16 @@ TEST(DemoWeeks, ThePressConferenceRunsToItsEnd)
     ASSERT_TRUE(demo.ok);
     auto* screen = new frmConfPresse;
     ShowAtTopLeft(screen);
+    {
+        // "Au micro :" stands over the journalist's name.
+        const QImage image = screen->grab().toImage();
+        const QRgb plain = screen->palette().window().color().rgb();
+        int ink = 0;
+        for (int y = screen->Label5->y() - 20; y < screen->Label5->y() - 4; ++y)
+            for (int x = screen->Label5->x(); x < screen->Label5->x() + 60; ++x)
+                ink += image.pixel(x, y) != plain ? 1 : 0;
+        EXPECT_GT(ink, 20);
+    }
     ::Run.WaitFlag = true;
     int asked = 0;
     for (int option = 0; screen->isVisible() && asked < 60; ++asked, ++option) {

@@ -178,3 +178,22 @@ TEST(FeaturedPlayer, RegularSeasonWeekMonthAndSeason)
 }
 
 }  // namespace
+
+// The featured player's longest line, a goalie's week, reads whole inside its box.
+TEST(FeaturedPlayer, TheLongestLineFitsItsBox)
+{
+    PaperLeague league(QStringLiteral("Boston"), 30, false);
+    league.AddTeam("Boston", {{"FaithPrez", 60}});
+    league.AddSkater("Sam", "Boston", "C", {{"WeekStar", 5}, {"WeekMatch", 2}, {"WeekButs", 1}, {"WeekPasses", 3}});
+    league.AddGoalie("Gus", "Boston", {{"WeekStar", 6}, {"WeekMatch", 2}, {"WeekV", 2}, {"WeekMBA", 1.5}, {"WeekPCT", 935}});
+    RecordingAudio audio;
+    ScriptedDialogs dialogs;
+    ScriptedRandom draws(kLoadDraws);
+    frmCover cover;
+    ASSERT_TRUE(cover.Label3->text().startsWith("A récolté 2 victoires")) << cover.Label3->text().toStdString();
+    const QRect needed = cover.Label3->fontMetrics().boundingRect(QRect(0, 0, cover.Label3->width(), 100000),
+                                                                  int(cover.Label3->alignment()) | Qt::TextWordWrap,
+                                                                  cover.Label3->text());
+    EXPECT_LE(needed.height(), cover.Label3->height());
+    cover.Timer1->stop();
+}

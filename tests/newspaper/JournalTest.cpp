@@ -254,3 +254,22 @@ TEST(JournalTitles, PageFourReadsTheColumnsTitle)
 }
 
 }  // namespace
+
+// The longest texts of a page, and a playoff week's date line, read whole inside their boxes.
+TEST_F(JournalScreen, LongTextsFitTheirBoxes)
+{
+    ::Run.CurrentRound = 91;
+    const QString mvp = QString::fromUtf8(
+        "Le gardien D.Ferley est vraiment le joueur-clé de cette formation.Depuis le début de la saison, il a "
+        "enregistré 6 victoires en 9 parties, maintenant une moyenne de buts accordés de 2,27 et un pourcentage "
+        "d'arrêt de .924. Il tient son équipe dans le match à tous les soirs.Y.Lemberg et T.Treby sont aussi des "
+        "éléments qui apporte une dimension interessante à Tampa Bay cette saison, en multipliant les bonnes "
+        "performances.");
+    league.SetRow(1, 2, {{"Headline", "I.Vermore, le prospect le plus prometteur chez Tampa Bay."}, {"Article", mvp}});
+    frmJournal journal;
+    for (QLabel* label : {journal.Label2, journal.Label7, journal.Label8}) {
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000),
+                                                               int(label->alignment()) | Qt::TextWordWrap, label->text());
+        EXPECT_LE(needed.height(), label->height()) << label->text().toStdString();
+    }
+}
