@@ -1,5 +1,6 @@
 #include "career/frmAllStarSelect.h"
 
+#include "career/CareerBackdrop.h"
 #include "career/ClickLabel.h"
 #include "cards/CardProtocol.h"
 #include "data/DeskUtilities.h"
@@ -167,4 +168,17 @@ void frmAllStarSelect::closeEvent(QCloseEvent* event)
     // However the screen goes, the start-up turn must not stay waiting on it.
     EndWait();
     event->accept();
+}
+
+void frmAllStarSelect::paintEvent(QPaintEvent*)
+{
+    // The names are white and green: a dark fill under the conference and group headings.
+    std::vector<BackdropText> texts{{{120 / 15, 40}, QStringLiteral("Conférence de l'Est")},
+                                    {{4800 / 15, 40}, QStringLiteral("Conférence de l'Ouest")}};
+    static const int groupTop[] = {1320, 2880, 4440, 6120, 8040};
+    static const char* groupNames[] = {"Centres", "Ailiers droits", "Ailiers gauches", "Défenseurs", "Gardiens"};
+    for (int g = 0; g < 5; ++g)
+        for (int x : {120, 4800})
+            texts.push_back({{x / 15, groupTop[g] / 15 - 20}, QString::fromUtf8(groupNames[g])});
+    PaintCareerBackdrop(this, CareerDarkFill(), QColor(255, 210, 90), texts);
 }

@@ -1,5 +1,6 @@
 #include "career/frmAttribDG.h"
 
+#include "career/CareerBackdrop.h"
 #include "career/ClickLabel.h"
 #include "career/GMOffice.h"
 #include "data/DeskUtilities.h"
@@ -203,4 +204,21 @@ void frmAttribDG::closeEvent(QCloseEvent* event)
     RunTurnGuarded(attribErrorTitle, [] { CorrectAttributes(); });
     StopMusic();
     event->accept();
+}
+
+void frmAttribDG::paintEvent(QPaintEvent*)
+{
+    // The captions of the bars, the panel heading and the career table's columns.
+    std::vector<BackdropText> texts{
+        {{16, 32}, QStringLiteral("Nom du DG:")},     {{16, 64}, QStringLiteral("Santé:")},
+        {{16, 136}, QStringLiteral("Popularité:")},   {{16, 160}, QStringLiteral("Influence:")},
+        {{16, 184}, QStringLiteral("Respect:")},      {{16, 208}, QStringLiteral("Négociation:")},
+        {{384, 16}, QStringLiteral("À utiliser avec précaution !!")},
+    };
+    int x = 240 / 15;
+    for (const char* heading : {"Match", "V", "D", "Pct V", "Années", "Séries", "Coupes"}) {
+        texts.push_back({{x, 6960 / 15 - 22}, QString::fromUtf8(heading)});
+        x += 1200 / 15;
+    }
+    PaintCareerBackdrop(this, palette().window().color(), QColor(30, 30, 30), texts);
 }

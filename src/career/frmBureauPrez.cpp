@@ -1,5 +1,6 @@
 #include "career/frmBureauPrez.h"
 
+#include "career/CareerBackdrop.h"
 #include "career/GMOffice.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
@@ -66,4 +67,13 @@ void frmBureauPrez::closeEvent(QCloseEvent* event)
 {
     StopMusic();
     event->accept();
+}
+
+void frmBureauPrez::paintEvent(QPaintEvent*)
+{
+    // Each bar is named over its left end.
+    PaintCareerBackdrop(this, palette().window().color(), QColor(30, 30, 30),
+                        {{{2520 / 15, 600 / 15 - 20}, QStringLiteral("Confiance du président")},
+                         {{2520 / 15, 1440 / 15 - 20}, QStringLiteral("Confiance des spectateurs")},
+                         {{2520 / 15, 2280 / 15 - 20}, QStringLiteral("Confiance des joueurs")}});
 }

@@ -1,5 +1,6 @@
 #include "career/frmDestineeOff.h"
 
+#include "career/CareerBackdrop.h"
 #include "career/ClickLabel.h"
 #include "career/SecondChance.h"
 #include "data/DeskUtilities.h"
@@ -96,4 +97,10 @@ void frmDestineeOff::closeEvent(QCloseEvent* event)
 {
     StopMusic();
     event->accept();
+}
+
+void frmDestineeOff::paintEvent(QPaintEvent*)
+{
+    // The offers are written in white and green.
+    PaintCareerBackdrop(this, CareerDarkFill(), QColor(255, 255, 255), {});
 }

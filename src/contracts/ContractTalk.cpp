@@ -3,6 +3,8 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "data/SalaryDemand.h"
+#include "newspaper/NewsHelpers.h"
+#include "newspaper/NewsQueue.h"
 #include "platform/DbError.h"
 #include "platform/Formats.h"
 #include "platform/Random.h"
@@ -61,30 +63,16 @@ bool isProspectKey(const QString& equipe) { return equipe.startsWith(QStringLite
 void queueProspectNews(bool skater)
 {
     const QString nom = Run.PlayerName;
-    ArticleSlot& slot = Run.ArticleSlots[0];
-    slot.Priority = 8;
-    slot.Picture = Run.AppFolder + QStringLiteral("\\Images\\Joueurs\\") + nom + QStringLiteral(".jpg");
-
-    Recordset news = LeagueConnection()->Query(
-        QStringLiteral("SELECT * FROM tblHeadlinesAction WHERE Headline = ? ORDER BY rowid"), {QStringLiteral("None")});
-    if (news.IsEOF())
-        news.AddNew();
-    else
-        news.Edit();
-    news.Set(QStringLiteral("Page"), 1);
-    news.Set(QStringLiteral("Priority"), slot.Priority);
-    news.Set(QStringLiteral("Headline"), Run.MainUserLastName + QStringLiteral(" signe le prospect ") + nom
-                                              + QStringLiteral(" !"));
-    news.Set(QStringLiteral("Article"),
-             Run.UserTeam
-                 + (skater ? QStringLiteral(" sont finalement parvenus à une entente avec leur joueur ")
-                           : QStringLiteral(" sont finalement parvenus à une entente avec leur gardien "))
-                 + nom
-                 + QStringLiteral(". Cet ajout apportera un peu plus de profondeur à notre club ferme et nous aurons "
-                                  "un prospect de plus à évaluer. En espérant qu'il parviendra à faire son chemin "
-                                  "jusqu'aux grandes ligues et aider notre club à remporter les grands honneurs !"));
-    news.Set(QStringLiteral("Picture"), slot.Picture);
-    news.Update();
+    const QString article =
+        Run.UserTeam
+        + (skater ? QStringLiteral(" sont finalement parvenus à une entente avec leur joueur ")
+                  : QStringLiteral(" sont finalement parvenus à une entente avec leur gardien "))
+        + nom
+        + QStringLiteral(". Cet ajout apportera un peu plus de profondeur à notre club ferme et nous aurons "
+                         "un prospect de plus à évaluer. En espérant qu'il parviendra à faire son chemin "
+                         "jusqu'aux grandes ligues et aider notre club à remporter les grands honneurs !");
+    QueueActionArticle(1, {Run.MainUserLastName + QStringLiteral(" signe le prospect ") + nom + QStringLiteral(" !"),
+                           article, NewsPlayerPicture(nom), 8});
 }
 
 }  // namespace

@@ -87,8 +87,10 @@ void frmAgentsLibres::InitForm()
 {
     m_listReady = false;
     SetListTabStops(List1, kAgentsLibresStops);
-    PlaceHeadLabels(List1, {Label8, Label7, Label1, Label2, Label3, Label4, Label5, Label6},
-                    {0, 65, 104, 128, 148, 170, 195, 215}, 20);
+    // The headers follow the list's own stops, so each stands over its column.
+    PlaceHeadLabels(List1, {Label8, Label7, Label1, Label2, Label3, Label4, Label5, Label6}, kAgentsLibresStops, 20);
+    for (HeadLabel* statistic : {Label1, Label2, Label3, Label4, Label5, Label6})
+        statistic->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Combo1->clear();
     Combo2->clear();
     Combo1->addItems({QStringLiteral("Joueurs"), QStringLiteral("Gardiens")});

@@ -157,6 +157,11 @@ void frmNewFreeAgents::Form_Load()
     m_listReady = false;
     SetListTabStops(List1, kNewFreeAgentsStops1);
     SetListTabStops(List2, kNewFreeAgentsStops2);
+    // The headers follow the lists' own stops, so each stands over its column.
+    PlaceHeadLabels(List1, {Label8, Label4, Label13, Label12, Label11, Label10}, kNewFreeAgentsStops1, 20);
+    PlaceHeadLabels(List2, {Label17, Label16, Label5}, kNewFreeAgentsStops2, 20);
+    for (HeadLabel* statistic : {Label13, Label12, Label11, Label10})
+        statistic->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QComboBox* c : {Combo1, Combo2, Combo3, Combo4})
         c->clear();
     List1->clear();

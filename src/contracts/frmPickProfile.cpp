@@ -13,6 +13,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLabel>
+#include <cstdlib>
 #include <QPushButton>
 
 namespace {
@@ -41,6 +43,23 @@ frmPickProfile::frmPickProfile(QWidget* parent) : QWidget(parent)
     Command1 = new QPushButton(QStringLiteral("VOIR LE RAPPORT"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(pickProfileTwips(3720, 2760, 2775, 495));
+
+    // The column titles, each over its column: left-aligned at a stop, or ending at a
+    // right-aligned stop.
+    QFont titleFont = f;
+    titleFont.setPointSizeF(8.25);
+    titleFont.setBold(true);
+    const struct { const char* text; int stop; } titles[] = {
+        {"RONDE", 0}, {"DE", 35}, {"POS.\nESTIMÉE", -98}, {"POS. ESTIMÉE\n(GLOBAL)", -170}, {"DANS LA MIRE", 225}, {"RAPPORT", 289}};
+    const int origin = List1->x() + List1->frameWidth() + TabListBox::TextMargin;
+    for (const auto& t : titles) {
+        auto* l = new QLabel(QString::fromUtf8(t.text), this);
+        l->setFont(titleFont);
+        const QSize size = l->sizeHint();
+        const int at = origin + List1->dluToPixels(std::abs(t.stop));
+        l->setGeometry(t.stop < 0 ? at - size.width() : at, List1->y() - 2 - size.height(), size.width(), size.height());
+        l->setAlignment(t.stop < 0 ? Qt::AlignRight | Qt::AlignBottom : Qt::AlignLeft | Qt::AlignBottom);
+    }
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
         if (m_ready)

@@ -9,6 +9,8 @@
 #include "team/RosterSupport.h"
 
 #include <QCloseEvent>
+#include <cstdlib>
+#include <iterator>
 #include <QListWidget>
 
 namespace {
@@ -68,6 +70,14 @@ frmProcRep::frmProcRep(QWidget* parent) : QWidget(parent)
     connect(Label4, &HeadLabel::clicked, this, [this] { sortBy(QStringLiteral("Nom")); });
     connect(Label5, &HeadLabel::clicked, this, [this] { sortBy(QStringLiteral("Position")); });
     Form_Load();
+
+    // The grade titles stand over the columns the list's tab stops make, not at a fixed pitch
+    // that drifts away from them.
+    const std::vector<int>& stops = List1->tabStops();
+    HeadLabel* grades[] = {Label7, Label8, Label9, Label10, Label11, Label12, Label6, Label13};
+    for (size_t i = 0; i < std::size(grades) && i + 1 < stops.size(); ++i)
+        grades[i]->move(List1->x() + List1->frameWidth() + TabListBox::TextMargin + List1->dluToPixels(std::abs(stops[i + 1])),
+                        grades[i]->y());
 }
 
 void frmProcRep::Form_Load()

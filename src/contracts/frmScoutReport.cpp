@@ -54,6 +54,32 @@ frmScoutReport::frmScoutReport(QWidget* parent) : QWidget(parent)
                           scoutReportTwips(5520, rows[i], 375, 255));
     }
 
+    // The titles the figures stand under or beside, each right-aligned up to its figure.
+    QFont titleFont(QStringLiteral("Comic Sans MS"));
+    titleFont.setPointSizeF(8.25);
+    titleFont.setBold(true);
+    auto title = [&](const QString& text, int left, const QLabel* figure) {
+        auto* l = new QLabel(text, this);
+        l->setFont(titleFont);
+        l->setGeometry(left, figure->y(), figure->x() - 6 - left, figure->height());
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return l;
+    };
+    auto* lengthTitle = new QLabel(QStringLiteral("DURÉE DE L'ÉVALUATION:"), this);
+    lengthTitle->setFont(titleFont);
+    lengthTitle->setGeometry(Label1->x(), Label1->y() - 22, 200, 20);
+    title(QStringLiteral("NOM DU JOUEUR:"), 4, Label2);
+    title(QStringLiteral("POSITION:"), 4, Label3);
+    title(QStringLiteral("ÂGE:"), 4, Label4);
+    const QString leftTitles[] = {QStringLiteral("ENTREVUE PARLÉE"), QStringLiteral("ENTREVUE ÉCRITE"),
+                                  QStringLiteral("MOTIVATION"), QStringLiteral("MATURITÉ")};
+    const QString rightTitles[] = {QStringLiteral("TALENT BRUT"), QStringLiteral("GESTION DU STRESS"),
+                                   QStringLiteral("PERFORMANCE"), QStringLiteral("GLOBAL")};
+    for (int i = 0; i < 4; ++i) {
+        title(leftTitles[i], 12, *left[i]);
+        title(rightTitles[i], Label5->x() + Label5->width() + 10, *right[i]);
+    }
+
     Image2 = new PictureBox(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(scoutReportTwips(3480, 240, 855, 1200));

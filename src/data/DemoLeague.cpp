@@ -378,6 +378,7 @@ private:
     void writeDraft(LeagueDb& db);
     void writeLeague(LeagueDb& db);
     void writeNews(LeagueDb& db);
+    void writeHonours(LeagueDb& db);
 
     const DemoLeagueOptions& m_o;
     Dice m_dice;
@@ -390,6 +391,7 @@ private:
     std::map<QString, std::vector<char>> m_results;      // 'V', 'D', 'O' in calendar order
     std::map<std::pair<QString, QString>, std::array<int, 4>> m_matchup;
     std::map<QString, std::pair<QString, QString>> m_managers;  // first and last names of each club's manager
+    std::map<int, std::map<const Player*, int>> m_starsOfRound;  // star points of each regular-season round
     std::map<QString, std::vector<Player*>> m_skatersOf, m_goaliesOf;
     QStringList m_userCoaches;
 };
@@ -1016,8 +1018,11 @@ void Maker::playGame(Game& g)
     for (auto& [p, r] : rating)
         stars.push_back({r + m_dice.uniform(), p});
     std::sort(stars.begin(), stars.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (size_t i = 0; i < std::min<size_t>(3, stars.size()); ++i)
+    for (size_t i = 0; i < std::min<size_t>(3, stars.size()); ++i) {
         add(stars[i].second, stars[i].second->goalie ? int(gStar) : int(sStar), 3 - int(i));
+        if (!g.camp)
+            m_starsOfRound[g.round][stars[i].second] += 3 - int(i);
+    }
 
     // Standings.
     const QString keys[2] = {g.home, g.away};
@@ -1704,7 +1709,7 @@ void Maker::writeLeague(LeagueDb& db)
             {"Games", 0}, {"W", 0}, {"Cup", 0}, {"PlayOffApp", 0}});
     insert(db, QStringLiteral("tblMultiLeagueInfos"),
            {{"NomLigue", m_o.leagueName}, {"LeagueIdent", m_leagueIdent}, {"TurnID", turnId()},
-            {"EXEVersion", "3.01"}, {"Site", "https://ligue.example/"}, {"AlreadyLocker", false},
+            {"EXEVersion", "3.01"}, {"Site", QString()}, {"AlreadyLocker", false},
             {"AlreadyCommentCoach", false}, {"AlreadyCommentPlayer", false}, {"AlreadyCoach", false},
             {"AlreadyBallot", false}, {"OpenFreeAgents", false}});
     insert(db, QStringLiteral("tblMultiExtraInfos"),
@@ -1885,6 +1890,59 @@ void Maker::writeNews(LeagueDb& db)
     }
 }
 
+QString DemoHonoursMonthName(int month)
+{
+    static const char* const names[12] = {"Janvier", "Février", "Mars",      "Avril",   "Mai",      "Juin",
+                                          "Juillet", "Août",    "Septembre", "Octobre", "Novembre", "Décembre"};
+    return month >= 1 && month <= 12 ? QString::fromUtf8(names[month - 1]) : QString();
+}
+
+// The honours of the weeks and months played so far, as the weekly and monthly steps record
+// them: one offensive skater and one defensive goalie a week (each round is a week of the
+// league), the same for each month of the calendar that is over, and its rookie. Winners are
+// the most star points of the period, ties going to the name first in order.
+void Maker::writeHonours(LeagueDb& db)
+{
+    using Stars = std::map<const Player*, int>;
+    auto best = [](const Stars& stars, auto keep) -> const Player* {
+        const Player* winner = nullptr;
+        int most = 0;
+        for (const auto& [p, points] : stars)
+            if (keep(*p) && (points > most || (points == most && winner && p->nom < winner->nom))) {
+                winner = p;
+                most = points;
+            }
+        return winner;
+    };
+    auto record = [&](const Player* p, const char* type, const char* description, const QDate& day) {
+        if (p)
+            insert(db, QStringLiteral("tblJoueurSemMois"),
+                   {{"Type", S(type)}, {"Description", S(description)}, {"Nom", p->nom}, {"Semaine", 0},
+                    {"Mois", DemoHonoursMonthName(day.month())}, {"Annee", day.year()}});
+    };
+    auto skater = [](const Player& p) { return !p.goalie; };
+    auto goalie = [](const Player& p) { return p.goalie; };
+    auto rookie = [](const Player& p) { return p.experience == 0; };
+
+    const QDate today = QDate::fromString(MatchDate(m_o.week), Qt::ISODate);
+    std::map<std::pair<int, int>, Stars> months;
+    for (const auto& [round, stars] : m_starsOfRound) {
+        const QDate day = QDate::fromString(MatchDate(round), Qt::ISODate);
+        record(best(stars, skater), "Semaine", "Offensif", day);
+        record(best(stars, goalie), "Semaine", "Defensif", day);
+        // A month's honours come once the month is over.
+        if (std::pair(day.year(), day.month()) < std::pair(today.year(), today.month()))
+            for (const auto& [p, points] : stars)
+                months[{day.year(), day.month()}][p] += points;
+    }
+    for (const auto& [month, stars] : months) {
+        const QDate day(month.first, month.second, 1);
+        record(best(stars, skater), "Mois", "Offensif", day);
+        record(best(stars, goalie), "Mois", "Defensif", day);
+        record(best(stars, rookie), "MoisRecrue", "MoisRecrue", day);
+    }
+}
+
 void Maker::write(LeagueDb& db)
 {
     for (const Club& c : m_clubs)
@@ -1896,6 +1954,7 @@ void Maker::write(LeagueDb& db)
     writeStaff(db);
     writeDraft(db);
     writeNews(db);
+    writeHonours(db);
 }
 
 bool SafeFileName(const QString& name)

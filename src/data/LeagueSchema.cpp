@@ -482,6 +482,7 @@ std::vector<TableDef> BuildTables()
                          .autoKey("NoAuto")
                          .text({"Type", "Event", "Content", "Headline", "Effect", "Position", "Sound"})
                          .integer({"MoodAffect"})
+                         .boolean({"Choice"})
                          .build());
     tables.push_back(TableBuilder("tblLoggedEvents")
                          .autoKey("NoAuto")

@@ -110,6 +110,8 @@ void ExtendCpuContract()
 void DecideCpuProspects()
 {
     Randomize();
+    // A pass that fails leaves every prospect's rights as they were.
+    LeagueTransaction tx;
     const QStringList clubs = cpuContractClubs();
     for (const char* table : {"tblJoueurs", "tblGardiens"}) {
         for (const QString& club : clubs) {

@@ -21,6 +21,8 @@ int teamNeedsRowDraw(int n)
 
 void ComputeTeamNeeds()
 {
+    // Every club's totals and ranks change together, or none do.
+    LeagueTransaction tx;
     OpenLeagueQuery(QStringLiteral("SELECT * FROM tblGMNeeds ORDER BY Equipe"));
     Recordset& needs = Run.MainRecordset;
     struct Total {

@@ -233,6 +233,9 @@ void PutCpuPlayerOnWaivers()
 
 void ProcessWaivers()
 {
+    // The pass saves every player's row: one transaction keeps it whole when it fails and spares
+    // a commit per row (seconds on a full league).
+    LeagueTransaction tx;
     for (const bool goalies : {false, true}) {
         OpenLeagueQuery(goalies ? QStringLiteral("SELECT Nom, Equipe, Ballot, TiredNego FROM tblGardiens")
                                 : QStringLiteral("SELECT Nom, Ballot, TiredNego FROM tblJoueurs"));

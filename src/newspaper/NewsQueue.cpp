@@ -42,7 +42,9 @@ void WritePageSlots(qint16 page, const QList<int>& keepRows)
 
 void QueueActionArticle()
 {
-    OpenLeagueQuery(QStringLiteral("Select * from tblHeadlinesAction Where Headline = ?"), {QStringLiteral("None")});
+    // The first free row in the table's own order is reused.
+    OpenLeagueQuery(QStringLiteral("Select * from tblHeadlinesAction Where Headline = ? Order By rowid"),
+                    {QStringLiteral("None")});
     Recordset& rs = Run.MainRecordset;
     if (rs.RecordCount() > 0) {
         rs.MoveFirst();
@@ -61,7 +63,48 @@ void QueueActionArticle()
 
 void QueueActionArticle(qint16 page, const ArticleSlot& item)
 {
+    const Recordset callers = Run.MainRecordset;
+    const QString callersText = Run.QueryText;
     Run.ArticleSlots[0] = item;
     Run.ArticlePage = page;
     QueueActionArticle();
+    Run.MainRecordset = callers;
+    Run.QueryText = callersText;
+}
+
+QString Page3PictureName(const QString& stored)
+{
+    const int end = int(stored.size()) - 4;
+    if (end <= 0)
+        return QString();
+    const int slash = end >= 1 ? int(stored.lastIndexOf(QLatin1Char('\\'), end - 1)) : -1;
+    return stored.mid(slash + 1, end - slash - 1);
+}
+
+void RebasePage3Pictures()
+{
+    OpenLeagueQuery(QStringLiteral("Select * From tblHeadlines Where Page = 3 Order By NoArticle"));
+    Recordset& rs = Run.MainRecordset;
+    if (rs.RecordCount() == 0)
+        return;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        const QString name = Page3PictureName(rs[QStringLiteral("Picture")].toString());
+        rs.Edit();
+        rs.Set(QStringLiteral("Picture"), Run.AppFolder + QStringLiteral("\\Images\\Joueurs\\") + name + QStringLiteral(".jpg"));
+        rs.Update();
+    }
+}
+
+void RebasePage5Pictures()
+{
+    OpenLeagueQuery(QStringLiteral("Select * From tblHeadlines Where Page =5 Order By NoArticle"));
+    Recordset& rs = Run.MainRecordset;
+    if (rs.RecordCount() == 0)
+        return;
+    for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+        const QString stored = rs[QStringLiteral("Picture")].toString();
+        rs.Edit();
+        rs.Set(QStringLiteral("Picture"), Run.AppFolder + QStringLiteral("\\Images\\Logos\\") + stored);
+        rs.Update();
+    }
 }

@@ -15,5 +15,16 @@ void WritePageSlots(qint16 page, const QList<int>& keepRows = {});
 
 // Queues slot 1 for page Run.ArticlePage: reuses the first free ('None') row, else adds one.
 void QueueActionArticle();
-// Convenience for writers that compose one item: fills slot 1 and Run.ArticlePage, then queues.
+// Convenience for writers that compose one item outside the news step: fills slot 1 and
+// Run.ArticlePage, then queues; the item's Picture is relative to the program's folder. The main
+// query slot is given back as the caller had it.
 void QueueActionArticle(qint16 page, const ArticleSlot& item);
+
+// Pages 3 (after the camp weeks) and 5 keep the league file's texts; their pictures are pointed
+// at this program's folder: page 3 at the player's photo named by the stored picture, page 5 at
+// the logo file the stored picture names.
+void RebasePage3Pictures();
+void RebasePage5Pictures();
+// The name a stored page-3 picture stands for: the text between the last backslash before its
+// four-character ending and that ending; without a backslash, the whole text minus the ending.
+QString Page3PictureName(const QString& stored);

@@ -5,11 +5,21 @@
 #include <QStyle>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 TabListBox::TabListBox(QWidget* parent) : QListWidget(parent)
 {
     setItemDelegate(new TabStopDelegate(this));
     setUniformItemSizes(true);
+    // The desk's face is wider than the one the lists were laid out for (letters 5.6 pixels wide
+    // on average at 8.25 points, 6 pixels a character): narrowed to that width, the stops fit the
+    // lists and the titles drawn over them, and the figures fit their columns.
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    QFont listFont = font();
+    listFont.setPointSizeF(DefaultPointSize);
+    for (int stretch = 99; stretch >= 75 && QFontMetricsF(listFont).horizontalAdvance(letters) > 290; --stretch)
+        listFont.setStretch(stretch);
+    setFont(listFont);
 }
 
 void TabListBox::setTabStops(const std::vector<int>& stops)
@@ -18,10 +28,23 @@ void TabListBox::setTabStops(const std::vector<int>& stops)
     viewport()->update();
 }
 
+int TabListBox::dluToPixels(int dlu, const QFont& font)
+{
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int lettersWidth = int(std::lround(QFontMetricsF(font).horizontalAdvance(letters)));
+    // Half the width of 26 letters, rounded: the character width of the list's font.
+    const int charWidth = std::max(1, (lettersWidth / 26 + 1) / 2);
+    return int(std::lround(dlu * charWidth / 4.0));
+}
+
 int TabListBox::dluToPixels(int dlu) const
 {
-    const double avg = QFontMetricsF(font()).averageCharWidth();
-    return int(std::lround(dlu * avg / 4.0));
+    return dluToPixels(dlu, font());
+}
+
+int TabListBox::stopX(int dlu) const
+{
+    return x() + contentsRect().left() + TextMargin + dluToPixels(dlu);
 }
 
 std::vector<TabColumn> TabListBox::layoutRow(const QString& text, const QRect& rowRect) const
@@ -62,6 +85,40 @@ std::vector<TabColumn> TabListBox::layoutRow(const QString& text, const QRect& r
         penX = std::max(penX, left + width);
         columns.push_back(col);
     }
+
+    // No text runs into the next column. Every column owns a span between two boundaries set by
+    // the stops: a left-aligned column begins at its stop; a right-aligned one after a
+    // right-aligned one begins just past the earlier one's stop; a right-aligned one after a
+    // left-aligned one begins where its text begins, but keeps at least the half of the room
+    // between the two stops that is nearer its own. A text longer than its span is cut short
+    // with an ellipsis, a right-aligned one still ending on its stop.
+    const size_t n = columns.size();
+    std::vector<int> anchor(n);
+    for (size_t i = 0; i < n; ++i)
+        anchor[i] = columns[i].flushRight ? columns[i].rect.left() + columns[i].rect.width() : columns[i].rect.left();
+    std::vector<int> boundary(n + 1, 0);  // boundary[i]: where column i may begin
+    boundary[0] = std::numeric_limits<int>::min();
+    boundary[n] = std::numeric_limits<int>::max();
+    for (size_t i = 1; i < n; ++i) {
+        if (!columns[i].flushRight)
+            boundary[i] = anchor[i];
+        else if (columns[i - 1].flushRight)
+            boundary[i] = anchor[i - 1] + ColumnGap;
+        else
+            boundary[i] = std::max((anchor[i - 1] + anchor[i]) / 2, columns[i].rect.left());
+    }
+    for (size_t i = 0; i < n; ++i) {
+        TabColumn& col = columns[i];
+        const int lo = col.flushRight ? std::max(boundary[i], std::numeric_limits<int>::min() / 2) : col.rect.left();
+        const int next = i + 1 < n ? boundary[i + 1] - ColumnGap : std::numeric_limits<int>::max();
+        const int right = col.flushRight ? std::min(anchor[i], next) : next;
+        if (col.rect.left() >= lo && col.rect.left() + col.rect.width() <= right)
+            continue;
+        const int room = std::max(0, right - lo);
+        col.text = fm.elidedText(col.text, Qt::ElideRight, room);
+        const int width = fm.horizontalAdvance(col.text);
+        col.rect = QRect(col.flushRight ? right - width : col.rect.left(), col.rect.top(), width, col.rect.height());
+    }
     return columns;
 }
 
@@ -95,4 +152,16 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     for (const TabColumn& col : m_list->layoutRow(text, opt.rect))
         painter->drawText(col.rect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, col.text);
     painter->restore();
+}
+
+QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    const std::vector<TabColumn> columns =
+        m_list->layoutRow(index.data(Qt::DisplayRole).toString(), QRect(0, 0, 1 << 20, size.height()));
+    int right = 0;
+    for (const TabColumn& col : columns)
+        right = std::max(right, col.rect.left() + col.rect.width());
+    size.setWidth(right + TabListBox::TextMargin);
+    return size;
 }

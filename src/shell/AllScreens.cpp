@@ -5,6 +5,7 @@
 #include "contracts/ContractScreens.h"
 #include "contracts/DraftScreens.h"
 #include "contracts/NegotiationScreens.h"
+#include "newspaper/NewspaperScreens.h"
 #include "playoffs/PlayoffScreens.h"
 #include "engine/EngineSteps.h"
 #include "season/SeasonScreens.h"
@@ -39,6 +40,7 @@ void RegisterAllScreens()
     RegisterSeasonScreens();
     RegisterStandingsScreens();
     RegisterContractScreens();
+    RegisterNewspaperScreens();
     RegisterPlayoffScreens();
     RegisterTradeScreens();
     RegisterColumnSteps();

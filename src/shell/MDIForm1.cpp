@@ -482,6 +482,18 @@ void MDIForm1::mnuResponsabilites_Click() { menuScreen(QStringLiteral("frmRespon
 
 void MDIForm1::openCalendarPage(const QString& page)
 {
+    // A league without a web site (the demo league, one played offline) has no calendar pages:
+    // say so rather than offer a connection that leads nowhere.
+    bool noSite = false;
+    guarded(QStringLiteral("Erreur Calendrier"), [&noSite] {
+        OpenLeagueQuery(QStringLiteral("SELECT * FROM tblMultiLeagueInfos"));
+        noSite = Run.MainRecordset.RecordCount() == 0 || Run.MainRecordset["Site"].toString().trimmed().isEmpty();
+    });
+    if (noSite) {
+        MsgBox(QStringLiteral("Cette ligue n'a pas de site Web : son calendrier ne peut pas être consulté."),
+               MsgButtons::OK, QStringLiteral("Calendrier"), MsgIcon::Information);
+        return;
+    }
     const MsgAnswer answer = MsgBox(
         QStringLiteral("Pour consulter le calendrier, le jeu se connectera à internet. Êtes-vous sûr de vouloir continuer ?"),
         MsgButtons::YesNo, QStringLiteral("Confirmation Calendrier"), MsgIcon::None);

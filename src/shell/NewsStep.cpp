@@ -365,6 +365,7 @@ NewsPageStep RegisterNewsPageStep(const QString& name, NewsPageStep step)
 
 bool IsNewsPageStepRegistered(const QString& name) { return newsStepSteps().count(name) > 0; }
 
+
 const QStringList& NewsPageStepNames()
 {
     static const QStringList names{NewsPageSteps::WriteAllStarArticle, NewsPageSteps::WritePage1LocalNews, NewsPageSteps::WritePage2LeagueNews,

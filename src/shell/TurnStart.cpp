@@ -42,6 +42,10 @@ void waitFor(const QString& name, bool clearScreenOpen = false)
 
 void allStarGamePage()
 {
+    // A league without a web site has no summary page to offer.
+    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblMultiLeagueInfos"));
+    if (Run.MainRecordset.RecordCount() == 0 || Run.MainRecordset["Site"].toString().trimmed().isEmpty())
+        return;
     const auto answer = MsgBox(
         "Voulez-vous voir le résumé du match des étoiles ? Pour se faire, le jeu devra se connecter à Internet",
         MsgButtons::YesNo, "Boxscore Match des Étoile");

@@ -6,6 +6,8 @@
 #include "platform/Recordset.h"
 #include "stats/StatsQuery.h"
 
+#include <cmath>
+
 QString FightersDefaultQuery(int round)
 {
     return round < 8 ? QStringLiteral("Select * From tblJoueurs Order By Bagarre Desc")
@@ -27,13 +29,25 @@ const QStringList& FighterHeadingQueries()
     return queries;
 }
 
+namespace {
+// The average fight length to a tenth of a second: a stored third of a second would otherwise
+// print eight digits and run into the next column. Whole seconds show without decimals.
+QString fightersAverageSeconds(const Value& v)
+{
+    const double tenths = std::round(double(v.toFloat()) * 10.0);
+    if (std::fmod(tenths, 10.0) == 0.0)
+        return QString::number(static_cast<qint64>(tenths / 10.0));
+    return QString::number(tenths / 10.0, 'f', 1);
+}
+}  // namespace
+
 QString FighterLine(const Recordset& rs)
 {
     QStringList f;
     f << rs["Nom"].toString();
     for (const char* s : {"CurFights", "CurFightsWin", "CurFightsLoss", "CurFightsTie"})
         f << PlainFigure(rs[s]);
-    f << PlainFigure(rs["CurFightsAverage"]) + QStringLiteral(" sec.") << PlainFigure(rs["CurHits"])
+    f << fightersAverageSeconds(rs["CurFightsAverage"]) + QStringLiteral(" sec.") << PlainFigure(rs["CurHits"])
       << PlainFigure(rs["CurTarrockRating"]);
     return f.join(QLatin1Char('\t'));
 }

@@ -2,6 +2,8 @@
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "newspaper/NewsHelpers.h"
+#include "newspaper/NewsQueue.h"
 #include "platform/Random.h"
 
 #include <algorithm>
@@ -289,19 +291,5 @@ void QueueReturnNews(const QString& returning, const QString& dressed, bool skat
         formB = RoundHalfEven(double(Rnd())) != 0.0;
     const QString article = ReturnArticle(returning, stats, dressed, Run.CurrentRound, formB);
 
-    OpenLeagueQuery2(QStringLiteral("Select * From tblHeadlinesAction Where Headline = 'None'"));
-    Recordset& q = Run.SecondRecordset;
-    if (q.RecordCount() > 0) {
-        q.MoveFirst();
-        q.Edit();
-    } else {
-        q.AddNew();
-    }
-    q.Set(QStringLiteral("Page"), 1);
-    q.Set(QStringLiteral("Headline"), headline);
-    q.Set(QStringLiteral("Article"), article);
-    q.Set(QStringLiteral("Priority"), 7);
-    q.Set(QStringLiteral("Picture"), Run.AppFolder + QStringLiteral("\\Images\\Joueurs\\") + returning
-                                         + QStringLiteral(".jpg"));
-    q.Update();
+    QueueActionArticle(1, {headline, article, NewsPlayerPicture(returning), 7});
 }

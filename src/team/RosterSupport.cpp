@@ -66,9 +66,12 @@ void PlaceHeadLabels(TabListBox* list, const std::vector<HeadLabel*>& labels, co
         right[n - 1] = left[n - 1] + 40;
     const QPoint origin = list->geometry().topLeft();
     for (int k = 0; k < n; ++k) {
-        const int x = origin.x() + TabListBox::TextMargin + list->dluToPixels(left[k]);
+        const int x = list->stopX(left[k]);
         const int w = std::max(4, list->dluToPixels(right[k] - left[k]));
         labels[k]->setGeometry(x, origin.y() - height, w, height);
+        // A title stands over its values: flush right over a right-aligned column.
+        const bool flushRight = k > 0 && k - 1 < static_cast<int>(stops.size()) && stops[size_t(k - 1)] < 0;
+        labels[k]->setAlignment((flushRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         labels[k]->raise();
     }
 }

@@ -114,7 +114,7 @@ void frmTrios::buildControls()
                                     &Label31, &Label32, &Label33, &Label34};
     for (size_t i = 0; i < headers.size(); ++i) {
         const int dlu = i == 0 ? 0 : stops[i + 2];
-        const int x = List1->x() + List1->frameWidth() + TabListBox::TextMargin + List1->dluToPixels(dlu);
+        const int x = List1->stopX(dlu);
         const QString caption = i == 0 ? QStringLiteral("Pos") : DesignHeaderCaptions().at(static_cast<int>(i - 1));
         QLabel* header = makeLabel(this, ListHeaders()[i].label, caption, QRect(x, 40, 34, 20));
         header->setCursor(Qt::PointingHandCursor);

@@ -2,6 +2,7 @@
 
 #include "shell/ScreenRegistry.h"
 #include "trades/frmCoinDG.h"
+#include "trades/frmLoterie.h"
 #include "trades/frmTrade.h"
 #include "trades/frmTradeDeadline.h"
 #include "trades/frmTradeHistory.h"
@@ -14,4 +15,6 @@ void RegisterTradeScreens()
     RegisterScreen(QStringLiteral("frmTradeDeadline"), [] { return new frmTradeDeadline; });
     RegisterScreen(QStringLiteral("frmTradeHistory"), [] { return new frmTradeHistory; });
     RegisterScreen(QStringLiteral("frmTradeOffer"), [] { return new frmTradeOffer; });
+    RegisterScreen(QStringLiteral("frmLoterie"), [] { return new frmLoterie; });
+    RegisterScreen(QStringLiteral("frmLoterieDraft"), [] { return new frmLoterieDraft; });
 }

@@ -15,9 +15,12 @@
 #include "trades/TradeExecution.h"
 
 #include <QCloseEvent>
+#include <cstdlib>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QStyle>
 #include <QIcon>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -27,6 +30,20 @@ const QString frmTradeCaption = QStringLiteral("Proposer des échanges");
 const std::vector<int> frmTradeStops{35, -100, -130, -183, -203, -220, -241, -261, -278};
 
 QRect frmTradeTwips(int x, int y, int w, int h) { return QRect(x / 15, y / 15, w / 15, h / 15); }
+
+// The stops are in dialog units of the list's own font: with a font too wide for the list, the last
+// figures and their headers would fall past its right edge. The font shrinks until the last stop
+// fits beside the scroll bar.
+void frmTradeFitStops(TabListBox* list)
+{
+    const int room = list->width() - 2 * list->frameWidth() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                     - TabListBox::TextMargin - 2;
+    const int last = std::abs(frmTradeStops.back());
+    QFont font = list->font();
+    while (font.pointSizeF() > 5.0 && TabListBox::dluToPixels(last, font) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    list->setFont(font);
+}
 }  // namespace
 
 frmTrade::frmTrade(QWidget* parent) : QWidget(parent)
@@ -52,10 +69,13 @@ frmTrade::frmTrade(QWidget* parent) : QWidget(parent)
         auto* l = new TabListBox(this);
         l->setObjectName(QLatin1String(name));
         l->setGeometry(frmTradeTwips(x, 840, 4920, 2400));
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         return l;
     };
     List1 = list("List1", 240);
     List2 = list("List2", 5760);
+    frmTradeFitStops(List1);
+    frmTradeFitStops(List2);
 
     HeadLabel** heads1[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
     HeadLabel** heads2[] = {&Label12, &Label11, &Label10, &Label9, &Label8, &Label7};
@@ -153,6 +173,10 @@ void frmTrade::InitForm()
         Combo1_Click();
     };
     Combo1->setVisible(true);
+    // The button's words follow what it does: it quits in the offer mode, resets otherwise.
+    Command2->setText(Run.TradeMode == QLatin1String("Normal") || Run.TradeMode == QLatin1String("FindPlayer")
+                          ? QStringLiteral("REINITIALISER")
+                          : QStringLiteral("QUITTER"));
     if (Run.TradeMode == QLatin1String("FindPlayer")) {
         selectClub(Run.TargetTeam);
         m_places[1][0] = Run.PlayerName;
@@ -257,7 +281,7 @@ void frmTrade::fillList(int side)
     HeadLabel* heads2[] = {Label12, Label11, Label10, Label9, Label8, Label7};
     HeadLabel** heads = side == 1 ? heads1 : heads2;
     for (int k = 0; k < 6; ++k) {
-        const int right = list->x() + TabListBox::TextMargin + list->dluToPixels(-frmTradeStops[static_cast<size_t>(3 + k)]);
+        const int right = list->stopX(-frmTradeStops[static_cast<size_t>(3 + k)]);
         heads[k]->setGeometry(right - 30, list->y() - 18, 30, 16);
     }
 }

@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPushButton>
 
 namespace {
@@ -25,6 +26,18 @@ struct frmTradeDeadlineBlock {
     int firstLogo, secondLogo, firstLabel, secondLabel;
 };
 const frmTradeDeadlineBlock frmTradeDeadlineBlocks[4] = {{2, 1, 1, 4}, {3, 4, 7, 10}, {5, 6, 13, 16}, {7, 8, 19, 22}};
+
+// A name, or a pick's 26 letters, in its label whole: where the face drawn is wider than the
+// intended one, the letters shrink until the text fits rather than losing both its ends.
+void frmTradeDeadlineSetName(QLabel* label, const QString& text)
+{
+    QFont font = label->font();
+    font.setPointSizeF(9.75);
+    while (font.pointSizeF() > 6.0 && QFontMetrics(font).horizontalAdvance(text) > label->width() - 2)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
+    label->setText(text);
+}
 }  // namespace
 
 frmTradeDeadline::frmTradeDeadline(QWidget* parent) : QWidget(parent)
@@ -34,7 +47,8 @@ frmTradeDeadline::frmTradeDeadline(QWidget* parent) : QWidget(parent)
     setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
     setFixedSize(9645 / 15, 7575 / 15);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("frmTradeDeadline { background-color: white; }"));
+    // Dark under the background picture: without it the white names must still read.
+    setStyleSheet(QStringLiteral("frmTradeDeadline { background-color: rgb(20,40,80); }"));
 
     Background = new PictureBox(this);
     Background->setObjectName(QStringLiteral("Background"));
@@ -147,9 +161,9 @@ void frmTradeDeadline::UpdateTradeInterface(int count)
         for (int j = 0; j < 3; ++j) {
             OfferPlaceLabel* first = Label[static_cast<size_t>(b.firstLabel - 1 + j)];
             OfferPlaceLabel* second = Label[static_cast<size_t>(b.secondLabel - 1 + j)];
-            first->setText(t.receivedA.value(j));
+            frmTradeDeadlineSetName(first, t.receivedA.value(j));
             first->setVisible(j < t.receivedA.size());
-            second->setText(t.receivedB.value(j));
+            frmTradeDeadlineSetName(second, t.receivedB.value(j));
             second->setVisible(j < t.receivedB.size());
         }
     }

@@ -36,6 +36,9 @@ frmTradeHistory::frmTradeHistory(QWidget* parent) : QWidget(parent)
     setWindowTitle(frmTradeHistoryCaption);
     setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
     setFixedSize(9885 / 15, 9795 / 15);
+    // Dark under the background picture: without it the white panel texts must still read.
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("frmTradeHistory { background-color: rgb(20,40,80); }"));
 
     Background = new PictureBox(this);
     Background->setObjectName(QStringLiteral("Background"));

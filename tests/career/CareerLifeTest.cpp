@@ -272,8 +272,6 @@ TEST_F(LifeEventTest, MoodEventsClampAndEmptyPoolsMakeNoEvent)
 
 TEST_F(LifeEventTest, AChoiceEventOnlyOpensTheChoiceWindow)
 {
-    // The catalogue's choice flag, where a league file carries it.
-    lg.db().Exec("ALTER TABLE tblEvents ADD COLUMN Choice INTEGER DEFAULT 0");
     lg.AddSkater("Subban", "Montreal", "D", {{"LineNormal", 4}});
     lg.AddSkater("Markov", "Montreal", "D", {{"LineNormal", 5}});
     lg.Insert("tblEvents", {{"Type", "Emotion"}, {"Position", "D"}, {"MoodAffect", 1}, {"Choice", 1},

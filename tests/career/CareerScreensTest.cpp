@@ -374,3 +374,50 @@ TEST_F(GMOfficeTest, BothOfficesAreOnTheMenusAndOpenFromThem)
     EXPECT_TRUE(!office || !office->isVisible());
     EXPECT_NE(FindLoadedScreen("frmBureauPrez"), nullptr);
 }
+
+#include "career/frmDestineeOff.h"
+#include "support/ScriptedRandom.h"
+
+namespace {
+// Pixels of the rectangle that differ from the screen's plain window colour: a heading drawn there.
+int careerScreensInk(QWidget* screen, const QRect& area)
+{
+    const QImage image = screen->grab().toImage();
+    const QRgb plain = screen->palette().window().color().rgb();
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ink += image.pixel(x, y) != plain ? 1 : 0;
+    return ink;
+}
+}  // namespace
+
+// The offices name what they show (bars, career columns), and the screens that write their names in
+// white give them a dark ground to stand on.
+TEST_F(GMOfficeTest, HeadingsAreDrawnAndWhiteNamesStandOnADarkGround)
+{
+    lg.Insert("tblMultiGM", {{"Equipe", "Montreal"}, {"Match", 10}, {"V", 5}});
+    {
+        frmAttribDG office;
+        office.show();
+        const QLabel* name = office.Label8;
+        EXPECT_GT(careerScreensInk(&office, QRect(4, name->y(), name->x() - 8, 14)), 20) << "Nom du DG:";
+        EXPECT_GT(careerScreensInk(&office, QRect(4, office.Popularite.box->y(), office.Popularite.box->x() - 8, 14)), 20)
+            << "Popularité:";
+        const QLabel* games = office.Label26;
+        EXPECT_GT(careerScreensInk(&office, QRect(games->x(), games->y() - 22, 40, 16)), 20) << "Match";
+        office.close();
+    }
+    {
+        frmBureauPrez president;
+        president.show();
+        const QWidget* bar = president.Popu.box;
+        EXPECT_GT(careerScreensInk(&president, QRect(bar->x(), bar->y() - 20, 120, 16)), 20) << "Confiance des spectateurs";
+        president.close();
+    }
+    frmAllStarSelect allStars;
+    EXPECT_LT(allStars.grab().toImage().pixelColor(2, 2).lightness(), 100);
+    ScriptedRandom draws{0.1f, 0.2f, 0.3f, 0.4f};
+    frmDestineeOff offers;
+    EXPECT_LT(offers.grab().toImage().pixelColor(2, 2).lightness(), 100);
+}

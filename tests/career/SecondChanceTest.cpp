@@ -7,6 +7,7 @@
 #include "shell/ShellServices.h"
 #include "shell/ShellTestSupport.h"
 #include "support/RecordingAudio.h"
+#include "shell/ScreenRegistry.h"
 #include "support/ScriptedRandom.h"
 
 #include <QPushButton>
@@ -139,7 +140,10 @@ TEST_F(SecondChanceTest, PreseasonFillsTheCampPlanAndAMissingCaptainIsPassedOver
 TEST_F(SecondChanceTest, ScreenTakesTheFirstOfferAndAcceptsOnce)
 {
     RecordedSteps steps;
+    // The offers' draws, then the music of the newspaper that opens on the new club.
     ScriptedRandom draws{0.0f, 0.0f, 0.0f, 0.0f};
+    if (IsScreenRegistered(QStringLiteral("frmJournal")))
+        draws.push({0.0f});
     auto* screen = new frmDestineeOff;
     ShowAtTopLeft(screen);
     const QString first = screen->Labels[0]->text();

@@ -148,6 +148,40 @@ TEST(DemoLeague, StandingsAndStatisticsAddUpWithTheGamesPlayed)
     }
 }
 
+TEST(DemoLeague, HonoursOfEachWeekPlayedAndOfEachMonthOverAndNoSite)
+{
+    struct Case { int week; int weeks; QStringList months; } cases[] = {
+        {7, 0, {}},                                                      // camp only: no honour yet
+        {20, 12, {"Septembre"}},                                         // weeks 8 to 19, up to 22 October
+        {47, 39, {"Septembre", "Octobre", "Novembre"}},                  // up to 17 December
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.week);
+        QTemporaryDir dir;
+        auto db = Make(Options(dir.path(), c.week));
+        EXPECT_EQ(db->Scalar("SELECT Site FROM tblMultiLeagueInfos").toString(), "");
+        EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblJoueurSemMois WHERE Type = 'Semaine' AND Description = 'Offensif'"
+                           " AND Nom IN (SELECT Nom FROM tblJoueurs)"), c.weeks);
+        EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblJoueurSemMois WHERE Type = 'Semaine' AND Description = 'Defensif'"
+                           " AND Nom IN (SELECT Nom FROM tblGardiens)"), c.weeks);
+        EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblJoueurSemMois WHERE Semaine <> 0 OR Annee <> 2012"), 0);
+        for (const char* kind : {"Offensif", "Defensif"}) {
+            QStringList months;
+            Recordset rs = db->Query("SELECT Mois FROM tblJoueurSemMois WHERE Type = 'Mois' AND Description = ? ORDER BY NoAuto", {kind});
+            for (; !rs.IsEOF(); rs.MoveNext())
+                months << rs["Mois"].toString();
+            EXPECT_EQ(months, c.months) << kind;
+        }
+        EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblJoueurSemMois WHERE Type = 'MoisRecrue' AND Nom IN "
+                           "(SELECT Nom FROM tblJoueurs WHERE Experience = 0 UNION SELECT Nom FROM tblGardiens WHERE Experience = 0)"),
+                  c.months.size());
+        // Week 20's honours are those of its own month, newest last.
+        if (c.week == 20)
+            EXPECT_EQ(db->Scalar("SELECT Mois FROM tblJoueurSemMois WHERE Type = 'Semaine' ORDER BY NoAuto DESC LIMIT 1").toString(),
+                      "Octobre");
+    }
+}
+
 TEST(DemoLeague, EveryClubCanDressALineUpWithinTheCap)
 {
     QTemporaryDir dir;

@@ -231,6 +231,7 @@ const FieldGroup kExpected[] = {
     {"tblEvents", 'K', "NoAuto"},
     {"tblEvents", 'T', "Type, Event, Content, Headline, Effect, Position, Sound"},
     {"tblEvents", 'I', "MoodAffect"},
+    {"tblEvents", 'B', "Choice"},
     {"tblLoggedEvents", 'K', "NoAuto"},
     {"tblLoggedEvents", 'T', "Team, EventType, Event"},
 

@@ -71,6 +71,16 @@ TEST_F(ComputerContractsTest, ProspectsSignAreReleasedOrLoseASeason)
     EXPECT_EQ(league.Get("tblJoueurs", "Equipe", "Nom = 'E.User'").toString(), "Prospect Boston");
 }
 
+TEST_F(ComputerContractsTest, AProspectPassThatFailsHalfwayLeavesEveryRightAsItWas)
+{
+    league.AddSkater("A.Trois", "Prospect Calgary", "C", {{"Overall", 40}, {"ProspectTime", 3}});
+    league.AddSkater("B.Trois", "Prospect Dallas", "C", {{"Overall", 40}, {"ProspectTime", 3}});
+    league.db().Exec("CREATE TRIGGER prospectsFail BEFORE UPDATE ON tblJoueurs WHEN OLD.Equipe = 'Prospect Dallas' "
+                     "BEGIN SELECT RAISE(ABORT, 'panne'); END");
+    EXPECT_THROW(DecideCpuProspects(), DbError);
+    EXPECT_EQ(league.Count("tblJoueurs", "ProspectTime = 3"), 2);
+}
+
 TEST_F(ComputerContractsTest, FreeAgentsAboveFiftyFiveSignTheBestFirst)
 {
     for (int k = 1; k <= 5; ++k)

@@ -50,6 +50,19 @@ TEST(ComputeTeamNeeds, TotalsCountTheBestAtEachPosition)
     EXPECT_EQ(league.Get("tblGMNeeds", "GRank", "Equipe = 'Boston'").toInt(), 1);
 }
 
+TEST(ComputeTeamNeeds, AFailureHalfwayLeavesEveryClubsTotalsAsTheyWere)
+{
+    TestLeague league;
+    ::Run.UserTeam = "Boston";
+    for (const char* club : {"Boston", "Calgary", "Dallas"})
+        league.Insert("tblGMNeeds", {{"Equipe", club}, {"CTotal", 7}});
+    league.AddSkater("C.Calgary", "Calgary", "C", {{"Overall", 61}});
+    league.db().Exec("CREATE TRIGGER needsFail BEFORE UPDATE ON tblGMNeeds WHEN NEW.Equipe = 'Dallas' "
+                     "BEGIN SELECT RAISE(ABORT, 'panne'); END");
+    EXPECT_THROW(ComputeTeamNeeds(), DbError);
+    EXPECT_EQ(league.Count("tblGMNeeds", "CTotal = 7"), 3);
+}
+
 TEST(TradeValueTotal, Bands)
 {
     TestLeague league;

@@ -135,6 +135,20 @@ TEST_F(WaiverDecisionTest, ThePassClearsEveryBallotAndConsidersGoaliesOfClubsOfF
     EXPECT_EQ(league.Count("tblHeadlinesAction", "Headline LIKE 'G.Edm%'"), 0);
 }
 
+TEST_F(WaiverDecisionTest, APassThatFailsHalfwayLeavesEveryPlayerAsHeWas)
+{
+    league.AddSkater("A.Las", "Calgary", "C", {{"TiredNego", 2}});
+    league.AddSkater("B.Ballot", "Calgary", "C", {{"Ballot", true}, {"Salaire", 4000001.0}, {"OverallTrade", 10}, {"Overall", 10}});
+    league.AddSkater("C.Las", "Dallas", "C", {{"TiredNego", 3}});
+    // The news item of the waiver decision cannot be written.
+    league.db().Exec("CREATE TRIGGER waiverNewsFails BEFORE INSERT ON tblHeadlinesAction BEGIN SELECT RAISE(ABORT, 'panne'); END");
+    ScriptedRandom random{RollOf(100)};
+    EXPECT_THROW(ProcessWaivers(), DbError);
+    EXPECT_EQ(league.Get("tblJoueurs", "TiredNego", "Nom = 'A.Las'").toInt(), 2);
+    EXPECT_EQ(league.Get("tblJoueurs", "TiredNego", "Nom = 'C.Las'").toInt(), 3);
+    EXPECT_TRUE(league.Get("tblJoueurs", "Ballot", "Nom = 'B.Ballot'").toBool());
+}
+
 TEST_F(WaiverDecisionTest, PlacementsByTheComputerManagers)
 {
     league.SetSettings({{"BallotCPU", 20}});

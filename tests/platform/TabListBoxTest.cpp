@@ -25,11 +25,44 @@ protected:
     int origin = 0;
 };
 
-TEST_F(TabListBoxTest, DialogUnitsAreAQuarterOfTheAverageCharacterWidth)
+TEST_F(TabListBoxTest, DialogUnitsAreAQuarterOfTheMeanLetterWidth)
 {
-    const double avg = QFontMetricsF(list.font()).averageCharWidth();
-    EXPECT_EQ(list.dluToPixels(100), qRound(100 * avg / 4));
+    // The character width is half the width of 26 letters of the 52, rounded to a whole pixel:
+    // the font's declared average character width is narrower and would crowd the columns.
+    const QString letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    const int lettersWidth = qRound(QFontMetricsF(list.font()).horizontalAdvance(letters));
+    const int charWidth = (lettersWidth / 26 + 1) / 2;
+    EXPECT_GT(charWidth, QFontMetricsF(list.font()).averageCharWidth());
+    EXPECT_EQ(list.dluToPixels(100), charWidth * 25);
+    EXPECT_EQ(list.dluToPixels(6), qRound(6 * charWidth / 4.0));
     EXPECT_EQ(list.dluToPixels(0), 0);
+    // The conversion follows the list's font, and a title can take its place from the same stop.
+    QFont small("DejaVu Sans");
+    small.setPointSizeF(8.25);
+    EXPECT_LT(TabListBox::dluToPixels(100, small), list.dluToPixels(100));
+    list.move(30, 40);
+    EXPECT_EQ(list.stopX(35), 30 + list.contentsRect().left() + TabListBox::TextMargin + list.dluToPixels(35));
+}
+
+TEST_F(TabListBoxTest, AValueThatWouldRunIntoTheNextColumnIsCutShort)
+{
+    list.clear();
+    list.setTabStops({20, 40, -90, -100});
+    list.addItem("5' 10\t185 lbs\tun nom beaucoup trop long\t36.6666666 sec.\t7");
+    const std::vector<TabColumn> cols = list.columnRects(0);
+    ASSERT_EQ(cols.size(), 5u);
+    for (size_t i = 1; i < cols.size(); ++i)
+        EXPECT_GE(cols[i].rect.left() - (cols[i - 1].rect.left() + cols[i - 1].rect.width()), TabListBox::ColumnGap) << i;
+    // A left-aligned text gives way to the column after it and ends with an ellipsis.
+    EXPECT_EQ(cols[1].rect.left(), origin + list.dluToPixels(20));
+    EXPECT_TRUE(cols[2].text.endsWith(QChar(0x2026))) << cols[2].text.toStdString();
+    // A right-aligned figure still ends on its stop; one reaching back over the text before it
+    // keeps the nearer half of the room between the two stops.
+    EXPECT_EQ(cols[3].rect.left() + cols[3].rect.width(), origin + list.dluToPixels(90));
+    EXPECT_GE(cols[3].rect.left(), origin + (list.dluToPixels(40) + list.dluToPixels(90)) / 2);
+    EXPECT_TRUE(cols[3].text.endsWith(QChar(0x2026))) << cols[3].text.toStdString();
+    EXPECT_EQ(cols[4].text, "7");
+    EXPECT_EQ(cols[4].rect.left() + cols[4].rect.width(), origin + list.dluToPixels(100));
 }
 
 TEST_F(TabListBoxTest, ColumnsStandAtTheirStopsAndNegativeStopsEndFlushRightThere)
@@ -89,3 +122,13 @@ TEST_F(TabListBoxTest, TheDrawnRowEndsAtTheRightAlignedStop)
 }
 
 }  // namespace
+
+TEST(TabListBoxFont, AListWithoutAFontOfItsOwnHasTheCharacterWidthItsStopsWereLaidOutFor)
+{
+    TabListBox list;
+    EXPECT_DOUBLE_EQ(list.font().pointSizeF(), TabListBox::DefaultPointSize);
+    // Six pixels a character: a stop at 400 dialog units falls 600 pixels in.
+    EXPECT_EQ(list.dluToPixels(400), 600);
+    // The height "5' 11\"" fits the twenty dialog units the lines screen gives it.
+    EXPECT_LE(QFontMetrics(list.font()).horizontalAdvance("5' 11\""), list.dluToPixels(20) - TabListBox::ColumnGap);
+}

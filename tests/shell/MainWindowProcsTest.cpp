@@ -5,11 +5,15 @@
 #include "shell/MainWindowProcs.h"
 #include "shell/ShellScreens.h"
 #include "shell/ScreenRegistry.h"
+#include "shell/ShellServices.h"
+#include "data/RunState.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -159,6 +163,22 @@ TEST(FantasyDraft, EveryoneBecomesAFreeAgentWithProspectsRepricedFirst)
     league.AddSkater("Vétéran", "Boston", "D");
     league.AddSkater("Prospecteur", "Prospecteurs", "D");
     league.Insert("tblCoach", {{"Nom", "Coach"}, {"Equipe", "Calgary"}});
+    // The real initial-draft lottery opens under the wait; its button lets the reset return.
+    RegisterAllScreens();
+    ASSERT_TRUE(IsScreenRegistered("frmLoterieDraft"));
+    bool lotteryShown = false;
+    auto* answer = new QTimer();
+    answer->setInterval(10);
+    QObject::connect(answer, &QTimer::timeout, [answer, &lotteryShown] {
+        QWidget* lottery = FindLoadedScreen("frmLoterieDraft");
+        if (!lottery || !lottery->isVisible())
+            return;
+        answer->stop();
+        answer->deleteLater();
+        lotteryShown = true;
+        lottery->findChild<QPushButton*>("Command1")->click();
+    });
+    answer->start();
     QString seenByReprice;
     ResetToFantasyDraft([&] {
         seenByReprice = league.Get("tblJoueurs", "Equipe", "Nom = ?", {"Espoir Un"}).toString() + "/"
@@ -170,6 +190,8 @@ TEST(FantasyDraft, EveryoneBecomesAFreeAgentWithProspectsRepricedFirst)
     EXPECT_EQ(league.Count("tblJoueurs", "Equipe <> 'FA'") + league.Count("tblGardiens", "Equipe <> 'FA'")
                   + league.Count("tblCoach", "Equipe <> 'FA'"),
               0);
+    EXPECT_TRUE(lotteryShown);
+    EXPECT_FALSE(::Run.WaitFlag);
 }
 
 }  // namespace

@@ -341,6 +341,13 @@ TEST_F(MenusTest, CalendarLinksAskFirstAndOpenOnlyWebAddresses)
     form->mnuCalendPreTeam_Click();
     EXPECT_EQ(opened.size(), 2u);
 
+    // A league without a site says so plainly and asks nothing about connecting.
+    league.SetLeagueInfos({{"Site", ""}});
+    run.dialogs.expectBox(MsgAnswer::OK, "Calendrier",
+                          "Cette ligue n'a pas de site Web : son calendrier ne peut pas être consulté.");
+    form->mnuCalendPreComp_Click();
+    EXPECT_EQ(opened.size(), 2u);
+
     // The open screen stays, and the question shows no icon.
     EXPECT_EQ(openScreen(), "frmBlesse");
     EXPECT_EQ(run.dialogs.shown().front().buttons, MsgButtons::YesNo);

@@ -258,8 +258,7 @@ TEST(NewsStepRegistry, ListsThePageStepsNotBuiltYet)
 {
     RegisterAllScreens();
     EXPECT_EQ(MissingNewsPageSteps(),
-              (QStringList{"WritePage1LocalNews", "WritePage2LeagueNews", "RebasePage3Pictures", "WritePreseasonPage3",
-                           "RebasePage5Pictures"}));
+              (QStringList{}));
 }
 
 TEST(NewsStepOrdinaryTurn, AFailingStepLeavesItsPageAndTheOthersStillRun)

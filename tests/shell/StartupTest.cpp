@@ -5,6 +5,8 @@
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/AnimatedPicture.h"
+#include "newspaper/NewspaperScreens.h"
+#include "newspaper/frmCover.h"
 #include "shell/MDIForm1.h"
 #include "shell/frmDepart.h"
 #include "shell/frmLoad.h"
@@ -302,11 +304,21 @@ TEST_F(StartupTest, FromTheLoadStepToTheDeskWithItsMenus)
         });
         QTest::mouseClick(depart->Command5, Qt::LeftButton);
     });
+    // The turn start ends on the newspaper's cover, whose hot area opens the paper.
+    RegisterNewspaperScreens();
+    bool coverShown = false;
+    whenReady([] { return FindLoadedScreen("frmCover") != nullptr; }, [&] {
+        auto* cover = qobject_cast<frmCover*>(FindLoadedScreen("frmCover"));
+        coverShown = ::Run.WaitFlag;
+        QTest::mouseClick(cover->Label9, Qt::LeftButton);
+    });
 
     desk.MDIForm_Load();
 
     EXPECT_FALSE(run.ended);
     EXPECT_TRUE(startScreenShown);
+    EXPECT_TRUE(coverShown);
+    EXPECT_NE(FindLoadedScreen("frmJournal"), nullptr);
     EXPECT_TRUE(splashShown);
     EXPECT_TRUE(busyDuringSplash);
     EXPECT_TRUE(menusHiddenDuringSplash);
@@ -331,12 +343,13 @@ TEST_F(StartupTest, FromTheLoadStepToTheDeskWithItsMenus)
     EXPECT_TRUE(desk.findChild<QAction*>("mnuTrade")->isVisible());
 
     // Start screen music, then the splash's, each stopped as its screen goes; the turn start
-    // stops the music once more before it opens the newspaper.
+    // stops the music once more before it opens the newspaper, and the paper once more as it opens.
     using E = RecordingAudio::Event;
     const auto file = [&](const char* name) { return league.path(QStringLiteral("Musique/%1.mp3").arg(name)); };
     const std::vector<E> expected{{RecordingAudio::Verb::Play, AudioChannel::Music, file("Depart")},
                                   {RecordingAudio::Verb::Stop, AudioChannel::Music, file("Depart")},
                                   {RecordingAudio::Verb::Play, AudioChannel::Music, file("Load")},
+                                  {RecordingAudio::Verb::Stop, AudioChannel::Music, file("Load")},
                                   {RecordingAudio::Verb::Stop, AudioChannel::Music, file("Load")},
                                   {RecordingAudio::Verb::Stop, AudioChannel::Music, file("Load")},
                                   {RecordingAudio::Verb::Stop, AudioChannel::Music, file("Load")}};
@@ -389,7 +402,21 @@ TEST(DemoLeagueStart, TheDeskOpensADemoLeagueOnItsClub)
         whenReady([] { return FindLoadedScreen("frmAllStarSelect") != nullptr; }, [] {
             FindLoadedScreen("frmAllStarSelect")->findChild<QPushButton*>("Command2")->click();
         });
+        // The turn start ends on the newspaper's cover; its hot area opens the paper.
+        RegisterNewspaperScreens();
+        desk.resize(1100, 640);
+        desk.show();
+        bool coverShown = false;
+        whenReady([] { return FindLoadedScreen("frmCover") != nullptr; }, [&] {
+            coverShown = true;
+            saveShot(&desk, "news-cover-turn-start");
+            QTest::mouseClick(qobject_cast<frmCover*>(FindLoadedScreen("frmCover"))->Label9, Qt::LeftButton);
+        });
         desk.MDIForm_Load();
+        EXPECT_TRUE(coverShown);
+        ASSERT_NE(FindLoadedScreen("frmJournal"), nullptr);
+        QCoreApplication::processEvents();
+        saveShot(&desk, "news-journal-turn-start");
         EXPECT_FALSE(run.ended);
         EXPECT_EQ(::Run.UserTeam, "NY Igloos");
         EXPECT_EQ(::Run.NomLigue, options.leagueName);

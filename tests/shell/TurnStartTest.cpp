@@ -141,6 +141,13 @@ TEST_F(TurnStartTest, WeekFiftyNineOpensTheAllStarPageOnYes)
     boxes.expectBox(MsgAnswer::Yes, "Boxscore Match des Étoile");
     Start(59, true);
     EXPECT_EQ(opened.size(), 1);
+
+    // A league without a site (the demo league) is not asked about a page it does not have.
+    lg.SetLeagueInfos({{"Site", ""}});
+    const size_t asked = boxes.shown().size();
+    Start(59, true);
+    EXPECT_EQ(boxes.shown().size(), asked);
+    EXPECT_EQ(opened.size(), 1);
 }
 
 TEST_F(TurnStartTest, NoPopUpsInWeekOneNorOnASecondOpening)

@@ -1,3 +1,4 @@
+#include "ListInk.h"
 #include "TestLeague.h"
 
 #include "platform/PictureBox.h"
@@ -8,6 +9,7 @@
 #include "support/RecordingAudio.h"
 #include "team/RosterSupport.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -52,6 +54,16 @@ TEST_F(Fighters, LinesShowTheSeasonsFightsAndTheAverageInSeconds)
     EXPECT_EQ(lines[2], "Cogneur\t4\t3\t1\t0\t42 sec.\t120\t95");
 }
 
+TEST_F(Fighters, AFractionalAverageShowsToATenthOfASecond)
+{
+    league.AddSkater("Tiers", "Boston", "RW", {{"CurFights", 3}, {"CurFightsAverage", 110.0 / 3.0}});
+    league.AddSkater("Moitie", "Boston", "RW", {{"CurFights", 2}, {"CurFightsAverage", 20.25}});
+    const QStringList lines = FighterLines(FighterHeadingQueries()[0]);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[4].section('\t', 5, 5), "36.7 sec.");
+    EXPECT_EQ(lines[3].section('\t', 5, 5), "20.3 sec.");
+}
+
 TEST_F(Fighters, TheWeekChoosesTheFeaturedFighters)
 {
     struct Case { int round; QStringList featured; } cases[] = {{7, {"Brawler", "Cogneur"}}, {8, {"Cogneur", "Agile"}}};
@@ -93,6 +105,33 @@ TEST_F(Fighters, BoardSortsByItsHeadingsWhileTheChampionsStay)
         EXPECT_EQ(firstFields(board.List1), c.order) << c.heading;
         EXPECT_EQ(board.Label8->text(), "Cogneur, Montreal") << c.heading;
         EXPECT_EQ(board.Label11->text(), "Agile, FA") << c.heading;
+    }
+}
+
+TEST_F(Fighters, TheBoardsValuesStandUnderTheirTitles)
+{
+    ::Run.CurrentRound = 30;
+    league.AddSkater("Jean-Sébastien Bélanger", "Boston", "D",
+                     {{"CurTarrockRating", 120}, {"CurFights", 18}, {"CurFightsWin", 11}, {"CurFightsLoss", 5},
+                      {"CurFightsTie", 2}, {"CurFightsAverage", 110.0 / 3.0}, {"CurHits", 188}});
+    frmTarrock board;
+    board.show();
+    QApplication::processEvents();
+    ASSERT_EQ(board.List1->item(0)->text().section('\t', 0, 0), "Jean-Sébastien Bélanger");
+
+    const std::vector<InkSpan> ink = RenderedColumnInk(&board, board.List1, 0);
+    ASSERT_EQ(ink.size(), board.Headings.size());
+    for (size_t c = 0; c < ink.size(); ++c) {
+        const QRect span = SpanIn(&board, board.Headings[c]);
+        SCOPED_TRACE(board.Headings[c]->objectName().toStdString());
+        ASSERT_GE(ink[c].left, 0) << "no ink";
+        // The edge a value is aligned on stands under its title: the right one for the six
+        // right-aligned counts, the left one for the name and the rating.
+        const int edge = board.List1->columnRects(0)[c].flushRight ? ink[c].right : ink[c].left;
+        EXPECT_GE(edge, span.left()) << ink[c].left << ".." << ink[c].right;
+        EXPECT_LE(edge, span.right()) << ink[c].left << ".." << ink[c].right;
+        if (c > 0)
+            EXPECT_LT(ink[c - 1].right, ink[c].left);
     }
 }
 

@@ -9,6 +9,9 @@
 #include "trades/frmTradeHistory.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -182,6 +185,33 @@ TEST_F(TradeHistoryScreens, FourReceivedOrMoreShowFourPanelsAndTheDigitFour)
     EXPECT_EQ(screen.Background->file().section('/', -1), QStringLiteral("TradeHistory43.jpg"));
     EXPECT_TRUE(screen.Panels[3].name->isVisibleTo(&screen));
     EXPECT_FALSE(screen.Panels[7].name->isVisibleTo(&screen));
+}
+
+TEST_F(TradeHistoryScreens, DeadlineNamesAndPicksFitTheirLabelsWhole)
+{
+    RecordTrade({{"F.Bartholomew-Vanderberg", "Dallas", "Boston"}, {PickText(1, "Boston"), "Boston", "Dallas"}});
+    frmTradeDeadline screen;
+    for (int i : {0, 3}) {
+        const OfferPlaceLabel* label = screen.Label[static_cast<size_t>(i)];
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+    }
+    EXPECT_EQ(screen.Label[0]->text(), QStringLiteral("Choix au repêchage Ronde 1"));
+}
+
+TEST_F(TradeHistoryScreens, WhiteNamesReadOnTheScreenWhenTheBackgroundPictureIsMissing)
+{
+    Trades(1);
+    frmTradeDeadline deadline;
+    frmTradeHistory history;
+    for (QWidget* screen : std::initializer_list<QWidget*>{&deadline, &history}) {
+        SCOPED_TRACE(screen->objectName().toStdString());
+        screen->show();
+        QCoreApplication::processEvents();
+        // A spot of the window that no control covers, under the missing picture.
+        const QColor under = screen->grab().toImage().pixelColor(screen->width() - 4, screen->height() - 4);
+        EXPECT_LT(under.lightness(), 128) << under.name().toStdString();
+    }
 }
 
 TEST_F(TradeHistoryScreens, TheWeekScreensAndMenusFindTheirScreens)

@@ -17,6 +17,8 @@
 #include <QListWidget>
 
 #include <QComboBox>
+#include <QScrollBar>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -202,6 +204,7 @@ TEST_F(TradeScreen, FindPlayerAndOfferModesPreset)
     EXPECT_EQ(find->Combo1->currentText(), QStringLiteral("Dallas"));
     EXPECT_EQ(find->Places(1)[0], QStringLiteral("D. Dallas"));
     EXPECT_TRUE(find->Combo1->isVisibleTo(find.get()));
+    EXPECT_EQ(find->Command2->text(), QStringLiteral("REINITIALISER"));
     find.reset();
 
     ::Run.TradeMode = "Offer";
@@ -215,6 +218,8 @@ TEST_F(TradeScreen, FindPlayerAndOfferModesPreset)
     EXPECT_EQ(offer->Places(0), (OfferSide{"A. Boston", "", "", ""}));
     EXPECT_EQ(offer->Places(1), (OfferSide{"M. Un", "Choix au repêchage Ronde 3 (de Montreal).", "", ""}));
     EXPECT_TRUE(offer->Command2->property("Picture").toString().endsWith("ButtonTradeQuit.jpg"));
+    // Without its picture the quit button still says what it does.
+    EXPECT_EQ(offer->Command2->text(), QStringLiteral("QUITTER"));
     offer->Command2_Click();
     EXPECT_FALSE(::Run.WaitFlag);
 }
@@ -288,10 +293,38 @@ TEST_F(TradeScreen, OfferRefusalsComputerClubFirstThenIncompleteThenNoManager)
     EXPECT_TRUE(league.opened.isEmpty());
 }
 
+TEST_F(TradeScreen, FiguresAndTheirHeadersStayInsideTheLists)
+{
+    auto screen = Open();
+    screen->show();
+    QCoreApplication::processEvents();
+    for (int kind : {0, 1}) {
+        screen->Combo3->setCurrentIndex(kind);
+        SCOPED_TRACE(kind);
+        for (TabListBox* list : {screen->List1, screen->List2}) {
+            const int lastRight = TabListBox::TextMargin + list->dluToPixels(278);
+            EXPECT_LE(lastRight, list->viewport()->width());
+            EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+        }
+        EXPECT_LE(screen->Label6->geometry().right(), screen->List1->geometry().right());
+        EXPECT_LE(screen->Label7->geometry().right(), screen->List2->geometry().right());
+        EXPECT_GE(screen->Label7->geometry().left(), screen->List2->geometry().left());
+    }
+}
+
 TEST_F(TradeScreen, RegisteredForTheMenuAndTheSearches)
 {
     RegisterAllScreens();
     EXPECT_TRUE(IsScreenRegistered("frmTrade"));
+}
+
+// A picture of the screen as the manager sees it, kept in the build folder for a look by eye.
+void tradeDemoShot(QWidget& screen, const char* name)
+{
+    screen.show();
+    QCoreApplication::processEvents();
+    const QString path = QStringLiteral(ORVALIS_BINARY_DIR "/trades-%1.png").arg(QLatin1String(name));
+    EXPECT_TRUE(screen.grab().save(path)) << path.toStdString();
 }
 
 TEST(TradeScreenDemo, OpensWithBothListsFilledOnTheDemoLeague)
@@ -317,12 +350,15 @@ TEST(TradeScreenDemo, OpensWithBothListsFilledOnTheDemoLeague)
         EXPECT_GT(screen.List1->count(), 10);
         EXPECT_GT(screen.List2->count(), 10);
         EXPECT_EQ(screen.Combo1->count(), 29);
+        tradeDemoShot(screen, "frmTrade");
         screen.Combo3->setCurrentIndex(2);
         EXPECT_GT(screen.List1->count(), 0);
+        tradeDemoShot(screen, "frmTrade-picks");
     }
     {
         frmCoinDG corner;
         EXPECT_EQ(corner.List3->count(), 30);
+        tradeDemoShot(corner, "frmCoinDG");
     }
     // One trade recorded before the next game: both history screens show it.
     const QString mine = LeagueConnection()->Scalar("SELECT Nom FROM tblJoueurs WHERE Equipe = ?", {o.team}).toString();
@@ -335,9 +371,12 @@ TEST(TradeScreenDemo, OpensWithBothListsFilledOnTheDemoLeague)
         frmTradeHistory history;
         EXPECT_EQ(history.List1->count(), 1);
         EXPECT_TRUE(history.Panels[0].name->isVisibleTo(&history));
+        history.List1->setCurrentRow(0);
+        tradeDemoShot(history, "frmTradeHistory");
         frmTradeDeadline deadline;
         EXPECT_EQ(deadline.TradeCount, 1);
         EXPECT_FALSE(deadline.Label[0]->text().isEmpty());
+        tradeDemoShot(deadline, "frmTradeDeadline");
     }
     CloseDatabases();
     ResetRunState();

@@ -1,0 +1,136 @@
+// The list screens on the demo league, with the desk's own pictures: each shows content, and
+// with ORVALIS_SCREENSHOTS naming a folder, each is saved there as a PNG to be looked at.
+#include "cards/frmHonneurs.h"
+#include "contracts/frmContrats.h"
+#include "data/DeskArt.h"
+#include "data/DemoLeague.h"
+#include "data/LeagueQuery.h"
+#include "data/RunState.h"
+#include "platform/TabListBox.h"
+#include "shell/ShellServices.h"
+#include "stats/frmCoinChaud.h"
+#include "stats/frmMeneursEquipes.h"
+#include "stats/frmMeneursGardiens.h"
+#include "stats/frmMeneursJoueurs.h"
+#include "stats/frmTarrock.h"
+#include "team/frmMineurs.h"
+#include "team/frmScheduleGoalie.h"
+#include "team/frmTrios.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class DemoScreens : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        options.folder = folder.path();
+        options.week = 20;
+        options.team = QStringLiteral("Montreal");
+        options.key = QStringLiteral("cle-de-la-demo");
+        QString error;
+        ASSERT_TRUE(MakeDemoLeague(options, &error)) << error.toStdString();
+        InstallDeskPictures(folder.path());
+        CloseDatabases();
+        ResetRunState();
+        ::Run.AppFolder = folder.path();
+        ::Run.DatabasePath = DemoLeagueFilePath(options);
+        ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + options.key;
+        ::Run.UserTeam = options.team;
+        ::Run.CurrentRound = options.week;
+    }
+    void TearDown() override
+    {
+        ResetShellServices();
+        CloseDatabases();
+        ResetRunState();
+    }
+
+    void Shoot(QWidget* screen, const char* name)
+    {
+        screen->show();
+        QApplication::processEvents();
+        const QString out = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
+        if (out.isEmpty())
+            return;
+        QDir().mkpath(out);
+        EXPECT_TRUE(screen->grab().save(QDir(out).filePath(QString::fromLatin1(name) + QStringLiteral(".png"))));
+    }
+
+    QTemporaryDir folder;
+    DemoLeagueOptions options;
+};
+
+}  // namespace
+
+TEST_F(DemoScreens, TheListScreensShowTheLeague)
+{
+    {
+        frmTrios s;
+        Shoot(&s, "lines");
+        EXPECT_GE(s.List1->count(), 12);
+    }
+    {
+        frmMineurs s;
+        s.Form_Activate();
+        Shoot(&s, "minors");
+        EXPECT_GT(s.List1->count(), 0);
+        EXPECT_GT(s.List2->count(), 0);
+    }
+    {
+        frmTarrock s;
+        Shoot(&s, "fighters");
+        EXPECT_GT(s.List1->count(), 100);
+    }
+    {
+        frmCoinChaud s;
+        Shoot(&s, "hot");
+        EXPECT_EQ(s.List1->count(), 10);
+    }
+    {
+        frmScheduleGoalie s;
+        Shoot(&s, "goalie-schedule");
+    }
+    {
+        frmMeneursJoueurs s;
+        Shoot(&s, "skater-leaders");
+        EXPECT_GT(s.List1->count(), 10);
+    }
+    {
+        frmMeneursGardiens s;
+        Shoot(&s, "goalie-leaders");
+        EXPECT_GT(s.List1->count(), 10);
+    }
+    {
+        frmMeneursEquipes s;
+        Shoot(&s, "team-leaders");
+        EXPECT_GT(s.List1->count(), 10);
+    }
+    {
+        frmContrats s;
+        s.InitForm();
+        Shoot(&s, "contracts");
+        EXPECT_GT(s.List1->count(), 10);
+    }
+}
+
+TEST_F(DemoScreens, TheHonoursOfTheWeekAndOfTheMonthAreFilled)
+{
+    frmHonneurs s;
+    Shoot(&s, "honours-month");
+    ASSERT_EQ(s.List1->count(), 1);
+    EXPECT_EQ(s.List1->item(0)->text().section('\t', 0, 1), "2012\tSeptembre");
+    s.Combo1->setCurrentIndex(1);
+    QApplication::processEvents();
+    Shoot(&s, "honours-week");
+    ASSERT_EQ(s.List1->count(), 12);
+    EXPECT_EQ(s.List1->item(0)->text().section('\t', 0, 1), "2012\tOctobre");
+}
