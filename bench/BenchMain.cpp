@@ -29,7 +29,7 @@ public:
                     "layer/held");
         for (const auto& [name, t] : m_times) {
             const auto pos = name.rfind("_Layer");
-            if (pos == std::string::npos)
+            if (pos == std::string::npos || pos + 6 != name.size())
                 continue;
             const std::string base = name.substr(0, pos);
             const double raw = time(base + "_Raw");

@@ -535,6 +535,66 @@ DeskArtFrames deskArtTransport(const QString& word, int kind)
     return frames;
 }
 
+// The newspaper's weather: a sun, a cloud and what falls from it; `kind` picks the weather.
+enum class DeskArtWeather { Sun, Cloudy, Wind, LightRain, Rain, Storm, Snow };
+
+DeskArtFrames deskArtWeather(DeskArtWeather kind)
+{
+    DeskArtFrames frames;
+    for (int f = 0; f < 3; ++f) {
+        QImage img = deskArtCanvas(80, 64, QColor(200, 225, 245));
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        if (kind == DeskArtWeather::Sun || kind == DeskArtWeather::Cloudy) {
+            p.setBrush(kDeskArtGold);
+            p.drawEllipse(QPoint(kind == DeskArtWeather::Sun ? 40 : 30, 26), 14 + (f == 1 ? 2 : 0), 14 + (f == 1 ? 2 : 0));
+            p.setPen(QPen(kDeskArtGold, 3));
+            for (int r = 0; r < 8; ++r) {
+                const double a = (r * 45 + f * 15) * M_PI / 180.0;
+                const QPointF c(kind == DeskArtWeather::Sun ? 40 : 30, 26);
+                p.drawLine(c + QPointF(20 * std::cos(a), 20 * std::sin(a)), c + QPointF(26 * std::cos(a), 26 * std::sin(a)));
+            }
+            p.setPen(Qt::NoPen);
+        }
+        if (kind != DeskArtWeather::Sun) {
+            p.setBrush(kind == DeskArtWeather::Storm ? QColor(110, 110, 125) : QColor(235, 238, 242));
+            p.drawEllipse(QRect(22 + f, 18, 30, 22));
+            p.drawEllipse(QRect(38 + f, 14, 28, 26));
+            p.drawRoundedRect(QRect(18 + f, 28, 52, 14), 7, 7);
+        }
+        p.setPen(QPen(kDeskArtBlue, 2));
+        if (kind == DeskArtWeather::LightRain || kind == DeskArtWeather::Rain || kind == DeskArtWeather::Storm) {
+            const int drops = kind == DeskArtWeather::LightRain ? 3 : 6;
+            for (int d = 0; d < drops; ++d) {
+                const int x = 24 + d * (42 / drops) + 4, y = 46 + ((d + f) % 3) * 4;
+                p.drawLine(x, y, x - 2, y + 5);
+            }
+        }
+        if (kind == DeskArtWeather::Storm) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(f == 1 ? kDeskArtGold : kDeskArtGold.darker(130));
+            p.drawPolygon(QPolygon({QPoint(44, 40), QPoint(36, 52), QPoint(42, 52), QPoint(38, 62), QPoint(50, 48),
+                                    QPoint(44, 48), QPoint(48, 40)}));
+        }
+        if (kind == DeskArtWeather::Snow) {
+            p.setPen(QPen(Qt::white, 2));
+            for (int d = 0; d < 5; ++d) {
+                const QPoint c(24 + d * 9, 48 + ((d + f) % 3) * 4);
+                p.drawLine(c - QPoint(3, 0), c + QPoint(3, 0));
+                p.drawLine(c - QPoint(0, 3), c + QPoint(0, 3));
+            }
+        }
+        if (kind == DeskArtWeather::Wind) {
+            p.setPen(QPen(kDeskArtInk, 2));
+            for (int l = 0; l < 3; ++l)
+                p.drawLine(8 + f * 4, 46 + l * 6, 56 + f * 4 - l * 8, 46 + l * 6);
+        }
+        frames.push_back(img);
+    }
+    return frames;
+}
+
 std::vector<DeskArtEntry> deskArtBuildTable()
 {
     std::vector<DeskArtEntry> t;
@@ -555,6 +615,7 @@ std::vector<DeskArtEntry> deskArtBuildTable()
     for (const char* league : {"duv", "DUV"})
         add(QStringLiteral("Images/Logos/%1.gif").arg(QLatin1String(league)),
             [] { return DeskArtFrames{deskArtBadge(kDeskArtInk, QStringLiteral("LIG"))}; });
+    add(QStringLiteral("Images/Logos/DUV.jpg"), [] { return DeskArtFrames{deskArtBadge(kDeskArtInk, QStringLiteral("LIG"))}; });
 
     // Rating bars, check marks, the trade-market button.
     add(QStringLiteral("Images/Barres/Rouge.jpg"), [] { return DeskArtFrames{deskArtBar(kDeskArtRed)}; });
@@ -635,6 +696,17 @@ std::vector<DeskArtEntry> deskArtBuildTable()
     add(QStringLiteral("Images/Autres/Autobus.gif"), [] { return deskArtTransport(QStringLiteral("AUTOBUS"), 2); });
     add(QStringLiteral("Images/Autres/ChoixPrez.gif"),
         [] { return deskArtSign(QStringLiteral("?"), QString::fromUtf8("CHOIX DU PRÉSIDENT"), kDeskArtInk); });
+
+    // The newspaper's weather.
+    const std::pair<const char*, DeskArtWeather> weathers[] = {
+        {"MeteoSoleil", DeskArtWeather::Sun},         {"MeteoNuageux", DeskArtWeather::Cloudy},
+        {"MeteoVenteux", DeskArtWeather::Wind},       {"MeteoFaiblePluie", DeskArtWeather::LightRain},
+        {"MeteoPluie", DeskArtWeather::Rain},         {"MeteoOrage", DeskArtWeather::Storm},
+        {"MeteoNeige", DeskArtWeather::Snow}};
+    for (const auto& [name, kind] : weathers) {
+        const DeskArtWeather w = kind;
+        add(QStringLiteral("Images/Animations/%1.gif").arg(QLatin1String(name)), [w] { return deskArtWeather(w); });
+    }
 
     // The nationality flags of the cards, under the stored English name.
     for (const DeskArtFlag& flag : deskArtFlags())

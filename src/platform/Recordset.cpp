@@ -173,6 +173,33 @@ struct RecordsetFieldSlot {
     int index = -1;
 };
 
+// The UPDATE text of a result's table for the columns written, kept by (shape, columns): an edit
+// loop writes the same columns row after row, and building the text each time cost as much as
+// the write. The same weak reference as above keeps a slot's shape from being mistaken.
+struct RecordsetUpdateSlot {
+    std::weak_ptr<const RecordsetShape> shape;
+    std::vector<int> columns;
+    QByteArray sql;
+};
+
+const QByteArray& recordsetUpdateText(const std::shared_ptr<const RecordsetShape>& shape, const std::vector<int>& columns)
+{
+    static RecordsetUpdateSlot recordsetUpdateSlots[64];
+    size_t h = reinterpret_cast<quintptr>(shape.get()) >> 4;
+    for (int c : columns)
+        h = h * 31 + static_cast<size_t>(c);
+    RecordsetUpdateSlot& slot = recordsetUpdateSlots[h & 63u];
+    if (slot.columns == columns && !slot.shape.owner_before(shape) && !shape.owner_before(slot.shape)
+        && !slot.shape.expired())
+        return slot.sql;
+    QString sql = QStringLiteral("UPDATE %1 SET ").arg(recordsetQuoted(shape->table));
+    for (size_t i = 0; i < columns.size(); ++i)
+        sql += (i ? QStringLiteral(", ") : QString()) + recordsetQuoted(shape->origins[columns[i]]) + QStringLiteral(" = ?");
+    sql += QStringLiteral(" WHERE rowid = ?");
+    slot = {shape, columns, sql.toUtf8()};
+    return slot.sql;
+}
+
 int recordsetCachedIndex(const std::shared_ptr<const RecordsetShape>& shape, const QString& name)
 {
     static RecordsetFieldSlot recordsetFieldSlots[256];
@@ -263,26 +290,30 @@ void Recordset::Update()
     if (m_mode == Mode::None)
         throw DbError(QStringLiteral("Update sans Edit ni AddNew."));
     LeagueDb& db = *m_db;
-    const QString table = recordsetQuoted(m_shape->table);
 
     if (m_mode == Mode::Edit) {
         if (!m_edits.empty()) {
-            QString sql = QStringLiteral("UPDATE %1 SET ").arg(table);
             Params values;
-            QStringList cols;
+            std::vector<int> written;
             for (const auto& [idx, v] : m_edits) {
                 // A result may show one column under two names ("Select *, Nom"): write it once.
-                const QString col = recordsetQuoted(m_shape->origins[idx]);
-                if (cols.contains(col))
+                bool twice = false;
+                for (int w : written)
+                    twice = twice || m_shape->origins[w] == m_shape->origins[idx];
+                if (twice)
                     continue;
-                sql += (cols.isEmpty() ? QString() : QStringLiteral(", ")) + col + QStringLiteral(" = ?");
-                cols << col;
+                written.push_back(idx);
                 values.push_back(v);
             }
-            sql += QStringLiteral(" WHERE rowid = ?");
             Row& row = m_rows[static_cast<size_t>(m_pos)];
             values.push_back(Value(row.rowid));
-            db.Exec(sql, values);
+            const QByteArray& sql = recordsetUpdateText(m_shape, written);
+            sqlite3_stmt* st = db.Prepare(sql);
+            db.Bind(st, values);
+            const int rc = sqlite3_step(st);
+            sqlite3_reset(st);
+            if (rc != SQLITE_DONE)
+                db.Fail(QStringLiteral("Instruction refusée (%1)").arg(QString::fromUtf8(sql).left(200)));
             for (const auto& [idx, v] : m_edits)
                 for (int j = 0; j < FieldCount(); ++j)
                     if (j == idx || m_shape->origins[j] == m_shape->origins[idx])
@@ -292,6 +323,7 @@ void Recordset::Update()
         return;
     }
 
+    const QString table = recordsetQuoted(m_shape->table);
     Params values;
     QStringList cols;
     for (size_t i = 0; i < m_dirty.size(); ++i) {
