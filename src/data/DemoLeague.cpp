@@ -818,11 +818,15 @@ void Maker::playGame(Game& g)
     }
     g.scoreHome = goals[0] + (g.shootout && winner == 0 ? 1 : 0);
     g.scoreAway = goals[1] + (g.shootout && winner == 1 ? 1 : 0);
-    if (g.camp)
+    // Camp games count for nothing in the season; while the camp lasts, they are the month's and
+    // the week's figures the camp stories read.
+    if (g.camp && m_o.week > kFirstRegularRound)
         return;
 
     const int round = g.round;
-    const auto periods = periodsOf(round);
+    auto periods = periodsOf(round);
+    if (g.camp)
+        periods.erase(std::remove(periods.begin(), periods.end(), int(pCur)), periods.end());
     const int loser = 1 - winner;
     const int score[2] = {g.scoreHome, g.scoreAway};
 
@@ -962,7 +966,7 @@ void Maker::playGame(Game& g)
         for (int k = 0; k < ppAtt[1 - s]; ++k)
             add(side[s][size_t(m_dice.weighted(pw))].p, sPIM, 2);
         for (int k = m_dice.poisson(21); k > 0; --k)
-            side[s][size_t(m_dice.weighted(hw))].p->hits += 1;
+            side[s][size_t(m_dice.weighted(hw))].p->hits += g.camp ? 0 : 1;
     }
     if (m_dice.chance(0.15)) {
         Player* f[2];
@@ -977,10 +981,13 @@ void Maker::playGame(Game& g)
         const int seconds = m_dice.between(15, 75);
         for (int s = 0; s < 2; ++s) {
             add(f[s], sPIM, 5);
+            if (g.camp)
+                continue;
             f[s]->fights += 1;
             f[s]->fightSeconds += seconds;
         }
-        if (x < 0.45 + edge)
+        if (g.camp) {
+        } else if (x < 0.45 + edge)
             f[0]->fightsWin++, f[1]->fightsLoss++;
         else if (x > 0.55 + edge)
             f[1]->fightsWin++, f[0]->fightsLoss++;
@@ -1025,6 +1032,8 @@ void Maker::playGame(Game& g)
     }
 
     // Standings.
+    if (g.camp)
+        return;
     const QString keys[2] = {g.home, g.away};
     for (int s = 0; s < 2; ++s) {
         const int o = 1 - s;
@@ -1798,12 +1807,19 @@ void Maker::writeNews(LeagueDb& db)
         {S("Dans les coulisses"), S("Les rumeurs d'échange vont bon train à l'approche des semaines décisives.")},
         {S("Le courrier des lecteurs"), S("Vous êtes nombreux à nous écrire au sujet des prix des billets.")},
         {S("Le saviez-vous ?"), S("Le premier match de l'histoire de la ligue s'est terminé en fusillade.")}};
+    // The last page's pictures are club logos named by their bare file name: the league's folder
+    // is put in front of them when the league is opened.
+    QStringList page5Logos{user + QStringLiteral(".gif")};
+    for (const QString& key : TeamKeys())
+        if (key != user && page5Logos.size() < 3)
+            page5Logos << key + QStringLiteral(".gif");
     for (int page = 1; page <= 5; ++page)
         for (int no = 1; no <= 3; ++no) {
             const auto& a = articles[size_t((page - 1) * 3 + no - 1)];
+            const QString picture = page <= 2 ? logo : page == 5 ? page5Logos[no - 1] : vide;
             insert(db, QStringLiteral("tblHeadlines"),
                    {{"Page", page}, {"NoArticle", no}, {"Headline", a[0]}, {"Article", a[1]},
-                    {"Picture", page <= 2 ? logo : vide}, {"Priority", 4 - no}});
+                    {"Picture", picture}, {"Priority", 4 - no}});
         }
     for (int i = 0; i < 5; ++i)
         insert(db, QStringLiteral("tblHeadlinesAction"),
