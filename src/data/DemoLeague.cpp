@@ -1,6 +1,9 @@
 #include "data/DemoLeague.h"
 
 #include "data/DemoPictures.h"
+#include "career/AllStar.h"
+#include "data/LeagueQuery.h"
+#include "data/RunState.h"
 #include "data/LeagueFile.h"
 #include "data/LeagueSchema.h"
 #include "platform/Cp1252.h"
@@ -2006,6 +2009,92 @@ QString DemoIdentityFilePath(const DemoLeagueOptions& o)
                                    + QStringLiteral(".Idt"));
 }
 
+namespace {
+
+// The caller's own league connection, if it has one open: a league file admits one connection.
+std::shared_ptr<LeagueDb> demoLeagueCallerConnection()
+{
+    if (Run.DatabasePath.isEmpty())
+        return nullptr;
+    try {
+        return LeagueConnection();
+    } catch (const DbError&) {
+        return nullptr;
+    }
+}
+
+// Puts back the run state and the caller's connection however the selection ends.
+struct DemoLeagueRunScope {
+    RunState saved = Run;
+    std::shared_ptr<LeagueDb> callerDb = demoLeagueCallerConnection();
+    ~DemoLeagueRunScope()
+    {
+        CloseDatabases();
+        Run = saved;
+        if (callerDb)
+            AdoptLeagueConnection(callerDb);
+    }
+};
+
+// One event of the skills contest: who enters it and how an entrant's result follows from his
+// skill (`level` 0 to 100) and a draw `u` in [0, 1).
+struct DemoLeagueSkillsEvent {
+    const char* key;
+    const char* table;
+    const char* skill;
+    float (*result)(double level, double u);
+};
+
+float demoLeagueTenth(double v) { return float(std::round(v * 10.0) / 10.0); }
+
+const DemoLeagueSkillsEvent kDemoLeagueSkillsEvents[] = {
+    {"ASControl", "tblJoueursStar", "ContRond",
+     [](double level, double u) { return demoLeagueTenth(8.0 + (100.0 - level) * 0.08 + 1.5 * u); }},
+    {"ASFastest", "tblJoueursStar", "Vitesse",
+     [](double level, double u) { return demoLeagueTenth(13.0 + (100.0 - level) * 0.05 + u); }},
+    {"ASHardShot", "tblJoueursStar", "LancerFrap",
+     [](double level, double u) { return demoLeagueTenth(88.0 + level * 0.12 + 4.0 * u); }},
+    {"ASAccuracy", "tblJoueursStar", "TirPoig",
+     [](double level, double u) { return float(std::clamp(int(level / 15.0 + 3.0 * u), 1, 8)); }},
+    {"ASGoalieBreak", "tblGardiensStar", "Reflexes",
+     [](double level, double u) { return float(std::clamp(int((100.0 - level) / 10.0 + 3.0 * u), 0, 8)); }},
+};
+
+// The all-star rosters from week 58, chosen by the league's own selection, and from week 59 the
+// skills contest the commissioner has already staged: three entrants a conference in each event,
+// the all-stars best at its skill.
+void demoLeagueAllStars(const std::shared_ptr<LeagueDb>& db, const DemoLeagueOptions& o)
+{
+    if (o.week < 58)
+        return;
+    {
+        DemoLeagueRunScope scope;
+        Run = RunState();
+        Run.AppFolder = o.folder;
+        Run.DatabasePath = db->Path();
+        Run.UserTeam = o.team;
+        Run.CurrentRound = qint16(std::min(o.week, 58));
+        AdoptLeagueConnection(db);
+        SelectAllStarTeams();
+    }
+    if (o.week < 59)
+        return;
+    Dice dice(o.seed ^ 0xA115u);
+    for (const DemoLeagueSkillsEvent& e : kDemoLeagueSkillsEvents)
+        for (const char* conference : {"East", "West"}) {
+            Recordset rs = db->Query(QStringLiteral("SELECT Nom, Equipe, \"%1\" AS Skill FROM %2 WHERE InjuryType = ? "
+                                                    "ORDER BY \"%1\" DESC, Nom LIMIT 3")
+                                         .arg(QLatin1String(e.skill), QLatin1String(e.table)),
+                                     {QString::fromLatin1(conference)});
+            for (; !rs.IsEOF(); rs.MoveNext())
+                db->Exec(QStringLiteral("INSERT INTO tblAbilities (Competition, Equipe, Nom, Result1) VALUES (?, ?, ?, ?)"),
+                         {QString::fromLatin1(e.key), rs["Equipe"].toString(), rs["Nom"].toString(),
+                          e.result(rs["Skill"].toDouble(), dice.uniform())});
+        }
+}
+
+}  // namespace
+
 bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
 {
     auto fail = [&](const QString& message) {
@@ -2050,6 +2139,7 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
         auto db = CreateLeagueFile(temp, key);
         Transaction tx(*db);
         maker.write(*db);
+        demoLeagueAllStars(db, o);
         // A league made for a playoff week has its playoffs played up to that week.
         PlayDemoPlayoffs(db, {o.folder, o.team, o.week, qint16(kSeasonYear), o.seed});
         tx.Commit();

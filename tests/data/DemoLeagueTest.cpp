@@ -173,6 +173,45 @@ TEST(DemoLeague, CampGamesFillTheMonthFiguresTheCampStoriesRead)
     }
 }
 
+// The all-star rosters arrive with the league from the selection week on, the skills contest's
+// entrants and results from the contest's week on.
+TEST(DemoLeague, AllStarRostersFromWeek58AndTheSkillsContestFromWeek59)
+{
+    struct Case { int week; int skaters; int goalies; int entrants; } cases[] = {
+        {57, 0, 0, 0}, {58, 36, 6, 0}, {59, 36, 6, 30}, {100, 36, 6, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.week);
+        QTemporaryDir dir;
+        auto db = Make(Options(dir.path(), c.week));
+        EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblJoueursStar"), c.skaters);
+        EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblGardiensStar"), c.goalies);
+        EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblAbilities"), c.entrants);
+        if (c.skaters == 0)
+            continue;
+        for (const char* conference : {"East", "West"}) {
+            EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblJoueursStar WHERE InjuryType = ? AND Position = 'D'", {conference}), 6);
+            EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblJoueursStar WHERE InjuryType = ? AND LineNormal > 0", {conference}),
+                      18);
+            // The stars come from the conference's clubs.
+            EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblJoueursStar s JOIN tblTeam t ON t.Equipe = s.Equipe "
+                               "WHERE s.InjuryType = ? AND t.Conference <> ?", {conference, conference}),
+                      0);
+        }
+        if (c.entrants == 0)
+            continue;
+        for (const char* event : {"ASControl", "ASFastest", "ASHardShot", "ASAccuracy"}) {
+            EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblAbilities a JOIN tblJoueursStar s ON s.Nom = a.Nom AND s.Equipe = a.Equipe "
+                               "WHERE a.Competition = ?", {event}),
+                      6)
+                << event;
+            EXPECT_GT(Int(*db, "SELECT min(Result1) FROM tblAbilities WHERE Competition = ?", {event}), 0) << event;
+        }
+        EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblAbilities a JOIN tblGardiensStar g ON g.Nom = a.Nom "
+                           "WHERE a.Competition = 'ASGoalieBreak'"),
+                  6);
+    }
+}
+
 TEST(DemoLeague, HonoursOfEachWeekPlayedAndOfEachMonthOverAndNoSite)
 {
     struct Case { int week; int weeks; QStringList months; } cases[] = {
