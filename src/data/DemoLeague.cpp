@@ -1,6 +1,9 @@
 #include "data/DemoLeague.h"
 
 #include "data/DemoPictures.h"
+#include "career/AllStar.h"
+#include "data/LeagueQuery.h"
+#include "data/RunState.h"
 #include "data/LeagueFile.h"
 #include "data/LeagueSchema.h"
 #include "platform/Cp1252.h"
@@ -818,11 +821,15 @@ void Maker::playGame(Game& g)
     }
     g.scoreHome = goals[0] + (g.shootout && winner == 0 ? 1 : 0);
     g.scoreAway = goals[1] + (g.shootout && winner == 1 ? 1 : 0);
-    if (g.camp)
+    // Camp games count for nothing in the season; while the camp lasts, they are the month's and
+    // the week's figures the camp stories read.
+    if (g.camp && m_o.week > kFirstRegularRound)
         return;
 
     const int round = g.round;
-    const auto periods = periodsOf(round);
+    auto periods = periodsOf(round);
+    if (g.camp)
+        periods.erase(std::remove(periods.begin(), periods.end(), int(pCur)), periods.end());
     const int loser = 1 - winner;
     const int score[2] = {g.scoreHome, g.scoreAway};
 
@@ -962,7 +969,7 @@ void Maker::playGame(Game& g)
         for (int k = 0; k < ppAtt[1 - s]; ++k)
             add(side[s][size_t(m_dice.weighted(pw))].p, sPIM, 2);
         for (int k = m_dice.poisson(21); k > 0; --k)
-            side[s][size_t(m_dice.weighted(hw))].p->hits += 1;
+            side[s][size_t(m_dice.weighted(hw))].p->hits += g.camp ? 0 : 1;
     }
     if (m_dice.chance(0.15)) {
         Player* f[2];
@@ -977,10 +984,13 @@ void Maker::playGame(Game& g)
         const int seconds = m_dice.between(15, 75);
         for (int s = 0; s < 2; ++s) {
             add(f[s], sPIM, 5);
+            if (g.camp)
+                continue;
             f[s]->fights += 1;
             f[s]->fightSeconds += seconds;
         }
-        if (x < 0.45 + edge)
+        if (g.camp) {
+        } else if (x < 0.45 + edge)
             f[0]->fightsWin++, f[1]->fightsLoss++;
         else if (x > 0.55 + edge)
             f[1]->fightsWin++, f[0]->fightsLoss++;
@@ -1025,6 +1035,8 @@ void Maker::playGame(Game& g)
     }
 
     // Standings.
+    if (g.camp)
+        return;
     const QString keys[2] = {g.home, g.away};
     for (int s = 0; s < 2; ++s) {
         const int o = 1 - s;
@@ -1798,12 +1810,19 @@ void Maker::writeNews(LeagueDb& db)
         {S("Dans les coulisses"), S("Les rumeurs d'échange vont bon train à l'approche des semaines décisives.")},
         {S("Le courrier des lecteurs"), S("Vous êtes nombreux à nous écrire au sujet des prix des billets.")},
         {S("Le saviez-vous ?"), S("Le premier match de l'histoire de la ligue s'est terminé en fusillade.")}};
+    // The last page's pictures are club logos named by their bare file name: the league's folder
+    // is put in front of them when the league is opened.
+    QStringList page5Logos{user + QStringLiteral(".gif")};
+    for (const QString& key : TeamKeys())
+        if (key != user && page5Logos.size() < 3)
+            page5Logos << key + QStringLiteral(".gif");
     for (int page = 1; page <= 5; ++page)
         for (int no = 1; no <= 3; ++no) {
             const auto& a = articles[size_t((page - 1) * 3 + no - 1)];
+            const QString picture = page <= 2 ? logo : page == 5 ? page5Logos[no - 1] : vide;
             insert(db, QStringLiteral("tblHeadlines"),
                    {{"Page", page}, {"NoArticle", no}, {"Headline", a[0]}, {"Article", a[1]},
-                    {"Picture", page <= 2 ? logo : vide}, {"Priority", 4 - no}});
+                    {"Picture", picture}, {"Priority", 4 - no}});
         }
     for (int i = 0; i < 5; ++i)
         insert(db, QStringLiteral("tblHeadlinesAction"),
@@ -1990,6 +2009,92 @@ QString DemoIdentityFilePath(const DemoLeagueOptions& o)
                                    + QStringLiteral(".Idt"));
 }
 
+namespace {
+
+// The caller's own league connection, if it has one open: a league file admits one connection.
+std::shared_ptr<LeagueDb> demoLeagueCallerConnection()
+{
+    if (Run.DatabasePath.isEmpty())
+        return nullptr;
+    try {
+        return LeagueConnection();
+    } catch (const DbError&) {
+        return nullptr;
+    }
+}
+
+// Puts back the run state and the caller's connection however the selection ends.
+struct DemoLeagueRunScope {
+    RunState saved = Run;
+    std::shared_ptr<LeagueDb> callerDb = demoLeagueCallerConnection();
+    ~DemoLeagueRunScope()
+    {
+        CloseDatabases();
+        Run = saved;
+        if (callerDb)
+            AdoptLeagueConnection(callerDb);
+    }
+};
+
+// One event of the skills contest: who enters it and how an entrant's result follows from his
+// skill (`level` 0 to 100) and a draw `u` in [0, 1).
+struct DemoLeagueSkillsEvent {
+    const char* key;
+    const char* table;
+    const char* skill;
+    float (*result)(double level, double u);
+};
+
+float demoLeagueTenth(double v) { return float(std::round(v * 10.0) / 10.0); }
+
+const DemoLeagueSkillsEvent kDemoLeagueSkillsEvents[] = {
+    {"ASControl", "tblJoueursStar", "ContRond",
+     [](double level, double u) { return demoLeagueTenth(8.0 + (100.0 - level) * 0.08 + 1.5 * u); }},
+    {"ASFastest", "tblJoueursStar", "Vitesse",
+     [](double level, double u) { return demoLeagueTenth(13.0 + (100.0 - level) * 0.05 + u); }},
+    {"ASHardShot", "tblJoueursStar", "LancerFrap",
+     [](double level, double u) { return demoLeagueTenth(88.0 + level * 0.12 + 4.0 * u); }},
+    {"ASAccuracy", "tblJoueursStar", "TirPoig",
+     [](double level, double u) { return float(std::clamp(int(level / 15.0 + 3.0 * u), 1, 8)); }},
+    {"ASGoalieBreak", "tblGardiensStar", "Reflexes",
+     [](double level, double u) { return float(std::clamp(int((100.0 - level) / 10.0 + 3.0 * u), 0, 8)); }},
+};
+
+// The all-star rosters from week 58, chosen by the league's own selection, and from week 59 the
+// skills contest the commissioner has already staged: three entrants a conference in each event,
+// the all-stars best at its skill.
+void demoLeagueAllStars(const std::shared_ptr<LeagueDb>& db, const DemoLeagueOptions& o)
+{
+    if (o.week < 58)
+        return;
+    {
+        DemoLeagueRunScope scope;
+        Run = RunState();
+        Run.AppFolder = o.folder;
+        Run.DatabasePath = db->Path();
+        Run.UserTeam = o.team;
+        Run.CurrentRound = qint16(std::min(o.week, 58));
+        AdoptLeagueConnection(db);
+        SelectAllStarTeams();
+    }
+    if (o.week < 59)
+        return;
+    Dice dice(o.seed ^ 0xA115u);
+    for (const DemoLeagueSkillsEvent& e : kDemoLeagueSkillsEvents)
+        for (const char* conference : {"East", "West"}) {
+            Recordset rs = db->Query(QStringLiteral("SELECT Nom, Equipe, \"%1\" AS Skill FROM %2 WHERE InjuryType = ? "
+                                                    "ORDER BY \"%1\" DESC, Nom LIMIT 3")
+                                         .arg(QLatin1String(e.skill), QLatin1String(e.table)),
+                                     {QString::fromLatin1(conference)});
+            for (; !rs.IsEOF(); rs.MoveNext())
+                db->Exec(QStringLiteral("INSERT INTO tblAbilities (Competition, Equipe, Nom, Result1) VALUES (?, ?, ?, ?)"),
+                         {QString::fromLatin1(e.key), rs["Equipe"].toString(), rs["Nom"].toString(),
+                          e.result(rs["Skill"].toDouble(), dice.uniform())});
+        }
+}
+
+}  // namespace
+
 bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
 {
     auto fail = [&](const QString& message) {
@@ -2034,6 +2139,7 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
         auto db = CreateLeagueFile(temp, key);
         Transaction tx(*db);
         maker.write(*db);
+        demoLeagueAllStars(db, o);
         // A league made for a playoff week has its playoffs played up to that week.
         PlayDemoPlayoffs(db, {o.folder, o.team, o.week, qint16(kSeasonYear), o.seed});
         tx.Commit();

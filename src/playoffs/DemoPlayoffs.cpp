@@ -115,6 +115,16 @@ void demoPlayoffsPlayWeek(LeagueDb& db, std::mt19937& rng, int week)
     }
 }
 
+// A league delivered for a turn carries only that turn's news: the items of the turns before are
+// let go, their rows left free for the next ones.
+void demoPlayoffsFreeQueue(LeagueDb& db)
+{
+    const QString none = QStringLiteral("None");
+    db.Exec(QStringLiteral("Update tblHeadlinesAction Set Page = 0, Headline = ?, Article = ?, Picture = ?, Priority = 0 "
+                           "Where Headline <> ? Or Article <> ?"),
+            {none, none, none, none, none});
+}
+
 // The league page shows the three newest playoff items.
 void demoPlayoffsLeaguePage(LeagueDb& db)
 {
@@ -159,8 +169,11 @@ void PlayDemoPlayoffs(const std::shared_ptr<LeagueDb>& db, const DemoPlayoffOpti
     for (int week = 91; week <= last; ++week) {
         Run.CurrentRound = qint16(week);
         FillPlayoffRound();
-        if (week < o.week)
+        if (week < o.week) {
+            // What this week's games report is the next turn's news; what came before is stale.
+            demoPlayoffsFreeQueue(*db);
             demoPlayoffsPlayWeek(*db, rng, week);
+        }
     }
     Recordset history = db->Query(QStringLiteral("Select PlayOffHistory From tblDGHistory Order By Year Desc, NoAuto Desc"));
     if (history.RecordCount() > 0 && history["PlayOffHistory"].toString() != PlayoffHistoryValues::Unknown)

@@ -148,6 +148,70 @@ TEST(DemoLeague, StandingsAndStatisticsAddUpWithTheGamesPlayed)
     }
 }
 
+// In the last camp week the camp's games are the month's figures, and the season has none yet.
+TEST(DemoLeague, CampGamesFillTheMonthFiguresTheCampStoriesRead)
+{
+    QTemporaryDir dir;
+    auto db = Make(Options(dir.path(), 7));
+    EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblSchedule WHERE Camp = 1 AND Done = 1"), 45);
+    EXPECT_EQ(Int(*db, "SELECT sum(CurMatch) + sum(CurButs) + sum(CurPoints) FROM tblJoueurs"), 0);
+    EXPECT_EQ(Int(*db, "SELECT sum(CurMatch) FROM tblGardiens"), 0);
+    EXPECT_EQ(Int(*db, "SELECT sum(Match) FROM tblTeam"), 0);
+    for (const QString& key : TeamKeys()) {
+        SCOPED_TRACE(key.toStdString());
+        const int games = Int(*db, "SELECT count(*) FROM tblSchedule WHERE Camp = 1 AND Done = 1 AND (Home = ?1 OR Away = ?1)", {key});
+        const int goalsFor = Int(*db, "SELECT coalesce(sum(CASE WHEN Home = ?1 THEN ScoreHome ELSE ScoreAway END), 0) "
+                                      "FROM tblSchedule WHERE Camp = 1 AND Done = 1 AND (Home = ?1 OR Away = ?1)", {key});
+        EXPECT_EQ(games, 3);
+        EXPECT_EQ(Int(*db, "SELECT sum(MonthMatch) FROM tblGardiens WHERE Equipe = ?", {key}), games);
+        const int goals = Int(*db, "SELECT sum(MonthButs) FROM tblJoueurs WHERE Equipe = ?", {key});
+        EXPECT_LE(goals, goalsFor);
+        EXPECT_GE(goals, goalsFor - games);
+        EXPECT_EQ(Int(*db, "SELECT sum(MonthPoints) - sum(MonthButs) - sum(MonthPasses) FROM tblJoueurs WHERE Equipe = ?", {key}), 0);
+        // The camp leader the week-7 story names has points to his name.
+        EXPECT_GT(Int(*db, "SELECT max(MonthPoints) FROM tblJoueurs WHERE Equipe = ?", {key}), 0);
+    }
+}
+
+// The all-star rosters arrive with the league from the selection week on, the skills contest's
+// entrants and results from the contest's week on.
+TEST(DemoLeague, AllStarRostersFromWeek58AndTheSkillsContestFromWeek59)
+{
+    struct Case { int week; int skaters; int goalies; int entrants; } cases[] = {
+        {57, 0, 0, 0}, {58, 36, 6, 0}, {59, 36, 6, 30}, {100, 36, 6, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.week);
+        QTemporaryDir dir;
+        auto db = Make(Options(dir.path(), c.week));
+        EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblJoueursStar"), c.skaters);
+        EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblGardiensStar"), c.goalies);
+        EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblAbilities"), c.entrants);
+        if (c.skaters == 0)
+            continue;
+        for (const char* conference : {"East", "West"}) {
+            EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblJoueursStar WHERE InjuryType = ? AND Position = 'D'", {conference}), 6);
+            EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblJoueursStar WHERE InjuryType = ? AND LineNormal > 0", {conference}),
+                      18);
+            // The stars come from the conference's clubs.
+            EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblJoueursStar s JOIN tblTeam t ON t.Equipe = s.Equipe "
+                               "WHERE s.InjuryType = ? AND t.Conference <> ?", {conference, conference}),
+                      0);
+        }
+        if (c.entrants == 0)
+            continue;
+        for (const char* event : {"ASControl", "ASFastest", "ASHardShot", "ASAccuracy"}) {
+            EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblAbilities a JOIN tblJoueursStar s ON s.Nom = a.Nom AND s.Equipe = a.Equipe "
+                               "WHERE a.Competition = ?", {event}),
+                      6)
+                << event;
+            EXPECT_GT(Int(*db, "SELECT min(Result1) FROM tblAbilities WHERE Competition = ?", {event}), 0) << event;
+        }
+        EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblAbilities a JOIN tblGardiensStar g ON g.Nom = a.Nom "
+                           "WHERE a.Competition = 'ASGoalieBreak'"),
+                  6);
+    }
+}
+
 TEST(DemoLeague, HonoursOfEachWeekPlayedAndOfEachMonthOverAndNoSite)
 {
     struct Case { int week; int weeks; QStringList months; } cases[] = {
@@ -176,9 +240,10 @@ TEST(DemoLeague, HonoursOfEachWeekPlayedAndOfEachMonthOverAndNoSite)
                            "(SELECT Nom FROM tblJoueurs WHERE Experience = 0 UNION SELECT Nom FROM tblGardiens WHERE Experience = 0)"),
                   c.months.size());
         // Week 20's honours are those of its own month, newest last.
-        if (c.week == 20)
+        if (c.week == 20) {
             EXPECT_EQ(db->Scalar("SELECT Mois FROM tblJoueurSemMois WHERE Type = 'Semaine' ORDER BY NoAuto DESC LIMIT 1").toString(),
                       "Octobre");
+        }
     }
 }
 
@@ -229,6 +294,15 @@ TEST(DemoLeague, EveryClubCanDressALineUpWithinTheCap)
     EXPECT_GT(Int(*db, "SELECT count(*) FROM tblJoueurs WHERE Injury = 1 AND InjuryType <> 'NA'"), 0);
     EXPECT_GE(Int(*db, "SELECT count(*) FROM tblQuestionsDebut"), 15);
     EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblHeadlines"), 15);
+    // The last page's pictures are bare logo file names of real clubs, ready to be re-based on the logos folder.
+    Recordset page5 = db->Query(QStringLiteral("SELECT Picture FROM tblHeadlines WHERE Page = 5 ORDER BY NoArticle"));
+    ASSERT_EQ(page5.RecordCount(), 3);
+    EXPECT_EQ(page5["Picture"].toString(), "Montreal.gif");
+    for (; !page5.IsEOF(); page5.MoveNext()) {
+        const QString picture = page5["Picture"].toString();
+        EXPECT_FALSE(picture.contains(QLatin1Char('\\')) || picture.contains(QLatin1Char('/'))) << picture.toStdString();
+        EXPECT_TRUE(picture.endsWith(".gif") && TeamKeys().contains(picture.chopped(4))) << picture.toStdString();
+    }
     // The league's generators have family names to draw from, European and not.
     EXPECT_GE(Int(*db, "SELECT count(*) FROM tblChoixNomOri WHERE Europeen = 1"), 100);
     EXPECT_GE(Int(*db, "SELECT count(*) FROM tblChoixNomOri WHERE Europeen = 0"), 100);

@@ -92,9 +92,15 @@ TEST(DemoPlayoffs, AWholeSeasonEndsWithAChampionAndTheManagersVerdict)
               3);
     EXPECT_EQ(d.scalar("Select Count(*) From tblTeam Where WonCup = 1").toInt(), 1);
 
-    // One item a game played, and the most valuable player's.
+    // The queue holds the last turn's news only: one item a game of week 118, and the most valuable
+    // player's when the final ended that week.
     const int played = d.scalar("Select Sum(Count1 + Count2) From tblPlayOffStruct").toInt();
-    EXPECT_EQ(d.scalar("Select Count(*) From tblHeadlinesAction Where Headline <> 'None'").toInt(), played + 1);
+    const int lastWeek = d.count("Round = 118 And NoAuto >= 1293 And ScoreHome + ScoreAway > 0");
+    const bool finalLastWeek =
+        d.scalar("Select Max(Round) From tblSchedule Where NoAuto >= 1293 And ScoreHome + ScoreAway > 0").toInt() == 118;
+    EXPECT_EQ(d.scalar("Select Count(*) From tblHeadlinesAction Where Headline <> 'None'").toInt(),
+              lastWeek + (finalLastWeek ? 1 : 0));
+    EXPECT_EQ(d.scalar("Select Count(*) From tblHeadlinesAction Where Headline = 'None' And Article <> 'None'").toInt(), 0);
     EXPECT_EQ(d.scalar("Select Count(*) From tblGameLog Where NoGame >= 1293").toInt(), 4 * played);
 
     // The manager's season is over: his verdict is written.
@@ -120,6 +126,10 @@ TEST(DemoPlayoffs, SecondRoundWeekShowsAFilledBracketAndPlayoffNews)
     EXPECT_EQ(d.scalar("Select Home From tblSchedule Where NoAuto = 1377").toString(), "1EastFinal");
     EXPECT_EQ(d.scalar("Select Sum(Count1 + Count2) From tblPlayOffStruct Where NoAuto Between 9 And 12").toInt(), 8);
     EXPECT_GT(d.scalar("Select Count(*) From tblHeadlines Where Page = 2 And Priority >= 10").toInt(), 0);
+    // Only week 99's games are news: no game 1 item beside a game 2 item of the same series.
+    const int week99 = d.count("Round = 99 And NoAuto >= 1293 And ScoreHome + ScoreAway > 0");
+    EXPECT_GT(week99, 0);
+    EXPECT_EQ(d.scalar("Select Count(*) From tblHeadlinesAction Where Headline <> 'None'").toInt(), week99);
 
     frmPlayOffs screen;
     screen.resize(screen.sizeHint().expandedTo(QSize(1000, 700)));
