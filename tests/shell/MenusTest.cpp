@@ -1,3 +1,4 @@
+#include "shell/ScreenRegistry.h"
 #include "ShellTestSupport.h"
 
 #include "data/DeskUtilities.h"
@@ -183,6 +184,13 @@ TEST_F(MenusTest, MenuTreeCaptionsAccessKeysAndShortcutsAreTheDesksOwn)
     // Each item is found under its own name, as the menu lock and the tests find them.
     for (const QString& name : MainMenuNames())
         EXPECT_NE(form->findChild<QMenu*>(name), nullptr) << name.toStdString();
+}
+
+TEST_F(MenusTest, WithEveryScreenOfTheDeskRegisteredNoItemWaitsForOne)
+{
+    RegisterAllScreens();
+    makeForm();
+    EXPECT_EQ(form->MenuScreensNotRegistered(), QStringList{});
 }
 
 TEST_F(MenusTest, ItemsWithoutTheirScreenAreDisabledUntilItIsRegistered)
