@@ -2,14 +2,22 @@
 // set fills the program folder's gaps without ever replacing a picture that is there.
 #include "data/DeskArt.h"
 #include "data/LeagueSchema.h"
+#include "contracts/frmFinances.h"
+#include "shell/ShellServices.h"
+#include "support/RecordingAudio.h"
+#include "support/ScriptedDialogs.h"
+#include "TestLeague.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -125,6 +133,59 @@ TEST(DeskArt, InstallingFillsTheGapsAndKeepsTheCommissionersPictures)
     EXPECT_FALSE(QImage(dir.filePath("Images/Barres/Verte.jpg")).isNull());
     EXPECT_TRUE(QFileInfo(dir.filePath("Images/Barres/Verte.jpg")).isWritable());
     EXPECT_EQ(InstallDeskPictures(dir.path()), 0) << "a second start writes nothing";
+}
+
+// Saves a screen's rendering under the build folder for a look (kept samples go to the artefacts).
+QImage deskArtTestShot(QWidget* screen, const char* name)
+{
+    const QImage shot = screen->grab().toImage();
+    QDir().mkpath(QStringLiteral(ORVALIS_BINARY_DIR "/art-shots"));
+    shot.save(QStringLiteral(ORVALIS_BINARY_DIR "/art-shots/%1.png").arg(QLatin1String(name)));
+    return shot;
+}
+
+// Whether the box holds lettering (white or gold) over the dark background.
+bool deskArtTestHasWords(const QImage& shot, const QRect& box)
+{
+    int light = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (qRed(shot.pixel(x, y)) > 170)
+                ++light;
+    return light >= 12;
+}
+
+TEST(DeskArtScreens, FinancesNamesEachLineInItsBackground)
+{
+    TestLeague league;
+    ScriptedDialogs dialogs;
+    RecordingAudio audio;
+    ::Run.UserTeam = QStringLiteral("Montreal");
+    league.AddTeams({{"PrixBiere", 7.5}, {"PrixHotDog", 4.25}, {"PrixPopcorn", 5.0}, {"PrixRouge", 120.0},
+                     {"PrixBlanc", 85.0}, {"PrixBleu", 55.0}, {"PrixConc", 12.5}, {"ActifInitial", 25000000.0},
+                     {"RevBillets", 31250000.0}, {"Passif", 48000000.0}, {"Balance", -1250000.0}});
+    ASSERT_GT(InstallDeskPictures(league.folder()), 0);
+    auto* screen = new frmFinances;
+    screen->show();
+    QApplication::processEvents();
+    const QImage shot = deskArtTestShot(screen, "finances");
+    ASSERT_EQ(shot.size(), QSize(687, 537));
+    // Each price row's words sit left of its text box, each statement line's left of its amount,
+    // and none of them under a label.
+    for (int i = 0; i < 7; ++i) {
+        const QRect box = screen->Text[i]->geometry();
+        EXPECT_TRUE(deskArtTestHasWords(shot, QRect(6, box.top(), box.left() - 8, box.height()))) << "price " << i;
+    }
+    for (int i = 0; i < 15; ++i) {
+        const QRect amount = screen->StatementLabel[i]->geometry();
+        const QRect words(376, amount.top(), amount.left() - 380, amount.height());
+        EXPECT_TRUE(deskArtTestHasWords(shot, words)) << "statement " << i;
+        for (const QLabel* rank : screen->RankLabel)
+            EXPECT_FALSE(rank->geometry().intersects(words)) << "statement " << i << " under " << rank->objectName().toStdString();
+    }
+    screen->close();
+    delete screen;
+    ResetShellServices();
 }
 
 }  // namespace
