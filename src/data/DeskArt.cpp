@@ -2,6 +2,8 @@
 
 #include "data/LeagueSchema.h"
 #include "platform/GifWriter.h"
+#include "platform/TabListBox.h"
+#include "team/CoachingStaff.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -11,6 +13,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -659,6 +662,39 @@ QImage deskArtFinances()
     return img;
 }
 
+// The coaching staff's background (860 x 560): the two lists' panel titles and their column
+// titles, each over the zone the screen lays on the column's head (tab stops in dialog units of
+// the list's font, the lists at x 12, the zones at y 180 and 384).
+QImage deskArtCoach()
+{
+    QImage img = deskArtCanvas(860, 560);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    deskArtFitText(p, QRect(12, 164, 400, 16), QString::fromUtf8("PERSONNEL DE L'ÉQUIPE ET DU CLUB-ÉCOLE"), 12,
+                   kDeskArtInk, Qt::AlignLeft);
+    deskArtFitText(p, QRect(248, 360, 600, 22), QString::fromUtf8("ENTRAÎNEURS AUTONOMES"), 12, kDeskArtInk,
+                   Qt::AlignLeft);
+    const char* const titles[] = {"NOM", "ÉQUIPE", "FONCTION", "NIVEAU", "OFF", "DÉF",
+                                  "RUD", "JEUN", "VÉT", "AN",     "DN",       "LEAD"};
+    // The lists' font, narrowed as the lists narrow it, gives the stops' pixels.
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    QFont listFont;
+    listFont.setPointSizeF(TabListBox::DefaultPointSize);
+    for (int stretch = 99; stretch >= 75 && QFontMetricsF(listFont).horizontalAdvance(letters) > 290; --stretch)
+        listFont.setStretch(stretch);
+    const std::pair<int, const std::vector<int>*> heads[] = {{180, &StaffTabStops()}, {384, &CandidateTabStops()}};
+    for (const auto& [y, stops] : heads) {
+        p.fillRect(QRect(12, y, 836, 18), kDeskArtInk);
+        for (int i = 0; i < 12; ++i) {
+            const int from = i == 0 ? 0 : TabListBox::dluToPixels((*stops)[size_t(i - 1)], listFont);
+            const int to = i < 11 ? TabListBox::dluToPixels((*stops)[size_t(i)], listFont) : 836;
+            deskArtFitText(p, QRect(12 + from + 3, y, std::max(8, to - from - 4), 18), QString::fromUtf8(titles[i]), 11,
+                           Qt::white, Qt::AlignLeft);
+        }
+    }
+    return img;
+}
+
 std::vector<DeskArtEntry> deskArtBuildTable()
 {
     std::vector<DeskArtEntry> t;
@@ -763,6 +799,7 @@ std::vector<DeskArtEntry> deskArtBuildTable()
 
     // Background pictures carrying the words that name each label.
     add(QStringLiteral("Images/Autres/Finances.jpg"), [] { return DeskArtFrames{deskArtFinances()}; });
+    add(QStringLiteral("Images/Autres/Coach.jpg"), [] { return DeskArtFrames{deskArtCoach()}; });
 
     // The newspaper's weather.
     const std::pair<const char*, DeskArtWeather> weathers[] = {

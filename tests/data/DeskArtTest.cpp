@@ -3,6 +3,7 @@
 #include "data/DeskArt.h"
 #include "data/LeagueSchema.h"
 #include "contracts/frmFinances.h"
+#include "team/frmCoach.h"
 #include "shell/ShellServices.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
@@ -183,6 +184,36 @@ TEST(DeskArtScreens, FinancesNamesEachLineInItsBackground)
         for (const QLabel* rank : screen->RankLabel)
             EXPECT_FALSE(rank->geometry().intersects(words)) << "statement " << i << " under " << rank->objectName().toStdString();
     }
+    screen->close();
+    delete screen;
+    ResetShellServices();
+}
+
+TEST(DeskArtScreens, CoachingStaffTitlesEveryColumnOverItsZone)
+{
+    TestLeague league;
+    ScriptedDialogs dialogs;
+    RecordingAudio audio;
+    ::Run.UserTeam = QStringLiteral("Montreal");
+    league.AddTeams();
+    ASSERT_GT(InstallDeskPictures(league.folder()), 0);
+    auto* screen = new frmCoach;
+    screen->show();
+    QApplication::processEvents();
+    const QImage shot = deskArtTestShot(screen, "coach");
+    // Every column zone of both lists lies over a drawn title that starts at the zone's left,
+    // where the list draws the column's values.
+    for (const auto* zones : {&screen->StaffZones, &screen->CandidateZones})
+        for (const QLabel* zone : *zones) {
+            const QRect z = zone->geometry();
+            EXPECT_TRUE(deskArtTestHasWords(shot, z)) << zone->objectName().toStdString();
+            int first = z.right() + 1;
+            for (int x = z.left(); x <= z.right() && first > z.right(); ++x)
+                for (int y = z.top(); y <= z.bottom(); ++y)
+                    if (qRed(shot.pixel(x, y)) > 170)
+                        first = x;
+            EXPECT_LE(first - z.left(), 7) << zone->objectName().toStdString();
+        }
     screen->close();
     delete screen;
     ResetShellServices();
