@@ -695,6 +695,23 @@ QImage deskArtCoach()
     return img;
 }
 
+// The final roster's background (640 x 520): the word under each of the four counters (at y 10,
+// 60 pixels wide from x 10, 80, 150, 220) and the farm list's title.
+QImage deskArtRosterCounters()
+{
+    QImage img = deskArtCanvas(640, 520);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const char* const words[] = {"JOUEURS", "GARDIENS", "AVANTS", "DÉFENSE"};
+    for (int i = 0; i < 4; ++i)
+        deskArtFitText(p, QRect(10 + 70 * i, 36, 60, 20), QString::fromUtf8(words[i]), 11, kDeskArtInk, Qt::AlignHCenter);
+    deskArtFitText(p, QRect(290, 10, 80, 24), QStringLiteral("CLUB"), 12, kDeskArtInk, Qt::AlignLeft);
+    p.fillRect(QRect(10, 57, 250, 2), kDeskArtInk);
+    p.fillRect(QRect(380, 57, 250, 2), kDeskArtInk);
+    deskArtFitText(p, QRect(380, 30, 250, 26), QString::fromUtf8("CLUB-ÉCOLE"), 13, kDeskArtInk, Qt::AlignLeft);
+    return img;
+}
+
 std::vector<DeskArtEntry> deskArtBuildTable()
 {
     std::vector<DeskArtEntry> t;
@@ -800,6 +817,7 @@ std::vector<DeskArtEntry> deskArtBuildTable()
     // Background pictures carrying the words that name each label.
     add(QStringLiteral("Images/Autres/Finances.jpg"), [] { return DeskArtFrames{deskArtFinances()}; });
     add(QStringLiteral("Images/Autres/Coach.jpg"), [] { return DeskArtFrames{deskArtCoach()}; });
+    add(QStringLiteral("Images/Autres/Alignement.jpg"), [] { return DeskArtFrames{deskArtRosterCounters()}; });
 
     // The newspaper's weather.
     const std::pair<const char*, DeskArtWeather> weathers[] = {

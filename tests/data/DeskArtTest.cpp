@@ -4,6 +4,7 @@
 #include "data/LeagueSchema.h"
 #include "contracts/frmFinances.h"
 #include "team/frmCoach.h"
+#include "team/frmDetermine.h"
 #include "shell/ShellServices.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
@@ -19,6 +20,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -214,6 +216,40 @@ TEST(DeskArtScreens, CoachingStaffTitlesEveryColumnOverItsZone)
                         first = x;
             EXPECT_LE(first - z.left(), 7) << zone->objectName().toStdString();
         }
+    screen->close();
+    delete screen;
+    ResetShellServices();
+}
+
+TEST(DeskArtScreens, FinalRosterNamesEachCounterUnderIt)
+{
+    TestLeague league;
+    ScriptedDialogs dialogs;
+    RecordingAudio audio;
+    ::Run.UserTeam = QStringLiteral("Montreal");
+    league.AddTeams();
+    league.AddGoalie("Gardien Un", "Montreal");
+    league.AddGoalie("Gardien Deux", "Montreal");
+    for (const char* pos : {"C", "LW", "RW", "D", "D"})
+        league.AddSkater(QStringLiteral("Joueur %1").arg(QLatin1String(pos)) + QString::number(league.Count("tblJoueurs")),
+                         "Montreal", pos);
+    ASSERT_GT(InstallDeskPictures(league.folder()), 0);
+    ::Run.WaitFlag = true;
+    auto* screen = new frmDetermine;
+    screen->show();
+    QApplication::processEvents();
+    const QImage shot = deskArtTestShot(screen, "roster-counters");
+    // Dark lettering on the paper right under each counter, above the lists.
+    for (const QLabel* counter : {screen->Label3, screen->Label4, screen->Label5, screen->Label6}) {
+        const QRect under(counter->x(), counter->geometry().bottom() + 2, counter->width(),
+                          screen->List1->y() - counter->geometry().bottom() - 4);
+        int ink = 0;
+        for (int y = under.top(); y <= under.bottom(); ++y)
+            for (int x = under.left(); x <= under.right(); ++x)
+                if (qGray(shot.pixel(x, y)) < 100)
+                    ++ink;
+        EXPECT_GE(ink, 12) << counter->objectName().toStdString();
+    }
     screen->close();
     delete screen;
     ResetShellServices();
