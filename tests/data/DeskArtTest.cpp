@@ -3,6 +3,8 @@
 #include "data/DeskArt.h"
 #include "data/LeagueSchema.h"
 #include "contracts/frmFinances.h"
+#include "shell/frmLoad.h"
+#include "platform/AnimatedPicture.h"
 #include "team/frmCoach.h"
 #include "team/frmDetermine.h"
 #include "shell/ShellServices.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMovie>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -250,6 +253,25 @@ TEST(DeskArtScreens, FinalRosterNamesEachCounterUnderIt)
                     ++ink;
         EXPECT_GE(ink, 12) << counter->objectName().toStdString();
     }
+    screen->close();
+    delete screen;
+    ResetShellServices();
+}
+
+TEST(DeskArtScreens, SplashFramePlaysTheLoadingAnimation)
+{
+    TestLeague league;
+    ScriptedDialogs dialogs;
+    RecordingAudio audio;
+    ::Run.UserTeam = QStringLiteral("Montreal");
+    ASSERT_GT(InstallDeskPictures(league.folder()), 0);
+    auto* screen = new frmLoad;
+    screen->show();
+    QApplication::processEvents();
+    deskArtTestShot(screen, "splash");
+    EXPECT_FALSE(screen->WebBrowser1->isBlank());
+    ASSERT_NE(screen->WebBrowser1->movie(), nullptr);
+    EXPECT_GT(screen->WebBrowser1->movie()->frameCount(), 1);
     screen->close();
     delete screen;
     ResetShellServices();
