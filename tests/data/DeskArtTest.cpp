@@ -2,9 +2,12 @@
 // set fills the program folder's gaps without ever replacing a picture that is there.
 #include "data/DeskArt.h"
 #include "data/LeagueSchema.h"
+#include "data/DemoLeague.h"
+#include "data/LeagueQuery.h"
 #include "contracts/frmFinances.h"
 #include "shell/frmLoad.h"
 #include "platform/AnimatedPicture.h"
+#include "platform/TabListBox.h"
 #include "team/frmCoach.h"
 #include "team/frmDetermine.h"
 #include "shell/ShellServices.h"
@@ -274,6 +277,48 @@ TEST(DeskArtScreens, SplashFramePlaysTheLoadingAnimation)
     EXPECT_GT(screen->WebBrowser1->movie()->frameCount(), 1);
     screen->close();
     delete screen;
+    ResetShellServices();
+}
+
+// The demo league in week 20: the screens whose background pictures carry their words, as the
+// manager sees them.
+TEST(DeskArtScreens, DemoLeagueShowsTheWordsOfItsBackgrounds)
+{
+    TestLeague league;
+    ScriptedDialogs dialogs;
+    RecordingAudio audio;
+    DemoLeagueOptions o;
+    o.folder = league.folder();
+    o.key = QStringLiteral("cle-demo-art");
+    o.force = true;
+    QString error;
+    ASSERT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
+    auto db = LeagueDb::Open(DemoLeagueFilePath(o), o.key);
+    ASSERT_TRUE(db);
+    ::Run.DatabasePath = DemoLeagueFilePath(o);
+    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + o.key;
+    AdoptLeagueConnection(db);
+    ::Run.MainDatabase = db;
+    ::Run.UserTeam = QStringLiteral("Montreal");
+    InstallDeskPictures(league.folder());
+
+    auto* finances = new frmFinances;
+    finances->show();
+    QApplication::processEvents();
+    const QImage shot = deskArtTestShot(finances, "demo-finances");
+    EXPECT_TRUE(deskArtTestHasWords(shot, QRect(6, finances->Text[0]->y(), 120, 24)));
+    EXPECT_FALSE(finances->StatementLabel[1]->text().isEmpty());
+    finances->close();
+    delete finances;
+
+    auto* coach = new frmCoach;
+    coach->show();
+    QApplication::processEvents();
+    const QImage coachShot = deskArtTestShot(coach, "demo-coach");
+    EXPECT_TRUE(deskArtTestHasWords(coachShot, coach->StaffZones[0]->geometry()));
+    EXPECT_EQ(coach->List1->count(), 6);
+    coach->close();
+    delete coach;
     ResetShellServices();
 }
 
