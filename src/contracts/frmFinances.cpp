@@ -27,7 +27,7 @@ frmFinances::frmFinances(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmFinances"));
     setWindowTitle(kFinancesCaption);
     setFixedSize(10305 / 15, 8055 / 15);
-    setStyleSheet(QStringLiteral("frmFinances { background-color: rgb(32,48,80); }"));
+    setStyleSheet(QStringLiteral("frmFinances { background-color: rgb(32,48,80); background-image: url(\"%1\"); background-repeat: no-repeat; }").arg(AppPath(QStringLiteral("\\Images\\Autres\\Finances.jpg"))));
     setAttribute(Qt::WA_StyledBackground);
 
     const int priceY[] = {1200, 2760, 4320, 4920, 5400, 5880, 7440};

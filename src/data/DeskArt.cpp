@@ -2,6 +2,8 @@
 
 #include "data/LeagueSchema.h"
 #include "platform/GifWriter.h"
+#include "platform/TabListBox.h"
+#include "team/CoachingStaff.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -10,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -595,6 +599,119 @@ DeskArtFrames deskArtWeather(DeskArtWeather kind)
     return frames;
 }
 
+// Draws `words` in `box`, shrinking the letters until they fit on one line.
+void deskArtFitText(QPainter& p, const QRect& box, const QString& words, int pixelSize, const QColor& colour,
+                    int flags)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    QFont f(QString::fromLatin1(kDeskArtFace));
+    f.setBold(true);
+    for (int size = pixelSize; size >= 8; --size) {
+        f.setPixelSize(size);
+        if (QFontMetrics(f).horizontalAdvance(words) <= box.width())
+            break;
+    }
+    p.setFont(f);
+    p.setPen(colour);
+    p.drawText(box, flags | Qt::AlignVCenter, words);
+}
+
+// The finances window's background (687 x 537): the words of each price row left of its box,
+// the statement's words left of its amounts, at the places the screen puts its labels.
+QImage deskArtFinances()
+{
+    QImage img = deskArtCanvas(687, 537, kDeskArtInk);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Two title bands, the prices with their ranks on the left and the statement on the right.
+    p.fillRect(QRect(0, 0, 372, 34), kDeskArtBlue);
+    p.fillRect(QRect(376, 0, 311, 34), kDeskArtBlue);
+    deskArtFitText(p, QRect(8, 0, 356, 34), QStringLiteral("PRIX ET RANG"), 16, kDeskArtGold, Qt::AlignLeft);
+    deskArtFitText(p, QRect(384, 0, 295, 34), QString::fromUtf8("ÉTAT FINANCIER"), 16, kDeskArtGold, Qt::AlignLeft);
+    deskArtFitText(p, QRect(272, 52, 96, 24), QStringLiteral("RANG"), 12, kDeskArtGold, Qt::AlignLeft);
+    deskArtFitText(p, QRect(136, 52, 110, 24), QStringLiteral("PRIX"), 12, kDeskArtGold, Qt::AlignRight);
+
+    // Price rows: the text boxes start at x 136 (twips 2040), at these heights.
+    const int priceY[] = {80, 184, 288, 328, 360, 392, 496};
+    const char* const priceWords[] = {"Bière", "Hot-dog", "Popcorn", "Billets rouges", "Billets blancs",
+                                      "Billets bleus", "Concessions"};
+    for (int i = 0; i < 7; ++i)
+        deskArtFitText(p, QRect(6, priceY[i], 124, 24), QString::fromUtf8(priceWords[i]), 13, kDeskArtPaper,
+                       Qt::AlignRight);
+
+    // Statement rows: the amounts are right-aligned from x 480 (twips 7200), one every 32 pixels
+    // from y 40; the balance sits 8 pixels lower and taller. Rank labels reach x 372, so the
+    // words stay between 376 and 474.
+    const char* const statementWords[] = {"Actif initial", "Billets",        "Bière",     "Hot-dogs",
+                                          "Concessions",   "Accès",          "Actif",     "Passif initial",
+                                          "Salaires",      "Réservistes",    "Employés",  "Bail",
+                                          "Taxes",         "Passif",         "BALANCE"};
+    const QColor rule = kDeskArtGold.darker(140);
+    for (int i = 0; i < 15; ++i) {
+        const int y = 40 + 32 * i + (i == 14 ? 8 : 0);
+        const int h = i == 14 ? 28 : 24;
+        const bool total = i == 0 || i == 6 || i == 7 || i == 13 || i == 14;
+        // Revenues and expenses are indented under their totals.
+        const int left = total ? 376 : 388;
+        deskArtFitText(p, QRect(left, y, 474 - left, h), QString::fromUtf8(statementWords[i]), i == 14 ? 14 : 12,
+                       total ? kDeskArtGold : kDeskArtPaper, Qt::AlignLeft);
+        if (i == 6 || i == 13 || i == 14)
+            p.fillRect(QRect(376, y - 5, 303, 2), rule);
+    }
+    return img;
+}
+
+// The coaching staff's background (860 x 560): the two lists' panel titles and their column
+// titles, each over the zone the screen lays on the column's head (tab stops in dialog units of
+// the list's font, the lists at x 12, the zones at y 180 and 384).
+QImage deskArtCoach()
+{
+    QImage img = deskArtCanvas(860, 560);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    deskArtFitText(p, QRect(12, 164, 400, 16), QString::fromUtf8("PERSONNEL DE L'ÉQUIPE ET DU CLUB-ÉCOLE"), 12,
+                   kDeskArtInk, Qt::AlignLeft);
+    deskArtFitText(p, QRect(248, 360, 600, 22), QString::fromUtf8("ENTRAÎNEURS AUTONOMES"), 12, kDeskArtInk,
+                   Qt::AlignLeft);
+    const char* const titles[] = {"NOM", "ÉQUIPE", "FONCTION", "NIVEAU", "OFF", "DÉF",
+                                  "RUD", "JEUN", "VÉT", "AN",     "DN",       "LEAD"};
+    // The lists' font, narrowed as the lists narrow it, gives the stops' pixels.
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    QFont listFont;
+    listFont.setPointSizeF(TabListBox::DefaultPointSize);
+    for (int stretch = 99; stretch >= 75 && QFontMetricsF(listFont).horizontalAdvance(letters) > 290; --stretch)
+        listFont.setStretch(stretch);
+    const std::pair<int, const std::vector<int>*> heads[] = {{180, &StaffTabStops()}, {384, &CandidateTabStops()}};
+    for (const auto& [y, stops] : heads) {
+        p.fillRect(QRect(12, y, 836, 18), kDeskArtInk);
+        for (int i = 0; i < 12; ++i) {
+            const int from = i == 0 ? 0 : TabListBox::dluToPixels((*stops)[size_t(i - 1)], listFont);
+            const int to = i < 11 ? TabListBox::dluToPixels((*stops)[size_t(i)], listFont) : 836;
+            deskArtFitText(p, QRect(12 + from + 3, y, std::max(8, to - from - 4), 18), QString::fromUtf8(titles[i]), 11,
+                           Qt::white, Qt::AlignLeft);
+        }
+    }
+    return img;
+}
+
+// The final roster's background (640 x 520): the word under each of the four counters (at y 10,
+// 60 pixels wide from x 10, 80, 150, 220) and the farm list's title.
+QImage deskArtRosterCounters()
+{
+    QImage img = deskArtCanvas(640, 520);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const char* const words[] = {"JOUEURS", "GARDIENS", "AVANTS", "DÉFENSE"};
+    for (int i = 0; i < 4; ++i)
+        deskArtFitText(p, QRect(10 + 70 * i, 36, 60, 20), QString::fromUtf8(words[i]), 11, kDeskArtInk, Qt::AlignHCenter);
+    deskArtFitText(p, QRect(290, 10, 80, 24), QStringLiteral("CLUB"), 12, kDeskArtInk, Qt::AlignLeft);
+    p.fillRect(QRect(10, 57, 250, 2), kDeskArtInk);
+    p.fillRect(QRect(380, 57, 250, 2), kDeskArtInk);
+    deskArtFitText(p, QRect(380, 30, 250, 26), QString::fromUtf8("CLUB-ÉCOLE"), 13, kDeskArtInk, Qt::AlignLeft);
+    return img;
+}
+
 std::vector<DeskArtEntry> deskArtBuildTable()
 {
     std::vector<DeskArtEntry> t;
@@ -696,6 +813,11 @@ std::vector<DeskArtEntry> deskArtBuildTable()
     add(QStringLiteral("Images/Autres/Autobus.gif"), [] { return deskArtTransport(QStringLiteral("AUTOBUS"), 2); });
     add(QStringLiteral("Images/Autres/ChoixPrez.gif"),
         [] { return deskArtSign(QStringLiteral("?"), QString::fromUtf8("CHOIX DU PRÉSIDENT"), kDeskArtInk); });
+
+    // Background pictures carrying the words that name each label.
+    add(QStringLiteral("Images/Autres/Finances.jpg"), [] { return DeskArtFrames{deskArtFinances()}; });
+    add(QStringLiteral("Images/Autres/Coach.jpg"), [] { return DeskArtFrames{deskArtCoach()}; });
+    add(QStringLiteral("Images/Autres/Alignement.jpg"), [] { return DeskArtFrames{deskArtRosterCounters()}; });
 
     // The newspaper's weather.
     const std::pair<const char*, DeskArtWeather> weathers[] = {

@@ -23,6 +23,8 @@ frmCoach::frmCoach(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmCoach"));
     setWindowTitle(QStringLiteral("Équipe d'entraîneurs"));
     setFixedSize(860, 560);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmCoach { background-image: url(\"%1\"); background-repeat: no-repeat; }").arg(AppPath(QStringLiteral("\\Images\\Autres\\Coach.jpg"))));
 
     Image1 = new PictureBox(this);
     Image1->setObjectName(QStringLiteral("Image1"));

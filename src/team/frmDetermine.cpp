@@ -32,6 +32,8 @@ frmDetermine::frmDetermine(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmDetermine"));
     setWindowTitle(kCaption);
     setFixedSize(640, 520);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmDetermine { background-image: url(\"%1\"); background-repeat: no-repeat; }").arg(AppPath(QStringLiteral("\\Images\\Autres\\Alignement.jpg"))));
     auto list = [this](const char* name, int x) {
         auto* l = new QListWidget(this);
         l->setObjectName(QLatin1String(name));

@@ -2,14 +2,31 @@
 // set fills the program folder's gaps without ever replacing a picture that is there.
 #include "data/DeskArt.h"
 #include "data/LeagueSchema.h"
+#include "data/DemoLeague.h"
+#include "data/LeagueQuery.h"
+#include "contracts/frmFinances.h"
+#include "shell/frmLoad.h"
+#include "platform/AnimatedPicture.h"
+#include "platform/TabListBox.h"
+#include "team/frmCoach.h"
+#include "team/frmDetermine.h"
+#include "shell/ShellServices.h"
+#include "support/RecordingAudio.h"
+#include "support/ScriptedDialogs.h"
+#include "TestLeague.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMovie>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -125,6 +142,184 @@ TEST(DeskArt, InstallingFillsTheGapsAndKeepsTheCommissionersPictures)
     EXPECT_FALSE(QImage(dir.filePath("Images/Barres/Verte.jpg")).isNull());
     EXPECT_TRUE(QFileInfo(dir.filePath("Images/Barres/Verte.jpg")).isWritable());
     EXPECT_EQ(InstallDeskPictures(dir.path()), 0) << "a second start writes nothing";
+}
+
+// Saves a screen's rendering under the build folder for a look (kept samples go to the artefacts).
+QImage deskArtTestShot(QWidget* screen, const char* name)
+{
+    const QImage shot = screen->grab().toImage();
+    QDir().mkpath(QStringLiteral(ORVALIS_BINARY_DIR "/art-shots"));
+    shot.save(QStringLiteral(ORVALIS_BINARY_DIR "/art-shots/%1.png").arg(QLatin1String(name)));
+    return shot;
+}
+
+// Whether the box holds lettering (white or gold) over the dark background.
+bool deskArtTestHasWords(const QImage& shot, const QRect& box)
+{
+    int light = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (qRed(shot.pixel(x, y)) > 170)
+                ++light;
+    return light >= 12;
+}
+
+TEST(DeskArtScreens, FinancesNamesEachLineInItsBackground)
+{
+    TestLeague league;
+    ScriptedDialogs dialogs;
+    RecordingAudio audio;
+    ::Run.UserTeam = QStringLiteral("Montreal");
+    league.AddTeams({{"PrixBiere", 7.5}, {"PrixHotDog", 4.25}, {"PrixPopcorn", 5.0}, {"PrixRouge", 120.0},
+                     {"PrixBlanc", 85.0}, {"PrixBleu", 55.0}, {"PrixConc", 12.5}, {"ActifInitial", 25000000.0},
+                     {"RevBillets", 31250000.0}, {"Passif", 48000000.0}, {"Balance", -1250000.0}});
+    ASSERT_GT(InstallDeskPictures(league.folder()), 0);
+    auto* screen = new frmFinances;
+    screen->show();
+    QApplication::processEvents();
+    const QImage shot = deskArtTestShot(screen, "finances");
+    ASSERT_EQ(shot.size(), QSize(687, 537));
+    // Each price row's words sit left of its text box, each statement line's left of its amount,
+    // and none of them under a label.
+    for (int i = 0; i < 7; ++i) {
+        const QRect box = screen->Text[i]->geometry();
+        EXPECT_TRUE(deskArtTestHasWords(shot, QRect(6, box.top(), box.left() - 8, box.height()))) << "price " << i;
+    }
+    for (int i = 0; i < 15; ++i) {
+        const QRect amount = screen->StatementLabel[i]->geometry();
+        const QRect words(376, amount.top(), amount.left() - 380, amount.height());
+        EXPECT_TRUE(deskArtTestHasWords(shot, words)) << "statement " << i;
+        for (const QLabel* rank : screen->RankLabel)
+            EXPECT_FALSE(rank->geometry().intersects(words)) << "statement " << i << " under " << rank->objectName().toStdString();
+    }
+    screen->close();
+    delete screen;
+    ResetShellServices();
+}
+
+TEST(DeskArtScreens, CoachingStaffTitlesEveryColumnOverItsZone)
+{
+    TestLeague league;
+    ScriptedDialogs dialogs;
+    RecordingAudio audio;
+    ::Run.UserTeam = QStringLiteral("Montreal");
+    league.AddTeams();
+    ASSERT_GT(InstallDeskPictures(league.folder()), 0);
+    auto* screen = new frmCoach;
+    screen->show();
+    QApplication::processEvents();
+    const QImage shot = deskArtTestShot(screen, "coach");
+    // Every column zone of both lists lies over a drawn title that starts at the zone's left,
+    // where the list draws the column's values.
+    for (const auto* zones : {&screen->StaffZones, &screen->CandidateZones})
+        for (const QLabel* zone : *zones) {
+            const QRect z = zone->geometry();
+            EXPECT_TRUE(deskArtTestHasWords(shot, z)) << zone->objectName().toStdString();
+            int first = z.right() + 1;
+            for (int x = z.left(); x <= z.right() && first > z.right(); ++x)
+                for (int y = z.top(); y <= z.bottom(); ++y)
+                    if (qRed(shot.pixel(x, y)) > 170)
+                        first = x;
+            EXPECT_LE(first - z.left(), 7) << zone->objectName().toStdString();
+        }
+    screen->close();
+    delete screen;
+    ResetShellServices();
+}
+
+TEST(DeskArtScreens, FinalRosterNamesEachCounterUnderIt)
+{
+    TestLeague league;
+    ScriptedDialogs dialogs;
+    RecordingAudio audio;
+    ::Run.UserTeam = QStringLiteral("Montreal");
+    league.AddTeams();
+    league.AddGoalie("Gardien Un", "Montreal");
+    league.AddGoalie("Gardien Deux", "Montreal");
+    for (const char* pos : {"C", "LW", "RW", "D", "D"})
+        league.AddSkater(QStringLiteral("Joueur %1").arg(QLatin1String(pos)) + QString::number(league.Count("tblJoueurs")),
+                         "Montreal", pos);
+    ASSERT_GT(InstallDeskPictures(league.folder()), 0);
+    ::Run.WaitFlag = true;
+    auto* screen = new frmDetermine;
+    screen->show();
+    QApplication::processEvents();
+    const QImage shot = deskArtTestShot(screen, "roster-counters");
+    // Dark lettering on the paper right under each counter, above the lists.
+    for (const QLabel* counter : {screen->Label3, screen->Label4, screen->Label5, screen->Label6}) {
+        const QRect under(counter->x(), counter->geometry().bottom() + 2, counter->width(),
+                          screen->List1->y() - counter->geometry().bottom() - 4);
+        int ink = 0;
+        for (int y = under.top(); y <= under.bottom(); ++y)
+            for (int x = under.left(); x <= under.right(); ++x)
+                if (qGray(shot.pixel(x, y)) < 100)
+                    ++ink;
+        EXPECT_GE(ink, 12) << counter->objectName().toStdString();
+    }
+    screen->close();
+    delete screen;
+    ResetShellServices();
+}
+
+TEST(DeskArtScreens, SplashFramePlaysTheLoadingAnimation)
+{
+    TestLeague league;
+    ScriptedDialogs dialogs;
+    RecordingAudio audio;
+    ::Run.UserTeam = QStringLiteral("Montreal");
+    ASSERT_GT(InstallDeskPictures(league.folder()), 0);
+    auto* screen = new frmLoad;
+    screen->show();
+    QApplication::processEvents();
+    deskArtTestShot(screen, "splash");
+    EXPECT_FALSE(screen->WebBrowser1->isBlank());
+    ASSERT_NE(screen->WebBrowser1->movie(), nullptr);
+    EXPECT_GT(screen->WebBrowser1->movie()->frameCount(), 1);
+    screen->close();
+    delete screen;
+    ResetShellServices();
+}
+
+// The demo league in week 20: the screens whose background pictures carry their words, as the
+// manager sees them.
+TEST(DeskArtScreens, DemoLeagueShowsTheWordsOfItsBackgrounds)
+{
+    TestLeague league;
+    ScriptedDialogs dialogs;
+    RecordingAudio audio;
+    DemoLeagueOptions o;
+    o.folder = league.folder();
+    o.key = QStringLiteral("cle-demo-art");
+    o.force = true;
+    QString error;
+    ASSERT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
+    auto db = LeagueDb::Open(DemoLeagueFilePath(o), o.key);
+    ASSERT_TRUE(db);
+    ::Run.DatabasePath = DemoLeagueFilePath(o);
+    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + o.key;
+    AdoptLeagueConnection(db);
+    ::Run.MainDatabase = db;
+    ::Run.UserTeam = QStringLiteral("Montreal");
+    InstallDeskPictures(league.folder());
+
+    auto* finances = new frmFinances;
+    finances->show();
+    QApplication::processEvents();
+    const QImage shot = deskArtTestShot(finances, "demo-finances");
+    EXPECT_TRUE(deskArtTestHasWords(shot, QRect(6, finances->Text[0]->y(), 120, 24)));
+    EXPECT_FALSE(finances->StatementLabel[1]->text().isEmpty());
+    finances->close();
+    delete finances;
+
+    auto* coach = new frmCoach;
+    coach->show();
+    QApplication::processEvents();
+    const QImage coachShot = deskArtTestShot(coach, "demo-coach");
+    EXPECT_TRUE(deskArtTestHasWords(coachShot, coach->StaffZones[0]->geometry()));
+    EXPECT_EQ(coach->List1->count(), 6);
+    coach->close();
+    delete coach;
+    ResetShellServices();
 }
 
 }  // namespace
