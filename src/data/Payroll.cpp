@@ -27,11 +27,15 @@ constexpr size_t kTradeSkaters = 17;
 constexpr int kFarmLine = 23;
 constexpr int kThirdGoalie = 3;
 
-struct PayrollClubSums {
-    double dressed = 0.0, full = 0.0;
-    std::vector<double> skaterSalaries;
-    double bestGoalie = 0.0;
-    int goalies = 0;
+// A player's row as the sums need it, in the table's order.
+struct PayrollPlayer {
+    Value order;     // LineNormal or BenchPos: the order of the club's own query
+    double salary;
+    int slot;        // the same field read as a whole number
+};
+
+struct PayrollClub {
+    std::vector<PayrollPlayer> skaters, goalies;
 };
 
 // A cell read as the query slots would read it, so that numbers convert the same way.
@@ -48,17 +52,35 @@ Value payrollCell(sqlite3_stmt* st, int i)
     }
 }
 
-// Club keys compare as the league file's text columns do: ASCII letters without case.
-QByteArray payrollFoldedKey(const char* text, int size)
+// The engine's order of values in one column: nulls, then numbers, then texts.
+bool payrollBefore(const Value& a, const Value& b)
 {
-    return QByteArray(text, size).toLower();
+    const auto rank = [](const Value& v) {
+        return v.isNull() ? 0 : v.type() == Value::Type::Text ? 2 : 1;
+    };
+    const int ra = rank(a), rb = rank(b);
+    if (ra != rb)
+        return ra < rb;
+    if (ra == 1)
+        return a.toDouble() < b.toDouble();
+    return ra == 2 && a.toString().toUtf8() < b.toString().toUtf8();
 }
 
-// Walks every player of one table once (one statement for the whole league instead of one per
-// club) and hands each row of a club's player to `add` with the club's index. Rows come in the
-// statement's order, so each club sees its players in the order its own query would give them.
-template <typename Add>
-void payrollWalkPlayers(const QByteArray& sql, const QHash<QByteArray, QList<int>>& clubsByKey, Add add)
+// Club keys compare as the league file's text columns do: ASCII letters without case.
+void payrollFoldKey(const char* text, int size, QByteArray& folded)
+{
+    folded.resize(size);
+    for (int i = 0; i < size; ++i) {
+        const char c = text[i];
+        folded[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+}
+
+// Walks every player of one table once, in the table's order (one statement for the whole league
+// instead of one per club, and no sort in the engine), and adds each row of a club's player to
+// that club's list.
+void payrollReadPlayers(const QByteArray& sql, const QHash<QByteArray, QList<int>>& clubsByKey,
+                        std::vector<PayrollClub>& clubs, std::vector<PayrollPlayer> PayrollClub::*list)
 {
     LeagueDb& db = *LeagueConnection();
     sqlite3_stmt* st = db.Prepare(sql);
@@ -66,20 +88,30 @@ void payrollWalkPlayers(const QByteArray& sql, const QHash<QByteArray, QList<int
         sqlite3_stmt* st;
         ~Reset() { sqlite3_reset(st); }
     } reset{st};
+    QByteArray folded;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         // Column 0 is the player's club; a player without one belongs to no club.
         if (sqlite3_column_type(st, 0) == SQLITE_NULL)
             continue;
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        const auto it = clubsByKey.constFind(payrollFoldedKey(key, sqlite3_column_bytes(st, 0)));
+        payrollFoldKey(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0), folded);
+        const auto it = clubsByKey.constFind(folded);
         if (it == clubsByKey.constEnd())
             continue;
-        for (int club : *it)
-            add(st, static_cast<size_t>(club));
+        const Value order = payrollCell(st, 2);
+        const PayrollPlayer player{order, payrollCell(st, 1).toDouble(), order.toInt()};
+        for (int c : *it)
+            (clubs[static_cast<size_t>(c)].*list).push_back(player);
     }
     if (rc != SQLITE_DONE)
         db.Fail(QStringLiteral("Requête interrompue (%1)").arg(QString::fromUtf8(sql)));
+}
+
+// A club's players in the order of its own query: by the field, ties in the table's order.
+void payrollSortPlayers(std::vector<PayrollPlayer>& players)
+{
+    std::stable_sort(players.begin(), players.end(),
+                     [](const PayrollPlayer& a, const PayrollPlayer& b) { return payrollBefore(a.order, b.order); });
 }
 
 }  // namespace
@@ -95,50 +127,57 @@ void ComputePayroll()
     std::array<double, kPrices.size()> priceSums{};
     const int clubCount = clubs.RecordCount();
     QHash<QByteArray, QList<int>> clubsByKey;
+    QByteArray folded;
     for (int i = 0; i < clubCount; ++i) {
         for (size_t p = 0; p < kPrices.size(); ++p)
             priceSums[p] += clubs[kPrices[p]].toDouble();
         const QByteArray key = clubs["Equipe"].toString().toUtf8();
-        clubsByKey[payrollFoldedKey(key.constData(), static_cast<int>(key.size()))].append(i);
+        payrollFoldKey(key.constData(), static_cast<int>(key.size()), folded);
+        clubsByKey[folded].append(i);
         clubs.MoveNext();
     }
 
-    std::vector<PayrollClubSums> sums(static_cast<size_t>(clubCount));
-    // Each club's skaters by line, then its goalies by bench position: the order of the sums.
-    payrollWalkPlayers(QByteArrayLiteral("SELECT Equipe, Salaire, LineNormal FROM tblJoueurs ORDER BY LineNormal, rowid"),
-                       clubsByKey, [&](sqlite3_stmt* st, size_t c) {
-                           PayrollClubSums& s = sums[c];
-                           const double salary = payrollCell(st, 1).toDouble();
-                           s.full += salary;
-                           if (payrollCell(st, 2).toInt() < kFarmLine)
-                               s.dressed += salary;
-                           s.skaterSalaries.push_back(salary);
-                       });
-    payrollWalkPlayers(QByteArrayLiteral("SELECT Equipe, Salaire, BenchPos FROM tblGardiens ORDER BY BenchPos, rowid"),
-                       clubsByKey, [&](sqlite3_stmt* st, size_t c) {
-                           PayrollClubSums& s = sums[c];
-                           const double salary = payrollCell(st, 1).toDouble();
-                           s.full += salary;
-                           if (payrollCell(st, 2).toInt() < kThirdGoalie)
-                               s.dressed += salary;
-                           s.bestGoalie = s.goalies == 0 ? salary : std::max(s.bestGoalie, salary);
-                           ++s.goalies;
-                       });
+    std::vector<PayrollClub> players(static_cast<size_t>(clubCount));
+    payrollReadPlayers(QByteArrayLiteral("SELECT Equipe, Salaire, LineNormal FROM tblJoueurs"), clubsByKey, players,
+                       &PayrollClub::skaters);
+    payrollReadPlayers(QByteArrayLiteral("SELECT Equipe, Salaire, BenchPos FROM tblGardiens"), clubsByKey, players,
+                       &PayrollClub::goalies);
 
     clubs.MoveFirst();
-    for (PayrollClubSums& s : sums) {
+    std::vector<double> skaterSalaries;
+    for (PayrollClub& club : players) {
+        // Skaters by line, then goalies by bench position: the order in which the sums have always been added.
+        payrollSortPlayers(club.skaters);
+        payrollSortPlayers(club.goalies);
+        double dressed = 0.0, full = 0.0;
+        skaterSalaries.clear();
+        for (const PayrollPlayer& p : club.skaters) {
+            full += p.salary;
+            if (p.slot < kFarmLine)
+                dressed += p.salary;
+            skaterSalaries.push_back(p.salary);
+        }
+        double bestGoalie = 0.0;
+        for (size_t g = 0; g < club.goalies.size(); ++g) {
+            const double salary = club.goalies[g].salary;
+            full += salary;
+            if (club.goalies[g].slot < kThirdGoalie)
+                dressed += salary;
+            bestGoalie = g == 0 ? salary : std::max(bestGoalie, salary);
+        }
+
         // Summed from the best paid down, as the payroll of a trade has always been added.
-        std::sort(s.skaterSalaries.begin(), s.skaterSalaries.end(), std::greater<>());
-        const size_t counted = std::min(kTradeSkaters, s.skaterSalaries.size());
+        std::sort(skaterSalaries.begin(), skaterSalaries.end(), std::greater<>());
+        const size_t counted = std::min(kTradeSkaters, skaterSalaries.size());
         double trade = 0.0;
         for (size_t k = 0; k < counted; ++k)
-            trade += s.skaterSalaries[k];
-        if (s.goalies > 0)
-            trade += s.bestGoalie;
+            trade += skaterSalaries[k];
+        if (!club.goalies.empty())
+            trade += bestGoalie;
 
         clubs.Edit();
-        clubs.Set(QStringLiteral("SalaryMass"), s.dressed);
-        clubs.Set(QStringLiteral("SalaryMassOV"), s.full);
+        clubs.Set(QStringLiteral("SalaryMass"), dressed);
+        clubs.Set(QStringLiteral("SalaryMassOV"), full);
         clubs.Set(QStringLiteral("SalaryMassTrade"), trade);
         clubs.Update();
         clubs.MoveNext();

@@ -44,28 +44,48 @@ Value teamRatingsCell(sqlite3_stmt* st, int i)
     }
 }
 
-// Club keys compare as the league file's text columns do: ASCII letters without case.
-QByteArray teamRatingsFoldedKey(const QByteArray& key)
+// The engine's order of values in one column: nulls, then numbers, then texts.
+bool teamRatingsBefore(const Value& a, const Value& b)
 {
-    return key.toLower();
+    const auto rank = [](const Value& v) {
+        return v.isNull() ? 0 : v.type() == Value::Type::Text ? 2 : 1;
+    };
+    const int ra = rank(a), rb = rank(b);
+    if (ra != rb)
+        return ra < rb;
+    if (ra == 1)
+        return a.toDouble() < b.toDouble();
+    return ra == 2 && a.toString().toUtf8() < b.toString().toUtf8();
+}
+
+// Club keys compare as the league file's text columns do: ASCII letters without case.
+void teamRatingsFoldKey(const char* text, int size, QByteArray& folded)
+{
+    folded.resize(size);
+    for (int i = 0; i < size; ++i) {
+        const char c = text[i];
+        folded[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
 }
 
 // Each club's index in `clubs` under its folded key (two rows may share a key).
 QHash<QByteArray, QList<int>> teamRatingsClubIndex(Recordset& clubs)
 {
     QHash<QByteArray, QList<int>> byKey;
+    QByteArray folded;
     clubs.MoveFirst();
     for (int i = 0; i < clubs.RecordCount(); ++i) {
-        byKey[teamRatingsFoldedKey(clubs["Equipe"].toString().toUtf8())].append(i);
+        const QByteArray key = clubs["Equipe"].toString().toUtf8();
+        teamRatingsFoldKey(key.constData(), static_cast<int>(key.size()), folded);
+        byKey[folded].append(i);
         clubs.MoveNext();
     }
     clubs.MoveFirst();
     return byKey;
 }
 
-// Walks every player of one table once (one statement for the whole league instead of one per
-// club) and hands each row of a club's player to `add` with the club's index. Rows come in the
-// statement's order, so each club sees its players in the order its own query would give them.
+// Walks every player of one table once, in the table's order (one statement for the whole league
+// instead of one per club), and hands each row of a club's player to `add` with the club's index.
 template <typename Add>
 void teamRatingsWalkPlayers(const QByteArray& sql, const QHash<QByteArray, QList<int>>& clubsByKey, Add add)
 {
@@ -75,13 +95,14 @@ void teamRatingsWalkPlayers(const QByteArray& sql, const QHash<QByteArray, QList
         sqlite3_stmt* st;
         ~Reset() { sqlite3_reset(st); }
     } reset{st};
+    QByteArray folded;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         // Column 0 is the player's club; a player without one belongs to no club.
         if (sqlite3_column_type(st, 0) == SQLITE_NULL)
             continue;
-        const QByteArray key(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0));
-        const auto it = clubsByKey.constFind(teamRatingsFoldedKey(key));
+        teamRatingsFoldKey(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0), folded);
+        const auto it = clubsByKey.constFind(folded);
         if (it == clubsByKey.constEnd())
             continue;
         for (int club : *it)
@@ -132,20 +153,36 @@ void RateSkaters(const QHash<QByteArray, QList<int>>& clubsByKey, std::vector<Cl
     }
 }
 
+struct TeamRatingsGoalie {
+    Value overall;
+    int benchPos;
+    double age;
+};
+
 // Every club's dressed goalies' strength, and the sum of their ages when `ages` is given.
 void RateGoalies(const QHash<QByteArray, QList<int>>& clubsByKey, std::vector<ClubFigures>& figures,
                  std::vector<double>* ages)
 {
-    teamRatingsWalkPlayers(
-        QByteArrayLiteral("SELECT Equipe, Overall, BenchPos, Age FROM tblGardiens ORDER BY Overall DESC, rowid"),
-        clubsByKey, [&](sqlite3_stmt* st, size_t c) {
-            if (teamRatingsCell(st, 2).toInt() < kTeamRatingsThirdGoalie) {
-                const int overall = teamRatingsCell(st, 1).toInt();
+    std::vector<std::vector<TeamRatingsGoalie>> goalies(figures.size());
+    teamRatingsWalkPlayers(QByteArrayLiteral("SELECT Equipe, Overall, BenchPos, Age FROM tblGardiens"), clubsByKey,
+                           [&](sqlite3_stmt* st, size_t c) {
+                               goalies[c].push_back({teamRatingsCell(st, 1), teamRatingsCell(st, 2).toInt(),
+                                                     teamRatingsCell(st, 3).toDouble()});
+                           });
+    for (size_t c = 0; c < figures.size(); ++c) {
+        // Best first, ties in the table's order: the order in which the sums have always been added.
+        std::stable_sort(goalies[c].begin(), goalies[c].end(), [](const TeamRatingsGoalie& a, const TeamRatingsGoalie& b) {
+            return teamRatingsBefore(b.overall, a.overall);
+        });
+        for (const TeamRatingsGoalie& g : goalies[c]) {
+            if (g.benchPos < kTeamRatingsThirdGoalie) {
+                const int overall = g.overall.toInt();
                 figures[c].Goalies += StrengthWeight(overall) * overall;
                 if (ages)
-                    (*ages)[c] += teamRatingsCell(st, 3).toDouble();
+                    (*ages)[c] += g.age;
             }
-        });
+        }
+    }
 }
 
 // Rank k to the k-th club in the figure's order; equal figures keep the clubs' key order.

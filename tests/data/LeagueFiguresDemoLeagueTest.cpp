@@ -39,6 +39,9 @@ protected:
         // Salaries and ratings with fractions make every sum depend on the order of its terms.
         db.Exec("UPDATE tblJoueurs SET Salaire = Salaire + 0.37 * rowid, Emotion = Emotion + 0.1 * (rowid % 7)");
         db.Exec("UPDATE tblGardiens SET Salaire = Salaire + 0.29 * rowid");
+        // Clubs dressing every goalie they have, so that the goalie sums have three terms or more.
+        db.Exec("UPDATE tblGardiens SET BenchPos = 1, Overall = 52 + (rowid * 7) % 40 "
+                "WHERE Equipe IN (SELECT Equipe FROM tblTeam WHERE rowid % 3 = 0)");
         // A key written in another case still names the club; a player without a club is nobody's.
         db.Exec("UPDATE tblJoueurs SET Equipe = lower(Equipe) "
                 "WHERE rowid = (SELECT min(rowid) FROM tblJoueurs WHERE Equipe = 'Boston')");
