@@ -107,6 +107,16 @@ void payrollReadPlayers(const QByteArray& sql, const QHash<QByteArray, QList<int
         db.Fail(QStringLiteral("Requête interrompue (%1)").arg(QString::fromUtf8(sql)));
 }
 
+// Whether writing `v` would leave the field as it is: a row rewritten with its own values costs
+// the engine a full record (this file's rows run over several pages) and the commit its pages.
+bool payrollUnchanged(const Value& stored, double v)
+{
+    if (stored.type() != Value::Type::Real && stored.type() != Value::Type::Int)
+        return false;
+    const double d = stored.toDouble();
+    return d == v && std::signbit(d) == std::signbit(v);
+}
+
 // A club's players in the order of its own query: by the field, ties in the table's order.
 void payrollSortPlayers(std::vector<PayrollPlayer>& players)
 {
@@ -175,6 +185,11 @@ void ComputePayroll()
         if (!club.goalies.empty())
             trade += bestGoalie;
 
+        if (payrollUnchanged(clubs["SalaryMass"], dressed) && payrollUnchanged(clubs["SalaryMassOV"], full)
+            && payrollUnchanged(clubs["SalaryMassTrade"], trade)) {
+            clubs.MoveNext();
+            continue;
+        }
         clubs.Edit();
         clubs.Set(QStringLiteral("SalaryMass"), dressed);
         clubs.Set(QStringLiteral("SalaryMassOV"), full);
@@ -187,10 +202,18 @@ void ComputePayroll()
     Recordset& settings = Run.MainRecordset;
     // A league without clubs has no average to give; a file without its settings row has nowhere to keep one.
     if (clubCount > 0 && settings.HasCurrent()) {
-        settings.Edit();
-        for (size_t p = 0; p < kAverages.size(); ++p)
-            settings.Set(QString::fromLatin1(kAverages[p]), std::nearbyint(priceSums[p] / clubCount));
-        settings.Update();
+        std::array<double, kAverages.size()> averages{};
+        bool same = true;
+        for (size_t p = 0; p < kAverages.size(); ++p) {
+            averages[p] = std::nearbyint(priceSums[p] / clubCount);
+            same = same && payrollUnchanged(settings[kAverages[p]], averages[p]);
+        }
+        if (!same) {
+            settings.Edit();
+            for (size_t p = 0; p < kAverages.size(); ++p)
+                settings.Set(QString::fromLatin1(kAverages[p]), averages[p]);
+            settings.Update();
+        }
     }
     tx.Commit();
 }

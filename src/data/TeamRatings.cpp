@@ -185,6 +185,16 @@ void RateGoalies(const QHash<QByteArray, QList<int>>& clubsByKey, std::vector<Cl
     }
 }
 
+// Whether writing `v` would leave the field as it is: a row rewritten with its own values costs
+// the engine a full record (this file's rows run over several pages) and the commit its pages.
+bool teamRatingsUnchanged(const Value& stored, double v)
+{
+    if (stored.type() != Value::Type::Real && stored.type() != Value::Type::Int)
+        return false;
+    const double d = stored.toDouble();
+    return d == v && std::signbit(d) == std::signbit(v);
+}
+
 // Rank k to the k-th club in the figure's order; equal figures keep the clubs' key order.
 std::vector<int> Ranks(const std::vector<ClubFigures>& clubs, double ClubFigures::*figure, bool lowestFirst)
 {
@@ -248,6 +258,14 @@ void ComputeTeamRatings()
 
     clubs.MoveFirst();
     for (size_t c = 0; c < figures.size(); ++c) {
+        bool same = true;
+        for (size_t r = 0; r < std::size(ranked) && same; ++r)
+            same = teamRatingsUnchanged(clubs[ranked[r].field], figures[c].*ranked[r].figure)
+                && teamRatingsUnchanged(clubs[ranked[r].rankField], ranks[r][c]);
+        if (same) {
+            clubs.MoveNext();
+            continue;
+        }
         clubs.Edit();
         for (size_t r = 0; r < std::size(ranked); ++r) {
             clubs.Set(QString::fromLatin1(ranked[r].field), figures[c].*ranked[r].figure);
@@ -283,6 +301,10 @@ void RateTeamGoalies()
     const std::vector<int> ranks = Ranks(figures, &ClubFigures::Goalies, false);
     clubs.MoveFirst();
     for (size_t c = 0; c < figures.size(); ++c) {
+        if (teamRatingsUnchanged(clubs["Goalies"], figures[c].Goalies) && teamRatingsUnchanged(clubs["GoaliesRank"], ranks[c])) {
+            clubs.MoveNext();
+            continue;
+        }
         clubs.Edit();
         clubs.Set(QStringLiteral("Goalies"), figures[c].Goalies);
         clubs.Set(QStringLiteral("GoaliesRank"), ranks[c]);

@@ -107,14 +107,23 @@ TEST_F(LeagueFiguresDemoLeague, PayrollEqualsEachClubWorkedOutAlone)
     EXPECT_EQ(db.Scalar("SELECT count(*) FROM tblJoueurs WHERE Equipe = 'boston' COLLATE BINARY").toInt(), 1);
     EXPECT_EQ(db.Scalar("SELECT count(*) FROM tblJoueurs WHERE Equipe IS NULL").toInt(), 1);
 
-    ComputePayroll();
-
-    for (int c = 0; c < clubs.size(); ++c) {
-        const Expected& e = expected[static_cast<size_t>(c)];
-        // Bit for bit: the same terms added in the same order.
-        EXPECT_EQ(Figure(clubs[c], "SalaryMass"), e.dressed) << clubs[c].toStdString();
-        EXPECT_EQ(Figure(clubs[c], "SalaryMassOV"), e.full) << clubs[c].toStdString();
-        EXPECT_EQ(Figure(clubs[c], "SalaryMassTrade"), e.trade) << clubs[c].toStdString();
+    // The second run finds most figures already right and must still mend the few that are not.
+    for (int run = 0; run < 2; ++run) {
+        if (run == 1) {
+            db.Exec("UPDATE tblTeam SET SalaryMassTrade = 0 WHERE Equipe = ?", {clubs[3]});
+            db.Exec("UPDATE tblTeam SET SalaryMass = NULL WHERE Equipe = ?", {clubs[17]});
+            db.Exec("UPDATE tblSettings SET AverageBiere = AverageBiere + 1");
+        }
+        ComputePayroll();
+        for (int c = 0; c < clubs.size(); ++c) {
+            const Expected& e = expected[static_cast<size_t>(c)];
+            // Bit for bit: the same terms added in the same order.
+            EXPECT_EQ(Figure(clubs[c], "SalaryMass"), e.dressed) << clubs[c].toStdString();
+            EXPECT_EQ(Figure(clubs[c], "SalaryMassOV"), e.full) << clubs[c].toStdString();
+            EXPECT_EQ(Figure(clubs[c], "SalaryMassTrade"), e.trade) << clubs[c].toStdString();
+        }
+        EXPECT_EQ(db.Scalar("SELECT AverageBiere FROM tblSettings").toDouble(),
+                  std::nearbyint(db.Scalar("SELECT avg(PrixBiere) FROM tblTeam").toDouble()));
     }
 }
 
@@ -170,6 +179,13 @@ TEST_F(LeagueFiguresDemoLeague, TeamRatingsEqualEachClubWorkedOutAlone)
         EXPECT_EQ(Figure(clubs[c], "Prospects"), e.prospects) << name;
         EXPECT_EQ(Figure(clubs[c], "Age"), e.age) << name;
     }
+
+    // A second run mends what differs and leaves the rest.
+    const int ageRank = static_cast<int>(Figure(clubs[5], "AgeRank"));
+    db.Exec("UPDATE tblTeam SET AgeRank = 0, Spirit = Spirit + 1 WHERE Equipe = ?", {clubs[5]});
+    ComputeTeamRatings();
+    EXPECT_EQ(Figure(clubs[5], "AgeRank"), ageRank);
+    EXPECT_EQ(Figure(clubs[5], "Spirit"), expected[5].spirit);
 
     // The goalie figure alone gives the same goalie figures.
     db.Exec("UPDATE tblTeam SET Goalies = -1");
