@@ -3,6 +3,11 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 
+#include <QHash>
+#include <QList>
+
+#include <sqlcipher/sqlite3.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -22,6 +27,103 @@ constexpr size_t kTradeSkaters = 17;
 constexpr int kFarmLine = 23;
 constexpr int kThirdGoalie = 3;
 
+// A player's row as the sums need it, in the table's order.
+struct PayrollPlayer {
+    Value order;     // LineNormal or BenchPos: the order of the club's own query
+    double salary;
+    int slot;        // the same field read as a whole number
+};
+
+struct PayrollClub {
+    std::vector<PayrollPlayer> skaters, goalies;
+};
+
+// A cell read as the query slots would read it, so that numbers convert the same way.
+Value payrollCell(sqlite3_stmt* st, int i)
+{
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_NULL: return Value();
+    case SQLITE_INTEGER: return Value(static_cast<qint64>(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT: return Value(sqlite3_column_double(st, i));
+    default: {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        return Value(QString::fromUtf8(t, sqlite3_column_bytes(st, i)));
+    }
+    }
+}
+
+// The engine's order of values in one column: nulls, then numbers, then texts.
+bool payrollBefore(const Value& a, const Value& b)
+{
+    const auto rank = [](const Value& v) {
+        return v.isNull() ? 0 : v.type() == Value::Type::Text ? 2 : 1;
+    };
+    const int ra = rank(a), rb = rank(b);
+    if (ra != rb)
+        return ra < rb;
+    if (ra == 1)
+        return a.toDouble() < b.toDouble();
+    return ra == 2 && a.toString().toUtf8() < b.toString().toUtf8();
+}
+
+// Club keys compare as the league file's text columns do: ASCII letters without case.
+void payrollFoldKey(const char* text, int size, QByteArray& folded)
+{
+    folded.resize(size);
+    for (int i = 0; i < size; ++i) {
+        const char c = text[i];
+        folded[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+}
+
+// Walks every player of one table once, in the table's order (one statement for the whole league
+// instead of one per club, and no sort in the engine), and adds each row of a club's player to
+// that club's list.
+void payrollReadPlayers(const QByteArray& sql, const QHash<QByteArray, QList<int>>& clubsByKey,
+                        std::vector<PayrollClub>& clubs, std::vector<PayrollPlayer> PayrollClub::*list)
+{
+    LeagueDb& db = *LeagueConnection();
+    sqlite3_stmt* st = db.Prepare(sql);
+    struct Reset {
+        sqlite3_stmt* st;
+        ~Reset() { sqlite3_reset(st); }
+    } reset{st};
+    QByteArray folded;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        // Column 0 is the player's club; a player without one belongs to no club.
+        if (sqlite3_column_type(st, 0) == SQLITE_NULL)
+            continue;
+        payrollFoldKey(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0), folded);
+        const auto it = clubsByKey.constFind(folded);
+        if (it == clubsByKey.constEnd())
+            continue;
+        const Value order = payrollCell(st, 2);
+        const PayrollPlayer player{order, payrollCell(st, 1).toDouble(), order.toInt()};
+        for (int c : *it)
+            (clubs[static_cast<size_t>(c)].*list).push_back(player);
+    }
+    if (rc != SQLITE_DONE)
+        db.Fail(QStringLiteral("Requête interrompue (%1)").arg(QString::fromUtf8(sql)));
+}
+
+// Whether writing `v` would leave the field as it is: a row rewritten with its own values costs
+// the engine a full record (this file's rows run over several pages) and the commit its pages.
+bool payrollUnchanged(const Value& stored, double v)
+{
+    if (stored.type() != Value::Type::Real && stored.type() != Value::Type::Int)
+        return false;
+    const double d = stored.toDouble();
+    return d == v && std::signbit(d) == std::signbit(v);
+}
+
+// A club's players in the order of its own query: by the field, ties in the table's order.
+void payrollSortPlayers(std::vector<PayrollPlayer>& players)
+{
+    std::stable_sort(players.begin(), players.end(),
+                     [](const PayrollPlayer& a, const PayrollPlayer& b) { return payrollBefore(a.order, b.order); });
+}
+
 }  // namespace
 
 void ComputePayroll()
@@ -29,52 +131,65 @@ void ComputePayroll()
     LeagueTransaction tx;
     OpenLeagueQuery(QStringLiteral("SELECT Equipe, PrixHotDog, PrixBiere, PrixPopcorn, PrixBleu, PrixBlanc, PrixRouge, "
                                    "PrixConc, SalaryMass, SalaryMassOV, SalaryMassTrade FROM tblTeam ORDER BY Equipe"));
-    // The clubs are walked while the main slot runs each club's own queries.
+    // The clubs are kept for their writes while the main slot moves on.
     Recordset clubs = std::move(Run.MainRecordset);
 
     std::array<double, kPrices.size()> priceSums{};
     const int clubCount = clubs.RecordCount();
+    QHash<QByteArray, QList<int>> clubsByKey;
+    QByteArray folded;
     for (int i = 0; i < clubCount; ++i) {
         for (size_t p = 0; p < kPrices.size(); ++p)
             priceSums[p] += clubs[kPrices[p]].toDouble();
-        const QString key = clubs["Equipe"].toString();
+        const QByteArray key = clubs["Equipe"].toString().toUtf8();
+        payrollFoldKey(key.constData(), static_cast<int>(key.size()), folded);
+        clubsByKey[folded].append(i);
+        clubs.MoveNext();
+    }
 
-        double dressed = 0.0, full = 0.0, trade = 0.0;
-        OpenLeagueQuery(QStringLiteral("SELECT Salaire, LineNormal FROM tblJoueurs WHERE Equipe = ? ORDER BY LineNormal"),
-                        {key});
-        Recordset& skaters = Run.MainRecordset;
-        std::vector<double> skaterSalaries;
-        skaterSalaries.reserve(static_cast<size_t>(skaters.RecordCount()));
-        for (int r = 0; r < skaters.RecordCount(); ++r) {
-            const double salary = skaters["Salaire"].toDouble();
-            full += salary;
-            if (skaters["LineNormal"].toInt() < kFarmLine)
-                dressed += salary;
-            skaterSalaries.push_back(salary);
-            skaters.MoveNext();
+    std::vector<PayrollClub> players(static_cast<size_t>(clubCount));
+    payrollReadPlayers(QByteArrayLiteral("SELECT Equipe, Salaire, LineNormal FROM tblJoueurs"), clubsByKey, players,
+                       &PayrollClub::skaters);
+    payrollReadPlayers(QByteArrayLiteral("SELECT Equipe, Salaire, BenchPos FROM tblGardiens"), clubsByKey, players,
+                       &PayrollClub::goalies);
+
+    clubs.MoveFirst();
+    std::vector<double> skaterSalaries;
+    for (PayrollClub& club : players) {
+        // Skaters by line, then goalies by bench position: the order in which the sums have always been added.
+        payrollSortPlayers(club.skaters);
+        payrollSortPlayers(club.goalies);
+        double dressed = 0.0, full = 0.0;
+        skaterSalaries.clear();
+        for (const PayrollPlayer& p : club.skaters) {
+            full += p.salary;
+            if (p.slot < kFarmLine)
+                dressed += p.salary;
+            skaterSalaries.push_back(p.salary);
         }
-
-        OpenLeagueQuery(QStringLiteral("SELECT Salaire, BenchPos FROM tblGardiens WHERE Equipe = ? ORDER BY BenchPos"),
-                        {key});
-        Recordset& goalies = Run.MainRecordset;
         double bestGoalie = 0.0;
-        for (int r = 0; r < goalies.RecordCount(); ++r) {
-            const double salary = goalies["Salaire"].toDouble();
+        for (size_t g = 0; g < club.goalies.size(); ++g) {
+            const double salary = club.goalies[g].salary;
             full += salary;
-            if (goalies["BenchPos"].toInt() < kThirdGoalie)
+            if (club.goalies[g].slot < kThirdGoalie)
                 dressed += salary;
-            bestGoalie = r == 0 ? salary : std::max(bestGoalie, salary);
-            goalies.MoveNext();
+            bestGoalie = g == 0 ? salary : std::max(bestGoalie, salary);
         }
 
         // Summed from the best paid down, as the payroll of a trade has always been added.
         std::sort(skaterSalaries.begin(), skaterSalaries.end(), std::greater<>());
         const size_t counted = std::min(kTradeSkaters, skaterSalaries.size());
-        for (size_t s = 0; s < counted; ++s)
-            trade += skaterSalaries[s];
-        if (goalies.RecordCount() > 0)
+        double trade = 0.0;
+        for (size_t k = 0; k < counted; ++k)
+            trade += skaterSalaries[k];
+        if (!club.goalies.empty())
             trade += bestGoalie;
 
+        if (payrollUnchanged(clubs["SalaryMass"], dressed) && payrollUnchanged(clubs["SalaryMassOV"], full)
+            && payrollUnchanged(clubs["SalaryMassTrade"], trade)) {
+            clubs.MoveNext();
+            continue;
+        }
         clubs.Edit();
         clubs.Set(QStringLiteral("SalaryMass"), dressed);
         clubs.Set(QStringLiteral("SalaryMassOV"), full);
@@ -87,10 +202,18 @@ void ComputePayroll()
     Recordset& settings = Run.MainRecordset;
     // A league without clubs has no average to give; a file without its settings row has nowhere to keep one.
     if (clubCount > 0 && settings.HasCurrent()) {
-        settings.Edit();
-        for (size_t p = 0; p < kAverages.size(); ++p)
-            settings.Set(QString::fromLatin1(kAverages[p]), std::nearbyint(priceSums[p] / clubCount));
-        settings.Update();
+        std::array<double, kAverages.size()> averages{};
+        bool same = true;
+        for (size_t p = 0; p < kAverages.size(); ++p) {
+            averages[p] = std::nearbyint(priceSums[p] / clubCount);
+            same = same && payrollUnchanged(settings[kAverages[p]], averages[p]);
+        }
+        if (!same) {
+            settings.Edit();
+            for (size_t p = 0; p < kAverages.size(); ++p)
+                settings.Set(QString::fromLatin1(kAverages[p]), averages[p]);
+            settings.Update();
+        }
     }
     tx.Commit();
 }

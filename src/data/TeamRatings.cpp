@@ -3,6 +3,11 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 
+#include <QHash>
+#include <QList>
+
+#include <sqlcipher/sqlite3.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -18,66 +23,176 @@ struct ClubFigures {
     double Offense = 0, Defense = 0, Goalies = 0, Roughness = 0, Spirit = 0, Potential = 0, Prospects = 0, Age = 0;
 };
 
-// The clubs in key order, walked while the main slot runs each club's own queries.
+// The clubs in key order, kept for their writes while the main slot moves on.
 Recordset OpenClubs(const QString& columns)
 {
     OpenLeagueQuery(QStringLiteral("SELECT Equipe, %1 FROM tblTeam ORDER BY Equipe").arg(columns));
     return std::move(Run.MainRecordset);
 }
 
-void RateSkaters(const QString& key, ClubFigures& f)
+// A cell read as the query slots would read it, so that numbers convert the same way.
+Value teamRatingsCell(sqlite3_stmt* st, int i)
 {
-    OpenLeagueQuery(QStringLiteral("SELECT Position, LineNormal, Overall, Robust, Bagarre, Emotion, Age, OverallTrade, "
-                                   "Potentiel FROM tblJoueurs WHERE Equipe = ?"),
-                    {key});
-    Recordset& rs = Run.MainRecordset;
-    const int n = rs.RecordCount();
-    double offense = 0, defense = 0, roughness = 0, spirit = 0, age = 0, prospects = 0, potential = 0;
-    for (int r = 0; r < n; ++r) {
-        const bool dressed = rs["LineNormal"].toInt() < kTeamRatingsFarmLine;
-        if (dressed) {
-            const int overall = rs["Overall"].toInt();
-            const double contribution = StrengthWeight(overall) * overall;
-            if (rs["Position"].toString() == QLatin1String("D"))
-                defense += contribution;
-            else
-                offense += contribution;
-            roughness += rs["Robust"].toDouble() + rs["Bagarre"].toDouble();
-            spirit += rs["Emotion"].toDouble();
-            age += rs["Age"].toDouble();
-        } else {
-            prospects += rs["OverallTrade"].toDouble();
-        }
-        potential += rs["Potentiel"].toDouble();
-        rs.MoveNext();
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_NULL: return Value();
+    case SQLITE_INTEGER: return Value(static_cast<qint64>(sqlite3_column_int64(st, i)));
+    case SQLITE_FLOAT: return Value(sqlite3_column_double(st, i));
+    default: {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        return Value(QString::fromUtf8(t, sqlite3_column_bytes(st, i)));
     }
-    f.Offense = offense;
-    f.Defense = defense;
-    f.Roughness = roughness;
-    f.Spirit = spirit;
-    f.Age = age;
-    // A club without skaters has no mean potential, and one that dresses all it has no farm to
-    // average: both figures are 0 rather than a division by zero or by a negative count.
-    f.Potential = n > 0 ? std::nearbyint(100.0 * (potential / n)) : 0.0;
-    f.Prospects = n > kDressedSkaters ? 100.0 * std::nearbyint(prospects / (n - kDressedSkaters)) : 0.0;
+    }
 }
 
-// The dressed goalies' strength and the sum of their ages.
-void RateGoalies(const QString& key, double& strength, double& age)
+// The engine's order of values in one column: nulls, then numbers, then texts.
+bool teamRatingsBefore(const Value& a, const Value& b)
 {
-    OpenLeagueQuery(QStringLiteral("SELECT Overall, BenchPos, Age FROM tblGardiens WHERE Equipe = ? ORDER BY Overall DESC"),
-                    {key});
-    Recordset& rs = Run.MainRecordset;
-    strength = 0;
-    age = 0;
-    for (int r = 0; r < rs.RecordCount(); ++r) {
-        if (rs["BenchPos"].toInt() < kTeamRatingsThirdGoalie) {
-            const int overall = rs["Overall"].toInt();
-            strength += StrengthWeight(overall) * overall;
-            age += rs["Age"].toDouble();
-        }
-        rs.MoveNext();
+    const auto rank = [](const Value& v) {
+        return v.isNull() ? 0 : v.type() == Value::Type::Text ? 2 : 1;
+    };
+    const int ra = rank(a), rb = rank(b);
+    if (ra != rb)
+        return ra < rb;
+    if (ra == 1)
+        return a.toDouble() < b.toDouble();
+    return ra == 2 && a.toString().toUtf8() < b.toString().toUtf8();
+}
+
+// Club keys compare as the league file's text columns do: ASCII letters without case.
+void teamRatingsFoldKey(const char* text, int size, QByteArray& folded)
+{
+    folded.resize(size);
+    for (int i = 0; i < size; ++i) {
+        const char c = text[i];
+        folded[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
+}
+
+// Each club's index in `clubs` under its folded key (two rows may share a key).
+QHash<QByteArray, QList<int>> teamRatingsClubIndex(Recordset& clubs)
+{
+    QHash<QByteArray, QList<int>> byKey;
+    QByteArray folded;
+    clubs.MoveFirst();
+    for (int i = 0; i < clubs.RecordCount(); ++i) {
+        const QByteArray key = clubs["Equipe"].toString().toUtf8();
+        teamRatingsFoldKey(key.constData(), static_cast<int>(key.size()), folded);
+        byKey[folded].append(i);
+        clubs.MoveNext();
+    }
+    clubs.MoveFirst();
+    return byKey;
+}
+
+// Walks every player of one table once, in the table's order (one statement for the whole league
+// instead of one per club), and hands each row of a club's player to `add` with the club's index.
+template <typename Add>
+void teamRatingsWalkPlayers(const QByteArray& sql, const QHash<QByteArray, QList<int>>& clubsByKey, Add add)
+{
+    LeagueDb& db = *LeagueConnection();
+    sqlite3_stmt* st = db.Prepare(sql);
+    struct Reset {
+        sqlite3_stmt* st;
+        ~Reset() { sqlite3_reset(st); }
+    } reset{st};
+    QByteArray folded;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        // Column 0 is the player's club; a player without one belongs to no club.
+        if (sqlite3_column_type(st, 0) == SQLITE_NULL)
+            continue;
+        teamRatingsFoldKey(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0), folded);
+        const auto it = clubsByKey.constFind(folded);
+        if (it == clubsByKey.constEnd())
+            continue;
+        for (int club : *it)
+            add(st, static_cast<size_t>(club));
+    }
+    if (rc != SQLITE_DONE)
+        db.Fail(QStringLiteral("Requête interrompue (%1)").arg(QString::fromUtf8(sql)));
+}
+
+struct TeamRatingsSkaterSums {
+    int n = 0;
+    double potential = 0, prospects = 0;
+};
+
+// Every club's skater figures, in one pass over the league's skaters.
+void RateSkaters(const QHash<QByteArray, QList<int>>& clubsByKey, std::vector<ClubFigures>& figures)
+{
+    std::vector<TeamRatingsSkaterSums> sums(figures.size());
+    // In the table's own order, as each club's query by key has always walked them.
+    teamRatingsWalkPlayers(
+        QByteArrayLiteral("SELECT Equipe, Position, LineNormal, Overall, Robust, Bagarre, Emotion, Age, OverallTrade, "
+                          "Potentiel FROM tblJoueurs ORDER BY rowid"),
+        clubsByKey, [&](sqlite3_stmt* st, size_t c) {
+            ClubFigures& f = figures[c];
+            TeamRatingsSkaterSums& s = sums[c];
+            if (teamRatingsCell(st, 2).toInt() < kTeamRatingsFarmLine) {
+                const int overall = teamRatingsCell(st, 3).toInt();
+                const double contribution = StrengthWeight(overall) * overall;
+                if (teamRatingsCell(st, 1).toString() == QLatin1String("D"))
+                    f.Defense += contribution;
+                else
+                    f.Offense += contribution;
+                f.Roughness += teamRatingsCell(st, 4).toDouble() + teamRatingsCell(st, 5).toDouble();
+                f.Spirit += teamRatingsCell(st, 6).toDouble();
+                f.Age += teamRatingsCell(st, 7).toDouble();
+            } else {
+                s.prospects += teamRatingsCell(st, 8).toDouble();
+            }
+            s.potential += teamRatingsCell(st, 9).toDouble();
+            ++s.n;
+        });
+    for (size_t c = 0; c < figures.size(); ++c) {
+        const TeamRatingsSkaterSums& s = sums[c];
+        // A club without skaters has no mean potential, and one that dresses all it has no farm to
+        // average: both figures are 0 rather than a division by zero or by a negative count.
+        figures[c].Potential = s.n > 0 ? std::nearbyint(100.0 * (s.potential / s.n)) : 0.0;
+        figures[c].Prospects = s.n > kDressedSkaters ? 100.0 * std::nearbyint(s.prospects / (s.n - kDressedSkaters)) : 0.0;
+    }
+}
+
+struct TeamRatingsGoalie {
+    Value overall;
+    int benchPos;
+    double age;
+};
+
+// Every club's dressed goalies' strength, and the sum of their ages when `ages` is given.
+void RateGoalies(const QHash<QByteArray, QList<int>>& clubsByKey, std::vector<ClubFigures>& figures,
+                 std::vector<double>* ages)
+{
+    std::vector<std::vector<TeamRatingsGoalie>> goalies(figures.size());
+    teamRatingsWalkPlayers(QByteArrayLiteral("SELECT Equipe, Overall, BenchPos, Age FROM tblGardiens"), clubsByKey,
+                           [&](sqlite3_stmt* st, size_t c) {
+                               goalies[c].push_back({teamRatingsCell(st, 1), teamRatingsCell(st, 2).toInt(),
+                                                     teamRatingsCell(st, 3).toDouble()});
+                           });
+    for (size_t c = 0; c < figures.size(); ++c) {
+        // Best first, ties in the table's order: the order in which the sums have always been added.
+        std::stable_sort(goalies[c].begin(), goalies[c].end(), [](const TeamRatingsGoalie& a, const TeamRatingsGoalie& b) {
+            return teamRatingsBefore(b.overall, a.overall);
+        });
+        for (const TeamRatingsGoalie& g : goalies[c]) {
+            if (g.benchPos < kTeamRatingsThirdGoalie) {
+                const int overall = g.overall.toInt();
+                figures[c].Goalies += StrengthWeight(overall) * overall;
+                if (ages)
+                    (*ages)[c] += g.age;
+            }
+        }
+    }
+}
+
+// Whether writing `v` would leave the field as it is: a row rewritten with its own values costs
+// the engine a full record (this file's rows run over several pages) and the commit its pages.
+bool teamRatingsUnchanged(const Value& stored, double v)
+{
+    if (stored.type() != Value::Type::Real && stored.type() != Value::Type::Int)
+        return false;
+    const double d = stored.toDouble();
+    return d == v && std::signbit(d) == std::signbit(v);
 }
 
 // Rank k to the k-th club in the figure's order; equal figures keep the clubs' key order.
@@ -118,14 +233,13 @@ void ComputeTeamRatings()
         "Offense, Defense, Goalies, Roughness, Spirit, Potential, Prospects, Age, OffenseRank, DefenseRank, "
         "GoaliesRank, RoughnessRank, SpiritRank, PotentialRank, ProspectsRank, AgeRank"));
     std::vector<ClubFigures> figures(static_cast<size_t>(clubs.RecordCount()));
-    for (ClubFigures& f : figures) {
-        const QString key = clubs["Equipe"].toString();
-        RateSkaters(key, f);
-        double goalieAge = 0;
-        RateGoalies(key, f.Goalies, goalieAge);
-        f.Age += goalieAge;
-        clubs.MoveNext();
-    }
+    const QHash<QByteArray, QList<int>> clubsByKey = teamRatingsClubIndex(clubs);
+    RateSkaters(clubsByKey, figures);
+    std::vector<double> goalieAges(figures.size(), 0.0);
+    RateGoalies(clubsByKey, figures, &goalieAges);
+    // The skaters' age sum first, then the goalies' sum added to it.
+    for (size_t c = 0; c < figures.size(); ++c)
+        figures[c].Age += goalieAges[c];
 
     struct RankedFigure { const char* field; const char* rankField; double ClubFigures::*figure; bool lowestFirst; };
     static const RankedFigure ranked[] = {
@@ -144,6 +258,14 @@ void ComputeTeamRatings()
 
     clubs.MoveFirst();
     for (size_t c = 0; c < figures.size(); ++c) {
+        bool same = true;
+        for (size_t r = 0; r < std::size(ranked) && same; ++r)
+            same = teamRatingsUnchanged(clubs[ranked[r].field], figures[c].*ranked[r].figure)
+                && teamRatingsUnchanged(clubs[ranked[r].rankField], ranks[r][c]);
+        if (same) {
+            clubs.MoveNext();
+            continue;
+        }
         clubs.Edit();
         for (size_t r = 0; r < std::size(ranked); ++r) {
             clubs.Set(QString::fromLatin1(ranked[r].field), figures[c].*ranked[r].figure);
@@ -175,14 +297,14 @@ void RateTeamGoalies()
     LeagueTransaction tx;
     Recordset clubs = OpenClubs(QStringLiteral("Goalies, GoaliesRank"));
     std::vector<ClubFigures> figures(static_cast<size_t>(clubs.RecordCount()));
-    for (ClubFigures& f : figures) {
-        double age = 0;
-        RateGoalies(clubs["Equipe"].toString(), f.Goalies, age);
-        clubs.MoveNext();
-    }
+    RateGoalies(teamRatingsClubIndex(clubs), figures, nullptr);
     const std::vector<int> ranks = Ranks(figures, &ClubFigures::Goalies, false);
     clubs.MoveFirst();
     for (size_t c = 0; c < figures.size(); ++c) {
+        if (teamRatingsUnchanged(clubs["Goalies"], figures[c].Goalies) && teamRatingsUnchanged(clubs["GoaliesRank"], ranks[c])) {
+            clubs.MoveNext();
+            continue;
+        }
         clubs.Edit();
         clubs.Set(QStringLiteral("Goalies"), figures[c].Goalies);
         clubs.Set(QStringLiteral("GoaliesRank"), ranks[c]);
