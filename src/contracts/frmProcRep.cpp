@@ -29,6 +29,8 @@ frmProcRep::frmProcRep(QWidget* parent) : QWidget(parent)
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     setAutoFillBackground(true);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmProcRep { background-image: url(\"%1\"); background-repeat: no-repeat; }").arg(AppPath(QStringLiteral("\\Images\\Autres\\ProcRep.jpg"))));
     QFont listFont = font();
     listFont.setPointSizeF(9.75);
 

@@ -712,6 +712,36 @@ QImage deskArtRosterCounters()
     return img;
 }
 
+// The next draft's background (746 x 567, white as the window): the titles of the two share
+// lists (at x 16 and 272, y 72), a rule over the draft class's column titles (y 248) and a
+// small rink in the free corner on the right.
+QImage deskArtProcRep()
+{
+    QImage img = deskArtCanvas(746, 567, Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    deskArtFitText(p, QRect(16, 44, 201, 24), QString::fromUtf8("% DE NATIONALITÉS"), 13, kDeskArtInk, Qt::AlignLeft);
+    deskArtFitText(p, QRect(272, 44, 201, 24), QString::fromUtf8("% DE POSITIONS"), 13, kDeskArtInk, Qt::AlignLeft);
+    p.fillRect(QRect(16, 68, 201, 2), kDeskArtInk);
+    p.fillRect(QRect(272, 68, 201, 2), kDeskArtInk);
+    p.fillRect(QRect(16, 268, 713, 2), kDeskArtInk);
+    const QRect rink(510, 40, 210, 120);
+    p.setPen(QPen(kDeskArtInk, 3));
+    p.setBrush(QColor(232, 240, 248));
+    p.drawRoundedRect(rink, 40, 40);
+    p.setPen(QPen(kDeskArtRed, 3));
+    p.drawLine(rink.center().x(), rink.top(), rink.center().x(), rink.bottom());
+    p.setPen(QPen(kDeskArtBlue, 3));
+    p.drawLine(rink.left() + 70, rink.top(), rink.left() + 70, rink.bottom());
+    p.drawLine(rink.right() - 70, rink.top(), rink.right() - 70, rink.bottom());
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kDeskArtRed, 2));
+    p.drawEllipse(rink.center(), 18, 18);
+    deskArtFitText(p, QRect(rink.left(), rink.bottom() + 8, rink.width(), 24), QString::fromUtf8("REPÊCHAGE"), 14,
+                   kDeskArtRed, Qt::AlignHCenter);
+    return img;
+}
+
 std::vector<DeskArtEntry> deskArtBuildTable()
 {
     std::vector<DeskArtEntry> t;
@@ -818,6 +848,7 @@ std::vector<DeskArtEntry> deskArtBuildTable()
     add(QStringLiteral("Images/Autres/Finances.jpg"), [] { return DeskArtFrames{deskArtFinances()}; });
     add(QStringLiteral("Images/Autres/Coach.jpg"), [] { return DeskArtFrames{deskArtCoach()}; });
     add(QStringLiteral("Images/Autres/Alignement.jpg"), [] { return DeskArtFrames{deskArtRosterCounters()}; });
+    add(QStringLiteral("Images/Autres/ProcRep.jpg"), [] { return DeskArtFrames{deskArtProcRep()}; });
 
     // The newspaper's weather.
     const std::pair<const char*, DeskArtWeather> weathers[] = {

@@ -9,6 +9,7 @@
 #include "platform/AnimatedPicture.h"
 #include "platform/TabListBox.h"
 #include "team/frmCoach.h"
+#include "contracts/frmProcRep.h"
 #include "team/frmDetermine.h"
 #include "shell/ShellServices.h"
 #include "support/RecordingAudio.h"
@@ -319,6 +320,23 @@ TEST(DeskArtScreens, DemoLeagueShowsTheWordsOfItsBackgrounds)
     EXPECT_EQ(coach->List1->count(), 6);
     coach->close();
     delete coach;
+
+    // The next draft: each share list's title in dark lettering on the white above it.
+    auto* draft = new frmProcRep;
+    draft->show();
+    QApplication::processEvents();
+    const QImage draftShot = deskArtTestShot(draft, "demo-procrep");
+    for (const QListWidget* list : {draft->List3, draft->List4}) {
+        int ink = 0;
+        for (int y = list->y() - 26; y < list->y() - 4; ++y)
+            for (int x = list->x(); x < list->x() + list->width() / 2; ++x)
+                if (qGray(draftShot.pixel(x, y)) < 100)
+                    ++ink;
+        EXPECT_GE(ink, 40) << list->objectName().toStdString();
+        EXPECT_GT(list->count(), 0) << list->objectName().toStdString();
+    }
+    draft->close();
+    delete draft;
     ResetShellServices();
 }
 
