@@ -742,6 +742,30 @@ QImage deskArtProcRep()
     return img;
 }
 
+// Both draft lotteries' background (453 x 593, the windows' dark blue under their white and green
+// names): the title above the first name (the names start at y 48 and 56, 185 pixels wide from
+// x 8 or 16) and numbered balls in the free column on the right.
+QImage deskArtLottery()
+{
+    QImage img = deskArtCanvas(453, 593, QColor(20, 40, 80));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    deskArtFitText(p, QRect(8, 8, 437, 30), QString::fromUtf8("RÉSULTATS DE LA LOTERIE"), 20, kDeskArtGold,
+                   Qt::AlignHCenter);
+    p.fillRect(QRect(8, 40, 437, 2), kDeskArtGold);
+    const QColor balls[] = {kDeskArtRed, kDeskArtGold, kDeskArtGreen, kDeskArtBlue, kDeskArtPaper};
+    for (int i = 0; i < 5; ++i) {
+        const QRect ball(290 + (i % 2) * 60, 110 + 80 * i, 56, 56);
+        p.setPen(QPen(Qt::black, 2));
+        p.setBrush(balls[i]);
+        p.drawEllipse(ball);
+        p.setBrush(Qt::white);
+        p.drawEllipse(ball.center(), 16, 16);
+        deskArtFitText(p, ball, QString::number(i + 1), 16, kDeskArtInk, Qt::AlignCenter);
+    }
+    return img;
+}
+
 std::vector<DeskArtEntry> deskArtBuildTable()
 {
     std::vector<DeskArtEntry> t;
@@ -849,6 +873,7 @@ std::vector<DeskArtEntry> deskArtBuildTable()
     add(QStringLiteral("Images/Autres/Coach.jpg"), [] { return DeskArtFrames{deskArtCoach()}; });
     add(QStringLiteral("Images/Autres/Alignement.jpg"), [] { return DeskArtFrames{deskArtRosterCounters()}; });
     add(QStringLiteral("Images/Autres/ProcRep.jpg"), [] { return DeskArtFrames{deskArtProcRep()}; });
+    add(QStringLiteral("Images/Autres/Loterie.jpg"), [] { return DeskArtFrames{deskArtLottery()}; });
 
     // The newspaper's weather.
     const std::pair<const char*, DeskArtWeather> weathers[] = {

@@ -23,7 +23,8 @@ LotteryScreen::LotteryScreen(Kind kind, QWidget* parent) : QWidget(parent), m_ki
     setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
     setFixedSize((draft ? 6780 : 6795) / 15, 8895 / 15);
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("LotteryScreen { background-color: rgb(20,40,80); }"));
+    setStyleSheet(QStringLiteral("LotteryScreen { background-color: rgb(20,40,80); background-image: url(\"%1\"); "
+                                 "background-repeat: no-repeat; }").arg(AppPath(QStringLiteral("\\Images\\Autres\\Loterie.jpg"))));
     QFont font(QStringLiteral("Comic Sans MS"));
     font.setPointSizeF(9.75);
     font.setBold(true);

@@ -11,6 +11,7 @@
 #include "team/frmCoach.h"
 #include "contracts/frmProcRep.h"
 #include "team/frmDetermine.h"
+#include "trades/frmLoterie.h"
 #include "shell/ShellServices.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
@@ -259,6 +260,32 @@ TEST(DeskArtScreens, FinalRosterNamesEachCounterUnderIt)
     }
     screen->close();
     delete screen;
+    ResetShellServices();
+}
+
+TEST(DeskArtScreens, BothLotteriesCarryTheirTitleAboveTheFirstName)
+{
+    TestLeague league;
+    ScriptedDialogs dialogs;
+    RecordingAudio audio;
+    ::Run.UserTeam = QStringLiteral("Montreal");
+    league.AddTeams();
+    ASSERT_GT(InstallDeskPictures(league.folder()), 0);
+    for (const bool initial : {false, true}) {
+        LotteryScreen* screen = initial ? static_cast<LotteryScreen*>(new frmLoterieDraft) : new frmLoterie;
+        screen->show();
+        QApplication::processEvents();
+        const QImage shot = deskArtTestShot(screen, initial ? "lottery-initial" : "lottery");
+        const QLabel* first = screen->Label[0];
+        ASSERT_FALSE(first->text().isEmpty());
+        // Gold lettering across the band above the first name, over the name's own column too,
+        // and nothing of it left under that name.
+        EXPECT_TRUE(deskArtTestHasWords(shot, QRect(first->x(), 8, first->width(), first->y() - 16)));
+        EXPECT_TRUE(deskArtTestHasWords(shot, QRect(first->x() + first->width(), 8, 200, first->y() - 16)));
+        EXPECT_GT(first->y(), 42);
+        screen->close();
+        delete screen;
+    }
     ResetShellServices();
 }
 
