@@ -364,6 +364,15 @@ TEST(DeskArtScreens, DemoLeagueShowsTheWordsOfItsBackgrounds)
     }
     draft->close();
     delete draft;
+
+    auto* lottery = new frmLoterie;
+    lottery->show();
+    QApplication::processEvents();
+    const QImage lotteryShot = deskArtTestShot(lottery, "demo-lottery");
+    EXPECT_TRUE(deskArtTestHasWords(lotteryShot, QRect(lottery->Label[0]->x(), 8, 200, lottery->Label[0]->y() - 16)));
+    EXPECT_FALSE(lottery->Label[29]->text().isEmpty());
+    lottery->close();
+    delete lottery;
     ResetShellServices();
 }
 
