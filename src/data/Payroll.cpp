@@ -1,5 +1,6 @@
 #include "data/Payroll.h"
 
+#include "data/LeagueCells.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 
@@ -38,44 +39,6 @@ struct PayrollClub {
     std::vector<PayrollPlayer> skaters, goalies;
 };
 
-// A cell read as the query slots would read it, so that numbers convert the same way.
-Value payrollCell(sqlite3_stmt* st, int i)
-{
-    switch (sqlite3_column_type(st, i)) {
-    case SQLITE_NULL: return Value();
-    case SQLITE_INTEGER: return Value(static_cast<qint64>(sqlite3_column_int64(st, i)));
-    case SQLITE_FLOAT: return Value(sqlite3_column_double(st, i));
-    default: {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-        return Value(QString::fromUtf8(t, sqlite3_column_bytes(st, i)));
-    }
-    }
-}
-
-// The engine's order of values in one column: nulls, then numbers, then texts.
-bool payrollBefore(const Value& a, const Value& b)
-{
-    const auto rank = [](const Value& v) {
-        return v.isNull() ? 0 : v.type() == Value::Type::Text ? 2 : 1;
-    };
-    const int ra = rank(a), rb = rank(b);
-    if (ra != rb)
-        return ra < rb;
-    if (ra == 1)
-        return a.toDouble() < b.toDouble();
-    return ra == 2 && a.toString().toUtf8() < b.toString().toUtf8();
-}
-
-// Club keys compare as the league file's text columns do: ASCII letters without case.
-void payrollFoldKey(const char* text, int size, QByteArray& folded)
-{
-    folded.resize(size);
-    for (int i = 0; i < size; ++i) {
-        const char c = text[i];
-        folded[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-}
-
 // Walks every player of one table once, in the table's order (one statement for the whole league
 // instead of one per club, and no sort in the engine), and adds each row of a club's player to
 // that club's list.
@@ -94,12 +57,12 @@ void payrollReadPlayers(const QByteArray& sql, const QHash<QByteArray, QList<int
         // Column 0 is the player's club; a player without one belongs to no club.
         if (sqlite3_column_type(st, 0) == SQLITE_NULL)
             continue;
-        payrollFoldKey(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0), folded);
+        FoldLeagueKey(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0), folded);
         const auto it = clubsByKey.constFind(folded);
         if (it == clubsByKey.constEnd())
             continue;
-        const Value order = payrollCell(st, 2);
-        const PayrollPlayer player{order, payrollCell(st, 1).toDouble(), order.toInt()};
+        const Value order = LeagueCell(st, 2);
+        const PayrollPlayer player{order, LeagueCell(st, 1).toDouble(), order.toInt()};
         for (int c : *it)
             (clubs[static_cast<size_t>(c)].*list).push_back(player);
     }
@@ -121,7 +84,7 @@ bool payrollUnchanged(const Value& stored, double v)
 void payrollSortPlayers(std::vector<PayrollPlayer>& players)
 {
     std::stable_sort(players.begin(), players.end(),
-                     [](const PayrollPlayer& a, const PayrollPlayer& b) { return payrollBefore(a.order, b.order); });
+                     [](const PayrollPlayer& a, const PayrollPlayer& b) { return LeagueValueBefore(a.order, b.order); });
 }
 
 }  // namespace
@@ -142,7 +105,7 @@ void ComputePayroll()
         for (size_t p = 0; p < kPrices.size(); ++p)
             priceSums[p] += clubs[kPrices[p]].toDouble();
         const QByteArray key = clubs["Equipe"].toString().toUtf8();
-        payrollFoldKey(key.constData(), static_cast<int>(key.size()), folded);
+        FoldLeagueKey(key.constData(), static_cast<int>(key.size()), folded);
         clubsByKey[folded].append(i);
         clubs.MoveNext();
     }

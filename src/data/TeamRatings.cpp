@@ -1,5 +1,6 @@
 #include "data/TeamRatings.h"
 
+#include "data/LeagueCells.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 
@@ -30,44 +31,6 @@ Recordset OpenClubs(const QString& columns)
     return std::move(Run.MainRecordset);
 }
 
-// A cell read as the query slots would read it, so that numbers convert the same way.
-Value teamRatingsCell(sqlite3_stmt* st, int i)
-{
-    switch (sqlite3_column_type(st, i)) {
-    case SQLITE_NULL: return Value();
-    case SQLITE_INTEGER: return Value(static_cast<qint64>(sqlite3_column_int64(st, i)));
-    case SQLITE_FLOAT: return Value(sqlite3_column_double(st, i));
-    default: {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-        return Value(QString::fromUtf8(t, sqlite3_column_bytes(st, i)));
-    }
-    }
-}
-
-// The engine's order of values in one column: nulls, then numbers, then texts.
-bool teamRatingsBefore(const Value& a, const Value& b)
-{
-    const auto rank = [](const Value& v) {
-        return v.isNull() ? 0 : v.type() == Value::Type::Text ? 2 : 1;
-    };
-    const int ra = rank(a), rb = rank(b);
-    if (ra != rb)
-        return ra < rb;
-    if (ra == 1)
-        return a.toDouble() < b.toDouble();
-    return ra == 2 && a.toString().toUtf8() < b.toString().toUtf8();
-}
-
-// Club keys compare as the league file's text columns do: ASCII letters without case.
-void teamRatingsFoldKey(const char* text, int size, QByteArray& folded)
-{
-    folded.resize(size);
-    for (int i = 0; i < size; ++i) {
-        const char c = text[i];
-        folded[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-}
-
 // Each club's index in `clubs` under its folded key (two rows may share a key).
 QHash<QByteArray, QList<int>> teamRatingsClubIndex(Recordset& clubs)
 {
@@ -76,7 +39,7 @@ QHash<QByteArray, QList<int>> teamRatingsClubIndex(Recordset& clubs)
     clubs.MoveFirst();
     for (int i = 0; i < clubs.RecordCount(); ++i) {
         const QByteArray key = clubs["Equipe"].toString().toUtf8();
-        teamRatingsFoldKey(key.constData(), static_cast<int>(key.size()), folded);
+        FoldLeagueKey(key.constData(), static_cast<int>(key.size()), folded);
         byKey[folded].append(i);
         clubs.MoveNext();
     }
@@ -101,7 +64,7 @@ void teamRatingsWalkPlayers(const QByteArray& sql, const QHash<QByteArray, QList
         // Column 0 is the player's club; a player without one belongs to no club.
         if (sqlite3_column_type(st, 0) == SQLITE_NULL)
             continue;
-        teamRatingsFoldKey(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0), folded);
+        FoldLeagueKey(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0), folded);
         const auto it = clubsByKey.constFind(folded);
         if (it == clubsByKey.constEnd())
             continue;
@@ -128,20 +91,20 @@ void RateSkaters(const QHash<QByteArray, QList<int>>& clubsByKey, std::vector<Cl
         clubsByKey, [&](sqlite3_stmt* st, size_t c) {
             ClubFigures& f = figures[c];
             TeamRatingsSkaterSums& s = sums[c];
-            if (teamRatingsCell(st, 2).toInt() < kTeamRatingsFarmLine) {
-                const int overall = teamRatingsCell(st, 3).toInt();
+            if (LeagueCell(st, 2).toInt() < kTeamRatingsFarmLine) {
+                const int overall = LeagueCell(st, 3).toInt();
                 const double contribution = StrengthWeight(overall) * overall;
-                if (teamRatingsCell(st, 1).toString() == QLatin1String("D"))
+                if (LeagueCell(st, 1).toString() == QLatin1String("D"))
                     f.Defense += contribution;
                 else
                     f.Offense += contribution;
-                f.Roughness += teamRatingsCell(st, 4).toDouble() + teamRatingsCell(st, 5).toDouble();
-                f.Spirit += teamRatingsCell(st, 6).toDouble();
-                f.Age += teamRatingsCell(st, 7).toDouble();
+                f.Roughness += LeagueCell(st, 4).toDouble() + LeagueCell(st, 5).toDouble();
+                f.Spirit += LeagueCell(st, 6).toDouble();
+                f.Age += LeagueCell(st, 7).toDouble();
             } else {
-                s.prospects += teamRatingsCell(st, 8).toDouble();
+                s.prospects += LeagueCell(st, 8).toDouble();
             }
-            s.potential += teamRatingsCell(st, 9).toDouble();
+            s.potential += LeagueCell(st, 9).toDouble();
             ++s.n;
         });
     for (size_t c = 0; c < figures.size(); ++c) {
@@ -166,13 +129,13 @@ void RateGoalies(const QHash<QByteArray, QList<int>>& clubsByKey, std::vector<Cl
     std::vector<std::vector<TeamRatingsGoalie>> goalies(figures.size());
     teamRatingsWalkPlayers(QByteArrayLiteral("SELECT Equipe, Overall, BenchPos, Age FROM tblGardiens"), clubsByKey,
                            [&](sqlite3_stmt* st, size_t c) {
-                               goalies[c].push_back({teamRatingsCell(st, 1), teamRatingsCell(st, 2).toInt(),
-                                                     teamRatingsCell(st, 3).toDouble()});
+                               goalies[c].push_back({LeagueCell(st, 1), LeagueCell(st, 2).toInt(),
+                                                     LeagueCell(st, 3).toDouble()});
                            });
     for (size_t c = 0; c < figures.size(); ++c) {
         // Best first, ties in the table's order: the order in which the sums have always been added.
         std::stable_sort(goalies[c].begin(), goalies[c].end(), [](const TeamRatingsGoalie& a, const TeamRatingsGoalie& b) {
-            return teamRatingsBefore(b.overall, a.overall);
+            return LeagueValueBefore(b.overall, a.overall);
         });
         for (const TeamRatingsGoalie& g : goalies[c]) {
             if (g.benchPos < kTeamRatingsThirdGoalie) {

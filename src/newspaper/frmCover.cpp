@@ -4,6 +4,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "newspaper/NewsHelpers.h"
+#include "newspaper/NewsFitText.h"
 #include "newspaper/NewsViews.h"
 #include "platform/AnimatedPicture.h"
 #include "platform/Desktop.h"
@@ -54,20 +55,6 @@ QLabel* coverLabel(QWidget* parent, const char* name, QRect geometry, double poi
     label->setFont(f);
     label->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
     return label;
-}
-
-// A long line (a goalie's figures, a season's totals) would be cut at the foot of its box: the
-// type is reduced until the whole wrapped text fits.
-void coverFitText(QLabel* label, double points)
-{
-    QFont f = label->font();
-    f.setPointSizeF(points);
-    const QRect box(0, 0, label->width(), 100000);
-    while (f.pointSizeF() > 6
-           && QFontMetrics(f).boundingRect(box, int(label->alignment()) | Qt::TextWordWrap, label->text()).height()
-                  > label->height())
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    label->setFont(f);
 }
 
 PictureBox* coverPicture(QWidget* parent, const char* name, QRect geometry, bool border = false)
@@ -311,7 +298,7 @@ void frmCover::UpdateMire()
     // Nobody featured: the box is cleared rather than showing another week's player.
     Label1->setText(featured.nom);
     Label3->setText(featured.line);
-    coverFitText(Label3, 12);
+    FitNewsLabelText(Label3, 12);
     if (featured.found)
         Image1->setFile(AppPath(featured.photo));
     else

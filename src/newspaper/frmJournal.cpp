@@ -4,6 +4,7 @@
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "newspaper/NewsFitText.h"
 #include "newspaper/NewsViews.h"
 #include "platform/Desktop.h"
 #include "platform/PictureBox.h"
@@ -36,20 +37,6 @@ QLabel* journalLabel(QWidget* parent, const char* name, QRect geometry, Qt::Alig
     label->setFont(f);
     label->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
     return label;
-}
-
-// The longest stories and headlines would be cut at the foot of their box (the date line of a
-// playoff week at its right end): the type is reduced until the whole wrapped text fits.
-void journalFitText(QLabel* label, double points)
-{
-    QFont f = label->font();
-    f.setPointSizeF(points);
-    const QRect box(0, 0, label->width(), 100000);
-    while (f.pointSizeF() > 6
-           && QFontMetrics(f).boundingRect(box, int(label->alignment()) | Qt::TextWordWrap, label->text()).height()
-                  > label->height())
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    label->setFont(f);
 }
 
 PictureBox* journalPicture(QWidget* parent, const char* name, QRect geometry)
@@ -115,7 +102,7 @@ void frmJournal::Form_Load()
     for (QLabel* label : {Label5, Label6, Label7, Label8, Label9, Label10})
         label->setText(QStringLiteral(" "));
     Label2->setText(JournalDateLine(Run.CurrentRound));
-    journalFitText(Label2, 12);
+    FitNewsLabelText(Label2, 12);
     try {
         Run.MusicPath = Run.AppFolder + ChooseJournalMusic();
         PlayMusic();
@@ -204,8 +191,8 @@ void frmJournal::updatePage(int page)
         }
         c.headline->setText(headline);
         c.article->setText(article);
-        journalFitText(c.headline, 14.25);
-        journalFitText(c.article, 12);
+        FitNewsLabelText(c.headline, 14.25);
+        FitNewsLabelText(c.article, 12);
         if (rows.HasCurrent())
             rows.MoveNext();
     }
