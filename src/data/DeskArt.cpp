@@ -1,4 +1,5 @@
 #include "data/DeskArt.h"
+#include "data/DeskArtKit.h"
 
 #include "data/LeagueSchema.h"
 #include "platform/GifWriter.h"
@@ -27,27 +28,16 @@
 
 namespace {
 
-// One palette and one type face for the whole set: dark ink on warm paper, white lettering
-// only on dark fills.
-const QColor kDeskArtInk(24, 36, 64);
-const QColor kDeskArtPaper(246, 244, 238);
-const QColor kDeskArtRed(186, 36, 36);
-const QColor kDeskArtGold(222, 170, 20);
-const QColor kDeskArtGreen(40, 140, 60);
-const QColor kDeskArtBlue(30, 90, 170);
-const QColor kDeskArtSkin(232, 196, 160);
-const char* const kDeskArtFace = "DejaVu Sans";
-
-using DeskArtFrames = std::vector<QImage>;
-
 struct DeskArtEntry {
     QString path;  // relative to the program folder
     std::function<DeskArtFrames()> draw;
 };
 
+}  // namespace
+
 QColor deskArtClubColour(int index) { return QColor::fromHsv((index * 137) % 360, 190, 135); }
 
-QImage deskArtCanvas(int w, int h, const QColor& fill = kDeskArtPaper)
+QImage deskArtCanvas(int w, int h, const QColor& fill)
 {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(fill);
@@ -56,7 +46,7 @@ QImage deskArtCanvas(int w, int h, const QColor& fill = kDeskArtPaper)
 
 // Drawing letters needs a GUI application (the tool makes one, without a display).
 void deskArtText(QPainter& p, const QRect& box, const QString& text, int pixelSize, const QColor& colour,
-                 int flags = Qt::AlignCenter | Qt::TextWordWrap)
+                 int flags)
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
@@ -127,7 +117,7 @@ QImage deskArtPortrait(const QColor& background, const QColor& shirt, const QStr
 }
 
 // A picture button: capital lettering on a dark plate.
-QImage deskArtButton(const QString& words, const QColor& plate, int w = 90, int h = 36)
+QImage deskArtButton(const QString& words, const QColor& plate, int w, int h)
 {
     QImage img = deskArtCanvas(w, h, plate);
     QPainter p(&img);
@@ -448,7 +438,7 @@ const std::vector<DeskArtFlag>& deskArtFlags()
 }
 
 // An arrow pointing right that slides along, drawn where a clipping box shows it.
-void deskArtArrow(QPainter& p, const QPoint& centre, int size, int shift, const QColor& colour = kDeskArtGreen)
+void deskArtArrow(QPainter& p, const QPoint& centre, int size, int shift, const QColor& colour)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
@@ -766,6 +756,8 @@ QImage deskArtLottery()
     return img;
 }
 
+namespace {
+
 std::vector<DeskArtEntry> deskArtBuildTable()
 {
     std::vector<DeskArtEntry> t;
@@ -890,6 +882,13 @@ std::vector<DeskArtEntry> deskArtBuildTable()
     for (const DeskArtFlag& flag : deskArtFlags())
         add(QStringLiteral("Images/Animations/%1.gif").arg(QLatin1String(flag.nationalite)),
             [flag] { return deskArtFlag(flag); });
+
+    const DeskArtAdd addTo = add;
+    DeskArtAddNewsPictures(addTo);
+    DeskArtAddTradePictures(addTo);
+    DeskArtAddStatsPictures(addTo);
+    DeskArtAddShellPictures(addTo);
+    DeskArtAddCareerPictures(addTo);
     return t;
 }
 

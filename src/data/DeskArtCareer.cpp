@@ -1,0 +1,6 @@
+#include "data/DeskArtKit.h"
+
+void DeskArtAddCareerPictures(const DeskArtAdd& add)
+{
+    (void)add;
+}

@@ -1,0 +1,6 @@
+#include "data/DeskArtKit.h"
+
+void DeskArtAddNewsPictures(const DeskArtAdd& add)
+{
+    (void)add;
+}

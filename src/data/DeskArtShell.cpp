@@ -1,0 +1,6 @@
+#include "data/DeskArtKit.h"
+
+void DeskArtAddShellPictures(const DeskArtAdd& add)
+{
+    (void)add;
+}

@@ -1,0 +1,6 @@
+#include "data/DeskArtKit.h"
+
+void DeskArtAddStatsPictures(const DeskArtAdd& add)
+{
+    (void)add;
+}

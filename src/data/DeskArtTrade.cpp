@@ -1,0 +1,6 @@
+#include "data/DeskArtKit.h"
+
+void DeskArtAddTradePictures(const DeskArtAdd& add)
+{
+    (void)add;
+}
