@@ -886,6 +886,7 @@ std::vector<DeskArtEntry> deskArtBuildTable()
     const DeskArtAdd addTo = add;
     DeskArtAddNewsPictures(addTo);
     DeskArtAddTradePictures(addTo);
+    DeskArtAddContractPictures(addTo);
     DeskArtAddStatsPictures(addTo);
     DeskArtAddShellPictures(addTo);
     DeskArtAddCareerPictures(addTo);

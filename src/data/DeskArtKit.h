@@ -50,8 +50,9 @@ DeskArtFrames deskArtScene(int w, int h, const QString& title, int count,
 void deskArtArrow(QPainter& p, const QPoint& centre, int size, int shift, const QColor& colour = kDeskArtGreen);
 
 // The groups of the set, each in its own file.
-void DeskArtAddNewsPictures(const DeskArtAdd& add);     // the newspaper, events, the manager's life
-void DeskArtAddTradePictures(const DeskArtAdd& add);    // trades, contracts, free agents, the draft
-void DeskArtAddStatsPictures(const DeskArtAdd& add);    // statistics, searches, cards, honours
-void DeskArtAddShellPictures(const DeskArtAdd& add);    // start, options, information, the week's events
-void DeskArtAddCareerPictures(const DeskArtAdd& add);   // the manager's office, quiz, career screens
+void DeskArtAddNewsPictures(const DeskArtAdd& add);     // the newspaper, its cover, event pictures
+void DeskArtAddTradePictures(const DeskArtAdd& add);    // trades, negotiation, arbitration
+void DeskArtAddContractPictures(const DeskArtAdd& add); // free agents, prospects, scouts, the draft, contracts
+void DeskArtAddStatsPictures(const DeskArtAdd& add);    // standings, leaders, searches, cards, honours
+void DeskArtAddShellPictures(const DeskArtAdd& add);    // start, options, profile, pop-ups, lines, goalies
+void DeskArtAddCareerPictures(const DeskArtAdd& add);   // awards, playoffs, press, all-stars, offices, career

@@ -1,0 +1,6 @@
+#include "data/DeskArtKit.h"
+
+void DeskArtAddContractPictures(const DeskArtAdd& add)
+{
+    (void)add;
+}
