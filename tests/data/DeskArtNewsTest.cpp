@@ -97,6 +97,8 @@ protected:
         ::Run.UserTeam = o.team;
         ::Run.CurrentRound = 20;
         ::Run.MainUserNickName = QStringLiteral("Ti-Jean");
+        ::Run.MainUserFirstName = QStringLiteral("Jean");
+        ::Run.MainUserLastName = QStringLiteral("Tremblay");
         InstallDeskPictures(folder.path());
         // The turn's news step writes the paper with every page writer, as in the desk.
         RegisterAllScreens();
@@ -211,7 +213,11 @@ TEST_F(DeskArtNewsDemo, TheCoverFramesItsBoxesAndLeadsIntoThePaper)
     EXPECT_GT(white, 100) << "its lettering";
     // The masthead and the featured box's title band.
     EXPECT_GE(deskArtNewsTestInk(background, QRect(176, 0, 612, 46), 100), 500);
-    EXPECT_GE(deskArtNewsTestInk(background, QRect(8, 150, 282, 17), 100), 1500);
+    int gold = 0;
+    for (int y = 150; y < 167; ++y)
+        for (int x = 8; x < 290; ++x)
+            gold += qRed(background.pixel(x, y)) > 170 ? 1 : 0;
+    EXPECT_GE(gold, 40) << "the featured box's title in its band";
 
     for (PictureBox* box : {cover->Image1, cover->Image2, cover->Image3, cover->Image4, cover->Image5})
         EXPECT_FALSE(box->isBlank()) << box->objectName().toStdString() << " " << box->file().toStdString();
