@@ -24,6 +24,9 @@ frmQualify::frmQualify(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmQualify"));
     setWindowTitle(QStringLiteral("Offre qualificative"));
     setFixedSize(520, 260);
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("frmQualify { background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Qualification\\Fond.jpg"))));
     Image2 = new PictureBox(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(16, 16, 100, 130);

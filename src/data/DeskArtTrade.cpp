@@ -278,7 +278,7 @@ QImage deskArtTradeNegotiation()
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(14, 14, 104, 134));
     p.drawRect(QRect(442, 14, 104, 104));
-    deskArtFitText(p, QRect(442, 120, 104, 28), QStringLiteral("LE JOUEUR"), 12, kDeskArtInk, Qt::AlignHCenter);
+    deskArtFitText(p, QRect(442, 120, 104, 28), QString::fromUtf8("SON ÉQUIPE"), 12, kDeskArtInk, Qt::AlignHCenter);
     // The club's side: its word right of the years (the boxes end at x 402).
     deskArtText(p, QRect(410, 164, 136, 50), QStringLiteral("VOTRE OFFRE"), 15, kDeskArtRed);
     return img;
@@ -332,6 +332,23 @@ QImage deskArtTradeArbitration()
     p.setBrush(kDeskArtInk);
     p.drawRoundedRect(QRectF(8, 184, 240, 72), 8, 8);
     deskArtFitText(p, QRect(16, 188, 224, 26), QStringLiteral("NOTRE OFFRE EST"), 16, kDeskArtGold, Qt::AlignLeft);
+    return img;
+}
+
+// --- The qualifying offer (520 x 260): the photo and the question on one panel ---
+
+QImage deskArtTradeQualifying()
+{
+    QImage img = deskArtCanvas(520, 260, kDeskArtInk);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kDeskArtGold, 2));
+    p.setBrush(kDeskArtPaper);
+    p.drawRoundedRect(QRectF(6, 6, 508, 148), 10, 10);
+    p.setPen(QPen(kDeskArtInk, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(14, 14, 104, 134));
+    deskArtFitText(p, QRect(16, 160, 488, 24), QStringLiteral("OFFRE QUALIFICATIVE"), 14, kDeskArtGold, Qt::AlignHCenter);
     return img;
 }
 
@@ -424,6 +441,7 @@ void DeskArtAddTradePictures(const DeskArtAdd& add)
         add(QStringLiteral("Images/Autres/Arbitrage/%1.jpg").arg(QLatin1String(name)),
             [lettering, fill] { return deskArtTradeOne(deskArtTradeFace(lettering, fill, 168, 40)); });
     }
+    add(QStringLiteral("Images/Autres/Qualification/Fond.jpg"), [] { return deskArtTradeOne(deskArtTradeQualifying()); });
     const std::tuple<const char*, const char*, QColor> qualifyFaces[] = {
         {"BoutonOui", "OUI", kDeskArtGreen}, {"BoutonNon", "NON", kDeskArtRed}, {"BoutonCarte", "VOIR LA CARTE", kDeskArtBlue}};
     for (const auto& [name, words, plate] : qualifyFaces) {

@@ -4,15 +4,21 @@
 #include "data/DeskArt.h"
 #include "data/LeagueQuery.h"
 #include "contracts/frmArbitrage.h"
+#include "contracts/frmOffrirContrat.h"
+#include "contracts/frmQualify.h"
+#include "data/SalaryDemand.h"
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
 #include "shell/ShellServices.h"
 #include "trades/OfferPlaceLabel.h"
 #include "trades/TradeHistory.h"
 #include "trades/TradeHistoryViews.h"
+#include "trades/TradeOffers.h"
+#include "trades/frmCoinDG.h"
 #include "trades/frmTrade.h"
 #include "trades/frmTradeDeadline.h"
 #include "trades/frmTradeHistory.h"
+#include "trades/frmTradeOffer.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
 #include "TestLeague.h"
@@ -25,6 +31,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace {
@@ -145,6 +152,18 @@ TEST(DeskArtTradeScreens, DeadlineFramesEachBlockOfThePageAndDimsTheDisabledPagi
     EXPECT_EQ(screen->Command2->text(), QStringLiteral("QUITTER")) << "the face keeps the button's words";
     screen->close();
     delete screen;
+
+    // No trade on the deadline day: no frame, and the background says so where the blocks stand.
+    league.db().Exec("DELETE FROM tblTradeHistory");
+    auto* empty = new frmTradeDeadline;
+    empty->show();
+    QApplication::processEvents();
+    const QImage none = deskArtTradeTestShot(empty, "trade-deadline-empty");
+    EXPECT_TRUE(empty->Background->file().endsWith("TradeDeadline0.jpg"));
+    EXPECT_GE(deskArtTradeTestLight(none, QRect(70, 220, 502, 40)), 200);
+    EXPECT_LT(deskArtTradeTestGold(none, QRect(8, 96, 72, 12)), 12);
+    empty->close();
+    delete empty;
 }
 
 TEST(DeskArtTradeScreens, HistoryTitlesItsListAndFramesOnlyTheItemsOfTheTrade)
@@ -168,6 +187,12 @@ TEST(DeskArtTradeScreens, HistoryTitlesItsListAndFramesOnlyTheItemsOfTheTrade)
         const QRect edge(photo->x() - 13, photo->y() + 20, 8, 60);
         EXPECT_EQ(deskArtTradeTestGold(shot, edge) >= 20, photo->isVisible()) << "panel " << p;
     }
+    // A club without trades: every panel gone, and the background says there is none.
+    screen->Combo1->setCurrentIndex(screen->Combo1->findText(QStringLiteral("Montreal")));
+    QApplication::processEvents();
+    ASSERT_TRUE(screen->Background->file().endsWith("TradeHistory0.jpg"));
+    const QImage none = deskArtTradeTestShot(screen, "trade-history-empty");
+    EXPECT_GE(deskArtTradeTestLight(none, QRect(70, 380, 518, 44)), 200);
     screen->close();
     delete screen;
 }
@@ -219,6 +244,95 @@ TEST(DeskArtTradeScreens, ArbitrationLettersTheOfferPanelInItsBackground)
     EXPECT_GT(bubble.lightness(), 200);
     ::Run.WaitFlag = false;
     delete screen;
+}
+
+TEST(DeskArtTradeScreens, CornerHeadsEachOfItsThreeLists)
+{
+    DeskArtTradeLeague league;
+    for (const char* club : {"Boston", "Dallas", "Montreal"})
+        league.Insert("tblGMNeeds", {{"Equipe", club}, {"Needs", 3}});
+    league.AddSkater("P.Marche", "Dallas", "C", {{"TradeAvail", true}});
+    auto* screen = new frmCoinDG;
+    screen->show();
+    QApplication::processEvents();
+    const QImage shot = deskArtTradeTestShot(screen, "gm-corner");
+    for (const QListWidget* list : {screen->List1, screen->List2, screen->List3})
+        EXPECT_GE(deskArtTradeTestGold(shot, QRect(list->x(), list->y() - 26, list->width() / 2, 22)), 60)
+            << list->objectName().toStdString();
+    EXPECT_EQ(screen->List2->count(), 1);
+    screen->close();
+    delete screen;
+}
+
+TEST(DeskArtTradeScreens, IncomingOfferShowsAGenericManagerForAClubWithoutItsOwn)
+{
+    DeskArtTradeLeague league;
+    // The club's own manager picture wins; without one, a generic manager stands in.
+    league.WriteFile("Images/GM/Montreal.jpg", "");
+    QImage own(60, 60, QImage::Format_RGB32);
+    own.fill(Qt::red);
+    ASSERT_TRUE(own.save(QDir(league.folder()).filePath("Images/GM/Montreal.jpg"), "JPG"));
+    for (const char* club : {"Dallas", "Montreal"}) {
+        auto* screen = new frmTradeOffer;
+        IncomingOffer offer;
+        offer.team = QString::fromLatin1(club);
+        offer.received[0] = QStringLiteral("P.Donne");
+        offer.given[0] = QStringLiteral("P.Demande");
+        screen->SetOffer(offer);
+        screen->show();
+        QApplication::processEvents();
+        EXPECT_FALSE(screen->Image1->isBlank()) << club;
+        EXPECT_EQ(screen->Image1->file().contains(QLatin1String("CustomGM")), offer.team == QLatin1String("Dallas")) << club;
+        if (offer.team == QLatin1String("Dallas")) {
+            const QImage shot = deskArtTradeTestShot(screen, "trade-offer");
+            // The words naming each block, left of its names.
+            EXPECT_GE(deskArtTradeTestGold(shot, QRect(8, 184, 104, 44)), 40);
+            EXPECT_GE(deskArtTradeTestGold(shot, QRect(8, 262, 104, 96)), 40);
+        }
+        delete screen;
+    }
+}
+
+TEST(DeskArtTradeScreens, NegotiationAndQualifyingOfferShowTheirPanelsAndFaces)
+{
+    DeskArtTradeLeague league;
+    league.AddSkater("Luc Contrat", "Boston", "C", {{"Age", 26}, {"Experience", 5}, {"Salaire", 700000.0}});
+    ::Run.ContractMode = QStringLiteral("ReNegociate");
+    ::Run.PlayerName = QStringLiteral("Luc Contrat");
+    ::Run.ContractYears = 3;
+    ::Run.SalaryCeiling = 10000000.0f;
+    ComputeSalaryDemand(QStringLiteral("Luc Contrat"));
+    auto* talk = new frmOffrirContrat;
+    talk->show();
+    QApplication::processEvents();
+    const QImage talkShot = deskArtTradeTestShot(talk, "negotiation");
+    // The player's texts and the offer's boxes stand on the light paper of their panels; the
+    // decision buttons show their faces, not the window's colour.
+    for (const QWidget* w : {static_cast<QWidget*>(talk->Label3), static_cast<QWidget*>(talk->Label4),
+                             static_cast<QWidget*>(talk->Label6)}) {
+        const QRect r = w->geometry();
+        EXPECT_GT(deskArtTradeTestMean(talkShot, QRect(r.x(), r.y() - 3, r.width(), 2)).lightness(), 200)
+            << w->objectName().toStdString();
+    }
+    const QColor accept = deskArtTradeTestMean(talkShot, talk->Command1->geometry().adjusted(4, 4, -4, -4));
+    EXPECT_GT(accept.green() - accept.blue(), 40);
+    const QColor breakOff = deskArtTradeTestMean(talkShot, talk->Command4->geometry().adjusted(4, 4, -4, -4));
+    EXPECT_GT(breakOff.red() - breakOff.blue(), 60);
+    delete talk;
+
+    ::Run.WaitFlag = true;
+    OpenLeagueQuery(QStringLiteral("Select * From tblJoueurs Where Nom = ?"), {QStringLiteral("Luc Contrat")});
+    auto* qualify = new frmQualify;
+    qualify->show();
+    QApplication::processEvents();
+    const QImage qualifyShot = deskArtTradeTestShot(qualify, "qualifying-offer");
+    const QColor yes = deskArtTradeTestMean(qualifyShot, qualify->Command1->geometry().adjusted(4, 4, -4, -4));
+    const QColor no = deskArtTradeTestMean(qualifyShot, qualify->Command2->geometry().adjusted(4, 4, -4, -4));
+    EXPECT_GT(yes.green() - yes.red(), 40);
+    EXPECT_GT(no.red() - no.green(), 60);
+    EXPECT_EQ(qualify->Command1->text(), QStringLiteral("OUI"));
+    ::Run.WaitFlag = false;
+    delete qualify;
 }
 
 }  // namespace
