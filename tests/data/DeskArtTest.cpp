@@ -59,14 +59,21 @@ QStringList deskArtTestNumbered(const char* pattern, int from, int to)
 
 // Named by the code and not drawn yet.
 const QStringList kDeskArtTestStillToDraw{
-    "Images/Autres/Mort.jpg", "Images/Autres/Fired.jpg",
-    "Images/Autres/TradeHistory/Choice.jpg", "Images/Autres/TradeHistory/TradeHistory0.jpg"};
+    "Images/Autres/Mort.jpg", "Images/Autres/Fired.jpg"};
 
 const std::vector<DeskArtTestTemplate>& deskArtTestTemplates()
 {
     static const std::vector<DeskArtTestTemplate> templates = {
         {"\"Number%1.gif\"", deskArtTestNumbered("Images/Animations/Number%1.gif", 1, 4)},
         {"\\\\Images\\\\Journal\\\\Banner\")", deskArtTestNumbered("Images/Journal/Banner%1.jpg", 1, 119)},
+        {"TradeDeadline\\\\TradeDeadline%1.jpg", deskArtTestNumbered("Images/Autres/TradeDeadline/TradeDeadline%1.jpg", 0, 4)},
+        {"\"TradeHistory%1%2.jpg\"", [] {
+             QStringList pictures;
+             for (int l = 1; l <= 4; ++l)
+                 for (int r = 1; r <= 4; ++r)
+                     pictures << QStringLiteral("Images/Autres/TradeHistory/TradeHistory%1%2.jpg").arg(l).arg(r);
+             return pictures;
+         }()},
         {"\\\\Images\\\\Events\\\\%1.jpg", deskArtTestNumbered("Images/Events/%1.jpg", 1, 60)},
         {"\\\\Images\\\\Journal\\\\Zodiac\")", [] {
              QStringList signs;
