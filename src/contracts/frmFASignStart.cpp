@@ -22,6 +22,7 @@ frmFASignStart::frmFASignStart(QWidget* parent) : QWidget(parent)
     setWindowTitle(kFASignStartCaption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(780, 560);
+    setAttribute(Qt::WA_StyledBackground);
 
     QLabel** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9};
     PictureBox** images[] = {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7, &Image8, &Image9};
@@ -76,6 +77,8 @@ void frmFASignStart::UpdateInterface()
     // Without a signing there is nothing to show: no panel, no paging.
     const int shown = m_signingCount == 0 ? 0 : SigningPanels(m_signingCount, m_pageFirst);
     m_background = QStringLiteral("\\Images\\Autres\\FASignings\\FASignStart%1.jpg").arg(std::max(shown, 1));
+    setStyleSheet(QStringLiteral("frmFASignStart { background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(m_background)));
     for (int p = 0; p < shown; ++p) {
         for (QWidget* w : panels[p])
             w->show();

@@ -28,6 +28,10 @@ frmScoutReport::frmScoutReport(QWidget* parent) : QWidget(parent)
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     setAutoFillBackground(true);
+    // The titles of the prospect's lines and of his grades are in the background picture.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmScoutReport { background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\RapportEclaireur.jpg"))));
 
     QFont comic(QStringLiteral("Comic Sans MS"));
     comic.setPointSizeF(9.75);
@@ -37,6 +41,8 @@ frmScoutReport::frmScoutReport(QWidget* parent) : QWidget(parent)
         l->setObjectName(QLatin1String(name));
         l->setGeometry(at);
         l->setFont(comic);
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        l->setStyleSheet(QStringLiteral("color: rgb(255,255,255);"));
         return l;
     };
     Label1 = label("Label1", scoutReportTwips(360, 600, 1815, 375));
@@ -52,32 +58,6 @@ frmScoutReport::frmScoutReport(QWidget* parent) : QWidget(parent)
                          scoutReportTwips(2880, rows[i], 375, 255));
         *right[i] = label(QStringLiteral("Label%1").arg(9 + i).toLatin1().constData(),
                           scoutReportTwips(5520, rows[i], 375, 255));
-    }
-
-    // The titles the figures stand under or beside, each right-aligned up to its figure.
-    QFont titleFont(QStringLiteral("Comic Sans MS"));
-    titleFont.setPointSizeF(8.25);
-    titleFont.setBold(true);
-    auto title = [&](const QString& text, int left, const QLabel* figure) {
-        auto* l = new QLabel(text, this);
-        l->setFont(titleFont);
-        l->setGeometry(left, figure->y(), figure->x() - 6 - left, figure->height());
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
-    };
-    auto* lengthTitle = new QLabel(QStringLiteral("DURÉE DE L'ÉVALUATION:"), this);
-    lengthTitle->setFont(titleFont);
-    lengthTitle->setGeometry(Label1->x(), Label1->y() - 22, 200, 20);
-    title(QStringLiteral("NOM DU JOUEUR:"), 4, Label2);
-    title(QStringLiteral("POSITION:"), 4, Label3);
-    title(QStringLiteral("ÂGE:"), 4, Label4);
-    const QString leftTitles[] = {QStringLiteral("ENTREVUE PARLÉE"), QStringLiteral("ENTREVUE ÉCRITE"),
-                                  QStringLiteral("MOTIVATION"), QStringLiteral("MATURITÉ")};
-    const QString rightTitles[] = {QStringLiteral("TALENT BRUT"), QStringLiteral("GESTION DU STRESS"),
-                                   QStringLiteral("PERFORMANCE"), QStringLiteral("GLOBAL")};
-    for (int i = 0; i < 4; ++i) {
-        title(leftTitles[i], 12, *left[i]);
-        title(rightTitles[i], Label5->x() + Label5->width() + 10, *right[i]);
     }
 
     Image2 = new PictureBox(this);

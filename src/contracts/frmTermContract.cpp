@@ -25,6 +25,10 @@ frmTermContract::frmTermContract(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmTermContract"));
     setWindowTitle(kTermContractCaption);
     setFixedSize(7335 / 15, 7200 / 15);
+    // The captions and the column titles are in the background picture.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmTermContract { background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\ContratsTerme.jpg"))));
 
     auto combo = [this](const char* name, int x) {
         auto* c = new QComboBox(this);
@@ -43,16 +47,11 @@ frmTermContract::frmTermContract(QWidget* parent) : QWidget(parent)
     listFont.setPointSizeF(9.75);
     List1->setFont(listFont);
 
-    auto head = [this](const char* name, const QString& text) {
-        auto* l = new HeadLabel(QLatin1String(name), this);
-        l->setText(text);
-        return l;
-    };
-    Label4 = head("Label4", QStringLiteral("Nom"));
-    Label5 = head("Label5", QStringLiteral("Pos"));
-    Label6 = head("Label6", QStringLiteral("Âge"));
-    Label7 = head("Label7", QStringLiteral("Équipe"));
-    Label8 = head("Label8", QStringLiteral("Salaire"));
+    Label4 = new HeadLabel(QStringLiteral("Label4"), this);
+    Label5 = new HeadLabel(QStringLiteral("Label5"), this);
+    Label6 = new HeadLabel(QStringLiteral("Label6"), this);
+    Label7 = new HeadLabel(QStringLiteral("Label7"), this);
+    Label8 = new HeadLabel(QStringLiteral("Label8"), this);
 
     Command1 = new QPushButton(QStringLiteral("VOIR LA CARTE"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
