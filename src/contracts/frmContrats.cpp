@@ -2,6 +2,7 @@
 
 #include "cards/CardProtocol.h"
 
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/PictureBox.h"
@@ -91,6 +92,11 @@ frmContrats::frmContrats(QWidget* parent) : QWidget(parent)
     connect(Command3, &QPushButton::clicked, this, &frmContrats::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &frmContrats::Command4_Click);
 
+    // Picture buttons: the lettering is in the face; the text stays for the keyboard.
+    SetButtonPicture(Command4, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\ContratsCarte.jpg")));
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\ContratsComparable.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\ContratsComparable.jpg")));
+    SetButtonPicture(Command3, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\ContratsComparable.jpg")));
     Form_Load();
 }
 

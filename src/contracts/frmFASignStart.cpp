@@ -1,6 +1,7 @@
 #include "contracts/frmFASignStart.h"
 
 #include "contracts/FASignings.h"
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -52,6 +53,12 @@ frmFASignStart::frmFASignStart(QWidget* parent) : QWidget(parent)
     connect(Command1, &QPushButton::clicked, this, &frmFASignStart::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmFASignStart::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmFASignStart::Command3_Click);
+    // Picture buttons: the lettering is in the face; the text stays for the keyboard.
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\FASignPrecedent.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\FASignPrecedentOff.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\FASignQuitter.jpg")));
+    SetButtonPicture(Command3, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\FASignSuivant.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\FASignSuivantOff.jpg")));
     Form_Load();
 }
 

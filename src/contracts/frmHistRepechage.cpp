@@ -2,6 +2,7 @@
 
 #include "cards/CardProtocol.h"
 #include "contracts/DraftHistory.h"
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -64,6 +65,8 @@ frmHistRepechage::frmHistRepechage(QWidget* parent) : QWidget(parent)
             UpdateList();
     });
     connect(Command1, &QPushButton::clicked, this, &frmHistRepechage::Command1_Click);
+    // Picture buttons: the lettering is in the face; the text stays for the keyboard.
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\HistRepCarte.jpg")));
     Form_Load();
 }
 

@@ -3,6 +3,7 @@
 #include "cards/CardActions.h"
 #include "cards/CardProtocol.h"
 #include "contracts/FreeAgentHunt.h"
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -154,6 +155,31 @@ frmNewFreeAgents::frmNewFreeAgents(QWidget* parent) : QWidget(parent)
             RosterGuarded(kNewFreeAgentsCaption, [k] { SwapOffers(Run.UserTeam, k); });
             LoadOfferInterface();
         });
+    // Picture buttons: the lettering is in the face; the text stays for the keyboard.
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\ChasseCarte.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\ChasseCarte.jpg")));
+    SetButtonPicture(Command4, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\ChasseOffre.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\ChasseOffreOff.jpg")));
+    SetButtonPicture(Command5, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreCarte.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreCarteOff.jpg")));
+    SetButtonPicture(Command7, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreCarte.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreCarteOff.jpg")));
+    SetButtonPicture(Command9, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreCarte.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreCarteOff.jpg")));
+    SetButtonPicture(Command6, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreRetirer.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreRetirerOff.jpg")));
+    SetButtonPicture(Command8, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreRetirer.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreRetirerOff.jpg")));
+    SetButtonPicture(Command10, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreRetirer.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreRetirerOff.jpg")));
+    SetButtonPicture(Command11, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreBas.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreBasOff.jpg")));
+    SetButtonPicture(Command13, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreBas.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreBasOff.jpg")));
+    SetButtonPicture(Command12, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreHaut.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreHautOff.jpg")));
+    SetButtonPicture(Command14, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreHaut.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreHautOff.jpg")));
     Form_Load();
 }
 

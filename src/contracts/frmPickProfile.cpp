@@ -2,6 +2,7 @@
 
 #include "contracts/PickProfile.h"
 #include "contracts/Scouting.h"
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -55,6 +56,8 @@ frmPickProfile::frmPickProfile(QWidget* parent) : QWidget(parent)
             UpdateList();
     });
     connect(Command1, &QPushButton::clicked, this, &frmPickProfile::Command1_Click);
+    // Picture buttons: the lettering is in the face; the text stays for the keyboard.
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\ProfilRapport.jpg")));
     Form_Load();
 }
 

@@ -1,6 +1,7 @@
 #include "contracts/frmPrepDraft.h"
 
 #include "contracts/Scouting.h"
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -83,6 +84,10 @@ frmPrepDraft::frmPrepDraft(QWidget* parent) : QWidget(parent)
     connect(Command1, &QPushButton::clicked, this, &frmPrepDraft::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmPrepDraft::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmPrepDraft::Command3_Click);
+    // Picture buttons: the lettering is in the face; the text stays for the keyboard.
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\EclaireurEnvoyer.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\EclaireurAnnuler.jpg")));
+    SetButtonPicture(Command3, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\EclaireurRapport.jpg")));
     Form_Load();
 }
 

@@ -1,6 +1,7 @@
 #include "contracts/frmScoutReport.h"
 
 #include "contracts/ScoutReport.h"
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -74,6 +75,8 @@ frmScoutReport::frmScoutReport(QWidget* parent) : QWidget(parent)
     Command1->setGeometry(scoutReportTwips(1560, 6600, 3495, 495));
     connect(Command1, &QPushButton::clicked, this, &frmScoutReport::Command1_Click);
     WatchDeactivation(this, [this] { Form_Deactivate(); });
+    // Picture buttons: the lettering is in the face; the text stays for the keyboard.
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\RapportQuitter.jpg")));
     Form_Load();
 }
 

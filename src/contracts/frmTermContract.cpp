@@ -2,6 +2,7 @@
 
 #include "cards/CardProtocol.h"
 
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -66,6 +67,8 @@ frmTermContract::frmTermContract(QWidget* parent) : QWidget(parent)
     connect(Label8, &HeadLabel::clicked, this, [this] { listBy(ExpiringOrder::Salaire); });
     connect(Command1, &QPushButton::clicked, this, &frmTermContract::Command1_Click);
 
+    // Picture buttons: the lettering is in the face; the text stays for the keyboard.
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\TermeCarte.jpg")));
     Form_Load();
 }
 

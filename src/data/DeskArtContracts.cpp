@@ -294,6 +294,125 @@ QImage deskArtContractsHunt()
     return img;
 }
 
+
+// The in-season market (720 x 420): the choice lists' captions, the dark band under the white
+// headers (20 pixels right above the list at y 100) and the market's title on the right.
+QImage deskArtContractsMarket()
+{
+    QImage img = deskArtCanvas(720, 420);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    deskArtFitText(p, QRect(180, 34, 160, 18), QStringLiteral("JOUEURS OU GARDIENS"), 11, kDeskArtInk, Qt::AlignLeft);
+    deskArtFitText(p, QRect(350, 34, 160, 18), QString::fromUtf8("PÉRIODE"), 11, kDeskArtInk, Qt::AlignLeft);
+    deskArtFitText(p, QRect(520, 6, 192, 40), QStringLiteral("AGENTS LIBRES"), 22, kDeskArtRed, Qt::AlignRight);
+    deskArtFitText(p, QRect(520, 44, 192, 20), QStringLiteral("LE MARCHÉ DE LA SAISON"), 11, kDeskArtInk,
+                   Qt::AlignRight);
+    p.fillRect(QRect(8, 80, 704, 20), kDeskArtInk);
+    return img;
+}
+
+// The market's decorative picture (160 x 60): a contract and its pen.
+QImage deskArtContractsMarketSign()
+{
+    QImage img = deskArtCanvas(160, 60, kDeskArtBlue);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kDeskArtInk, 2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRect(10, 8, 40, 46));
+    for (int l = 0; l < 5; ++l)
+        p.drawLine(16, 16 + 7 * l, 44 - (l == 4 ? 14 : 0), 16 + 7 * l);
+    p.setPen(QPen(kDeskArtGold, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(36, 50, 54, 30);
+    deskArtFitText(p, QRect(60, 4, 96, 52), QStringLiteral("OFFRES"), 18, Qt::white, Qt::AlignHCenter);
+    return img;
+}
+
+// The prospects' decorative picture (320 x 240): a young player before his contract.
+QImage deskArtContractsProspects()
+{
+    QImage img = deskArtCanvas(320, 240, kDeskArtInk);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QImage young = deskArtPortrait(QColor(200, 220, 240), kDeskArtRed, QString(), false);
+    p.drawImage(QRect(24, 30, 135, 165), young);
+    p.setPen(QPen(kDeskArtGold, 2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRect(186, 50, 100, 130));
+    p.setPen(QPen(kDeskArtInk, 2));
+    for (int l = 0; l < 8; ++l)
+        p.drawLine(198, 70 + 12 * l, 274 - (l == 7 ? 40 : 0), 70 + 12 * l);
+    deskArtFitText(p, QRect(0, 196, 320, 40), QStringLiteral("SIGNER DES PROSPECTS"), 20, kDeskArtGold,
+                   Qt::AlignHCenter);
+    return img;
+}
+
+// A disabled picture button: grey lettering on a pale plate.
+QImage deskArtContractsButtonOff(const QString& words, int w, int h)
+{
+    QImage img = deskArtCanvas(w, h, QColor(206, 206, 206));
+    QPainter p(&img);
+    p.setPen(QPen(QColor(150, 150, 150), 2));
+    p.drawRect(QRect(1, 1, w - 3, h - 3));
+    deskArtText(p, QRect(3, 2, w - 6, h - 4), words, 11, QColor(120, 120, 120));
+    return img;
+}
+
+// An arrow button of the offers: a red triangle pointing down or up, pale when disabled.
+QImage deskArtContractsArrow(bool down, bool enabled)
+{
+    QImage img = deskArtCanvas(30, 24, enabled ? kDeskArtPaper : QColor(206, 206, 206));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(enabled ? kDeskArtInk : QColor(150, 150, 150), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(1, 1, 27, 21));
+    p.setPen(Qt::NoPen);
+    p.setBrush(enabled ? kDeskArtRed : QColor(150, 150, 150));
+    if (down)
+        p.drawPolygon(QPolygon({QPoint(8, 7), QPoint(22, 7), QPoint(15, 17)}));
+    else
+        p.drawPolygon(QPolygon({QPoint(8, 17), QPoint(22, 17), QPoint(15, 7)}));
+    return img;
+}
+
+// The picture buttons of these screens: the face's name, its lettering and size, whether the
+// button has a face for its disabled state (the same name ending in "Off"), and whether it stands
+// on a dark ground (its plate is then blue rather than ink).
+struct DeskArtContractsButton {
+    const char* name;
+    const char* words;
+    int w;
+    int h;
+    bool disabledFace;
+    bool onDark = false;
+};
+
+const DeskArtContractsButton kDeskArtContractsButtons[] = {
+    {"ContratsCarte", "VOIR LA CARTE", 457, 25, false},
+    {"ContratsComparable", "VOIR LA CARTE", 360, 22, false, true},
+    {"TermeCarte", "VOIR LA CARTE", 473, 33, false},
+    {"HistRepCarte", "VOIR LA CARTE", 185, 33, false},
+    {"ProfilRapport", "VOIR LE RAPPORT", 185, 33, false},
+    {"EclaireurEnvoyer", "ENVOYER ANALYSER CE JOUEUR", 553, 33, false},
+    {"EclaireurAnnuler", "ANNULER L'ANALYSE DE CE JOUEUR", 553, 33, false},
+    {"EclaireurRapport", "RAPPORT DE L'ANALYSE", 553, 33, false},
+    {"RapportQuitter", "QUITTER", 233, 33, false, true},
+    {"FASignPrecedent", "<< PRECEDENT", 240, 32, true, true},
+    {"FASignQuitter", "QUITTER", 240, 32, false, true},
+    {"FASignSuivant", "SUIVANT >>", 240, 32, true, true},
+    {"MarcheOffre", "FAIRE UNE OFFRE", 340, 33, false},
+    {"MarcheCarte", "VOIR LA CARTE", 340, 33, false},
+    {"ChasseCarte", "VOIR LA CARTE", 430, 28, false},
+    {"ChasseOffre", "SOUMETTRE UNE OFFRE", 430, 32, true},
+    {"OffreCarte", "VOIR LA CARTE", 120, 24, true},
+    {"OffreRetirer", "RETIRER L'OFFRE", 130, 24, true},
+    {"ProspectOffrir", "OFFRIR UN CONTRAT", 385, 33, false},
+    {"ProspectLiberer", "LIBERER", 385, 33, false},
+    {"ProspectCarte", "VOIR LA CARTE", 385, 33, false},
+    {"CapOK", "OK", 177, 33, false, true},
+};
+
 }  // namespace
 
 void DeskArtAddContractPictures(const DeskArtAdd& add)
@@ -308,4 +427,21 @@ void DeskArtAddContractPictures(const DeskArtAdd& add)
     for (int n = 1; n <= 3; ++n)
         add(QStringLiteral("Images/Autres/FASignings/FASignStart%1.jpg").arg(n),
             [n] { return DeskArtFrames{deskArtContractsSignings(n)}; });
+    add(QStringLiteral("Images/Autres/AgentsLibres.jpg"), [] { return DeskArtFrames{deskArtContractsMarket()}; });
+    add(QStringLiteral("Images/Autres/AgentsLibresOffres.jpg"), [] { return DeskArtFrames{deskArtContractsMarketSign()}; });
+    add(QStringLiteral("Images/Autres/Prospects.jpg"), [] { return DeskArtFrames{deskArtContractsProspects()}; });
+    for (const DeskArtContractsButton& b : kDeskArtContractsButtons) {
+        const QString words = QString::fromUtf8(b.words);
+        add(QStringLiteral("Images/Autres/Boutons/%1.jpg").arg(QLatin1String(b.name)),
+            [words, b] { return DeskArtFrames{deskArtButton(words, b.onDark ? kDeskArtBlue : kDeskArtInk, b.w, b.h)}; });
+        if (b.disabledFace)
+            add(QStringLiteral("Images/Autres/Boutons/%1Off.jpg").arg(QLatin1String(b.name)),
+                [words, b] { return DeskArtFrames{deskArtContractsButtonOff(words, b.w, b.h)}; });
+    }
+    for (const bool down : {true, false}) {
+        const QString name = down ? QStringLiteral("OffreBas") : QStringLiteral("OffreHaut");
+        add(QStringLiteral("Images/Autres/Boutons/%1.jpg").arg(name), [down] { return DeskArtFrames{deskArtContractsArrow(down, true)}; });
+        add(QStringLiteral("Images/Autres/Boutons/%1Off.jpg").arg(name),
+            [down] { return DeskArtFrames{deskArtContractsArrow(down, false)}; });
+    }
 }

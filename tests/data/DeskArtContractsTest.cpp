@@ -3,6 +3,7 @@
 #include "data/DeskArt.h"
 #include "data/DemoLeague.h"
 #include "data/LeagueQuery.h"
+#include "contracts/frmAgentsLibres.h"
 #include "contracts/frmContrats.h"
 #include "contracts/frmFASignStart.h"
 #include "contracts/frmHistRepechage.h"
@@ -10,6 +11,7 @@
 #include "contracts/frmPickProfile.h"
 #include "contracts/frmPrepDraft.h"
 #include "contracts/frmScoutReport.h"
+#include "contracts/frmSignProspect.h"
 #include "contracts/frmTermContract.h"
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
@@ -24,6 +26,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -185,6 +188,59 @@ TEST_F(DeskArtContractsDemo, ListScreensTitleEveryColumnInTheirBackgrounds)
     }
 }
 
+// Every button of the screens wears a face drawn in the set, the text kept under it.
+void deskArtContractsTestFaces(QWidget* screen)
+{
+    const auto buttons = screen->findChildren<QPushButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (const QPushButton* b : buttons) {
+        const QString face = b->property("facePicture").toString();
+        EXPECT_TRUE(QFileInfo(face).isFile()) << screen->objectName().toStdString() << " "
+                                              << b->objectName().toStdString();
+        EXPECT_FALSE(b->text().isEmpty()) << b->objectName().toStdString();
+    }
+}
+
+TEST_F(DeskArtContractsDemo, MarketAndProspectsWearTheirPicturesAndButtonFaces)
+{
+    {
+        frmAgentsLibres market;
+        market.show();
+        const QImage shot = deskArtContractsTestShot(&market, "market");
+        ASSERT_GT(market.List1->count(), 0);
+        // The headers keep their captions, white on the band laid under them.
+        for (const QLabel* head : {market.Label8, market.Label4, market.Label6}) {
+            EXPECT_FALSE(head->text().isEmpty());
+            EXPECT_FALSE(deskArtContractsTestLitColumns(shot, head->geometry()).empty()) << head->objectName().toStdString();
+            EXPECT_LT(qGray(shot.pixel(head->geometry().left() + 1, head->geometry().bottom() - 1)), 90);
+        }
+        EXPECT_FALSE(market.Picture1->pixmap().isNull());
+        deskArtContractsTestFaces(&market);
+    }
+    {
+        frmSignProspect prospects;
+        prospects.show();
+        deskArtContractsTestShot(&prospects, "prospects");
+        EXPECT_EQ(prospects.Picture1->pixmap().size(), QSize(320, 240));
+        EXPECT_LE(prospects.Picture1->geometry().right(), prospects.List1->x());
+        deskArtContractsTestFaces(&prospects);
+    }
+    {
+        frmNewFreeAgents hunt;
+        deskArtContractsTestFaces(&hunt);
+        // The offers' buttons, disabled without an offer, have their pale faces.
+        for (const QPushButton* b : {hunt.Command5, hunt.Command6, hunt.Command11, hunt.Command14}) {
+            EXPECT_FALSE(b->isEnabled());
+            EXPECT_TRUE(b->styleSheet().contains(QStringLiteral("Off.jpg"))) << b->objectName().toStdString();
+        }
+    }
+    for (QWidget* screen : std::initializer_list<QWidget*>{new frmContrats, new frmTermContract, new frmPrepDraft,
+                                                           new frmHistRepechage, new frmPickProfile}) {
+        deskArtContractsTestFaces(screen);
+        delete screen;
+    }
+}
+
 TEST(DeskArtContracts, SigningsReviewShowsOneCardForEachPanelOfThePage)
 {
     TestLeague league;
@@ -222,6 +278,9 @@ TEST(DeskArtContracts, SigningsReviewShowsOneCardForEachPanelOfThePage)
             if (qGray(one.pixel(x, y)) > 200)
                 ++paper;
     EXPECT_EQ(paper, 0) << "no second card";
+    deskArtContractsTestFaces(review);
+    EXPECT_TRUE(review->Command3->styleSheet().contains(QStringLiteral("FASignSuivantOff.jpg")));
+    EXPECT_FALSE(review->Command3->isEnabled()) << "the last page";
     review->Command2->click();
     delete review;
     ResetShellServices();
@@ -266,6 +325,7 @@ TEST(DeskArtContracts, ScoutReportNamesEachLineAndGradeBesideItsFigure)
         if (l->text().contains(QLatin1Char(':')) || l->text() == QStringLiteral("MOTIVATION"))
             ++worded;
     EXPECT_EQ(worded, 0);
+    deskArtContractsTestFaces(report);
     report->Command1->click();
     delete report;
     ResetShellServices();
