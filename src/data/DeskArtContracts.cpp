@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainterPath>
@@ -67,6 +68,20 @@ std::vector<DeskArtContractsZone> deskArtContractsZones(const std::vector<int>& 
     return zones;
 }
 
+// The width of a title's longest line in the set's face at `pixelSize` (0 without a GUI).
+int deskArtContractsTitleWidth(const QString& title, int pixelSize)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return 0;
+    QFont f(QString::fromLatin1(kDeskArtFace));
+    f.setBold(true);
+    f.setPixelSize(pixelSize);
+    int widest = 0;
+    for (const QString& line : title.split(QLatin1Char('\n')))
+        widest = std::max(widest, QFontMetrics(f).horizontalAdvance(line));
+    return widest;
+}
+
 // The column titles of a list in a dark band right above it (`band` pixels high), white, each in
 // its column's zone; a title of two lines is written "LINE 1\nLINE 2".
 void deskArtContractsColumnTitles(QPainter& p, const QRect& list, int band, const std::vector<int>& stops,
@@ -79,12 +94,16 @@ void deskArtContractsColumnTitles(QPainter& p, const QRect& list, int band, cons
     for (size_t k = 0; k < zones.size(); ++k) {
         const int x = origin + TabListBox::dluToPixels(zones[k].left, font);
         int w = std::max(8, TabListBox::dluToPixels(zones[k].right - zones[k].left, font));
-        // A title may run past its zone into the free room on its right, never past the list.
-        if (!zones[k].flushRight && k + 1 == zones.size())
-            w = list.right() - 2 - x;
         const QStringList lines = titles[int(k)].split(QLatin1Char('\n'));
         const int lineHeight = (band - 2) / int(lines.size());
         const int size = lines.size() > 1 ? std::min(10, lineHeight) : std::min(11, band - 6);
+        // A left-aligned title may run past its zone into the free room on its right: up to the
+        // next title when that one stands flush right at its stop, or to the list's end.
+        if (!zones[k].flushRight && k + 1 == zones.size())
+            w = list.right() - 2 - x;
+        else if (!zones[k].flushRight && zones[k + 1].flushRight)
+            w = std::max(w, origin + TabListBox::dluToPixels(zones[k + 1].right, font)
+                                - deskArtContractsTitleWidth(titles[int(k + 1)], size) - 8 - x);
         for (int l = 0; l < lines.size(); ++l)
             deskArtFitText(p, QRect(x, list.y() - band + 1 + l * lineHeight, w, lineHeight), lines[l], size,
                            Qt::white, zones[k].flushRight ? Qt::AlignRight : Qt::AlignLeft);
