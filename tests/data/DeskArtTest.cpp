@@ -74,6 +74,7 @@ const std::vector<DeskArtTestTemplate>& deskArtTestTemplates()
                      pictures << QStringLiteral("Images/Autres/TradeHistory/TradeHistory%1%2.jpg").arg(l).arg(r);
              return pictures;
          }()},
+        {"FASignings\\\\FASignStart%1.jpg", deskArtTestNumbered("Images/Autres/FASignings/FASignStart%1.jpg", 1, 3)},
         {"\\\\Images\\\\Events\\\\%1.jpg", deskArtTestNumbered("Images/Events/%1.jpg", 1, 60)},
         {"\\\\Images\\\\Journal\\\\Zodiac\")", [] {
              QStringList signs;
