@@ -309,7 +309,7 @@ DeskSoundStyle deskSoundStyle(DeskSoundMood mood)
         return {68, kDeskSoundMinor, true, deskSoundVoice(W::Sine, 0.06, 0.6, 0.55, 0.35, 0.2), 12,
                 deskSoundVoice(W::Sine, 0.05, 0.8, 0.6, 0.3), DeskSoundPad::Held, W::Triangle, 0, 0};
     case DeskSoundMood::Sombre:
-        return {63, kDeskSoundHarmonic, true, deskSoundVoice(W::Organ, 0.08, 0.8, 0.6, 0.4, 0.1), 0,
+        return {63, kDeskSoundHarmonic, true, deskSoundVoice(W::Organ, 0.08, 0.8, 0.6, 0.4, 0.1), 12,
                 deskSoundVoice(W::Sine, 0.05, 1.0, 0.7, 0.4), DeskSoundPad::Held, W::Organ, 1, 0};
     case DeskSoundMood::Tense:
         return {112, kDeskSoundHarmonic, true, deskSoundVoice(W::Saw, 0.01, 0.2, 0.5, 0.08), 12,
@@ -331,7 +331,7 @@ DeskSoundStyle deskSoundStyle(DeskSoundMood mood)
 using DeskSoundRhythm = std::vector<int>;
 const std::vector<DeskSoundRhythm>& deskSoundRhythms(int density)
 {
-    static const std::vector<DeskSoundRhythm> slow{{8}, {4, 4}, {6, 2}, {4, 2, 2}, {2, 2, 4}, {3, 1, 4}};
+    static const std::vector<DeskSoundRhythm> slow{{4, 2, 2}, {2, 2, 4}, {3, 1, 4}, {2, 2, 2, 2}, {2, 1, 1, 4}, {6, 2}};
     static const std::vector<DeskSoundRhythm> medium{{2, 2, 2, 2}, {2, 1, 1, 2, 2}, {3, 1, 2, 2}, {2, 2, 4},
                                                      {1, 1, 2, 2, 2}, {4, 2, 2}, {2, 2, 1, 1, 2}, {3, 3, 2}};
     static const std::vector<DeskSoundRhythm> quick{{1, 1, 1, 1, 1, 1, 2}, {1, 1, 2, 1, 1, 2}, {1, 1, 1, 1, 2, 2},
@@ -420,8 +420,6 @@ std::vector<float> deskSoundCompose(DeskSoundMood mood, bool brief, const QStrin
         // The melody: motif A, its echo on the next chord, motif B, and a cadence on the tonic.
         const DeskSoundMotif& m = (bar / 2) % 2 == 0 ? a : b;
         DeskSoundRhythm rhythm = last ? DeskSoundRhythm{2, 2, 4} : m.rhythm;
-        if (last && s.density == 0)
-            rhythm = {4, 4};
         degree = deskSoundNearestChordTone(degree, chord, bar % 2 == 0);
         double t = t0;
         for (size_t i = 0; i < rhythm.size(); ++i) {
@@ -668,14 +666,14 @@ std::vector<float> deskSoundTrain()
     DeskSoundMix mix(3.2);
     double t = 0.0, gap = 0.3;
     while (t < 2.9) {
-        mix.noise(t, 0.12, 0.6, 0.5);
+        mix.noise(t, 0.12, 0.45, 0.4);
         t += gap;
         gap = std::max(0.14, gap * 0.9);
     }
     const DeskSoundVoice whistle = deskSoundVoice(DeskSoundW::Sine, 0.05, 1.0, 1.0, 0.2, 0.2);
     for (double hz : {660.0, 830.0, 990.0}) {
-        mix.tone(1.3, 0.4, hz, 0.15, whistle);
-        mix.tone(1.8, 0.8, hz, 0.15, whistle);
+        mix.tone(1.3, 0.4, hz, 0.3, whistle);
+        mix.tone(1.8, 0.8, hz, 0.3, whistle);
     }
     return mix.finish();
 }
