@@ -170,6 +170,8 @@ TEST(DeskSound, EveryFileTheCodeNamesIsShipped)
         EXPECT_TRUE(set.contains(path)) << path.toStdString() << " is not in the set";
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/sound/") + path)) << path.toStdString() << " is not in the resources";
     }
+    for (const QString& path : set)
+        EXPECT_TRUE(named.contains(path)) << path.toStdString() << " is shipped but no screen plays it";
 }
 
 TEST(DeskSound, EveryFileHasOnePathAndItsOwnTune)
