@@ -436,6 +436,9 @@ std::vector<float> deskSoundCompose(DeskSoundMood mood, bool brief, const QStrin
             const double length = rhythm[i] * eighth;
             const double gate = last && i + 1 == rhythm.size() ? length + tail * 0.5 : length * 0.85;
             mix.tone(t, gate, deskSoundMidiHz(deskSoundPitch(s, tonic + s.leadOctave, degree)), 0.32, s.lead);
+            // A fanfare's brass plays the tune in thirds.
+            if (mood == DeskSoundMood::Fanfare)
+                mix.tone(t, gate, deskSoundMidiHz(deskSoundPitch(s, tonic + s.leadOctave, degree - 2)), 0.2, s.lead);
             t += length;
         }
 
