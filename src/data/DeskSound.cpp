@@ -1,5 +1,7 @@
 #include "data/DeskSound.h"
 
+#include "data/DeskArt.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -840,25 +842,4 @@ QByteArray DeskSoundWav(const std::vector<float>& samples)
     return out;
 }
 
-int InstallDeskSounds(const QString& appFolder)
-{
-    if (appFolder.isEmpty())
-        return 0;
-    const QString prefix = QStringLiteral(":/sound/");
-    const QDir root(appFolder);
-    int written = 0;
-    QDirIterator it(prefix, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = root.filePath(source.mid(prefix.size()));
-        if (QFileInfo::exists(target))
-            continue;
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (QFile::copy(source, target)) {
-            // A copy out of the resources is read-only: the manager may want to replace it.
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-            ++written;
-        }
-    }
-    return written;
-}
+int InstallDeskSounds(const QString& appFolder) { return InstallShippedFiles(QStringLiteral(":/sound/"), appFolder); }
