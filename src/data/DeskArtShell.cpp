@@ -96,23 +96,20 @@ QImage deskArtShellOptions()
     deskArtFitText(p, QRect(16, 52, 184, 24), QStringLiteral("SILENCE"), 13, kDeskArtInk, Qt::AlignLeft);
     deskArtFitText(p, QRect(16, 96, 184, 24), QStringLiteral("ROTATION DES GARDIENS"), 13, kDeskArtInk, Qt::AlignLeft);
     p.fillRect(QRect(16, 84, 328, 1), kDeskArtInk.lighter(250));
-    // Under the slider: few changes of goalie on the left, many on the right.
-    deskArtFitText(p, QRect(206, 126, 60, 18), QStringLiteral("MOINS"), 9, kDeskArtInk, Qt::AlignLeft);
-    deskArtFitText(p, QRect(284, 126, 60, 18), QStringLiteral("PLUS"), 9, kDeskArtInk, Qt::AlignRight);
     return img;
 }
 
-// The about box (420 x 240, the links in white at y 140 and 180): the desk's name on the night
+// The about box (500 x 240, the links in white at y 130 and 174): the desk's name on the night
 // blue of the start screen.
 QImage deskArtShellAPropos()
 {
-    QImage img = deskArtShellNight(420, 240);
+    QImage img = deskArtShellNight(500, 240);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    deskArtShellRink(p, QRect(20, 22, 120, 56));
-    deskArtFitText(p, QRect(156, 18, 250, 40), QStringLiteral("ORVALIS"), 32, kDeskArtGold, Qt::AlignLeft);
-    deskArtFitText(p, QRect(156, 58, 250, 22), QStringLiteral("Version 3.01"), 13, kDeskArtPaper, Qt::AlignLeft);
-    p.fillRect(QRect(20, 100, 380, 2), kDeskArtGold);
+    deskArtShellRink(p, QRect(60, 22, 120, 56));
+    deskArtFitText(p, QRect(196, 18, 250, 40), QStringLiteral("ORVALIS"), 32, kDeskArtGold, Qt::AlignLeft);
+    deskArtFitText(p, QRect(196, 58, 250, 22), QStringLiteral("Version 3.01"), 13, kDeskArtPaper, Qt::AlignLeft);
+    p.fillRect(QRect(40, 100, 420, 2), kDeskArtGold);
     return img;
 }
 
@@ -163,16 +160,34 @@ QImage deskArtShellFired()
     deskArtFitText(p, QRect(86, 66, 78, 36), QStringLiteral("D.G."), 16, kDeskArtInk, Qt::AlignHCenter);
     p.setBrush(kDeskArtGold);
     p.drawEllipse(QPoint(172, 150), 6, 6);
+    // A trophy and a framed photograph stick out of the box.
+    p.setPen(QPen(kDeskArtInk, 2));
+    p.setBrush(kDeskArtGold);
+    QPainterPath cup;
+    cup.moveTo(268, 130);
+    cup.lineTo(308, 130);
+    cup.quadTo(306, 160, 288, 164);
+    cup.quadTo(270, 160, 268, 130);
+    p.drawPath(cup);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRect(258, 134, 14, 16), 90 * 16, 180 * 16);
+    p.drawArc(QRect(304, 134, 14, 16), 270 * 16, 180 * 16);
+    p.setBrush(kDeskArtGold);
+    p.drawRect(QRect(284, 164, 8, 14));
+    p.drawRect(QRect(274, 178, 28, 8));
+    p.setBrush(kDeskArtInk);
+    p.drawRect(QRect(326, 150, 52, 44));
+    p.setBrush(QColor(200, 225, 245));
+    p.drawRect(QRect(331, 155, 42, 34));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kDeskArtSkin);
+    p.drawEllipse(QPoint(352, 168), 6, 7);
+    p.setBrush(kDeskArtBlue);
+    p.drawRect(QRect(344, 177, 16, 12));
+    p.setPen(QPen(Qt::black, 3));
     p.setBrush(QColor(196, 160, 110));
     p.drawRect(QRect(250, 196, 150, 84));
     p.drawLine(250, 222, 400, 222);
-    p.setPen(QPen(kDeskArtInk, 3));
-    p.setBrush(kDeskArtRed);
-    p.drawRect(QRect(276, 170, 30, 28));  // a trophy's base sticking out of the box
-    p.setBrush(kDeskArtGold);
-    p.drawEllipse(QRect(272, 142, 38, 30));
-    p.setBrush(Qt::white);
-    p.drawRect(QRect(330, 160, 44, 38));  // a framed picture
     p.fillRect(QRect(0, 296, 370, 64), kDeskArtInk);
     deskArtFitText(p, QRect(16, 298, 350, 34), QString::fromUtf8("CONGÉDIÉ !"), 26, kDeskArtGold, Qt::AlignLeft);
     deskArtFitText(p, QRect(16, 330, 350, 24), QString::fromUtf8("Le président a perdu patience."), 13, kDeskArtPaper,
@@ -344,7 +359,7 @@ void DeskArtAddShellPictures(const DeskArtAdd& add)
         {"Images/Autres/BoutonFaxFermer.jpg", "FERMER", 140, 32, kDeskArtInk, false},
         {"Images/Autres/BoutonSachems.jpg", "DEMANDER", 140, 32, kDeskArtBlue, false},
         {"Images/Autres/BoutonFicheGardien.jpg", "FICHE DU GARDIEN", 480, 40, kDeskArtBlue, false},
-        {"Images/Autres/BoutonCampFiche.jpg", "FICHE", 161, 30, kDeskArtBlue, false},
+        {"Images/Autres/BoutonCampFiche.jpg", "FICHE DU GARDIEN", 161, 30, kDeskArtBlue, false},
         {"Images/Autres/BoutonAccelerer.jpg", "ACCÉLÉRER LA GUÉRISON", 200, 38, kDeskArtGreen, true},
         {"Images/Autres/BoutonCarteJoueur.jpg", "CARTE DU JOUEUR", 200, 38, kDeskArtBlue, false},
         {"Images/Autres/BoutonAppel.jpg", "ALLER EN APPEL", 200, 38, kDeskArtRed, true},

@@ -27,7 +27,7 @@ frmAPropos::frmAPropos(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmAPropos"));
     setWindowTitle(QStringLiteral("À propos"));
-    setFixedSize(420, 240);
+    setFixedSize(500, 240);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0x13, 0x31, 0x5c));
@@ -47,7 +47,7 @@ frmAPropos::frmAPropos(QWidget* parent) : QWidget(parent)
     for (QLabel* label : {Label1, Label2}) {
         label->setFont(font);
         label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(10, y, 400, 30);
+        label->setGeometry(10, y, 480, 30);
         label->setMouseTracking(true);
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);

@@ -54,6 +54,9 @@ frmQuiz::frmQuiz(QWidget* parent) : QWidget(parent)
     bold.setPointSize(11);
     Label1->setFont(bold);
     Label1->setGeometry(16, 44, 488, 24);
+    QFont question = font();
+    question.setPointSize(11);
+    Label2->setFont(question);
     Label2->setGeometry(16, 70, 488, 66);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const std::array<QLabel*, 4> options = {Label3, Label4, Label5, Label6};

@@ -5,6 +5,8 @@
 #include "data/LeagueQuery.h"
 #include "platform/TabListBox.h"
 #include "shell/ShellServices.h"
+#include "shell/frmAPropos.h"
+#include "shell/frmDead.h"
 #include "shell/frmFired.h"
 #include "shell/frmInformations.h"
 #include "shell/frmOptions.h"
@@ -217,15 +219,32 @@ TEST_F(DeskArtShellScreens, RushButtonShowsItsDisabledFaceForAnotherClub)
     delete screen;
 }
 
-TEST_F(DeskArtShellScreens, DismissalShowsItsPictureAndItsButtonFace)
+TEST_F(DeskArtShellScreens, CareerEndsShowTheirPictureAndTheirButtonFace)
 {
-    auto* screen = new frmFired;
+    for (const bool dead : {false, true}) {
+        CareerEndPicture* screen = dead ? static_cast<CareerEndPicture*>(new frmDead) : new frmFired;
+        screen->show();
+        QApplication::processEvents();
+        const QImage shot = deskArtShellShot(screen, dead ? "dead" : "fired");
+        // The picture's title in gold at the foot, left of the button.
+        EXPECT_GE(deskArtShellGold(shot, QRect(16, 300, 300, 30)), 40) << dead;
+        EXPECT_FALSE(screen->Command1->property("facePicture").toString().isEmpty()) << dead;
+        screen->close();
+        delete screen;
+    }
+}
+
+TEST_F(DeskArtShellScreens, AboutBoxLinksStandUnderTheNameOnTheNightBlue)
+{
+    auto* screen = new frmAPropos;
     screen->show();
     QApplication::processEvents();
-    const QImage shot = deskArtShellShot(screen, "fired");
-    // The picture's title in gold at the foot, left of the button.
-    EXPECT_GE(deskArtShellGold(shot, QRect(16, 300, 300, 30)), 40);
-    EXPECT_FALSE(screen->Command1->property("facePicture").toString().isEmpty());
+    const QImage shot = deskArtShellShot(screen, "apropos");
+    EXPECT_GE(deskArtShellGold(shot, QRect(190, 18, 250, 40)), 40) << "the desk's name";
+    EXPECT_LT(screen->Label2->y() - screen->Label1->y(), 60);
+    EXPECT_GT(screen->Label1->y(), 100);
+    // The links' own white, not the background's.
+    EXPECT_GE(deskArtShellCount(shot, screen->Label1->geometry(), false), 40);
     screen->close();
     delete screen;
 }
