@@ -227,6 +227,23 @@ QImage deskArtShellMort()
     return img;
 }
 
+// The arrest (440 x 360): a gold frame round the animation's window (20, 20, 400 x 260) and the
+// screen's words under it.
+QImage deskArtShellPolice()
+{
+    QImage img = deskArtCanvas(440, 360, kDeskArtInk);
+    QPainter p(&img);
+    p.fillRect(QRect(14, 14, 412, 272), kDeskArtGold);
+    p.fillRect(QRect(18, 18, 404, 264), Qt::black);
+    // The lights' colours run along the foot.
+    for (int i = 0; i < 11; ++i)
+        p.fillRect(QRect(i * 40, 352, 40, 8), i % 2 ? kDeskArtBlue : kDeskArtRed);
+    deskArtFitText(p, QRect(20, 290, 400, 34), QString::fromUtf8("ARRÊTÉ !"), 26, kDeskArtGold, Qt::AlignHCenter);
+    deskArtFitText(p, QRect(20, 322, 400, 24), QString::fromUtf8("La police vous attendait à la sortie du bureau."),
+                   13, kDeskArtPaper, Qt::AlignHCenter);
+    return img;
+}
+
 // --- The goalie schedules ---
 
 // Left edges of the statistics columns in twips (Nom … Tirs), as the schedule lays its labels.
@@ -338,6 +355,7 @@ void DeskArtAddShellPictures(const DeskArtAdd& add)
     add(QStringLiteral("Images/Autres/FondGardiensCamp.jpg"), one(deskArtShellScheduleGoalieCamp));
     add(QStringLiteral("Images/Autres/Fired.jpg"), one(deskArtShellFired));
     add(QStringLiteral("Images/Autres/Mort.jpg"), one(deskArtShellMort));
+    add(QStringLiteral("Images/Autres/FondPolice.jpg"), one(deskArtShellPolice));
 
     // Picture buttons, at the size of their button.
     struct Face {

@@ -10,6 +10,7 @@
 #include "shell/frmFired.h"
 #include "shell/frmInformations.h"
 #include "shell/frmOptions.h"
+#include "shell/frmPolice.h"
 #include "shell/frmQuiz.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
@@ -24,11 +25,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QVariant>
@@ -97,7 +100,7 @@ TEST(DeskArtShell, EveryPictureTheseScreensNameIsShipped)
         "Images/Autres/FondGardiens.jpg",       "Images/Autres/FondGardiensCamp.jpg", "Images/Autres/Fired.jpg",
         "Images/Autres/Mort.jpg",               "Images/Autres/BoutonAccelerer.jpg",  "Images/Autres/BoutonAccelererOff.jpg",
         "Images/Autres/BoutonAppel.jpg",        "Images/Autres/BoutonAppelOff.jpg",   "Images/Autres/BoutonConvertir.jpg",
-        "Images/Autres/BoutonConvertirOff.jpg", "Images/Autres/BoutonFicheGardien.jpg"};
+        "Images/Autres/BoutonConvertirOff.jpg", "Images/Autres/BoutonFicheGardien.jpg", "Images/Autres/FondPolice.jpg"};
     for (const char* path : named) {
         EXPECT_TRUE(set.contains(QLatin1String(path))) << path;
         EXPECT_FALSE(QImage(QStringLiteral(":/art/") + QLatin1String(path)).isNull()) << path;
@@ -232,6 +235,19 @@ TEST_F(DeskArtShellScreens, CareerEndsShowTheirPictureAndTheirButtonFace)
         screen->close();
         delete screen;
     }
+}
+
+TEST_F(DeskArtShellScreens, ArrestFramesItsAnimationOverItsWords)
+{
+    QPointer<frmPolice> screen = new frmPolice;
+    screen->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(screen);
+    const QImage shot = deskArtShellShot(screen, "police");
+    const QRect frame = screen->Picture1->geometry();
+    EXPECT_GE(deskArtShellGold(shot, QRect(frame.left(), frame.bottom() + 12, frame.width(), 30)), 40);
+    EXPECT_GE(deskArtShellGold(shot, QRect(frame.left() - 5, frame.top(), 4, frame.height())), 100) << "the frame";
+    delete screen.data();
 }
 
 TEST_F(DeskArtShellScreens, AboutBoxLinksStandUnderTheNameOnTheNightBlue)
