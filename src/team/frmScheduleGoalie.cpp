@@ -131,7 +131,7 @@ frmScheduleGoalie::frmScheduleGoalie(QWidget* parent) : QWidget(parent)
         const int left = kSlotLeft + kSlotStep * (k - 1);
         auto* b = new QLabel(kGoalieEmptySlot, this);
         b->setObjectName(QStringLiteral("LabelB%1").arg(k));
-        b->setGeometry(frmScheduleGoalieTw(left), frmScheduleGoalieTw(2520), frmScheduleGoalieTw(1335), frmScheduleGoalieTw(240));
+        b->setGeometry(frmScheduleGoalieTw(left), frmScheduleGoalieTw(2520), frmScheduleGoalieTw(1200), frmScheduleGoalieTw(240));
         b->setFont(slotFont);
         b->setAlignment(Qt::AlignCenter);
         b->setStyleSheet(QStringLiteral("QLabel { color: white; background: black; border: 1px solid white; }"));
@@ -159,7 +159,7 @@ frmScheduleGoalie::frmScheduleGoalie(QWidget* parent) : QWidget(parent)
 
         auto* home = new QLabel(this);
         home->setObjectName(QStringLiteral("Label%1").arg(k));
-        home->setGeometry(frmScheduleGoalieTw(left), frmScheduleGoalieTw(5400), frmScheduleGoalieTw(1335), frmScheduleGoalieTw(255));
+        home->setGeometry(frmScheduleGoalieTw(left), frmScheduleGoalieTw(5400), frmScheduleGoalieTw(1200), frmScheduleGoalieTw(255));
         setTextColour(home, kUnselected);
         Label[k - 1] = home;
 
