@@ -57,10 +57,6 @@ QStringList deskArtTestNumbered(const char* pattern, int from, int to)
     return out;
 }
 
-// Named by the code and not drawn yet.
-const QStringList kDeskArtTestStillToDraw{
-    "Images/Autres/Mort.jpg", "Images/Autres/Fired.jpg"};
-
 const std::vector<DeskArtTestTemplate>& deskArtTestTemplates()
 {
     static const std::vector<DeskArtTestTemplate> templates = {
@@ -143,8 +139,6 @@ TEST(DeskArt, EveryPictureTheCodeNamesIsShipped)
         EXPECT_TRUE(named.contains("Images/" + generic)) << generic.toStdString() << " is named by the code";
     const QStringList set = DeskPicturePaths();
     for (const QString& path : named) {
-        if (kDeskArtTestStillToDraw.contains(path))
-            continue;
         EXPECT_TRUE(set.contains(path)) << path.toStdString() << " is not in the set";
         const QImage shipped(QStringLiteral(":/art/") + path);
         EXPECT_FALSE(shipped.isNull()) << path.toStdString() << " is not in the resources";
