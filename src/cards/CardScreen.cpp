@@ -12,6 +12,7 @@
 #include "platform/DbError.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
+#include "platform/PictureButton.h"
 #include "shell/CareerEndScreen.h"
 
 #include <QCloseEvent>
@@ -141,6 +142,12 @@ CardScreen::CardScreen(CardKind kind, const QString& name, const QString& captio
     Command6 = makeButton(this, QStringLiteral("Command6"), QStringLiteral("Augmentation"), {312, 410, 100, 36});
     Command4 = makeButton(this, QStringLiteral("Command4"), QStringLiteral("<<"), {470, 410, 60, 36});
     Command5 = makeButton(this, QStringLiteral("Command5"), QStringLiteral(">>"), {540, 410, 60, 36});
+    // The action and walk buttons wear faces of their own; they keep their words for the keyboard.
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\CarteRachat.jpg")));
+    SetButtonPicture(Command3, AppPath(QStringLiteral("\\Images\\Autres\\CarteRenegocier.jpg")));
+    SetButtonPicture(Command6, AppPath(QStringLiteral("\\Images\\Autres\\CarteAugmentation.jpg")));
+    SetButtonPicture(Command4, AppPath(QStringLiteral("\\Images\\Autres\\CartePrecedent.jpg")));
+    SetButtonPicture(Command5, AppPath(QStringLiteral("\\Images\\Autres\\CarteSuivant.jpg")));
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));

@@ -6,8 +6,10 @@
 #include "platform/TabListBox.h"
 #include "stats/StatsLayout.h"
 #include "cards/CardLayout.h"
+#include "cards/GMHistory.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QString>
@@ -33,29 +35,50 @@ QFont deskArtStatsListFont()
     return listFont;
 }
 
+// The width of `words` in the set's face once shrunk (down to 8 px) to fit `room`.
+int deskArtStatsFittedWidth(const QString& words, int pixelSize, int room)
+{
+    QFont f(QString::fromLatin1(kDeskArtFace));
+    f.setBold(true);
+    int width = 0;
+    for (int size = pixelSize; size >= 8; --size) {
+        f.setPixelSize(size);
+        width = QFontMetrics(f).horizontalAdvance(words);
+        if (width <= room)
+            break;
+    }
+    return std::min(width, room);
+}
+
 // A list's column titles: each over its column as the list places the column's text (left-aligned
-// at its stop, or ending at a negative stop), kept inside the title's span [spans[c], spans[c+1]).
-// `origin` is where the list's text starts.
+// at its stop, or ending at a negative stop), inside the title's span [spans[c], spans[c+1]).
+// A right-aligned title too wide for the room left by the previous title moves right, still
+// over its figures. `origin` is where the list's text starts.
 void deskArtStatsColumnTitles(QPainter& p, const QFont& listFont, int origin, const std::vector<int>& stops,
                               const std::vector<int>& spans, int spanEnd, const QStringList& titles, int y, int h,
                               const QColor& colour, int size)
 {
+    int previousEnd = 0;
     for (int c = 0; c < titles.size(); ++c) {
         const int spanLeft = spans[size_t(c)];
         const int spanRight = c + 1 < int(spans.size()) ? spans[size_t(c + 1)] : spanEnd;
         const int stop = c == 0 ? 0 : stops[size_t(c - 1)];
         const int at = origin + TabListBox::dluToPixels(std::abs(stop), listFont);
-        QRect box;
         if (stop >= 0) {
             const int x = std::clamp(at, spanLeft, spanRight - 8);
-            box = QRect(x, y, spanRight - x - 2, h);
-            deskArtFitText(p, box, titles[c], size, colour, Qt::AlignLeft);
+            const int room = spanRight - x - 2;
+            deskArtFitText(p, QRect(x, y, room, h), titles[c], size, colour, Qt::AlignLeft);
+            previousEnd = x + deskArtStatsFittedWidth(titles[c], size, room);
         } else {
-            // A right-aligned title may reach a little into the previous span, whose text is left-aligned.
-            const int x = std::clamp(at, spanLeft + 8, spanRight);
-            const int from = spanLeft - (c > 0 && stops[size_t(c - 1)] < 0 && c > 1 && stops[size_t(c - 2)] >= 0 ? 14 : 0);
-            box = QRect(from + 2, y, x - from - 2, h);
-            deskArtFitText(p, box, titles[c], size, colour, Qt::AlignRight);
+            int right = std::clamp(at, spanLeft + 8, spanRight);
+            const int natural = deskArtStatsFittedWidth(titles[c], size, 1000);
+            int left = right - natural;
+            if (left < previousEnd + 6) {
+                left = previousEnd + 6;
+                right = std::max(right, std::min(spanRight, left + natural));
+            }
+            deskArtFitText(p, QRect(left, y, right - left, h), titles[c], size, colour, Qt::AlignRight);
+            previousEnd = right;
         }
     }
 }
@@ -329,6 +352,161 @@ QImage deskArtStatsCard(bool goalie)
     return img;
 }
 
+// A cup on its pedestal, silver with gold rims: the archive's decoration (288 x 200).
+QImage deskArtStatsCup()
+{
+    QImage img = deskArtCanvas(288, 200, QColor(16, 32, 72));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient glow(QPointF(144, 90), 120);
+    glow.setColorAt(0, QColor(70, 90, 140));
+    glow.setColorAt(1, QColor(16, 32, 72));
+    p.fillRect(img.rect(), glow);
+    QLinearGradient silver(104, 0, 184, 0);
+    silver.setColorAt(0, QColor(150, 156, 166));
+    silver.setColorAt(0.45, QColor(245, 246, 250));
+    silver.setColorAt(1, QColor(130, 136, 146));
+    p.setPen(QPen(kDeskArtInk, 2));
+    p.setBrush(silver);
+    // Handles, bowl, stem and the stepped base.
+    p.drawEllipse(QRect(84, 34, 30, 40));
+    p.drawEllipse(QRect(174, 34, 30, 40));
+    QPainterPath bowl;
+    bowl.moveTo(100, 24);
+    bowl.lineTo(188, 24);
+    bowl.cubicTo(188, 80, 164, 100, 144, 102);
+    bowl.cubicTo(124, 100, 100, 80, 100, 24);
+    p.drawPath(bowl);
+    p.drawRect(QRect(136, 102, 16, 26));
+    p.drawRect(QRect(112, 128, 64, 16));
+    p.drawRect(QRect(100, 144, 88, 20));
+    p.drawRect(QRect(88, 164, 112, 22));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kDeskArtGold);
+    p.drawRect(QRect(100, 22, 89, 5));
+    p.drawRect(QRect(112, 142, 64, 3));
+    p.drawRect(QRect(88, 162, 112, 3));
+    deskArtFitText(p, QRect(92, 168, 104, 16), QStringLiteral("CHAMPIONS"), 11, kDeskArtInk, Qt::AlignHCenter);
+    return img;
+}
+
+// A panel with a gold edge on the dark screens, behind a picture and its lines.
+void deskArtStatsGoldPanel(QPainter& p, const QRect& box)
+{
+    p.setPen(QPen(kDeskArtGold, 2));
+    p.setBrush(QColor(32, 50, 96));
+    p.drawRoundedRect(box, 8, 8);
+}
+
+// The trophies and records archive (760 x 560): the list's frame, the title under the cup,
+// the holder's panel under the list.
+QImage deskArtStatsTrophies()
+{
+    QImage img = deskArtCanvas(760, 560, QColor(16, 32, 72));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kDeskArtGold, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(12, 52, 428, 348));
+    deskArtFitText(p, QRect(456, 228, 288, 32), QString::fromUtf8("TROPHÉES"), 24, kDeskArtGold, Qt::AlignHCenter);
+    deskArtFitText(p, QRect(456, 262, 288, 28), QStringLiteral("ET RECORDS"), 20, kDeskArtGold, Qt::AlignHCenter);
+    p.fillRect(QRect(496, 298, 208, 2), kDeskArtGold);
+    deskArtText(p, QRect(466, 310, 268, 70), QString::fromUtf8("Les gagnants de chaque saison, du plus récent au plus ancien"),
+                15, kDeskArtPaper, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
+    deskArtStatsGoldPanel(p, QRect(8, 404, 744, 148));
+    return img;
+}
+
+// A medal on its ribbon, for the honours of the week and the month.
+void deskArtStatsMedal(QPainter& p, const QPoint& centre, int r)
+{
+    p.setPen(QPen(kDeskArtInk, 2));
+    p.setBrush(kDeskArtRed);
+    p.drawPolygon(QPolygon({centre + QPoint(-r, -3 * r), centre + QPoint(-r / 3, -3 * r), centre + QPoint(r / 4, -r / 2),
+                            centre + QPoint(-r / 3, -r / 3)}));
+    p.setBrush(kDeskArtBlue);
+    p.drawPolygon(QPolygon({centre + QPoint(r, -3 * r), centre + QPoint(r / 3, -3 * r), centre + QPoint(-r / 4, -r / 2),
+                            centre + QPoint(r / 3, -r / 3)}));
+    p.setBrush(kDeskArtGold);
+    p.drawEllipse(centre, r, r);
+    p.setPen(QPen(kDeskArtGold.darker(140), 3));
+    p.drawEllipse(centre, r * 2 / 3, r * 2 / 3);
+    deskArtFitText(p, QRect(centre.x() - r / 2, centre.y() - r / 2, r, r), QStringLiteral("1"), r * 3 / 4, kDeskArtInk,
+                   Qt::AlignHCenter);
+}
+
+// Players of the week and month (720 x 520): a medal and the screen's title right of the list,
+// the player's panel under it.
+QImage deskArtStatsHonours()
+{
+    QImage img = deskArtCanvas(720, 520, QColor(16, 32, 72));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kDeskArtGold, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(12, 52, 424, 308));
+    deskArtStatsMedal(p, QPoint(576, 170), 46);
+    deskArtFitText(p, QRect(448, 236, 256, 30), QStringLiteral("JOUEURS"), 24, kDeskArtGold, Qt::AlignHCenter);
+    deskArtFitText(p, QRect(448, 268, 256, 28), QStringLiteral("DE LA SEMAINE"), 18, kDeskArtGold, Qt::AlignHCenter);
+    deskArtFitText(p, QRect(448, 298, 256, 28), QStringLiteral("ET DU MOIS"), 18, kDeskArtGold, Qt::AlignHCenter);
+    deskArtStatsGoldPanel(p, QRect(8, 364, 704, 148));
+    return img;
+}
+
+// The manager's history (960 x 420): the screen's title beside the logo, and each column's
+// title over the list (at x 12, y 100), placed from the list's tab stops.
+QImage deskArtStatsManagerHistory()
+{
+    QImage img = deskArtCanvas(960, 420);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    deskArtFitText(p, QRect(92, 12, 600, 36), QStringLiteral("HISTORIQUE DU DG"), 26, kDeskArtInk, Qt::AlignLeft);
+    p.fillRect(QRect(92, 50, 400, 3), kDeskArtRed);
+    const QStringList titles{QStringLiteral("SAISON"),   QStringLiteral("PTS"),      QStringLiteral("RANG"),
+                             QString::fromUtf8("SÉRIES"), QStringLiteral("POINTEUR"), QString::fromUtf8("DÉFENSEUR"),
+                             QStringLiteral("GARDIEN"),  QStringLiteral("RECRUE"),   QString::fromUtf8("ENTRAÎNEUR")};
+    const std::vector<int>& stops = GMHistoryTabStops();
+    const QFont listFont = deskArtStatsListFont();
+    std::vector<int> spans;
+    const int origin = 12 + 3;
+    // Each title's span runs from its column's start to the next one's.
+    for (int c = 0; c < titles.size(); ++c) {
+        const int stop = c == 0 ? 0 : stops[size_t(c - 1)];
+        const int at = origin + TabListBox::dluToPixels(std::abs(stop), listFont);
+        spans.push_back(stop < 0 ? at - 45 : at);
+    }
+    for (size_t c = 1; c < spans.size(); ++c)
+        spans[c] = std::max(spans[c], spans[c - 1] + 8);
+    deskArtStatsColumnTitles(p, listFont, origin, stops, spans, 12 + 936, titles, 78, 20, kDeskArtRed, 13);
+    p.fillRect(QRect(12, 98, 936, 1), kDeskArtInk);
+    return img;
+}
+
+// The roster charts (820 x 620): the words beside the two lists (at x 100, y 18 and 56) and
+// the screen's title between the lists and the logo.
+QImage deskArtStatsCharts()
+{
+    QImage img = deskArtCanvas(820, 620);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    deskArtFitText(p, QRect(8, 18, 86, 28), QString::fromUtf8("ÉQUIPE"), 14, kDeskArtInk, Qt::AlignRight);
+    deskArtFitText(p, QRect(8, 56, 86, 28), QStringLiteral("GRAPHIQUE"), 14, kDeskArtInk, Qt::AlignRight);
+    // A small pie beside the title.
+    const QRect pie(350, 26, 60, 60);
+    p.setPen(QPen(kDeskArtInk, 2));
+    const QColor wedges[] = {kDeskArtRed, kDeskArtGold, kDeskArtGreen, kDeskArtBlue};
+    const int spans[] = {130, 90, 80, 60};
+    int start = 90;
+    for (int i = 0; i < 4; ++i) {
+        p.setBrush(wedges[i]);
+        p.drawPie(pie, start * 16, spans[i] * 16);
+        start += spans[i];
+    }
+    deskArtFitText(p, QRect(424, 30, 280, 50), QStringLiteral("GRAPHIQUES"), 28, kDeskArtInk, Qt::AlignLeft);
+    p.fillRect(QRect(424, 78, 270, 3), kDeskArtRed);
+    return img;
+}
+
 }  // namespace
 
 void DeskArtAddStatsPictures(const DeskArtAdd& add)
@@ -359,6 +537,31 @@ void DeskArtAddStatsPictures(const DeskArtAdd& add)
         const QString path = QString::fromLatin1(b.picture).mid(1).replace(QLatin1Char('\\'), QLatin1Char('/'));
         add(path, [words, w, h] { return DeskArtFrames{deskArtButton(words, kDeskArtInk, w, h)}; });
     }
+    add(QStringLiteral("Images/Autres/CoinChaudCarte.jpg"),
+        [] { return DeskArtFrames{deskArtButton(QStringLiteral("VOIR LA CARTE"), kDeskArtRed, 528, 32)}; });
+    // The cards' action and walk buttons.
+    const struct {
+        const char* name;
+        const char* words;
+        QColor plate;
+        int width;
+    } cardButtons[] = {{"CarteRachat", "RACHAT", kDeskArtRed, 90},
+                       {"CarteRenegocier", "RENÉGOCIER", kDeskArtBlue, 90},
+                       {"CarteAugmentation", "AUGMENTATION", kDeskArtGreen, 100},
+                       {"CartePrecedent", "<<", kDeskArtInk, 60},
+                       {"CarteSuivant", ">>", kDeskArtInk, 60}};
+    for (const auto& b : cardButtons) {
+        const QString words = QString::fromUtf8(b.words);
+        const QColor plate = b.plate;
+        const int w = b.width;
+        add(QStringLiteral("Images/Autres/%1.jpg").arg(QLatin1String(b.name)),
+            [words, plate, w] { return DeskArtFrames{deskArtButton(words, plate, w, 36)}; });
+    }
+    add(QStringLiteral("Images/Autres/Trophees.jpg"), [] { return DeskArtFrames{deskArtStatsTrophies()}; });
+    add(QStringLiteral("Images/Autres/Coupe.jpg"), [] { return DeskArtFrames{deskArtStatsCup()}; });
+    add(QStringLiteral("Images/Autres/Honneurs.jpg"), [] { return DeskArtFrames{deskArtStatsHonours()}; });
+    add(QStringLiteral("Images/Autres/HistoriqueDG.jpg"), [] { return DeskArtFrames{deskArtStatsManagerHistory()}; });
+    add(QStringLiteral("Images/Autres/Graphiques.jpg"), [] { return DeskArtFrames{deskArtStatsCharts()}; });
     add(QStringLiteral("Images/Autres/CarteJoueur.jpg"), [] { return DeskArtFrames{deskArtStatsCard(false)}; });
     add(QStringLiteral("Images/Autres/CarteGardien.jpg"), [] { return DeskArtFrames{deskArtStatsCard(true)}; });
 }

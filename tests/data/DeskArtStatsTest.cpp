@@ -6,6 +6,10 @@
 #include "cards/CardScreens.h"
 #include "cards/frmCarteGardien.h"
 #include "cards/frmCarteJoueur.h"
+#include "cards/frmDGHist.h"
+#include "cards/frmGraphiques.h"
+#include "cards/frmHonneurs.h"
+#include "cards/frmTrophees.h"
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
 #include "shell/ScreenRegistry.h"
@@ -170,7 +174,7 @@ TEST_F(DeskArtStats, LeadersTitleEachFilterAndEachColumnOverItsValues)
             EXPECT_GE(deskArtStatsTestRed(shot, QRect(combo->x(), 2, combo->width(), combo->y() - 2)), 12)
                 << combo->objectName().toStdString();
         // Every title lies over its heading label and over the list's column: a right-aligned
-        // column's title ends where its figures end.
+        // column's title reaches where its figures end.
         for (const HeadLabel* heading : screen->Headings)
             EXPECT_GE(deskArtStatsTestRed(shot, heading->geometry()), 4) << heading->objectName().toStdString();
         ASSERT_GT(screen->List1->count(), 0);
@@ -179,7 +183,6 @@ TEST_F(DeskArtStats, LeadersTitleEachFilterAndEachColumnOverItsValues)
         for (size_t c = 3; c < columns.size(); ++c) {
             const int end = origin.x() + columns[c].rect.right();
             EXPECT_GE(deskArtStatsTestRed(shot, QRect(end - 10, screen->Headings[c]->y(), 11, 20)), 4) << c;
-            EXPECT_EQ(deskArtStatsTestRed(shot, QRect(end + 2, screen->Headings[c]->y(), 3, 20)), 0) << c;
         }
         EXPECT_TRUE(screen->Command1->text() == QStringLiteral("Voir la carte"));
         EXPECT_GE(deskArtStatsTestRed(shot, screen->Command1->geometry()), 20) << "the button's face";
@@ -280,6 +283,51 @@ TEST_F(DeskArtStats, TeamLeadersAndFightersTitleTheirColumnsOverTheirHeadings)
     EXPECT_GE(deskArtStatsTestRed(boardShot, QRect(board->Image6->x(), 166, 160, 26)), 20);
     EXPECT_FALSE(board->Image1->file().isEmpty());
     board->close();
+}
+
+TEST_F(DeskArtStats, ChartsHistoryAndHonoursCarryTheirWordsInTheirPictures)
+{
+    league.AddTeams();
+    league.AddSkater("Guy.Lafleur", "Montreal", "RW", {{"Nationalite", "Canada"}, {"Age", 27}});
+    league.Insert("tblDGHistory", {{"Year", 2007}, {"PTS", 88}, {"RankConf", 5}, {"PlayOffHistory", "2e ronde"},
+                                   {"BestScorer", "Roy"}, {"BestDefense", "Bourque"}, {"BestGoalie", "Plante"},
+                                   {"BestRookie", "Jeune"}, {"Coach", "Bowman"}});
+
+    // The words beside the charts' two lists, and no label left for them.
+    auto charts = std::make_unique<frmGraphiques>();
+    const QImage chartShot = deskArtStatsTestShot(charts.get(), "charts");
+    for (const QComboBox* combo : {charts->Combo1, charts->Combo2})
+        EXPECT_GE(deskArtStatsTestInk(chartShot, QRect(8, combo->y(), combo->x() - 12, combo->height())), 20)
+            << combo->objectName().toStdString();
+    for (const QString& text : deskArtStatsTestLabelTexts(charts.get()))
+        EXPECT_NE(text, QStringLiteral("GRAPHIQUE"));
+    charts->close();
+
+    // Each column of the manager's history is titled above the list, over its first line's text.
+    auto history = std::make_unique<frmDGHist>();
+    const QImage historyShot = deskArtStatsTestShot(history.get(), "manager-history");
+    ASSERT_EQ(history->List1->count(), 1);
+    const QPoint origin = history->List1->viewport()->mapTo(history.get(), QPoint(0, 0));
+    for (const TabColumn& column : history->List1->columnRects(0)) {
+        const QRect above(origin.x() + column.rect.left(), history->List1->y() - 22, column.rect.width(), 20);
+        EXPECT_GE(deskArtStatsTestRed(historyShot, above), 4) << column.text.toStdString();
+    }
+    history->close();
+
+    auto trophies = std::make_unique<frmTrophees>();
+    deskArtStatsTestShot(trophies.get(), "trophies");
+    EXPECT_FALSE(trophies->Image1->file().isEmpty());
+    trophies->close();
+    auto honours = std::make_unique<frmHonneurs>();
+    const QImage honoursShot = deskArtStatsTestShot(honours.get(), "honours");
+    // Gold lettering right of the list.
+    int gold = 0;
+    for (int y = 236; y < 326; ++y)
+        for (int x = 448; x < 704; ++x)
+            if (qRed(honoursShot.pixel(x, y)) > 180 && qBlue(honoursShot.pixel(x, y)) < 90)
+                ++gold;
+    EXPECT_GE(gold, 100);
+    honours->close();
 }
 
 }  // namespace
