@@ -44,6 +44,14 @@ FindScreen::FindScreen(SearchTable table, const QString& name, const QString& ca
     const int numbers[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23, 24, 26};
     for (size_t i = 0; i < std::size(numbers); ++i)
         *members[i] = m_lists.value(QStringLiteral("Combo%1").arg(numbers[i]));
+    // The captions are drawn in the picture; screen readers still get each control's name.
+    for (const SearchCaption& c : table == SearchTable::Skaters ? PlayerSearchCaptions : GoalieSearchCaptions) {
+        QWidget* control = QLatin1String(c.control) == QLatin1String("Text1")
+                               ? static_cast<QWidget*>(Text1)
+                               : m_lists.value(QString::fromLatin1(c.control));
+        if (control)
+            control->setAccessibleName(QString::fromUtf8(c.text));
+    }
 
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
