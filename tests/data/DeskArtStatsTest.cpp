@@ -2,6 +2,9 @@
 // columns, criteria and fields, at the places where the screens lay the matching controls; the
 // screens keep no label of their own for those words.
 #include "data/DeskArt.h"
+#include "data/DemoLeague.h"
+#include "data/DeskUtilities.h"
+#include "data/LeagueQuery.h"
 #include "cards/CardProtocol.h"
 #include "cards/CardScreens.h"
 #include "cards/frmCarteGardien.h"
@@ -328,6 +331,51 @@ TEST_F(DeskArtStats, ChartsHistoryAndHonoursCarryTheirWordsInTheirPictures)
                 ++gold;
     EXPECT_GE(gold, 100);
     honours->close();
+}
+
+// The demo league as the manager sees it: the standings, the leaders and a card of his own
+// club, with their words in place and their values over them.
+TEST_F(DeskArtStats, DemoLeagueShowsTheStandingsLeadersAndACard)
+{
+    DemoLeagueOptions o;
+    o.folder = league.folder();
+    o.key = QStringLiteral("cle-demo-stats");
+    o.force = true;
+    QString error;
+    ASSERT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
+    auto db = LeagueDb::Open(DemoLeagueFilePath(o), o.key);
+    ASSERT_TRUE(db);
+    ::Run.DatabasePath = DemoLeagueFilePath(o);
+    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + o.key;
+    AdoptLeagueConnection(db);
+    ::Run.MainDatabase = db;
+    ::Run.UserTeam = QStringLiteral("Montreal");
+    RegisterCardScreens();
+
+    ::Run.SelectedConference = QStringLiteral("Est");
+    auto standings = std::make_unique<frmClassement>();
+    const QImage standingsShot = deskArtStatsTestShot(standings.get(), "demo-standings");
+    EXPECT_FALSE(standings->Cells[0][0]->text().isEmpty());
+    EXPECT_GE(deskArtStatsTestRed(standingsShot, standings->Headings[6]->geometry()), 8);
+    standings->close();
+
+    auto leaders = std::make_unique<frmMeneursJoueurs>();
+    const QImage leadersShot = deskArtStatsTestShot(leaders.get(), "demo-leaders");
+    EXPECT_GT(leaders->List1->count(), 19);
+    EXPECT_GE(deskArtStatsTestRed(leadersShot, leaders->Headings[6]->geometry()), 8);
+    leaders->close();
+
+    OpenLeagueQuery(QStringLiteral("Select Nom From tblJoueurs Where Equipe = ? Order By Overall Desc"),
+                    {QStringLiteral("Montreal")});
+    ASSERT_TRUE(::Run.MainRecordset.HasCurrent());
+    const QString nom = ::Run.MainRecordset[QStringLiteral("Nom")].toString();
+    auto* card = qobject_cast<CardScreen*>(ShowPlayerCard(nom, CallerTags::FindPlayer));
+    ASSERT_TRUE(card);
+    const QImage cardShot = deskArtStatsTestShot(card, "demo-player-card");
+    EXPECT_EQ(card->Label1->text(), nom);
+    EXPECT_GE(deskArtStatsTestRed(cardShot, QRect(136, card->Label2->y(), 116, card->Label2->height())), 10);
+    EXPECT_EQ(card->Command2->property("facePicture").toString(), AppPath(QStringLiteral("\\Images\\Autres\\CarteRachat.jpg")));
+    card->close();
 }
 
 }  // namespace
