@@ -115,13 +115,18 @@ TEST_F(DeskArtStats, EveryPictureTheScreensNameIsInTheSet)
           "Images/Autres/MeneursEquipes.jpg", "Images/Autres/Tarrock.jpg", "Images/Autres/TarrockZolto.jpg",
           "Images/Autres/RechercheJoueur.jpg", "Images/Autres/RechercheGardien.jpg", "Images/Autres/RechercheCarte.jpg",
           "Images/Autres/RechercheTransaction.jpg", "Images/Autres/RechercheLancer.jpg",
-          "Images/Autres/RechercheReinitialiser.jpg", "Images/Autres/CarteJoueur.jpg", "Images/Autres/CarteGardien.jpg"})
+          "Images/Autres/RechercheReinitialiser.jpg", "Images/Autres/CarteJoueur.jpg", "Images/Autres/CarteGardien.jpg",
+          "Images/Autres/CoinChaudCarte.jpg", "Images/Autres/CarteRachat.jpg", "Images/Autres/CarteRenegocier.jpg",
+          "Images/Autres/CarteAugmentation.jpg", "Images/Autres/CartePrecedent.jpg", "Images/Autres/CarteSuivant.jpg",
+          "Images/Autres/Trophees.jpg", "Images/Autres/Coupe.jpg", "Images/Autres/Honneurs.jpg",
+          "Images/Autres/HistoriqueDG.jpg", "Images/Autres/Graphiques.jpg"})
         EXPECT_TRUE(set.contains(QLatin1String(path))) << path;
     // Each background is as large as its window.
     EXPECT_EQ(QImage(":/art/Images/Autres/ClassementAssociation.jpg").size(), QSize(855, 591));
     EXPECT_EQ(QImage(":/art/Images/Autres/ClassementDivision.jpg").size(), QSize(855, 356));
     EXPECT_EQ(QImage(":/art/Images/Autres/CarteJoueur.jpg").size(), QSize(620, 700));
     EXPECT_EQ(QImage(":/art/Images/Autres/RechercheCarte.jpg").size(), QSize(233, 25));
+    EXPECT_EQ(QImage(":/art/Images/Autres/CarteAugmentation.jpg").size(), QSize(100, 36));
 }
 
 TEST_F(DeskArtStats, StandingsPaintEveryHeadingOverItsLabelAndTheBandsUnderTheRows)
