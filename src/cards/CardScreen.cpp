@@ -1,6 +1,7 @@
 #include "cards/CardScreen.h"
 
 #include "cards/CardActions.h"
+#include "cards/CardLayout.h"
 #include "cards/GoalieScoutingReport.h"
 #include "cards/ScoutingReport.h"
 #include "cards/CardProtocol.h"
@@ -11,6 +12,7 @@
 #include "platform/DbError.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
+#include "platform/PictureButton.h"
 #include "shell/CareerEndScreen.h"
 
 #include <QCloseEvent>
@@ -27,9 +29,7 @@
 
 namespace {
 
-constexpr int kWidth = 620;
-constexpr int kHeight = 700;
-constexpr int kBarHeight = 17;  // 255 twips
+constexpr int kBarHeight = CardBarHeight;
 
 // A league-file failure is shown rather than escaping the event loop; the card shows what it read.
 template <typename Work>
@@ -56,32 +56,6 @@ QLabel* makeLabel(QWidget* parent, const QString& name)
     return label;
 }
 
-QLabel* makeCaption(QWidget* parent, const QString& text, const QRect& geometry)
-{
-    auto* label = new QLabel(text, parent);
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSizeF(8);
-    font.setBold(true);
-    font.setCapitalization(QFont::AllUppercase);
-    label->setFont(font);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, QColor(200, 0, 0));
-    label->setPalette(p);
-    label->setGeometry(geometry);
-    return label;
-}
-
-QFrame* makePanel(QWidget* parent, const QRect& geometry)
-{
-    auto* panel = new QFrame(parent);
-    panel->setAutoFillBackground(true);
-    QPalette p = panel->palette();
-    p.setColor(QPalette::Window, QColor(128, 128, 128));
-    panel->setPalette(p);
-    panel->setGeometry(geometry);
-    return panel;
-}
-
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
 {
     auto* button = new QPushButton(text, parent);
@@ -97,22 +71,17 @@ CardScreen::CardScreen(CardKind kind, const QString& name, const QString& captio
 {
     setObjectName(name);
     setWindowTitle(caption);
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(CardLayoutOf().width, CardLayoutOf().height);
     // Escape closes the card, as losing the activation does, with the same closing steps.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-
-    // The five grey panels of the background: identity, attributes, actions, statistics, report.
-    makePanel(this, {130, 40, 380, 200});
-    makePanel(this, {5, 248, 610, 150});
-    makePanel(this, {5, 404, 610, 48});
-    makePanel(this, {5, 458, 610, 74});
-    makePanel(this, {5, 538, 610, 157});
+    // White under the background picture, which draws the five panels and every field's caption.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("CardScreen { background-color: white; background-image: url(\"%1\"); "
+                                 "background-repeat: no-repeat; }")
+                      .arg(AppPath(kind == CardKind::Goalie ? QStringLiteral("\\Images\\Autres\\CarteGardien.jpg")
+                                                            : QStringLiteral("\\Images\\Autres\\CarteJoueur.jpg"))));
 
     Label1 = makeLabel(this, QStringLiteral("Label1"));
     QFont banner(QStringLiteral("Comic Sans MS"));
@@ -120,7 +89,7 @@ CardScreen::CardScreen(CardKind kind, const QString& name, const QString& captio
     banner.setBold(true);
     Label1->setFont(banner);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setGeometry(130, 6, 480, 28);
+    Label1->setGeometry(CardLayoutOf().banner);
     QPalette bannerPalette = Label1->palette();
     bannerPalette.setColor(QPalette::WindowText, Qt::black);
     Label1->setPalette(bannerPalette);
@@ -157,8 +126,7 @@ CardScreen::CardScreen(CardKind kind, const QString& name, const QString& captio
     for (int i = 0; i < 11; ++i) {
         auto* box = new QFrame(this);
         box->setObjectName(QStringLiteral("Picture%1").arg(i + 2));
-        const bool left = i < 6;
-        box->setGeometry(left ? 120 : 430, 256 + (left ? i : i - 6) * 23, BarBoxWidth, kBarHeight);
+        box->setGeometry(CardBarBoxRect(i));
         auto* bar = new PictureBox(box);
         bar->setObjectName(QStringLiteral("Image%1").arg(images[i]));
         bar->setScaledContents(true);
@@ -174,6 +142,12 @@ CardScreen::CardScreen(CardKind kind, const QString& name, const QString& captio
     Command6 = makeButton(this, QStringLiteral("Command6"), QStringLiteral("Augmentation"), {312, 410, 100, 36});
     Command4 = makeButton(this, QStringLiteral("Command4"), QStringLiteral("<<"), {470, 410, 60, 36});
     Command5 = makeButton(this, QStringLiteral("Command5"), QStringLiteral(">>"), {540, 410, 60, 36});
+    // The action and walk buttons wear faces of their own; they keep their words for the keyboard.
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\CarteRachat.jpg")));
+    SetButtonPicture(Command3, AppPath(QStringLiteral("\\Images\\Autres\\CarteRenegocier.jpg")));
+    SetButtonPicture(Command6, AppPath(QStringLiteral("\\Images\\Autres\\CarteAugmentation.jpg")));
+    SetButtonPicture(Command4, AppPath(QStringLiteral("\\Images\\Autres\\CartePrecedent.jpg")));
+    SetButtonPicture(Command5, AppPath(QStringLiteral("\\Images\\Autres\\CarteSuivant.jpg")));
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -195,26 +169,15 @@ CardScreen::CardScreen(CardKind kind, const QString& name, const QString& captio
     HideCloseBox(this);
 }
 
-void CardScreen::layOut(const std::vector<IdentityRow>& identity, const QStringList& barCaptions,
-                        const QStringList& statCaptions)
+void CardScreen::layOut(const std::vector<QLabel*>& identity)
 {
-    int y = 46;
-    for (const IdentityRow& row : identity) {
-        makeCaption(this, QString::fromUtf8(row.caption), {136, y, 120, 20});
-        row.label->setGeometry(256, y, 250, 20);
-        y += 21;
-    }
-    for (int i = 0; i < barCaptions.size() && i < 11; ++i) {
-        const QRect box = BarBoxes[static_cast<size_t>(i)]->geometry();
-        makeCaption(this, barCaptions[i], {box.x() - 112, box.y(), 110, kBarHeight});
-    }
+    for (size_t row = 0; row < identity.size(); ++row)
+        identity[row]->setGeometry(CardIdentityValueRect(static_cast<int>(row)));
     QFont statFont(QStringLiteral("Comic Sans MS"));
     statFont.setPointSizeF(9.75);
     statFont.setBold(true);
     for (size_t i = 0; i < StatLabels.size(); ++i) {
-        const int x = 12 + static_cast<int>(i) * 50;
-        makeCaption(this, statCaptions.value(static_cast<int>(i)), {x, 492, 48, 16})->setAlignment(Qt::AlignCenter);
-        StatLabels[i]->setGeometry(x, 508, 48, 20);
+        StatLabels[i]->setGeometry(CardStatValueRect(static_cast<int>(i)));
         StatLabels[i]->setFont(statFont);
         StatLabels[i]->setAlignment(Qt::AlignCenter);
     }
@@ -254,7 +217,7 @@ void CardScreen::Form_Load()
             PictureBox* bar = BarImages[static_cast<size_t>(i)];
             bar->setFile(AppPath(CardBarPicture(value)));
             bar->setProperty("Picture", CardBarPicture(value));
-            bar->resize(CardBarWidth(value, BarBoxWidth), kBarHeight);
+            bar->resize(CardBarWidth(value, CardBarBoxWidth), kBarHeight);
         }
 
         const CardAnimation flag = CardFlagAnimation(row[QStringLiteral("Nationalite")].toString());

@@ -78,17 +78,12 @@ public:
     // The closing steps, once, whatever closes the card.
     void Form_Unload();
 
-    // Where the bar box of an attribute stands and how wide it is (1695 twips).
-    static constexpr int BarBoxWidth = 113;
 
 protected:
-    struct IdentityRow {
-        const char* caption;
-        QLabel* label;
-    };
     CardScreen(CardKind kind, const QString& name, const QString& caption, QWidget* parent);
-    // The subclass lays out its captions once its labels are chosen.
-    void layOut(const std::vector<IdentityRow>& identity, const QStringList& barCaptions, const QStringList& statCaptions);
+    // The subclass places its identity labels, top to bottom, and its statistics row once they are
+    // chosen; their captions are in the background picture.
+    void layOut(const std::vector<QLabel*>& identity);
     // Step 3 and 5 of the loading: the identity, experience, position and draft labels.
     virtual void fillIdentity() = 0;
     virtual QStringList attributeFields() const = 0;

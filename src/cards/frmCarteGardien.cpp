@@ -15,17 +15,8 @@ frmCarteGardien::frmCarteGardien(QWidget* parent)
     }
     // No position on a goalie's card.
     Label11->hide();
-    layOut({{"Poids :", Label2},
-            {"Grandeur :", Label3},
-            {"Age :", Label4},
-            {"Nationalité :", Label5},
-            {"Équipe :", Label6},
-            {"Expérience :", Label9},
-            {"Infos contrat :", Label8},
-            {"Infos repêchage :", Label7}},
-           {"Réflexes", "Contrôle", "Mitaine", "Biscuit", "Jambières", "Concentration", "Chance", "Déplacements",
-            "Endurance", "Leadership", "Qualité de vie"},
-           {"PJ", "MIN", "BC", "MBA", "V", "D", "DP", "DF", "BCF", "BL", "TIRS", "PCT"});
+    // Top to bottom, beside the captions of the picture.
+    layOut({Label2, Label3, Label4, Label5, Label6, Label9, Label8, Label7});
     Form_Load();
 }
 

@@ -14,18 +14,8 @@ frmCarteJoueur::frmCarteJoueur(QWidget* parent)
         label->setPalette(Label2->palette());
         StatLabels.push_back(label);
     }
-    layOut({{"Poids :", Label2},
-            {"Grandeur :", Label3},
-            {"Age :", Label4},
-            {"Nationalité :", Label5},
-            {"Équipe :", Label6},
-            {"Expérience :", Label7},
-            {"Position :", Label9},
-            {"Infos contrat :", Label8},
-            {"Infos repêchage :", Label11}},
-           {"Lancer frappé", "Tir du poignet", "Revers", "Vitesse", "Contrôle", "Passeur", "Robustesse", "Bagarre",
-            "Endurance", "Leadership", "Qualité de vie"},
-           {"PJ", "B", "A", "PTS", "+ -", "PIM", "BAN", "BDN", "AAN", "ADN", "BF", "BG"});
+    // Top to bottom, beside the captions of the picture.
+    layOut({Label2, Label3, Label4, Label5, Label6, Label7, Label9, Label8, Label11});
     Form_Load();
 }
 

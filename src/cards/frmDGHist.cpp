@@ -14,6 +14,11 @@ frmDGHist::frmDGHist(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmDGHist"));
     setWindowTitle(QStringLiteral("Historique du DG"));
     setFixedSize(960, 420);
+    // The title and the columns' titles are in the background picture.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmDGHist { background-color: rgb(246,244,238); background-image: url(\"%1\"); "
+                                 "background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\HistoriqueDG.jpg"))));
 
     Image1 = new PictureBox(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -22,7 +27,7 @@ frmDGHist::frmDGHist(QWidget* parent) : QWidget(parent)
 
     List1 = new TabListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(12, 88, 936, 320);
+    List1->setGeometry(12, 100, 936, 308);
     Form_Load();
 }
 

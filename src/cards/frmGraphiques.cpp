@@ -24,13 +24,14 @@ frmGraphiques::frmGraphiques(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Graphiques..."));
     setFixedSize(820, 620);
 
-    auto* teamCaption = new QLabel(QStringLiteral("ÉQUIPE"), this);
-    teamCaption->setGeometry(16, 20, 80, 24);
+    // The words beside the two lists are in the background picture.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmGraphiques { background-color: rgb(246,244,238); background-image: url(\"%1\"); "
+                                 "background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Graphiques.jpg"))));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(100, 18, 220, 28);
-    auto* chartCaption = new QLabel(QStringLiteral("GRAPHIQUE"), this);
-    chartCaption->setGeometry(16, 58, 80, 24);
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setGeometry(100, 56, 220, 28);

@@ -19,10 +19,11 @@ frmHonneurs::frmHonneurs(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmHonneurs"));
     setWindowTitle(QStringLiteral("Joueurs Semaine/Mois"));
     setFixedSize(720, 520);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(16, 32, 72));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    // The list's frame, the medal, the title and the player's panel are in the background picture.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmHonneurs { background-color: rgb(16,32,72); background-image: url(\"%1\"); "
+                                 "background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Honneurs.jpg"))));
 
     QFont big = font();
     big.setPointSize(12);

@@ -19,10 +19,11 @@ frmTrophees::frmTrophees(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmTrophees"));
     setWindowTitle(QStringLiteral("Trophés/Records"));
     setFixedSize(760, 560);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(16, 32, 72));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    // The list's frame, the title and the holder's panel are in the background picture.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmTrophees { background-color: rgb(16,32,72); background-image: url(\"%1\"); "
+                                 "background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Trophees.jpg"))));
 
     QFont big = font();
     big.setPointSize(12);
@@ -41,6 +42,7 @@ frmTrophees::frmTrophees(QWidget* parent) : QWidget(parent)
     Image1 = new PictureBox(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(456, 16, 288, 200);
+    Image1->setFile(AppPath(QStringLiteral("\\Images\\Autres\\Coupe.jpg")));
 
     Image2 = new PictureBox(this);
     Image2->setObjectName(QStringLiteral("Image2"));

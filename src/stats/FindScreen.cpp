@@ -3,92 +3,72 @@
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureButton.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellServices.h"
+#include "stats/StatsLayout.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <iterator>
 
-namespace {
-constexpr int kListHeight = 21;
-constexpr int kWideList = 121;
-constexpr int kGradeList = 57;
-}  // namespace
-
-FindScreen::FindScreen(SearchTable table, const QString& name, const QString& caption,
-                       const std::vector<Caption>& captions, QWidget* parent)
+FindScreen::FindScreen(SearchTable table, const QString& name, const QString& caption, const QString& picture,
+                       QWidget* parent)
     : QWidget(parent), m_table(table)
 {
     setObjectName(name);
     setWindowTitle(caption);
-    setFixedSize(782, 504);
+    setFixedSize(SearchWidth, SearchHeight);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("FindScreen { background-color: rgb(246,244,238); background-image: url(\"%1\"); "
+                                 "background-repeat: no-repeat; }")
+                      .arg(AppPath(picture)));
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(112, 48, kWideList, 19);
-
-    // Criteria, left column then right column.
-    Combo20 = addList(QStringLiteral("Combo20"), 112, 72, kWideList);
-    Combo3 = addList(QStringLiteral("Combo3"), 112, 96, kWideList);
-    Combo8 = addList(QStringLiteral("Combo8"), 112, 120, kWideList);
-    Combo4 = addList(QStringLiteral("Combo4"), 112, 144, kWideList);
-    if (table == SearchTable::Skaters)
-        Combo5 = addList(QStringLiteral("Combo5"), 112, 168, kWideList);
-    Combo24 = addList(QStringLiteral("Combo24"), 384, 48, kWideList);
-    Combo26 = addList(QStringLiteral("Combo26"), 384, 72, kWideList);
-    Combo23 = addList(QStringLiteral("Combo23"), 384, 96, kWideList);
-    Combo6 = addList(QStringLiteral("Combo6"), 384, 120, kWideList);
-    Combo7 = addList(QStringLiteral("Combo7"), 384, 144, kWideList);
-    // Attributes ("at least"), left column then right column.
-    Combo1 = addList(QStringLiteral("Combo1"), 168, 240, kGradeList);
-    Combo2 = addList(QStringLiteral("Combo2"), 168, 264, kGradeList);
-    Combo10 = addList(QStringLiteral("Combo10"), 168, 288, kGradeList);
-    Combo11 = addList(QStringLiteral("Combo11"), 168, 312, kGradeList);
-    Combo12 = addList(QStringLiteral("Combo12"), 168, 336, kGradeList);
-    Combo13 = addList(QStringLiteral("Combo13"), 168, 360, kGradeList);
-    Combo14 = addList(QStringLiteral("Combo14"), 168, 384, kGradeList);
-    Combo15 = addList(QStringLiteral("Combo15"), 440, 240, kGradeList);
-    Combo16 = addList(QStringLiteral("Combo16"), 440, 264, kGradeList);
-    Combo17 = addList(QStringLiteral("Combo17"), 440, 288, kGradeList);
-    Combo18 = addList(QStringLiteral("Combo18"), 440, 312, kGradeList);
-    Combo19 = addList(QStringLiteral("Combo19"), 440, 336, kGradeList);
-    Combo9 = addList(QStringLiteral("Combo9"), 376, 360, kWideList);
-
-    // The captions the background picture carried, each at the left of its control.
-    for (const Caption& c : captions) {
-        QWidget* control = QString::fromLatin1(c.control) == QLatin1String("Text1")
+    // The criteria at the places the background picture captions.
+    for (const SearchControlPlace& place : SearchControlPlaces) {
+        const QString control = QString::fromLatin1(place.control);
+        if (control == QLatin1String("Text1")) {
+            Text1 = new QLineEdit(this);
+            Text1->setObjectName(control);
+            Text1->setGeometry(place.x, place.y, place.width, 19);
+        } else if (table == SearchTable::Skaters || control != QLatin1String("Combo5")) {
+            addList(control, place.x, place.y, place.width);
+        }
+    }
+    QComboBox** members[] = {&Combo1,  &Combo2,  &Combo3,  &Combo4,  &Combo5,  &Combo6,  &Combo7,  &Combo8,
+                             &Combo9,  &Combo10, &Combo11, &Combo12, &Combo13, &Combo14, &Combo15, &Combo16,
+                             &Combo17, &Combo18, &Combo19, &Combo20, &Combo23, &Combo24, &Combo26};
+    const int numbers[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23, 24, 26};
+    for (size_t i = 0; i < std::size(numbers); ++i)
+        *members[i] = m_lists.value(QStringLiteral("Combo%1").arg(numbers[i]));
+    // The captions are drawn in the picture; screen readers still get each control's name.
+    for (const SearchCaption& c : table == SearchTable::Skaters ? PlayerSearchCaptions : GoalieSearchCaptions) {
+        QWidget* control = QLatin1String(c.control) == QLatin1String("Text1")
                                ? static_cast<QWidget*>(Text1)
                                : m_lists.value(QString::fromLatin1(c.control));
-        if (!control)
-            continue;
-        auto* label = new QLabel(QString::fromUtf8(c.text), this);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setGeometry(control->x() - 108, control->y(), 104, kListHeight);
-        label->setBuddy(control);
+        if (control)
+            control->setAccessibleName(QString::fromUtf8(c.text));
     }
-    auto* atLeast = new QLabel(QStringLiteral("Au moins..."), this);
-    atLeast->setGeometry(16, 212, 200, kListHeight);
 
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(536, 16, 233, 224);
+    List1->setGeometry(SearchResultLeft, SearchResultTop, SearchResultWidth, SearchResultHeight);
     List1->setFont(QFont(QStringLiteral("MS Sans Serif"), 12));
     List1->setSortingEnabled(false);
 
-    const auto button = [this](const char* objectName, const QString& text, int x, int y, int w) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(objectName));
-        b->setGeometry(x, y, w, 25);
-        return b;
-    };
-    Command1 = button("Command1", QStringLiteral("VOIR LA CARTE"), 536, 248, 233);
-    Command4 = button("Command4", QStringLiteral("TRANSACTION"), 536, 280, 233);
-    Command2 = button("Command2", QStringLiteral("RECHERCHER"), 8, 432, 505);
-    Command3 = button("Command3", QStringLiteral("REINITIALISER LA RECHERCHE"), 8, 464, 505);
+    // Picture buttons: the face carries the caption, the button keeps it for the keyboard.
+    QPushButton** buttons[] = {&Command1, &Command4, &Command2, &Command3};
+    for (size_t i = 0; i < SearchButtons.size(); ++i) {
+        const SearchButtonPlace& place = SearchButtons[i];
+        auto* b = new QPushButton(QString::fromUtf8(place.words), this);
+        b->setObjectName(QString::fromLatin1(place.control));
+        b->setGeometry(place.x, place.y, place.width, place.height);
+        SetButtonPicture(b, AppPath(QString::fromLatin1(place.picture)));
+        *buttons[i] = b;
+    }
 
     connect(Text1, &QLineEdit::returnPressed, this, [this] { Text1_KeyPress(13); });
     connect(Command1, &QPushButton::clicked, this, &FindScreen::Command1_Click);
@@ -105,7 +85,7 @@ QComboBox* FindScreen::addList(const QString& name, int x, int y, int width)
     auto* combo = new QComboBox(this);
     combo->setObjectName(name);
     combo->setEditable(false);
-    combo->setGeometry(x, y, width, kListHeight);
+    combo->setGeometry(x, y, width, SearchListHeight);
     m_lists.insert(name, combo);
     return combo;
 }

@@ -65,12 +65,8 @@ public:
     QString SelectedPlayer() const;
 
 protected:
-    struct Caption {
-        const char* control;
-        const char* text;
-    };
-    FindScreen(SearchTable table, const QString& name, const QString& caption, const std::vector<Caption>& captions,
-               QWidget* parent);
+    // `picture` is the background picture, as stored: it carries every criterion's caption.
+    FindScreen(SearchTable table, const QString& name, const QString& caption, const QString& picture, QWidget* parent);
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -4,16 +4,17 @@
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/PictureButton.h"
 #include "platform/TabListBox.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellServices.h"
+#include "stats/StatsLayout.h"
 #include "team/RosterSupport.h"
 #include "team/StaffCommon.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -21,15 +22,7 @@ namespace {
 
 const char* const kHeadingNames[] = {"lblName", "lblTeam", "lblPos", "lblGames", "lblG",   "lblA",   "lblPTS",
                                      "lblPlusMinus", "lblPIM", "lblPPG", "lblSHG", "lblTG", "lblGWG", "lblShots"};
-const char* const kSkaterTitles[] = {"Nom", "Équipe", "Pos", "Matchs", "B", "A", "PTS",
-                                     "±", "PIM", "BAN", "BDN", "BF", "BG", "Tirs"};
-const char* const kGoalieTitles[] = {"Nom", "Équipe", "Pos", "Matchs", "Min", "MBA", "BC",
-                                     "V", "D", "DF", "DP", "PCT", "BL", "Tirs"};
 constexpr int kHeadingCount = 14;
-constexpr int kFilterTop = 24;
-constexpr int kHeadingTop = 60;
-constexpr int kListTop = 82;
-constexpr int kListWidth = 897;
 
 QComboBox* filterList(QWidget* parent, const char* name, int left)
 {
@@ -39,7 +32,7 @@ QComboBox* filterList(QWidget* parent, const char* name, int left)
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(9.75);
     combo->setFont(f);
-    combo->setGeometry(left, kFilterTop, 180, 24);
+    combo->setGeometry(left, LeaderFilterTop, LeaderFilterWidth, 24);
     return combo;
 }
 
@@ -51,25 +44,31 @@ LeaderScreen::LeaderScreen(const QString& name, const QString& caption, bool goa
 {
     setObjectName(name);
     setWindowTitle(caption);
-    setFixedSize(width, 448);
+    setFixedSize(width, LeadersHeight);
+    // The filter titles and the column titles are in the background picture.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("LeaderScreen { background-color: rgb(246,244,238); background-image: url(\"%1\"); "
+                                 "background-repeat: no-repeat; }")
+                      .arg(AppPath(goalies ? QStringLiteral("\\Images\\Autres\\MeneursGardiens.jpg")
+                                           : QStringLiteral("\\Images\\Autres\\MeneursJoueurs.jpg"))));
 
     int left = 16;
     Combo1 = filterList(this, "Combo1", left);
-    left += 200;
+    left += LeaderFilterStep;
     if (!goalies) {
         Combo2 = filterList(this, "Combo2", left);
-        left += 200;
+        left += LeaderFilterStep;
     }
     Combo3 = filterList(this, "Combo3", left);
-    left += 200;
+    left += LeaderFilterStep;
     Combo4 = filterList(this, "Combo4", left);
 
-    const int listLeft = (width - kListWidth) / 2;
+    const int listLeft = (width - LeaderListWidth) / 2;
     for (int c = 0; c < kHeadingCount; ++c) {
         auto* h = new HeadLabel(QString::fromLatin1(kHeadingNames[c]), this);
         const int l = headingLefts[c];
-        const int r = c + 1 < kHeadingCount ? headingLefts[c + 1] : listLeft + kListWidth;
-        h->setGeometry(l, kHeadingTop, r - l, 20);
+        const int r = c + 1 < kHeadingCount ? headingLefts[c + 1] : listLeft + LeaderListWidth;
+        h->setGeometry(l, LeaderHeadingTop, r - l, LeaderHeadingHeight);
         QFont f(QStringLiteral("Comic Sans MS"));
         f.setPointSizeF(9.75);
         f.setBold(true);
@@ -81,11 +80,13 @@ LeaderScreen::LeaderScreen(const QString& name, const QString& caption, bool goa
 
     List1 = new TabListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(listLeft, kListTop, kListWidth, 264);
+    List1->setGeometry(listLeft, LeaderListTop, LeaderListWidth, LeaderListMaxHeight);
 
     Command1 = new QPushButton(QStringLiteral("Voir la carte"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry((width - 160) / 2, kListTop + 264 + 24, 160, 36);
+    Command1->setGeometry((width - LeaderButtonWidth) / 2, LeaderListTop + LeaderListMaxHeight + 24, LeaderButtonWidth,
+                          LeaderButtonHeight);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonVoirCarte.jpg")));
 
     for (QComboBox* combo : {Combo1, Combo2, Combo3, Combo4})
         if (combo)
@@ -201,26 +202,4 @@ void LeaderScreen::closeEvent(QCloseEvent* event)
 {
     Form_QueryUnload();
     QWidget::closeEvent(event);
-}
-
-void LeaderScreen::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), QColor(40, 40, 48));
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPointSizeF(9.75);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(QColor(200, 20, 20));
-    const char* const* titles = m_goalies ? kGoalieTitles : kSkaterTitles;
-    for (int c = 0; c < kHeadingCount; ++c)
-        p.drawText(Headings[c]->geometry(), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(titles[c]).toUpper());
-    QStringList filterTitles{QStringLiteral("Équipes:")};
-    if (Combo2)
-        filterTitles << QStringLiteral("Position:");
-    filterTitles << QStringLiteral("Saison:") << QStringLiteral("Expérience:");
-    const QList<QComboBox*> combos = Combo2 ? QList<QComboBox*>{Combo1, Combo2, Combo3, Combo4}
-                                            : QList<QComboBox*>{Combo1, Combo3, Combo4};
-    for (int i = 0; i < combos.size(); ++i)
-        p.drawText(QRect(combos[i]->x(), 4, combos[i]->width(), 18), Qt::AlignLeft, filterTitles[i].toUpper());
 }

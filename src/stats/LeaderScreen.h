@@ -42,7 +42,6 @@ protected:
                  const std::vector<int>& stops, QWidget* parent);
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void FilterClick();

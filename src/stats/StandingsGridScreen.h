@@ -1,5 +1,6 @@
 #pragma once
 #include "stats/Standings.h"
+#include "stats/StatsLayout.h"
 #include "stats/StatsQuery.h"
 
 #include <QLabel>
@@ -25,15 +26,9 @@ public:
 
 protected:
     struct Geometry {
-        int heightTwips;
-        int leftShiftTwips;   // every column's left edge moves this much left
-        int titleLeftTwips;
-        int headingTopTwips;
-        int firstRowTopTwips;
-        int lastHeadingLeftTwips;
-        QString dfHeading;    // the DF heading's name
-        int rows;
-        int greyRows;         // rows on light grey bands; the others alternate dark red and pink
+        StandingsGridGeometry grid;
+        QString dfHeading;  // the DF heading's name
+        QString picture;    // the background picture, as stored: it carries the headings and row bands
     };
     StandingsGridScreen(const QString& name, const Geometry& geometry, QWidget* parent);
 
@@ -42,7 +37,6 @@ protected:
     virtual StatsQuery Query(StandingsSort sort) const = 0;
     void SetTitle(const QString& title);
 
-    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -5,7 +5,8 @@
 
 frmClassement::frmClassement(QWidget* parent)
     : StandingsGridScreen(QStringLiteral("frmClassement"),
-                          Geometry{8865, 0, 360, 585, 1125, 10920, QStringLiteral("Label209"), ConferenceRows, 8}, parent)
+                          Geometry{ConferenceGridGeometry, QStringLiteral("Label209"),
+                                   QStringLiteral("\\Images\\Autres\\ClassementAssociation.jpg")}, parent)
 {
     Form_Load();
 }

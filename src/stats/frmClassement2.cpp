@@ -5,7 +5,8 @@
 
 frmClassement2::frmClassement2(QWidget* parent)
     : StandingsGridScreen(QStringLiteral("frmClassement2"),
-                          Geometry{5340, 120, 120, 600, 1080, 10800, QStringLiteral("Label73"), DivisionRows, DivisionRows},
+                          Geometry{DivisionGridGeometry, QStringLiteral("Label73"),
+                                   QStringLiteral("\\Images\\Autres\\ClassementDivision.jpg")},
                           parent)
 {
     Form_Load();

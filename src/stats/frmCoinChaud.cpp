@@ -3,6 +3,7 @@
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/PictureButton.h"
 #include "stats/HotPlayers.h"
 #include "team/StaffCommon.h"
 
@@ -33,6 +34,7 @@ frmCoinChaud::frmCoinChaud(QWidget* parent) : QWidget(parent)
     Command1 = new QPushButton(QStringLiteral("Voir la carte"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(16, 374, 528, 32);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\CoinChaudCarte.jpg")));
 
     for (QComboBox* combo : {Combo1, Combo2, Combo3})
         connect(combo, &QComboBox::currentIndexChanged, this, [this] { UpdateList(); });

@@ -5,19 +5,19 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
+#include "stats/StatsLayout.h"
 #include "team/RosterSupport.h"
 #include "team/StaffCommon.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QPainter>
 #include <QSignalBlocker>
 
 namespace {
 
 const QString kCaption = QStringLiteral("Meneurs Équipes");
 const std::vector<int> kStops{66, 102, -164, -213, -263, -325, -412};
-constexpr int kMeneursEquipesListTop = 1200 / 15;
+constexpr int kMeneursEquipesListTop = TeamLeaderListTopTwips / 15;
 
 QLabel* panelLabel(QWidget* parent, const char* name, int l, int t, int w, int h, bool bold9_75 = false)
 {
@@ -40,7 +40,12 @@ frmMeneursEquipes::frmMeneursEquipes(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmMeneursEquipes"));
     setWindowTitle(kCaption);
-    setFixedSize(TwipsToPixels(10215), TwipsToPixels(8445));
+    setFixedSize(TwipsToPixels(TeamLeaderWidthTwips), TwipsToPixels(TeamLeaderHeightTwips));
+    // The headings and the club panel's frame are in the background picture.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmMeneursEquipes { background-color: rgb(24,36,64); background-image: url(\"%1\"); "
+                                 "background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\MeneursEquipes.jpg"))));
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -52,28 +57,24 @@ frmMeneursEquipes::frmMeneursEquipes(QWidget* parent) : QWidget(parent)
 
     List1 = new TabListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(TwipsToPixels(240), kMeneursEquipesListTop, TwipsToPixels(9735), TwipsToPixels(3960));
+    List1->setGeometry(TwipsToPixels(TeamLeaderListLeftTwips), kMeneursEquipesListTop, TwipsToPixels(TeamLeaderListWidthTwips),
+                       TwipsToPixels(3960));
 
-    struct Head {
-        HeadLabel** member;
-        const char* name;
-        int left, width;
-        TeamLeaderSort sort;
-    } heads[] = {
-        {&Label1, "Label1", 360, 855, TeamLeaderSort::Team},
-        {&Label2, "Label2", 1680, 375, TeamLeaderSort::GoalsFor},
-        {&Label3, "Label3", 2520, 375, TeamLeaderSort::GoalsAgainst},
-        {&Label4, "Label4", 3360, 735, TeamLeaderSort::PowerPlay},
-        {&Label5, "Label5", 4440, 735, TeamLeaderSort::PenaltyKill},
-        {&Label7, "Label7", 5520, 1095, TeamLeaderSort::ShotsFor},
-        {&Label8, "Label8", 6840, 1215, TeamLeaderSort::ShotsAgainst},
-        {&Label6, "Label6", 8520, 1095, TeamLeaderSort::Payroll},
+    // Left to right, as the heads of the layout: each label's sort.
+    const std::pair<HeadLabel**, TeamLeaderSort> heads[] = {
+        {&Label1, TeamLeaderSort::Team},         {&Label2, TeamLeaderSort::GoalsFor},
+        {&Label3, TeamLeaderSort::GoalsAgainst}, {&Label4, TeamLeaderSort::PowerPlay},
+        {&Label5, TeamLeaderSort::PenaltyKill},  {&Label7, TeamLeaderSort::ShotsFor},
+        {&Label8, TeamLeaderSort::ShotsAgainst}, {&Label6, TeamLeaderSort::Payroll},
     };
-    for (const Head& h : heads) {
-        *h.member = new HeadLabel(QString::fromLatin1(h.name), this);
-        (*h.member)->setGeometry(TwipsToPixels(h.left), TwipsToPixels(780), TwipsToPixels(h.width), TwipsToPixels(255));
-        const TeamLeaderSort sort = h.sort;
-        connect(*h.member, &HeadLabel::clicked, this, [this, sort] { SortBy(sort); });
+    for (size_t i = 0; i < TeamLeaderHeads.size(); ++i) {
+        const TeamLeaderHead& head = TeamLeaderHeads[i];
+        HeadLabel*& label = *heads[i].first;
+        label = new HeadLabel(QString::fromLatin1(head.name), this);
+        label->setGeometry(TwipsToPixels(head.left), TwipsToPixels(TeamLeaderHeadTopTwips), TwipsToPixels(head.width),
+                           TwipsToPixels(TeamLeaderHeadHeightTwips));
+        const TeamLeaderSort sort = heads[i].second;
+        connect(label, &HeadLabel::clicked, this, [this, sort] { SortBy(sort); });
     }
 
     Label9 = panelLabel(this, "Label9", 480, 5760, 3615, 375, true);
@@ -171,22 +172,4 @@ void frmMeneursEquipes::closeEvent(QCloseEvent* event)
 {
     Form_QueryUnload();
     QWidget::closeEvent(event);
-}
-
-void frmMeneursEquipes::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), QColor(40, 40, 48));
-    p.fillRect(QRect(TwipsToPixels(240), TwipsToPixels(760), TwipsToPixels(9735), TwipsToPixels(300)), QColor(200, 200, 200));
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPointSizeF(9);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(QColor(190, 0, 0));
-    const QList<HeadLabel*> heads{Label1, Label2, Label3, Label4, Label5, Label7, Label8, Label6};
-    const char* const texts[] = {"Équipe", "BP", "BC", "AN.PCT", "DN.PCT", "Tirs Pour", "Tirs Contre", "Masse"};
-    for (int i = 0; i < heads.size(); ++i)
-        p.drawText(heads[i]->geometry(), Qt::AlignCenter | Qt::TextDontClip, QString::fromUtf8(texts[i]));
-    p.setPen(QColor(160, 160, 160));
-    p.drawRect(QRect(TwipsToPixels(240), TwipsToPixels(5640), TwipsToPixels(4000), TwipsToPixels(2640)));
 }

@@ -1,9 +1,9 @@
 #include "stats/frmMeneursGardiens.h"
+#include "stats/StatsLayout.h"
 
 frmMeneursGardiens::frmMeneursGardiens(QWidget* parent)
-    : LeaderScreen(QStringLiteral("frmMeneursGardiens"), QStringLiteral("Meneurs Gardiens"), true, 916,
-                   {16, 160, 256, 296, 360, 408, 464, 512, 560, 616, 664, 720, 768, 824},
-                   {104, 172, -215, -256, -286, -319, -353, -388, -422, -455, -496, -524, -568}, parent)
+    : LeaderScreen(QStringLiteral("frmMeneursGardiens"), QStringLiteral("Meneurs Gardiens"), true, GoalieLeadersWidth,
+                   GoalieLeaderHeadingLefts, GoalieLeaderStops, parent)
 {
     Form_Load();
 }

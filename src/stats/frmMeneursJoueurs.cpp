@@ -1,9 +1,9 @@
 #include "stats/frmMeneursJoueurs.h"
+#include "stats/StatsLayout.h"
 
 frmMeneursJoueurs::frmMeneursJoueurs(QWidget* parent)
-    : LeaderScreen(QStringLiteral("frmMeneursJoueurs"), QStringLiteral("Meneurs Joueurs"), false, 923,
-                   {16, 136, 248, 304, 360, 408, 456, 512, 560, 616, 664, 720, 776, 824},
-                   {104, 168, -215, -252, -283, -319, -353, -388, -422, -458, -492, -527, -562}, parent)
+    : LeaderScreen(QStringLiteral("frmMeneursJoueurs"), QStringLiteral("Meneurs Joueurs"), false, SkaterLeadersWidth,
+                   SkaterLeaderHeadingLefts, SkaterLeaderStops, parent)
 {
     Form_Load();
 }

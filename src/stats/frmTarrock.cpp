@@ -5,20 +5,16 @@
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
 #include "stats/Fighters.h"
+#include "stats/StatsLayout.h"
 #include "team/RosterSupport.h"
 #include "team/StaffCommon.h"
 
 #include <QCloseEvent>
-#include <QPainter>
 
 namespace {
 
 const QString kTarrockCaption = QStringLiteral("Le Coin à Tarrock Zolto");
 const char* const kTarrockHeadingNames[] = {"Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label14", "Label15"};
-const char* const kHeadingTitles[] = {"Nom", "Combats", "V", "D", "N", "Durée moy", "Mises en échec", "Rating Tarrock"};
-constexpr int kHeadingLefts[] = {16, 128, 216, 248, 288, 314, 408, 560};
-constexpr int kTarrockHeadingTop = 380;
-constexpr int kTarrockListTop = 402;
 
 QFont boardFont()
 {
@@ -53,21 +49,28 @@ frmTarrock::frmTarrock(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmTarrock"));
     setWindowTitle(kTarrockCaption);
-    setFixedSize(703, 591);
+    setFixedSize(FightersWidth, FightersHeight);
+    // The drawn fighter, the panel titles and the column titles are in the background picture.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmTarrock { background-color: rgb(30,30,40); background-image: url(\"%1\"); "
+                                 "background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Tarrock.jpg"))));
 
     Image1 = photo(this, "Image1", QRect(583, 8, 112, 140));
-    Image4 = photo(this, "Image4", QRect(200, 40, 71, 104));
-    Label8 = boardLabel(this, "Label8", QRect(280, 60, 300, 22));
-    Label12 = boardLabel(this, "Label12", QRect(280, 90, 300, 22));
-    Image6 = photo(this, "Image6", QRect(200, 196, 71, 104));
-    Label11 = boardLabel(this, "Label11", QRect(280, 216, 300, 22));
-    Label13 = boardLabel(this, "Label13", QRect(280, 246, 300, 22));
+    Image1->setFile(AppPath(QStringLiteral("\\Images\\Autres\\TarrockZolto.jpg")));
+    Image4 = photo(this, "Image4", QRect(FighterPhotoLeft, FighterFirstPhotoTop, 71, 104));
+    Label8 = boardLabel(this, "Label8", QRect(FighterTextLeft, FighterFirstPhotoTop + 20, FighterTextWidth, 22));
+    Label12 = boardLabel(this, "Label12", QRect(FighterTextLeft, FighterFirstPhotoTop + 50, FighterTextWidth, 22));
+    Image6 = photo(this, "Image6", QRect(FighterPhotoLeft, FighterSecondPhotoTop, 71, 104));
+    Label11 = boardLabel(this, "Label11", QRect(FighterTextLeft, FighterSecondPhotoTop + 20, FighterTextWidth, 22));
+    Label13 = boardLabel(this, "Label13", QRect(FighterTextLeft, FighterSecondPhotoTop + 50, FighterTextWidth, 22));
 
     const QStringList& queries = FighterHeadingQueries();
     for (int c = 0; c < 8; ++c) {
         auto* h = new HeadLabel(QString::fromLatin1(kTarrockHeadingNames[c]), this);
-        const int right = c + 1 < 8 ? kHeadingLefts[c + 1] : 688;
-        h->setGeometry(kHeadingLefts[c], kTarrockHeadingTop, right - kHeadingLefts[c], 20);
+        const int left = FighterHeadingLefts[size_t(c)];
+        const int right = c + 1 < 8 ? FighterHeadingLefts[size_t(c + 1)] : FighterListLeft + FighterListWidth;
+        h->setGeometry(left, FighterHeadingTop, right - left, 20);
         const QString query = queries[c];
         connect(h, &HeadLabel::clicked, this, [this, query] {
             Run.QueryText = query;
@@ -81,7 +84,7 @@ frmTarrock::frmTarrock(QWidget* parent) : QWidget(parent)
     QFont listFont(QStringLiteral("MS Sans Serif"));
     listFont.setPointSizeF(9.75);
     List1->setFont(listFont);
-    List1->setGeometry(15, kTarrockListTop, 673, 164);
+    List1->setGeometry(FighterListLeft, FighterListTop, FighterListWidth, 164);
 
     Form_Load();
 }
@@ -127,20 +130,4 @@ void frmTarrock::closeEvent(QCloseEvent* event)
 {
     Form_QueryUnload();
     QWidget::closeEvent(event);
-}
-
-void frmTarrock::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), QColor(30, 30, 36));
-    QFont title = boardFont();
-    title.setPointSizeF(12);
-    p.setFont(title);
-    p.setPen(QColor(210, 20, 20));
-    p.drawText(QRect(200, 14, 300, 22), Qt::AlignLeft, QStringLiteral("CHAMPION"));
-    p.drawText(QRect(200, 170, 300, 22), Qt::AlignLeft, QStringLiteral("ASPIRANT #1"));
-    p.drawText(QRect(16, 350, 300, 24), Qt::AlignLeft, QStringLiteral("CLASSEMENT"));
-    p.setFont(boardFont());
-    for (int c = 0; c < 8; ++c)
-        p.drawText(Headings[c]->geometry(), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(kHeadingTitles[c]).toUpper());
 }
