@@ -7,6 +7,8 @@
 #include "team/StaffCommon.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLabel>
 
 namespace {
 
@@ -113,6 +115,14 @@ void StandingsGridScreen::UpdateList()
     for (int r = 0; r < m_geometry.grid.rows; ++r)
         for (int c = 0; c < StandingsColumnCount; ++c)
             Cells[r][c]->setText(r < static_cast<int>(rows.size()) ? rows[r].value(c) : QString());
+    // A long club name in bold would be cut at its column's edge: its type gets smaller instead.
+    for (int r = 0; r < m_geometry.grid.rows; ++r) {
+        QLabel* name = Cells[r][0];
+        QFont f = comic(9.75, true);
+        while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(name->text()) > name->width())
+            f.setPointSizeF(f.pointSizeF() - 0.25);
+        name->setFont(f);
+    }
 }
 
 void StandingsGridScreen::Form_QueryUnload() { StopMusic(); }

@@ -157,6 +157,9 @@ TEST_F(Standings, ConferenceScreenShowsItsFifteenClubsAndAHeadingKeepsItsTitle)
     EXPECT_EQ(firstColumn.mid(0, 3), (QStringList{"Washington", "Boston", "Montreal"}));
     EXPECT_FALSE(firstColumn.contains("Chicago"));
     EXPECT_FALSE(firstColumn.contains(QString()));
+    for (const QLabel* name : {screen.Cells[0][0], screen.Cells[14][0]})
+        EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->width())
+            << name->text().toStdString() << " fits its column";
 
     auto* points = screen.findChild<HeadLabel*>("Label8");
     ASSERT_TRUE(points);
