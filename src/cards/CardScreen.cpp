@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QIcon>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -197,6 +198,15 @@ void CardScreen::Form_Load()
         Label8->setText(CardContractLine(row[QStringLiteral("Salaire")].toDouble(),
                                          row[QStringLiteral("AnneeCont")].toInt()));
         ShowTradeState(row[QStringLiteral("TradeAvail")].toBool());
+        // A long line (the position with its double-click hint, a draft line) would be cut at the
+        // panel's edge: its type gets smaller instead.
+        for (QLabel* line : {Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label11}) {
+            QFont f = line->font();
+            f.setPointSizeF(9);
+            while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(line->text()) > line->width())
+                f.setPointSizeF(f.pointSizeF() - 0.25);
+            line->setFont(f);
+        }
 
         const QString equipe = row[QStringLiteral("Equipe")].toString();
         // A walk to a player without a mood or a flag leaves no earlier player's animation behind.

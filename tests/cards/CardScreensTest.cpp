@@ -109,6 +109,8 @@ TEST_F(Cards, PlayerCardShowsTheFieldsOfHisRow)
     EXPECT_EQ(card->Label7->text(), "8 ans");
     EXPECT_EQ(card->Label8->text(), "1" + cardScreensTestNbsp + "250" + cardScreensTestNbsp + "000 $ pendant 1 ans");
     EXPECT_EQ(card->Label9->text(), "LW (Double-cliquez pour changer sa position)");
+    EXPECT_LE(card->Label9->fontMetrics().horizontalAdvance(card->Label9->text()), card->Label9->width())
+        << "the whole hint shows";
     EXPECT_EQ(card->Label11->text(), QString::fromUtf8("Repêché par Montreal en 1973 (8e)"));
     EXPECT_EQ(card->Command1->property("Picture").toString(), "\\Images\\Autres\\TradeNo.jpg");
     EXPECT_EQ(card->WebBrowser2->toolTip(), "Heureux");
