@@ -130,8 +130,9 @@ TEST_F(Fighters, TheBoardsValuesStandUnderTheirTitles)
         const int edge = board.List1->columnRects(0)[c].flushRight ? ink[c].right : ink[c].left;
         EXPECT_GE(edge, span.left()) << ink[c].left << ".." << ink[c].right;
         EXPECT_LE(edge, span.right()) << ink[c].left << ".." << ink[c].right;
-        if (c > 0)
+        if (c > 0) {
             EXPECT_LT(ink[c - 1].right, ink[c].left);
+        }
     }
 }
 

@@ -343,8 +343,9 @@ TEST_F(GoGet, TheDrawAgainstNegotiationAndInfluence)
         const GoGetResult r = GoGetPlayer(SearchTable::Goalies, "Hasek");
         EXPECT_EQ(r.outcome, c.agrees ? GoGetOutcome::Contract : GoGetOutcome::Refused) << c.r;
         EXPECT_EQ(league.Get("tblGardiens", "FAWant", "Nom = 'Hasek'").toBool(), !c.agrees) << c.r;
-        if (c.agrees)
+        if (c.agrees) {
             EXPECT_EQ(::Run.ContractYears, 1) << "a goalie of 36";
+        }
     }
 }
 
