@@ -1,6 +1,5 @@
 #include "career/frmAllStarSelect.h"
 
-#include "career/CareerBackdrop.h"
 #include "career/ClickLabel.h"
 #include "cards/CardProtocol.h"
 #include "data/DeskUtilities.h"
@@ -53,6 +52,9 @@ frmAllStarSelect::frmAllStarSelect(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Joueurs sélectionnés pour le match des étoiles"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(9045 / 15, 9645 / 15);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmAllStarSelect { background-color: rgb(20,34,66); background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\AllStarSelect.jpg"))));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(9.75);
     font.setBold(true);
@@ -168,17 +170,4 @@ void frmAllStarSelect::closeEvent(QCloseEvent* event)
     // However the screen goes, the start-up turn must not stay waiting on it.
     EndWait();
     event->accept();
-}
-
-void frmAllStarSelect::paintEvent(QPaintEvent*)
-{
-    // The names are white and green: a dark fill under the conference and group headings.
-    std::vector<BackdropText> texts{{{120 / 15, 40}, QStringLiteral("Conférence de l'Est")},
-                                    {{4800 / 15, 40}, QStringLiteral("Conférence de l'Ouest")}};
-    static const int groupTop[] = {1320, 2880, 4440, 6120, 8040};
-    static const char* groupNames[] = {"Centres", "Ailiers droits", "Ailiers gauches", "Défenseurs", "Gardiens"};
-    for (int g = 0; g < 5; ++g)
-        for (int x : {120, 4800})
-            texts.push_back({{x / 15, groupTop[g] / 15 - 20}, QString::fromUtf8(groupNames[g])});
-    PaintCareerBackdrop(this, CareerDarkFill(), QColor(255, 210, 90), texts);
 }

@@ -1,5 +1,4 @@
 #include "career/frmConfPresse.h"
-#include "career/CareerBackdrop.h"
 
 #include "career/PressConference.h"
 #include "data/DeskUtilities.h"
@@ -27,6 +26,10 @@ QLabel* confPresseLabel(QWidget* parent, const char* name, int x, int y, int w, 
     font.setPointSizeF(9.75);
     font.setBold(true);
     label->setFont(font);
+    // White on the dark background picture.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
     return label;
 }
 }  // namespace
@@ -37,6 +40,9 @@ frmConfPresse::frmConfPresse(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Conférence de Presse annuelle"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(11505 / 15, 8460 / 15);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmConfPresse { background-color: rgb(20,34,66); background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\ConfPresse.jpg"))));
     Label5 = confPresseLabel(this, "Label5", 120, 4650, 2775, 375);
     Label4 = confPresseLabel(this, "Label4", 2760, 5760, 4575, 2175);
     Label4->setAlignment(Qt::AlignCenter);
@@ -110,13 +116,4 @@ void frmConfPresse::closeEvent(QCloseEvent* event)
     StopMusic();
     EndWait();
     event->accept();
-}
-
-void frmConfPresse::paintEvent(QPaintEvent*)
-{
-    // The panels' headings and the microphone's caption over the journalist's name.
-    PaintCareerBackdrop(this, palette().window().color(), QColor(30, 30, 30),
-                        {{{5280 / 15, 1080 / 15 - 24}, QStringLiteral("réponse")},
-                         {{120 / 15, 4650 / 15 - 20}, QStringLiteral("Au micro :")},
-                         {{2760 / 15, 5760 / 15 - 22}, QStringLiteral("question")}});
 }

@@ -1,6 +1,5 @@
 #include "career/frmDestineeOff.h"
 
-#include "career/CareerBackdrop.h"
 #include "career/ClickLabel.h"
 #include "career/SecondChance.h"
 #include "data/DeskUtilities.h"
@@ -23,6 +22,9 @@ frmDestineeOff::frmDestineeOff(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Votre destinée..."));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(420, 360);
+    // The offers are written in white and green: a dark fill under them.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmDestineeOff { background-color: rgb(22,38,70); }"));
     QFont font(QStringLiteral("Comic Sans MS"));
     font.setPointSizeF(12);
     font.setBold(true);
@@ -97,10 +99,4 @@ void frmDestineeOff::closeEvent(QCloseEvent* event)
 {
     StopMusic();
     event->accept();
-}
-
-void frmDestineeOff::paintEvent(QPaintEvent*)
-{
-    // The offers are written in white and green.
-    PaintCareerBackdrop(this, CareerDarkFill(), QColor(255, 255, 255), {});
 }

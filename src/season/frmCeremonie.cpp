@@ -25,10 +25,9 @@ frmCeremonie::frmCeremonie(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmCeremonie"));
     setWindowTitle(QString::fromUtf8("Cérémonie"));
     setFixedSize(TwipsToPixels(14940), TwipsToPixels(9930));
-    setAutoFillBackground(true);
-    QPalette bg = palette();
-    bg.setColor(QPalette::Window, QColor(40, 40, 70));
-    setPalette(bg);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmCeremonie { background-color: rgb(34,30,58); background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Ceremonie.jpg"))));
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -22,10 +22,9 @@ frmGagnantCoupe::frmGagnantCoupe(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmGagnantCoupe"));
     setWindowTitle(QStringLiteral("Vous êtes champions !!!"));
     setFixedSize(TwipsToPixels(14430), TwipsToPixels(9765));
-    setAutoFillBackground(true);
-    QPalette bg = palette();
-    bg.setColor(QPalette::Window, QColor(90, 70, 20));
-    setPalette(bg);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmGagnantCoupe { background-color: rgb(52,40,14); background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Champions.jpg"))));
     for (int i = 0; i < 25; ++i) {
         auto* picture = new PictureBox(this);
         picture->setObjectName(QStringLiteral("Image%1").arg(i + 1));

@@ -26,10 +26,9 @@ frmVotes::frmVotes(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmVotes"));
     setWindowTitle(QStringLiteral("Votes de fin de saison"));
     setFixedSize(TwipsToPixels(9060), TwipsToPixels(5400));
-    setAutoFillBackground(true);
-    QPalette bg = palette();
-    bg.setColor(QPalette::Window, QColor(110, 110, 110));
-    setPalette(bg);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmVotes { background-color: rgb(110,110,110); background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Votes.jpg"))));
     auto whiteBold = [](QLabel* label) {
         QFont f = label->font();
         f.setBold(true);
