@@ -1,5 +1,6 @@
 #include "career/frmConfPresse.h"
 
+#include "platform/PictureButton.h"
 #include "career/PressConference.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
@@ -63,6 +64,7 @@ frmConfPresse::frmConfPresse(QWidget* parent) : QWidget(parent)
     Command1 = new QPushButton(QStringLiteral("CONTINUER >>"), this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(6240 / 15, 4080 / 15, 3735 / 15, 495 / 15);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonContinuer.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmConfPresse::Command1_Click);
     Form_Load();
 }

@@ -1,5 +1,6 @@
 #include "career/frmDeathPlayer.h"
 
+#include "platform/PictureButton.h"
 #include "career/LifeEvents.h"
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
@@ -33,6 +34,7 @@ frmDeathPlayer::frmDeathPlayer(QWidget* parent) : QWidget(parent)
     Command1 = new QPushButton(QStringLiteral("CONTINUER >>"), this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(320, 230, 250, 33);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonContinuer.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmDeathPlayer::Command1_Click);
     Form_Load();
 }

@@ -1,5 +1,6 @@
 #include "career/frmDestineeOff.h"
 
+#include "platform/PictureButton.h"
 #include "career/ClickLabel.h"
 #include "career/SecondChance.h"
 #include "data/DeskUtilities.h"
@@ -43,6 +44,8 @@ frmDestineeOff::frmDestineeOff(QWidget* parent) : QWidget(parent)
     Command2 = new QPushButton(QStringLiteral("REFUSER"), this);
     Command2->setObjectName("Command2");
     Command2->setGeometry(85, 290, 250, 33);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonAccepter.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\BoutonRefuser.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmDestineeOff::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmDestineeOff::Command2_Click);
     Form_Load();

@@ -1,5 +1,6 @@
 #include "career/frmQuizDUV.h"
 
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -59,6 +60,7 @@ frmQuizDUV::frmQuizDUV(QWidget* parent) : QWidget(parent)
     Command1 = new QPushButton(QStringLiteral("SOUMETTRE"), this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(7800 / 15, 8040 / 15, 3735 / 15, 495 / 15);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonSoumettre.jpg")));
     Command2 = new QPushButton(QStringLiteral("QUESTION SUIVANTE >>"), this);
     Command2->setObjectName("Command2");
     Command2->setGeometry(7440 / 15, 120 / 15, 3735 / 15, 495 / 15);

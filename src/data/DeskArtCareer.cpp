@@ -8,6 +8,7 @@
 #include "season/Bracket.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QStringList>
@@ -176,8 +177,12 @@ QImage deskArtCareerSkills()
     const char* const events[] = {"Contrôle de la rondelle", "Patineur le plus rapide", "Lancer le plus puissant",
                                   "Tirs de précision", "Échappées"};
     const char* const results[] = {"TEMPS", "TEMPS", "VITESSE", "CIBLES", "ARRÊTS"};
+    // The lists' font, narrowed as the lists narrow it, gives the stops' pixels.
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     QFont listFont;
     listFont.setPointSizeF(TabListBox::DefaultPointSize);
+    for (int stretch = 99; stretch >= 75 && QFontMetricsF(listFont).horizontalAdvance(letters) > 290; --stretch)
+        listFont.setStretch(stretch);
     const int listX = deskArtCareerPx(1920), listW = deskArtCareerPx(4215);
     const int textX = listX + 1 + TabListBox::TextMargin;
     const int clubX = textX + TabListBox::dluToPixels(100, listFont);
@@ -566,7 +571,9 @@ QImage deskArtCareerCeremony()
     QRadialGradient light(QPointF(730, 360), 330);
     light.setColorAt(0, QColor(70, 64, 110));
     light.setColorAt(1, QColor(34, 30, 58));
-    p.fillRect(QRect(460, 150, 536, 480), light);
+    p.setPen(Qt::NoPen);
+    p.setBrush(light);
+    p.drawEllipse(QPointF(730, 360), 330, 330);
     for (const int side : {0, 1}) {
         for (int f = 0; f < 4; ++f) {
             const int x = side == 0 ? 10 * f : 996 - 10 * (f + 1);
@@ -580,6 +587,17 @@ QImage deskArtCareerCeremony()
     p.drawPolygon(QPolygon({QPoint(130, 492), QPoint(390, 492), QPoint(370, 608), QPoint(150, 608)}));
     p.setBrush(kDeskArtGold);
     p.drawEllipse(QPoint(260, 548), 22, 22);
+    return img;
+}
+
+// The retirements (560 x 400, paper): a frame round the list (16, 16, 528 x 320) and a rule
+// above the continue button.
+QImage deskArtCareerRetirements()
+{
+    QImage img = deskArtCanvas(560, 400);
+    QPainter p(&img);
+    p.fillRect(QRect(10, 10, 540, 332), kDeskArtInk);
+    p.fillRect(QRect(10, 344, 540, 2), kDeskArtGold);
     return img;
 }
 
@@ -598,6 +616,42 @@ void DeskArtAddCareerPictures(const DeskArtAdd& add)
     add(QStringLiteral("Images/Autres/Champions.jpg"), still(deskArtCareerChampions));
     add(QStringLiteral("Images/Autres/Votes.jpg"), still(deskArtCareerBallot));
     add(QStringLiteral("Images/Autres/Ceremonie.jpg"), still(deskArtCareerCeremony));
+    // The picture buttons' faces, each the size of its button; the office's stands grey out once used.
+    struct Face {
+        const char* file;
+        const char* words;
+        QColor plate;
+        int w, h;
+    };
+    const QColor used(130, 130, 130);
+    const Face faces[] = {
+        {"BoutonContinuer", "CONTINUER >>", kDeskArtBlue, 250, 33},
+        {"BoutonVoirCarte", "VOIR LA CARTE", kDeskArtInk, 276, 33},
+        {"BoutonSoumettre", "SOUMETTRE", kDeskArtGreen, 249, 33},
+        {"BoutonAccepter", "ACCEPTER L'OFFRE", kDeskArtGreen, 250, 33},
+        {"BoutonRefuser", "REFUSER", kDeskArtRed, 250, 33},
+        {"BoutonVoteCarte", "VOIR LA CARTE", kDeskArtInk, 180, 36},
+        {"BoutonVoteContinuer", "CONTINUER >>", kDeskArtBlue, 180, 36},
+        {"BoutonContinuerPetit", "CONTINUER >>", kDeskArtBlue, 130, 31},
+        {"BoutonQuitter", "QUITTER", kDeskArtRed, 120, 30},
+        {"BoutonVestiaire", "DESCENDRE DANS LE VESTIAIRE", kDeskArtBlue, 185, 33},
+        {"BoutonBlamerJoueur", "BLAMER UN JOUEUR DANS LE JOURNAL", kDeskArtRed, 185, 33},
+        {"BoutonFeliciterJoueur", "FELICITER UN JOUEUR DANS LE JOURNAL", kDeskArtGreen, 185, 33},
+        {"BoutonBlamerCoach", "BLAMER UN COACH DANS LE JOURNAL", kDeskArtRed, 185, 33},
+        {"BoutonFeliciterCoach", "FELICITER UN COACH DANS LE JOURNAL", kDeskArtGreen, 185, 33},
+        {"BoutonVestiaireOff", "DESCENDRE DANS LE VESTIAIRE", used, 185, 33},
+        {"BoutonBlamerJoueurOff", "BLAMER UN JOUEUR DANS LE JOURNAL", used, 185, 33},
+        {"BoutonFeliciterJoueurOff", "FELICITER UN JOUEUR DANS LE JOURNAL", used, 185, 33},
+        {"BoutonBlamerCoachOff", "BLAMER UN COACH DANS LE JOURNAL", used, 185, 33},
+        {"BoutonFeliciterCoachOff", "FELICITER UN COACH DANS LE JOURNAL", used, 185, 33},
+    };
+    for (const Face& f : faces) {
+        const Face face = f;
+        add(QStringLiteral("Images/Autres/%1.jpg").arg(QLatin1String(face.file)), [face] {
+            return DeskArtFrames{deskArtButton(QString::fromUtf8(face.words), face.plate, face.w, face.h)};
+        });
+    }
+    add(QStringLiteral("Images/Autres/Retraites.jpg"), still(deskArtCareerRetirements));
     for (int n = 1; n <= 5; ++n)
         add(QStringLiteral("Images/Autres/Death%1.jpg").arg(n), [n] { return DeskArtFrames{deskArtCareerDeath(n)}; });
     for (int n = 0; n <= 5; ++n)

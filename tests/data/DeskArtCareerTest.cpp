@@ -20,6 +20,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QImageReader>
 #include <QLabel>
 #include <QRadioButton>
@@ -172,6 +174,13 @@ TEST_F(DeskArtCareerScreens, GMOfficeCaptionsStandLeftOfTheirValues)
         values.push_back(QRect(column->x(), column->y(), 60, 18));
     }
     checkBackground(screen, "gm-office", QStringLiteral("Images/Autres/BureauDG.jpg"), captions, values);
+    // Each stand's button wears its face, and a grey one once the stand is taken.
+    for (const QPushButton* stand : {screen->Command6, screen->Command7, screen->Command8, screen->Command9,
+                                     screen->Command10}) {
+        const QString face = stand->property("facePicture").toString();
+        EXPECT_TRUE(QFileInfo(face).isFile()) << stand->objectName().toStdString();
+        EXPECT_TRUE(stand->styleSheet().contains(QStringLiteral(":disabled"))) << stand->objectName().toStdString();
+    }
     screen->close();
     delete screen;
 }
