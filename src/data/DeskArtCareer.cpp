@@ -189,12 +189,13 @@ QImage deskArtCareerSkills()
     const int resultRight = textX + TabListBox::dluToPixels(178, listFont);
     for (int i = 0; i < 5; ++i) {
         const int y = deskArtCareerPx(listY[i]);
-        deskArtFitText(p, QRect(listX, y - 42, listW, 22), QString::fromUtf8(events[i]), 16, kDeskArtGold, Qt::AlignLeft);
-        p.fillRect(QRect(listX, y - 19, listW, 18), kDeskArtBlue);
-        deskArtFitText(p, QRect(textX, y - 19, clubX - textX - 4, 18), QStringLiteral("NOM"), 11, Qt::white, Qt::AlignLeft);
-        deskArtFitText(p, QRect(clubX, y - 19, resultRight - clubX - 70, 18), QString::fromUtf8("ÉQUIPE"), 11, Qt::white,
+        // The lists stand 35 pixels apart: the event's name and the column titles share the gap.
+        deskArtFitText(p, QRect(listX, y - 34, listW, 18), QString::fromUtf8(events[i]), 14, kDeskArtGold, Qt::AlignLeft);
+        p.fillRect(QRect(listX, y - 16, listW, 16), kDeskArtBlue);
+        deskArtFitText(p, QRect(textX, y - 16, clubX - textX - 4, 16), QStringLiteral("NOM"), 10, Qt::white, Qt::AlignLeft);
+        deskArtFitText(p, QRect(clubX, y - 16, resultRight - clubX - 70, 16), QString::fromUtf8("ÉQUIPE"), 10, Qt::white,
                        Qt::AlignLeft);
-        deskArtFitText(p, QRect(resultRight - 66, y - 19, 66, 18), QString::fromUtf8(results[i]), 11, Qt::white,
+        deskArtFitText(p, QRect(resultRight - 66, y - 16, 66, 16), QString::fromUtf8(results[i]), 10, Qt::white,
                        Qt::AlignRight);
         const int top = deskArtCareerPx(photoY[i]);
         const QRect panel(424, top - 26, 284, 112);
@@ -626,11 +627,11 @@ void DeskArtAddCareerPictures(const DeskArtAdd& add)
     const QColor used(130, 130, 130);
     const Face faces[] = {
         {"BoutonContinuer", "CONTINUER >>", kDeskArtBlue, 250, 33},
-        {"BoutonVoirCarte", "VOIR LA CARTE", kDeskArtInk, 276, 33},
+        {"BoutonVoirCarte", "VOIR LA CARTE", kDeskArtGreen, 276, 33},
         {"BoutonSoumettre", "SOUMETTRE", kDeskArtGreen, 249, 33},
         {"BoutonAccepter", "ACCEPTER L'OFFRE", kDeskArtGreen, 250, 33},
         {"BoutonRefuser", "REFUSER", kDeskArtRed, 250, 33},
-        {"BoutonVoteCarte", "VOIR LA CARTE", kDeskArtInk, 180, 36},
+        {"BoutonVoteCarte", "VOIR LA CARTE", kDeskArtGreen, 180, 36},
         {"BoutonVoteContinuer", "CONTINUER >>", kDeskArtBlue, 180, 36},
         {"BoutonContinuerPetit", "CONTINUER >>", kDeskArtBlue, 130, 31},
         {"BoutonQuitter", "QUITTER", kDeskArtRed, 120, 30},

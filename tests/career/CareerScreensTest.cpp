@@ -430,7 +430,7 @@ TEST_F(GMOfficeTest, HeadingsAreDrawnAndWhiteNamesStandOnADarkGround)
     {
         frmAbilities contest;
         const QWidget* list = contest.Lists[2];
-        EXPECT_GT(careerScreensInk(&contest, QRect(list->x(), list->y() - 38, 120, 16)), 20) << "Lancer le plus puissant";
+        EXPECT_GT(careerScreensInk(&contest, QRect(list->x(), list->y() - 33, 120, 14)), 20) << "Lancer le plus puissant";
         contest.close();
     }
     frmAllStarSelect allStars;

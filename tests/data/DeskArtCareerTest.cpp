@@ -4,11 +4,15 @@
 #include "data/DeskArt.h"
 
 #include "career/CareerEpilogue.h"
+#include "career/frmAbilities.h"
+#include "career/frmAllStarSelect.h"
 #include "career/frmAttribDG.h"
 #include "career/frmConfPresse.h"
 #include "career/frmQuizDUV.h"
 #include "career/ClickLabel.h"
 #include "platform/Cp1252.h"
+#include "platform/PictureBox.h"
+#include "platform/TabListBox.h"
 #include "season/Bracket.h"
 #include "season/frmPlayOffs.h"
 #include "shell/ShellServices.h"
@@ -204,6 +208,51 @@ TEST_F(DeskArtCareerScreens, QuizHeadingsFrameTheQuestionHintAndScores)
                     {question, hint, screen->Label8->geometry(), screen->Label1->geometry(), screen->Label2->geometry(),
                      screen->BestScores[0]->geometry(), screen->BestScores[4]->geometry(), screen->Label12->geometry()});
     screen->Timer1->stop();
+    screen->close();
+    delete screen;
+}
+
+TEST_F(DeskArtCareerScreens, AllStarsNameEachConferenceAndGroupAboveItsRows)
+{
+    auto* screen = new frmAllStarSelect;
+    screen->show();
+    QApplication::processEvents();
+    std::vector<QRect> headings, names;
+    // The first row of each group, East then West, from the centres down to the goalies.
+    for (const int first : {3, 8, 13, 18, 26, 48, 43, 38, 33, 53}) {
+        const QRect row = screen->NameLabel(first)->geometry();
+        headings.push_back(QRect(row.x(), row.y() - 22, 60, 16));
+    }
+    headings.push_back(QRect(screen->NameLabel(3)->x(), 14, 200, 24));
+    headings.push_back(QRect(screen->NameLabel(48)->x(), 14, 200, 24));
+    for (int number = 1; number <= 60; ++number)
+        if (const ClickLabel* label = screen->NameLabel(number))
+            names.push_back(label->geometry());
+    EXPECT_EQ(names.size(), 42u);
+    checkBackground(screen, "all-stars", QStringLiteral("Images/Autres/AllStarSelect.jpg"), headings, names);
+    screen->close();
+    delete screen;
+}
+
+TEST_F(DeskArtCareerScreens, SkillsContestTitlesEachListAndItsWinnersPanel)
+{
+    auto* screen = new frmAbilities;
+    screen->show();
+    QApplication::processEvents();
+    std::vector<QRect> headings, values;
+    for (int i = 0; i < 5; ++i) {
+        const TabListBox* list = screen->Lists[i];
+        headings.push_back(QRect(list->x(), list->y() - 33, 120, 14));  // the event
+        headings.push_back(QRect(list->x() + 2, list->y() - 15, 30, 14));  // the name's column
+        // The club's column title starts where the list starts the club.
+        const int club = list->x() + list->contentsRect().left() + TabListBox::TextMargin + list->dluToPixels(100);
+        headings.push_back(QRect(club, list->y() - 15, 12, 14));
+        headings.push_back(QRect(screen->Images[i]->x(), screen->Images[i]->y() - 22, 60, 18));  // "Gagnant"
+        values.push_back(screen->NameLabels[i]->geometry());
+        values.push_back(screen->ResultLabels[i]->geometry());
+        EXPECT_TRUE(deskArtCareerTestIsWhite(screen->NameLabels[i])) << i;
+    }
+    checkBackground(screen, "skills-contest", QStringLiteral("Images/Autres/Habiletes.jpg"), headings, values);
     screen->close();
     delete screen;
 }
