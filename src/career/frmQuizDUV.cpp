@@ -64,6 +64,7 @@ frmQuizDUV::frmQuizDUV(QWidget* parent) : QWidget(parent)
     Command2 = new QPushButton(QStringLiteral("QUESTION SUIVANTE >>"), this);
     Command2->setObjectName("Command2");
     Command2->setGeometry(7440 / 15, 120 / 15, 3735 / 15, 495 / 15);
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\BoutonQuestionSuivante.jpg")));
     Command2->hide();
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");

@@ -629,6 +629,7 @@ void DeskArtAddCareerPictures(const DeskArtAdd& add)
         {"BoutonContinuer", "CONTINUER >>", kDeskArtBlue, 250, 33},
         {"BoutonVoirCarte", "VOIR LA CARTE", kDeskArtGreen, 276, 33},
         {"BoutonSoumettre", "SOUMETTRE", kDeskArtGreen, 249, 33},
+        {"BoutonQuestionSuivante", "QUESTION SUIVANTE >>", kDeskArtBlue, 249, 33},
         {"BoutonAccepter", "ACCEPTER L'OFFRE", kDeskArtGreen, 250, 33},
         {"BoutonRefuser", "REFUSER", kDeskArtRed, 250, 33},
         {"BoutonVoteCarte", "VOIR LA CARTE", kDeskArtGreen, 180, 36},

@@ -14,6 +14,7 @@
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
 #include "season/Bracket.h"
+#include "season/frmGagnantCoupe.h"
 #include "season/frmPlayOffs.h"
 #include "shell/ShellServices.h"
 #include "support/RecordingAudio.h"
@@ -253,6 +254,25 @@ TEST_F(DeskArtCareerScreens, SkillsContestTitlesEachListAndItsWinnersPanel)
         EXPECT_TRUE(deskArtCareerTestIsWhite(screen->NameLabels[i])) << i;
     }
     checkBackground(screen, "skills-contest", QStringLiteral("Images/Autres/Habiletes.jpg"), headings, values);
+    screen->close();
+    delete screen;
+}
+
+TEST_F(DeskArtCareerScreens, ChampionsCaptionTheirBestScorersAndFrameTheReward)
+{
+    league.SetSettings({{"GMAward", false}});
+    league.AddSkater("Avant", "Montreal", "C", {{"LineNormal", 1}, {"PlayOffsPoints", 20}});
+    auto* screen = new frmGagnantCoupe;
+    screen->show();
+    QApplication::processEvents();
+    ASSERT_FALSE(screen->Label1->text().isEmpty());
+    std::vector<QRect> captions, values{screen->Label4->geometry()};
+    for (const QLabel* scorer : {screen->Label1, screen->Label2, screen->Label3}) {
+        captions.push_back(QRect(scorer->x() - 90, scorer->y() + 4, 84, 14));
+        values.push_back(scorer->geometry());
+    }
+    captions.push_back(QRect(screen->width() / 2 - 150, 20, 300, 40));  // the title
+    checkBackground(screen, "champions", QStringLiteral("Images/Autres/Champions.jpg"), captions, values);
     screen->close();
     delete screen;
 }
