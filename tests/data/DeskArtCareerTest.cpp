@@ -8,7 +8,9 @@
 #include "career/frmAllStarSelect.h"
 #include "career/frmAttribDG.h"
 #include "career/frmConfPresse.h"
+#include "career/frmDeathPlayer.h"
 #include "career/frmQuizDUV.h"
+#include "career/frmVoyage.h"
 #include "career/ClickLabel.h"
 #include "platform/Cp1252.h"
 #include "platform/PictureBox.h"
@@ -273,6 +275,45 @@ TEST_F(DeskArtCareerScreens, ChampionsCaptionTheirBestScorersAndFrameTheReward)
     }
     captions.push_back(QRect(screen->width() / 2 - 150, 20, 300, 40));  // the title
     checkBackground(screen, "champions", QStringLiteral("Images/Autres/Champions.jpg"), captions, values);
+    screen->close();
+    delete screen;
+}
+
+// The trips' background shows a band under each trip left to plan, the white labels on it.
+TEST_F(DeskArtCareerScreens, TripsStandOnABandEachAndTheRestIsBare)
+{
+    for (int round = 10; round <= 12; ++round)
+        league.Insert("tblVoyage", {{"Round", round}, {"FromCity", "StLouis"}, {"ToCity", "Boston"}, {"Distance", 1800},
+                                    {"Transport", "None"}});
+    auto* screen = new frmVoyage;
+    screen->show();
+    QApplication::processEvents();
+    const QImage shot = deskArtCareerTestShot(screen, "trips");
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_TRUE(deskArtCareerTestIsWhite(screen->Routes[k])) << k;
+        // Just left of the route, between the transport's picture and the label.
+        const QColor ground = shot.pixelColor(screen->Routes[k]->x() - 8, screen->Routes[k]->y() + 30);
+        if (k < 3)
+            EXPECT_GT(ground.blue(), 80) << "a band under trip " << k;
+        else
+            EXPECT_LT(ground.blue(), 80) << "no band under row " << k;
+    }
+    screen->close();
+    delete screen;
+}
+
+// The death's announcement is white on a dark ground beside the scenario's scene.
+TEST_F(DeskArtCareerScreens, DeathAnnouncementIsWhiteBesideItsScene)
+{
+    league.AddSkater("Victime", "Boston", "C");
+    league.AddSkater("Autre", "Boston", "D");
+    auto* screen = new frmDeathPlayer;
+    screen->show();
+    QApplication::processEvents();
+    const QImage shot = deskArtCareerTestShot(screen, "death");
+    EXPECT_TRUE(deskArtCareerTestIsWhite(screen->Label1));
+    EXPECT_LT(shot.pixelColor(screen->Label1->x() + 2, screen->Label1->y() + 2).lightness(), 80);
+    EXPECT_TRUE(QFileInfo(screen->Image1->file()).isFile()) << screen->Image1->file().toStdString();
     screen->close();
     delete screen;
 }
