@@ -56,6 +56,11 @@ frmConfPresse::frmConfPresse(QWidget* parent) : QWidget(parent)
         *option = new QRadioButton(this);
         group->addButton(*option);
         (*option)->setGeometry(4680 / 15, y / 15, 255 / 15, 255 / 15);
+        // A light grey square under each choice, on the dark answer panel.
+        (*option)->setAutoFillBackground(true);
+        QPalette square = (*option)->palette();
+        square.setColor(QPalette::Window, QColor(192, 192, 192));
+        (*option)->setPalette(square);
         y += 960;
     }
     Option1->setObjectName("Option1");
