@@ -2,6 +2,7 @@
 
 #include "cards/CardActions.h"
 #include "cards/CardProtocol.h"
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -16,6 +17,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QPixmap>
 #include <QLabel>
 #include <QPushButton>
 
@@ -29,10 +31,15 @@ frmAgentsLibres::frmAgentsLibres(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmAgentsLibres"));
     setWindowTitle(kAgentsLibresCaption);
     setFixedSize(720, 420);
+    // The choice lists' captions and the band under the headers are in the background picture.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmAgentsLibres { background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\AgentsLibres.jpg"))));
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(8, 8, 160, 60);
+    Picture1->setPixmap(QPixmap(AppPath(QStringLiteral("\\Images\\Autres\\AgentsLibresOffres.jpg"))));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(180, 8, 160, 24);
@@ -46,6 +53,8 @@ frmAgentsLibres::frmAgentsLibres(QWidget* parent) : QWidget(parent)
     auto head = [this](const char* name, const QString& text) {
         auto* l = new HeadLabel(QLatin1String(name), this);
         l->setText(text);
+        // White on the dark band the background lays under the headers.
+        l->setStyleSheet(QStringLiteral("color: rgb(255,255,255); font-weight: bold;"));
         return l;
     };
     Label8 = head("Label8", QStringLiteral("Nom"));
@@ -74,6 +83,9 @@ frmAgentsLibres::frmAgentsLibres(QWidget* parent) : QWidget(parent)
     connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { sortBy(MarketHeader::Fourth); });
     connect(Command1, &QPushButton::clicked, this, &frmAgentsLibres::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmAgentsLibres::Command2_Click);
+    // Picture buttons: the lettering is in the face; the text stays for the keyboard.
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\MarcheOffre.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\MarcheCarte.jpg")));
     Form_Load();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Formats.h"
 #include "platform/PictureBox.h"
+#include "platform/PictureButton.h"
 #include "shell/ShellServices.h"
 #include "team/StaffCommon.h"
 
@@ -36,6 +37,10 @@ frmArbitrage::frmArbitrage(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmArbitrage"));
     setWindowTitle(QStringLiteral("Arbitrage"));
     setFixedSize(560, 380);
+    // The judge, his speech bubble and the panel of the club's offer are the background's.
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("frmArbitrage { background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Arbitrage\\Fond.jpg"))));
 
     Image2 = new PictureBox(this);
     Image2->setObjectName(QStringLiteral("Image2"));
@@ -44,8 +49,6 @@ frmArbitrage::frmArbitrage(QWidget* parent) : QWidget(parent)
     Label2 = makeLabel(this, QStringLiteral("Label2"), {132, 48, 400, 24});
     Label3 = makeLabel(this, QStringLiteral("Label3"), {132, 76, 400, 24});
     Label4 = makeLabel(this, QStringLiteral("Label4"), {132, 110, 400, 60});
-    auto* panel = new QLabel(QStringLiteral("NOTRE OFFRE EST"), this);
-    panel->setGeometry(16, 190, 200, 24);
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(16, 218, 200, 30);
@@ -63,6 +66,9 @@ frmArbitrage::frmArbitrage(QWidget* parent) : QWidget(parent)
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setGeometry(376, 300, 168, 40);
 
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Arbitrage\\BoutonCarte.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\Arbitrage\\BoutonSoumettre.jpg")));
+    SetButtonPicture(Command3, AppPath(QStringLiteral("\\Images\\Autres\\Arbitrage\\BoutonLiberer.jpg")));
     connect(UpDown1, &UpDownArrows::UpClick, this, &frmArbitrage::UpDown1_UpClick);
     connect(UpDown1, &UpDownArrows::DownClick, this, &frmArbitrage::UpDown1_DownClick);
     connect(Command1, &QPushButton::clicked, this, &frmArbitrage::Command1_Click);

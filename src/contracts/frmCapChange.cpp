@@ -1,5 +1,6 @@
 #include "contracts/frmCapChange.h"
 
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "team/RosterSupport.h"
@@ -45,6 +46,8 @@ frmCapChange::frmCapChange(QWidget* parent)
     Label2->setStyleSheet(labelCss(colourCss(CapColour::Green), "12pt"));
     Label3->setStyleSheet(labelCss(colourCss(CapColour::Green), "12pt"));
     Label4->setStyleSheet(labelCss(colourCss(CapColour::White), "9.75pt"));
+    // Picture buttons: the lettering is in the face; the text stays for the keyboard.
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CapOK.jpg")));
     Form_Load();
 }
 

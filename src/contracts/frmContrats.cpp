@@ -2,6 +2,7 @@
 
 #include "cards/CardProtocol.h"
 
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/PictureBox.h"
@@ -28,6 +29,10 @@ frmContrats::frmContrats(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmContrats"));
     setWindowTitle(kCaption);
     setFixedSize(7125 / 15, 9915 / 15);
+    // The column titles and the comparables' plates are in the background picture.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmContrats { background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Contrats.jpg"))));
 
     List1 = new TabListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
@@ -36,17 +41,13 @@ frmContrats::frmContrats(QWidget* parent) : QWidget(parent)
     listFont.setPointSizeF(9.75);
     List1->setFont(listFont);
 
-    auto head = [this](const char* name, const QString& text, int x) {
-        auto* l = new HeadLabel(QLatin1String(name), this);
-        l->setText(text);
-        l->setGeometry(frmContratsTwips(x, 240, 1200, 330));
-        return l;
-    };
-    Label1 = head("Label1", QStringLiteral("Nom"), 240);
-    Label2 = head("Label2", QStringLiteral("Salaire"), 2400);
-    Label3 = head("Label3", QStringLiteral("Années"), 4080);
-    Label4 = head("Label4", QStringLiteral("Négociation"), 5280);
+    // Click areas over the titles of the background, each over its column's head.
+    Label1 = new HeadLabel(QStringLiteral("Label1"), this);
+    Label2 = new HeadLabel(QStringLiteral("Label2"), this);
+    Label3 = new HeadLabel(QStringLiteral("Label3"), this);
+    Label4 = new HeadLabel(QStringLiteral("Label4"), this);
     Label4->setCursor(Qt::ArrowCursor);
+    PlaceHeadLabels(List1, {Label1, Label2, Label3, Label4}, kStops, 22);
 
     auto button = [this](const char* name, const QString& text, const QRect& r) {
         auto* b = new QPushButton(text, this);
@@ -91,6 +92,11 @@ frmContrats::frmContrats(QWidget* parent) : QWidget(parent)
     connect(Command3, &QPushButton::clicked, this, &frmContrats::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &frmContrats::Command4_Click);
 
+    // Picture buttons: the lettering is in the face; the text stays for the keyboard.
+    SetButtonPicture(Command4, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\ContratsCarte.jpg")));
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\ContratsComparable.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\ContratsComparable.jpg")));
+    SetButtonPicture(Command3, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\ContratsComparable.jpg")));
     Form_Load();
 }
 

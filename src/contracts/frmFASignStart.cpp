@@ -1,6 +1,7 @@
 #include "contracts/frmFASignStart.h"
 
 #include "contracts/FASignings.h"
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -22,6 +23,7 @@ frmFASignStart::frmFASignStart(QWidget* parent) : QWidget(parent)
     setWindowTitle(kFASignStartCaption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(780, 560);
+    setAttribute(Qt::WA_StyledBackground);
 
     QLabel** labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9};
     PictureBox** images[] = {&Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7, &Image8, &Image9};
@@ -51,6 +53,12 @@ frmFASignStart::frmFASignStart(QWidget* parent) : QWidget(parent)
     connect(Command1, &QPushButton::clicked, this, &frmFASignStart::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmFASignStart::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmFASignStart::Command3_Click);
+    // Picture buttons: the lettering is in the face; the text stays for the keyboard.
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\FASignPrecedent.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\FASignPrecedentOff.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\FASignQuitter.jpg")));
+    SetButtonPicture(Command3, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\FASignSuivant.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\FASignSuivantOff.jpg")));
     Form_Load();
 }
 
@@ -76,6 +84,8 @@ void frmFASignStart::UpdateInterface()
     // Without a signing there is nothing to show: no panel, no paging.
     const int shown = m_signingCount == 0 ? 0 : SigningPanels(m_signingCount, m_pageFirst);
     m_background = QStringLiteral("\\Images\\Autres\\FASignings\\FASignStart%1.jpg").arg(std::max(shown, 1));
+    setStyleSheet(QStringLiteral("frmFASignStart { background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(m_background)));
     for (int p = 0; p < shown; ++p) {
         for (QWidget* w : panels[p])
             w->show();

@@ -2,6 +2,7 @@
 
 #include "cards/CardProtocol.h"
 #include "contracts/DraftHistory.h"
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -27,6 +28,10 @@ frmHistRepechage::frmHistRepechage(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmHistRepechage"));
     setWindowTitle(kHistRepechageCaption);
     setFixedSize(13065 / 15, 4365 / 15);
+    // The column titles are in the background picture, over the list's columns.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmHistRepechage { background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\HistRepechage.jpg"))));
 
     auto combo = [this](const char* name, int y) {
         auto* c = new QComboBox(this);
@@ -51,25 +56,6 @@ frmHistRepechage::frmHistRepechage(QWidget* parent) : QWidget(parent)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(histRepechageTwips(5160, 3765, 2775, 495));
 
-    // The column titles, each over its column: left-aligned at a stop, or ending at a
-    // right-aligned stop. The list's stops are those UpdateList sets.
-    List1->setTabStops(kHistRepechageStops);
-    QFont titleFont = listFont;
-    titleFont.setPointSizeF(7.5);
-    titleFont.setBold(true);
-    const struct { const char* text; int stop; } titles[] = {
-        {"NOM", 0},          {"ANNÉE REP.", 64},         {"RONDE", 114},     {"RANG\nRONDE", 158},
-        {"RANG\nOFFICIEL", -229}, {"JOUE\nMAINTENANT", 278}, {"CAR\nPTS/V", -351}, {"SAISON\nPTS/V", -400}};
-    const int origin = List1->x() + List1->frameWidth() + TabListBox::TextMargin;
-    for (const auto& t : titles) {
-        auto* l = new QLabel(QString::fromUtf8(t.text), this);
-        l->setFont(titleFont);
-        const QSize size = l->sizeHint();
-        const int at = origin + List1->dluToPixels(std::abs(t.stop));
-        l->setGeometry(t.stop < 0 ? at - size.width() : at, List1->y() - 2 - size.height(), size.width(), size.height());
-        l->setAlignment(t.stop < 0 ? Qt::AlignRight | Qt::AlignBottom : Qt::AlignLeft | Qt::AlignBottom);
-    }
-
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
         if (m_ready)
             UpdateList();
@@ -79,6 +65,8 @@ frmHistRepechage::frmHistRepechage(QWidget* parent) : QWidget(parent)
             UpdateList();
     });
     connect(Command1, &QPushButton::clicked, this, &frmHistRepechage::Command1_Click);
+    // Picture buttons: the lettering is in the face; the text stays for the keyboard.
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\HistRepCarte.jpg")));
     Form_Load();
 }
 

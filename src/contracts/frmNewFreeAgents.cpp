@@ -3,6 +3,7 @@
 #include "cards/CardActions.h"
 #include "cards/CardProtocol.h"
 #include "contracts/FreeAgentHunt.h"
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -32,6 +33,10 @@ frmNewFreeAgents::frmNewFreeAgents(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmNewFreeAgents"));
     setWindowTitle(kNewFreeAgentsCaption);
     setFixedSize(900, 620);
+    // The panels' titles are in the background picture.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmNewFreeAgents { background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\ChasseAgentsLibres.jpg"))));
 
     auto combo = [this](const char* name, QRect at) {
         auto* c = new QComboBox(this);
@@ -49,6 +54,8 @@ frmNewFreeAgents::frmNewFreeAgents(QWidget* parent) : QWidget(parent)
         auto* l = new HeadLabel(QLatin1String(name), this);
         l->setText(text);
         l->move(x, y);
+        // White on the dark band the background lays under the headers.
+        l->setStyleSheet(QStringLiteral("color: rgb(255,255,255); font-weight: bold;"));
         return l;
     };
     auto button = [this](const char* name, const QString& text, QRect at) {
@@ -71,31 +78,31 @@ frmNewFreeAgents::frmNewFreeAgents(QWidget* parent) : QWidget(parent)
         return p;
     };
 
-    Combo1 = combo("Combo1", {8, 8, 200, 24});
-    Combo2 = combo("Combo2", {216, 8, 200, 24});
+    Combo1 = combo("Combo1", {8, 32, 200, 24});
+    Combo2 = combo("Combo2", {216, 32, 200, 24});
     Label8 = head("Label8", QStringLiteral("Nom"), 8, 40);
     Label4 = head("Label4", QStringLiteral("Pos"), 130, 40);
     Label13 = head("Label13", QStringLiteral("Ma"), 200, 40);
     Label12 = head("Label12", QStringLiteral("B"), 250, 40);
     Label11 = head("Label11", QStringLiteral("A"), 300, 40);
     Label10 = head("Label10", QStringLiteral("PTS"), 350, 40);
-    List1 = list("List1", {8, 60, 430, 220});
+    List1 = list("List1", {8, 84, 430, 196});
     Command1 = button("Command1", QStringLiteral("VOIR LA CARTE"), {8, 284, 430, 28});
 
-    Combo4 = combo("Combo4", {460, 8, 200, 24});
-    Combo3 = combo("Combo3", {668, 8, 200, 24});
+    Combo4 = combo("Combo4", {460, 32, 200, 24});
+    Combo3 = combo("Combo3", {668, 32, 200, 24});
     Label17 = head("Label17", QStringLiteral("Nom"), 460, 40);
     Label16 = head("Label16", QStringLiteral("Pos"), 580, 40);
     Label5 = head("Label5", QStringLiteral("Contrat"), 660, 40);
-    List2 = list("List2", {460, 60, 430, 220});
+    List2 = list("List2", {460, 84, 430, 196});
     Command2 = button("Command2", QStringLiteral("VOIR LA CARTE"), {460, 284, 430, 28});
 
     Image1 = picture("Image1", {8, 324, 73, 104});
     Label1 = label("Label1", {90, 324, 340, 20});
     Label2 = label("Label2", {90, 346, 340, 20});
     Label3 = label("Label3", {90, 368, 340, 20});
-    Label6 = label("Label6", {8, 436, 430, 80});
-    Label7 = label("Label7", {8, 520, 430, 40});
+    Label6 = label("Label6", {8, 454, 430, 58});
+    Label7 = label("Label7", {8, 534, 430, 34});
     Command4 = button("Command4", QStringLiteral("SOUMETTRE UNE OFFRE"), {8, 572, 430, 32});
 
     Label9 = label("Label9", {540, 324, 260, 20});
@@ -148,6 +155,31 @@ frmNewFreeAgents::frmNewFreeAgents(QWidget* parent) : QWidget(parent)
             RosterGuarded(kNewFreeAgentsCaption, [k] { SwapOffers(Run.UserTeam, k); });
             LoadOfferInterface();
         });
+    // Picture buttons: the lettering is in the face; the text stays for the keyboard.
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\ChasseCarte.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\ChasseCarte.jpg")));
+    SetButtonPicture(Command4, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\ChasseOffre.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\ChasseOffreOff.jpg")));
+    SetButtonPicture(Command5, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreCarte.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreCarteOff.jpg")));
+    SetButtonPicture(Command7, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreCarte.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreCarteOff.jpg")));
+    SetButtonPicture(Command9, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreCarte.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreCarteOff.jpg")));
+    SetButtonPicture(Command6, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreRetirer.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreRetirerOff.jpg")));
+    SetButtonPicture(Command8, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreRetirer.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreRetirerOff.jpg")));
+    SetButtonPicture(Command10, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreRetirer.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreRetirerOff.jpg")));
+    SetButtonPicture(Command11, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreBas.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreBasOff.jpg")));
+    SetButtonPicture(Command13, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreBas.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreBasOff.jpg")));
+    SetButtonPicture(Command12, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreHaut.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreHautOff.jpg")));
+    SetButtonPicture(Command14, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreHaut.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\OffreHautOff.jpg")));
     Form_Load();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Formats.h"
 #include "platform/PictureBox.h"
+#include "platform/PictureButton.h"
 #include "shell/ShellServices.h"
 #include "team/StaffCommon.h"
 
@@ -62,6 +63,10 @@ frmOffrirContrat::frmOffrirContrat(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmOffrirContrat"));
     setWindowTitle(QStringLiteral("Négociation de contrat"));
     setFixedSize(560, 400);
+    // Two panels in the background: the player's side above, the club's offer below.
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("frmOffrirContrat { background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Negociation\\Fond.jpg"))));
     WatchDeactivation(this, [this] { Form_Deactivate(); });
 
     // The player's side.
@@ -105,6 +110,10 @@ frmOffrirContrat::frmOffrirContrat(QWidget* parent) : QWidget(parent)
     Command4 =
         makeButton(this, QStringLiteral("Command4"), QStringLiteral("ROMPRE LES NÉGOCIATIONS"), {294, 290, 250, 40});
 
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Negociation\\BoutonAccepter.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\Negociation\\BoutonCarte.jpg")));
+    SetButtonPicture(Command3, AppPath(QStringLiteral("\\Images\\Autres\\Negociation\\BoutonOffrir.jpg")));
+    SetButtonPicture(Command4, AppPath(QStringLiteral("\\Images\\Autres\\Negociation\\BoutonRompre.jpg")));
     connect(UpDown1, &UpDownArrows::UpClick, this, &frmOffrirContrat::UpDown1_UpClick);
     connect(UpDown1, &UpDownArrows::DownClick, this, &frmOffrirContrat::UpDown1_DownClick);
     connect(UpDown3, &UpDownArrows::UpClick, this, &frmOffrirContrat::UpDown3_UpClick);

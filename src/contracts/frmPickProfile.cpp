@@ -2,6 +2,7 @@
 
 #include "contracts/PickProfile.h"
 #include "contracts/Scouting.h"
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -29,6 +30,10 @@ frmPickProfile::frmPickProfile(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmPickProfile"));
     setWindowTitle(kPickProfileCaption);
     setFixedSize(10245 / 15, 3405 / 15);
+    // The column titles are in the background picture, over the list's columns.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmPickProfile { background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\ProfilChoix.jpg"))));
     QFont f = font();
     f.setPointSizeF(9.75);
 
@@ -39,33 +44,20 @@ frmPickProfile::frmPickProfile(QWidget* parent) : QWidget(parent)
     List1 = new TabListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(pickProfileTwips(240, 1080, 9735, 1260));
-    List1->setFont(f);
+    QFont listFont = List1->font();
+    listFont.setPointSizeF(9.75);
+    List1->setFont(listFont);
     Command1 = new QPushButton(QStringLiteral("VOIR LE RAPPORT"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(pickProfileTwips(3720, 2760, 2775, 495));
-
-    // The column titles, each over its column: left-aligned at a stop, or ending at a
-    // right-aligned stop.
-    QFont titleFont = f;
-    titleFont.setPointSizeF(8.25);
-    titleFont.setBold(true);
-    const struct { const char* text; int stop; } titles[] = {
-        {"RONDE", 0}, {"DE", 35}, {"POS.\nESTIMÉE", -98}, {"POS. ESTIMÉE\n(GLOBAL)", -170}, {"DANS LA MIRE", 225}, {"RAPPORT", 289}};
-    const int origin = List1->x() + List1->frameWidth() + TabListBox::TextMargin;
-    for (const auto& t : titles) {
-        auto* l = new QLabel(QString::fromUtf8(t.text), this);
-        l->setFont(titleFont);
-        const QSize size = l->sizeHint();
-        const int at = origin + List1->dluToPixels(std::abs(t.stop));
-        l->setGeometry(t.stop < 0 ? at - size.width() : at, List1->y() - 2 - size.height(), size.width(), size.height());
-        l->setAlignment(t.stop < 0 ? Qt::AlignRight | Qt::AlignBottom : Qt::AlignLeft | Qt::AlignBottom);
-    }
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
         if (m_ready)
             UpdateList();
     });
     connect(Command1, &QPushButton::clicked, this, &frmPickProfile::Command1_Click);
+    // Picture buttons: the lettering is in the face; the text stays for the keyboard.
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\ProfilRapport.jpg")));
     Form_Load();
 }
 

@@ -1,6 +1,7 @@
 #include "contracts/frmPrepDraft.h"
 
 #include "contracts/Scouting.h"
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -30,6 +31,10 @@ frmPrepDraft::frmPrepDraft(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmPrepDraft"));
     setWindowTitle(kPrepDraftCaption);
     setFixedSize(11775 / 15, 6585 / 15);
+    // The draft class's column titles are in the background picture.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmPrepDraft { background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Eclaireurs.jpg"))));
     QFont listFont = font();
     listFont.setPointSizeF(9.75);
 
@@ -56,23 +61,18 @@ frmPrepDraft::frmPrepDraft(QWidget* parent) : QWidget(parent)
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setGeometry(0, 0, Picture1->width(), Picture1->height());
 
-    auto head = [this](const char* name, const QString& text, int x) {
-        auto* l = new HeadLabel(QLatin1String(name), this);
-        l->setText(text);
-        l->move(x / 15, 3360 / 15);
-        return l;
-    };
-    Label1 = head("Label1", QStringLiteral("NOM"), 240);
-    Label2 = head("Label2", QStringLiteral("POS"), 2160);
-    Label3 = head("Label3", QStringLiteral("GR"), 3240);
-    Label4 = head("Label4", QStringLiteral("POIDS"), 3840);
-    Label5 = head("Label5", QStringLiteral("PAYS"), 5640);
-    Label6 = head("Label6", QStringLiteral("RAPPORT"), 7080);
-
     List2 = new TabListBox(this);
     List2->setObjectName(QStringLiteral("List2"));
     List2->setGeometry(prepDraftTwips(240, 3720, 8295, 2700));
-    List2->setFont(listFont);
+    QFont classFont = List2->font();
+    classFont.setPointSizeF(9.75);
+    List2->setFont(classFont);
+
+    // Click areas over the titles of the background, each over its column's head.
+    HeadLabel** heads[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
+    for (int i = 0; i < 6; ++i)
+        *heads[i] = new HeadLabel(QStringLiteral("Label%1").arg(i + 1), this);
+    PlaceHeadLabels(List2, {Label1, Label2, Label3, Label4, Label5, Label6}, kPrepDraftStops, 22);
 
     connect(Label1, &HeadLabel::clicked, this, [this] { listBy(QStringLiteral("NoAuto")); });
     connect(Label2, &HeadLabel::clicked, this, [this] { listBy(QStringLiteral("Position")); });
@@ -84,6 +84,10 @@ frmPrepDraft::frmPrepDraft(QWidget* parent) : QWidget(parent)
     connect(Command1, &QPushButton::clicked, this, &frmPrepDraft::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmPrepDraft::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmPrepDraft::Command3_Click);
+    // Picture buttons: the lettering is in the face; the text stays for the keyboard.
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\EclaireurEnvoyer.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\EclaireurAnnuler.jpg")));
+    SetButtonPicture(Command3, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\EclaireurRapport.jpg")));
     Form_Load();
 }
 

@@ -7,6 +7,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/PictureBox.h"
+#include "platform/PictureButton.h"
 #include "shell/ShellServices.h"
 #include "team/StaffCommon.h"
 
@@ -23,6 +24,9 @@ frmQualify::frmQualify(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmQualify"));
     setWindowTitle(QStringLiteral("Offre qualificative"));
     setFixedSize(520, 260);
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("frmQualify { background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Qualification\\Fond.jpg"))));
     Image2 = new PictureBox(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(16, 16, 100, 130);
@@ -39,6 +43,9 @@ frmQualify::frmQualify(QWidget* parent) : QWidget(parent)
     Command3 = new QPushButton(QStringLiteral("VOIR LA CARTE"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Command3->setGeometry(352, 190, 150, 40);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Qualification\\BoutonOui.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\Qualification\\BoutonNon.jpg")));
+    SetButtonPicture(Command3, AppPath(QStringLiteral("\\Images\\Autres\\Qualification\\BoutonCarte.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmQualify::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmQualify::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmQualify::Command3_Click);

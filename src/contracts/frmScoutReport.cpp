@@ -1,6 +1,7 @@
 #include "contracts/frmScoutReport.h"
 
 #include "contracts/ScoutReport.h"
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -28,6 +29,10 @@ frmScoutReport::frmScoutReport(QWidget* parent) : QWidget(parent)
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     setAutoFillBackground(true);
+    // The titles of the prospect's lines and of his grades are in the background picture.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmScoutReport { background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\RapportEclaireur.jpg"))));
 
     QFont comic(QStringLiteral("Comic Sans MS"));
     comic.setPointSizeF(9.75);
@@ -37,6 +42,8 @@ frmScoutReport::frmScoutReport(QWidget* parent) : QWidget(parent)
         l->setObjectName(QLatin1String(name));
         l->setGeometry(at);
         l->setFont(comic);
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        l->setStyleSheet(QStringLiteral("color: rgb(255,255,255);"));
         return l;
     };
     Label1 = label("Label1", scoutReportTwips(360, 600, 1815, 375));
@@ -54,32 +61,6 @@ frmScoutReport::frmScoutReport(QWidget* parent) : QWidget(parent)
                           scoutReportTwips(5520, rows[i], 375, 255));
     }
 
-    // The titles the figures stand under or beside, each right-aligned up to its figure.
-    QFont titleFont(QStringLiteral("Comic Sans MS"));
-    titleFont.setPointSizeF(8.25);
-    titleFont.setBold(true);
-    auto title = [&](const QString& text, int left, const QLabel* figure) {
-        auto* l = new QLabel(text, this);
-        l->setFont(titleFont);
-        l->setGeometry(left, figure->y(), figure->x() - 6 - left, figure->height());
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
-    };
-    auto* lengthTitle = new QLabel(QStringLiteral("DURÉE DE L'ÉVALUATION:"), this);
-    lengthTitle->setFont(titleFont);
-    lengthTitle->setGeometry(Label1->x(), Label1->y() - 22, 200, 20);
-    title(QStringLiteral("NOM DU JOUEUR:"), 4, Label2);
-    title(QStringLiteral("POSITION:"), 4, Label3);
-    title(QStringLiteral("ÂGE:"), 4, Label4);
-    const QString leftTitles[] = {QStringLiteral("ENTREVUE PARLÉE"), QStringLiteral("ENTREVUE ÉCRITE"),
-                                  QStringLiteral("MOTIVATION"), QStringLiteral("MATURITÉ")};
-    const QString rightTitles[] = {QStringLiteral("TALENT BRUT"), QStringLiteral("GESTION DU STRESS"),
-                                   QStringLiteral("PERFORMANCE"), QStringLiteral("GLOBAL")};
-    for (int i = 0; i < 4; ++i) {
-        title(leftTitles[i], 12, *left[i]);
-        title(rightTitles[i], Label5->x() + Label5->width() + 10, *right[i]);
-    }
-
     Image2 = new PictureBox(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(scoutReportTwips(3480, 240, 855, 1200));
@@ -94,6 +75,8 @@ frmScoutReport::frmScoutReport(QWidget* parent) : QWidget(parent)
     Command1->setGeometry(scoutReportTwips(1560, 6600, 3495, 495));
     connect(Command1, &QPushButton::clicked, this, &frmScoutReport::Command1_Click);
     WatchDeactivation(this, [this] { Form_Deactivate(); });
+    // Picture buttons: the lettering is in the face; the text stays for the keyboard.
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\RapportQuitter.jpg")));
     Form_Load();
 }
 

@@ -2,6 +2,7 @@
 
 #include "cards/CardProtocol.h"
 #include "contracts/ProspectRights.h"
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -14,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -40,6 +42,8 @@ frmSignProspect::frmSignProspect(QWidget* parent) : QWidget(parent)
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->move(120 / 15, 120 / 15);
+    Picture1->setPixmap(QPixmap(AppPath(QStringLiteral("\\Images\\Autres\\Prospects.jpg"))));
+    Picture1->adjustSize();
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(signProspectTwips(5160, 120, 5775, 1740));
@@ -58,6 +62,10 @@ frmSignProspect::frmSignProspect(QWidget* parent) : QWidget(parent)
     connect(Command1, &QPushButton::clicked, this, &frmSignProspect::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmSignProspect::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmSignProspect::Command3_Click);
+    // Picture buttons: the lettering is in the face; the text stays for the keyboard.
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\ProspectOffrir.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\ProspectLiberer.jpg")));
+    SetButtonPicture(Command3, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\ProspectCarte.jpg")));
     Form_Load();
 }
 

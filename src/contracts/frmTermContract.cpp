@@ -2,6 +2,7 @@
 
 #include "cards/CardProtocol.h"
 
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -25,6 +26,10 @@ frmTermContract::frmTermContract(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmTermContract"));
     setWindowTitle(kTermContractCaption);
     setFixedSize(7335 / 15, 7200 / 15);
+    // The captions and the column titles are in the background picture.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmTermContract { background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\ContratsTerme.jpg"))));
 
     auto combo = [this](const char* name, int x) {
         auto* c = new QComboBox(this);
@@ -43,16 +48,11 @@ frmTermContract::frmTermContract(QWidget* parent) : QWidget(parent)
     listFont.setPointSizeF(9.75);
     List1->setFont(listFont);
 
-    auto head = [this](const char* name, const QString& text) {
-        auto* l = new HeadLabel(QLatin1String(name), this);
-        l->setText(text);
-        return l;
-    };
-    Label4 = head("Label4", QStringLiteral("Nom"));
-    Label5 = head("Label5", QStringLiteral("Pos"));
-    Label6 = head("Label6", QStringLiteral("Âge"));
-    Label7 = head("Label7", QStringLiteral("Équipe"));
-    Label8 = head("Label8", QStringLiteral("Salaire"));
+    Label4 = new HeadLabel(QStringLiteral("Label4"), this);
+    Label5 = new HeadLabel(QStringLiteral("Label5"), this);
+    Label6 = new HeadLabel(QStringLiteral("Label6"), this);
+    Label7 = new HeadLabel(QStringLiteral("Label7"), this);
+    Label8 = new HeadLabel(QStringLiteral("Label8"), this);
 
     Command1 = new QPushButton(QStringLiteral("VOIR LA CARTE"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -67,6 +67,8 @@ frmTermContract::frmTermContract(QWidget* parent) : QWidget(parent)
     connect(Label8, &HeadLabel::clicked, this, [this] { listBy(ExpiringOrder::Salaire); });
     connect(Command1, &QPushButton::clicked, this, &frmTermContract::Command1_Click);
 
+    // Picture buttons: the lettering is in the face; the text stays for the keyboard.
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\TermeCarte.jpg")));
     Form_Load();
 }
 

@@ -846,9 +846,9 @@ std::vector<DeskArtEntry> deskArtBuildTable()
         [] { return deskArtScene(160, 140, QStringLiteral("PLAFOND SALARIAL"), 6, deskArtSalaryCap); });
     // The trade desk, the draft's globe and the manager's trips.
     add(QStringLiteral("Images/Autres/ButtonTradeClear.jpg"),
-        [] { return DeskArtFrames{deskArtButton(QStringLiteral("RÉINITIALISER"), kDeskArtBlue, 169, 33)}; });
+        [] { return DeskArtFrames{deskArtButton(QStringLiteral("RÉINITIALISER"), kDeskArtBlue, 192, 33)}; });
     add(QStringLiteral("Images/Autres/ButtonTradeQuit.jpg"),
-        [] { return DeskArtFrames{deskArtButton(QStringLiteral("QUITTER"), kDeskArtInk, 169, 33)}; });
+        [] { return DeskArtFrames{deskArtButton(QStringLiteral("QUITTER"), kDeskArtInk, 192, 33)}; });
     add(QStringLiteral("Images/Animations/ArrowTrade.gif"), [] { return deskArtArrowTrade(); });
     add(QStringLiteral("Images/Animations/TradeOffer.gif"),
         [] { return deskArtScene(200, 150, QString::fromUtf8("OFFRE D'ÉCHANGE"), 4, deskArtExchange); });
@@ -930,17 +930,16 @@ bool DrawDeskPictures(const QString& folder, QString* error)
     return true;
 }
 
-int InstallDeskPictures(const QString& appFolder)
+int InstallShippedFiles(const QString& resourcePrefix, const QString& appFolder)
 {
     if (appFolder.isEmpty())
         return 0;
-    const QString prefix = QStringLiteral(":/art/");
     const QDir root(appFolder);
     int written = 0;
-    QDirIterator it(prefix, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(resourcePrefix, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
-        const QString target = root.filePath(source.mid(prefix.size()));
+        const QString target = root.filePath(source.mid(resourcePrefix.size()));
         if (QFileInfo::exists(target))
             continue;
         QDir().mkpath(QFileInfo(target).absolutePath());
@@ -952,3 +951,5 @@ int InstallDeskPictures(const QString& appFolder)
     }
     return written;
 }
+
+int InstallDeskPictures(const QString& appFolder) { return InstallShippedFiles(QStringLiteral(":/art/"), appFolder); }

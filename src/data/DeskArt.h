@@ -11,5 +11,8 @@
 QStringList DeskPicturePaths();
 // Draws every picture of the set under the folder (the tool); false with a message on failure.
 bool DrawDeskPictures(const QString& folder, QString* error);
+// Writes the files under a resource prefix (":/art/") that the program folder lacks, at the same
+// relative path, writable by their owner; returns how many were written.
+int InstallShippedFiles(const QString& resourcePrefix, const QString& appFolder);
 // Writes the set's pictures that the program folder lacks; returns how many were written.
 int InstallDeskPictures(const QString& appFolder);

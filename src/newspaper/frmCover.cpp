@@ -200,6 +200,7 @@ frmCover::frmCover(QWidget* parent) : QWidget(parent)
     Label9->setCursor(Qt::PointingHandCursor);
     Label10 = coverLabel(this, "Label10", {768, 328, 201, 25}, 12, true, center);
     Image5 = coverPicture(this, "Image5", {768, 360, 201, 113});
+    Image5->setFile(AppPath(QStringLiteral("\\Images\\Journal\\Loto.jpg")));
     for (QWidget* w : {static_cast<QWidget*>(Label9), static_cast<QWidget*>(Image4), static_cast<QWidget*>(Image2)})
         w->installEventFilter(this);
     Timer1 = new QTimer(this);

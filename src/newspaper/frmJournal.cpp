@@ -21,6 +21,8 @@
 namespace {
 
 const QString kJournalAdvertiser = QStringLiteral("https://www.example.com/duv/publicite.html");
+// The free place of an article's picture: left of its headline and byline, above its article.
+const QSize kJournalPictureZone(84, 116);
 
 QLabel* journalLabel(QWidget* parent, const char* name, QRect geometry, Qt::Alignment align, double points, bool bold,
                      bool italic = false)
@@ -143,9 +145,16 @@ void frmJournal::showPicture(int column, const QString& stored)
         box->setFile(AppPath(JournalLeaguePicture()));
         natural = false;
     }
-    if (natural && !box->pixmap().isNull()) {
+    const QSize own = box->pixmap().size();
+    if (natural && !own.isEmpty() && own.width() <= kJournalPictureZone.width()
+        && own.height() <= kJournalPictureZone.height()) {
         box->setScaledContents(false);
-        box->setGeometry(QRect(at, box->pixmap().size()));
+        box->setGeometry(QRect(at, own));
+    } else if (natural && !own.isEmpty()) {
+        // A logo larger than the picture's place would cover the headline and the article:
+        // it is shrunk into the picture's box, keeping its proportions.
+        box->setScaledContents(true);
+        box->setGeometry(QRect(at, own.scaled(73, 104, Qt::KeepAspectRatio)));
     } else {
         box->setScaledContents(true);
         box->setGeometry(QRect(at, QSize(73, 104)));

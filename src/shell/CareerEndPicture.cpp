@@ -2,6 +2,7 @@
 
 #include "data/DeskUtilities.h"
 #include "platform/PictureBox.h"
+#include "platform/PictureButton.h"
 #include "shell/CareerEndScreen.h"
 #include "shell/ShellServices.h"
 
@@ -21,6 +22,7 @@ CareerEndPicture::CareerEndPicture(const QString& name, const QString& caption, 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(380, 316, 88, 32);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonFinCarriere.jpg")));
     connect(Command1, &QPushButton::clicked, this, &CareerEndPicture::Command1_Click);
     HideCloseBox(this);
     Form_Load();

@@ -2,6 +2,7 @@
 #include "shell/MainWindowProcs.h"
 
 #include "data/DeskArt.h"
+#include "data/DeskSound.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -330,6 +331,7 @@ void MDIForm1::MDIForm_Load()
     Run.AppFolder = ResolveAppFolder();
     InstallHelpPage(Run.AppFolder);
     InstallDeskPictures(Run.AppFolder);
+    InstallDeskSounds(Run.AppFolder);
     Run.ConnectSuffix = QStringLiteral(";Pwd=") + LeagueKey(Run.AppFolder);
     Run.DatabasePath = AppPath(QStringLiteral("Database\\Vespra.mdb"));
     Run.SeasonOver = false;

@@ -1,6 +1,7 @@
 #include "shell/frm8Ball.h"
 
 #include "data/DeskUtilities.h"
+#include "platform/PictureButton.h"
 #include "platform/Random.h"
 #include "shell/TurnPopUps.h"
 
@@ -21,9 +22,11 @@ frm8Ball::frm8Ball(QWidget* parent) : QWidget(parent)
     Command1->setObjectName("Command1");
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
+    Command1->setFixedSize(140, 32);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonSachems.jpg")));
     auto* box = new QVBoxLayout(this);
     box->addWidget(RichTextBox1);
-    box->addWidget(Command1);
+    box->addWidget(Command1, 0, Qt::AlignHCenter);
     box->addWidget(Label1);
     connect(Command1, &QPushButton::clicked, this, &frm8Ball::Command1_Click);
 }

@@ -9,7 +9,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QVBoxLayout>
+#include <QPainter>
 
 const QString frmAPropos::SiteAddress = QStringLiteral("https://orvalis.example.org/");
 const QString frmAPropos::ForumAddress = QStringLiteral("https://orvalis.example.org/forum/");
@@ -27,11 +27,13 @@ frmAPropos::frmAPropos(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmAPropos"));
     setWindowTitle(QStringLiteral("À propos"));
-    setFixedSize(420, 240);
+    setFixedSize(500, 240);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0x13, 0x31, 0x5c));
     setPalette(pal);
+    // Painted, not set by a style sheet: the links change colour through their palettes.
+    m_background.load(AppPath(QStringLiteral("\\Images\\Autres\\FondAPropos.jpg")));
     setMouseTracking(true);
 
     QFont font(QStringLiteral("Arial"), 12);
@@ -40,18 +42,18 @@ frmAPropos::frmAPropos(QWidget* parent) : QWidget(parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2 = new QLabel(QStringLiteral("Cliquez ici pour visiter notre forum de discusion"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addStretch();
+    // Under the desk's name in the background picture.
+    int y = 130;
     for (QLabel* label : {Label1, Label2}) {
         label->setFont(font);
         label->setAlignment(Qt::AlignCenter);
+        label->setGeometry(10, y, 480, 30);
         label->setMouseTracking(true);
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
         paint(label, false);
-        layout->addWidget(label);
+        y += 44;
     }
-    layout->addStretch();
     Form_Load();
 }
 
@@ -59,6 +61,13 @@ void frmAPropos::Form_Load()
 {
     Run.MusicPath = AppPath(QStringLiteral("Musique\\About.mp3"));
     PlayMusic();
+}
+
+void frmAPropos::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!m_background.isNull())
+        QPainter(this).drawPixmap(0, 0, m_background);
 }
 
 void frmAPropos::Form_QueryUnload() { StopMusic(); }

@@ -5,6 +5,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureButton.h"
 #include "shell/IdentityFile.h"
 #include "shell/MDIForm1.h"
 #include "shell/ShellServices.h"
@@ -14,11 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLinearGradient>
 #include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -154,39 +152,22 @@ frmDepart::frmDepart(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Customi
     setObjectName(QStringLiteral("frmDepart"));
     setWindowTitle(QStringLiteral("Rinkovar Quillmere"));
     setFixedSize(480, 320);
-    // Where the original showed its picture: a plain night-blue gradient.
-    QLinearGradient night(0, 0, 0, height());
-    night.setColorAt(0, QColor(0x0b, 0x25, 0x45));
-    night.setColorAt(1, QColor(0x13, 0x31, 0x5c));
-    QPalette pal = palette();
-    pal.setBrush(QPalette::Window, night);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
-
-    auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(QStringLiteral("Orvalis"), this);
-    title->setObjectName(QStringLiteral("Picture1"));
-    QFont big = title->font();
-    big.setPointSize(28);
-    big.setBold(true);
-    title->setFont(big);
-    title->setAlignment(Qt::AlignCenter);
-    layout->addStretch();
-    layout->addWidget(title);
-    layout->addStretch();
-
     Command5 = new QPushButton(QStringLiteral("Charger une partie..."), this);
     Command5->setObjectName(QStringLiteral("Command5"));
+    Command5->setGeometry(90, 200, 300, 40);
     Command7 = new QPushButton(QStringLiteral("Quitter"), this);
     Command7->setObjectName(QStringLiteral("Command7"));
-    for (QPushButton* b : {Command5, Command7}) {
-        b->setMinimumHeight(36);
-        layout->addWidget(b);
-    }
+    Command7->setGeometry(90, 252, 300, 40);
     connect(Command5, &QPushButton::clicked, this, &frmDepart::Command5_Click);
     connect(Command7, &QPushButton::clicked, this, &frmDepart::Command7_Click);
     Form_Load();
+    // The pictures are found in the program folder, known once the screen has loaded.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmDepart { background-color: rgb(11,37,69); background-image: url(\"%1\"); "
+                                 "background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\FondDepart.jpg"))));
+    SetButtonPicture(Command5, AppPath(QStringLiteral("\\Images\\Autres\\BoutonCharger.jpg")));
+    SetButtonPicture(Command7, AppPath(QStringLiteral("\\Images\\Autres\\BoutonQuitter.jpg")));
 }
 
 void frmDepart::Form_Load()

@@ -2,6 +2,7 @@
 
 #include "data/DeskUtilities.h"
 #include "platform/PictureBox.h"
+#include "platform/PictureButton.h"
 #include "shell/ShellServices.h"
 
 #include <QLabel>
@@ -19,10 +20,12 @@ frmEvent1::frmEvent1(QWidget* parent) : QWidget(parent)
     Label1->setWordWrap(true);
     Command1 = new QPushButton("OK", this);
     Command1->setObjectName("Command1");
+    Command1->setFixedSize(120, 32);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonEvenementOK.jpg")));
     auto* box = new QVBoxLayout(this);
     box->addWidget(Image1);
     box->addWidget(Label1);
-    box->addWidget(Command1);
+    box->addWidget(Command1, 0, Qt::AlignHCenter);
     connect(Command1, &QPushButton::clicked, this, &frmEvent1::Command1_Click);
 }
 

@@ -3,6 +3,7 @@
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/PictureBox.h"
+#include "platform/PictureButton.h"
 #include "shell/ShellServices.h"
 #include "shell/TurnPopUps.h"
 #include "shell/TurnScreens.h"
@@ -26,11 +27,13 @@ frmEvent2::frmEvent2(QWidget* parent) : QWidget(parent)
     List1->setSortingEnabled(true);
     Command1 = new QPushButton("OK", this);
     Command1->setObjectName("Command1");
+    Command1->setFixedSize(120, 32);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonEvenementOK.jpg")));
     auto* box = new QVBoxLayout(this);
     box->addWidget(Image1);
     box->addWidget(Label1);
     box->addWidget(List1);
-    box->addWidget(Command1);
+    box->addWidget(Command1, 0, Qt::AlignHCenter);
     connect(Command1, &QPushButton::clicked, this, &frmEvent2::Command1_Click);
 }
 

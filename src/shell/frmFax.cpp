@@ -5,6 +5,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/AnimatedPicture.h"
+#include "platform/PictureButton.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellServices.h"
 #include "shell/TurnPopUps.h"
@@ -27,11 +28,15 @@ frmFax::frmFax(QWidget* parent) : QWidget(parent)
     Command2->setObjectName("Command2");
     Command1 = new QPushButton("Fermer", this);
     Command1->setObjectName("Command1");
+    Command2->setFixedSize(140, 32);
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\BoutonFaxFiche.jpg")));
+    Command1->setFixedSize(140, 32);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonFaxFermer.jpg")));
     auto* box = new QVBoxLayout(this);
     box->addWidget(WebBrowser1);
     box->addWidget(List1);
-    box->addWidget(Command2);
-    box->addWidget(Command1);
+    box->addWidget(Command2, 0, Qt::AlignHCenter);
+    box->addWidget(Command1, 0, Qt::AlignHCenter);
     connect(Command1, &QPushButton::clicked, this, &frmFax::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmFax::Command2_Click);
     Form_Load();

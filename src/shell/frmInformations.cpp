@@ -4,14 +4,15 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureButton.h"
 #include "shell/ManagerProfile.h"
 #include "shell/TurnScreens.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 
 namespace {
 template <typename T>
@@ -22,6 +23,8 @@ T* named(QWidget* parent, const char* name)
     return w;
 }
 }  // namespace
+
+QRect InformationsFieldRect(int row) { return QRect(200, 58 + 38 * row, 264, 26); }
 
 frmInformations::frmInformations(QWidget* parent) : QWidget(parent)
 {
@@ -37,18 +40,19 @@ frmInformations::frmInformations(QWidget* parent) : QWidget(parent)
     Combo4 = named<QComboBox>(this, "Combo4");
     Combo5 = named<QComboBox>(this, "Combo5");
     Command1 = named<QPushButton>(this, "Command1");
-    Command1->setText("OK");
+    Command1->setText("Valider");
 
-    auto* form = new QFormLayout(this);
-    form->addRow("Prénom", Text1);
-    form->addRow("Nom", Text2);
-    form->addRow("Surnom", Text3);
-    form->addRow("Équipe favorite", Combo1);
-    form->addRow("Âge", Combo2);
-    form->addRow("Emploi", Combo3);
-    form->addRow("État civil", Combo4);
-    form->addRow("Enfants", Combo5);
-    form->addRow(Command1);
+    // The captions of the fields are drawn in the background picture, left of each field.
+    setFixedSize(480, 420);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmInformations { background-color: rgb(246,244,238); background-image: url(\"%1\"); "
+                                 "background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\FondInformations.jpg"))));
+    const std::array<QWidget*, 8> fields{Text1, Text2, Text3, Combo1, Combo2, Combo3, Combo4, Combo5};
+    for (int i = 0; i < 8; ++i)
+        fields[size_t(i)]->setGeometry(InformationsFieldRect(i));
+    Command1->setGeometry(200, 370, 150, 36);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonValider.jpg")));
 
     // An apostrophe typed in a name shows and is kept as a backquote.
     for (QLineEdit* t : {Text1, Text2, Text3}) {

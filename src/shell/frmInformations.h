@@ -1,9 +1,14 @@
 #pragma once
+#include <QRect>
 #include <QWidget>
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+
+// Where the profile's field of a row (0 first name … 7 children) stands; its caption is drawn
+// left of it in the background picture.
+QRect InformationsFieldRect(int row);
 
 // The new manager's profile: names, favourite club, age, former job, marital status and
 // children; its validation writes the profile and the four attributes into tblSettings.

@@ -1,5 +1,6 @@
 #include "shell/frmOptions.h"
 
+#include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Cp1252.h"
@@ -7,8 +8,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QGridLayout>
-#include <QLabel>
 #include <QSlider>
 
 namespace {
@@ -35,20 +34,21 @@ frmOptions::frmOptions(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Options de jeu"));
     setFixedSize(360, 160);
 
-    auto* grid = new QGridLayout(this);
+    // The background picture carries the words of both controls, left of each.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmOptions { background-color: rgb(246,244,238); background-image: url(\"%1\"); "
+                                 "background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\FondOptions.jpg"))));
     Check1 = new QCheckBox(this);
     Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setGeometry(210, 52, 24, 24);
     Slider1 = new QSlider(Qt::Horizontal, this);
     Slider1->setObjectName(QStringLiteral("Slider1"));
+    Slider1->setGeometry(210, 94, 134, 30);
     Slider1->setRange(0, 10);
     Slider1->setTickPosition(QSlider::TicksBelow);
     Slider1->setTickInterval(1);
     Slider1->setPageStep(1);
-    // These two captions stand where the screen's picture carries its labels.
-    grid->addWidget(new QLabel(QStringLiteral("Silence"), this), 0, 0);
-    grid->addWidget(Check1, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Rotation des gardiens"), this), 1, 0);
-    grid->addWidget(Slider1, 1, 1);
 
     // Checking the box from the stored value counts as a click, as a user's click does.
     connect(Check1, &QCheckBox::toggled, this, &frmOptions::Check1_Click);

@@ -14,10 +14,15 @@ frmPolice::frmPolice(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmPolice"));
     setWindowTitle(QStringLiteral("Manque de subtilité..."));
-    setFixedSize(400, 300);
+    setFixedSize(440, 360);
+    // The picture frames the animation and carries the screen's words under it.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmPolice { background-color: rgb(24,36,64); background-image: url(\"%1\"); "
+                                 "background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\FondPolice.jpg"))));
     Picture1 = new QFrame(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(0, 0, 400, 300);
+    Picture1->setGeometry(20, 20, 400, 260);
     // The view is larger than its frame and shifted up, so that only part of the animation shows.
     WebBrowser1 = new AnimatedPicture(Picture1);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));

@@ -4,10 +4,10 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/DbError.h"
+#include "platform/PictureButton.h"
 #include "shell/ManagerProfile.h"
 #include "shell/TurnScreens.h"
 
-#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -38,21 +38,39 @@ frmQuiz::frmQuiz(QWidget* parent) : QWidget(parent)
     Image3 = frmQuizNamed<QPushButton>(this, "Image3");
     Image4 = frmQuizNamed<QPushButton>(this, "Image4");
     Image5 = frmQuizNamed<QPushButton>(this, "Image5");
-    Image5->setText("OK");
+    Image5->setText("Valider");
     Label2->setWordWrap(true);
     m_checks = {Image1, Image2, Image3, Image4};
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(Label1, 0, 0, 1, 2);
-    grid->addWidget(Label2, 1, 0, 1, 2);
+    // The title is the background picture's; the number, the question and the options are labels
+    // on its paper, each option right of its check mark.
+    setFixedSize(520, 360);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmQuiz { background-color: rgb(246,244,238); background-image: url(\"%1\"); "
+                                 "background-repeat: no-repeat; } frmQuiz QLabel { color: rgb(24,36,64); }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\FondQuiz.jpg"))));
+    QFont bold = font();
+    bold.setBold(true);
+    bold.setPointSize(11);
+    Label1->setFont(bold);
+    Label1->setGeometry(16, 44, 488, 24);
+    QFont question = font();
+    question.setPointSize(11);
+    Label2->setFont(question);
+    Label2->setGeometry(16, 70, 488, 66);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const std::array<QLabel*, 4> options = {Label3, Label4, Label5, Label6};
     for (int i = 0; i < 4; ++i) {
+        const int y = 152 + 38 * i;
         m_checks[i]->setFlat(true);
-        grid->addWidget(m_checks[i], 2 + i, 0);
-        grid->addWidget(options[i], 2 + i, 1);
+        m_checks[i]->setIconSize(QSize(32, 32));
+        m_checks[i]->setGeometry(16, y, 36, 36);
+        options[i]->setGeometry(60, y, 444, 36);
+        options[i]->setWordWrap(true);
         connect(m_checks[i], &QPushButton::clicked, this, [this, i] { SelectOption(i + 1); });
     }
-    grid->addWidget(Image5, 6, 1);
+    Image5->setGeometry(370, 312, 134, 36);
+    SetButtonPicture(Image5, AppPath(QStringLiteral("\\Images\\Autres\\BoutonQuizValider.jpg")));
     connect(Image5, &QPushButton::clicked, this, &frmQuiz::Image5_Click);
     Form_Load();
 }

@@ -1,7 +1,9 @@
 #include "team/frmBlesse.h"
 
+#include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureButton.h"
 #include "team/Injuries.h"
 
 #include <QPushButton>
@@ -12,6 +14,9 @@ frmBlesse::frmBlesse(QWidget* parent)
 {
     Command1->setText(QStringLiteral("Accélérer la guérison"));
     Command2->setText(QStringLiteral("Carte du joueur"));
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonAccelerer.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\BoutonAccelererOff.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\BoutonCarteJoueur.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmBlesse::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmBlesse::Command2_Click);
     Form_Load();

@@ -1,8 +1,10 @@
 #include "team/frmChangePosition.h"
 
+#include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureButton.h"
 #include "shell/ShellServices.h"
 #include "team/PositionChange.h"
 #include "team/StaffCommon.h"
@@ -43,6 +45,9 @@ frmChangePosition::frmChangePosition(QWidget* parent) : QWidget(parent)
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(208, 148, 180, 38);
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonConvertir.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\BoutonConvertirOff.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\BoutonAnnuler.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmChangePosition::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmChangePosition::Command2_Click);
     WatchDeactivation(this, [this] { Form_Deactivate(); });

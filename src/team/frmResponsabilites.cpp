@@ -3,6 +3,7 @@
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureButton.h"
 #include "platform/Random.h"
 #include "team/Responsibilities.h"
 
@@ -35,6 +36,8 @@ frmResponsabilites::frmResponsabilites(QWidget* parent) : QWidget(parent)
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setToolTip(QStringLiteral("Vote dans le vestiaire"));
     Command2->setGeometry(440, 80, 70, 26);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonModifier.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\BoutonVote.jpg")));
     for (int i = 0; i < 3; ++i) {
         leaders()[size_t(i)]->setEnabled(false);
         connect(leaders()[size_t(i)], &QComboBox::currentIndexChanged, this, [this, i] { ComboLeader_Click(i); });

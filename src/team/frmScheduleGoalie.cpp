@@ -5,6 +5,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureButton.h"
 #include "shell/CareerEndScreen.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellServices.h"
@@ -29,7 +30,6 @@ const QColor kUnselected(Qt::white);
 
 // Left edges of the statistics columns, in twips: Nom, Matchs, Min, V, D, DP, DF, MBA, PCT, BL, Tirs.
 constexpr std::array<int, 11> kColumnLefts{2400, 4200, 5040, 5760, 6120, 6480, 6960, 7440, 8160, 8760, 9240};
-const char* const kColumnHeads[] = {"Nom", "Matchs", "Min", "V", "D", "DP", "DF", "MBA", "PCT", "BL", "Tirs"};
 constexpr int kRow1Top = 570;
 constexpr int kRow2Top = 960;
 constexpr int kSlotLeft = 120;
@@ -62,6 +62,9 @@ frmScheduleGoalie::frmScheduleGoalie(QWidget* parent) : QWidget(parent)
     QPalette bg = palette();
     bg.setColor(QPalette::Window, QColor(16, 24, 48));
     setPalette(bg);
+    // The background picture carries the column heads, the swap marks and the slots' title. It is
+    // painted rather than set by a style sheet, which would override the rows' colours.
+    m_background.load(AppPath(QStringLiteral("\\Images\\Autres\\FondGardiens.jpg")));
 
     Picture9 = new QLabel(this);
     Picture9->setObjectName(QStringLiteral("Picture9"));
@@ -119,6 +122,7 @@ frmScheduleGoalie::frmScheduleGoalie(QWidget* parent) : QWidget(parent)
     Command1 = new QPushButton(QStringLiteral("Fiche du gardien"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(frmScheduleGoalieTw(2280), frmScheduleGoalieTw(1440), frmScheduleGoalieTw(7200), frmScheduleGoalieTw(600));
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonFicheGardien.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmScheduleGoalie::Command1_Click);
 
     QFont slotFont = font();
@@ -127,7 +131,7 @@ frmScheduleGoalie::frmScheduleGoalie(QWidget* parent) : QWidget(parent)
         const int left = kSlotLeft + kSlotStep * (k - 1);
         auto* b = new QLabel(kGoalieEmptySlot, this);
         b->setObjectName(QStringLiteral("LabelB%1").arg(k));
-        b->setGeometry(frmScheduleGoalieTw(left), frmScheduleGoalieTw(2520), frmScheduleGoalieTw(1335), frmScheduleGoalieTw(240));
+        b->setGeometry(frmScheduleGoalieTw(left), frmScheduleGoalieTw(2520), frmScheduleGoalieTw(1200), frmScheduleGoalieTw(240));
         b->setFont(slotFont);
         b->setAlignment(Qt::AlignCenter);
         b->setStyleSheet(QStringLiteral("QLabel { color: white; background: black; border: 1px solid white; }"));
@@ -155,7 +159,7 @@ frmScheduleGoalie::frmScheduleGoalie(QWidget* parent) : QWidget(parent)
 
         auto* home = new QLabel(this);
         home->setObjectName(QStringLiteral("Label%1").arg(k));
-        home->setGeometry(frmScheduleGoalieTw(left), frmScheduleGoalieTw(5400), frmScheduleGoalieTw(1335), frmScheduleGoalieTw(255));
+        home->setGeometry(frmScheduleGoalieTw(left), frmScheduleGoalieTw(5400), frmScheduleGoalieTw(1200), frmScheduleGoalieTw(255));
         setTextColour(home, kUnselected);
         Label[k - 1] = home;
 
@@ -457,20 +461,8 @@ void frmScheduleGoalie::keyPressEvent(QKeyEvent* event)
 void frmScheduleGoalie::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    // The column heads and the marks of the swap, which the background picture carried.
-    QPainter painter(this);
-    painter.setPen(QColor(200, 200, 200));
-    QFont f = font();
-    f.setBold(true);
-    painter.setFont(f);
-    for (int c = 0; c < 11; ++c) {
-        const int width = c == 0 ? 1800 : (c + 1 < 11 ? kColumnLefts[c + 1] - kColumnLefts[c] : 800);
-        painter.drawText(QRect(frmScheduleGoalieTw(kColumnLefts[c]), frmScheduleGoalieTw(240), frmScheduleGoalieTw(width), frmScheduleGoalieTw(300)),
-                         c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter,
-                         QString::fromLatin1(kColumnHeads[c]));
-    }
-    painter.drawText(Label43->geometry(), Qt::AlignCenter, QStringLiteral("▲"));
-    painter.drawText(Label44->geometry(), Qt::AlignCenter, QStringLiteral("▼"));
+    if (!m_background.isNull())
+        QPainter(this).drawPixmap(0, 0, m_background);
 }
 
 void frmScheduleGoalie::Form_QueryUnload()

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -82,4 +83,5 @@ private:
     void showGoaliePicture(int k, const QString& goalie);
     void showCoachChoice(int k);
     bool m_unloaded = false;
+    QPixmap m_background;  // carries the column heads and the swap marks
 };

@@ -6,6 +6,7 @@
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
+#include "platform/PictureButton.h"
 #include "shell/CareerEndScreen.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellServices.h"
@@ -31,6 +32,11 @@ frmScheduleGoalieCamp::frmScheduleGoalieCamp(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmScheduleGoalieCamp"));
     setWindowTitle(QStringLiteral("Scheduler les gardiens (Camp)"));
     setFixedSize(frmScheduleGoalieCampTw(11500), frmScheduleGoalieCampTw(6200));
+    // The background picture names each game above its logo and the role of each list above it.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmScheduleGoalieCamp { background-color: rgb(246,244,238); background-image: url(\"%1\"); "
+                                 "background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\FondGardiensCamp.jpg"))));
 
     QFont listFont(QStringLiteral("MS Sans Serif"));
     listFont.setPointSizeF(9.75);
@@ -58,6 +64,7 @@ frmScheduleGoalieCamp::frmScheduleGoalieCamp(QWidget* parent) : QWidget(parent)
             auto* b = new QPushButton(QStringLiteral("Fiche"), this);
             b->setObjectName(QStringLiteral("Command%1").arg(index));
             b->setGeometry(frmScheduleGoalieCampTw(left), frmScheduleGoalieCampTw(second ? 4200 : 2520), frmScheduleGoalieCampTw(kColumnWidth), frmScheduleGoalieCampTw(450));
+            SetButtonPicture(b, AppPath(QStringLiteral("\\Images\\Autres\\BoutonCampFiche.jpg")));
             connect(b, &QPushButton::clicked, this, [this, index] { Command_Click(index); });
             buttons[index - 1] = b;
         }

@@ -1,7 +1,9 @@
 #include "team/frmSuspensions.h"
 
+#include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureButton.h"
 #include "team/Injuries.h"
 
 #include <QPushButton>
@@ -12,6 +14,9 @@ frmSuspensions::frmSuspensions(QWidget* parent)
 {
     Command1->setText(QStringLiteral("Carte du joueur"));
     Command2->setText(QStringLiteral("Aller en appel"));
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonCarteJoueur.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\BoutonAppel.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\BoutonAppelOff.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmSuspensions::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmSuspensions::Command2_Click);
     Form_Load();

@@ -62,6 +62,11 @@ frmTrios::frmTrios(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmTrios"));
     setWindowTitle(QStringLiteral("Faire les trios"));
     setFixedSize(1000, 720);
+    // The paper of the desk's pictures, so that the row numbers sit on their own ground.
+    setAutoFillBackground(true);
+    QPalette paper = palette();
+    paper.setColor(QPalette::Window, QColor(246, 244, 238));
+    setPalette(paper);
     buildControls();
     HideCloseBox(this);
     Form_Load();

@@ -4,6 +4,7 @@
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureButton.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellServices.h"
 #include "team/RosterSupport.h"
@@ -26,6 +27,11 @@ frmCoinDG::frmCoinDG(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmCoinDG"));
     setWindowTitle(frmCoinDGCaption);
     setFixedSize(7800 / 15, 9600 / 15);
+    // The background heads the waiver list, the market and the managers' messages.
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("frmCoinDG { background-color: rgb(20,40,80); background-image: url(\"%1\"); "
+                                 "background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\CoinDG\\Fond.jpg"))));
 
     auto list = [this](const char* name, int y, int h) {
         auto* l = new QListWidget(this);
@@ -51,6 +57,11 @@ frmCoinDG::frmCoinDG(QWidget* parent) : QWidget(parent)
     Combo1->setGeometry(frmCoinDGTwips(240, 8400, 4200, 315));
     Command4 = button("Command4", QStringLiteral("ETABLIR VOTRE MESSAGE"), frmCoinDGTwips(4560, 8400, 3000, 375));
 
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\CoinDG\\BoutonCarte.jpg")));
+    SetButtonPicture(Command5, AppPath(QStringLiteral("\\Images\\Autres\\CoinDG\\BoutonPriorite.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\CoinDG\\BoutonReclamer.jpg")));
+    SetButtonPicture(Command3, AppPath(QStringLiteral("\\Images\\Autres\\CoinDG\\BoutonCarteMarche.jpg")));
+    SetButtonPicture(Command4, AppPath(QStringLiteral("\\Images\\Autres\\CoinDG\\BoutonMessage.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmCoinDG::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmCoinDG::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmCoinDG::Command3_Click);

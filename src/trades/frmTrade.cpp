@@ -8,6 +8,7 @@
 #include "data/RunState.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureButton.h"
 #include "platform/TabListBox.h"
 #include "shell/ShellServices.h"
 #include "team/RosterSupport.h"
@@ -21,7 +22,6 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QStyle>
-#include <QIcon>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -52,7 +52,10 @@ frmTrade::frmTrade(QWidget* parent) : QWidget(parent)
     setWindowTitle(frmTradeCaption);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     setFixedSize(11040 / 15, 8280 / 15);
-    setStyleSheet(QStringLiteral("frmTrade { background-color: rgb(20,40,80); }"));
+    // The background frames both sides and carries the bars the offer's places stand on.
+    setStyleSheet(QStringLiteral("frmTrade { background-color: rgb(20,40,80); background-image: url(\"%1\"); "
+                                 "background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Trade\\Fond.jpg"))));
     setAttribute(Qt::WA_StyledBackground, true);
 
     auto combo = [this](const char* name, const QRect& r) {
@@ -100,6 +103,9 @@ frmTrade::frmTrade(QWidget* parent) : QWidget(parent)
     Command4 = button("Command4", QStringLiteral("VOIR LA CARTE"), frmTradeTwips(5760, 3360, 4920, 375));
     Command1 = button("Command1", QStringLiteral("OFFRIR"), frmTradeTwips(4080, 6840, 2880, 495));
     Command2 = button("Command2", QStringLiteral("REINITIALISER"), frmTradeTwips(4080, 7440, 2880, 495));
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Trade\\BoutonOffrir.jpg")));
+    SetButtonPicture(Command3, AppPath(QStringLiteral("\\Images\\Autres\\Trade\\BoutonCarte.jpg")));
+    SetButtonPicture(Command4, AppPath(QStringLiteral("\\Images\\Autres\\Trade\\BoutonCarte.jpg")));
 
     // Offered places top to bottom: Label14, Label13, Label15, Label16; requested: Label17 … Label20.
     const int offeredNumbers[] = {14, 13, 15, 16};
@@ -111,7 +117,7 @@ frmTrade::frmTrade(QWidget* parent) : QWidget(parent)
             auto* place = new OfferPlaceLabel(QStringLiteral("Label%1").arg(number), this);
             place->setGeometry(frmTradeTwips(side == 0 ? 240 : 5760, 3960 + 600 * i, 4920, 450));
             place->setAlignment(Qt::AlignCenter);
-            place->setStyleSheet(QStringLiteral("color: white; font-weight: bold; background-color: rgb(40,70,120);"));
+            place->setStyleSheet(QStringLiteral("color: white; font-weight: bold; background: transparent;"));
             *(side == 0 ? offered[i] : requested[i]) = place;
             m_placeLabels[side].push_back(place);
             connect(place, &OfferPlaceLabel::doubleClicked, this, [this, side, i] { PlaceDblClick(side, i); });
@@ -180,8 +186,9 @@ void frmTrade::InitForm()
     if (Run.TradeMode == QLatin1String("FindPlayer")) {
         selectClub(Run.TargetTeam);
         m_places[1][0] = Run.PlayerName;
-        Command2->setIcon(QIcon());
+        const QString picture = AppPath(QStringLiteral("\\Images\\Autres\\Trade\\BoutonReinitialiser.jpg"));
         Command2->setProperty("Picture", QString());
+        SetButtonPicture(Command2, picture);
     } else if (Run.TradeMode == QLatin1String("Normal")) {
         {
             const QSignalBlocker block(Combo1);
@@ -190,13 +197,13 @@ void frmTrade::InitForm()
         Combo1_Click();
         const QString picture = AppPath(QStringLiteral("\\Images\\Autres\\ButtonTradeClear.jpg"));
         Command2->setProperty("Picture", picture);
-        Command2->setIcon(QIcon(picture));
+        SetButtonPicture(Command2, picture);
     } else {
         selectClub(Run.TargetTeam);
         Combo1->setVisible(false);
         const QString picture = AppPath(QStringLiteral("\\Images\\Autres\\ButtonTradeQuit.jpg"));
         Command2->setProperty("Picture", picture);
-        Command2->setIcon(QIcon(picture));
+        SetButtonPicture(Command2, picture);
         for (size_t k = 0; k < 8; ++k)
             if (Run.OfferPlayerNames[k] != QLatin1String("None"))
                 m_places[k / 4][k % 4] = Run.OfferPlayerNames[k];

@@ -6,6 +6,7 @@
 #include "platform/AnimatedPicture.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
+#include "platform/PictureButton.h"
 #include "shell/ShellServices.h"
 #include "team/RosterSupport.h"
 #include "trades/OfferPlaceLabel.h"
@@ -100,6 +101,13 @@ frmTradeDeadline::frmTradeDeadline(QWidget* parent) : QWidget(parent)
     Command1 = button("Command1", QStringLiteral("PRÉCÉDENT"), 120, 6960);
     Command2 = button("Command2", QStringLiteral("QUITTER"), 3480, 6960);
     Command3 = button("Command3", QStringLiteral("SUIVANT"), 6840, 6960);
+    // Picture buttons; the paging buttons have a face of their own while disabled.
+    SetButtonPicture(Command4, AppPath(QStringLiteral("\\Images\\Autres\\TradeDeadline\\BoutonCarte.jpg")));
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\TradeDeadline\\BoutonPrecedent.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\TradeDeadline\\BoutonPrecedentOff.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\TradeDeadline\\BoutonQuitter.jpg")));
+    SetButtonPicture(Command3, AppPath(QStringLiteral("\\Images\\Autres\\TradeDeadline\\BoutonSuivant.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\TradeDeadline\\BoutonSuivantOff.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmTradeDeadline::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmTradeDeadline::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmTradeDeadline::Command3_Click);

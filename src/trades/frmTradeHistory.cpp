@@ -6,6 +6,7 @@
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
+#include "platform/PictureButton.h"
 #include "platform/TabListBox.h"
 #include "team/RosterSupport.h"
 
@@ -81,6 +82,7 @@ frmTradeHistory::frmTradeHistory(QWidget* parent) : QWidget(parent)
         panel.card = new QPushButton(QStringLiteral("VOIR LA CARTE"), this);
         panel.card->setObjectName(QStringLiteral("Command%1").arg(n.command));
         panel.card->setGeometry(frmTradeHistoryTwips(textX, top + 1200, 3135, 375));
+        SetButtonPicture(panel.card, AppPath(QStringLiteral("\\Images\\Autres\\TradeHistory\\BoutonCarte.jpg")));
         connect(panel.card, &QPushButton::clicked, this, [this, p] { CardClick(p); });
     }
 

@@ -6,6 +6,7 @@
 #include "platform/AnimatedPicture.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
+#include "platform/PictureButton.h"
 #include "shell/ShellServices.h"
 #include "team/RosterSupport.h"
 #include "team/StaffCommon.h"
@@ -21,6 +22,15 @@ const QString frmTradeOfferCaption = QStringLiteral("Vous venez de recevoir une 
 const QString frmTradeOfferWhite = QStringLiteral("color: rgb(255,255,255); font-weight: bold;");
 const QString frmTradeOfferGreen = QStringLiteral("color: rgb(0,255,0); font-weight: bold;");
 QRect frmTradeOfferTwips(int x, int y, int w, int h) { return QRect(x / 15, y / 15, w / 15, h / 15); }
+
+// The generic manager a club is given, always the same one for a club.
+QString frmTradeOfferManagerFallback(const QString& team)
+{
+    int sum = 0;
+    for (const QChar c : team)
+        sum += c.unicode();
+    return QStringLiteral("\\Images\\CustomGM\\DG%1.jpg").arg(sum % 5 + 1);
+}
 }  // namespace
 
 frmTradeOffer::frmTradeOffer(QWidget* parent) : QWidget(parent)
@@ -30,7 +40,10 @@ frmTradeOffer::frmTradeOffer(QWidget* parent) : QWidget(parent)
     setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
     setFixedSize(9000 / 15, 7200 / 15);
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("frmTradeOffer { background-color: rgb(20,40,80); }"));
+    // The background puts the pitch in a bubble and frames what is offered and what is asked.
+    setStyleSheet(QStringLiteral("frmTradeOffer { background-color: rgb(20,40,80); background-image: url(\"%1\"); "
+                                 "background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\TradeOffer\\Fond.jpg"))));
 
     Label1 = new QLabel(QStringLiteral("J'y ai réfléchi longuement et je vous fais parvenir cette offre de transaction. "
                                        "Je crois que cela pourrait être bénéfique pour les deux parties."),
@@ -70,6 +83,10 @@ frmTradeOffer::frmTradeOffer(QWidget* parent) : QWidget(parent)
     Command2 = button("Command2", QStringLiteral("ACCEPTER"), 2280);
     Command3 = button("Command3", QStringLiteral("CONTRE-OFFRE"), 4440);
     Command4 = button("Command4", QStringLiteral("REFUSER"), 6600);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\TradeOffer\\BoutonCarte.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\TradeOffer\\BoutonAccepter.jpg")));
+    SetButtonPicture(Command3, AppPath(QStringLiteral("\\Images\\Autres\\TradeOffer\\BoutonContreOffre.jpg")));
+    SetButtonPicture(Command4, AppPath(QStringLiteral("\\Images\\Autres\\TradeOffer\\BoutonRefuser.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmTradeOffer::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmTradeOffer::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmTradeOffer::Command3_Click);
@@ -96,7 +113,9 @@ void frmTradeOffer::SetOffer(const IncomingOffer& offer)
     }
     if (!offer.pitch.isEmpty())
         Label1->setText(offer.pitch);
-    Image1->setFile(AppPath(QStringLiteral("\\Images\\GM\\") + offer.team + QStringLiteral(".jpg")));
+    // A club without its manager's own picture shows one of the desk's generic managers.
+    if (!Image1->setFile(AppPath(QStringLiteral("\\Images\\GM\\") + offer.team + QStringLiteral(".jpg"))))
+        Image1->setFile(AppPath(frmTradeOfferManagerFallback(offer.team)));
     Image2->setFile(AppPath(QStringLiteral("\\Images\\Logos\\") + offer.team + QStringLiteral(".gif")));
 }
 

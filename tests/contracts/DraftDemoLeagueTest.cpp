@@ -8,6 +8,7 @@
 #include "contracts/frmProcRep.h"
 #include "contracts/frmScoutReport.h"
 #include "contracts/frmSignProspect.h"
+#include "data/DeskArt.h"
 #include "data/DemoLeague.h"
 #include <QComboBox>
 #include "data/LeagueQuery.h"
@@ -17,6 +18,8 @@
 #include "shell/ShellServices.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -145,96 +148,90 @@ TEST_F(DraftOnDemoLeague, TheNextDraftsGradeTitlesStandOverTheirColumns)
     }
 }
 
+// Light lettering (the background's white or gold titles) in a box of a screen's rendering: the
+// x of each pixel column that holds some.
+std::vector<int> draftDemoLitColumns(const QImage& shot, const QRect& box)
+{
+    std::vector<int> lit;
+    const QRect b = box.intersected(shot.rect());
+    for (int x = b.left(); x <= b.right(); ++x)
+        for (int y = b.top(); y <= b.bottom(); ++y)
+            if (qGray(shot.pixel(x, y)) > 150 && qRed(shot.pixel(x, y)) > 170) {
+                lit.push_back(x);
+                break;
+            }
+    return lit;
+}
+
+QImage draftDemoShot(QWidget* screen)
+{
+    screen->show();
+    QApplication::processEvents();
+    return screen->grab().toImage();
+}
+
+// Each column of the list's first row has its title in the band right above the list, over the
+// column's text, and the titles of two neighbouring columns are apart.
+void draftDemoExpectTitlesOverColumns(QWidget* screen, TabListBox* list, size_t count, int band)
+{
+    ASSERT_GT(list->count(), 0);
+    const QImage shot = draftDemoShot(screen);
+    const std::vector<TabColumn> columns = list->columnRects(0);
+    ASSERT_EQ(columns.size(), count);
+    int previousEnd = -1;
+    for (size_t i = 0; i < count; ++i) {
+        const QRect column(list->viewport()->mapTo(screen, columns[i].rect.topLeft()), columns[i].rect.size());
+        const auto lit = draftDemoLitColumns(shot, QRect(column.left() - 4, list->y() - band, column.width() + 8, band - 1));
+        ASSERT_FALSE(lit.empty()) << i;
+        EXPECT_GT(lit.front(), previousEnd + 3) << i;
+        // The title itself: its lettering from where it starts to its first wide gap.
+        const auto all = draftDemoLitColumns(shot, QRect(lit.front(), list->y() - band, 200, band - 1));
+        int end = all.front();
+        for (size_t k = 1; k < all.size() && all[k] - all[k - 1] < 8; ++k)
+            end = all[k];
+        previousEnd = end;
+    }
+}
+
 TEST_F(DraftOnDemoLeague, TheScoutReportTitlesEveryFigureItShows)
 {
+    InstallDeskPictures(folder.path());
     OpenLeagueQuery(QStringLiteral("SELECT * FROM tblProspects ORDER BY NoAuto"));
     frmScoutReport report;
-    auto titleOf = [&](const QString& text) -> QLabel* {
-        for (QLabel* l : report.findChildren<QLabel*>())
-            if (l->text() == text)
-                return l;
-        return nullptr;
-    };
-    // Each title stands on its figure's row, to its left, without running into it.
-    const std::pair<const char*, QLabel*> rows[] = {
-        {"NOM DU JOUEUR:", report.Label2},     {"POSITION:", report.Label3},
-        {"ÂGE:", report.Label4},               {"ENTREVUE PARLÉE", report.Label5},
-        {"ENTREVUE ÉCRITE", report.Label6},    {"MOTIVATION", report.Label7},
-        {"MATURITÉ", report.Label8},           {"TALENT BRUT", report.Label9},
-        {"GESTION DU STRESS", report.Label10}, {"PERFORMANCE", report.Label11},
-        {"GLOBAL", report.Label12}};
-    for (const auto& [text, figure] : rows) {
-        QLabel* title = titleOf(QString::fromUtf8(text));
-        ASSERT_NE(title, nullptr) << text;
-        EXPECT_FALSE(figure->text().isEmpty()) << text;
-        EXPECT_LE(title->x() + title->sizeHint().width(), figure->x()) << text;
-        EXPECT_GE(title->x(), 0) << text;
-        EXPECT_LT(std::abs(title->geometry().center().y() - figure->geometry().center().y()), figure->height()) << text;
+    const QImage shot = draftDemoShot(&report);
+    // No title is a label any more: the background carries them.
+    for (QLabel* l : report.findChildren<QLabel*>())
+        EXPECT_FALSE(l->text().endsWith(QLatin1Char(':'))) << l->text().toStdString();
+    // Each title stands on its figure's row, to its left, ending just before it.
+    QLabel* rows[] = {report.Label2, report.Label3, report.Label4, report.Label5, report.Label6, report.Label7,
+                      report.Label8, report.Label9, report.Label10, report.Label11, report.Label12};
+    for (QLabel* figure : rows) {
+        EXPECT_FALSE(figure->text().isEmpty()) << figure->objectName().toStdString();
+        // The right column's titles stay clear of the left column's grades.
+        const int from = figure->x() > report.Label6->x() + report.Label6->width() ? report.Label6->x() + report.Label6->width() + 2 : 0;
+        const auto lit = draftDemoLitColumns(shot, QRect(from, figure->y() + 2, figure->x() - from, 14));
+        ASSERT_FALSE(lit.empty()) << figure->objectName().toStdString();
+        EXPECT_GE(lit.back(), figure->x() - 14) << figure->objectName().toStdString();
+        EXPECT_LT(lit.back(), figure->x()) << figure->objectName().toStdString();
     }
     // The length of the analysis sits under its title.
-    QLabel* length = titleOf(QString::fromUtf8("DURÉE DE L'ÉVALUATION:"));
-    ASSERT_NE(length, nullptr);
-    EXPECT_LE(length->y() + length->sizeHint().height(), report.Label1->y() + 4);
-    // The right column's titles stay clear of the left column's grades.
-    EXPECT_GT(titleOf(QString::fromUtf8("GESTION DU STRESS"))->x(), report.Label6->x() + report.Label6->width());
+    EXPECT_FALSE(draftDemoLitColumns(shot, QRect(report.Label1->x(), report.Label1->y() - 20, 150, 18)).empty());
 }
 
 TEST_F(DraftOnDemoLeague, ThePickProfilesTitlesStandOverTheirColumns)
 {
+    InstallDeskPictures(folder.path());
     frmPickProfile picks;
-    ASSERT_GT(picks.List1->count(), 0);
-    const std::vector<TabColumn> columns = picks.List1->columnRects(0);
-    ASSERT_EQ(columns.size(), 6u);
-    const char* texts[] = {"RONDE", "DE", "POS.\nESTIMÉE", "POS. ESTIMÉE\n(GLOBAL)", "DANS LA MIRE", "RAPPORT"};
-    QLabel* previous = nullptr;
-    for (size_t i = 0; i < 6; ++i) {
-        QLabel* title = nullptr;
-        for (QLabel* l : picks.findChildren<QLabel*>())
-            if (l->text() == QString::fromUtf8(texts[i]))
-                title = l;
-        ASSERT_NE(title, nullptr) << texts[i];
-        const QRect column(picks.List1->viewport()->mapTo(&picks, columns[i].rect.topLeft()), columns[i].rect.size());
-        // The title covers its column's text and stands above the list.
-        EXPECT_LE(title->x(), column.right()) << texts[i];
-        EXPECT_GE(title->geometry().right(), column.left()) << texts[i];
-        EXPECT_LE(title->geometry().bottom(), picks.List1->y()) << texts[i];
-        // The whole title is drawn within its place.
-        const QRect drawn = title->fontMetrics().boundingRect(QRect(0, 0, 1000, 100), Qt::AlignLeft, title->text());
-        EXPECT_LE(drawn.width(), title->width()) << texts[i];
-        if (previous) {
-            EXPECT_LT(previous->geometry().right() + 6, title->x()) << texts[i];
-        }
-        previous = title;
-    }
+    draftDemoExpectTitlesOverColumns(&picks, picks.List1, 6, 28);
 }
 
 TEST_F(DraftOnDemoLeague, TheDraftHistorysTitlesStandOverTheirColumns)
 {
+    InstallDeskPictures(folder.path());
     frmHistRepechage history;
     for (int k = 0; history.List1->count() == 0 && k < history.Combo2->count(); ++k)
         history.Combo2->setCurrentIndex(k);
-    ASSERT_GT(history.List1->count(), 0);
-    const std::vector<TabColumn> columns = history.List1->columnRects(0);
-    ASSERT_EQ(columns.size(), 8u);
-    const char* texts[] = {"NOM", "ANNÉE REP.", "RONDE", "RANG\nRONDE", "RANG\nOFFICIEL", "JOUE\nMAINTENANT",
-                           "CAR\nPTS/V", "SAISON\nPTS/V"};
-    QLabel* previous = nullptr;
-    for (size_t i = 0; i < 8; ++i) {
-        QLabel* title = nullptr;
-        for (QLabel* l : history.findChildren<QLabel*>())
-            if (l->text() == QString::fromUtf8(texts[i]))
-                title = l;
-        ASSERT_NE(title, nullptr) << texts[i];
-        const QRect column(history.List1->viewport()->mapTo(&history, columns[i].rect.topLeft()), columns[i].rect.size());
-        EXPECT_LE(title->x(), column.right()) << texts[i];
-        EXPECT_GE(title->geometry().right(), column.left()) << texts[i];
-        EXPECT_LE(title->geometry().bottom(), history.List1->y()) << texts[i];
-        EXPECT_GE(title->y(), history.Combo2->geometry().bottom() - history.Combo2->height() / 2) << texts[i];
-        if (previous) {
-            EXPECT_LT(previous->geometry().right() + 6, title->x()) << texts[i];
-        }
-        previous = title;
-    }
+    draftDemoExpectTitlesOverColumns(&history, history.List1, 8, 28);
 }
 
 TEST_F(DraftOnDemoLeague, TheFreeAgentMarketsHeadersStandOverTheirColumns)

@@ -1,6 +1,7 @@
 // The desk's own picture set: every logo and bar the code names is in the shipped set, and the
 // set fills the program folder's gaps without ever replacing a picture that is there.
 #include "data/DeskArt.h"
+#include "newspaper/frmCover.h"
 #include "data/LeagueSchema.h"
 #include "data/DemoLeague.h"
 #include "data/LeagueQuery.h"
@@ -58,17 +59,29 @@ QStringList deskArtTestNumbered(const char* pattern, int from, int to)
 
 // Named by the code and not drawn yet.
 const QStringList kDeskArtTestStillToDraw{
-    "Images/Autres/Mort.jpg", "Images/Autres/Fired.jpg",
-    "Images/Autres/TradeHistory/Choice.jpg", "Images/Autres/TradeHistory/TradeHistory0.jpg",
-    "Images/Journal/Affiche1.jpg", "Images/Journal/Affiche2.jpg", "Images/Journal/Affiche3.jpg",
-    "Images/Journal/Affiche4.jpg", "Images/Journal/Affiche5.jpg", "Images/Journal/Affiche6.jpg",
-    "Images/Journal/Couverture.jpg", "Images/Journal/Journal.jpg", "Images/Journal/Precedent.gif",
-    "Images/Journal/Suivant.gif"};
+    "Images/Autres/Mort.jpg", "Images/Autres/Fired.jpg"};
 
 const std::vector<DeskArtTestTemplate>& deskArtTestTemplates()
 {
     static const std::vector<DeskArtTestTemplate> templates = {
         {"\"Number%1.gif\"", deskArtTestNumbered("Images/Animations/Number%1.gif", 1, 4)},
+        {"\\\\Images\\\\Journal\\\\Banner\")", deskArtTestNumbered("Images/Journal/Banner%1.jpg", 1, 119)},
+        {"TradeDeadline\\\\TradeDeadline%1.jpg", deskArtTestNumbered("Images/Autres/TradeDeadline/TradeDeadline%1.jpg", 0, 4)},
+        {"\"TradeHistory%1%2.jpg\"", [] {
+             QStringList pictures;
+             for (int l = 1; l <= 4; ++l)
+                 for (int r = 1; r <= 4; ++r)
+                     pictures << QStringLiteral("Images/Autres/TradeHistory/TradeHistory%1%2.jpg").arg(l).arg(r);
+             return pictures;
+         }()},
+        {"FASignings\\\\FASignStart%1.jpg", deskArtTestNumbered("Images/Autres/FASignings/FASignStart%1.jpg", 1, 3)},
+        {"\\\\Images\\\\Events\\\\%1.jpg", deskArtTestNumbered("Images/Events/%1.jpg", 1, 60)},
+        {"\\\\Images\\\\Journal\\\\Zodiac\")", [] {
+             QStringList signs;
+             for (int sign = 1; sign <= 12; ++sign)
+                 signs << CoverZodiacPicture(sign).mid(1).replace(QLatin1Char('\\'), QLatin1Char('/'));
+             return signs;
+         }()},
     };
     return templates;
 }

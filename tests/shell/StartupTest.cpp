@@ -343,7 +343,9 @@ TEST_F(StartupTest, FromTheLoadStepToTheDeskWithItsMenus)
     EXPECT_TRUE(desk.findChild<QAction*>("mnuTrade")->isVisible());
 
     // Start screen music, then the splash's, each stopped as its screen goes; the turn start
-    // stops the music once more before it opens the newspaper, and the paper once more as it opens.
+    // stops the music once more before it opens the newspaper, whose cover plays its effect; the
+    // paper stops the music once more as it opens and plays its own (a president who lost faith in
+    // his manager: the bad news piece), and the cover's effect stops as the cover goes.
     using E = RecordingAudio::Event;
     const auto file = [&](const char* name) { return league.path(QStringLiteral("Musique/%1.mp3").arg(name)); };
     const std::vector<E> expected{{RecordingAudio::Verb::Play, AudioChannel::Music, file("Depart")},
@@ -352,7 +354,10 @@ TEST_F(StartupTest, FromTheLoadStepToTheDeskWithItsMenus)
                                   {RecordingAudio::Verb::Stop, AudioChannel::Music, file("Load")},
                                   {RecordingAudio::Verb::Stop, AudioChannel::Music, file("Load")},
                                   {RecordingAudio::Verb::Stop, AudioChannel::Music, file("Load")},
-                                  {RecordingAudio::Verb::Stop, AudioChannel::Music, file("Load")}};
+                                  {RecordingAudio::Verb::Play, AudioChannel::Effect, file("Cover")},
+                                  {RecordingAudio::Verb::Stop, AudioChannel::Music, file("Load")},
+                                  {RecordingAudio::Verb::Play, AudioChannel::Music, file("BadEvent")},
+                                  {RecordingAudio::Verb::Stop, AudioChannel::Effect, file("Cover")}};
     EXPECT_EQ(run.audio.events(), expected);
 
     QCoreApplication::processEvents();

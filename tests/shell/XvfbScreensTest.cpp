@@ -1,0 +1,138 @@
+// Screens of the demo league as an X server shows them: the test runs itself again under Xvfb on
+// the xcb platform, opens each screen over its installed pictures and takes it from the screen.
+#include "cards/CardActions.h"
+#include "cards/CardProtocol.h"
+#include "data/DeskArt.h"
+#include "data/DemoLeague.h"
+#include "data/LeagueQuery.h"
+#include "data/RunState.h"
+#include "shell/ScreenRegistry.h"
+#include "shell/ShellServices.h"
+#include "support/RecordingAudio.h"
+#include "support/ScriptedDialogs.h"
+#include "TestLeague.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWidget>
+
+namespace {
+
+// The screens a manager looks at most, and the file each one is kept in.
+const std::pair<const char*, const char*> kXvfbScreensShown[] = {
+    {"frmFinances", "finances"},     {"frmCarteJoueur", "player-card"},    {"frmTrios", "lines"},
+    {"frmMineurs", "minors"},        {"frmQuiz", "quiz"},                   {"frmScheduleGoalie", "goalie-schedule"},
+    {"frmContrats", "contracts"},
+};
+
+void xvfbScreensSettle(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Whether a picture holds more than a plain fill: at least a few hundred colours.
+int xvfbScreensColours(const QImage& image)
+{
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            seen.insert(image.pixel(x, y));
+    return static_cast<int>(seen.size());
+}
+
+}  // namespace
+
+// Runs only inside the Xvfb run below.
+TEST(XvfbScreens, DemoLeagueScreensTakenFromTheScreen)
+{
+    const QString out = qEnvironmentVariable("ORVALIS_XVFB_SHOTS");
+    if (out.isEmpty())
+        GTEST_SKIP() << "run by XvfbScreens.SevenScreensUnderXvfb";
+    TestLeague league;
+    ScriptedDialogs dialogs;
+    RecordingAudio audio;
+    DemoLeagueOptions o;
+    o.folder = league.folder();
+    o.key = QStringLiteral("cle-demo-xvfb");
+    o.force = true;
+    QString error;
+    ASSERT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
+    auto db = LeagueDb::Open(DemoLeagueFilePath(o), o.key);
+    ASSERT_TRUE(db);
+    ::Run.DatabasePath = DemoLeagueFilePath(o);
+    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + o.key;
+    AdoptLeagueConnection(db);
+    ::Run.MainDatabase = db;
+    ::Run.UserTeam = QStringLiteral("Montreal");
+    InstallDeskPictures(league.folder());
+    RegisterAllScreens();
+
+    for (const auto& [name, file] : kXvfbScreensShown) {
+        const QString screenName = QLatin1String(name);
+        if (screenName == QLatin1String("frmCarteJoueur")) {
+            Recordset rs = LeagueConnection()->Query(
+                QStringLiteral("SELECT Nom FROM tblJoueurs WHERE Equipe = ? ORDER BY Overall DESC"), {::Run.UserTeam});
+            ASSERT_GT(rs.RecordCount(), 0);
+            ::Run.PlayerName = rs["Nom"].toString();
+            OpenCardRow(CardKind::Skater, ::Run.PlayerName);
+        }
+        QPointer<QWidget> w = CreateScreen(screenName);
+        ASSERT_TRUE(w) << name;
+        w->move(0, 0);
+        w->show();
+        w->raise();
+        w->activateWindow();
+        xvfbScreensSettle(700);
+        ASSERT_TRUE(w) << name << " closed itself";
+        const QRect frame = w->frameGeometry();
+        const QPixmap shot = w->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+        EXPECT_TRUE(shot.save(QDir(out).filePath(QLatin1String(file) + QStringLiteral(".png")))) << name;
+        w->close();
+        xvfbScreensSettle(50);
+        delete w.data();
+        ::Run.WaitFlag = false;
+    }
+    ResetShellServices();
+}
+
+TEST(XvfbScreens, SevenScreensUnderXvfb)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (xvfb.isEmpty() || !qEnvironmentVariable("ORVALIS_XVFB_SHOTS").isEmpty())
+        GTEST_SKIP() << "needs xvfb-run";
+    const QString out = QStringLiteral(ORVALIS_BINARY_DIR "/xvfb-shots");
+    QDir(out).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(out));
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ORVALIS_XVFB_SHOTS"), out);
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    // -platform wins over the offscreen platform the test main sets.
+    run.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"),
+                     QCoreApplication::applicationFilePath(), QStringLiteral("-platform"), QStringLiteral("xcb"),
+                     QStringLiteral("--gtest_filter=XvfbScreens.DemoLeagueScreensTakenFromTheScreen")});
+    ASSERT_TRUE(run.waitForFinished(240000));
+    const QString log = QString::fromUtf8(run.readAll());
+    ASSERT_EQ(run.exitCode(), 0) << log.toStdString();
+    for (const auto& [name, file] : kXvfbScreensShown) {
+        const QImage shot(QDir(out).filePath(QLatin1String(file) + QStringLiteral(".png")));
+        ASSERT_FALSE(shot.isNull()) << name;
+        EXPECT_GT(shot.width(), 200) << name;
+        EXPECT_GT(xvfbScreensColours(shot), 40) << name << " shows more than a plain fill";
+    }
+}
