@@ -63,8 +63,8 @@ frmAbilities::frmAbilities(QWidget* parent) : QWidget(parent)
     Command2 = new QPushButton(QStringLiteral("CONTINUER >>"), this);
     Command2->setObjectName("Command2");
     Command2->setGeometry(6360 / 15, 9510 / 15, 4215 / 15, 495 / 15);
-    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonVoirCarte.jpg")));
-    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\BoutonContinuer.jpg")));
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereVoirCarte.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereContinuer.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmAbilities::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmAbilities::Command2_Click);
     Form_Load();

@@ -80,8 +80,8 @@ frmAllStarSelect::frmAllStarSelect(QWidget* parent) : QWidget(parent)
     Command2 = new QPushButton(QStringLiteral("CONTINUER >>"), this);
     Command2->setObjectName("Command2");
     Command2->setGeometry(4800 / 15, 9000 / 15, 4095 / 15, 495 / 15);
-    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonVoirCarte.jpg")));
-    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\BoutonContinuer.jpg")));
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereVoirCarte.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereContinuer.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmAllStarSelect::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmAllStarSelect::Command2_Click);
     Form_Load();

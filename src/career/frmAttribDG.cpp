@@ -106,11 +106,21 @@ frmAttribDG::frmAttribDG(QWidget* parent) : QWidget(parent)
     Command9 = attribButton(this, "Command9", "FELICITER UN JOUEUR DANS LE JOURNAL", 2640);
     Command8 = attribButton(this, "Command8", "BLAMER UN COACH DANS LE JOURNAL", 3720);
     Command10 = attribButton(this, "Command10", "FELICITER UN COACH DANS LE JOURNAL", 4440);
-    SetButtonPicture(Command6, AppPath(QStringLiteral("\\Images\\Autres\\BoutonVestiaire.jpg")), AppPath(QStringLiteral("\\Images\\Autres\\BoutonVestiaireOff.jpg")));
-    SetButtonPicture(Command7, AppPath(QStringLiteral("\\Images\\Autres\\BoutonBlamerJoueur.jpg")), AppPath(QStringLiteral("\\Images\\Autres\\BoutonBlamerJoueurOff.jpg")));
-    SetButtonPicture(Command9, AppPath(QStringLiteral("\\Images\\Autres\\BoutonFeliciterJoueur.jpg")), AppPath(QStringLiteral("\\Images\\Autres\\BoutonFeliciterJoueurOff.jpg")));
-    SetButtonPicture(Command8, AppPath(QStringLiteral("\\Images\\Autres\\BoutonBlamerCoach.jpg")), AppPath(QStringLiteral("\\Images\\Autres\\BoutonBlamerCoachOff.jpg")));
-    SetButtonPicture(Command10, AppPath(QStringLiteral("\\Images\\Autres\\BoutonFeliciterCoach.jpg")), AppPath(QStringLiteral("\\Images\\Autres\\BoutonFeliciterCoachOff.jpg")));
+    SetButtonPicture(Command6,
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereVestiaire.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereVestiaireOff.jpg")));
+    SetButtonPicture(Command7,
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereBlamerJoueur.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereBlamerJoueurOff.jpg")));
+    SetButtonPicture(Command9,
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereFeliciterJoueur.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereFeliciterJoueurOff.jpg")));
+    SetButtonPicture(Command8,
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereBlamerCoach.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereBlamerCoachOff.jpg")));
+    SetButtonPicture(Command10,
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereFeliciterCoach.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereFeliciterCoachOff.jpg")));
     Combo4 = new QComboBox(this);
     Combo4->setObjectName("Combo4");
     Combo4->setGeometry(5760 / 15, 2160 / 15, 2775 / 15, 315 / 15);

@@ -69,7 +69,7 @@ frmConfPresse::frmConfPresse(QWidget* parent) : QWidget(parent)
     Command1 = new QPushButton(QStringLiteral("CONTINUER >>"), this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(6240 / 15, 4080 / 15, 3735 / 15, 495 / 15);
-    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonContinuer.jpg")));
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereContinuer.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmConfPresse::Command1_Click);
     Form_Load();
 }

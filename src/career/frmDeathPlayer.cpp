@@ -34,7 +34,7 @@ frmDeathPlayer::frmDeathPlayer(QWidget* parent) : QWidget(parent)
     Command1 = new QPushButton(QStringLiteral("CONTINUER >>"), this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(320, 230, 250, 33);
-    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonContinuer.jpg")));
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereContinuer.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmDeathPlayer::Command1_Click);
     Form_Load();
 }

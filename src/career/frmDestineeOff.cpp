@@ -44,8 +44,8 @@ frmDestineeOff::frmDestineeOff(QWidget* parent) : QWidget(parent)
     Command2 = new QPushButton(QStringLiteral("REFUSER"), this);
     Command2->setObjectName("Command2");
     Command2->setGeometry(85, 290, 250, 33);
-    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonAccepter.jpg")));
-    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\BoutonRefuser.jpg")));
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereAccepter.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereRefuser.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmDestineeOff::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmDestineeOff::Command2_Click);
     Form_Load();

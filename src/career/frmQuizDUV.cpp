@@ -60,11 +60,11 @@ frmQuizDUV::frmQuizDUV(QWidget* parent) : QWidget(parent)
     Command1 = new QPushButton(QStringLiteral("SOUMETTRE"), this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(7800 / 15, 8040 / 15, 3735 / 15, 495 / 15);
-    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonSoumettre.jpg")));
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereSoumettre.jpg")));
     Command2 = new QPushButton(QStringLiteral("QUESTION SUIVANTE >>"), this);
     Command2->setObjectName("Command2");
     Command2->setGeometry(7440 / 15, 120 / 15, 3735 / 15, 495 / 15);
-    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\BoutonQuestionSuivante.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereQuestionSuivante.jpg")));
     Command2->hide();
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");

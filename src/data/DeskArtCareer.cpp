@@ -626,30 +626,30 @@ void DeskArtAddCareerPictures(const DeskArtAdd& add)
     };
     const QColor used(130, 130, 130);
     const Face faces[] = {
-        {"BoutonContinuer", "CONTINUER >>", kDeskArtBlue, 250, 33},
-        {"BoutonVoirCarte", "VOIR LA CARTE", kDeskArtGreen, 276, 33},
-        {"BoutonSoumettre", "SOUMETTRE", kDeskArtGreen, 249, 33},
-        {"BoutonQuestionSuivante", "QUESTION SUIVANTE >>", kDeskArtBlue, 249, 33},
-        {"BoutonAccepter", "ACCEPTER L'OFFRE", kDeskArtGreen, 250, 33},
-        {"BoutonRefuser", "REFUSER", kDeskArtRed, 250, 33},
-        {"BoutonVoteCarte", "VOIR LA CARTE", kDeskArtGreen, 180, 36},
-        {"BoutonVoteContinuer", "CONTINUER >>", kDeskArtBlue, 180, 36},
-        {"BoutonContinuerPetit", "CONTINUER >>", kDeskArtBlue, 130, 31},
-        {"BoutonQuitter", "QUITTER", kDeskArtRed, 120, 30},
-        {"BoutonVestiaire", "DESCENDRE DANS LE VESTIAIRE", kDeskArtBlue, 185, 33},
-        {"BoutonBlamerJoueur", "BLAMER UN JOUEUR DANS LE JOURNAL", kDeskArtRed, 185, 33},
-        {"BoutonFeliciterJoueur", "FELICITER UN JOUEUR DANS LE JOURNAL", kDeskArtGreen, 185, 33},
-        {"BoutonBlamerCoach", "BLAMER UN COACH DANS LE JOURNAL", kDeskArtRed, 185, 33},
-        {"BoutonFeliciterCoach", "FELICITER UN COACH DANS LE JOURNAL", kDeskArtGreen, 185, 33},
-        {"BoutonVestiaireOff", "DESCENDRE DANS LE VESTIAIRE", used, 185, 33},
-        {"BoutonBlamerJoueurOff", "BLAMER UN JOUEUR DANS LE JOURNAL", used, 185, 33},
-        {"BoutonFeliciterJoueurOff", "FELICITER UN JOUEUR DANS LE JOURNAL", used, 185, 33},
-        {"BoutonBlamerCoachOff", "BLAMER UN COACH DANS LE JOURNAL", used, 185, 33},
-        {"BoutonFeliciterCoachOff", "FELICITER UN COACH DANS LE JOURNAL", used, 185, 33},
+        {"Continuer", "CONTINUER >>", kDeskArtBlue, 250, 33},
+        {"VoirCarte", "VOIR LA CARTE", kDeskArtGreen, 276, 33},
+        {"Soumettre", "SOUMETTRE", kDeskArtGreen, 249, 33},
+        {"QuestionSuivante", "QUESTION SUIVANTE >>", kDeskArtBlue, 249, 33},
+        {"Accepter", "ACCEPTER L'OFFRE", kDeskArtGreen, 250, 33},
+        {"Refuser", "REFUSER", kDeskArtRed, 250, 33},
+        {"VoteCarte", "VOIR LA CARTE", kDeskArtGreen, 180, 36},
+        {"VoteContinuer", "CONTINUER >>", kDeskArtBlue, 180, 36},
+        {"ContinuerPetit", "CONTINUER >>", kDeskArtBlue, 130, 31},
+        {"Quitter", "QUITTER", kDeskArtRed, 120, 30},
+        {"Vestiaire", "DESCENDRE DANS LE VESTIAIRE", kDeskArtBlue, 185, 33},
+        {"BlamerJoueur", "BLAMER UN JOUEUR DANS LE JOURNAL", kDeskArtRed, 185, 33},
+        {"FeliciterJoueur", "FELICITER UN JOUEUR DANS LE JOURNAL", kDeskArtGreen, 185, 33},
+        {"BlamerCoach", "BLAMER UN COACH DANS LE JOURNAL", kDeskArtRed, 185, 33},
+        {"FeliciterCoach", "FELICITER UN COACH DANS LE JOURNAL", kDeskArtGreen, 185, 33},
+        {"VestiaireOff", "DESCENDRE DANS LE VESTIAIRE", used, 185, 33},
+        {"BlamerJoueurOff", "BLAMER UN JOUEUR DANS LE JOURNAL", used, 185, 33},
+        {"FeliciterJoueurOff", "FELICITER UN JOUEUR DANS LE JOURNAL", used, 185, 33},
+        {"BlamerCoachOff", "BLAMER UN COACH DANS LE JOURNAL", used, 185, 33},
+        {"FeliciterCoachOff", "FELICITER UN COACH DANS LE JOURNAL", used, 185, 33},
     };
     for (const Face& f : faces) {
         const Face face = f;
-        add(QStringLiteral("Images/Autres/%1.jpg").arg(QLatin1String(face.file)), [face] {
+        add(QStringLiteral("Images/Autres/Boutons/Carriere%1.jpg").arg(QLatin1String(face.file)), [face] {
             return DeskArtFrames{deskArtButton(QString::fromUtf8(face.words), face.plate, face.w, face.h)};
         });
     }

@@ -73,7 +73,7 @@ frmCeremonie::frmCeremonie(QWidget* parent) : QWidget(parent)
     Command1 = new QPushButton(QStringLiteral("CONTINUER >>"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(TwipsToPixels(1680), TwipsToPixels(9360), 130, 30);
-    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonContinuerPetit.jpg")));
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereContinuerPetit.jpg")));
     Command1->setDefault(true);
     Command1->hide();
 

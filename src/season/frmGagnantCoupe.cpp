@@ -61,7 +61,7 @@ frmGagnantCoupe::frmGagnantCoupe(QWidget* parent) : QWidget(parent)
     Command1 = new QPushButton(QStringLiteral("QUITTER"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(TwipsToPixels(5520), TwipsToPixels(9240), 120, 30);
-    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonQuitter.jpg")));
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereQuitter.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmGagnantCoupe::Command1_Click);
     HideCloseBox(this);
     Form_Load();

@@ -30,7 +30,7 @@ frmRetirement::frmRetirement(QWidget* parent) : QWidget(parent)
     Command1 = new QPushButton(QStringLiteral("CONTINUER >>"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(215, 350, 130, 32);
-    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonContinuerPetit.jpg")));
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereContinuerPetit.jpg")));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &frmRetirement::Command1_Click);
     // Only the continue button closes it.

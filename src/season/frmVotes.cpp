@@ -56,8 +56,8 @@ frmVotes::frmVotes(QWidget* parent) : QWidget(parent)
     Command1 = new QPushButton(QStringLiteral("CONTINUER >>"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(width() / 2 + 20, height() - 60, 180, 36);
-    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\BoutonVoteCarte.jpg")));
-    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonVoteContinuer.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereVoteCarte.jpg")));
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereVoteContinuer.jpg")));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &frmVotes::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmVotes::Command2_Click);
