@@ -16,7 +16,9 @@
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
 #include "season/Bracket.h"
+#include "season/frmCeremonie.h"
 #include "season/frmGagnantCoupe.h"
+#include "season/frmVotes.h"
 #include "season/frmPlayOffs.h"
 #include "shell/ShellServices.h"
 #include "support/RecordingAudio.h"
@@ -26,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -316,6 +319,35 @@ TEST_F(DeskArtCareerScreens, DeathAnnouncementIsWhiteBesideItsScene)
     EXPECT_TRUE(QFileInfo(screen->Image1->file()).isFile()) << screen->Image1->file().toStdString();
     screen->close();
     delete screen;
+}
+
+// The ballot's white questions and the ceremony's white nominees stand on plain parts of their
+// pictures; the ballot's cup sits between the choice list and the buttons.
+TEST_F(DeskArtCareerScreens, BallotAndCeremonyLeaveTheirWhiteWordsOnPlainGround)
+{
+    auto* ballot = new frmVotes;
+    ballot->show();
+    QApplication::processEvents();
+    const int cupTop = ballot->Combo1->geometry().bottom() + 8;
+    checkBackground(ballot, "ballot", QStringLiteral("Images/Autres/Votes.jpg"),
+                    {QRect(ballot->width() / 2 - 30, cupTop + 10, 60, ballot->Command1->y() - cupTop - 20)},
+                    {ballot->Label1->geometry(), ballot->Label2->geometry()});
+    ballot->close();
+    delete ballot;
+
+    auto* ceremony = new frmCeremonie;
+    ceremony->show();
+    QApplication::processEvents();
+    std::vector<QRect> nominees;
+    for (const QLabel* label : {ceremony->Label2, ceremony->Label3, ceremony->Label4, ceremony->Label5, ceremony->Label6,
+                                ceremony->Label7})
+        nominees.push_back(label->geometry().adjusted(0, 0, 0, -8));
+    const QImage stage(league.path(QStringLiteral("Images/Autres/Ceremonie.jpg")));
+    checkBackground(ceremony, "ceremony", QStringLiteral("Images/Autres/Ceremonie.jpg"), {}, nominees);
+    for (const QRect& nominee : nominees)
+        EXPECT_LT(stage.pixelColor(nominee.center()).lightness(), 100);
+    ceremony->close();
+    delete ceremony;
 }
 
 // The pictures the career screens build from a number or a word: every one they can name is in
