@@ -1,8 +1,9 @@
 #include "career/frmAbilities.h"
-#include "career/CareerBackdrop.h"
 
+#include "platform/PictureButton.h"
 #include "career/SkillsContest.h"
 #include "cards/CardProtocol.h"
+#include "career/ClickLabel.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -26,6 +27,9 @@ frmAbilities::frmAbilities(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Concours d'habiletés"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(10725 / 15, 10050 / 15);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmAbilities { background-color: rgb(20,34,66); background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Habiletes.jpg"))));
     static const int listY[] = {645, 2400, 4200, 6030, 7800};
     static const int photoY[] = {960, 2760, 4560, 6360, 8160};
     static const int nameY[] = {1200, 2880, 4680, 6480, 8280};
@@ -50,6 +54,7 @@ frmAbilities::frmAbilities(QWidget* parent) : QWidget(parent)
         for (QLabel* l : {NameLabels[i], ResultLabels[i]}) {
             l->setAlignment(Qt::AlignCenter);
             l->setFont(font);
+            SetLabelTextColor(l, Qt::white);
         }
     }
     Command1 = new QPushButton(QStringLiteral("VOIR LA CARTE"), this);
@@ -58,6 +63,8 @@ frmAbilities::frmAbilities(QWidget* parent) : QWidget(parent)
     Command2 = new QPushButton(QStringLiteral("CONTINUER >>"), this);
     Command2->setObjectName("Command2");
     Command2->setGeometry(6360 / 15, 9510 / 15, 4215 / 15, 495 / 15);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereVoirCarte.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereContinuer.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmAbilities::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmAbilities::Command2_Click);
     Form_Load();
@@ -202,19 +209,4 @@ void frmAbilities::closeEvent(QCloseEvent* event)
     StopMusic();
     EndWait();
     event->accept();
-}
-
-void frmAbilities::paintEvent(QPaintEvent*)
-{
-    // Each event's name over its list, and the winner's panel beside it.
-    static const int listY[] = {645, 2400, 4200, 6030, 7800};
-    static const int photoY[] = {960, 2760, 4560, 6360, 8160};
-    static const char* events[] = {"Contrôle de la rondelle", "Patineur le plus rapide", "Lancer le plus puissant",
-                                   "Tirs de précision", "Échappées"};
-    std::vector<BackdropText> texts;
-    for (int i = 0; i < 5; ++i) {
-        texts.push_back({{1920 / 15, listY[i] / 15 - 20}, QString::fromUtf8(events[i])});
-        texts.push_back({{6480 / 15, photoY[i] / 15 - 20}, QStringLiteral("Gagnant")});
-    }
-    PaintCareerBackdrop(this, palette().window().color(), QColor(30, 30, 30), texts);
 }

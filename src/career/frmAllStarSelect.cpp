@@ -1,6 +1,6 @@
 #include "career/frmAllStarSelect.h"
 
-#include "career/CareerBackdrop.h"
+#include "platform/PictureButton.h"
 #include "career/ClickLabel.h"
 #include "cards/CardProtocol.h"
 #include "data/DeskUtilities.h"
@@ -53,6 +53,9 @@ frmAllStarSelect::frmAllStarSelect(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Joueurs sélectionnés pour le match des étoiles"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(9045 / 15, 9645 / 15);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmAllStarSelect { background-color: rgb(20,34,66); background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\AllStarSelect.jpg"))));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(9.75);
     font.setBold(true);
@@ -77,6 +80,8 @@ frmAllStarSelect::frmAllStarSelect(QWidget* parent) : QWidget(parent)
     Command2 = new QPushButton(QStringLiteral("CONTINUER >>"), this);
     Command2->setObjectName("Command2");
     Command2->setGeometry(4800 / 15, 9000 / 15, 4095 / 15, 495 / 15);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereVoirCarte.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereContinuer.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmAllStarSelect::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmAllStarSelect::Command2_Click);
     Form_Load();
@@ -168,17 +173,4 @@ void frmAllStarSelect::closeEvent(QCloseEvent* event)
     // However the screen goes, the start-up turn must not stay waiting on it.
     EndWait();
     event->accept();
-}
-
-void frmAllStarSelect::paintEvent(QPaintEvent*)
-{
-    // The names are white and green: a dark fill under the conference and group headings.
-    std::vector<BackdropText> texts{{{120 / 15, 40}, QStringLiteral("Conférence de l'Est")},
-                                    {{4800 / 15, 40}, QStringLiteral("Conférence de l'Ouest")}};
-    static const int groupTop[] = {1320, 2880, 4440, 6120, 8040};
-    static const char* groupNames[] = {"Centres", "Ailiers droits", "Ailiers gauches", "Défenseurs", "Gardiens"};
-    for (int g = 0; g < 5; ++g)
-        for (int x : {120, 4800})
-            texts.push_back({{x / 15, groupTop[g] / 15 - 20}, QString::fromUtf8(groupNames[g])});
-    PaintCareerBackdrop(this, CareerDarkFill(), QColor(255, 210, 90), texts);
 }

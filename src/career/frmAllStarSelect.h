@@ -26,7 +26,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::map<int, ClickLabel*> m_labels;

@@ -1,6 +1,6 @@
 #include "career/frmAttribDG.h"
 
-#include "career/CareerBackdrop.h"
+#include "platform/PictureButton.h"
 #include "career/ClickLabel.h"
 #include "career/GMOffice.h"
 #include "data/DeskUtilities.h"
@@ -77,6 +77,9 @@ frmAttribDG::frmAttribDG(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Bureau du DG"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(9075 / 15, 7635 / 15);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmAttribDG { background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\BureauDG.jpg"))));
     Label8 = attribLabel(this, "Label8", 1680, 480);
     Label8->setMinimumWidth(200);
     Health = attribBar(this, "Picture5", "Image5", 1080, 960, 2775, 255);
@@ -103,6 +106,21 @@ frmAttribDG::frmAttribDG(QWidget* parent) : QWidget(parent)
     Command9 = attribButton(this, "Command9", "FELICITER UN JOUEUR DANS LE JOURNAL", 2640);
     Command8 = attribButton(this, "Command8", "BLAMER UN COACH DANS LE JOURNAL", 3720);
     Command10 = attribButton(this, "Command10", "FELICITER UN COACH DANS LE JOURNAL", 4440);
+    SetButtonPicture(Command6,
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereVestiaire.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereVestiaireOff.jpg")));
+    SetButtonPicture(Command7,
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereBlamerJoueur.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereBlamerJoueurOff.jpg")));
+    SetButtonPicture(Command9,
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereFeliciterJoueur.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereFeliciterJoueurOff.jpg")));
+    SetButtonPicture(Command8,
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereBlamerCoach.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereBlamerCoachOff.jpg")));
+    SetButtonPicture(Command10,
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereFeliciterCoach.jpg")),
+                     AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereFeliciterCoachOff.jpg")));
     Combo4 = new QComboBox(this);
     Combo4->setObjectName("Combo4");
     Combo4->setGeometry(5760 / 15, 2160 / 15, 2775 / 15, 315 / 15);
@@ -210,21 +228,4 @@ void frmAttribDG::closeEvent(QCloseEvent* event)
     RunTurnGuarded(attribErrorTitle, [] { CorrectAttributes(); });
     StopMusic();
     event->accept();
-}
-
-void frmAttribDG::paintEvent(QPaintEvent*)
-{
-    // The captions of the bars, the panel heading and the career table's columns.
-    std::vector<BackdropText> texts{
-        {{16, 32}, QStringLiteral("Nom du DG:")},     {{16, 64}, QStringLiteral("Santé:")},
-        {{16, 136}, QStringLiteral("Popularité:")},   {{16, 160}, QStringLiteral("Influence:")},
-        {{16, 184}, QStringLiteral("Respect:")},      {{16, 208}, QStringLiteral("Négociation:")},
-        {{384, 16}, QStringLiteral("À utiliser avec précaution !!")},
-    };
-    int x = 240 / 15;
-    for (const char* heading : {"Match", "V", "D", "Pct V", "Années", "Séries", "Coupes"}) {
-        texts.push_back({{x, 6960 / 15 - 22}, QString::fromUtf8(heading)});
-        x += 1200 / 15;
-    }
-    PaintCareerBackdrop(this, palette().window().color(), QColor(30, 30, 30), texts);
 }

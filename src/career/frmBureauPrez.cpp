@@ -1,6 +1,5 @@
 #include "career/frmBureauPrez.h"
 
-#include "career/CareerBackdrop.h"
 #include "career/GMOffice.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
@@ -31,6 +30,9 @@ frmBureauPrez::frmBureauPrez(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Bureau du Président"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(8640 / 15, 3000 / 15);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmBureauPrez { background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\BureauPrez.jpg"))));
     Picture1 = new QWidget(this);
     Picture1->setObjectName("Picture1");
     Picture1->setGeometry(120 / 15, 120 / 15, 2175 / 15, 2295 / 15);
@@ -67,13 +69,4 @@ void frmBureauPrez::closeEvent(QCloseEvent* event)
 {
     StopMusic();
     event->accept();
-}
-
-void frmBureauPrez::paintEvent(QPaintEvent*)
-{
-    // Each bar is named over its left end.
-    PaintCareerBackdrop(this, palette().window().color(), QColor(30, 30, 30),
-                        {{{2520 / 15, 600 / 15 - 20}, QStringLiteral("Confiance du président")},
-                         {{2520 / 15, 1440 / 15 - 20}, QStringLiteral("Confiance des spectateurs")},
-                         {{2520 / 15, 2280 / 15 - 20}, QStringLiteral("Confiance des joueurs")}});
 }

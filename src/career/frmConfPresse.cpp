@@ -1,6 +1,6 @@
 #include "career/frmConfPresse.h"
-#include "career/CareerBackdrop.h"
 
+#include "platform/PictureButton.h"
 #include "career/PressConference.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
@@ -27,6 +27,10 @@ QLabel* confPresseLabel(QWidget* parent, const char* name, int x, int y, int w, 
     font.setPointSizeF(9.75);
     font.setBold(true);
     label->setFont(font);
+    // White on the dark background picture.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
     return label;
 }
 }  // namespace
@@ -37,6 +41,9 @@ frmConfPresse::frmConfPresse(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Conférence de Presse annuelle"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(11505 / 15, 8460 / 15);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmConfPresse { background-color: rgb(20,34,66); background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\ConfPresse.jpg"))));
     Label5 = confPresseLabel(this, "Label5", 120, 4650, 2775, 375);
     Label4 = confPresseLabel(this, "Label4", 2760, 5760, 4575, 2175);
     Label4->setAlignment(Qt::AlignCenter);
@@ -49,6 +56,11 @@ frmConfPresse::frmConfPresse(QWidget* parent) : QWidget(parent)
         *option = new QRadioButton(this);
         group->addButton(*option);
         (*option)->setGeometry(4680 / 15, y / 15, 255 / 15, 255 / 15);
+        // A light grey square under each choice, on the dark answer panel.
+        (*option)->setAutoFillBackground(true);
+        QPalette square = (*option)->palette();
+        square.setColor(QPalette::Window, QColor(192, 192, 192));
+        (*option)->setPalette(square);
         y += 960;
     }
     Option1->setObjectName("Option1");
@@ -57,6 +69,7 @@ frmConfPresse::frmConfPresse(QWidget* parent) : QWidget(parent)
     Command1 = new QPushButton(QStringLiteral("CONTINUER >>"), this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(6240 / 15, 4080 / 15, 3735 / 15, 495 / 15);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereContinuer.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmConfPresse::Command1_Click);
     Form_Load();
 }
@@ -110,13 +123,4 @@ void frmConfPresse::closeEvent(QCloseEvent* event)
     StopMusic();
     EndWait();
     event->accept();
-}
-
-void frmConfPresse::paintEvent(QPaintEvent*)
-{
-    // The panels' headings and the microphone's caption over the journalist's name.
-    PaintCareerBackdrop(this, palette().window().color(), QColor(30, 30, 30),
-                        {{{5280 / 15, 1080 / 15 - 24}, QStringLiteral("réponse")},
-                         {{120 / 15, 4650 / 15 - 20}, QStringLiteral("Au micro :")},
-                         {{2760 / 15, 5760 / 15 - 22}, QStringLiteral("question")}});
 }

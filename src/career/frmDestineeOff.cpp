@@ -1,6 +1,6 @@
 #include "career/frmDestineeOff.h"
 
-#include "career/CareerBackdrop.h"
+#include "platform/PictureButton.h"
 #include "career/ClickLabel.h"
 #include "career/SecondChance.h"
 #include "data/DeskUtilities.h"
@@ -23,6 +23,9 @@ frmDestineeOff::frmDestineeOff(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Votre destinée..."));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(420, 360);
+    // The offers are written in white and green: a dark fill under them.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmDestineeOff { background-color: rgb(22,38,70); }"));
     QFont font(QStringLiteral("Comic Sans MS"));
     font.setPointSizeF(12);
     font.setBold(true);
@@ -41,6 +44,8 @@ frmDestineeOff::frmDestineeOff(QWidget* parent) : QWidget(parent)
     Command2 = new QPushButton(QStringLiteral("REFUSER"), this);
     Command2->setObjectName("Command2");
     Command2->setGeometry(85, 290, 250, 33);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereAccepter.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereRefuser.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmDestineeOff::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmDestineeOff::Command2_Click);
     Form_Load();
@@ -97,10 +102,4 @@ void frmDestineeOff::closeEvent(QCloseEvent* event)
 {
     StopMusic();
     event->accept();
-}
-
-void frmDestineeOff::paintEvent(QPaintEvent*)
-{
-    // The offers are written in white and green.
-    PaintCareerBackdrop(this, CareerDarkFill(), QColor(255, 255, 255), {});
 }

@@ -1,5 +1,6 @@
 #include "career/frmDestineeOn.h"
 
+#include "platform/PictureButton.h"
 #include "career/CareerEpilogue.h"
 #include "career/EpilogueTexts.h"
 #include "data/DeskUtilities.h"
@@ -38,6 +39,7 @@ frmDestineeOn::frmDestineeOn(QWidget* parent) : QWidget(parent)
     Command1 = new QPushButton(QStringLiteral("CONTINUER >>"), this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(195, 430, 250, 33);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereContinuer.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmDestineeOn::Command1_Click);
     Form_Load();
 }

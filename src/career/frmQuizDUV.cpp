@@ -1,6 +1,6 @@
 #include "career/frmQuizDUV.h"
-#include "career/CareerBackdrop.h"
 
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -33,6 +33,9 @@ frmQuizDUV::frmQuizDUV(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Quiz DUV"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     setFixedSize(14025 / 15, 8835 / 15);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmQuizDUV { background-color: rgb(20,34,66); background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\QuizDUV.jpg"))));
     Label10 = quizLabel(this, "Label10", 5040, 1440, 8655, 975);
     Label9 = quizLabel(this, "Label9", 2640, 1560, 975, 855);
     Label8 = quizLabel(this, "Label8", 4800, 2880, 9015, 495);
@@ -43,6 +46,12 @@ frmQuizDUV::frmQuizDUV(QWidget* parent) : QWidget(parent)
     Label12->setAlignment(Qt::AlignRight);
     for (QLabel* l : {Label10, Label9, Label8, Label11})
         l->setAlignment(Qt::AlignCenter);
+    // The question, the hint and the question's number stand on the dark stage of the background.
+    for (QLabel* l : {Label10, Label11, Label12}) {
+        QPalette palette = l->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(palette);
+    }
     for (int i = 0; i < 5; ++i)
         BestScores[i] = quizLabel(this, QStringLiteral("Label%1").arg(3 + i), 240, 6240 + 480 * i, 5000, 375);
     Text1 = new QLineEdit(this);
@@ -51,9 +60,11 @@ frmQuizDUV::frmQuizDUV(QWidget* parent) : QWidget(parent)
     Command1 = new QPushButton(QStringLiteral("SOUMETTRE"), this);
     Command1->setObjectName("Command1");
     Command1->setGeometry(7800 / 15, 8040 / 15, 3735 / 15, 495 / 15);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereSoumettre.jpg")));
     Command2 = new QPushButton(QStringLiteral("QUESTION SUIVANTE >>"), this);
     Command2->setObjectName("Command2");
     Command2->setGeometry(7440 / 15, 120 / 15, 3735 / 15, 495 / 15);
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereQuestionSuivante.jpg")));
     Command2->hide();
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -220,15 +231,4 @@ void frmQuizDUV::GenerateEnding()
         Form_Load();
     else
         setEnabled(false);
-}
-
-void frmQuizDUV::paintEvent(QPaintEvent*)
-{
-    // The board's headings: the question, the hint, the player's line and the best scores.
-    PaintCareerBackdrop(this, palette().window().color(), QColor(30, 30, 30),
-                        {{{5040 / 15, 1440 / 15 - 20}, QStringLiteral("Question:")},
-                         {{5040 / 15, 4440 / 15 - 20}, QStringLiteral("Indice:")},
-                         {{5040 / 15, 5685 / 15}, QStringLiteral("Joueur:")},
-                         {{5040 / 15, 6165 / 15}, QStringLiteral("Points:")},
-                         {{240 / 15, 6240 / 15 - 22}, QStringLiteral("Meilleurs scores")}});
 }

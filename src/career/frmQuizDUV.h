@@ -51,5 +51,4 @@ private:
     bool m_pauseDone = true;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
 };

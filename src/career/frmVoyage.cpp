@@ -96,6 +96,9 @@ frmVoyage::frmVoyage(QWidget* parent) : QWidget(parent)
         l->setObjectName(name);
         l->setGeometry(x, y, w, 24);
         l->setFont(font);
+        QPalette palette = l->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(palette);
         return l;
     };
     for (int k = 0; k < 5; ++k) {

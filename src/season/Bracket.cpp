@@ -48,3 +48,28 @@ SeriesLead SeriesLeadOf(int count1, int count2)
         return SeriesLead::Team2;
     return SeriesLead::Even;
 }
+
+QPoint BracketSeriesOrigin(int series)
+{
+    // Eight series a column high on the left; each later round halfway between the two it follows.
+    constexpr int top = 64, step = 66;
+    auto firstColumnY = [](int s) { return top + step * (s - 1); };
+    static const int columnX[] = {16, 236, 456, 676};
+    if (series <= 8)
+        return {columnX[0], firstColumnY(series)};
+    if (series <= 12) {
+        static const int beside[] = {2, 3, 6, 7};
+        return {columnX[1], firstColumnY(beside[series - 9])};
+    }
+    if (series <= 14) {
+        const int y = series == 13 ? (firstColumnY(2) + firstColumnY(3)) / 2 : (firstColumnY(6) + firstColumnY(7)) / 2;
+        return {columnX[2], y};
+    }
+    return {columnX[3], (firstColumnY(4) + firstColumnY(5)) / 2};
+}
+
+QRect BracketSeriesPanel(int series)
+{
+    const QPoint o = BracketSeriesOrigin(series);
+    return {o.x() - 6, o.y() - 6, kBracketCodeWidth + 7 * kBracketCell + 12, 2 * kBracketRowHeight + 2 + 12};
+}

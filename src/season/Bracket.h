@@ -1,4 +1,5 @@
 #pragma once
+#include <QRect>
 #include <QString>
 #include <optional>
 
@@ -31,3 +32,12 @@ bool ScoresShownEvenAtZero(int series, int game);
 // Who leads a series, by its wins: nobody has won yet (colours kept), team 1, team 2, or even.
 enum class SeriesLead { NotStarted, Team1, Team2, Even };
 SeriesLead SeriesLeadOf(int count1, int count2);
+
+// Where the screen lays a series: its first code label's top-left corner (team 1's row; team 2's
+// row is one row and a gap lower, the seven score cells follow the code at a step of one cell),
+// and the framed panel around its sixteen labels.
+constexpr int kBracketCell = 16;
+constexpr int kBracketCodeWidth = 40;
+constexpr int kBracketRowHeight = 18;
+QPoint BracketSeriesOrigin(int series);
+QRect BracketSeriesPanel(int series);

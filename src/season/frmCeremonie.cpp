@@ -1,5 +1,6 @@
 #include "season/frmCeremonie.h"
 
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/PictureBox.h"
@@ -25,10 +26,9 @@ frmCeremonie::frmCeremonie(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmCeremonie"));
     setWindowTitle(QString::fromUtf8("Cérémonie"));
     setFixedSize(TwipsToPixels(14940), TwipsToPixels(9930));
-    setAutoFillBackground(true);
-    QPalette bg = palette();
-    bg.setColor(QPalette::Window, QColor(40, 40, 70));
-    setPalette(bg);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmCeremonie { background-color: rgb(34,30,58); background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Ceremonie.jpg"))));
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -73,6 +73,7 @@ frmCeremonie::frmCeremonie(QWidget* parent) : QWidget(parent)
     Command1 = new QPushButton(QStringLiteral("CONTINUER >>"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(TwipsToPixels(1680), TwipsToPixels(9360), 130, 30);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereContinuerPetit.jpg")));
     Command1->setDefault(true);
     Command1->hide();
 

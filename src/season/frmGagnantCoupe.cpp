@@ -1,5 +1,6 @@
 #include "season/frmGagnantCoupe.h"
 
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -22,10 +23,9 @@ frmGagnantCoupe::frmGagnantCoupe(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmGagnantCoupe"));
     setWindowTitle(QStringLiteral("Vous êtes champions !!!"));
     setFixedSize(TwipsToPixels(14430), TwipsToPixels(9765));
-    setAutoFillBackground(true);
-    QPalette bg = palette();
-    bg.setColor(QPalette::Window, QColor(90, 70, 20));
-    setPalette(bg);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmGagnantCoupe { background-color: rgb(52,40,14); background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Champions.jpg"))));
     for (int i = 0; i < 25; ++i) {
         auto* picture = new PictureBox(this);
         picture->setObjectName(QStringLiteral("Image%1").arg(i + 1));
@@ -61,6 +61,7 @@ frmGagnantCoupe::frmGagnantCoupe(QWidget* parent) : QWidget(parent)
     Command1 = new QPushButton(QStringLiteral("QUITTER"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(TwipsToPixels(5520), TwipsToPixels(9240), 120, 30);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereQuitter.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmGagnantCoupe::Command1_Click);
     HideCloseBox(this);
     Form_Load();

@@ -8,56 +8,29 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPainter>
 
 const QColor frmPlayOffs::White(255, 255, 255);
 const QColor frmPlayOffs::Green(0, 255, 0);
-
-namespace {
-
-constexpr int kCell = 16;
-constexpr int kCodeWidth = 40;
-constexpr int kRowHeight = 18;
-constexpr int kTop = 64;
-constexpr int kStep = 66;  // between two series of the first column
-
-// The top-left corner of a series' panel content.
-QPoint SeriesOrigin(int series)
-{
-    auto firstColumnY = [](int s) { return kTop + kStep * (s - 1); };
-    static const int columnX[] = {16, 236, 456, 676};
-    if (series <= 8)
-        return {columnX[0], firstColumnY(series)};
-    if (series <= 12) {
-        static const int beside[] = {2, 3, 6, 7};
-        return {columnX[1], firstColumnY(beside[series - 9])};
-    }
-    if (series <= 14) {
-        const int y = series == 13 ? (firstColumnY(2) + firstColumnY(3)) / 2 : (firstColumnY(6) + firstColumnY(7)) / 2;
-        return {columnX[2], y};
-    }
-    return {columnX[3], (firstColumnY(4) + firstColumnY(5)) / 2};
-}
-
-}  // namespace
 
 frmPlayOffs::frmPlayOffs(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmPlayOffs"));
     setWindowTitle(QString::fromUtf8("Arbre des séries"));
     setFixedSize(905, 600);
-    setAutoFillBackground(true);
-    QPalette bg = palette();
-    bg.setColor(QPalette::Window, QColor(20, 30, 60));
-    setPalette(bg);
+    // The title and the series' panels are drawn in the background; the white and green codes
+    // need its dark fill.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmPlayOffs { background-color: rgb(20,30,60); background-image: url(\"%1\"); "
+                                 "background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Series.jpg"))));
 
     QFont font(QStringLiteral("Comic Sans MS"));
     font.setPointSizeF(9.75);
     font.setBold(true);
     for (int series = 1; series <= kBracketSeries; ++series) {
-        const QPoint origin = SeriesOrigin(series);
+        const QPoint origin = BracketSeriesOrigin(series);
         for (int team = 1; team <= 2; ++team) {
-            const int y = origin.y() + (team - 1) * (kRowHeight + 2);
+            const int y = origin.y() + (team - 1) * (kBracketRowHeight + 2);
             auto make = [&](int number, const QRect& rect, Qt::Alignment align) {
                 auto* label = new QLabel(this);
                 label->setObjectName(QStringLiteral("Label%1").arg(number));
@@ -70,32 +43,14 @@ frmPlayOffs::frmPlayOffs(QWidget* parent) : QWidget(parent)
                 label->hide();
                 m_labels[number] = label;
             };
-            make(TeamCodeLabel(series, team), QRect(origin.x(), y, kCodeWidth, kRowHeight),
+            make(TeamCodeLabel(series, team), QRect(origin.x(), y, kBracketCodeWidth, kBracketRowHeight),
                  Qt::AlignLeft | Qt::AlignVCenter);
             for (int game = 1; game <= 7; ++game)
                 make(ScoreLabel(series, team, game),
-                     QRect(origin.x() + kCodeWidth + (game - 1) * kCell, y, kCell, kRowHeight), Qt::AlignCenter);
+                     QRect(origin.x() + kBracketCodeWidth + (game - 1) * kBracketCell, y, kBracketCell, kBracketRowHeight), Qt::AlignCenter);
         }
     }
     Form_Load();
-}
-
-void frmPlayOffs::paintEvent(QPaintEvent* event)
-{
-    QWidget::paintEvent(event);
-    QPainter painter(this);
-    QFont title = font();
-    title.setBold(true);
-    title.setPointSize(14);
-    painter.setFont(title);
-    painter.setPen(QColor(220, 0, 0));
-    painter.drawText(QRect(420, 10, 470, 36), Qt::AlignRight | Qt::AlignVCenter,
-                     QString::fromUtf8("TABLEAU DES SÉRIES ÉLIMINATOIRES"));
-    painter.setPen(QColor(150, 150, 190));
-    for (int series = 1; series <= kBracketSeries; ++series) {
-        const QPoint o = SeriesOrigin(series);
-        painter.drawRect(o.x() - 4, o.y() - 4, kCodeWidth + 7 * kCell + 8, 2 * kRowHeight + 10);
-    }
 }
 
 void frmPlayOffs::Form_Load()

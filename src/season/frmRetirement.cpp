@@ -1,5 +1,6 @@
 #include "season/frmRetirement.h"
 
+#include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "season/Retirements.h"
@@ -17,6 +18,9 @@ frmRetirement::frmRetirement(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmRetirement"));
     setWindowTitle(QStringLiteral("Retraites"));
     setFixedSize(560, 400);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmRetirement { background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Retraites.jpg"))));
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(16, 16, 528, 320);
@@ -26,6 +30,7 @@ frmRetirement::frmRetirement(QWidget* parent) : QWidget(parent)
     Command1 = new QPushButton(QStringLiteral("CONTINUER >>"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(215, 350, 130, 32);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereContinuerPetit.jpg")));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &frmRetirement::Command1_Click);
     // Only the continue button closes it.

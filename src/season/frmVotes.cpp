@@ -1,5 +1,6 @@
 #include "season/frmVotes.h"
 
+#include "platform/PictureButton.h"
 #include "cards/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
@@ -26,10 +27,9 @@ frmVotes::frmVotes(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmVotes"));
     setWindowTitle(QStringLiteral("Votes de fin de saison"));
     setFixedSize(TwipsToPixels(9060), TwipsToPixels(5400));
-    setAutoFillBackground(true);
-    QPalette bg = palette();
-    bg.setColor(QPalette::Window, QColor(110, 110, 110));
-    setPalette(bg);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("frmVotes { background-color: rgb(110,110,110); background-image: url(\"%1\"); background-repeat: no-repeat; }")
+                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Votes.jpg"))));
     auto whiteBold = [](QLabel* label) {
         QFont f = label->font();
         f.setBold(true);
@@ -56,6 +56,8 @@ frmVotes::frmVotes(QWidget* parent) : QWidget(parent)
     Command1 = new QPushButton(QStringLiteral("CONTINUER >>"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(width() / 2 + 20, height() - 60, 180, 36);
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereVoteCarte.jpg")));
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereVoteContinuer.jpg")));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &frmVotes::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmVotes::Command2_Click);

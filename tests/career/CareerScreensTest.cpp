@@ -7,6 +7,7 @@
 #include "career/frmAllStarSelect.h"
 #include "career/frmAttribDG.h"
 #include "career/frmBureauPrez.h"
+#include "data/DeskArt.h"
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
 #include "shell/NewsStep.h"
@@ -222,6 +223,7 @@ protected:
                   "Equipe = 'Montreal'");
         lg.AddSkater("Subban", "Montreal", "D", {{"Salaire", 9000000}});
         lg.AddGoalie("Price", "Montreal", {{"Salaire", 6000000}});
+        InstallDeskPictures(lg.folder());
     }
     void TearDown() override { ResetShellServices(); }
     int actions() { return lg.Count("tblMultiGMActions"); }
@@ -378,16 +380,26 @@ TEST_F(GMOfficeTest, BothOfficesAreOnTheMenusAndOpenFromThem)
 #include "career/frmDestineeOff.h"
 #include "support/ScriptedRandom.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 namespace {
-// Pixels of the rectangle that differ from the screen's plain window colour: a heading drawn there.
+// Pixels of the rectangle that stand out from its ground (the brightness most of it shares): a
+// heading drawn there.
 int careerScreensInk(QWidget* screen, const QRect& area)
 {
     const QImage image = screen->grab().toImage();
-    const QRgb plain = screen->palette().window().color().rgb();
-    int ink = 0;
+    std::vector<int> grey;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            ink += image.pixel(x, y) != plain ? 1 : 0;
+            grey.push_back(qGray(image.pixel(x, y)));
+    std::vector<int> sorted = grey;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end());
+    const int ground = sorted[sorted.size() / 2];
+    int ink = 0;
+    for (const int g : grey)
+        ink += std::abs(g - ground) > 60 ? 1 : 0;
     return ink;
 }
 }  // namespace
@@ -418,7 +430,7 @@ TEST_F(GMOfficeTest, HeadingsAreDrawnAndWhiteNamesStandOnADarkGround)
     {
         frmAbilities contest;
         const QWidget* list = contest.Lists[2];
-        EXPECT_GT(careerScreensInk(&contest, QRect(list->x(), list->y() - 20, 120, 16)), 20) << "Lancer le plus puissant";
+        EXPECT_GT(careerScreensInk(&contest, QRect(list->x(), list->y() - 33, 120, 14)), 20) << "Lancer le plus puissant";
         contest.close();
     }
     frmAllStarSelect allStars;

@@ -4,6 +4,7 @@
 #include "career/frmAbilities.h"
 #include "career/frmAllStarSelect.h"
 #include "career/frmConfPresse.h"
+#include "data/DeskArt.h"
 #include "data/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -37,6 +38,7 @@ struct DemoWeek {
         ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + options.key;
         ::Run.UserTeam = options.team;
         ::Run.CurrentRound = static_cast<qint16>(week);
+        InstallDeskPictures(folder.path());
     }
     ~DemoWeek()
     {
@@ -60,11 +62,10 @@ TEST(DemoWeeks, ThePressConferenceRunsToItsEnd)
     {
         // "Au micro :" stands over the journalist's name.
         const QImage image = screen->grab().toImage();
-        const QRgb plain = screen->palette().window().color().rgb();
         int ink = 0;
         for (int y = screen->Label5->y() - 20; y < screen->Label5->y() - 4; ++y)
             for (int x = screen->Label5->x(); x < screen->Label5->x() + 60; ++x)
-                ink += image.pixel(x, y) != plain ? 1 : 0;
+                ink += qGray(image.pixel(x, y)) > 120 ? 1 : 0;
         EXPECT_GT(ink, 20);
     }
     ::Run.WaitFlag = true;

@@ -1,3 +1,4 @@
+#include "data/DeskArt.h"
 #include "data/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -131,6 +132,7 @@ TEST(DemoPlayoffs, SecondRoundWeekShowsAFilledBracketAndPlayoffNews)
     EXPECT_GT(week99, 0);
     EXPECT_EQ(d.scalar("Select Count(*) From tblHeadlinesAction Where Headline <> 'None'").toInt(), week99);
 
+    InstallDeskPictures(::Run.AppFolder);
     frmPlayOffs screen;
     screen.resize(screen.sizeHint().expandedTo(QSize(1000, 700)));
     for (int s = 1; s <= 12; ++s)
