@@ -71,6 +71,8 @@ const std::vector<DeskArtTestTemplate>& deskArtTestTemplates()
              return pictures;
          }()},
         {"FASignings\\\\FASignStart%1.jpg", deskArtTestNumbered("Images/Autres/FASignings/FASignStart%1.jpg", 1, 3)},
+        {"\\\\Images\\\\Autres\\\\Death%1.jpg", deskArtTestNumbered("Images/Autres/Death%1.jpg", 1, 5)},
+        {"\\\\Images\\\\Autres\\\\Voyage%1.jpg", deskArtTestNumbered("Images/Autres/Voyage%1.jpg", 0, 5)},
         {"\\\\Images\\\\Events\\\\%1.jpg", deskArtTestNumbered("Images/Events/%1.jpg", 1, 60)},
         {"\\\\Images\\\\Journal\\\\Zodiac\")", [] {
              QStringList signs;
