@@ -107,8 +107,9 @@ TEST_F(Protocol, EachWordOpensItsCardAtItsPlaceAndGetsItsDueOnClosing)
             EXPECT_EQ(::Run.QueryText, leaders);
             EXPECT_EQ(::Run.MainRecordset["Nom"].toString(), "Guy.Lafleur");
         }
-        if (lines)
+        if (lines) {
             EXPECT_TRUE(lines->isEnabled());
+        }
         UnloadChildScreens();
     }
 }

@@ -94,20 +94,7 @@ class DeskArtContractsDemo : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DemoLeagueOptions o;
-        o.folder = league.folder();
-        o.key = QStringLiteral("cle-demo-contrats");
-        o.force = true;
-        QString error;
-        ASSERT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
-        auto db = LeagueDb::Open(DemoLeagueFilePath(o), o.key);
-        ASSERT_TRUE(db);
-        ::Run.DatabasePath = DemoLeagueFilePath(o);
-        ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + o.key;
-        AdoptLeagueConnection(db);
-        ::Run.MainDatabase = db;
-        ::Run.UserTeam = QStringLiteral("Montreal");
-        InstallDeskPictures(league.folder());
+        ASSERT_EQ(league.UseDemoLeague(QStringLiteral("cle-demo-contrats")), QString());
     }
     void TearDown() override { ResetShellServices(); }
 

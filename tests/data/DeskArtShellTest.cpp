@@ -271,21 +271,8 @@ TEST(DeskArtShellDemo, LinesQuizAndGoalieScheduleOnTheDemoLeague)
     TestLeague league;
     ScriptedDialogs dialogs;
     RecordingAudio audio;
-    DemoLeagueOptions o;
-    o.folder = league.folder();
-    o.key = QStringLiteral("cle-demo-art-shell");
-    o.force = true;
-    QString error;
-    ASSERT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
-    auto db = LeagueDb::Open(DemoLeagueFilePath(o), o.key);
-    ASSERT_TRUE(db);
-    ::Run.DatabasePath = DemoLeagueFilePath(o);
-    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + o.key;
-    AdoptLeagueConnection(db);
-    ::Run.MainDatabase = db;
-    ::Run.UserTeam = QStringLiteral("Montreal");
+    ASSERT_EQ(league.UseDemoLeague(QStringLiteral("cle-demo-art-shell")), QString());
     ::Run.CurrentRound = 20;
-    InstallDeskPictures(league.folder());
 
     auto* lines = new frmTrios;
     lines->show();

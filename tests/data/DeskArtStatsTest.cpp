@@ -342,19 +342,7 @@ TEST_F(DeskArtStats, ChartsHistoryAndHonoursCarryTheirWordsInTheirPictures)
 // club, with their words in place and their values over them.
 TEST_F(DeskArtStats, DemoLeagueShowsTheStandingsLeadersAndACard)
 {
-    DemoLeagueOptions o;
-    o.folder = league.folder();
-    o.key = QStringLiteral("cle-demo-stats");
-    o.force = true;
-    QString error;
-    ASSERT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
-    auto db = LeagueDb::Open(DemoLeagueFilePath(o), o.key);
-    ASSERT_TRUE(db);
-    ::Run.DatabasePath = DemoLeagueFilePath(o);
-    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + o.key;
-    AdoptLeagueConnection(db);
-    ::Run.MainDatabase = db;
-    ::Run.UserTeam = QStringLiteral("Montreal");
+    ASSERT_EQ(league.UseDemoLeague(QStringLiteral("cle-demo-stats")), QString());
     RegisterCardScreens();
 
     ::Run.SelectedConference = QStringLiteral("Est");

@@ -373,20 +373,7 @@ TEST(DeskArtScreens, DemoLeagueShowsTheWordsOfItsBackgrounds)
     TestLeague league;
     ScriptedDialogs dialogs;
     RecordingAudio audio;
-    DemoLeagueOptions o;
-    o.folder = league.folder();
-    o.key = QStringLiteral("cle-demo-art");
-    o.force = true;
-    QString error;
-    ASSERT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
-    auto db = LeagueDb::Open(DemoLeagueFilePath(o), o.key);
-    ASSERT_TRUE(db);
-    ::Run.DatabasePath = DemoLeagueFilePath(o);
-    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + o.key;
-    AdoptLeagueConnection(db);
-    ::Run.MainDatabase = db;
-    ::Run.UserTeam = QStringLiteral("Montreal");
-    InstallDeskPictures(league.folder());
+    ASSERT_EQ(league.UseDemoLeague(QStringLiteral("cle-demo-art")), QString());
 
     auto* finances = new frmFinances;
     finances->show();

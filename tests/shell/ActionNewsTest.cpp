@@ -70,8 +70,9 @@ TEST(ActionNewsFiller, StoriesWordedByConfidence)
     for (const Case& c : cases) {
         const ArticleSlot s = FillerStory(c.kind, c.faith, "Boston", gm);
         EXPECT_EQ(s.Headline, QString::fromUtf8(c.headline)) << c.faith;
-        if (c.article)
+        if (c.article) {
             EXPECT_EQ(s.Article, QString::fromUtf8(c.article)) << c.faith;
+        }
     }
     // The two public stories that quote a radio host name him.
     EXPECT_TRUE(FillerStory(FillerKind::Public, 85, "Boston", gm).Article.startsWith(
@@ -150,8 +151,9 @@ TEST(ActionNewsMerge, ClubNewsWeeksAndPageTwoPlacement)
             rolls.push({DrawFor(20)});  // the filler takes the row left blank
         PublishActionNews();
         EXPECT_EQ(league.Headline(1, 2) == "Du club", c.clubOnPage1) << c.week;
-        if (!c.clubOnPage1)
+        if (!c.clubOnPage1) {
             EXPECT_EQ(league.Headline(1, 2), "Le président satisfait du travail de son DG") << c.week;
+        }
         EXPECT_EQ(league.Headline(2, 1) == "De Calgary", c.otherOnPage2) << c.week;
         if (c.otherOnPage2)
             EXPECT_EQ(league.Picture(2, 1), league.Logo("Calgary.gif"));

@@ -65,20 +65,7 @@ TEST(XvfbScreens, DemoLeagueScreensTakenFromTheScreen)
     TestLeague league;
     ScriptedDialogs dialogs;
     RecordingAudio audio;
-    DemoLeagueOptions o;
-    o.folder = league.folder();
-    o.key = QStringLiteral("cle-demo-xvfb");
-    o.force = true;
-    QString error;
-    ASSERT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
-    auto db = LeagueDb::Open(DemoLeagueFilePath(o), o.key);
-    ASSERT_TRUE(db);
-    ::Run.DatabasePath = DemoLeagueFilePath(o);
-    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + o.key;
-    AdoptLeagueConnection(db);
-    ::Run.MainDatabase = db;
-    ::Run.UserTeam = QStringLiteral("Montreal");
-    InstallDeskPictures(league.folder());
+    ASSERT_EQ(league.UseDemoLeague(QStringLiteral("cle-demo-xvfb")), QString());
     RegisterAllScreens();
 
     for (const auto& [name, file] : kXvfbScreensShown) {

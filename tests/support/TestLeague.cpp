@@ -1,4 +1,6 @@
 #include "TestLeague.h"
+#include "data/DeskArt.h"
+#include "data/DemoLeague.h"
 
 #include "data/LeagueFile.h"
 
@@ -177,4 +179,25 @@ void TestLeague::WriteFile(const QString& relative, const QByteArray& bytes)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw DbError(QStringLiteral("Écriture impossible : %1").arg(p));
     f.write(bytes);
+}
+
+QString TestLeague::UseDemoLeague(const QString& key)
+{
+    DemoLeagueOptions o;
+    o.folder = folder();
+    o.key = key;
+    o.force = true;
+    QString error;
+    if (!MakeDemoLeague(o, &error))
+        return error;
+    auto db = LeagueDb::Open(DemoLeagueFilePath(o), o.key);
+    if (!db)
+        return QStringLiteral("la ligue de démonstration ne s'ouvre pas");
+    ::Run.DatabasePath = DemoLeagueFilePath(o);
+    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + o.key;
+    AdoptLeagueConnection(db);
+    ::Run.MainDatabase = db;
+    ::Run.UserTeam = o.team;
+    InstallDeskPictures(folder());
+    return QString();
 }

@@ -44,6 +44,11 @@ public:
     void SetLeagueInfos(const Fields& fields);   // the single tblMultiLeagueInfos row
     void SetExtraInfos(const Fields& fields);    // the single tblMultiExtraInfos row
 
+    // The demo league of week 20 made in the folder (Montreal the user's club) and opened as the
+    // run's league in place of the test's own, with the desk's pictures installed: what a
+    // screen shows the manager. Returns the maker's or the opening's message, empty on success.
+    QString UseDemoLeague(const QString& key);
+
     // Writes a file under the folder (parents created), bytes as given.
     void WriteFile(const QString& relative, const QByteArray& bytes);
 

@@ -38,7 +38,7 @@ QStringList names(QListWidget* list, QChar separator)
 void activate(QWidget* w)
 {
     w->activateWindow();
-    QTest::qWaitForWindowActive(w, 500);
+    (void)QTest::qWaitForWindowActive(w, 500);  // an offscreen window may never become active
     QApplication::processEvents();
 }
 

@@ -232,8 +232,9 @@ TEST_F(frmTriosTest, APressOnTheListDragsOnlyWhatTheModeAccepts)
         s->Combo1->setCurrentIndex(c.mode);
         EXPECT_EQ(s->List1_MouseDown(RowPoint(*s, QString::fromUtf8(c.nom))), c.drags) << c.mode << c.nom;
         EXPECT_EQ(s->DragStarted, c.drags);
-        if (c.drags)
+        if (c.drags) {
             EXPECT_EQ(s->DraggedName, QString::fromUtf8(c.nom));
+        }
     }
     // Below the last line nothing is pressed.
     s->DragStarted = false;
@@ -484,7 +485,8 @@ TEST_F(frmTriosTest, TheBuilderButtonAsksByTheWeekAndShowsTheNewLines)
         EXPECT_EQ(league.Lines("Recrue").normal, c.rookie);
         const bool built = c.answer == MsgAnswer::Yes || (c.week < 8 && c.answer == MsgAnswer::No);
         EXPECT_EQ(s->LineMode, built ? "Lignes d'attaque" : "Fusillade");
-        if (built)
+        if (built) {
             EXPECT_EQ(s->SlotName(1), c.veteran == 1 ? "Vétéran" : "Recrue");
+        }
     }
 }
