@@ -354,26 +354,45 @@ QImage deskArtTradeQualifying()
 
 }  // namespace
 
+namespace {
+
+// A button face of a trade or contract screen: its file under the screen's folder, its lettering,
+// its plate and its size; a disabled face is drawn pale.
+struct DeskArtTradeFaceSpec {
+    const char* name;
+    const char* words;
+    QColor plate;
+    int w;
+    int h;
+    bool enabled = true;
+};
+
+void deskArtTradeAddFaces(const DeskArtAdd& add, const char* folder, std::initializer_list<DeskArtTradeFaceSpec> faces)
+{
+    for (const DeskArtTradeFaceSpec& f : faces) {
+        const DeskArtTradeFaceSpec face = f;
+        add(QStringLiteral("Images/Autres/%1/%2.jpg").arg(QLatin1String(folder), QLatin1String(face.name)), [face] {
+            return deskArtTradeOne(
+                deskArtTradeFace(QString::fromUtf8(face.words), face.plate, face.w, face.h, face.enabled));
+        });
+    }
+}
+
+}  // namespace
+
 void DeskArtAddTradePictures(const DeskArtAdd& add)
 {
     // The trade-deadline screen: by the number of trades on the page, and its buttons (2535 x 495).
     for (int m = 0; m <= 4; ++m)
         add(QStringLiteral("Images/Autres/TradeDeadline/TradeDeadline%1.jpg").arg(m),
             [m] { return deskArtTradeOne(deskArtTradeDeadline(m)); });
-    const std::pair<const char*, const char*> deadlineFaces[] = {
-        {"BoutonCarte", "VOIR LA CARTE"}, {"BoutonQuitter", "QUITTER"}, {"BoutonPrecedent", "PRÉCÉDENT"},
-        {"BoutonSuivant", "SUIVANT"}};
-    for (const auto& [name, words] : deadlineFaces) {
-        const QString w = QString::fromUtf8(words);
-        add(QStringLiteral("Images/Autres/TradeDeadline/%1.jpg").arg(QLatin1String(name)),
-            [w] { return deskArtTradeOne(deskArtTradeFace(w, kDeskArtBlue, 169, 33)); });
-    }
-    for (const auto& [name, words] : {std::pair<const char*, const char*>{"BoutonPrecedentOff", "PRÉCÉDENT"},
-                                      std::pair<const char*, const char*>{"BoutonSuivantOff", "SUIVANT"}}) {
-        const QString w = QString::fromUtf8(words);
-        add(QStringLiteral("Images/Autres/TradeDeadline/%1.jpg").arg(QLatin1String(name)),
-            [w] { return deskArtTradeOne(deskArtTradeFace(w, kDeskArtBlue, 169, 33, false)); });
-    }
+    deskArtTradeAddFaces(add, "TradeDeadline",
+                         {{"BoutonCarte", "VOIR LA CARTE", kDeskArtBlue, 169, 33},
+                          {"BoutonQuitter", "QUITTER", kDeskArtBlue, 169, 33},
+                          {"BoutonPrecedent", "PRÉCÉDENT", kDeskArtBlue, 169, 33},
+                          {"BoutonSuivant", "SUIVANT", kDeskArtBlue, 169, 33},
+                          {"BoutonPrecedentOff", "PRÉCÉDENT", kDeskArtBlue, 169, 33, false},
+                          {"BoutonSuivantOff", "SUIVANT", kDeskArtBlue, 169, 33, false}});
 
     // The trade history: by the panels of each column, none, the pick, the card button (3135 x 375).
     add(QStringLiteral("Images/Autres/TradeHistory/TradeHistory0.jpg"),
@@ -383,71 +402,47 @@ void DeskArtAddTradePictures(const DeskArtAdd& add)
             add(QStringLiteral("Images/Autres/TradeHistory/TradeHistory%1%2.jpg").arg(l).arg(r),
                 [l, r] { return deskArtTradeOne(deskArtTradeHistory(l, r)); });
     add(QStringLiteral("Images/Autres/TradeHistory/Choice.jpg"), [] { return deskArtTradeOne(deskArtTradePick()); });
-    add(QStringLiteral("Images/Autres/TradeHistory/BoutonCarte.jpg"),
-        [] { return deskArtTradeOne(deskArtTradeFace(QStringLiteral("VOIR LA CARTE"), kDeskArtBlue, 209, 25)); });
+    deskArtTradeAddFaces(add, "TradeHistory", {{"BoutonCarte", "VOIR LA CARTE", kDeskArtBlue, 209, 25}});
 
     // The trade proposal screen.
     add(QStringLiteral("Images/Autres/Trade/Fond.jpg"), [] { return deskArtTradeOne(deskArtTradeProposal()); });
-    add(QStringLiteral("Images/Autres/Trade/BoutonOffrir.jpg"),
-        [] { return deskArtTradeOne(deskArtTradeFace(QStringLiteral("OFFRIR"), kDeskArtGreen, 192, 33)); });
-    add(QStringLiteral("Images/Autres/Trade/BoutonReinitialiser.jpg"),
-        [] { return deskArtTradeOne(deskArtTradeFace(QStringLiteral("REINITIALISER"), kDeskArtBlue, 192, 33)); });
-    add(QStringLiteral("Images/Autres/Trade/BoutonCarte.jpg"),
-        [] { return deskArtTradeOne(deskArtTradeFace(QStringLiteral("VOIR LA CARTE"), kDeskArtBlue, 328, 25)); });
+    deskArtTradeAddFaces(add, "Trade",
+                         {{"BoutonOffrir", "OFFRIR", kDeskArtGreen, 192, 33},
+                          {"BoutonReinitialiser", "REINITIALISER", kDeskArtBlue, 192, 33},
+                          {"BoutonCarte", "VOIR LA CARTE", kDeskArtBlue, 328, 25}});
 
     // The GM's corner.
     add(QStringLiteral("Images/Autres/CoinDG/Fond.jpg"), [] { return deskArtTradeOne(deskArtTradeCorner()); });
-    const std::tuple<const char*, const char*, int> cornerFaces[] = {
-        {"BoutonCarte", "VOIR LA CARTE", 240},  {"BoutonPriorite", "LISTE DE PRIORITE", 240},
-        {"BoutonReclamer", "RECLAMER", 488},    {"BoutonCarteMarche", "VOIR LA CARTE", 488},
-        {"BoutonMessage", "ETABLIR VOTRE MESSAGE", 200}};
-    for (const auto& [name, words, w] : cornerFaces) {
-        const QString lettering = QString::fromUtf8(words);
-        const int width = w;
-        add(QStringLiteral("Images/Autres/CoinDG/%1.jpg").arg(QLatin1String(name)),
-            [lettering, width] { return deskArtTradeOne(deskArtTradeFace(lettering, kDeskArtBlue, width, 25)); });
-    }
+    deskArtTradeAddFaces(add, "CoinDG",
+                         {{"BoutonCarte", "VOIR LA CARTE", kDeskArtBlue, 240, 25},
+                          {"BoutonPriorite", "LISTE DE PRIORITE", kDeskArtBlue, 240, 25},
+                          {"BoutonReclamer", "RECLAMER", kDeskArtBlue, 488, 25},
+                          {"BoutonCarteMarche", "VOIR LA CARTE", kDeskArtBlue, 488, 25},
+                          {"BoutonMessage", "ETABLIR VOTRE MESSAGE", kDeskArtBlue, 200, 25}});
 
     // The incoming offer: its background and its four buttons (2040 x 495).
     add(QStringLiteral("Images/Autres/TradeOffer/Fond.jpg"), [] { return deskArtTradeOne(deskArtTradeIncoming()); });
-    const std::tuple<const char*, const char*, QColor> offerFaces[] = {
-        {"BoutonCarte", "VOIR LA CARTE", kDeskArtBlue}, {"BoutonAccepter", "ACCEPTER", kDeskArtGreen},
-        {"BoutonContreOffre", "CONTRE-OFFRE", kDeskArtBlue}, {"BoutonRefuser", "REFUSER", kDeskArtRed}};
-    for (const auto& [name, words, plate] : offerFaces) {
-        const QString lettering = QString::fromUtf8(words);
-        const QColor fill = plate;
-        add(QStringLiteral("Images/Autres/TradeOffer/%1.jpg").arg(QLatin1String(name)),
-            [lettering, fill] { return deskArtTradeOne(deskArtTradeFace(lettering, fill, 136, 33)); });
-    }
+    deskArtTradeAddFaces(add, "TradeOffer",
+                         {{"BoutonCarte", "VOIR LA CARTE", kDeskArtBlue, 136, 33},
+                          {"BoutonAccepter", "ACCEPTER", kDeskArtGreen, 136, 33},
+                          {"BoutonContreOffre", "CONTRE-OFFRE", kDeskArtBlue, 136, 33},
+                          {"BoutonRefuser", "REFUSER", kDeskArtRed, 136, 33}});
 
     // The contract window, arbitration and the qualifying offer.
     add(QStringLiteral("Images/Autres/Negociation/Fond.jpg"), [] { return deskArtTradeOne(deskArtTradeNegotiation()); });
-    const std::tuple<const char*, const char*, QColor> talkFaces[] = {
-        {"BoutonAccepter", "ACCEPTER", kDeskArtGreen}, {"BoutonCarte", "VOIR CARTE", kDeskArtBlue},
-        {"BoutonOffrir", "OFFRIR CE CONTRAT", kDeskArtBlue}, {"BoutonRompre", "ROMPRE LES NÉGOCIATIONS", kDeskArtRed}};
-    for (const auto& [name, words, plate] : talkFaces) {
-        const QString lettering = QString::fromUtf8(words);
-        const QColor fill = plate;
-        add(QStringLiteral("Images/Autres/Negociation/%1.jpg").arg(QLatin1String(name)),
-            [lettering, fill] { return deskArtTradeOne(deskArtTradeFace(lettering, fill, 250, 40)); });
-    }
+    deskArtTradeAddFaces(add, "Negociation",
+                         {{"BoutonAccepter", "ACCEPTER", kDeskArtGreen, 250, 40},
+                          {"BoutonCarte", "VOIR CARTE", kDeskArtBlue, 250, 40},
+                          {"BoutonOffrir", "OFFRIR CE CONTRAT", kDeskArtBlue, 250, 40},
+                          {"BoutonRompre", "ROMPRE LES NÉGOCIATIONS", kDeskArtRed, 250, 40}});
     add(QStringLiteral("Images/Autres/Arbitrage/Fond.jpg"), [] { return deskArtTradeOne(deskArtTradeArbitration()); });
-    const std::tuple<const char*, const char*, QColor> judgeFaces[] = {
-        {"BoutonCarte", "VOIR LA CARTE", kDeskArtBlue}, {"BoutonSoumettre", "SOUMETTRE", kDeskArtGreen},
-        {"BoutonLiberer", "LIBERER", kDeskArtRed}};
-    for (const auto& [name, words, plate] : judgeFaces) {
-        const QString lettering = QString::fromUtf8(words);
-        const QColor fill = plate;
-        add(QStringLiteral("Images/Autres/Arbitrage/%1.jpg").arg(QLatin1String(name)),
-            [lettering, fill] { return deskArtTradeOne(deskArtTradeFace(lettering, fill, 168, 40)); });
-    }
+    deskArtTradeAddFaces(add, "Arbitrage",
+                         {{"BoutonCarte", "VOIR LA CARTE", kDeskArtBlue, 168, 40},
+                          {"BoutonSoumettre", "SOUMETTRE", kDeskArtGreen, 168, 40},
+                          {"BoutonLiberer", "LIBERER", kDeskArtRed, 168, 40}});
     add(QStringLiteral("Images/Autres/Qualification/Fond.jpg"), [] { return deskArtTradeOne(deskArtTradeQualifying()); });
-    const std::tuple<const char*, const char*, QColor> qualifyFaces[] = {
-        {"BoutonOui", "OUI", kDeskArtGreen}, {"BoutonNon", "NON", kDeskArtRed}, {"BoutonCarte", "VOIR LA CARTE", kDeskArtBlue}};
-    for (const auto& [name, words, plate] : qualifyFaces) {
-        const QString lettering = QString::fromUtf8(words);
-        const QColor fill = plate;
-        add(QStringLiteral("Images/Autres/Qualification/%1.jpg").arg(QLatin1String(name)),
-            [lettering, fill] { return deskArtTradeOne(deskArtTradeFace(lettering, fill, 150, 40)); });
-    }
+    deskArtTradeAddFaces(add, "Qualification",
+                         {{"BoutonOui", "OUI", kDeskArtGreen, 150, 40},
+                          {"BoutonNon", "NON", kDeskArtRed, 150, 40},
+                          {"BoutonCarte", "VOIR LA CARTE", kDeskArtBlue, 150, 40}});
 }
