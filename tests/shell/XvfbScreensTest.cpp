@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
@@ -44,14 +45,18 @@ void xvfbScreensSettle(int ms)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-// Whether a picture holds more than a plain fill: at least a few hundred colours.
-int xvfbScreensColours(const QImage& image)
+// The share of a picture that differs from its most common colour: a plain fill gives 0.
+double xvfbScreensInk(const QImage& image)
 {
-    QSet<QRgb> seen;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3)
-            seen.insert(image.pixel(x, y));
-    return static_cast<int>(seen.size());
+    QHash<QRgb, int> counts;
+    int total = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2, ++total)
+            ++counts[image.pixel(x, y)];
+    int most = 0;
+    for (int n : counts)
+        most = std::max(most, n);
+    return total ? 1.0 - double(most) / total : 0.0;
 }
 
 }  // namespace
@@ -87,7 +92,11 @@ TEST(XvfbScreens, DemoLeagueScreensTakenFromTheScreen)
         ASSERT_TRUE(w) << name << " closed itself";
         const QRect frame = w->frameGeometry();
         const QPixmap shot = w->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-        EXPECT_TRUE(shot.save(QDir(out).filePath(QLatin1String(file) + QStringLiteral(".png")))) << name;
+        // A palette of 256 colours keeps the kept samples small.
+        EXPECT_TRUE(shot.toImage()
+                        .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither)
+                        .save(QDir(out).filePath(QLatin1String(file) + QStringLiteral(".png"))))
+            << name;
         w->close();
         xvfbScreensSettle(50);
         delete w.data();
@@ -120,6 +129,6 @@ TEST(XvfbScreens, SevenScreensUnderXvfb)
         const QImage shot(QDir(out).filePath(QLatin1String(file) + QStringLiteral(".png")));
         ASSERT_FALSE(shot.isNull()) << name;
         EXPECT_GT(shot.width(), 200) << name;
-        EXPECT_GT(xvfbScreensColours(shot), 40) << name << " shows more than a plain fill";
+        EXPECT_GT(xvfbScreensInk(shot), 0.05) << name << " shows more than a plain fill";
     }
 }
