@@ -3,6 +3,8 @@
 #include "RecordingAudio.h"
 
 #include "data/DemoLeague.h"
+#include "data/DeskArt.h"
+#include "data/DeskSound.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
@@ -22,6 +24,7 @@
 #include <functional>
 #include <cstdio>
 #include <map>
+#include <unistd.h>
 #include <memory>
 
 namespace {
@@ -70,13 +73,19 @@ BenchDeskState& benchDeskState()
     return s;
 }
 
+// The league and what the desk writes are copied; the pictures and the music, which the desk only
+// reads, are linked, so that a turn start is not measured with a copy of the media.
 bool benchDeskCopyFolder(const QString& from, const QString& to)
 {
     QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
-        const QString target = to + file.mid(from.size());
+        const QString relative = file.mid(from.size());
+        const QString target = to + relative;
         QDir().mkpath(QFileInfo(target).path());
+        const bool media = relative.startsWith(QLatin1String("/Images/")) || relative.startsWith(QLatin1String("/Musique/"));
+        if (media && ::link(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) == 0)
+            continue;
         if (!QFile::copy(file, target))
             return false;
     }
@@ -98,6 +107,9 @@ void benchDeskMakePristine(int week)
         std::fprintf(stderr, "demo league of week %d: %s\n", week, qPrintable(error));
         std::exit(1);
     }
+    // The desk's own pictures and music, as a first start writes them.
+    InstallDeskPictures(dir->path());
+    InstallDeskSounds(dir->path());
     s.leagueRelative[week] = DemoLeagueFilePath(o).mid(dir->path().size());
     s.pristine[week] = std::move(dir);
 }

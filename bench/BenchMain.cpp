@@ -8,6 +8,7 @@
 #include <string>
 
 void RegisterScreenBenchmarks();
+int TakeDeskShots(const QString& dir, const QList<int>& weeks);
 
 namespace {
 // Prints, after the usual table, how each layer operation compares with its raw twins: each raw
@@ -64,6 +65,17 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // ORVALIS_DESK_SHOTS=<dir> [ORVALIS_DESK_SHOT_WEEKS="20 58"]: pictures of every screen instead.
+    const QString shots = qEnvironmentVariable("ORVALIS_DESK_SHOTS");
+    if (!shots.isEmpty()) {
+        QList<int> weeks;
+        for (const QString& w : qEnvironmentVariable("ORVALIS_DESK_SHOT_WEEKS", QStringLiteral("20 58 100"))
+                                    .split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            weeks << w.toInt();
+        const int rc = TakeDeskShots(shots, weeks);
+        BenchDesk::Shutdown();
+        return rc;
+    }
     benchmark::Initialize(&argc, argv);
     RegisterScreenBenchmarks();
     RatioReporter reporter;

@@ -13,8 +13,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
+#include <cstdio>
 
 namespace {
 
@@ -99,6 +102,43 @@ void OpenScreen(benchmark::State& state, int week, const QString& name)
 }
 
 }  // namespace
+
+// Every registered screen of the desk as the user meets it in each week, saved as a picture
+// "<dir>/w<week>/<screen>.png" for a look (run under Xvfb with -platform xcb for a real display).
+int TakeDeskShots(const QString& dir, const QList<int>& weeks)
+{
+    RegisterAllScreens();
+    QStringList names = RegisteredScreenNames();
+    names.sort();
+    int saved = 0;
+    for (int week : weeks) {
+        const QString folder = QStringLiteral("%1/w%2").arg(dir).arg(week);
+        QDir().mkpath(folder);
+        for (const QString& name : names) {
+            BenchDesk::StartTurn(week);
+            deskBenchChoosePlayer(name);
+            QPointer<QWidget> w = CreateScreen(name);
+            if (!w)
+                continue;
+            ShowAtTopLeft(w);
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < 300)
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (w && w->grab().save(QStringLiteral("%1/%2.png").arg(folder, name)))
+                ++saved;
+            if (w)
+                w->close();
+            QApplication::processEvents();
+            if (w)
+                delete w.data();
+            UnloadChildScreens();
+            Run.WaitFlag = false;
+        }
+    }
+    std::printf("%d screens saved under %s\n", saved, qPrintable(dir));
+    return saved > 0 ? 0 : 1;
+}
 
 // Called by main once the application exists: the registry is filled then.
 void RegisterScreenBenchmarks()
