@@ -110,6 +110,11 @@ int TakeDeskShots(const QString& dir, const QList<int>& weeks)
     RegisterAllScreens();
     QStringList names = RegisteredScreenNames();
     names.sort();
+    // ORVALIS_DESK_SHOT_NAMES="frmTrios frmCoach": only these screens.
+    const QStringList only =
+        qEnvironmentVariable("ORVALIS_DESK_SHOT_NAMES").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!only.isEmpty())
+        names = only;
     int saved = 0;
     for (int week : weeks) {
         const QString folder = QStringLiteral("%1/w%2").arg(dir).arg(week);
