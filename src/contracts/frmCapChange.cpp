@@ -3,6 +3,7 @@
 #include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
+#include "newspaper/NewsFitText.h"
 #include "team/RosterSupport.h"
 
 #include <QLabel>
@@ -24,6 +25,8 @@ QString labelCss(const QString& colour, const char* size)
     return QStringLiteral("color: %1; font-family: \"Comic Sans MS\"; font-size: %2; font-weight: bold;")
         .arg(colour, QLatin1String(size));
 }
+
+QString capChangeColourCss(const QString& colour) { return QStringLiteral("color: %1;").arg(colour); }
 }  // namespace
 
 frmCapChange::frmCapChange(QWidget* parent)
@@ -42,7 +45,13 @@ frmCapChange::frmCapChange(QWidget* parent)
     Label2 = label("Label2", 960, 360);
     Label3 = label("Label3", 1320, 360);
     Label4 = label("Label4", 1680, 855);
-    Label1->setStyleSheet(labelCss(colourCss(CapColour::Green), "14.25pt"));
+    // The headline's type is a font, not a style, so that a headline too long for its two lines can
+    // be set smaller.
+    QFont headlineFont(QStringLiteral("Comic Sans MS"));
+    headlineFont.setPointSizeF(14.25);
+    headlineFont.setBold(true);
+    Label1->setFont(headlineFont);
+    Label1->setStyleSheet(capChangeColourCss(colourCss(CapColour::Green)));
     Label2->setStyleSheet(labelCss(colourCss(CapColour::Green), "12pt"));
     Label3->setStyleSheet(labelCss(colourCss(CapColour::Green), "12pt"));
     Label4->setStyleSheet(labelCss(colourCss(CapColour::White), "9.75pt"));
@@ -63,7 +72,8 @@ void frmCapChange::Form_Load()
         Label2->setText(change.minimumLine);
         Label3->setText(change.maximumLine);
         Label4->setText(change.explanation);
-        Label1->setStyleSheet(labelCss(colourCss(m_colour), "14.25pt"));
+        Label1->setStyleSheet(capChangeColourCss(colourCss(m_colour)));
+        FitNewsLabelText(Label1, 14.25);
         Label2->setStyleSheet(labelCss(colourCss(m_colour), "12pt"));
         Label3->setStyleSheet(labelCss(colourCss(m_colour), "12pt"));
     });

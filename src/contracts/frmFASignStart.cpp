@@ -126,9 +126,16 @@ void frmFASignStart::updatePanel(int offset)
                                                 rs[QStringLiteral("Age")].toDouble()));
         portrait[offset]->setFile(AppPath(PortraitFallback(nom)));
         logo[offset]->setFile(AppPath(QStringLiteral("\\Images\\Logos\\") + equipe + QStringLiteral(".gif")));
-        manager[offset]->setFile(equipe == Run.UserTeam
-                                     ? Run.GMPicturePath
-                                     : AppPath(QStringLiteral("\\Images\\GM\\") + equipe + QStringLiteral(".jpg")));
+        // A club without its manager's own picture shows one of the desk's generic managers rather
+        // than an empty frame: always the same one for a club, the one the incoming offers show.
+        if (equipe == Run.UserTeam) {
+            manager[offset]->setFile(Run.GMPicturePath);
+        } else if (!manager[offset]->setFile(AppPath(QStringLiteral("\\Images\\GM\\") + equipe + QStringLiteral(".jpg")))) {
+            int sum = 0;
+            for (const QChar c : equipe)
+                sum += c.unicode();
+            manager[offset]->setFile(AppPath(QStringLiteral("\\Images\\CustomGM\\DG%1.jpg").arg(sum % 5 + 1)));
+        }
     });
 }
 

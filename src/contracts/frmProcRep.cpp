@@ -80,6 +80,10 @@ frmProcRep::frmProcRep(QWidget* parent) : QWidget(parent)
     for (size_t i = 0; i < std::size(grades) && i + 1 < stops.size(); ++i)
         grades[i]->move(List1->x() + List1->frameWidth() + TabListBox::TextMargin + List1->dluToPixels(std::abs(stops[i + 1])),
                         grades[i]->y());
+    // So does the position's title, over the column of the first stop.
+    if (!stops.empty())
+        Label5->move(List1->x() + List1->frameWidth() + TabListBox::TextMargin + List1->dluToPixels(std::abs(stops[0])),
+                     Label5->y());
 }
 
 void frmProcRep::Form_Load()

@@ -404,6 +404,9 @@ void DeskArtAddTradePictures(const DeskArtAdd& add)
     add(QStringLiteral("Images/Autres/TradeHistory/Choice.jpg"), [] { return deskArtTradeOne(deskArtTradePick()); });
     deskArtTradeAddFaces(add, "TradeHistory", {{"BoutonCarte", "VOIR LA CARTE", kDeskArtBlue, 209, 25}});
 
+    // The two lottery screens share their button (3015 x 495).
+    deskArtTradeAddFaces(add, "Loterie", {{"BoutonRepechage", "PROCEDER AU REPECHAGE", kDeskArtBlue, 201, 33}});
+
     // The trade proposal screen.
     add(QStringLiteral("Images/Autres/Trade/Fond.jpg"), [] { return deskArtTradeOne(deskArtTradeProposal()); });
     deskArtTradeAddFaces(add, "Trade",

@@ -2,6 +2,7 @@
 
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
+#include "platform/PictureButton.h"
 #include "platform/Random.h"
 #include "shell/ShellServices.h"
 #include "team/RosterSupport.h"
@@ -40,6 +41,8 @@ LotteryScreen::LotteryScreen(Kind kind, QWidget* parent) : QWidget(parent), m_ki
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(frmLoterieTwips(1920, 8280, 3015, 495));
     connect(Command1, &QPushButton::clicked, this, &LotteryScreen::Command1_Click);
+    // A picture button: the lettering is in the face; the text stays for the keyboard.
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Loterie\\BoutonRepechage.jpg")));
 
     if (!draft)
         Randomize();

@@ -32,15 +32,20 @@ const std::vector<int> frmTradeStops{35, -100, -130, -183, -203, -220, -241, -26
 QRect frmTradeTwips(int x, int y, int w, int h) { return QRect(x / 15, y / 15, w / 15, h / 15); }
 
 // The stops are in dialog units of the list's own font: with a font too wide for the list, the last
-// figures and their headers would fall past its right edge. The font shrinks until the last stop
-// fits beside the scroll bar.
+// figures and their headers would fall past its right edge. The letters are narrowed first, down to
+// two thirds of their width, and only then is the type made smaller: a narrow face of the desk's
+// list size stays readable where a small one at its usual width is not.
 void frmTradeFitStops(TabListBox* list)
 {
     const int room = list->width() - 2 * list->frameWidth() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
                      - TabListBox::TextMargin - 2;
     const int last = std::abs(frmTradeStops.back());
     QFont font = list->font();
-    while (font.pointSizeF() > 5.0 && TabListBox::dluToPixels(last, font) > room)
+    font.setPointSizeF(TabListBox::DefaultPointSize);
+    auto fits = [&] { return TabListBox::dluToPixels(last, font) <= room; };
+    for (int stretch = font.stretch() > 0 ? font.stretch() : 100; stretch > 65 && !fits();)
+        font.setStretch(--stretch);
+    while (font.pointSizeF() > 5.0 && !fits())
         font.setPointSizeF(font.pointSizeF() - 0.25);
     list->setFont(font);
 }

@@ -133,11 +133,12 @@ TEST_F(DraftOnDemoLeague, TheNextDraftsGradeTitlesStandOverTheirColumns)
     ASSERT_GT(draft.List1->count(), 0);
     const std::vector<TabColumn> columns = draft.List1->columnRects(0);
     ASSERT_EQ(columns.size(), 10u);
-    QWidget* titles[] = {draft.Label7, draft.Label8, draft.Label9, draft.Label10,
+    // The position's title first, then the eight grades'.
+    QWidget* titles[] = {draft.Label5,  draft.Label7,  draft.Label8, draft.Label9, draft.Label10,
                          draft.Label11, draft.Label12, draft.Label6, draft.Label13};
-    for (int i = 0; i < 8; ++i) {
-        const int column = draft.List1->viewport()->mapTo(&draft, columns[size_t(i) + 2].rect.topLeft()).x();
-        const int next = i < 7 ? draft.List1->viewport()->mapTo(&draft, columns[size_t(i) + 3].rect.topLeft()).x()
+    for (int i = 0; i < 9; ++i) {
+        const int column = draft.List1->viewport()->mapTo(&draft, columns[size_t(i) + 1].rect.topLeft()).x();
+        const int next = i < 8 ? draft.List1->viewport()->mapTo(&draft, columns[size_t(i) + 2].rect.topLeft()).x()
                                : column + 60;
         EXPECT_GE(titles[i]->x(), column - 6) << i;
         EXPECT_LT(titles[i]->x(), next - 6) << i;

@@ -27,6 +27,7 @@
 #include "platform/TabListBox.h"
 #include "shell/ScreenRegistry.h"
 
+#include <QRegularExpression>
 #include <QApplication>
 #include <QComboBox>
 #include <QMdiArea>
@@ -801,6 +802,9 @@ TEST(SigningsReview, SevenSigningsPageThreeThreeAndOne)
     EXPECT_EQ(review.SigningCount(), 7);
     EXPECT_EQ(review.Label1->text(), "Signe 0 (C), 30 ans.");
     EXPECT_EQ(review.Label7->text(), "Signe 2 (C), 30 ans.");
+    // Montreal's manager has no picture of his own: a generic one, not an empty frame.
+    EXPECT_TRUE(review.Image1->file().contains(QRegularExpression("CustomGM.DG[1-5]\\.jpg$")))
+        << review.Image1->file().toStdString();
     EXPECT_TRUE(review.Background().endsWith("FASignStart3.jpg"));
     EXPECT_FALSE(review.Command1->isEnabled());
     EXPECT_TRUE(review.Command3->isEnabled());

@@ -12,6 +12,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -268,6 +269,11 @@ TEST_F(SeasonEndMoneyScreens, CapChangeIsMadeAsTheScreenOpensAndItsButtonEndsThe
         lines = {cap->Label1->text(), cap->Label2->text(), cap->Label3->text()};
         colour = cap->colour();
         EXPECT_TRUE(cap->Label1->styleSheet().contains("rgb(255,0,0)"));
+        // The headline wraps inside its box without losing a line at the top or the foot.
+        const QRect headline = QFontMetrics(cap->Label1->font())
+                                   .boundingRect(QRect(0, 0, cap->Label1->width(), 100000),
+                                                 int(cap->Label1->alignment()) | Qt::TextWordWrap, cap->Label1->text());
+        EXPECT_LE(headline.height(), cap->Label1->height());
         cap->Command1->click();
     });
     EXPECT_EQ(lines, (QStringList{"Le plafond salarial revu à la Baisse", "Plafond minimum : -3 mil (27 millions)",

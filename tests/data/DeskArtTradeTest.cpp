@@ -120,6 +120,7 @@ TEST(DeskArtTrade, EveryBackgroundTheTradeScreensChooseIsInTheSet)
             EXPECT_TRUE(inSet(stored)) << stored.toStdString();
         }
     EXPECT_TRUE(set.contains(QStringLiteral("Images/Autres/TradeHistory/Choice.jpg")));
+    EXPECT_TRUE(set.contains(QStringLiteral("Images/Autres/Loterie/BoutonRepechage.jpg")));
 }
 
 TEST(DeskArtTradeScreens, DeadlineFramesEachBlockOfThePageAndDimsTheDisabledPaging)

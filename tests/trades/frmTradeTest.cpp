@@ -13,6 +13,7 @@
 #include "trades/frmTradeDeadline.h"
 #include "trades/frmTradeHistory.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 
@@ -305,6 +306,8 @@ TEST_F(TradeScreen, FiguresAndTheirHeadersStayInsideTheLists)
             const int lastRight = TabListBox::TextMargin + list->dluToPixels(278);
             EXPECT_LE(lastRight, list->viewport()->width());
             EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+            // Narrowed rather than shrunk: the rows keep a type tall enough to read.
+            EXPECT_GE(QFontMetrics(list->font()).height(), 11);
         }
         EXPECT_LE(screen->Label6->geometry().right(), screen->List1->geometry().right());
         EXPECT_LE(screen->Label7->geometry().right(), screen->List2->geometry().right());
