@@ -140,7 +140,8 @@ QImage deskArtContractsList()
         deskArtFitText(p, QRect(10, y - 24, 455, 16), QString::fromUtf8(panels[k]), 11, kDeskArtBlue, Qt::AlignLeft);
         p.setPen(QPen(kDeskArtGold, 2));
         p.setBrush(kDeskArtInk);
-        p.drawRoundedRect(QRect(8, y - 6, 459, 116), 6, 6);
+        // The last plate closes above the window's foot rather than losing its lower border.
+        p.drawRoundedRect(QRect(8, y - 6, 459, std::min(116, img.height() - 1 - (y - 6))), 6, 6);
     }
     return img;
 }

@@ -49,6 +49,23 @@ void frmTradeFitStops(TabListBox* list)
         font.setPointSizeF(font.pointSizeF() - 0.25);
     list->setFont(font);
 }
+
+// A header stands over its column only, from the end of the previous column to its own stop: a
+// caption wider than that (MBA beside D) is narrowed, then made smaller, rather than running into
+// its neighbour.
+void frmTradeFitHeader(QLabel* head, int right, int span, int y)
+{
+    QFont font = head->font();
+    font.setPointSizeF(7);
+    font.setStretch(100);
+    auto fits = [&] { return QFontMetricsF(font).horizontalAdvance(head->text()) <= span; };
+    for (int stretch = 100; stretch > 65 && !fits();)
+        font.setStretch(--stretch);
+    while (font.pointSizeF() > 5.0 && !fits())
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    head->setFont(font);
+    head->setGeometry(right - span, y, span, 16);
+}
 }  // namespace
 
 frmTrade::frmTrade(QWidget* parent) : QWidget(parent)
@@ -92,7 +109,7 @@ frmTrade::frmTrade(QWidget* parent) : QWidget(parent)
             HeadLabel** slot = side == 0 ? heads1[k] : heads2[k];
             const int number = side == 0 ? k + 1 : 12 - k;
             auto* head = new HeadLabel(QStringLiteral("Label%1").arg(number), this);
-            head->setStyleSheet(QStringLiteral("color: white; font-size: 7pt;"));
+            head->setStyleSheet(QStringLiteral("color: white;"));
             head->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             *slot = head;
             connect(head, &HeadLabel::clicked, this, [this, side, k] { HeaderClick(side + 1, k + 1); });
@@ -294,7 +311,8 @@ void frmTrade::fillList(int side)
     HeadLabel** heads = side == 1 ? heads1 : heads2;
     for (int k = 0; k < 6; ++k) {
         const int right = list->stopX(-frmTradeStops[static_cast<size_t>(3 + k)]);
-        heads[k]->setGeometry(right - 30, list->y() - 18, 30, 16);
+        const int span = k == 0 ? 30 : right - list->stopX(-frmTradeStops[static_cast<size_t>(2 + k)]) - 2;
+        frmTradeFitHeader(heads[k], right, span, list->y() - 18);
     }
 }
 

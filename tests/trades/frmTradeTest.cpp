@@ -309,6 +309,15 @@ TEST_F(TradeScreen, FiguresAndTheirHeadersStayInsideTheLists)
             // Narrowed rather than shrunk: the rows keep a type tall enough to read.
             EXPECT_GE(QFontMetrics(list->font()).height(), 11);
         }
+        // Each caption within its own column: "MBA" does not run into "D".
+        QLabel* heads[] = {screen->Label1, screen->Label2, screen->Label3, screen->Label4, screen->Label5, screen->Label6};
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_LE(QFontMetrics(heads[k]->font()).horizontalAdvance(heads[k]->text()), heads[k]->width())
+                << heads[k]->text().toStdString();
+            if (k > 0) {
+                EXPECT_GT(heads[k]->x(), heads[k - 1]->geometry().right()) << heads[k]->text().toStdString();
+            }
+        }
         EXPECT_LE(screen->Label6->geometry().right(), screen->List1->geometry().right());
         EXPECT_LE(screen->Label7->geometry().right(), screen->List2->geometry().right());
         EXPECT_GE(screen->Label7->geometry().left(), screen->List2->geometry().left());
