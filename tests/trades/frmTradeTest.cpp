@@ -363,6 +363,18 @@ TEST(TradeScreenDemo, OpensWithBothListsFilledOnTheDemoLeague)
         EXPECT_GT(screen.List2->count(), 10);
         EXPECT_EQ(screen.Combo1->count(), 29);
         tradeDemoShot(screen, "frmTrade");
+        // Every figure whole in its column, for each period and for skaters and goalies alike.
+        for (int period : {0, 1, 2})
+            for (int kind : {0, 1}) {
+                screen.Combo2->setCurrentIndex(period);
+                screen.Combo3->setCurrentIndex(kind);
+                for (TabListBox* list : {screen.List1, screen.List2})
+                    for (int row = 0; row < list->count(); ++row)
+                        for (const TabColumn& column : list->columnRects(row))
+                            EXPECT_FALSE(column.text.contains(QChar(0x2026)))
+                                << period << " " << kind << " " << list->item(row)->text().toStdString();
+            }
+        screen.Combo2->setCurrentIndex(0);
         screen.Combo3->setCurrentIndex(2);
         EXPECT_GT(screen.List1->count(), 0);
         tradeDemoShot(screen, "frmTrade-picks");
