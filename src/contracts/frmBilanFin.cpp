@@ -4,6 +4,7 @@
 #include "contracts/TeamFinances.h"
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
+#include "platform/PictureButton.h"
 #include "team/RosterSupport.h"
 
 #include <QLabel>
@@ -19,6 +20,8 @@ frmBilanFin::frmBilanFin(QWidget* parent)
     Label1->setWordWrap(true);
     Label1->setStyleSheet(
         QStringLiteral("color: rgb(255,255,255); font-family: \"Comic Sans MS\"; font-size: 12pt; font-weight: bold;"));
+    // A picture button: the lettering is in the face; the text stays for the keyboard.
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\BilanOK.jpg")));
     Form_Load();
 }
 

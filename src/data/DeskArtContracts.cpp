@@ -431,6 +431,7 @@ const DeskArtContractsButton kDeskArtContractsButtons[] = {
     {"ProspectLiberer", "LIBERER", 385, 33, false},
     {"ProspectCarte", "VOIR LA CARTE", 385, 33, false},
     {"CapOK", "OK", 177, 33, false, true},
+    {"BilanOK", "OK", 177, 33, false, true},
 };
 
 }  // namespace

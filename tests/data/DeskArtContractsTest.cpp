@@ -4,6 +4,7 @@
 #include "data/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "contracts/frmAgentsLibres.h"
+#include "contracts/frmBilanFin.h"
 #include "contracts/frmContrats.h"
 #include "contracts/frmFASignStart.h"
 #include "contracts/frmHistRepechage.h"
@@ -222,7 +223,7 @@ TEST_F(DeskArtContractsDemo, MarketAndProspectsWearTheirPicturesAndButtonFaces)
         }
     }
     for (QWidget* screen : std::initializer_list<QWidget*>{new frmContrats, new frmTermContract, new frmPrepDraft,
-                                                           new frmHistRepechage, new frmPickProfile}) {
+                                                           new frmHistRepechage, new frmPickProfile, new frmBilanFin}) {
         deskArtContractsTestFaces(screen);
         delete screen;
     }
