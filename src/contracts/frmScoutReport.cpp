@@ -64,6 +64,7 @@ frmScoutReport::frmScoutReport(QWidget* parent) : QWidget(parent)
     Image2 = new PictureBox(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(scoutReportTwips(3480, 240, 855, 1200));
+    Image2->setFrameShape(QFrame::Box);
 
     RichTextBox1 = new QTextEdit(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
