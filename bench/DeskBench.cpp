@@ -54,6 +54,9 @@ BENCHMARK(ActionsFileWrite)->Arg(20)->Arg(58)->Unit(benchmark::kMillisecond);
 // The screens about one player open on the user's best player, as the desk opens them from a list.
 void deskBenchChoosePlayer(const QString& screen)
 {
+    // The trade screen opens from its menu in its ordinary mode.
+    if (screen == QLatin1String("frmTrade"))
+        Run.TradeMode = QStringLiteral("Normal");
     const bool goalie = screen == QLatin1String("frmCarteGardien");
     const bool onePlayer = goalie || screen == QLatin1String("frmCarteJoueur") || screen == QLatin1String("frmArbitrage")
                            || screen == QLatin1String("frmOffrirContrat");

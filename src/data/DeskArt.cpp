@@ -846,9 +846,9 @@ std::vector<DeskArtEntry> deskArtBuildTable()
         [] { return deskArtScene(160, 140, QStringLiteral("PLAFOND SALARIAL"), 6, deskArtSalaryCap); });
     // The trade desk, the draft's globe and the manager's trips.
     add(QStringLiteral("Images/Autres/ButtonTradeClear.jpg"),
-        [] { return DeskArtFrames{deskArtButton(QStringLiteral("RÉINITIALISER"), kDeskArtBlue, 192, 33)}; });
+        [] { return DeskArtFrames{deskArtButton(QStringLiteral("REINITIALISER"), kDeskArtBlue, 192, 33)}; });
     add(QStringLiteral("Images/Autres/ButtonTradeQuit.jpg"),
-        [] { return DeskArtFrames{deskArtButton(QStringLiteral("QUITTER"), kDeskArtInk, 192, 33)}; });
+        [] { return DeskArtFrames{deskArtButton(QStringLiteral("QUITTER"), kDeskArtRed, 192, 33)}; });
     add(QStringLiteral("Images/Animations/ArrowTrade.gif"), [] { return deskArtArrowTrade(); });
     add(QStringLiteral("Images/Animations/TradeOffer.gif"),
         [] { return deskArtScene(200, 150, QString::fromUtf8("OFFRE D'ÉCHANGE"), 4, deskArtExchange); });
