@@ -178,6 +178,13 @@ TEST_F(ScheduleGoalieScreen, OpeningShowsTheGamesLeftTheirPlanAndTheTwoGoalies)
     EXPECT_EQ(goalieOf(4, "GoalieHome"), "NA");
     EXPECT_EQ(f->Label[0]->text(), "Domicile");
     EXPECT_EQ(f->Label[1]->text(), QString::fromUtf8("Étranger"));
+    // Home or away is written light on the night background.
+    const QImage home = f->grab(f->Label[0]->geometry()).toImage();
+    int lightest = 0;
+    for (int y = 0; y < home.height(); ++y)
+        for (int x = 0; x < home.width(); ++x)
+            lightest = std::max(lightest, qGray(home.pixel(x, y)));
+    EXPECT_GE(lightest, 200);
     EXPECT_EQ(f->SlotOpponents[1], "Toronto");
     EXPECT_EQ(f->SlotOpponents[5], "Montreal");
     EXPECT_EQ(f->Picture[0]->file(), league.path("Images/Joueurs/CoachChoice.jpg"));
