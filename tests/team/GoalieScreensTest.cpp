@@ -20,6 +20,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -227,6 +228,19 @@ TEST_F(ScheduleGoalieScreen, DroppingANameOnAGamePlansItAndADoubleClickGivesItBa
     text.setText("Alpha");
     dropOn(f->Picture[4], text);
     EXPECT_EQ(goalieOf(6, "GoalieHome"), "NA");
+}
+
+TEST_F(ScheduleGoalieScreen, ALongPlannedNameFitsItsGameBoxAndAShortOneKeepsItsType)
+{
+    const QString longName = QStringLiteral("M.Vanderhoeve");
+    league.Update("tblGardiens", {{"Nom", longName}}, "Nom = 'Alpha'");
+    league.Update("tblSchedule", {{"GoalieHome", longName}}, "NoAuto = 2");
+    frmScheduleGoalie* f = open();
+    ASSERT_EQ(f->LabelB[0]->text(), longName);
+    EXPECT_LE(QFontMetrics(f->LabelB[0]->font()).horizontalAdvance(longName), f->LabelB[0]->width());
+    EXPECT_EQ(f->LabelB[1]->text(), "Beta");
+    EXPECT_EQ(f->LabelB[1]->font().pointSizeF(), f->font().pointSizeF());
+    EXPECT_TRUE(f->LabelB[0]->font().bold());
 }
 
 TEST_F(ScheduleGoalieScreen, KeyboardPlansTheSelectedGoalieAndDeleteGivesTheGameBack)
