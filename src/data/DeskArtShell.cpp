@@ -5,6 +5,7 @@
 #include "data/DeskArtKit.h"
 
 #include <QLinearGradient>
+#include <QStringList>
 #include <QPainterPath>
 #include <QPolygon>
 #include <QRadialGradient>
@@ -324,6 +325,20 @@ QImage deskArtShellScheduleGoalieCamp()
     return img;
 }
 
+// The call-up dialog's decoration (64 x 64): a player's arrow going up from the farm.
+QImage deskArtShellMonter()
+{
+    QImage img = deskArtCanvas(64, 64, kDeskArtInk);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(QRect(6, 50, 52, 8), kDeskArtBlue);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kDeskArtGold);
+    p.drawPolygon(QPolygon({QPoint(32, 6), QPoint(52, 28), QPoint(40, 28), QPoint(40, 46), QPoint(24, 46),
+                            QPoint(24, 28), QPoint(12, 28)}));
+    return img;
+}
+
 // A picture button's face in the set's style (capital lettering on a dark plate), the letters
 // as large as the button allows; a disabled button's face has the same words, greyed.
 QImage deskArtShellFace(const QString& words, const QColor& plate, int w, int h, bool off)
@@ -333,8 +348,14 @@ QImage deskArtShellFace(const QString& words, const QColor& plate, int w, int h,
     p.setPen(QPen(kDeskArtInk, 2));
     p.drawRect(QRect(1, 1, w - 3, h - 3));
     p.fillRect(QRect(3, 3, w - 6, 2), (off ? QColor(96, 96, 104) : plate).lighter(140));
-    deskArtFitText(p, QRect(6, 2, w - 12, h - 4), words, std::min(16, h * 2 / 5), off ? QColor(215, 215, 220) : Qt::white,
-                   Qt::AlignHCenter);
+    // Words too long for one line of a narrow button are given on two ('\n'), each line as large as
+    // its half allows.
+    const QStringList lines = words.split(QLatin1Char('\n'));
+    const int rowHeight = (h - 4) / static_cast<int>(lines.size());
+    const int size = lines.size() > 1 ? std::min(14, rowHeight * 3 / 4) : std::min(16, h * 2 / 5);
+    for (int i = 0; i < lines.size(); ++i)
+        deskArtFitText(p, QRect(6, 2 + i * rowHeight, w - 12, rowHeight), lines[i], size,
+                       off ? QColor(215, 215, 220) : Qt::white, Qt::AlignHCenter);
     return img;
 }
 
@@ -356,6 +377,7 @@ void DeskArtAddShellPictures(const DeskArtAdd& add)
     add(QStringLiteral("Images/Autres/Fired.jpg"), one(deskArtShellFired));
     add(QStringLiteral("Images/Autres/Mort.jpg"), one(deskArtShellMort));
     add(QStringLiteral("Images/Autres/FondPolice.jpg"), one(deskArtShellPolice));
+    add(QStringLiteral("Images/Autres/Monter.jpg"), one(deskArtShellMonter));
 
     // Picture buttons, at the size of their button.
     struct Face {
@@ -385,6 +407,26 @@ void DeskArtAddShellPictures(const DeskArtAdd& add)
         {"Images/Autres/BoutonAnnuler.jpg", "ANNULER", 180, 38, kDeskArtInk, false},
         {"Images/Autres/BoutonModifier.jpg", "MODIFIER", 70, 60, kDeskArtBlue, false},
         {"Images/Autres/BoutonVote.jpg", "VOTE", 70, 26, kDeskArtRed, false},
+        {"Images/Autres/BoutonAlignementMineures.jpg", "MINEURES >>", 100, 30, kDeskArtRed, false},
+        {"Images/Autres/BoutonAlignementClub.jpg", "<< CLUB", 100, 30, kDeskArtGreen, false},
+        {"Images/Autres/BoutonAlignementCarte.jpg", "CARTE", 100, 30, kDeskArtBlue, false},
+        {"Images/Autres/BoutonAlignementContinuer.jpg", "CONTINUER", 130, 30, kDeskArtInk, false},
+        {"Images/Autres/BoutonMineursMonterJoueur.jpg", "MONTER LE JOUEUR", 150, 30, kDeskArtGreen, false},
+        {"Images/Autres/BoutonMineursCarteJoueur.jpg", "CARTE DU JOUEUR", 150, 30, kDeskArtBlue, false},
+        {"Images/Autres/BoutonMineursMonterGardien.jpg", "MONTER LE GARDIEN", 150, 30, kDeskArtGreen, false},
+        {"Images/Autres/BoutonMineursCarteGardien.jpg", "CARTE DU GARDIEN", 150, 30, kDeskArtBlue, false},
+        {"Images/Autres/BoutonMonter.jpg", "MONTER", 120, 32, kDeskArtGreen, false},
+        {"Images/Autres/BoutonMonterCarte.jpg", "CARTE", 120, 32, kDeskArtBlue, false},
+        {"Images/Autres/BoutonMonterFermer.jpg", "FERMER", 120, 32, kDeskArtInk, false},
+        {"Images/Autres/BoutonRecruesCarte.jpg", "CARTE", 120, 36, kDeskArtBlue, false},
+        {"Images/Autres/BoutonRecruesFermer.jpg", "FERMER", 120, 36, kDeskArtInk, false},
+        {"Images/Autres/BoutonRemplacantConfirmer.jpg", "CONFIRMER", 130, 38, kDeskArtGreen, false},
+        {"Images/Autres/BoutonCarteBlesse.jpg", "CARTE DU\nBLESSÉ", 130, 38, kDeskArtBlue, false},
+        {"Images/Autres/BoutonCarteRemplacant.jpg", "CARTE DU\nREMPLAÇANT", 130, 38, kDeskArtBlue, false},
+        {"Images/Autres/BoutonRetourRemplacer.jpg", "REMPLACER\nCE JOUEUR", 108, 38, kDeskArtGreen, false},
+        {"Images/Autres/BoutonRetourMineures.jpg", "AUX\nMINEURES", 108, 38, kDeskArtRed, false},
+        {"Images/Autres/BoutonRetourCarte.jpg", "CARTE DU\nJOUEUR", 108, 38, kDeskArtBlue, false},
+        {"Images/Autres/BoutonRetourCarteChoisi.jpg", "CARTE DU\nJOUEUR CHOISI", 108, 38, kDeskArtBlue, false},
     };
     for (const Face& f : faces) {
         const QString words = QString::fromUtf8(f.words);

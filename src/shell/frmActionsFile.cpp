@@ -115,7 +115,10 @@ frmActionsFile::frmActionsFile(QWidget* parent) : QWidget(parent)
     setWindowTitle("Générer votre fichier Actions !");
     Command1 = new QPushButton("Générer votre fichier Action", this);
     Command1->setObjectName("Command1");
+    // The lone button keeps a margin all round so the window does not shrink to its edges.
+    Command1->setMinimumSize(260, 40);
     auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(24, 20, 24, 20);
     box->addWidget(Command1);
     connect(Command1, &QPushButton::clicked, this, &frmActionsFile::Command1_Click);
 }

@@ -6,6 +6,7 @@
 #include "data/Payroll.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureButton.h"
 #include "shell/CareerEndScreen.h"
 #include "shell/ShellServices.h"
 #include "team/FinalRoster.h"
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 const QString kCaption = QStringLiteral("Déterminer l'alignement partant");
@@ -65,6 +68,14 @@ frmDetermine::frmDetermine(QWidget* parent) : QWidget(parent)
     Label6 = label("Label6", 220, 10, 60);
     Label1 = label("Label1", 10, 476, 200);
     Label2 = label("Label2", 220, 476, 120);
+    const std::pair<QPushButton*, const char*> faces[] = {
+        {Command1, "BoutonAlignementMineures"}, {Command3, "BoutonAlignementClub"}, {Command2, "BoutonAlignementCarte"},
+        {Command4, "BoutonAlignementCarte"},    {Command5, "BoutonAlignementContinuer"}};
+    for (const auto& [b, face] : faces)
+        SetButtonPicture(b, AppPath(QStringLiteral("\\Images\\Autres\\%1.jpg").arg(QLatin1String(face))));
+    // The counters stand in dark boxes: their figures are centred there.
+    for (QLabel* counter : {Label3, Label4, Label5, Label6})
+        counter->setAlignment(Qt::AlignCenter);
     connect(Command1, &QPushButton::clicked, this, &frmDetermine::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmDetermine::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmDetermine::Command3_Click);

@@ -3,6 +3,7 @@
 #include "cards/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
+#include "platform/PictureButton.h"
 #include "platform/TabListBox.h"
 #include "shell/ShellServices.h"
 #include "team/RosterSupport.h"
@@ -71,6 +72,13 @@ frmMineurs::frmMineurs(QWidget* parent) : QWidget(parent)
     Command2 = button("Command2", QStringLiteral("Carte du joueur"), 630, 428);
     Command3 = button("Command3", QStringLiteral("Monter le gardien"), 630, 480);
     Command4 = button("Command4", QStringLiteral("Carte du gardien"), 630, 518);
+
+    const std::pair<QPushButton*, const char*> faces[] = {{Command1, "BoutonMineursMonterJoueur"},
+                                                          {Command2, "BoutonMineursCarteJoueur"},
+                                                          {Command3, "BoutonMineursMonterGardien"},
+                                                          {Command4, "BoutonMineursCarteGardien"}};
+    for (const auto& [b, face] : faces)
+        SetButtonPicture(b, AppPath(QStringLiteral("\\Images\\Autres\\%1.jpg").arg(QLatin1String(face))));
 
     lblName = head("lblName", "Nom");
     lblTeam = head("lblTeam", "Équipe");

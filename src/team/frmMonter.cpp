@@ -5,6 +5,7 @@
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
+#include "platform/PictureButton.h"
 #include "shell/ShellServices.h"
 #include "team/RosterSupport.h"
 #include "team/frmMineurs.h"
@@ -41,6 +42,10 @@ frmMonter::frmMonter(QWidget* parent) : QWidget(parent)
     Command1 = button("Command1", QStringLiteral("Monter"), 10);
     Command3 = button("Command3", QStringLiteral("Carte"), 150);
     Command2 = button("Command2", QStringLiteral("Fermer"), 290);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonMonter.jpg")));
+    SetButtonPicture(Command3, AppPath(QStringLiteral("\\Images\\Autres\\BoutonMonterCarte.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\BoutonMonterFermer.jpg")));
+    Image1->setFile(AppPath(QStringLiteral("\\Images\\Autres\\Monter.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmMonter::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmMonter::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmMonter::Command3_Click);

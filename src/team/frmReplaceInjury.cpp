@@ -4,6 +4,7 @@
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/PictureButton.h"
 #include "shell/ShellServices.h"
 #include "team/InjuryReturn.h"
 #include "team/StaffCommon.h"
@@ -34,6 +35,9 @@ frmReplaceInjury::frmReplaceInjury(QWidget* parent) : QWidget(parent)
     Command4 = new QPushButton(QStringLiteral("Carte du remplaçant"), this);
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setGeometry(298, 168, 130, 38);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonRemplacantConfirmer.jpg")));
+    SetButtonPicture(Command3, AppPath(QStringLiteral("\\Images\\Autres\\BoutonCarteBlesse.jpg")));
+    SetButtonPicture(Command4, AppPath(QStringLiteral("\\Images\\Autres\\BoutonCarteRemplacant.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmReplaceInjury::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &frmReplaceInjury::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &frmReplaceInjury::Command4_Click);

@@ -5,6 +5,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
+#include "platform/PictureButton.h"
 #include "shell/CareerEndScreen.h"
 #include "shell/ShellServices.h"
 #include "team/InjuryReturn.h"
@@ -34,6 +35,9 @@ frmReturnInjury::frmReturnInjury(QWidget* parent) : QWidget(parent)
         (*buttons[i])->setObjectName(QStringLiteral("Command%1").arg(i + 1));
         (*buttons[i])->setGeometry(12 + i * 116, 168, 108, 38);
     }
+    const char* faces[] = {"BoutonRetourRemplacer", "BoutonRetourMineures", "BoutonRetourCarte", "BoutonRetourCarteChoisi"};
+    for (int i = 0; i < 4; ++i)
+        SetButtonPicture(*buttons[i], AppPath(QStringLiteral("\\Images\\Autres\\%1.jpg").arg(QLatin1String(faces[i]))));
     connect(Command1, &QPushButton::clicked, this, &frmReturnInjury::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmReturnInjury::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmReturnInjury::Command3_Click);

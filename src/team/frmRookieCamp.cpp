@@ -3,6 +3,7 @@
 #include "cards/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
+#include "platform/PictureButton.h"
 #include "platform/TabListBox.h"
 #include "shell/CareerEndScreen.h"
 #include "shell/ShellServices.h"
@@ -49,6 +50,8 @@ frmRookieCamp::frmRookieCamp(QWidget* parent) : QWidget(parent)
     Command2 = new QPushButton(QStringLiteral("Fermer"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(430, 390, 120, 36);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonRecruesCarte.jpg")));
+    SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\BoutonRecruesFermer.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmRookieCamp::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmRookieCamp::Command2_Click);
     HideCloseBox(this);

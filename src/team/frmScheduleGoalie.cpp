@@ -15,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QDrag>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -47,6 +48,18 @@ bool isSelectedColour(const QLabel* label) { return label->palette().color(QPale
 void reportFailure(const QString& what, const DbError& e)
 {
     MsgBox(what + QStringLiteral("\r\n") + e.message(), MsgButtons::OK, QStringLiteral("Erreur Gardiens"));
+}
+
+// A game's goalie is named in a narrow box: a long name gets smaller type (by half points, not
+// below 6) rather than being cut at the box's edges.
+void frmScheduleGoalieSlotName(QLabel* slot, const QString& name)
+{
+    QFont f = slot->parentWidget()->font();
+    f.setBold(true);
+    while (f.pointSizeF() > 6.0 && QFontMetrics(f).horizontalAdvance(name) > slot->width() - 6)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    slot->setFont(f);
+    slot->setText(name);
 }
 
 QString coachChoicePicture() { return AppPath(QStringLiteral("\\Images\\Joueurs\\CoachChoice.jpg")); }
@@ -224,7 +237,7 @@ void frmScheduleGoalie::InitForm()
         reportFailure(QStringLiteral("Le calendrier des gardiens n'a pas pu être lu."), e);
     }
     for (int k = 1; k <= 8; ++k) {
-        LabelB[k - 1]->setText(kGoalieEmptySlot);
+        frmScheduleGoalieSlotName(LabelB[k - 1], kGoalieEmptySlot);
         SlotOpponents[k - 1] = Run.UserTeam;
     }
     for (int k = 1; k <= static_cast<int>(games.size()); ++k) {
@@ -233,7 +246,7 @@ void frmScheduleGoalie::InitForm()
         Label[k - 1]->setText(g.atHome ? QStringLiteral("Domicile") : QStringLiteral("Étranger"));
         Image[k - 1]->setFile(AppPath(QStringLiteral("\\Images\\Logos\\") + g.opponent + QStringLiteral(".gif")));
         if (g.goalie != kGoalieCoachChoice) {
-            LabelB[k - 1]->setText(g.goalie);
+            frmScheduleGoalieSlotName(LabelB[k - 1], g.goalie);
             showGoaliePicture(k, g.goalie);
         } else {
             showCoachChoice(k);
@@ -414,7 +427,7 @@ void frmScheduleGoalie::Picture_DragDrop(int k)
     if (k < 1 || k > 8 || DraggedGoalie.isEmpty())
         return;
     showGoaliePicture(k, DraggedGoalie);
-    LabelB[k - 1]->setText(DraggedGoalie);
+    frmScheduleGoalieSlotName(LabelB[k - 1], DraggedGoalie);
     UpdateSchedule();
 }
 
@@ -423,7 +436,7 @@ void frmScheduleGoalie::Picture_DblClick(int k)
     if (k < 1 || k > 8)
         return;
     showCoachChoice(k);
-    LabelB[k - 1]->setText(kGoalieEmptySlot);
+    frmScheduleGoalieSlotName(LabelB[k - 1], kGoalieEmptySlot);
     UpdateSchedule();
 }
 

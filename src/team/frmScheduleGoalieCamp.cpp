@@ -14,13 +14,33 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int frmScheduleGoalieCampTw(int twips) { return twips / 15; }
 constexpr std::array<int, 4> kScheduleGoalieCampColumnLefts{240, 3120, 6000, 8880};
 constexpr int kColumnWidth = 2415;
+
+// The substitution list's longest choice would be cut by the column's narrow box: its type is
+// reduced by half points (not below 6) until every choice fits beside the arrow.
+QFont frmScheduleGoalieCampFitFont(QFont font, const QStringList& items, int boxWidth)
+{
+    constexpr int kArrowAndFrame = 34;
+    for (double points = font.pointSizeF(); points >= 6.0; points -= 0.5) {
+        font.setPointSizeF(points);
+        const QFontMetrics metrics(font);
+        const bool fits = std::all_of(items.begin(), items.end(), [&](const QString& item) {
+            return metrics.horizontalAdvance(item) <= boxWidth - kArrowAndFrame;
+        });
+        if (fits)
+            break;
+    }
+    return font;
+}
 
 // A list shows the stored text when it offers it, else nothing.
 void setListText(QComboBox* list, const QString& text) { list->setCurrentIndex(list->findText(text, Qt::MatchExactly)); }
@@ -54,7 +74,8 @@ frmScheduleGoalieCamp::frmScheduleGoalieCamp(QWidget* parent) : QWidget(parent)
             auto* c = new QComboBox(this);
             c->setObjectName(QStringLiteral("Combo%1").arg(index));
             c->setEditable(false);
-            c->setFont(listFont);
+            c->setFont(i == 2 ? frmScheduleGoalieCampFitFont(listFont, CampSubstitutions(), frmScheduleGoalieCampTw(kColumnWidth))
+                              : listFont);
             c->setGeometry(frmScheduleGoalieCampTw(left), frmScheduleGoalieCampTw(tops[i]), frmScheduleGoalieCampTw(kColumnWidth), frmScheduleGoalieCampTw(330));
             connect(c, &QComboBox::activated, this, [this, index] { Combo_Click(index); });
             m_combos[index - 1] = c;

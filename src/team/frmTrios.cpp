@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDrag>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -227,7 +228,14 @@ QString frmTrios::portrait(const QString& name)
 
 void frmTrios::showInSlot(int slot, const QString& name)
 {
-    Label[static_cast<size_t>(slot - 1)]->setText(name);
+    // Neighbouring name boxes touch: a long name gets smaller type (by half points, not below 6)
+    // rather than running into the next slot's name.
+    QLabel* label = Label[static_cast<size_t>(slot - 1)];
+    QFont f = font();
+    while (f.pointSizeF() > 6.0 && QFontMetrics(f).horizontalAdvance(name) > label->width() - 4)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    label->setFont(f);
+    label->setText(name);
     Picture[static_cast<size_t>(slot - 1)]->setFile(AppPath(portrait(name)));
 }
 

@@ -16,6 +16,12 @@
 #include "support/ScriptedDialogs.h"
 #include "team/GoalieScheduleControls.h"
 #include "team/frmBlesse.h"
+#include "team/frmDetermine.h"
+#include "team/frmMineurs.h"
+#include "team/frmMonter.h"
+#include "team/frmReplaceInjury.h"
+#include "team/frmReturnInjury.h"
+#include "team/frmRookieCamp.h"
 #include "team/frmScheduleGoalie.h"
 #include "team/frmScheduleGoalieCamp.h"
 #include "team/frmTrios.h"
@@ -28,6 +34,7 @@
 #include <QFrame>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +42,9 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QVariant>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -197,8 +207,72 @@ TEST_F(DeskArtShellScreens, CampScheduleNamesEachListAboveIt)
         EXPECT_GE(deskArtShellCount(shot, QRect(c.left(), c.top() - 20, c.width(), 18), true), 30)
             << list->objectName().toStdString();
     }
+    // The substitution lists are narrow: their longest choice is not cut.
+    for (const QComboBox* list : {screen->Combo3, screen->Combo6, screen->Combo9, screen->Combo12})
+        EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(QString::fromUtf8("Après la 2ème période")),
+                  list->width() - 30)
+            << list->objectName().toStdString();
     screen->close();
     delete screen;
+}
+
+// The roster dialogs' buttons show a face drawn in the set (their words are in the picture); a
+// face too long for one line of its narrow button is lettered on two.
+TEST_F(DeskArtShellScreens, RosterDialogsButtonsWearFacesOfTheSet)
+{
+    league.AddSkater("Alpha", "Montreal", "C");
+    ::Run.PlayerName = QStringLiteral("Alpha");
+    const QStringList set = DeskPicturePaths();
+    auto faceOf = [&](QPushButton* b) {
+        QString face = b->property("facePicture").toString();
+        face.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const qsizetype at = face.indexOf(QLatin1String("Images/"));
+        return at < 0 ? QString() : face.mid(at);
+    };
+    struct Screen {
+        const char* name;
+        std::function<QWidget*()> make;
+        std::function<std::vector<QPushButton*>(QWidget*)> buttons;
+    };
+    const Screen screens[] = {
+        {"frmReplaceInjury", [] { return new frmReplaceInjury; },
+         [](QWidget* w) { auto* f = static_cast<frmReplaceInjury*>(w); return std::vector{f->Command1, f->Command3, f->Command4}; }},
+        {"frmReturnInjury", [] { return new frmReturnInjury; },
+         [](QWidget* w) {
+             auto* f = static_cast<frmReturnInjury*>(w);
+             return std::vector{f->Command1, f->Command2, f->Command3, f->Command4};
+         }},
+        {"frmDetermine", [] { return new frmDetermine; },
+         [](QWidget* w) {
+             auto* f = static_cast<frmDetermine*>(w);
+             return std::vector{f->Command1, f->Command2, f->Command3, f->Command4, f->Command5};
+         }},
+        {"frmMineurs", [] { return new frmMineurs; },
+         [](QWidget* w) {
+             auto* f = static_cast<frmMineurs*>(w);
+             return std::vector{f->Command1, f->Command2, f->Command3, f->Command4};
+         }},
+        {"frmMonter", [] { return new frmMonter; },
+         [](QWidget* w) { auto* f = static_cast<frmMonter*>(w); return std::vector{f->Command1, f->Command2, f->Command3}; }},
+        {"frmRookieCamp", [] { return new frmRookieCamp; },
+         [](QWidget* w) { auto* f = static_cast<frmRookieCamp*>(w); return std::vector{f->Command1, f->Command2}; }},
+    };
+    for (const Screen& s : screens) {
+        QPointer<QWidget> screen = s.make();
+        for (QPushButton* b : s.buttons(screen)) {
+            const QString face = faceOf(b);
+            EXPECT_TRUE(set.contains(face)) << s.name << " " << b->objectName().toStdString() << " " << face.toStdString();
+        }
+        if (screen)
+            screen->close();
+        delete screen.data();
+        UnloadChildScreens();
+    }
+    // "CARTE DU" over "JOUEUR CHOISI": white lettering in both halves of the narrow face.
+    const QImage face(QStringLiteral(":/art/Images/Autres/BoutonRetourCarteChoisi.jpg"));
+    ASSERT_EQ(face.size(), QSize(108, 38));
+    EXPECT_GE(deskArtShellCount(face, QRect(6, 4, 96, 15), false), 20);
+    EXPECT_GE(deskArtShellCount(face, QRect(6, 20, 96, 15), false), 20);
 }
 
 TEST_F(DeskArtShellScreens, RushButtonShowsItsDisabledFaceForAnotherClub)

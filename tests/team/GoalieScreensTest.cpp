@@ -20,6 +20,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -178,6 +179,13 @@ TEST_F(ScheduleGoalieScreen, OpeningShowsTheGamesLeftTheirPlanAndTheTwoGoalies)
     EXPECT_EQ(goalieOf(4, "GoalieHome"), "NA");
     EXPECT_EQ(f->Label[0]->text(), "Domicile");
     EXPECT_EQ(f->Label[1]->text(), QString::fromUtf8("Étranger"));
+    // Home or away is written light on the night background.
+    const QImage home = f->grab(f->Label[0]->geometry()).toImage();
+    int lightest = 0;
+    for (int y = 0; y < home.height(); ++y)
+        for (int x = 0; x < home.width(); ++x)
+            lightest = std::max(lightest, qGray(home.pixel(x, y)));
+    EXPECT_GE(lightest, 200);
     EXPECT_EQ(f->SlotOpponents[1], "Toronto");
     EXPECT_EQ(f->SlotOpponents[5], "Montreal");
     EXPECT_EQ(f->Picture[0]->file(), league.path("Images/Joueurs/CoachChoice.jpg"));
@@ -220,6 +228,19 @@ TEST_F(ScheduleGoalieScreen, DroppingANameOnAGamePlansItAndADoubleClickGivesItBa
     text.setText("Alpha");
     dropOn(f->Picture[4], text);
     EXPECT_EQ(goalieOf(6, "GoalieHome"), "NA");
+}
+
+TEST_F(ScheduleGoalieScreen, ALongPlannedNameFitsItsGameBoxAndAShortOneKeepsItsType)
+{
+    const QString longName = QStringLiteral("M.Vanderhoeve");
+    league.Update("tblGardiens", {{"Nom", longName}}, "Nom = 'Alpha'");
+    league.Update("tblSchedule", {{"GoalieHome", longName}}, "NoAuto = 2");
+    frmScheduleGoalie* f = open();
+    ASSERT_EQ(f->LabelB[0]->text(), longName);
+    EXPECT_LE(QFontMetrics(f->LabelB[0]->font()).horizontalAdvance(longName), f->LabelB[0]->width());
+    EXPECT_EQ(f->LabelB[1]->text(), "Beta");
+    EXPECT_EQ(f->LabelB[1]->font().pointSizeF(), f->font().pointSizeF());
+    EXPECT_TRUE(f->LabelB[0]->font().bold());
 }
 
 TEST_F(ScheduleGoalieScreen, KeyboardPlansTheSelectedGoalieAndDeleteGivesTheGameBack)

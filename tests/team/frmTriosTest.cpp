@@ -11,6 +11,7 @@
 #include "team/frmTrios.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QLabel>
 #include <QTest>
@@ -133,6 +134,18 @@ TEST_F(frmTriosTest, OpensOnTheAttackLinesWithEachSkaterInHisSlotAndTheStoredGam
     s->close();
     EXPECT_EQ(audio.events().back().verb, RecordingAudio::Verb::Stop);
     EXPECT_FALSE(s->Timer1->isActive());
+}
+
+TEST_F(frmTriosTest, ALongNameKeepsInsideItsSlotAndAShortOneKeepsTheScreensType)
+{
+    const QString longName = QStringLiteral("M.Vanderhoevenbe");
+    league.Skater(longName, "C", 80, {1});
+    league.Skater("Court", "LW", 70, {2});
+    auto s = Open();
+    ASSERT_EQ(s->SlotName(1), longName);
+    EXPECT_LE(QFontMetrics(s->Label[0]->font()).horizontalAdvance(longName), s->Label[0]->width());
+    EXPECT_EQ(s->SlotName(2), "Court");
+    EXPECT_EQ(s->Label[1]->font().pointSizeF(), s->font().pointSizeF());
 }
 
 TEST_F(frmTriosTest, DropsWriteTheLeagueFileAtOnce)
