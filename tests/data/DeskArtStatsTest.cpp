@@ -320,6 +320,10 @@ TEST_F(DeskArtStats, ChartsHistoryAndHonoursCarryTheirWordsInTheirPictures)
         const QRect above(origin.x() + column.rect.left(), history->List1->y() - 22, column.rect.width(), 20);
         EXPECT_GE(deskArtStatsTestRed(historyShot, above), 4) << column.text.toStdString();
     }
+    // The coach's column, last and far right, holds a full name inside the list.
+    const QRect coach = history->List1->columnRects(0).back().rect;
+    EXPECT_GE(history->List1->viewport()->width() - coach.left(),
+              history->List1->fontMetrics().horizontalAdvance(QStringLiteral("Jacques Demersseman")));
     history->close();
 
     auto trophies = std::make_unique<frmTrophees>();
