@@ -101,6 +101,17 @@ QImage deskArtStatsRedButton(const QString& words, int w, int h)
     return img;
 }
 
+// A card's button face: the desk's plate, its capitals shrunk to stay clear of the frame
+// ("AUGMENTATION" is wider than its button at the plate's usual size).
+QImage deskArtStatsCardButton(const QString& words, const QColor& plate, int w, int h)
+{
+    QImage img = deskArtButton(QString(), plate, w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    deskArtFitText(p, QRect(6, 2, w - 12, h - 4), words, 11, Qt::white, Qt::AlignHCenter);
+    return img;
+}
+
 // A small rink seen from above, as decoration in a free corner.
 void deskArtStatsRink(QPainter& p, const QRect& rink, const QColor& ice, const QColor& board)
 {
@@ -560,7 +571,7 @@ void DeskArtAddStatsPictures(const DeskArtAdd& add)
         const QColor plate = b.plate;
         const int w = b.width;
         add(QStringLiteral("Images/Autres/%1.jpg").arg(QLatin1String(b.name)),
-            [words, plate, w] { return DeskArtFrames{deskArtButton(words, plate, w, 36)}; });
+            [words, plate, w] { return DeskArtFrames{deskArtStatsCardButton(words, plate, w, 36)}; });
     }
     add(QStringLiteral("Images/Autres/Trophees.jpg"), [] { return DeskArtFrames{deskArtStatsTrophies()}; });
     add(QStringLiteral("Images/Autres/Coupe.jpg"), [] { return DeskArtFrames{deskArtStatsCup()}; });
