@@ -13,7 +13,8 @@ frmDGHist::frmDGHist(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmDGHist"));
     setWindowTitle(QStringLiteral("Historique du DG"));
-    setFixedSize(960, 420);
+    // Wide enough for the coach's column, which starts far right at its tab stop.
+    setFixedSize(1060, 420);
     // The title and the columns' titles are in the background picture.
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmDGHist { background-color: rgb(246,244,238); background-image: url(\"%1\"); "
@@ -27,7 +28,7 @@ frmDGHist::frmDGHist(QWidget* parent) : QWidget(parent)
 
     List1 = new TabListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(12, 100, 936, 308);
+    List1->setGeometry(12, 100, 1036, 308);
     Form_Load();
 }
 

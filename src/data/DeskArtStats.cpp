@@ -53,7 +53,8 @@ int deskArtStatsFittedWidth(const QString& words, int pixelSize, int room)
 // A list's column titles: each over its column as the list places the column's text (left-aligned
 // at its stop, or ending at a negative stop), inside the title's span [spans[c], spans[c+1]).
 // A right-aligned title too wide for the room left by the previous title moves right, still
-// over its figures. `origin` is where the list's text starts.
+// over its figures; a left-aligned one too wide for its room moves left, within its span. `origin`
+// is where the list's text starts.
 void deskArtStatsColumnTitles(QPainter& p, const QFont& listFont, int origin, const std::vector<int>& stops,
                               const std::vector<int>& spans, int spanEnd, const QStringList& titles, int y, int h,
                               const QColor& colour, int size)
@@ -65,7 +66,11 @@ void deskArtStatsColumnTitles(QPainter& p, const QFont& listFont, int origin, co
         const int stop = c == 0 ? 0 : stops[size_t(c - 1)];
         const int at = origin + TabListBox::dluToPixels(std::abs(stop), listFont);
         if (stop >= 0) {
-            const int x = std::clamp(at, spanLeft, spanRight - 8);
+            // A title wider than its room starts a little left of its column, never before its span
+            // or the previous title, rather than shrinking below the others.
+            const int natural = deskArtStatsFittedWidth(titles[c], size, 1000);
+            const int earliest = std::max(spanLeft, previousEnd > 0 ? previousEnd + 6 : spanLeft);
+            const int x = std::clamp(std::max(std::min(at, spanRight - 2 - natural), earliest), spanLeft, spanRight - 8);
             const int room = spanRight - x - 2;
             deskArtFitText(p, QRect(x, y, room, h), titles[c], size, colour, Qt::AlignLeft);
             previousEnd = x + deskArtStatsFittedWidth(titles[c], size, room);
@@ -93,6 +98,17 @@ QImage deskArtStatsRedButton(const QString& words, int w, int h)
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(1.5, 1.5, w - 3, h - 3), 5, 5);
     deskArtFitText(p, QRect(6, 1, w - 12, h - 2), words, std::min(16, h - 12), kDeskArtRed, Qt::AlignHCenter);
+    return img;
+}
+
+// A card's button face: the desk's plate, its capitals shrunk to stay clear of the frame
+// ("AUGMENTATION" is wider than its button at the plate's usual size).
+QImage deskArtStatsCardButton(const QString& words, const QColor& plate, int w, int h)
+{
+    QImage img = deskArtButton(QString(), plate, w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    deskArtFitText(p, QRect(6, 2, w - 12, h - 4), words, 11, Qt::white, Qt::AlignHCenter);
     return img;
 }
 
@@ -453,11 +469,11 @@ QImage deskArtStatsHonours()
     return img;
 }
 
-// The manager's history (960 x 420): the screen's title beside the logo, and each column's
+// The manager's history (1060 x 420): the screen's title beside the logo, and each column's
 // title over the list (at x 12, y 100), placed from the list's tab stops.
 QImage deskArtStatsManagerHistory()
 {
-    QImage img = deskArtCanvas(960, 420);
+    QImage img = deskArtCanvas(1060, 420);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     deskArtFitText(p, QRect(92, 12, 600, 36), QStringLiteral("HISTORIQUE DU DG"), 26, kDeskArtInk, Qt::AlignLeft);
@@ -473,12 +489,12 @@ QImage deskArtStatsManagerHistory()
     for (int c = 0; c < titles.size(); ++c) {
         const int stop = c == 0 ? 0 : stops[size_t(c - 1)];
         const int at = origin + TabListBox::dluToPixels(std::abs(stop), listFont);
-        spans.push_back(stop < 0 ? at - 45 : at);
+        spans.push_back(stop < 0 ? at - 36 : at);
     }
     for (size_t c = 1; c < spans.size(); ++c)
         spans[c] = std::max(spans[c], spans[c - 1] + 8);
-    deskArtStatsColumnTitles(p, listFont, origin, stops, spans, 12 + 936, titles, 78, 20, kDeskArtRed, 13);
-    p.fillRect(QRect(12, 98, 936, 1), kDeskArtInk);
+    deskArtStatsColumnTitles(p, listFont, origin, stops, spans, 12 + 1036, titles, 78, 20, kDeskArtRed, 13);
+    p.fillRect(QRect(12, 98, 1036, 1), kDeskArtInk);
     return img;
 }
 
@@ -555,7 +571,7 @@ void DeskArtAddStatsPictures(const DeskArtAdd& add)
         const QColor plate = b.plate;
         const int w = b.width;
         add(QStringLiteral("Images/Autres/%1.jpg").arg(QLatin1String(b.name)),
-            [words, plate, w] { return DeskArtFrames{deskArtButton(words, plate, w, 36)}; });
+            [words, plate, w] { return DeskArtFrames{deskArtStatsCardButton(words, plate, w, 36)}; });
     }
     add(QStringLiteral("Images/Autres/Trophees.jpg"), [] { return DeskArtFrames{deskArtStatsTrophies()}; });
     add(QStringLiteral("Images/Autres/Coupe.jpg"), [] { return DeskArtFrames{deskArtStatsCup()}; });

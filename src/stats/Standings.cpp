@@ -55,19 +55,34 @@ QString ConferenceTitle(const QString& selectedConference)
                                                       : QStringLiteral("Association Ouest");
 }
 
+namespace {
+
+struct StandingsDivisionEntry {
+    const char* word;
+    const char* key;
+    const char* title;
+};
+
+constexpr StandingsDivisionEntry kStandingsDivisions[] = {
+    {"Atlantique", "Atlantic", "Division Atlantique"},  {"Centrale", "Central", "Division Centrale"},
+    {"Nord Est", "NorthEast", "Division Nord-Est"},     {"Nord Ouest", "NorthWest", "Division Nord-Ouest"},
+    {"Pacifique", "Pacific", "Division Pacifique"},     {"Sud Est", "SouthEast", "Division Sud-Est"},
+};
+
+}  // namespace
+
 std::optional<DivisionName> DivisionFromWord(const QString& word)
 {
-    static const struct {
-        const char* word;
-        const char* key;
-        const char* title;
-    } divisions[] = {
-        {"Atlantique", "Atlantic", "Division Atlantique"},  {"Centrale", "Central", "Division Centrale"},
-        {"Nord Est", "NorthEast", "Division Nord-Est"},     {"Nord Ouest", "NorthWest", "Division Nord-Ouest"},
-        {"Pacifique", "Pacific", "Division Pacifique"},     {"Sud Est", "SouthEast", "Division Sud-Est"},
-    };
-    for (const auto& d : divisions)
+    for (const auto& d : kStandingsDivisions)
         if (word == QLatin1String(d.word))
+            return DivisionName{QString::fromLatin1(d.key), QString::fromLatin1(d.title)};
+    return std::nullopt;
+}
+
+std::optional<DivisionName> DivisionFromKey(const QString& key)
+{
+    for (const auto& d : kStandingsDivisions)
+        if (key == QLatin1String(d.key))
             return DivisionName{QString::fromLatin1(d.key), QString::fromLatin1(d.title)};
     return std::nullopt;
 }

@@ -40,6 +40,8 @@ struct DivisionName {
     QString title;
 };
 std::optional<DivisionName> DivisionFromWord(const QString& word);
+// The same from the key stored in tblTeam ("NorthEast").
+std::optional<DivisionName> DivisionFromKey(const QString& key);
 
 // The conference sorts by the league file's own rank by default; the division ranks its clubs
 // itself (points, fewer games, wins, goal difference).

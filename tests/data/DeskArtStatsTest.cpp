@@ -127,6 +127,23 @@ TEST_F(DeskArtStats, EveryPictureTheScreensNameIsInTheSet)
     EXPECT_EQ(QImage(":/art/Images/Autres/CarteJoueur.jpg").size(), QSize(620, 700));
     EXPECT_EQ(QImage(":/art/Images/Autres/RechercheCarte.jpg").size(), QSize(233, 25));
     EXPECT_EQ(QImage(":/art/Images/Autres/CarteAugmentation.jpg").size(), QSize(100, 36));
+    // The cards' button faces keep their white capitals clear of the frame, the longest word included.
+    for (const char* face : {"CarteRachat", "CarteRenegocier", "CarteAugmentation"}) {
+        const QImage img(QStringLiteral(":/art/Images/Autres/%1.jpg").arg(QLatin1String(face)));
+        ASSERT_FALSE(img.isNull()) << face;
+        int whiteAtEdges = 0, white = 0;
+        for (int y = 4; y < img.height() - 4; ++y)
+            for (int x = 3; x < img.width() - 3; ++x) {
+                const QRgb c = img.pixel(x, y);
+                if (qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200) {
+                    ++white;
+                    if (x < 5 || x >= img.width() - 5)
+                        ++whiteAtEdges;
+                }
+            }
+        EXPECT_GE(white, 30) << face;
+        EXPECT_EQ(whiteAtEdges, 0) << face;
+    }
 }
 
 TEST_F(DeskArtStats, StandingsPaintEveryHeadingOverItsLabelAndTheBandsUnderTheRows)
@@ -320,6 +337,10 @@ TEST_F(DeskArtStats, ChartsHistoryAndHonoursCarryTheirWordsInTheirPictures)
         const QRect above(origin.x() + column.rect.left(), history->List1->y() - 22, column.rect.width(), 20);
         EXPECT_GE(deskArtStatsTestRed(historyShot, above), 4) << column.text.toStdString();
     }
+    // The coach's column, last and far right, holds a full name inside the list.
+    const QRect coach = history->List1->columnRects(0).back().rect;
+    EXPECT_GE(history->List1->viewport()->width() - coach.left(),
+              history->List1->fontMetrics().horizontalAdvance(QStringLiteral("Jacques Demersseman")));
     history->close();
 
     auto trophies = std::make_unique<frmTrophees>();

@@ -193,6 +193,15 @@ TEST_F(Standings, DivisionScreenOpensByItsMenuWordWithFiveRows)
     EXPECT_EQ(clubs, (QStringList{"Boston", "Buffalo", "Montreal", "Ottawa", "Toronto"}));
     EXPECT_TRUE(screen->findChild<HeadLabel*>("Label73"));
     EXPECT_FALSE(screen->findChild<HeadLabel*>("Label209"));
+
+    // Opened without a division word, the screen shows the user's own division, not an empty grid.
+    ::Run.SelectedDivision.clear();
+    ::Run.UserTeam = "Chicago";
+    frmClassement2 own;
+    EXPECT_EQ(own.windowTitle(), "Division Centrale");
+    clubs = gridColumn(own, 0);
+    EXPECT_FALSE(clubs.contains(QString()));
+    EXPECT_TRUE(clubs.contains("Chicago"));
 }
 
 }  // namespace
