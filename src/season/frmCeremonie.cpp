@@ -39,7 +39,7 @@ frmCeremonie::frmCeremonie(QWidget* parent) : QWidget(parent)
     hostFont.setPointSizeF(9.75);
     hostFont.setBold(true);
     Label1->setFont(hostFont);
-    Label1->setStyleSheet(QStringLiteral("color: black; background: rgb(230, 220, 190);"));
+    Label1->setStyleSheet(QStringLiteral("color: black; background: rgb(230, 220, 190); padding: 8px;"));
 
     const int pictureTops[] = {2880, 5040, 7200};
     const int paragraphTops[] = {3600, 5640, 7920};
