@@ -266,6 +266,13 @@ void frmCeremonie::endDraw()
     QLabel* names[] = {Label2, Label4, Label6};
     QLabel* paragraphs[] = {Label3, Label5, Label7};
     RunGuarded(kErrorTitle, [&] {
+        // A category without nominees has no winner to speak of: the slot stays blank rather than
+        // showing a sentence with its name and figures missing.
+        if (Run.TopThreeNames[0].isEmpty()) {
+            names[slot - 1]->clear();
+            paragraphs[slot - 1]->clear();
+            return;
+        }
         const WinnerText text = ComposeWinnerText(CeremonyStep, Run.TopThreeNames[0], Run.TopThreeKinds[0]);
         names[slot - 1]->setText(text.nameLine);
         paragraphs[slot - 1]->setText(text.paragraph);
