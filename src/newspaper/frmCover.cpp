@@ -306,6 +306,7 @@ void frmCover::UpdateMire()
     }
     // Nobody featured: the box is cleared rather than showing another week's player.
     Label1->setText(featured.nom);
+    FitNewsLabelLine(Label1, 12);
     Label3->setText(featured.line);
     FitNewsLabelText(Label3, 12);
     if (featured.found)
