@@ -93,7 +93,7 @@ void frmAbilities::showChampions()
                 continue;
             history.MoveNext();
             const QString name = history["Name1"].toString();
-            Images[i]->setFile(PortraitFallback(name));
+            Images[i]->setFile(AppPath(PortraitFallback(name)));
             NameLabels[i]->setText(history["Year"].toString() + QStringLiteral(" : ") + name);
             const QString starType = history["StarType"].toString();
             if (event.key == QLatin1String("ASFastest"))
@@ -153,7 +153,7 @@ void frmAbilities::DealCompetition()
     if (entries.empty())
         return;
     const Entry& winner = entries.front();
-    Images[i]->setFile(PortraitFallback(winner.nom));
+    Images[i]->setFile(AppPath(PortraitFallback(winner.nom)));
     NameLabels[i]->setText(QString::number(Run.SeasonYear + 1) + QStringLiteral(" : ") + winner.nom);
     if (event.key != QLatin1String("ASControl"))
         ResultLabels[i]->setText(SkillsResultText(event.key, winner.result));

@@ -50,6 +50,9 @@ frmConfPresse::frmConfPresse(QWidget* parent) : QWidget(parent)
     Label1 = confPresseLabel(this, "Label1", 5280, 1080, 6015, 855);
     Label2 = confPresseLabel(this, "Label2", 5280, 2040, 6015, 855);
     Label3 = confPresseLabel(this, "Label3", 5280, 3000, 6015, 855);
+    // Each answer's first line stands level with its choice's square.
+    for (QLabel* answer : {Label1, Label2, Label3})
+        answer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* group = new QButtonGroup(this);
     int y = 1080;
     for (QRadioButton** option : {&Option1, &Option2, &Option3}) {

@@ -107,8 +107,10 @@ void frmQuizDUV::Form_Load()
     Label2->setText(QStringLiteral("0 PTS"));
     QuestionNo = 1;
     if (Questions.empty()) {
-        // Nothing to ask: the screen stays, inert.
-        setEnabled(false);
+        // Nothing to ask: the screen stays with nothing to answer; its player, points and best
+        // scores stay legible rather than greyed out.
+        Text1->setEnabled(false);
+        Command1->setEnabled(false);
         return;
     }
     GenerateQuestion();

@@ -14,3 +14,13 @@ void FitNewsLabelText(QLabel* label, double points)
         f.setPointSizeF(f.pointSizeF() - 0.5);
     label->setFont(f);
 }
+
+void FitNewsLabelLine(QLabel* label, double points, int margin)
+{
+    QFont f = label->font();
+    f.setPointSizeF(points);
+    const int room = label->width() - margin;
+    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(label->text()) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    label->setFont(f);
+}

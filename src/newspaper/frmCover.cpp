@@ -42,6 +42,9 @@ void coverDefaultExit()
     EndRun();
 }
 
+// The secondary headlines' band and rules end short of the window's right edge.
+constexpr int kCoverLineMargin = 8;
+
 QLabel* coverLabel(QWidget* parent, const char* name, QRect geometry, double points, bool bold, Qt::Alignment align)
 {
     auto* label = new QLabel(parent);
@@ -224,6 +227,11 @@ void frmCover::loadSteps()
     Label6->setText(CoverHeadline(coverHeadlineOf(1, 3), user) + QStringLiteral(" - Par Mirek Fontarel"));
     Label7->setText(coverHeadlineOf(5, 1) + QStringLiteral(" - Par Orsen Pavelot"));
     Label8->setText(coverHeadlineOf(5, 3) + QStringLiteral(" - Par Mirek Fontarel"));
+    // The main headline holds within its two lines above the byline; each secondary headline holds on
+    // its one line, inside the band and rule drawn under it.
+    FitNewsLabelText(Label2, 18);
+    for (QLabel* line : {Label5, Label6, Label7, Label8})
+        FitNewsLabelLine(line, 12, kCoverLineMargin);
     EditBanner();
     const int sign = NewsDraw(11.0f, 1.0f);
     Image3->setFile(AppPath(CoverZodiacPicture(sign)));
@@ -298,6 +306,7 @@ void frmCover::UpdateMire()
     }
     // Nobody featured: the box is cleared rather than showing another week's player.
     Label1->setText(featured.nom);
+    FitNewsLabelLine(Label1, 12);
     Label3->setText(featured.line);
     FitNewsLabelText(Label3, 12);
     if (featured.found)

@@ -104,7 +104,7 @@ void frmJournal::Form_Load()
     for (QLabel* label : {Label5, Label6, Label7, Label8, Label9, Label10})
         label->setText(QStringLiteral(" "));
     Label2->setText(JournalDateLine(Run.CurrentRound));
-    FitNewsLabelText(Label2, 12);
+    FitNewsLabelLine(Label2, 12);
     try {
         Run.MusicPath = Run.AppFolder + ChooseJournalMusic();
         PlayMusic();
@@ -167,6 +167,7 @@ void frmJournal::updatePage(int page)
     Label1->setText(header.number);
     if (page != 4 || !header.title.isEmpty())
         Label11->setText(header.title);
+    fitSectionTitle();
     Label14->setText(header.byline1);
     Label4->setText(header.byline2);
     Label12->setText(header.byline3);
@@ -205,6 +206,16 @@ void frmJournal::updatePage(int page)
         if (rows.HasCurrent())
             rows.MoveNext();
     }
+}
+
+// The section title's box reaches under the date line's: a long title (a column's topic) shrinks
+// until, centred, it ends short of where the date line's words begin.
+void frmJournal::fitSectionTitle()
+{
+    const int dateLeft = Label2->x() + Label2->width() - QFontMetrics(Label2->font()).horizontalAdvance(Label2->text());
+    const int centre = Label11->x() + Label11->width() / 2;
+    const int room = qMin(Label11->width(), 2 * (dateLeft - centre) - 12);
+    FitNewsLabelLine(Label11, 12, Label11->width() - room);
 }
 
 QString frmJournal::pictureTag(int column) const { return m_tags[size_t(column - 1)]; }

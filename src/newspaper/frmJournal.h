@@ -55,6 +55,7 @@ protected:
 
 private:
     void updatePage(int page);
+    void fitSectionTitle();
     void showPicture(int column, const QString& stored);
     void turnPage(int delta);
 

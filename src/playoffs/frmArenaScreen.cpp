@@ -226,6 +226,8 @@ frmArenaScreen::frmArenaScreen(QWidget* parent) : QWidget(parent)
             grid->addWidget(m_labels[size_t(heading + k)], k, side);
         grid->addWidget(m_labels[size_t(record)], 8, side);
     }
+    // The display keeps its size inside the desk's window, empty labels or not.
+    setMinimumSize(640, 360);
     resize(640, 360);
 }
 

@@ -39,7 +39,7 @@ frmCeremonie::frmCeremonie(QWidget* parent) : QWidget(parent)
     hostFont.setPointSizeF(9.75);
     hostFont.setBold(true);
     Label1->setFont(hostFont);
-    Label1->setStyleSheet(QStringLiteral("color: black; background: rgb(230, 220, 190);"));
+    Label1->setStyleSheet(QStringLiteral("color: black; background: rgb(230, 220, 190); padding: 8px;"));
 
     const int pictureTops[] = {2880, 5040, 7200};
     const int paragraphTops[] = {3600, 5640, 7920};
@@ -266,6 +266,13 @@ void frmCeremonie::endDraw()
     QLabel* names[] = {Label2, Label4, Label6};
     QLabel* paragraphs[] = {Label3, Label5, Label7};
     RunGuarded(kErrorTitle, [&] {
+        // A category without nominees has no winner to speak of: the slot stays blank rather than
+        // showing a sentence with its name and figures missing.
+        if (Run.TopThreeNames[0].isEmpty()) {
+            names[slot - 1]->clear();
+            paragraphs[slot - 1]->clear();
+            return;
+        }
         const WinnerText text = ComposeWinnerText(CeremonyStep, Run.TopThreeNames[0], Run.TopThreeKinds[0]);
         names[slot - 1]->setText(text.nameLine);
         paragraphs[slot - 1]->setText(text.paragraph);

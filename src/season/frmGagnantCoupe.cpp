@@ -15,6 +15,11 @@
 #include <QPushButton>
 
 namespace {
+// What a picture shows until a portrait is loaded in it (a team short of players, a reward not drawn).
+const QString kGagnantCoupeSilhouette = QStringLiteral("\\Images\\Joueurs\\Player.jpg");
+}  // namespace
+
+namespace {
 const QString kGagnantCoupeErrorTitle = QStringLiteral("Erreur Champions");
 }
 
@@ -34,6 +39,8 @@ frmGagnantCoupe::frmGagnantCoupe(QWidget* parent) : QWidget(parent)
         picture->setGeometry(TwipsToPixels(240 + 1080 * column), TwipsToPixels(first ? 1680 : 3240),
                              TwipsToPixels(1005), TwipsToPixels(1500));
         picture->setFrameShape(QFrame::Box);
+        picture->setScaledContents(true);
+        picture->setFile(AppPath(kGagnantCoupeSilhouette));
         Portraits[i] = picture;
     }
     QLabel** labels[] = {&Label1, &Label2, &Label3};
@@ -47,6 +54,8 @@ frmGagnantCoupe::frmGagnantCoupe(QWidget* parent) : QWidget(parent)
     Image26->setObjectName(QStringLiteral("Image26"));
     Image26->setGeometry(TwipsToPixels(480), TwipsToPixels(7440), TwipsToPixels(1005), TwipsToPixels(1500));
     Image26->setFrameShape(QFrame::Box);
+    Image26->setScaledContents(true);
+    Image26->setFile(AppPath(kGagnantCoupeSilhouette));
     Label4 = new QLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setGeometry(TwipsToPixels(3600), TwipsToPixels(7800), TwipsToPixels(9015), 60);

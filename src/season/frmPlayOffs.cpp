@@ -12,6 +12,20 @@
 const QColor frmPlayOffs::White(255, 255, 255);
 const QColor frmPlayOffs::Green(0, 255, 0);
 
+namespace {
+
+// The screen's style sheet (its background) governs its labels' drawing, which then ignores a
+// colour set in the palette alone: the colour goes in both, the palette for whoever reads it back.
+void frmPlayOffsPaint(QLabel* label, const QColor& colour)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+    label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }").arg(colour.name()));
+}
+
+}  // namespace
+
 frmPlayOffs::frmPlayOffs(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmPlayOffs"));
@@ -37,9 +51,7 @@ frmPlayOffs::frmPlayOffs(QWidget* parent) : QWidget(parent)
                 label->setFont(font);
                 label->setGeometry(rect);
                 label->setAlignment(align);
-                QPalette p = label->palette();
-                p.setColor(QPalette::WindowText, White);
-                label->setPalette(p);
+                frmPlayOffsPaint(label, White);
                 label->hide();
                 m_labels[number] = label;
             };
@@ -105,11 +117,8 @@ void frmPlayOffs::colourTeam(int series, int team, const QColor& colour)
     std::vector<QLabel*> labels{m_labels[TeamCodeLabel(series, team)]};
     for (int game = 1; game <= 7; ++game)
         labels.push_back(m_labels[ScoreLabel(series, team, game)]);
-    for (QLabel* label : labels) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, colour);
-        label->setPalette(p);
-    }
+    for (QLabel* label : labels)
+        frmPlayOffsPaint(label, colour);
 }
 
 void frmPlayOffs::EditColors()

@@ -17,7 +17,9 @@
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -140,6 +142,16 @@ TEST_F(AllStarScreenTest, SkillsContestRevealsEventByEventThenCloses)
     lg.Update("tblAbilities", {{"Result1", 8}}, "Competition = 'ASAccuracy' AND Nom = 'ASAccuracy-2'");
     lg.db().Exec("DELETE FROM tblTrophees WHERE Award = 'ASGoalieBreak' AND Year = 2012");
     lg.AddGoalie("ASGoalieBreak-1", "Club6");
+    {
+        // The generic portrait of the initial A ("Ancien", "ASControl-1").
+        QImage face(8, 8, QImage::Format_RGB32);
+        face.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        face.save(&buffer, "JPG");
+        lg.WriteFile("Images/CustomJoueurs/Joueur1.jpg", bytes);
+    }
     auto* screen = new frmAbilities;
     ShowAtTopLeft(screen);
     EXPECT_EQ(screen->Lists[0]->count(), 6);
@@ -147,11 +159,13 @@ TEST_F(AllStarScreenTest, SkillsContestRevealsEventByEventThenCloses)
     EXPECT_EQ(screen->Lists[0]->currentRow(), 0);
     EXPECT_EQ(screen->NameLabels[1]->text(), "2012 : Ancien");
     EXPECT_EQ(screen->ResultLabels[1]->text(), "12,5 sec");
+    EXPECT_FALSE(screen->Images[1]->isBlank());  // the previous champion's photo
     EXPECT_EQ(screen->NameLabels[4]->text(), "");  // one history row only: the panel stays empty
 
     QTest::mouseClick(screen->Command2, Qt::LeftButton);  // puck control, ascending
     EXPECT_EQ(screen->Lists[0]->item(0)->text(), "ASControl-1\tClub6\t2,5 sec");
     EXPECT_EQ(screen->NameLabels[0]->text(), "2014 : ASControl-1");
+    EXPECT_FALSE(screen->Images[0]->isBlank());  // the winner's photo
     QTest::mouseClick(screen->Command2, Qt::LeftButton);
     QTest::mouseClick(screen->Command2, Qt::LeftButton);  // hardest shot, descending
     EXPECT_EQ(screen->Lists[2]->item(0)->text(), "ASHardShot-6\tClub1\t17 mph");

@@ -131,8 +131,12 @@ TEST_F(QuizScreenTest, WithoutAQuestionFileTheScreenStaysInert)
     QFile::remove(lg.path("Matchs/Pack.txt"));
     dialogs.expectBox(MsgAnswer::OK, QString("Quiz DUV"));
     frmQuizDUV screen;
-    EXPECT_FALSE(screen.isEnabled());
+    EXPECT_FALSE(screen.Text1->isEnabled());
+    EXPECT_FALSE(screen.Command1->isEnabled());
     EXPECT_FALSE(screen.Timer1->isActive());
+    // The player's name and points stay legible, not greyed out with the rest.
+    EXPECT_TRUE(screen.Label1->isEnabled());
+    EXPECT_TRUE(screen.Label2->isEnabled());
 }
 
 TEST_F(QuizScreenTest, AnAnswerBeforeTheFirstTickIsWorthTheNewQuestionsValue)

@@ -11,6 +11,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedRandom.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
 
@@ -91,6 +92,27 @@ TEST_F(CoverScreen, LoadsHeadlinesDecorationsAndItsMusic)
     EXPECT_EQ(audio.events().back(),
               (RecordingAudio::Event{RecordingAudio::Verb::Stop, AudioChannel::Effect, AppPath("\\Musique\\Cover.mp3")}));
     EXPECT_FALSE(::Run.WaitFlag);
+}
+
+// A long secondary headline holds on its one line inside the band, and a long main headline stays
+// above its byline, in smaller type.
+TEST_F(CoverScreen, LongHeadlinesHoldInTheirBoxes)
+{
+    league.SetRow(1, 1, {{"Headline", "J.Lavette et A.Poiby nous représenteront parmis les étoiles au prochain match "
+                                      "des étoiles de la ligue, une première pour le club !"}});
+    league.SetRow(1, 3, {{"Headline", "J.Lavette, meilleur passeur pour Montreal avec 24 assistances!"}});
+    league.SetRow(5, 1, {{"Headline", "J.Lavette a dominé Montreal avec 2 buts en désavantage numérique."}});
+    ScriptedRandom draws(kLoadDraws);
+    frmCover cover;
+    for (QLabel* line : {cover.Label5, cover.Label6, cover.Label7, cover.Label8}) {
+        EXPECT_LE(QFontMetrics(line->font()).horizontalAdvance(line->text()), line->width() - 8)
+            << line->text().toStdString();
+        EXPECT_GE(line->font().pointSizeF(), 8.0) << line->text().toStdString();
+    }
+    EXPECT_EQ(cover.Label5->font().pointSizeF(), 12.0);  // a short line keeps its type
+    const QRect needed = cover.Label2->fontMetrics().boundingRect(
+        QRect(0, 0, cover.Label2->width(), 100000), int(cover.Label2->alignment()) | Qt::TextWordWrap, cover.Label2->text());
+    EXPECT_LE(needed.height(), cover.Label2->height());
 }
 
 TEST_F(CoverScreen, MissingMediaAndAMissingRowLeaveBlanks)

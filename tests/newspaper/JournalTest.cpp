@@ -10,6 +10,7 @@
 #include "support/ScriptedRandom.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 #include <memory>
@@ -271,5 +272,26 @@ TEST_F(JournalScreen, LongTextsFitTheirBoxes)
         const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000),
                                                                int(label->alignment()) | Qt::TextWordWrap, label->text());
         EXPECT_LE(needed.height(), label->height()) << label->text().toStdString();
+    }
+}
+
+// In the playoff weeks the longest date lines and the column's longest topics meet at the top of
+// page 4: the date line holds on one line in its box and the centred title ends before its words.
+TEST_F(JournalScreen, PageFourTitleClearsTheDateLine)
+{
+    for (int week : {100, 111}) {
+        ::Run.CurrentRound = week;
+        frmJournal journal;
+        for (int turn = 0; turn < 3; ++turn)
+            journal.Image6_Click();
+        ASSERT_EQ(journal.Label1->text(), "Page 4");
+        ASSERT_TRUE(journal.Label11->text().startsWith("Ambrin Vollet : ")) << week;
+        const int dateWidth = QFontMetrics(journal.Label2->font()).horizontalAdvance(journal.Label2->text());
+        EXPECT_LE(dateWidth, journal.Label2->width()) << week;
+        const int dateLeft = journal.Label2->x() + journal.Label2->width() - dateWidth;
+        const int titleWidth = QFontMetrics(journal.Label11->font()).horizontalAdvance(journal.Label11->text());
+        const int titleRight = journal.Label11->x() + (journal.Label11->width() + titleWidth) / 2;
+        EXPECT_LT(titleRight, dateLeft) << week;
+        EXPECT_GE(journal.Label11->font().pointSizeF(), 8.0) << week;
     }
 }

@@ -5,6 +5,7 @@
 #include "season/frmPlayOffs.h"
 #include "support/RecordingAudio.h"
 
+#include <QImage>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,21 @@ TEST(Bracket, ScheduleRowsMapToSeriesAndGames)
 const QColor kGreen(0, 255, 0);
 const QColor kWhite(255, 255, 255);
 QColor Colour(const frmPlayOffs& s, int n) { return s.BracketLabel(n)->palette().color(QPalette::WindowText); }
+
+// Whether the label, as drawn on the screen (its background style included), shows lettering in
+// a green (true) or a white (false) of the series' colours.
+bool bracketTestDrawnIn(const frmPlayOffs& s, int n, bool green)
+{
+    const QImage image = s.BracketLabel(n)->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (green ? (c.green() > 200 && c.red() < 90 && c.blue() < 90)
+                      : (c.green() > 200 && c.red() > 200 && c.blue() > 200))
+                return true;
+        }
+    return false;
+}
 
 // The 105 playoff games: the first round's clubs set, the later rounds' too; a few played.
 struct BracketLeague {
@@ -142,7 +158,9 @@ TEST(BracketScreen, FilledBracketPlacesScoresByHomeTeamAndColoursTheLeader)
     b.play(9, 1, 3, 1);
     b.wins(9, 1, 0);
 
+    QWidget desk;  // the screen is shown inside the desk's main window, which restyles it
     frmPlayOffs screen;
+    screen.setParent(&desk);
     const int expect1[] = {4, 1, 5}, expect2[] = {2, 3, 2};
     for (int g = 1; g <= 3; ++g) {
         EXPECT_EQ(screen.BracketLabel(ScoreLabel(2, 1, g))->text(), QString::number(expect1[g - 1])) << g;
@@ -158,6 +176,11 @@ TEST(BracketScreen, FilledBracketPlacesScoresByHomeTeamAndColoursTheLeader)
     }
     EXPECT_EQ(Colour(screen, TeamCodeLabel(2, 1)), kGreen);
     EXPECT_EQ(Colour(screen, TeamCodeLabel(2, 2)), kWhite);
+    // The colours show in the drawing too, not only in the labels' palettes.
+    EXPECT_TRUE(bracketTestDrawnIn(screen, TeamCodeLabel(2, 1), true));
+    EXPECT_TRUE(bracketTestDrawnIn(screen, ScoreLabel(2, 1, 1), true));
+    EXPECT_FALSE(bracketTestDrawnIn(screen, TeamCodeLabel(2, 2), true));
+    EXPECT_TRUE(bracketTestDrawnIn(screen, TeamCodeLabel(2, 2), false));
     EXPECT_TRUE(screen.BracketLabel(ScoreLabel(5, 1, 1))->isHidden());
     EXPECT_EQ(screen.BracketLabel(ScoreLabel(3, 1, 1))->text(), "0");
     EXPECT_FALSE(screen.BracketLabel(ScoreLabel(3, 2, 1))->isHidden());

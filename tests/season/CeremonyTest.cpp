@@ -201,6 +201,30 @@ TEST(CeremonyScreen, IntroTickThenRookieTrophyDrawEndsOnTheWinnersSlot)
     ResetShellServices();
 }
 
+// A league file without the category's nominees: the draw still ends, on blank slots.
+TEST(CeremonyScreen, ACategoryWithoutNomineesDrawsNoWinnersText)
+{
+    TestLeague league;
+    RecordingAudio audio;
+    ::Run.SeasonYear = 2014;
+    league.AddSkater("Morin", "Boston", "C");
+    league.Insert("tblTrophees", {{"Award", "Calder"}, {"Year", 2014}, {"Name1", "Morin"}});
+    league.Insert("tblTrophees", {{"Award", "Calder"}, {"Year", 2013}, {"Name1", "Avant"}});
+    frmCeremonie screen;
+    screen.Timer1_Timer();
+    for (int i = 0; i < 5; ++i)
+        screen.DealClicking();  // the trophy's caption, its three slots, then the draw
+    screen.Timer1->stop();
+    int ticks = 0;
+    while (screen.CeremonyStep == 6 && ticks < 100) {
+        screen.Timer1_Timer();
+        ++ticks;
+    }
+    EXPECT_EQ(screen.CeremonyStep, 7);
+    for (QLabel* label : {screen.Label2, screen.Label3, screen.Label4, screen.Label5, screen.Label6, screen.Label7})
+        EXPECT_EQ(label->text(), "") << label->objectName().toStdString();
+}
+
 TEST(CeremonyScreen, DirectAnnouncementsKeepTheHostLineAndShowSlotOneOnly)
 {
     TestLeague league;

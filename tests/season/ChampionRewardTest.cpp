@@ -1,4 +1,5 @@
 #include "TestLeague.h"
+#include "data/DeskArt.h"
 
 #include "platform/PictureBox.h"
 #include "season/ChampionReward.h"
@@ -141,8 +142,12 @@ TEST(ChampionScreen, RewardsOffShowsTheScorersAndChangesNothing)
     league.AddSkater("Fwd", "Boston", "C", {{"LineNormal", 1}, {"PlayOffsPoints", 20}, {"PlayOffsButs", 8}, {"PlayOffsPasses", 12}});
     league.AddSkater("Def", "Boston", "D", {{"LineNormal", 4}, {"PlayOffsPoints", 9}, {"Experience", 2}});
     league.AddGoalie("Gard", "Boston", {{"BenchPos", 1}, {"PlayOffsV", 16}, {"PlayOffsMBA", 1.9}});
+    InstallDeskPictures(league.folder());
     frmGagnantCoupe screen;
     EXPECT_EQ(screen.windowTitle(), championRewardTestU("Vous êtes champions !!!"));
+    // No reward drawn and pictures of no player: a silhouette, never an empty frame.
+    EXPECT_FALSE(screen.Image26->isBlank());
+    EXPECT_FALSE(screen.Portraits[12]->isBlank());
     EXPECT_EQ(screen.Label1->text(), "Fwd (20)");
     EXPECT_EQ(screen.Label2->text(), "Def (9)");
     EXPECT_EQ(screen.Label3->text(), "Fwd (20)");
