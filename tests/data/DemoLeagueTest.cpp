@@ -349,6 +349,9 @@ TEST(DemoLeague, IdentityFileNamesTheClubOfTheLeagueAndTheTurn)
     for (const QString& key : TeamKeys())
         EXPECT_TRUE(QFile::exists(dir.filePath("Images/Logos/" + key + ".jpg"))) << key.toStdString();
     EXPECT_TRUE(QFile::exists(dir.filePath("Images/CustomJoueurs/Joueur26.jpg")));
+    // The empty-slot pictures are left to the desk's own set, installed only where no file is.
+    EXPECT_FALSE(QFile::exists(dir.filePath("Images/Autres/Vide.jpg")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("Images/Joueurs/Vide.jpg")));
 }
 
 TEST(DemoLeague, BadOptionsAreRefusedAndAnExistingLeagueIsKept)
