@@ -10,6 +10,7 @@
 #include "platform/LeagueDb.h"
 #include "playoffs/DemoPlayoffs.h"
 #include "shell/FileScramble.h"
+#include "trades/TradeHistory.h"
 
 #include <QDate>
 #include <QDir>
@@ -2093,6 +2094,93 @@ void demoLeagueAllStars(const std::shared_ptr<LeagueDb>& db, const DemoLeagueOpt
         }
 }
 
+// Draws `count` distinct names among the rows a query returns, in the query's order when drawn.
+QStringList demoLeagueDrawNames(LeagueDb& db, Dice& dice, const QString& sql, const Params& params, int count,
+                                QSet<QString>& taken)
+{
+    Recordset rs = db.Query(sql, params);
+    QStringList pool;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        if (!taken.contains(rs["Nom"].toString()))
+            pool << rs["Nom"].toString();
+    QStringList drawn;
+    while (drawn.size() < count && !pool.isEmpty()) {
+        const QString nom = pool.takeAt(dice.between(0, int(pool.size()) - 1));
+        taken.insert(nom);
+        drawn << nom;
+    }
+    return drawn;
+}
+
+// The league's trading life so far, seen from the other clubs: the trades made before the turn
+// (the deadline day's among them from week 71 on), a few players offered on the market and, in
+// the regular season, a couple sent down on waivers. A traded player is where the trade sent him.
+void demoLeagueTradeBoard(const std::shared_ptr<LeagueDb>& db, const DemoLeagueOptions& o)
+{
+    Dice dice(o.seed ^ 0x7EADu);
+    QStringList clubs = TeamKeys();
+    clubs.removeAll(o.team);
+    QSet<QString> taken;
+    const QString dressed = QStringLiteral("SELECT Nom FROM tblJoueurs WHERE Equipe = ? AND LineNormal BETWEEN 1 AND 22 "
+                                           "AND EquipeRep <> Equipe ORDER BY Nom");
+    struct Day {
+        int round;
+        int trades;
+    };
+    const Day days[] = {{12, 1}, {26, 1}, {39, 2}, {53, 1}, {64, 1}, {71, 3}};
+    {
+        DemoLeagueRunScope scope;
+        Run = RunState();
+        Run.AppFolder = o.folder;
+        Run.DatabasePath = db->Path();
+        Run.UserTeam = o.team;
+        AdoptLeagueConnection(db);
+        for (const Day& day : days) {
+            if (day.round > o.week)
+                break;
+            for (int t = 0; t < day.trades; ++t) {
+                const QString a = clubs[dice.between(0, int(clubs.size()) - 1)];
+                QString b = a;
+                while (b == a)
+                    b = clubs[dice.between(0, int(clubs.size()) - 1)];
+                // Now on club A: what A received from B; and the other way round.
+                const QStringList toA = demoLeagueDrawNames(*db, dice, dressed, {a}, 1, taken);
+                const QStringList toB = demoLeagueDrawNames(*db, dice, dressed, {b}, dice.between(1, 2), taken);
+                if (toA.isEmpty() || toB.isEmpty())
+                    continue;
+                std::vector<TradeItem> items;
+                for (const QString& nom : toA)
+                    items.push_back({nom, b, a});
+                for (const QString& nom : toB)
+                    items.push_back({nom, a, b});
+                const int number = RecordTrade(items);
+                db->Exec(QStringLiteral("UPDATE tblTradeHistory SET TradeDate = ? WHERE NoIdent = ?"),
+                         {MatchDate(day.round), number});
+            }
+        }
+    }
+    const QString market = QStringLiteral("SELECT Nom FROM tblJoueurs WHERE Equipe = ? AND LineNormal BETWEEN 1 AND 22 "
+                                          "ORDER BY Nom");
+    for (int k = 0; k < 6; ++k) {
+        const QString club = clubs[dice.between(0, int(clubs.size()) - 1)];
+        for (const QString& nom : demoLeagueDrawNames(*db, dice, market, {club}, 1, taken))
+            db->Exec(QStringLiteral("UPDATE tblJoueurs SET TradeAvail = ? WHERE Nom = ?"), {true, nom});
+    }
+    if (o.week < 8 || o.week > 90)
+        return;
+    // Veterans sent down to the farm go through waivers.
+    const QString farm = QStringLiteral("SELECT Nom FROM tblJoueurs WHERE Equipe = ? AND LineNormal > 22 "
+                                        "AND Experience > 3 ORDER BY Nom");
+    int placed = 0;
+    for (int tries = 0; placed < 2 && tries < 20; ++tries) {
+        const QString club = clubs[dice.between(0, int(clubs.size()) - 1)];
+        for (const QString& nom : demoLeagueDrawNames(*db, dice, farm, {club}, 1, taken)) {
+            db->Exec(QStringLiteral("UPDATE tblJoueurs SET Ballot = ? WHERE Nom = ?"), {true, nom});
+            ++placed;
+        }
+    }
+}
+
 }  // namespace
 
 bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
@@ -2140,6 +2228,7 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
         Transaction tx(*db);
         maker.write(*db);
         demoLeagueAllStars(db, o);
+        demoLeagueTradeBoard(db, o);
         // A league made for a playoff week has its playoffs played up to that week.
         PlayDemoPlayoffs(db, {o.folder, o.team, o.week, qint16(kSeasonYear), o.seed});
         tx.Commit();

@@ -96,11 +96,7 @@ bool WriteDemoPictures(const QString& folder, const QStringList& coachNames, QSt
         if (!Save(Portrait(Hue(n, 60, 220), Hue(n + 3), QString(QChar('A' + n - 1)), false),
                   root.filePath(QStringLiteral("Images/CustomJoueurs/Joueur%1.jpg").arg(n)), error))
             return false;
-    QImage empty(90, 110, QImage::Format_RGB32);
-    empty.fill(QColor(200, 200, 200));
-    if (!Save(empty, root.filePath(QStringLiteral("Images/Autres/Vide.jpg")), error)
-        || !Save(empty, root.filePath(QStringLiteral("Images/Joueurs/Vide.jpg")), error))
-        return false;
+    // The empty-slot pictures are the desk's own: it installs them where no file stands in the way.
     for (int n = 1; n <= 5; ++n)
         if (!Save(Portrait(Hue(n * 5, 40, 230), QColor(30, 30, 60), QString(), true),
                   root.filePath(QStringLiteral("Images/CustomGM/DG%1.jpg").arg(n)), error))

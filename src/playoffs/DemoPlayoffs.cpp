@@ -41,19 +41,27 @@ struct DemoPlayoffsScope {
     }
 };
 
+struct DemoPlayoffsGameScore {
+    int home = 0;
+    int away = 0;
+    bool overtime = false;
+};
+
 // A playoff game has a winner: the better club by points is favoured a little, and a level
 // score goes to overtime.
-std::pair<int, int> demoPlayoffsScore(std::mt19937& rng, int homePoints, int awayPoints)
+DemoPlayoffsGameScore demoPlayoffsScore(std::mt19937& rng, int homePoints, int awayPoints)
 {
     std::uniform_int_distribution<int> goals(0, 5);
-    int home = goals(rng);
-    int away = goals(rng);
-    if (home == away) {
+    DemoPlayoffsGameScore score;
+    score.home = goals(rng);
+    score.away = goals(rng);
+    if (score.home == score.away) {
         const double homeEdge = 0.55 + (homePoints - awayPoints) / 200.0;
         std::uniform_real_distribution<double> u(0.0, 1.0);
-        (u(rng) < homeEdge ? home : away) += 1;
+        (u(rng) < homeEdge ? score.home : score.away) += 1;
+        score.overtime = true;
     }
-    return {home, away};
+    return score;
 }
 
 int demoPlayoffsPoints(LeagueDb& db, const QString& team)
@@ -86,7 +94,47 @@ void demoPlayoffsLog(LeagueDb& db, std::mt19937& rng, int game, const QString& t
     }
 }
 
-void demoPlayoffsPlayWeek(LeagueDb& db, std::mt19937& rng, int week)
+// The rest of a game's figures for one side: every dressed skater and the starting goalie play it.
+// They come from their own draws so that the series' outcomes do not depend on them.
+void demoPlayoffsSideFigures(LeagueDb& db, std::mt19937& rng, const QString& team, int scored, int allowed,
+                             bool overtime)
+{
+    const bool won = scored > allowed;
+    Recordset rs = db.Query(QStringLiteral("Select NoAuto From tblJoueurs Where Equipe = ? And LineNormal Between 1 And 18"),
+                            {team});
+    for (int i = 0; i < rs.RecordCount(); ++i, rs.MoveNext()) {
+        const int r = int(rng() % 10);
+        const int plusMinus = won ? (r < 4 ? 1 : r < 8 ? 0 : -1) : (r < 4 ? -1 : r < 8 ? 0 : 1);
+        const int pim = rng() % 5 == 0 ? 2 : 0;
+        const int shots = int(rng() % 4);
+        db.Exec(QStringLiteral("Update tblJoueurs Set PlayOffsMatch = PlayOffsMatch + 1, "
+                               "PlayOffsPlusMinus = PlayOffsPlusMinus + ?, PlayOffsPIM = PlayOffsPIM + ?, "
+                               "PlayOffsShots = PlayOffsShots + ? Where NoAuto = ?"),
+                {plusMinus, pim, shots, rs["NoAuto"]});
+    }
+    // A scorer shot at least as often as he scored.
+    db.Exec(QStringLiteral("Update tblJoueurs Set PlayOffsShots = PlayOffsButs Where Equipe = ? And PlayOffsShots < PlayOffsButs"),
+            {team});
+    const QString goalie = db.Scalar(QStringLiteral("Select Nom From tblGardiens Where Equipe = ? And Injury = 0 "
+                                                    "Order By BenchPos, Nom Limit 1"),
+                                     {team})
+                               .toString();
+    if (goalie.isEmpty())
+        return;
+    const int minutes = 60 + (overtime ? 1 + int(rng() % 19) : 0);
+    const int shotsAgainst = allowed + 20 + int(rng() % 15);
+    db.Exec(QStringLiteral("Update tblGardiens Set PlayOffsMatch = PlayOffsMatch + 1, PlayOffsMinutes = PlayOffsMinutes + ?, "
+                           "PlayOffsV = PlayOffsV + ?, PlayOffsD = PlayOffsD + ?, PlayOffsBC = PlayOffsBC + ?, "
+                           "PlayOffsTirs = PlayOffsTirs + ?, PlayOffsBL = PlayOffsBL + ? Where Nom = ? And Equipe = ?"),
+            {minutes, won ? 1 : 0, won ? 0 : 1, allowed, shotsAgainst, allowed == 0 ? 1 : 0, goalie, team});
+    // The averages follow the totals: goals against per sixty minutes, saves per thousand shots.
+    db.Exec(QStringLiteral("Update tblGardiens Set PlayOffsMBA = Round(PlayOffsBC * 60.0 / PlayOffsMinutes, 2), "
+                           "PlayOffsPCT = Round(1000.0 * (PlayOffsTirs - PlayOffsBC) / PlayOffsTirs) "
+                           "Where Nom = ? And Equipe = ? And PlayOffsMinutes > 0 And PlayOffsTirs > 0"),
+            {goalie, team});
+}
+
+void demoPlayoffsPlayWeek(LeagueDb& db, std::mt19937& rng, std::mt19937& figures, int week)
 {
     Recordset games = db.Query(QStringLiteral("Select NoAuto, Home, Away From tblSchedule Where Round = ? And NoAuto >= ? "
                                               "And Done = 0 Order By NoAuto"),
@@ -103,12 +151,16 @@ void demoPlayoffsPlayWeek(LeagueDb& db, std::mt19937& rng, int week)
         }
         Run.HomeTeam = games["Home"].toString();
         Run.AwayTeam = games["Away"].toString();
-        const auto [home, away] =
+        const DemoPlayoffsGameScore score =
             demoPlayoffsScore(rng, demoPlayoffsPoints(db, Run.HomeTeam), demoPlayoffsPoints(db, Run.AwayTeam));
+        const int home = score.home;
+        const int away = score.away;
         Run.HomeGoals = qint16(home);
         Run.AwayGoals = qint16(away);
         demoPlayoffsLog(db, rng, no, Run.AwayTeam, away);
         demoPlayoffsLog(db, rng, no, Run.HomeTeam, home);
+        demoPlayoffsSideFigures(db, figures, Run.AwayTeam, away, home, score.overtime);
+        demoPlayoffsSideFigures(db, figures, Run.HomeTeam, home, away, score.overtime);
         ReportPlayoffGameDay();
         db.Exec(QStringLiteral("Update tblSchedule Set ScoreHome = ?, ScoreAway = ?, Done = 1 Where NoAuto = ?"),
                 {home, away, no});
@@ -162,6 +214,7 @@ void PlayDemoPlayoffs(const std::shared_ptr<LeagueDb>& db, const DemoPlayoffOpti
     ChampionScreenHook() = {};  // nobody to show it to
 
     std::mt19937 rng(o.seed ^ 0x5EA5u);
+    std::mt19937 figures(o.seed ^ 0xF16Eu);
     AppendSeasonHistory();
     PenalizeMissedPlayoffCoaches();
     CountCoachPlayoffAppearances();
@@ -172,7 +225,7 @@ void PlayDemoPlayoffs(const std::shared_ptr<LeagueDb>& db, const DemoPlayoffOpti
         if (week < o.week) {
             // What this week's games report is the next turn's news; what came before is stale.
             demoPlayoffsFreeQueue(*db);
-            demoPlayoffsPlayWeek(*db, rng, week);
+            demoPlayoffsPlayWeek(*db, rng, figures, week);
         }
     }
     Recordset history = db->Query(QStringLiteral("Select PlayOffHistory From tblDGHistory Order By Year Desc, NoAuto Desc"));

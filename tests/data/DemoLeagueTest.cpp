@@ -126,7 +126,8 @@ TEST(DemoLeague, SameSeedGivesTheSameLeagueAndAnotherSeedAnother)
     auto dbC = Make(Options(c.path(), 30, 12));
     const std::pair<const char*, const char*> tables[] = {
         {"tblJoueurs", "Nom"}, {"tblGardiens", "Nom"}, {"tblTeam", "Equipe"}, {"tblSchedule", "NoAuto"},
-        {"tblCoach", "Nom"}, {"tblProspects", "NoAuto"}, {"tblMultiLeagueInfos", "NomLigue"}};
+        {"tblCoach", "Nom"}, {"tblProspects", "NoAuto"}, {"tblMultiLeagueInfos", "NomLigue"},
+        {"tblTradeHistory", "NoIdent, Nom"}};
     for (const auto& [table, order] : tables) {
         SCOPED_TRACE(table);
         const QByteArray hashA = TableHash(*dbA, table, order);
@@ -308,6 +309,48 @@ TEST(DemoLeague, EveryClubCanDressALineUpWithinTheCap)
     EXPECT_GE(Int(*db, "SELECT count(*) FROM tblChoixNomOri WHERE Europeen = 0"), 100);
 }
 
+// The GM's corner, the trade history and the deadline screen read these: trades made before the
+// turn (the deadline day's from week 71), players of other clubs on the market, and waivers in the
+// regular season only.
+TEST(DemoLeague, TradeHistoryMarketAndWaiversOfTheOtherClubs)
+{
+    struct Case { int week; int minTrades; bool waivers; } cases[] = {{5, 0, false}, {20, 1, true}, {71, 7, true},
+                                                                      {100, 7, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.week);
+        QTemporaryDir dir;
+        const DemoLeagueOptions o = Options(dir.path(), c.week);
+        auto db = Make(o);
+        const QString user = o.team;
+        const int trades = Int(*db, "SELECT count(DISTINCT NoIdent) FROM tblTradeHistory");
+        EXPECT_GE(trades, c.minTrades);
+        // Each trade joins two clubs, neither the manager's, and was made before the turn.
+        EXPECT_EQ(Int(*db, "SELECT count(*) FROM (SELECT NoIdent FROM tblTradeHistory GROUP BY NoIdent "
+                           "HAVING count(DISTINCT OldTeam) <> 2 OR count(DISTINCT NewTeam) <> 2)"), 0);
+        EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblTradeHistory WHERE OldTeam = ? OR NewTeam = ? OR OldTeam = NewTeam "
+                           "OR Choice <> 'NA'", {user, user}), 0);
+        EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblTradeHistory h WHERE TradeDate >= "
+                           "(SELECT min(MatchDate) FROM tblSchedule WHERE Done = 0) AND TradeDate <> "
+                           "(SELECT min(MatchDate) FROM tblSchedule WHERE Round = 71)"), 0);
+        // A traded player plays where the trade sent him.
+        EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblTradeHistory h JOIN tblJoueurs j ON j.Nom = h.Nom "
+                           "WHERE j.Equipe <> h.NewTeam"), 0);
+        EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblTradeHistory h WHERE NOT EXISTS "
+                           "(SELECT 1 FROM tblJoueurs j WHERE j.Nom = h.Nom)"), 0);
+        // On the deadline turn, its day's trades are those of the first game not played.
+        if (c.week == 71) {
+            EXPECT_GE(Int(*db, "SELECT count(DISTINCT NoIdent) FROM tblTradeHistory WHERE TradeDate = "
+                               "(SELECT MatchDate FROM tblSchedule WHERE Done = 0 ORDER BY MatchDate LIMIT 1)"), 2);
+        }
+
+        EXPECT_GE(Int(*db, "SELECT count(*) FROM tblJoueurs WHERE TradeAvail AND Equipe <> ? AND Equipe <> 'FA'", {user}), 4);
+        const int onWaivers = Int(*db, "SELECT count(*) FROM tblJoueurs WHERE Ballot");
+        EXPECT_EQ(onWaivers > 0, c.waivers);
+        EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblJoueurs WHERE Ballot AND (Equipe IN (?, 'FA') OR LineNormal <= 22)",
+                      {user}), 0);
+    }
+}
+
 TEST(DemoLeague, IdentityFileNamesTheClubOfTheLeagueAndTheTurn)
 {
     QTemporaryDir dir;
@@ -349,6 +392,9 @@ TEST(DemoLeague, IdentityFileNamesTheClubOfTheLeagueAndTheTurn)
     for (const QString& key : TeamKeys())
         EXPECT_TRUE(QFile::exists(dir.filePath("Images/Logos/" + key + ".jpg"))) << key.toStdString();
     EXPECT_TRUE(QFile::exists(dir.filePath("Images/CustomJoueurs/Joueur26.jpg")));
+    // The empty-slot pictures are left to the desk's own set, installed only where no file is.
+    EXPECT_FALSE(QFile::exists(dir.filePath("Images/Autres/Vide.jpg")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("Images/Joueurs/Vide.jpg")));
 }
 
 TEST(DemoLeague, BadOptionsAreRefusedAndAnExistingLeagueIsKept)

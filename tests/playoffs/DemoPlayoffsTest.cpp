@@ -104,6 +104,31 @@ TEST(DemoPlayoffs, AWholeSeasonEndsWithAChampionAndTheManagersVerdict)
     EXPECT_EQ(d.scalar("Select Count(*) From tblHeadlinesAction Where Headline = 'None' And Article <> 'None'").toInt(), 0);
     EXPECT_EQ(d.scalar("Select Count(*) From tblGameLog Where NoGame >= 1293").toInt(), 4 * played);
 
+    // The leaders and the cards read the playoff figures: every game has one winning and one losing
+    // goalie, the goals against are the games' goals, the averages follow the totals, and the
+    // champion's dressed skaters played all of its games.
+    EXPECT_EQ(d.scalar("Select Sum(PlayOffsV) From tblGardiens").toInt(), played);
+    EXPECT_EQ(d.scalar("Select Sum(PlayOffsD) From tblGardiens").toInt(), played);
+    EXPECT_EQ(d.scalar("Select Sum(PlayOffsMatch) From tblGardiens").toInt(), 2 * played);
+    EXPECT_EQ(d.scalar("Select Sum(PlayOffsBC) From tblGardiens").toInt(),
+              d.scalar("Select Sum(ScoreHome + ScoreAway) From tblSchedule Where NoAuto >= 1293").toInt());
+    EXPECT_EQ(d.scalar("Select Count(*) From tblGardiens Where PlayOffsMatch > 0 And (PlayOffsMinutes < 60 * PlayOffsMatch "
+                       "Or Abs(PlayOffsMBA - PlayOffsBC * 60.0 / PlayOffsMinutes) > 0.006 "
+                       "Or Abs(PlayOffsPCT - 1000.0 * (PlayOffsTirs - PlayOffsBC) / PlayOffsTirs) > 0.5)")
+                  .toInt(),
+              0);
+    const int championGames =
+        d.count("NoAuto >= 1293 And ScoreHome + ScoreAway > 0 And (Home = ? Or Away = ?)", {champion, champion});
+    EXPECT_GE(championGames, 16);
+    EXPECT_EQ(d.scalar("Select Count(*) From tblJoueurs Where Equipe = ? And LineNormal Between 1 And 18 "
+                       "And PlayOffsMatch <> ?",
+                       {champion, championGames})
+                  .toInt(),
+              0);
+    EXPECT_EQ(d.scalar("Select Count(*) From tblJoueurs Where PlayOffsShots < PlayOffsButs").toInt(), 0);
+    EXPECT_GT(d.scalar("Select Sum(PlayOffsPIM) From tblJoueurs").toInt(), 0);
+    EXPECT_GT(d.scalar("Select Max(PlayOffsPlusMinus) From tblJoueurs").toInt(), 0);
+
     // The manager's season is over: his verdict is written.
     const int rank = d.scalar("Select RankConf From tblTeam Where Equipe = 'Montreal'").toInt();
     const QString verdict = d.scalar("Select PlayOffHistory From tblDGHistory Order By Year Desc").toString();

@@ -403,6 +403,10 @@ TEST(DemoLeagueStart, TheDeskOpensADemoLeagueOnItsClub)
                       [] { qobject_cast<frmLoad*>(FindLoadedScreen("frmLoad"))->Command1->click(); });
             qobject_cast<frmDepart*>(QApplication::activeModalWidget())->Command5->click();
         });
+        // The demo league has players on waivers: their fax comes up at the turn start.
+        whenReady([] { return FindLoadedScreen("frmFax") != nullptr; }, [] {
+            FindLoadedScreen("frmFax")->findChild<QPushButton*>("Command1")->click();
+        });
         // Week 58 shows the all-star rosters before the desk opens.
         whenReady([] { return FindLoadedScreen("frmAllStarSelect") != nullptr; }, [] {
             FindLoadedScreen("frmAllStarSelect")->findChild<QPushButton*>("Command2")->click();

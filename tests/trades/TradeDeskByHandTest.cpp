@@ -193,6 +193,8 @@ TEST_F(TradeDeskByHand, AnOfferIsComposedWithTheMouseAndTheKeyboard)
 TEST_F(TradeDeskByHand, TheCornerListsWaiversAndTheMarketAndGoesToTheTradeScreen)
 {
     auto db = LeagueConnection();
+    // The demo league's own waivers and market are set aside: this test places its two players.
+    db->Exec("UPDATE tblJoueurs SET Ballot = 0, TradeAvail = 0");
     const QString waived =
         db->Scalar("SELECT Nom FROM tblJoueurs WHERE Equipe = 'Boston' ORDER BY Nom").toString();
     const QString offered =
@@ -261,7 +263,9 @@ TEST_F(TradeDeskByHand, AnIncomingOfferIsAnsweredByACounterOfferThenAccepted)
     EXPECT_FALSE(::Run.WaitFlag);
     EXPECT_EQ(db->Scalar("SELECT Equipe FROM tblJoueurs WHERE Nom = ?", {mine}).toString(), QStringLiteral("Dallas"));
     EXPECT_EQ(db->Scalar("SELECT Equipe FROM tblJoueurs WHERE Nom = ?", {theirs}).toString(), ::Run.UserTeam);
-    EXPECT_EQ(db->Scalar("SELECT COUNT(*) FROM tblTradeHistory").toInt(), 2);
+    EXPECT_EQ(db->Scalar("SELECT COUNT(*) FROM tblTradeHistory WHERE Nom IN (?, ?) "
+                         "AND NoIdent = (SELECT MAX(NoIdent) FROM tblTradeHistory)",
+                         {mine, theirs}).toInt(), 2);
 }
 
 TEST_F(TradeDeskByHand, BothLotteriesDrawEveryClubOnceAndTheirButtonEndsTheWait)
@@ -297,9 +301,11 @@ TEST_F(TradeDeskByHand, TheDeadlineDaysComputerTradesShowOnBothScreensWithTheirC
 {
     ::Run.CurrentRound = 71;
     Randomize(2012.0);
-    RunDeadlineTradePairs();
     auto db = LeagueConnection();
-    const int trades = db->Scalar("SELECT COUNT(DISTINCT NoIdent) FROM tblTradeHistory").toInt();
+    // The demo league's trades of earlier days are in the history, not on the deadline screen.
+    const int earlier = db->Scalar("SELECT COUNT(DISTINCT NoIdent) FROM tblTradeHistory").toInt();
+    RunDeadlineTradePairs();
+    const int trades = db->Scalar("SELECT COUNT(DISTINCT NoIdent) FROM tblTradeHistory").toInt() - earlier;
     std::cout << "deadline trades on the demo league: " << trades << '\n';
     ASSERT_GT(trades, 0);
     {
@@ -324,7 +330,7 @@ TEST_F(TradeDeskByHand, TheDeadlineDaysComputerTradesShowOnBothScreensWithTheirC
     {
         frmTradeHistory history;
         history.show();
-        EXPECT_EQ(history.List1->count(), trades);
+        EXPECT_EQ(history.List1->count(), earlier + trades);
         for (int row = 0; row < history.List1->count(); ++row) {
             history.List1->setCurrentRow(row);
             EXPECT_TRUE(history.Panels[0].name->isVisibleTo(&history)) << row;

@@ -390,10 +390,12 @@ TEST(TradeScreenDemo, OpensWithBothListsFilledOnTheDemoLeague)
         LeagueConnection()->Scalar("SELECT Nom FROM tblJoueurs WHERE Equipe <> ? AND Equipe LIKE 'D%'", {o.team}).toString();
     ASSERT_FALSE(mine.isEmpty());
     ASSERT_FALSE(other.isEmpty());
+    // The demo league's own earlier trades are listed too.
+    const int earlier = LeagueConnection()->Scalar("SELECT COUNT(DISTINCT NoIdent) FROM tblTradeHistory").toInt();
     RecordTrade({{mine, o.team, "Dallas"}, {other, "Dallas", o.team}});
     {
         frmTradeHistory history;
-        EXPECT_EQ(history.List1->count(), 1);
+        EXPECT_EQ(history.List1->count(), earlier + 1);
         EXPECT_TRUE(history.Panels[0].name->isVisibleTo(&history));
         history.List1->setCurrentRow(0);
         tradeDemoShot(history, "frmTradeHistory");
