@@ -2181,6 +2181,71 @@ void demoLeagueTradeBoard(const std::shared_ptr<LeagueDb>& db, const DemoLeagueO
     }
 }
 
+// The league file of the season's last week names the trophies' nominees, the winner first, from
+// the season's figures the ceremony reads, and the veterans who retire.
+void demoLeagueSeasonEnd(LeagueDb& db, const DemoLeagueOptions& o)
+{
+    if (o.week != 119)
+        return;
+    const QString club = QStringLiteral("Equipe IN (SELECT Equipe FROM tblTeam) AND ");
+    struct Nominees {
+        const char* categorie;
+        const char* table;
+        const char* where;
+        const char* order;
+    };
+    const Nominees trophies[] = {
+        {"Hart", "tblJoueurs", "LastMatch > 60", "LastPoints DESC, LastButs DESC"},
+        {"Lester B.Pearson", "tblJoueurs", "LastMatch > 60", "LastButs DESC, LastPoints DESC"},
+        {"Calder", "tblJoueurs", "Experience <= 1 AND CurMatch > 40", "CurPoints DESC, CurButs DESC"},
+        {"Selke", "tblJoueurs", "Position <> 'D' AND LastMatch > 60", "LastPlusMinus DESC, LastPoints DESC"},
+        {"Norris", "tblJoueurs", "Position = 'D' AND LastMatch > 60", "LastPoints DESC, LastPlusMinus DESC"},
+        {"Lady Bing", "tblJoueurs", "LastMatch > 60 AND LastPoints > 30", "LastPIM, LastPoints DESC"},
+        {"King Clancy", "tblJoueurs", "Age > 28 AND LastMatch > 50", "Leadership DESC, LastPoints DESC"},
+        {"Bill Masterton", "tblJoueurs", "Age > 31 AND LastMatch > 50", "Age DESC, LastPoints DESC"},
+        {"Vezina", "tblGardiens", "LastMatch > 29", "LastPCT DESC, LastMBA"},
+    };
+    for (const Nominees& n : trophies) {
+        Recordset rs = db.Query(QStringLiteral("SELECT Nom, Equipe FROM %1 WHERE %2%3 ORDER BY %4, Nom LIMIT 3")
+                                    .arg(QLatin1String(n.table), club, QLatin1String(n.where), QLatin1String(n.order)));
+        for (; !rs.IsEOF(); rs.MoveNext())
+            db.Exec(QStringLiteral("INSERT INTO tblNominees (Categorie, Nom, Equipe) VALUES (?, ?, ?)"),
+                    {QString::fromLatin1(n.categorie), rs["Nom"].toString(), rs["Equipe"].toString()});
+    }
+    // The head coaches of the three best clubs.
+    Recordset coaches = db.Query(QStringLiteral("SELECT c.Nom, c.Equipe FROM tblCoach c JOIN tblTeam t ON t.Equipe = c.Equipe "
+                                                "WHERE c.Rank = 1 ORDER BY t.Points DESC, t.Equipe, c.Nom"));
+    QSet<QString> coached;
+    for (; !coaches.IsEOF() && coached.size() < 3; coaches.MoveNext()) {
+        const QString equipe = coaches["Equipe"].toString();
+        if (coached.contains(equipe))
+            continue;
+        coached.insert(equipe);
+        db.Exec(QStringLiteral("INSERT INTO tblNominees (Categorie, Nom, Equipe) VALUES ('Jack Adams', ?, ?)"),
+                {coaches["Nom"].toString(), equipe});
+    }
+    // The two goalies with the most games of the club that allowed the fewest goals.
+    const QString stingiest =
+        db.Scalar(QStringLiteral("SELECT Equipe FROM tblTeam ORDER BY BC, Equipe LIMIT 1")).toString();
+    Recordset goalies = db.Query(QStringLiteral("SELECT Nom FROM tblGardiens WHERE Equipe = ? ORDER BY LastMatch DESC, Nom LIMIT 2"),
+                                 {stingiest});
+    for (; !goalies.IsEOF(); goalies.MoveNext())
+        db.Exec(QStringLiteral("INSERT INTO tblNominees (Categorie, Nom, Equipe) VALUES ('Jennings', ?, ?)"),
+                {goalies["Nom"].toString(), stingiest});
+
+    // The oldest players of the clubs hang up their skates; the manager's own are spared.
+    static const char* const reasons[] = {"Fin de carrière", "Blessures à répétition", "Veut se consacrer à sa famille",
+                                          "Fin de carrière"};
+    Recordset old = db.Query(QStringLiteral("SELECT Nom, Equipe, Age FROM tblJoueurs WHERE %1Equipe <> ? AND Age >= 34 "
+                                            "UNION ALL SELECT Nom, Equipe, Age FROM tblGardiens WHERE %1Equipe <> ? AND Age >= 35 "
+                                            "ORDER BY Age DESC, Nom LIMIT 4")
+                                 .arg(club),
+                             {o.team, o.team});
+    for (int k = 0; !old.IsEOF(); old.MoveNext(), ++k)
+        db.Exec(QStringLiteral("INSERT INTO tblRetirement (Nom, Equipe, Raison, Age) VALUES (?, ?, ?, ?)"),
+                {old["Nom"].toString(), old["Equipe"].toString(), QString::fromUtf8(reasons[k % 4]), old["Age"].toInt()});
+}
+
 }  // namespace
 
 bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
@@ -2229,6 +2294,7 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
         maker.write(*db);
         demoLeagueAllStars(db, o);
         demoLeagueTradeBoard(db, o);
+        demoLeagueSeasonEnd(*db, o);
         // A league made for a playoff week has its playoffs played up to that week.
         PlayDemoPlayoffs(db, {o.folder, o.team, o.week, qint16(kSeasonYear), o.seed});
         tx.Commit();

@@ -106,7 +106,7 @@ void demoPlayoffsSideFigures(LeagueDb& db, std::mt19937& rng, const QString& tea
         const int r = int(rng() % 10);
         const int plusMinus = won ? (r < 4 ? 1 : r < 8 ? 0 : -1) : (r < 4 ? -1 : r < 8 ? 0 : 1);
         const int pim = rng() % 5 == 0 ? 2 : 0;
-        const int shots = int(rng() % 4);
+        const int shots = 1 + int(rng() % 4);
         db.Exec(QStringLiteral("Update tblJoueurs Set PlayOffsMatch = PlayOffsMatch + 1, "
                                "PlayOffsPlusMinus = PlayOffsPlusMinus + ?, PlayOffsPIM = PlayOffsPIM + ?, "
                                "PlayOffsShots = PlayOffsShots + ? Where NoAuto = ?"),

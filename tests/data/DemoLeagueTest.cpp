@@ -351,6 +351,58 @@ TEST(DemoLeague, TradeHistoryMarketAndWaiversOfTheOtherClubs)
     }
 }
 
+// The award ceremony and the retirements of the season's last week read these rows.
+TEST(DemoLeague, NomineesAndRetirementsInTheSeasonsLastWeekOnly)
+{
+    QTemporaryDir before, last;
+    auto early = Make(Options(before.path(), 118));
+    EXPECT_EQ(Int(*early, "SELECT count(*) FROM tblNominees"), 0);
+    EXPECT_EQ(Int(*early, "SELECT count(*) FROM tblRetirement"), 0);
+
+    const DemoLeagueOptions o = Options(last.path(), 119);
+    auto db = Make(o);
+    struct Case { const char* categorie; const char* check; } cases[] = {
+        {"Hart", "SELECT count(*) FROM tblJoueurs WHERE Nom = ? AND Equipe = ?"},
+        {"Lester B.Pearson", "SELECT count(*) FROM tblJoueurs WHERE Nom = ? AND Equipe = ?"},
+        {"Calder", "SELECT count(*) FROM tblJoueurs WHERE Nom = ? AND Equipe = ? AND Experience <= 1"},
+        {"Selke", "SELECT count(*) FROM tblJoueurs WHERE Nom = ? AND Equipe = ? AND Position <> 'D'"},
+        {"Norris", "SELECT count(*) FROM tblJoueurs WHERE Nom = ? AND Equipe = ? AND Position = 'D'"},
+        {"Lady Bing", "SELECT count(*) FROM tblJoueurs WHERE Nom = ? AND Equipe = ?"},
+        {"King Clancy", "SELECT count(*) FROM tblJoueurs WHERE Nom = ? AND Equipe = ?"},
+        {"Bill Masterton", "SELECT count(*) FROM tblJoueurs WHERE Nom = ? AND Equipe = ?"},
+        {"Vezina", "SELECT count(*) FROM tblGardiens WHERE Nom = ? AND Equipe = ? AND LastMatch > 29"},
+        {"Jack Adams", "SELECT count(*) FROM tblCoach WHERE Nom = ? AND Equipe = ?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.categorie);
+        Recordset rs = db->Query("SELECT Nom, Equipe FROM tblNominees WHERE Categorie = ? ORDER BY NoAuto",
+                                 {QString::fromLatin1(c.categorie)});
+        ASSERT_EQ(rs.RecordCount(), 3);
+        QStringList names;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            names << rs["Nom"].toString();
+            EXPECT_EQ(Int(*db, c.check, {rs["Nom"].toString(), rs["Equipe"].toString()}), 1) << names.last().toStdString();
+        }
+        names.removeDuplicates();
+        EXPECT_EQ(names.size(), 3);
+    }
+    // The most valuable player is the season's leading scorer.
+    EXPECT_EQ(db->Scalar("SELECT Nom FROM tblNominees WHERE Categorie = 'Hart' ORDER BY NoAuto").toString(),
+              db->Scalar("SELECT Nom FROM tblJoueurs WHERE Equipe IN (SELECT Equipe FROM tblTeam) AND LastMatch > 60 "
+                         "ORDER BY LastPoints DESC, LastButs DESC, Nom").toString());
+    const int jennings = Int(*db, "SELECT count(*) FROM tblNominees WHERE Categorie = 'Jennings'");
+    EXPECT_TRUE(jennings == 1 || jennings == 2) << jennings;
+    EXPECT_EQ(Int(*db, "SELECT count(DISTINCT Equipe) FROM tblNominees WHERE Categorie = 'Jennings'"), 1);
+
+    // A few veterans retire, none of the manager's club, each a real player of his club.
+    EXPECT_GE(Int(*db, "SELECT count(*) FROM tblRetirement"), 3);
+    EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblRetirement r WHERE Age < 34 OR Equipe = ? OR Raison = '' OR NOT EXISTS "
+                       "(SELECT 1 FROM tblJoueurs j WHERE j.Nom = r.Nom AND j.Equipe = r.Equipe AND j.Age = r.Age "
+                       "UNION ALL SELECT 1 FROM tblGardiens g WHERE g.Nom = r.Nom AND g.Equipe = r.Equipe AND g.Age = r.Age)",
+                  {o.team}),
+              0);
+}
+
 TEST(DemoLeague, IdentityFileNamesTheClubOfTheLeagueAndTheTurn)
 {
     QTemporaryDir dir;
