@@ -241,6 +241,8 @@ void frmTradeDeadline::closeEvent(QCloseEvent* event)
     if (!m_closed) {
         m_closed = true;
         Form_QueryUnload();
+        // However the screen goes, the turn start that waits on it goes on.
+        EndWait();
     }
     QWidget::closeEvent(event);
 }

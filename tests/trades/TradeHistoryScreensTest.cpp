@@ -118,6 +118,12 @@ TEST_F(TradeHistoryScreens, DeadlineShowsThreeNamesASidePicksCutAndOtherDaysLeft
     ::Run.WaitFlag = true;
     screen.Command2_Click();
     EXPECT_FALSE(::Run.WaitFlag);
+
+    // Closed any other way (the desk unloading its screens), the turn start waiting on it goes on.
+    frmTradeDeadline other;
+    ::Run.WaitFlag = true;
+    other.close();
+    EXPECT_FALSE(::Run.WaitFlag);
 }
 
 TEST_F(TradeHistoryScreens, HistoryListsNewestFirstWithStatusesAndBackgrounds)
