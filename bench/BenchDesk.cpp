@@ -3,8 +3,8 @@
 #include "RecordingAudio.h"
 
 #include "data/DemoLeague.h"
-#include "data/DeskArt.h"
-#include "data/DeskSound.h"
+#include "art/DeskArt.h"
+#include "sound/DeskSound.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"

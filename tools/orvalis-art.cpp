@@ -1,6 +1,6 @@
 // Draws the desk's own picture set into a folder, with the resource list that ships it:
 //   orvalis-art --out <dossier>
-#include "data/DeskArt.h"
+#include "art/DeskArt.h"
 
 #include <QCryptographicHash>
 #include <QDir>

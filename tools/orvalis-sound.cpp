@@ -1,7 +1,7 @@
 // Synthesises the desk's own music into a folder, with the resource list that ships it:
 //   orvalis-sound --out <dossier>
 // The jingles are encoded as mono MP3 (LAME, constant bit rate), the page sound as a WAV.
-#include "data/DeskSound.h"
+#include "sound/DeskSound.h"
 
 #include <lame/lame.h>
 

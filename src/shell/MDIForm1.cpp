@@ -1,8 +1,8 @@
 #include "shell/MDIForm1.h"
 #include "shell/MainWindowProcs.h"
 
-#include "data/DeskArt.h"
-#include "data/DeskSound.h"
+#include "art/DeskArt.h"
+#include "sound/DeskSound.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"

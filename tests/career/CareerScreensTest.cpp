@@ -7,7 +7,7 @@
 #include "career/frmAllStarSelect.h"
 #include "career/frmAttribDG.h"
 #include "career/frmBureauPrez.h"
-#include "data/DeskArt.h"
+#include "art/DeskArt.h"
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
 #include "shell/NewsStep.h"

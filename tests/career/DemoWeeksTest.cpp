@@ -4,7 +4,7 @@
 #include "career/frmAbilities.h"
 #include "career/frmAllStarSelect.h"
 #include "career/frmConfPresse.h"
-#include "data/DeskArt.h"
+#include "art/DeskArt.h"
 #include "data/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"

@@ -8,7 +8,7 @@
 #include "contracts/frmProcRep.h"
 #include "contracts/frmScoutReport.h"
 #include "contracts/frmSignProspect.h"
-#include "data/DeskArt.h"
+#include "art/DeskArt.h"
 #include "data/DemoLeague.h"
 #include <QComboBox>
 #include "data/LeagueQuery.h"

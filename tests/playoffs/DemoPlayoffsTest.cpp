@@ -1,4 +1,4 @@
-#include "data/DeskArt.h"
+#include "art/DeskArt.h"
 #include "data/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"

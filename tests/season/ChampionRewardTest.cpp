@@ -1,5 +1,5 @@
 #include "TestLeague.h"
-#include "data/DeskArt.h"
+#include "art/DeskArt.h"
 
 #include "platform/PictureBox.h"
 #include "season/ChampionReward.h"

@@ -2,7 +2,7 @@
 // the xcb platform, opens each screen over its installed pictures and takes it from the screen.
 #include "cards/CardActions.h"
 #include "cards/CardProtocol.h"
-#include "data/DeskArt.h"
+#include "art/DeskArt.h"
 #include "data/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"

@@ -2,7 +2,7 @@
 // with ORVALIS_SCREENSHOTS naming a folder, each is saved there as a PNG to be looked at.
 #include "cards/frmHonneurs.h"
 #include "contracts/frmContrats.h"
-#include "data/DeskArt.h"
+#include "art/DeskArt.h"
 #include "data/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"

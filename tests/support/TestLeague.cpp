@@ -1,5 +1,5 @@
 #include "TestLeague.h"
-#include "data/DeskArt.h"
+#include "art/DeskArt.h"
 #include "data/DemoLeague.h"
 
 #include "data/LeagueFile.h"

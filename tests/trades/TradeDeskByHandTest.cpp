@@ -1,7 +1,7 @@
 #include "TradesFixture.h"
 
 #include "data/DemoLeague.h"
-#include "data/DeskArt.h"
+#include "art/DeskArt.h"
 #include "data/LeagueQuery.h"
 #include "platform/TabListBox.h"
 #include "shell/ScreenRegistry.h"

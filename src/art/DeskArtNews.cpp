@@ -1,7 +1,7 @@
 // The newspaper's pictures: the page and the cover behind their boxes, the week's banners, the
 // horoscope signs, the page arrows, the film posters, the lottery corner, and the pictures of the
 // events of the manager's life.
-#include "data/DeskArtKit.h"
+#include "art/DeskArtKit.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

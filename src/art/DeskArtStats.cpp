@@ -1,7 +1,7 @@
 // The pictures of the standings, leaders, searches, cards and honours screens: their backgrounds
 // carry the column titles, captions and panel titles that name what the screens' labels and
 // lists show, placed from the same layout the screens use.
-#include "data/DeskArtKit.h"
+#include "art/DeskArtKit.h"
 
 #include "platform/TabListBox.h"
 #include "stats/StatsLayout.h"

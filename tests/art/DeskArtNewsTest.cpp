@@ -1,6 +1,6 @@
 // The newspaper's pictures: every picture the paper, its cover and the events' windows can name is
 // in the set, and the paper's and the cover's backgrounds leave clean paper under their boxes.
-#include "data/DeskArt.h"
+#include "art/DeskArt.h"
 #include "data/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"

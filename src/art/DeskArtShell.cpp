@@ -2,7 +2,7 @@
 // options and about boxes, the manager's profile and quiz, the end of a career, the turn's
 // pop-ups, the goalie schedules and the picture buttons of the injuries, position and
 // responsibilities screens.
-#include "data/DeskArtKit.h"
+#include "art/DeskArtKit.h"
 
 #include <QLinearGradient>
 #include <QStringList>

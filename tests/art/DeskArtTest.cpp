@@ -1,6 +1,6 @@
 // The desk's own picture set: every logo and bar the code names is in the shipped set, and the
 // set fills the program folder's gaps without ever replacing a picture that is there.
-#include "data/DeskArt.h"
+#include "art/DeskArt.h"
 #include "newspaper/frmCover.h"
 #include "data/LeagueSchema.h"
 #include "data/DemoLeague.h"

@@ -1,7 +1,7 @@
 // The contract, free-agent, prospect, scout and draft screens' pictures: their backgrounds carry
 // the column titles, captions and panel titles, placed from the same geometry and tab stops the
 // screens use, so that each word stands over or beside what it names.
-#include "data/DeskArtKit.h"
+#include "art/DeskArtKit.h"
 
 #include "platform/TabListBox.h"
 

@@ -1,7 +1,7 @@
 // The desk's own music: every music and sound file the code names is in the shipped set, each
 // is a real MP3 (or WAV) of its jingle's length, and the set fills the program folder's gaps
 // without ever replacing a file that is there; the sound option still silences it.
-#include "data/DeskSound.h"
+#include "sound/DeskSound.h"
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "support/RecordingAudio.h"

@@ -2,7 +2,7 @@
 // conference, the all-stars and their skills contest, the two offices, the quiz, the career's
 // epilogues, the death scenes and the trips' backgrounds. Each background is the size of its
 // screen's client area and carries the screen's fixed words at the places its labels use.
-#include "data/DeskArtKit.h"
+#include "art/DeskArtKit.h"
 
 #include "platform/TabListBox.h"
 #include "season/Bracket.h"

@@ -1,7 +1,7 @@
 // The pictures of the standings, leaders, searches and cards carry the words that name their
 // columns, criteria and fields, at the places where the screens lay the matching controls; the
 // screens keep no label of their own for those words.
-#include "data/DeskArt.h"
+#include "art/DeskArt.h"
 #include "data/DemoLeague.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"

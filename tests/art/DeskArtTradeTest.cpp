@@ -1,7 +1,7 @@
 // The trade desk's and the contract talks' pictures: every background the screens choose by a
 // number is in the set, and the screens show their frames, headings and button faces where their
 // own controls stand.
-#include "data/DeskArt.h"
+#include "art/DeskArt.h"
 #include "data/LeagueQuery.h"
 #include "contracts/frmArbitrage.h"
 #include "contracts/frmOffrirContrat.h"

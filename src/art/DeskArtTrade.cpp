@@ -1,7 +1,7 @@
 // The trade desk's and the contract talks' pictures: the backgrounds that frame the trade blocks
 // and panels and carry their headings, the button faces of those screens and the pick's picture.
 // Every place below is the screen's own geometry (twips / 15), so frames and words line up.
-#include "data/DeskArtKit.h"
+#include "art/DeskArtKit.h"
 
 #include "platform/TabListBox.h"
 

@@ -1,6 +1,6 @@
-#include "data/DeskSound.h"
+#include "sound/DeskSound.h"
 
-#include "data/DeskArt.h"
+#include "art/DeskArt.h"
 
 #include <QDir>
 #include <QDirIterator>

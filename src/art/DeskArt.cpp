@@ -1,5 +1,5 @@
-#include "data/DeskArt.h"
-#include "data/DeskArtKit.h"
+#include "art/DeskArt.h"
+#include "art/DeskArtKit.h"
 
 #include "data/LeagueSchema.h"
 #include "platform/GifWriter.h"

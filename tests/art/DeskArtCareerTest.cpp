@@ -1,7 +1,7 @@
 // The backgrounds of the season's staged screens and of the career screens carry their fixed
 // words where the screens' labels leave room, never under a label that shows data, and every
 // picture those screens build from a number or a word is in the set.
-#include "data/DeskArt.h"
+#include "art/DeskArt.h"
 
 #include "career/CareerEpilogue.h"
 #include "career/frmAbilities.h"
