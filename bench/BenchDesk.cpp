@@ -9,7 +9,7 @@
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
 #include "shell/MDIForm1.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "shell/frmDepart.h"
 #include "shell/frmLoad.h"
 

@@ -3,12 +3,12 @@
 #include "BenchDesk.h"
 
 #include "cards/CardActions.h"
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "shell/ActionsFile.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ActionsFile.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 
 #include <benchmark/benchmark.h>
 

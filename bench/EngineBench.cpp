@@ -12,11 +12,11 @@
 #include "engine/FreeAgentPool.h"
 #include "engine/Honours.h"
 #include "engine/InjuryRecovery.h"
-#include "engine/LineUps.h"
-#include "engine/RosterMinimums.h"
+#include "upkeep/LineUps.h"
+#include "upkeep/RosterMinimums.h"
 #include "engine/SeasonResets.h"
 #include "engine/TeamNeeds.h"
-#include "engine/WaiverDecision.h"
+#include "upkeep/WaiverDecision.h"
 
 #include <benchmark/benchmark.h>
 

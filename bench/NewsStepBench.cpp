@@ -2,7 +2,7 @@
 #include "data/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 #include "shell/NewsStep.h"
 
 #include <QTemporaryDir>

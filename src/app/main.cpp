@@ -3,8 +3,8 @@
 #include "platform/FrenchTranslations.h"
 #include "platform/QtAudioOut.h"
 #include "shell/MDIForm1.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 
 #include <QApplication>
 #include <QScreen>

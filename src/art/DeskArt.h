@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/ShippedFiles.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,8 +13,5 @@
 QStringList DeskPicturePaths();
 // Draws every picture of the set under the folder (the tool); false with a message on failure.
 bool DrawDeskPictures(const QString& folder, QString* error);
-// Writes the files under a resource prefix (":/art/") that the program folder lacks, at the same
-// relative path, writable by their owner; returns how many were written.
-int InstallShippedFiles(const QString& resourcePrefix, const QString& appFolder);
 // Writes the set's pictures that the program folder lacks; returns how many were written.
 int InstallDeskPictures(const QString& appFolder);

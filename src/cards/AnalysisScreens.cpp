@@ -6,7 +6,7 @@
 #include "cards/frmGraphiques.h"
 #include "cards/frmHonneurs.h"
 #include "cards/frmTrophees.h"
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 
 void RegisterAnalysisScreens()
 {

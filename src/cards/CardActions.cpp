@@ -6,9 +6,9 @@
 #include "data/SalaryDemand.h"
 #include "platform/Dialogs.h"
 #include "platform/Formats.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
-#include "team/StaffCommon.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
+#include "desk/StaffCommon.h"
 
 #include <cmath>
 #include <functional>

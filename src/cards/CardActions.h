@@ -1,4 +1,6 @@
 #pragma once
+#include "desk/CardKind.h"
+
 #include <QString>
 
 // What the manager does from a card on one of his own players: the buy-out and the raise (action
@@ -6,8 +8,6 @@
 // last contract year and the position change. Each action makes its own checks and shows its own
 // messages, so a card only calls it from its button and acts on the outcome. An action on a
 // player of another club (or a name no longer in the league) does nothing.
-
-enum class CardKind { Skater, Goalie };
 
 enum class CardActionOutcome {
     Nothing,   // not one of the user's players, or a league file that failed (reported)

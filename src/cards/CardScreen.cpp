@@ -4,7 +4,7 @@
 #include "cards/CardLayout.h"
 #include "cards/GoalieScoutingReport.h"
 #include "cards/ScoutingReport.h"
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -13,7 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
-#include "shell/CareerEndScreen.h"
+#include "desk/CareerEndScreen.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "cards/frmCarteGardien.h"
 #include "cards/frmCarteJoueur.h"
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 
 void RegisterCardScreens()
 {

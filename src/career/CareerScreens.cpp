@@ -12,11 +12,11 @@
 #include "career/frmAttribDG.h"
 #include "career/frmBureauPrez.h"
 #include "career/frmConfPresse.h"
-#include "shell/NewGameBatch.h"
-#include "shell/NewsStep.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
-#include "shell/TurnScreens.h"
+#include "desk/NewGameSteps.h"
+#include "desk/NewsPageSteps.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
+#include "desk/ModalScreen.h"
 
 void RegisterCareerScreens()
 {

@@ -3,13 +3,13 @@
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "newspaper/NewsQueue.h"
+#include "desk/NewsQueue.h"
 #include "platform/Random.h"
-#include "shell/NewsPictures.h"
-#include "shell/ShellServices.h"
-#include "shell/TurnPopUps.h"
-#include "shell/frmEvent1.h"
-#include "shell/frmEvent2.h"
+#include "desk/NewsPictures.h"
+#include "desk/ShellServices.h"
+#include "career/TurnPopUps.h"
+#include "career/frmEvent1.h"
+#include "career/frmEvent2.h"
 
 #include <QCoreApplication>
 

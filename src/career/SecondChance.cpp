@@ -4,11 +4,11 @@
 #include "career/Travel.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "newspaper/NewsQueue.h"
+#include "desk/NewsQueue.h"
 #include "platform/Random.h"
-#include "shell/IdentityFile.h"
-#include "shell/NewGameBatch.h"
-#include "shell/NewsStep.h"
+#include "desk/IdentityFile.h"
+#include "desk/NewGameSteps.h"
+#include "newspaper/FirstTurnStories.h"
 
 #include <QFile>
 

@@ -5,7 +5,7 @@
 #include "data/LeagueQuery.h"
 #include "data/LeagueSchema.h"
 #include "data/RunState.h"
-#include "newspaper/NewsQueue.h"
+#include "desk/NewsQueue.h"
 #include "platform/Random.h"
 
 QString TravelStoredCity(const QString& teamKey) { return TeamColumnName(teamKey); }

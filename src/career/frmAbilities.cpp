@@ -2,15 +2,15 @@
 
 #include "platform/PictureButton.h"
 #include "career/SkillsContest.h"
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "career/ClickLabel.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
-#include "shell/ShellServices.h"
-#include "shell/TurnScreens.h"
+#include "desk/ShellServices.h"
+#include "desk/ModalScreen.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -2,12 +2,12 @@
 
 #include "platform/PictureButton.h"
 #include "career/ClickLabel.h"
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "shell/ShellServices.h"
-#include "shell/TurnScreens.h"
+#include "desk/ShellServices.h"
+#include "desk/ModalScreen.h"
 
 #include <QCloseEvent>
 #include <QPushButton>

@@ -10,9 +10,9 @@
 #include "platform/Dialogs.h"
 #include "platform/Formats.h"
 #include "platform/PictureBox.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
-#include "shell/TurnScreens.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
+#include "desk/ModalScreen.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

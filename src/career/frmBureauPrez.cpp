@@ -6,7 +6,7 @@
 #include "data/RunState.h"
 #include "platform/AnimatedPicture.h"
 #include "platform/PictureBox.h"
-#include "shell/TurnScreens.h"
+#include "desk/ModalScreen.h"
 
 #include <QCloseEvent>
 

@@ -5,8 +5,8 @@
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "shell/ShellServices.h"
-#include "shell/TurnScreens.h"
+#include "desk/ShellServices.h"
+#include "desk/ModalScreen.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

@@ -5,9 +5,9 @@
 #include "career/SecondChance.h"
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
-#include "shell/TurnScreens.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
+#include "desk/ModalScreen.h"
 
 #include <QCloseEvent>
 #include <QPushButton>

@@ -7,8 +7,8 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/PictureBox.h"
-#include "shell/ShellServices.h"
-#include "shell/TurnScreens.h"
+#include "desk/ShellServices.h"
+#include "desk/ModalScreen.h"
 
 #include <QCloseEvent>
 #include <QLabel>

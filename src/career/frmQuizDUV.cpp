@@ -6,7 +6,7 @@
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
-#include "shell/TurnScreens.h"
+#include "desk/ModalScreen.h"
 
 #include <QEventLoop>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "shell/TurnScreens.h"
+#include "desk/ModalScreen.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "column/ColumnistPage.h"
 
-#include "column/ColumnTopics.h"
+#include "newspaper/ColumnTopics.h"
 #include "column/ColumnWriters.h"
 #include "data/RunState.h"
-#include "newspaper/NewsQueue.h"
-#include "shell/NewsStep.h"
+#include "desk/NewsQueue.h"
+#include "desk/NewsPageSteps.h"
 
 namespace {
 

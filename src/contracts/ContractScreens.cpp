@@ -5,7 +5,7 @@
 #include "contracts/frmContrats.h"
 #include "contracts/frmFinances.h"
 #include "contracts/frmTermContract.h"
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 
 void RegisterContractScreens()
 {

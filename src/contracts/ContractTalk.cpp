@@ -3,12 +3,11 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "data/SalaryDemand.h"
-#include "newspaper/NewsHelpers.h"
-#include "newspaper/NewsQueue.h"
+#include "desk/NewsHelpers.h"
+#include "desk/NewsQueue.h"
 #include "platform/DbError.h"
 #include "platform/Formats.h"
 #include "platform/Random.h"
-#include "shell/EndOfSeason.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "contracts/DraftHistory.h"
 
 #include "data/LeagueQuery.h"
-#include "stats/StatsQuery.h"
+#include "data/StatsQuery.h"
 
 #include <algorithm>
 #include <cmath>

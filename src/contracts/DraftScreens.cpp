@@ -9,7 +9,7 @@
 #include "contracts/frmProcRep.h"
 #include "contracts/frmScoutReport.h"
 #include "contracts/frmSignProspect.h"
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 
 void RegisterDraftScreens()
 {

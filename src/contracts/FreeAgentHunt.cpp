@@ -3,7 +3,7 @@
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "platform/Formats.h"
-#include "stats/StatsQuery.h"
+#include "data/StatsQuery.h"
 
 #include <algorithm>
 #include <utility>

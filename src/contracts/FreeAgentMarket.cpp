@@ -2,7 +2,7 @@
 
 #include "platform/Formats.h"
 #include "platform/Recordset.h"
-#include "stats/StatsQuery.h"
+#include "data/StatsQuery.h"
 
 QString MarketPrefix(MarketPeriod period)
 {

@@ -3,7 +3,7 @@
 #include "contracts/frmArbitrage.h"
 #include "contracts/frmOffrirContrat.h"
 #include "contracts/frmQualify.h"
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 
 void RegisterNegotiationScreens()
 {

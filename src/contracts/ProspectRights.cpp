@@ -2,8 +2,8 @@
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "stats/StatsQuery.h"
-#include "team/StaffCommon.h"
+#include "data/StatsQuery.h"
+#include "desk/StaffCommon.h"
 
 QString ProspectRightsText(int currentRound, int prospectTime)
 {

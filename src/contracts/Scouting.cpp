@@ -2,7 +2,7 @@
 
 #include "data/LeagueQuery.h"
 #include "data/LeagueSchema.h"
-#include "stats/StatsQuery.h"
+#include "data/StatsQuery.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 
 #include "data/DeskUtilities.h"
 #include "platform/AnimatedPicture.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "contracts/frmAgentsLibres.h"
 
 #include "cards/CardActions.h"
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
@@ -10,10 +10,10 @@
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "platform/TabListBox.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "team/FarmMoves.h"
-#include "team/RosterSupport.h"
+#include "desk/RosterSupport.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

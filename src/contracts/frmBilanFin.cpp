@@ -5,7 +5,7 @@
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/PictureButton.h"
-#include "team/RosterSupport.h"
+#include "desk/RosterSupport.h"
 
 #include <QLabel>
 

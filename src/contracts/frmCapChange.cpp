@@ -3,8 +3,8 @@
 #include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
-#include "newspaper/NewsFitText.h"
-#include "team/RosterSupport.h"
+#include "desk/NewsFitText.h"
+#include "desk/RosterSupport.h"
 
 #include <QLabel>
 

@@ -4,7 +4,7 @@
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/Formats.h"
-#include "team/RosterSupport.h"
+#include "desk/RosterSupport.h"
 
 #include <QCloseEvent>
 #include <QFrame>

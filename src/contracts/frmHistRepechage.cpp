@@ -1,6 +1,6 @@
 #include "contracts/frmHistRepechage.h"
 
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "contracts/DraftHistory.h"
 #include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
@@ -8,7 +8,7 @@
 #include "data/RunState.h"
 #include "platform/TabListBox.h"
 #include "team/FarmMoves.h"
-#include "team/RosterSupport.h"
+#include "desk/RosterSupport.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

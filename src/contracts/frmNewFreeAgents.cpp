@@ -1,7 +1,7 @@
 #include "contracts/frmNewFreeAgents.h"
 
 #include "cards/CardActions.h"
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "contracts/FreeAgentHunt.h"
 #include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
@@ -12,10 +12,10 @@
 #include "platform/PictureBox.h"
 #include "platform/Random.h"
 #include "platform/TabListBox.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "team/FarmMoves.h"
-#include "team/RosterSupport.h"
+#include "desk/RosterSupport.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "contracts/frmOffrirContrat.h"
 
 #include "contracts/ContractTalk.h"
@@ -11,8 +11,8 @@
 #include "platform/Formats.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
-#include "shell/ShellServices.h"
-#include "team/StaffCommon.h"
+#include "desk/ShellServices.h"
+#include "desk/StaffCommon.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -8,9 +8,9 @@
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
 #include "platform/TabListBox.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
-#include "team/RosterSupport.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
+#include "desk/RosterSupport.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

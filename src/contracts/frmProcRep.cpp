@@ -6,7 +6,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/TabListBox.h"
-#include "team/RosterSupport.h"
+#include "desk/RosterSupport.h"
 
 #include <QCloseEvent>
 #include <cstdlib>

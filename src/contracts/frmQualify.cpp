@@ -1,4 +1,4 @@
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "contracts/frmQualify.h"
 
 #include "contracts/ContractTalk.h"
@@ -8,8 +8,8 @@
 #include "data/RunState.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
-#include "shell/ShellServices.h"
-#include "team/StaffCommon.h"
+#include "desk/ShellServices.h"
+#include "desk/StaffCommon.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -6,8 +6,8 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/PictureBox.h"
-#include "shell/ShellServices.h"
-#include "team/RosterSupport.h"
+#include "desk/ShellServices.h"
+#include "desk/RosterSupport.h"
 
 #include <QCloseEvent>
 #include <QLabel>

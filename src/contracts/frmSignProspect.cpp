@@ -1,6 +1,6 @@
 #include "contracts/frmSignProspect.h"
 
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "contracts/ProspectRights.h"
 #include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
@@ -8,10 +8,10 @@
 #include "data/RunState.h"
 #include "data/SalaryDemand.h"
 #include "platform/Dialogs.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "stats/Leaders.h"
-#include "team/RosterSupport.h"
+#include "desk/RosterSupport.h"
 
 #include <QCloseEvent>
 #include <QLabel>

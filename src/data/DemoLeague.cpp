@@ -9,7 +9,7 @@
 #include "platform/Cp1252.h"
 #include "platform/LeagueDb.h"
 #include "playoffs/DemoPlayoffs.h"
-#include "shell/FileScramble.h"
+#include "desk/FileScramble.h"
 #include "trades/TradeHistory.h"
 
 #include <QDate>

@@ -2,7 +2,7 @@
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "engine/EngineNews.h"
+#include "upkeep/EngineNews.h"
 #include "platform/Random.h"
 #include "team/CoachingStaff.h"
 

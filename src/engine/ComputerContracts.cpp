@@ -5,7 +5,7 @@
 #include "data/RunState.h"
 #include "data/SalaryDemand.h"
 #include "data/TeamRatings.h"
-#include "engine/EngineNews.h"
+#include "upkeep/EngineNews.h"
 #include "platform/Formats.h"
 #include "platform/Random.h"
 

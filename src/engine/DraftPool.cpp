@@ -2,7 +2,7 @@
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "engine/PlayerGenerator.h"
+#include "upkeep/PlayerGenerator.h"
 #include "platform/Random.h"
 
 #include <array>

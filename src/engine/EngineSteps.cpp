@@ -1,12 +1,12 @@
 #include "engine/EngineSteps.h"
 
 #include "engine/DraftPool.h"
-#include "engine/LineUps.h"
-#include "engine/PlayerGenerator.h"
-#include "engine/RosterMinimums.h"
+#include "upkeep/LineUps.h"
+#include "upkeep/PlayerGenerator.h"
+#include "upkeep/RosterMinimums.h"
 #include "engine/ScheduleRounds.h"
 #include "engine/TeamNeeds.h"
-#include "shell/NewGameBatch.h"
+#include "desk/NewGameSteps.h"
 
 void RegisterEngineSteps()
 {

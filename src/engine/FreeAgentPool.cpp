@@ -2,9 +2,9 @@
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "engine/EngineNews.h"
+#include "upkeep/EngineNews.h"
 #include "platform/Random.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "newspaper/NewsHelpers.h"
+#include "desk/NewsHelpers.h"
 #include "platform/Random.h"
 
 #include <array>

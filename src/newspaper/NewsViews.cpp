@@ -1,10 +1,10 @@
 #include "newspaper/NewsViews.h"
 
-#include "column/ColumnTopics.h"
+#include "newspaper/ColumnTopics.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "newspaper/NewsHelpers.h"
+#include "desk/NewsHelpers.h"
 #include "platform/Random.h"
 #include "season/SeasonCommon.h"
 

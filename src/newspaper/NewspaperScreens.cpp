@@ -1,13 +1,13 @@
 #include "newspaper/NewspaperScreens.h"
 
-#include "newspaper/NewsQueue.h"
+#include "desk/NewsQueue.h"
 #include "newspaper/Page1Stories.h"
 #include "newspaper/Page2Stories.h"
 #include "newspaper/Page3Preseason.h"
 #include "newspaper/frmCover.h"
 #include "newspaper/frmJournal.h"
-#include "shell/NewsStep.h"
-#include "shell/ScreenRegistry.h"
+#include "desk/NewsPageSteps.h"
+#include "desk/ScreenRegistry.h"
 
 void RegisterNewspaperScreens()
 {

@@ -1,9 +1,9 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "newspaper/AnnualEvaluation.h"
-#include "newspaper/NewsHelpers.h"
+#include "desk/NewsHelpers.h"
 #include "newspaper/PlayerProfile.h"
-#include "newspaper/NewsQueue.h"
+#include "desk/NewsQueue.h"
 #include "newspaper/Page1Stories.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "newspaper/NewsHelpers.h"
+#include "desk/NewsHelpers.h"
 #include "newspaper/Page2Stories.h"
 #include "platform/Formats.h"
 

@@ -2,8 +2,8 @@
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "newspaper/NewsHelpers.h"
-#include "newspaper/NewsQueue.h"
+#include "desk/NewsHelpers.h"
+#include "desk/NewsQueue.h"
 #include "newspaper/PlayerProfile.h"
 #include "platform/Random.h"
 

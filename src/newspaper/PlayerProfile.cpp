@@ -3,8 +3,8 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "data/TradeValue.h"
-#include "newspaper/NewsHelpers.h"
-#include "newspaper/NewsQueue.h"
+#include "desk/NewsHelpers.h"
+#include "desk/NewsQueue.h"
 #include "platform/Random.h"
 
 #include <array>

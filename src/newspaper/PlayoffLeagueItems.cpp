@@ -1,7 +1,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "newspaper/NewsHelpers.h"
-#include "newspaper/NewsQueue.h"
+#include "desk/NewsHelpers.h"
+#include "desk/NewsQueue.h"
 #include "newspaper/Page1Stories.h"
 #include "newspaper/Page2Stories.h"
 

@@ -3,16 +3,16 @@
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "newspaper/NewsHelpers.h"
-#include "newspaper/NewsFitText.h"
+#include "desk/NewsHelpers.h"
+#include "desk/NewsFitText.h"
 #include "newspaper/NewsViews.h"
 #include "platform/AnimatedPicture.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
-#include "shell/CareerEndScreen.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/CareerEndScreen.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 
 #include <QCloseEvent>
 #include <QEvent>

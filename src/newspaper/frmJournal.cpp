@@ -1,14 +1,14 @@
 #include "newspaper/frmJournal.h"
 
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "newspaper/NewsFitText.h"
+#include "desk/NewsFitText.h"
 #include "newspaper/NewsViews.h"
 #include "platform/Desktop.h"
 #include "platform/PictureBox.h"
-#include "shell/CareerEndScreen.h"
+#include "desk/CareerEndScreen.h"
 
 #include <QCloseEvent>
 #include <QEvent>

@@ -2,7 +2,7 @@
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "newspaper/NewsQueue.h"
+#include "desk/NewsQueue.h"
 #include "platform/Formats.h"
 
 namespace {

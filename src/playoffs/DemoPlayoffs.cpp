@@ -2,7 +2,7 @@
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "newspaper/NewsQueue.h"
+#include "desk/NewsQueue.h"
 #include "playoffs/PlayoffBracket.h"
 #include "playoffs/PlayoffGameDay.h"
 #include "playoffs/SeasonHistory.h"

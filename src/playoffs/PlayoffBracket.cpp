@@ -3,7 +3,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "season/Bracket.h"
-#include "shell/NewGameBatch.h"
+#include "desk/NewGameSteps.h"
 
 #include <array>
 #include <vector>

@@ -2,11 +2,11 @@
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "newspaper/NewsQueue.h"
+#include "desk/NewsQueue.h"
 #include "playoffs/CupChampion.h"
 #include "playoffs/PlayoffStories.h"
 #include "season/Bracket.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 
 #include <QStringList>
 

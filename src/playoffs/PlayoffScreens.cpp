@@ -1,7 +1,7 @@
 #include "playoffs/PlayoffScreens.h"
 
 #include "playoffs/frmArenaScreen.h"
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 
 void RegisterPlayoffScreens()
 {

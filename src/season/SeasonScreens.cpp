@@ -5,7 +5,7 @@
 #include "season/frmPlayOffs.h"
 #include "season/frmRetirement.h"
 #include "season/frmVotes.h"
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 
 void RegisterSeasonScreens()
 {

@@ -6,9 +6,9 @@
 #include "data/RunState.h"
 #include "platform/PictureBox.h"
 #include "season/ChampionReward.h"
-#include "shell/CareerEndScreen.h"
-#include "shell/ShellServices.h"
-#include "team/StaffCommon.h"
+#include "desk/CareerEndScreen.h"
+#include "desk/ShellServices.h"
+#include "desk/StaffCommon.h"
 
 #include <QCloseEvent>
 #include <QLabel>

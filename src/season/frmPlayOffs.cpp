@@ -4,7 +4,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "season/Bracket.h"
-#include "team/StaffCommon.h"
+#include "desk/StaffCommon.h"
 
 #include <QCloseEvent>
 #include <QLabel>

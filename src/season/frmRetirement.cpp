@@ -5,9 +5,9 @@
 #include "data/RunState.h"
 #include "season/Retirements.h"
 #include "season/SeasonCommon.h"
-#include "shell/CareerEndScreen.h"
-#include "shell/ShellServices.h"
-#include "team/StaffCommon.h"
+#include "desk/CareerEndScreen.h"
+#include "desk/ShellServices.h"
+#include "desk/StaffCommon.h"
 
 #include <QCloseEvent>
 #include <QListWidget>

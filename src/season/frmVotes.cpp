@@ -1,16 +1,16 @@
 #include "season/frmVotes.h"
 
 #include "platform/PictureButton.h"
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
 #include "season/Ballot.h"
 #include "season/SeasonCommon.h"
-#include "shell/CareerEndScreen.h"
-#include "shell/ShellServices.h"
-#include "team/StaffCommon.h"
+#include "desk/CareerEndScreen.h"
+#include "desk/ShellServices.h"
+#include "desk/StaffCommon.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

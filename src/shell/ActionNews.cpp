@@ -4,7 +4,7 @@
 #include "data/RunState.h"
 #include "platform/Formats.h"
 #include "platform/Random.h"
-#include "shell/NewsPictures.h"
+#include "desk/NewsPictures.h"
 
 #include <array>
 

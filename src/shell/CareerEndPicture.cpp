@@ -3,8 +3,8 @@
 #include "data/DeskUtilities.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
-#include "shell/CareerEndScreen.h"
-#include "shell/ShellServices.h"
+#include "desk/CareerEndScreen.h"
+#include "desk/ShellServices.h"
 
 #include <QCloseEvent>
 #include <QPushButton>

@@ -4,8 +4,8 @@
 #include "data/RunState.h"
 #include "data/SalaryDemand.h"
 #include "platform/Dialogs.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 
 #include <QSet>
 

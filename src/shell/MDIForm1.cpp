@@ -9,8 +9,8 @@
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "shell/TurnStart.h"
 #include "shell/frmDepart.h"
 

@@ -5,8 +5,8 @@
 #include "data/RunState.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 
 #include <QDesktopServices>
 #include <QDir>

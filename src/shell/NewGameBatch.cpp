@@ -8,7 +8,7 @@
 #include "data/TradeValue.h"
 #include "platform/Paths.h"
 #include "playoffs/Captaincy.h"
-#include "shell/IdentityFile.h"
+#include "desk/IdentityFile.h"
 #include "team/CampGoaliePlan.h"
 
 #include <QDir>

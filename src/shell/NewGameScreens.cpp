@@ -1,6 +1,6 @@
 #include "shell/NewGameScreens.h"
 
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 #include "shell/frmChoixEquipe.h"
 #include "shell/frmWait.h"
 

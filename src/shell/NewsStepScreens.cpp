@@ -1,6 +1,6 @@
 #include "shell/NewsStepScreens.h"
 
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 #include "shell/frmDead.h"
 #include "shell/frmFired.h"
 #include "shell/frmPolice.h"

@@ -1,6 +1,6 @@
 #include "shell/ShellScreens.h"
 
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 #include "shell/frmAPropos.h"
 #include "shell/frmDepart.h"
 #include "shell/frmLoad.h"

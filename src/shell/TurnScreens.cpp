@@ -1,21 +1,13 @@
 #include "shell/TurnScreens.h"
 
-#include "platform/DbError.h"
-#include "platform/Dialogs.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
 #include "shell/frm8Ball.h"
 #include "shell/frmActionsFile.h"
-#include "shell/frmEvent1.h"
-#include "shell/frmEvent2.h"
+#include "career/frmEvent1.h"
+#include "career/frmEvent2.h"
 #include "shell/frmFax.h"
 #include "shell/frmInformations.h"
 #include "shell/frmQuiz.h"
-
-#include <QEventLoop>
-#include <QPointer>
-#include <QTimer>
-#include <QWidget>
 
 void RegisterTurnScreens()
 {
@@ -26,45 +18,4 @@ void RegisterTurnScreens()
     RegisterScreen("frmEvent2", [] { return new frmEvent2; });
     RegisterScreen("frmFax", [] { return new frmFax; });
     RegisterScreen("frm8Ball", [] { return new frm8Ball; });
-}
-
-void ShowModalScreen(QWidget* screen)
-{
-    if (!screen)
-        return;
-    QPointer<QWidget> guard(screen);
-    screen->setAttribute(Qt::WA_DeleteOnClose);
-    screen->setWindowModality(Qt::ApplicationModal);
-    screen->show();
-    QEventLoop loop;
-    QObject::connect(screen, &QObject::destroyed, &loop, &QEventLoop::quit);
-    QTimer poll;
-    poll.setInterval(25);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop] {
-        if (RunEnded())
-            loop.quit();
-    });
-    poll.start();
-    if (!guard.isNull() && !RunEnded())
-        loop.exec();
-}
-
-bool ShowModalScreenFor(const QString& name)
-{
-    if (!IsScreenRegistered(name))
-        return false;
-    ShowModalScreen(CreateScreen(name));
-    return true;
-}
-
-bool RunTurnGuarded(const QString& title, const std::function<void()>& work)
-{
-    try {
-        work();
-        return true;
-    } catch (const DbError& e) {
-        MsgBox(QStringLiteral("Le fichier ligue n'a pas pu être lu ou modifié :\r\n") + e.message(), MsgButtons::OK,
-               title);
-        return false;
-    }
 }

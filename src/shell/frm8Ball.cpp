@@ -3,7 +3,7 @@
 #include "data/DeskUtilities.h"
 #include "platform/PictureButton.h"
 #include "platform/Random.h"
-#include "shell/TurnPopUps.h"
+#include "career/TurnPopUps.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -5,9 +5,9 @@
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
 #include "platform/Formats.h"
-#include "shell/ActionsFile.h"
-#include "shell/IdentityFile.h"
-#include "shell/ShellServices.h"
+#include "desk/ActionsFile.h"
+#include "desk/IdentityFile.h"
+#include "desk/ShellServices.h"
 #include "shell/TurnScreens.h"
 
 #include <QPushButton>

@@ -6,9 +6,9 @@
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
-#include "shell/IdentityFile.h"
+#include "desk/IdentityFile.h"
 #include "shell/MDIForm1.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "shell/frmLoad.h"
 
 #include <QCloseEvent>

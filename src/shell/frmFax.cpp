@@ -1,14 +1,14 @@
 #include "shell/frmFax.h"
 
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/AnimatedPicture.h"
 #include "platform/PictureButton.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
-#include "shell/TurnPopUps.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
+#include "career/TurnPopUps.h"
 #include "shell/TurnScreens.h"
 
 #include <QCloseEvent>

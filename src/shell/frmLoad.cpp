@@ -4,7 +4,7 @@
 #include "data/RunState.h"
 #include "platform/AnimatedPicture.h"
 #include "platform/PictureButton.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -3,7 +3,7 @@
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/AnimatedPicture.h"
-#include "shell/CareerEndScreen.h"
+#include "desk/CareerEndScreen.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "sound/DeskSound.h"
 
-#include "art/DeskArt.h"
+#include "platform/ShippedFiles.h"
 
 #include <QDir>
 #include <QDirIterator>

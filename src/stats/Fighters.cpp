@@ -4,7 +4,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Recordset.h"
-#include "stats/StatsQuery.h"
+#include "data/StatsQuery.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "stats/StatsLayout.h"
 
 #include <QCloseEvent>

@@ -4,8 +4,8 @@
 #include "data/RunState.h"
 #include "platform/Formats.h"
 #include "platform/Random.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "stats/LeaderScreen.h"
 
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/PictureButton.h"
 #include "platform/TabListBox.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "stats/StatsLayout.h"
-#include "team/RosterSupport.h"
-#include "team/StaffCommon.h"
+#include "desk/RosterSupport.h"
+#include "desk/StaffCommon.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -9,8 +9,6 @@
 
 namespace {
 
-Params g_listParams;
-
 struct OrderText {
     const char* regular;   // for "Cette saison"; another period replaces Cur by its prefix
     const char* playoffs;  // when the playoffs read otherwise
@@ -194,24 +192,9 @@ QString GoalieLeaderLine(const Recordset& rs, int number, int period)
     return f.join(QLatin1Char('\t'));
 }
 
-void SetLeaderListQuery(const StatsQuery& query)
-{
-    Run.QueryText = query.text;
-    Run.LeaderListQuery = query.text;
-    g_listParams = query.params;
-}
-
-const Params& LeaderListParams() { return g_listParams; }
-
-void RerunLeaderListQuery()
-{
-    OpenLeagueQuery(Run.LeaderListQuery, g_listParams);
-    Run.QueryText = Run.LeaderListQuery;
-}
-
 QStringList LeaderListLines(bool goalies, int period)
 {
-    OpenLeagueQuery(Run.LeaderListQuery, g_listParams);
+    OpenLeagueQuery(Run.LeaderListQuery, LeaderListParams());
     if (!Run.LastQueryError.isEmpty())
         throw DbError(Run.LastQueryError);
     Recordset& rs = Run.MainRecordset;

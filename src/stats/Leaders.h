@@ -1,5 +1,6 @@
 #pragma once
-#include "stats/StatsQuery.h"
+#include "data/StatsQuery.h"
+#include "desk/LeaderListQuery.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,13 +54,6 @@ QString GoalieLeaderLine(const Recordset& rs, int number, int period);
 // A save percentage in thousandths: ".915", ".085", "1.000".
 QString SavePercentageText(double pct);
 
-// Makes `query` the list's query: QueryText and LeaderListQuery hold its text and its values
-// are kept beside it.
-void SetLeaderListQuery(const StatsQuery& query);
-const Params& LeaderListParams();
-// Runs the list's query again on the main slot (a card opened from the list does so when it
-// closes) and puts its text back in QueryText.
-void RerunLeaderListQuery();
 // Runs the list's query and builds its lines; prospects whose rights are held (ProspectTime not
 // 0) take no line and no number.
 QStringList LeaderListLines(bool goalies, int period);

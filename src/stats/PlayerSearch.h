@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/Value.h"
-#include "team/StaffCommon.h"
+#include "desk/StaffCommon.h"
 
 #include <QHash>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "stats/SearchScreens.h"
 
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 #include "stats/frmCoinChaud.h"
 #include "stats/frmFindGoalie.h"
 #include "stats/frmFindPlayer.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "stats/StatsQuery.h"
+#include "data/StatsQuery.h"
 
 #include <QString>
 #include <QStringList>

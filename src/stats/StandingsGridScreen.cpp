@@ -3,8 +3,8 @@
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "team/RosterSupport.h"
-#include "team/StaffCommon.h"
+#include "desk/RosterSupport.h"
+#include "desk/StaffCommon.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>

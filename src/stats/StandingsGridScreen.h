@@ -1,7 +1,7 @@
 #pragma once
 #include "stats/Standings.h"
 #include "stats/StatsLayout.h"
-#include "stats/StatsQuery.h"
+#include "data/StatsQuery.h"
 
 #include <QLabel>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "stats/StandingsScreens.h"
 
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 #include "stats/frmClassement.h"
 #include "stats/frmClassement2.h"
 #include "stats/frmMeneursEquipes.h"

@@ -5,7 +5,7 @@
 #include "data/RunState.h"
 #include "platform/PictureButton.h"
 #include "stats/HotPlayers.h"
-#include "team/StaffCommon.h"
+#include "desk/StaffCommon.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

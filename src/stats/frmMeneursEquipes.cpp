@@ -6,8 +6,8 @@
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
 #include "stats/StatsLayout.h"
-#include "team/RosterSupport.h"
-#include "team/StaffCommon.h"
+#include "desk/RosterSupport.h"
+#include "desk/StaffCommon.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

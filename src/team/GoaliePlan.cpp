@@ -3,7 +3,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Formats.h"
-#include "shell/ActionsFile.h"
+#include "desk/ActionsFile.h"
 
 #include <cmath>
 

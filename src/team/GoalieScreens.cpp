@@ -1,6 +1,6 @@
 #include "team/GoalieScreens.h"
 
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 #include "team/frmAdvancedStrat.h"
 #include "team/frmProfondeur.h"
 #include "team/frmScheduleGoalie.h"

@@ -1,6 +1,6 @@
 #include "team/InjuryListScreen.h"
 
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"

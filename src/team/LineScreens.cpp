@@ -1,6 +1,6 @@
 #include "team/LineScreens.h"
 
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 #include "team/frmTrios.h"
 
 void RegisterLineScreens()

@@ -2,7 +2,7 @@
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "team/StaffCommon.h"
+#include "desk/StaffCommon.h"
 
 const std::vector<PositionEntry>& PositionEntries()
 {

@@ -1,6 +1,6 @@
 #include "team/RosterScreens.h"
 
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 #include "team/frmDetermine.h"
 #include "team/frmMineurs.h"
 #include "team/frmMonter.h"

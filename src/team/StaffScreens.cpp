@@ -1,6 +1,6 @@
 #include "team/StaffScreens.h"
 
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 #include "team/frmBlesse.h"
 #include "team/frmChangePosition.h"
 #include "team/frmCoach.h"

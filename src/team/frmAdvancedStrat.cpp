@@ -5,7 +5,7 @@
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
-#include "shell/CareerEndScreen.h"
+#include "desk/CareerEndScreen.h"
 #include "team/AdvancedStrategies.h"
 
 #include <QCloseEvent>

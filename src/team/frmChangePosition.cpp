@@ -5,9 +5,9 @@
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "team/PositionChange.h"
-#include "team/StaffCommon.h"
+#include "desk/StaffCommon.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,16 +1,16 @@
 #include "team/frmDetermine.h"
 
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/Payroll.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
-#include "shell/CareerEndScreen.h"
-#include "shell/ShellServices.h"
+#include "desk/CareerEndScreen.h"
+#include "desk/ShellServices.h"
 #include "team/FinalRoster.h"
-#include "team/RosterSupport.h"
+#include "desk/RosterSupport.h"
 
 #include <QCloseEvent>
 #include <QLabel>

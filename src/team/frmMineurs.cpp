@@ -1,12 +1,12 @@
 #include "team/frmMineurs.h"
 
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/PictureButton.h"
 #include "platform/TabListBox.h"
-#include "shell/ShellServices.h"
-#include "team/RosterSupport.h"
+#include "desk/ShellServices.h"
+#include "desk/RosterSupport.h"
 #include "team/frmMonter.h"
 
 #include <QCloseEvent>

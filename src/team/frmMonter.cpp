@@ -1,13 +1,13 @@
 #include "team/frmMonter.h"
 
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
-#include "shell/ShellServices.h"
-#include "team/RosterSupport.h"
+#include "desk/ShellServices.h"
+#include "desk/RosterSupport.h"
 #include "team/frmMineurs.h"
 
 #include <QLabel>

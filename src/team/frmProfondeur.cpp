@@ -4,7 +4,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
-#include "shell/CareerEndScreen.h"
+#include "desk/CareerEndScreen.h"
 #include "team/DepthChart.h"
 
 #include <QBarCategoryAxis>

@@ -1,13 +1,13 @@
 #include "team/frmReplaceInjury.h"
 
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/PictureButton.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "team/InjuryReturn.h"
-#include "team/StaffCommon.h"
+#include "desk/StaffCommon.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

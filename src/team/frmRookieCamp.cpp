@@ -1,14 +1,14 @@
 #include "team/frmRookieCamp.h"
 
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/PictureButton.h"
 #include "platform/TabListBox.h"
-#include "shell/CareerEndScreen.h"
-#include "shell/ShellServices.h"
+#include "desk/CareerEndScreen.h"
+#include "desk/ShellServices.h"
 #include "team/FarmMoves.h"
-#include "team/RosterSupport.h"
+#include "desk/RosterSupport.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

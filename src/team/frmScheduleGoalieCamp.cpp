@@ -1,15 +1,15 @@
 #include "team/frmScheduleGoalieCamp.h"
 
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
-#include "shell/CareerEndScreen.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/CareerEndScreen.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "team/CampGoaliePlan.h"
 
 #include <QCloseEvent>

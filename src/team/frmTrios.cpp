@@ -1,6 +1,6 @@
 #include "team/frmTrios.h"
 
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -9,9 +9,9 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
-#include "shell/CareerEndScreen.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/CareerEndScreen.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "team/LineBuilder.h"
 #include "team/LinePlayerList.h"
 

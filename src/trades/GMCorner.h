@@ -1,5 +1,5 @@
 #pragma once
-#include "team/StaffCommon.h"
+#include "desk/StaffCommon.h"
 
 #include <QString>
 #include <QStringList>

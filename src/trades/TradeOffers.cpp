@@ -3,8 +3,8 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Random.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "trades/NeedCode.h"
 #include "trades/frmTradeOffer.h"
 

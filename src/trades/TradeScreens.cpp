@@ -1,6 +1,6 @@
 #include "trades/TradeScreens.h"
 
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 #include "trades/frmCoinDG.h"
 #include "trades/frmLoterie.h"
 #include "trades/frmTrade.h"

@@ -2,8 +2,8 @@
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "engine/WaiverDecision.h"
-#include "newspaper/NewsQueue.h"
+#include "upkeep/WaiverDecision.h"
+#include "desk/NewsQueue.h"
 #include "platform/Random.h"
 #include "trades/TradeExecution.h"
 

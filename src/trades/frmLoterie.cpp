@@ -4,8 +4,8 @@
 #include "data/RunState.h"
 #include "platform/PictureButton.h"
 #include "platform/Random.h"
-#include "shell/ShellServices.h"
-#include "team/RosterSupport.h"
+#include "desk/ShellServices.h"
+#include "desk/RosterSupport.h"
 #include "trades/Lotteries.h"
 
 #include <QFont>

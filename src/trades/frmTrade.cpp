@@ -1,7 +1,7 @@
 #include "trades/frmTrade.h"
 
 #include "cards/CardActions.h"
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/Payroll.h"
@@ -10,8 +10,8 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
 #include "platform/TabListBox.h"
-#include "shell/ShellServices.h"
-#include "team/RosterSupport.h"
+#include "desk/ShellServices.h"
+#include "desk/RosterSupport.h"
 #include "trades/OfferPlaceLabel.h"
 #include "trades/TradeExecution.h"
 

@@ -1,6 +1,6 @@
 #include "trades/frmTradeHistory.h"
 
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -8,7 +8,7 @@
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
 #include "platform/TabListBox.h"
-#include "team/RosterSupport.h"
+#include "desk/RosterSupport.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

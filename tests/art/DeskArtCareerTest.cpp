@@ -20,7 +20,7 @@
 #include "season/frmGagnantCoupe.h"
 #include "season/frmVotes.h"
 #include "season/frmPlayOffs.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
 #include "TestLeague.h"

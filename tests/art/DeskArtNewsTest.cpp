@@ -9,8 +9,8 @@
 #include "platform/AnimatedPicture.h"
 #include "platform/PictureBox.h"
 #include "shell/NewsStep.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
 

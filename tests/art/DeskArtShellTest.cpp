@@ -4,7 +4,7 @@
 #include "data/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "platform/TabListBox.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "shell/frmAPropos.h"
 #include "shell/frmDead.h"
 #include "shell/frmFired.h"

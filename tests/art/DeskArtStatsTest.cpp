@@ -5,7 +5,7 @@
 #include "data/DemoLeague.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "cards/CardScreens.h"
 #include "cards/frmCarteGardien.h"
 #include "cards/frmCarteJoueur.h"
@@ -15,8 +15,8 @@
 #include "cards/frmTrophees.h"
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "stats/frmClassement.h"
 #include "stats/frmClassement2.h"
 #include "stats/frmFindGoalie.h"
@@ -27,7 +27,7 @@
 #include "stats/frmTarrock.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
-#include "team/RosterSupport.h"
+#include "desk/RosterSupport.h"
 #include "TestLeague.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "contracts/frmProcRep.h"
 #include "team/frmDetermine.h"
 #include "trades/frmLoterie.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
 #include "TestLeague.h"

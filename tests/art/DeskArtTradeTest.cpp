@@ -9,7 +9,7 @@
 #include "data/SalaryDemand.h"
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "trades/OfferPlaceLabel.h"
 #include "trades/TradeHistory.h"
 #include "trades/TradeHistoryViews.h"

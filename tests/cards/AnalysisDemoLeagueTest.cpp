@@ -11,7 +11,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/TabListBox.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 
 #include <QComboBox>
 #include <QLabel>

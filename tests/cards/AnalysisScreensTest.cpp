@@ -8,8 +8,8 @@
 #include "platform/AnimatedPicture.h"
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 
 #include <QChart>

@@ -1,6 +1,6 @@
 #include "cards/CardActions.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestLeague.h"
 

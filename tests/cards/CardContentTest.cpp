@@ -1,5 +1,5 @@
 #include "cards/CardContent.h"
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "data/RunState.h"
 
 #include <gtest/gtest.h>

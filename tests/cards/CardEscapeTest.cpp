@@ -1,10 +1,10 @@
 // A card closes with Escape, inside the desk's window as alone.
 #include "TestLeague.h"
 
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "cards/CardScreens.h"
 #include "data/RunState.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 #include "TestLeague.h"
 
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "cards/CardScreens.h"
 #include "cards/frmCarteGardien.h"
 #include "cards/frmCarteJoueur.h"
 #include "platform/AnimatedPicture.h"
 #include "platform/PictureBox.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
 

@@ -4,7 +4,7 @@
 #include "cards/frmAnalMatch.h"
 #include "data/LeagueSchema.h"
 #include "platform/PictureBox.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 
 #include <QApplication>
 #include <QComboBox>

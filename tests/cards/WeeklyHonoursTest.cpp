@@ -4,7 +4,7 @@
 #include "cards/frmHonneurs.h"
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "career/Travel.h"
 #include "career/frmDestineeOn.h"
 #include "data/LeagueSchema.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedRandom.h"
 

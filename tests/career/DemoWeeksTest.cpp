@@ -8,8 +8,8 @@
 #include "data/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 
 #include <QLabel>
@@ -152,7 +152,7 @@ TEST(DemoWeeks, OfficesAndCareerScreensOpenOnTheDemoLeague)
 }
 
 #include "career/SecondChance.h"
-#include "shell/IdentityFile.h"
+#include "desk/IdentityFile.h"
 
 TEST(DemoWeeks, ASecondChanceRebuildsTheSeasonWithTheLeaguesOwnSteps)
 {

@@ -1,7 +1,7 @@
 #include "TestLeague.h"
 #include "career/PressConference.h"
 #include "career/frmConfPresse.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedRandom.h"
 

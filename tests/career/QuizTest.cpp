@@ -2,7 +2,7 @@
 #include "career/Quiz.h"
 #include "career/frmQuizDUV.h"
 #include "platform/Cp1252.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedRandom.h"

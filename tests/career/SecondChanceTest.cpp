@@ -2,12 +2,12 @@
 #include "career/ClickLabel.h"
 #include "career/SecondChance.h"
 #include "career/frmDestineeOff.h"
-#include "shell/IdentityFile.h"
+#include "desk/IdentityFile.h"
 #include "shell/NewGameBatch.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "shell/ShellTestSupport.h"
 #include "support/RecordingAudio.h"
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 #include "support/ScriptedRandom.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "TestLeague.h"
 #include "career/frmVoyage.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 
 #include <QDropEvent>

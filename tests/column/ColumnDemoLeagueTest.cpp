@@ -1,4 +1,4 @@
-#include "column/ColumnTopics.h"
+#include "newspaper/ColumnTopics.h"
 #include "column/ColumnistPage.h"
 #include "data/DemoLeague.h"
 #include "data/LeagueQuery.h"

@@ -1,7 +1,7 @@
 #include "ColumnFixture.h"
 
 #include "column/ColumnStories.h"
-#include "column/ColumnTopics.h"
+#include "newspaper/ColumnTopics.h"
 #include "column/ColumnWriters.h"
 
 #include <gtest/gtest.h>
@@ -123,7 +123,7 @@ TEST(ColumnFrame, DispatchesByTopic)
 }  // namespace
 
 #include "shell/NewsStep.h"
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ColumnFixture.h"
 
 #include "column/ColumnWriters.h"
-#include "newspaper/NewsQueue.h"
+#include "desk/NewsQueue.h"
 
 #include <gtest/gtest.h>
 

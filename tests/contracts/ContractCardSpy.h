@@ -1,6 +1,6 @@
 #pragma once
 #include "data/RunState.h"
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 
 #include <QString>
 #include <QWidget>

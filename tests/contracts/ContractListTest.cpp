@@ -5,10 +5,10 @@
 #include "contracts/frmContrats.h"
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
-#include "team/RosterSupport.h"
+#include "desk/RosterSupport.h"
 
 #include <QApplication>
 #include <QLabel>

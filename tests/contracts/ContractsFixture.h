@@ -4,7 +4,7 @@
 #include "contracts/ContractTalk.h"
 #include "data/SalaryDemand.h"
 #include "platform/Formats.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
 

@@ -14,8 +14,8 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/TabListBox.h"
-#include "team/RosterSupport.h"
-#include "shell/ShellServices.h"
+#include "desk/RosterSupport.h"
+#include "desk/ShellServices.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>

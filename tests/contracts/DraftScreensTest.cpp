@@ -23,9 +23,9 @@
 #include "support/ScriptedRandom.h"
 #include "contracts/frmHistRepechage.h"
 #include "contracts/frmPrepDraft.h"
-#include "team/RosterSupport.h"
+#include "desk/RosterSupport.h"
 #include "platform/TabListBox.h"
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 
 #include <QRegularExpression>
 #include <QApplication>

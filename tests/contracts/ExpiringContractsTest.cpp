@@ -4,10 +4,10 @@
 #include "contracts/ExpiringContracts.h"
 #include "contracts/frmTermContract.h"
 #include "platform/TabListBox.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
-#include "team/RosterSupport.h"
+#include "desk/RosterSupport.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,10 +2,10 @@
 
 #include "contracts/TeamFinances.h"
 #include "contracts/frmFinances.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
-#include "team/RosterSupport.h"
+#include "desk/RosterSupport.h"
 
 #include <QApplication>
 #include <QLabel>

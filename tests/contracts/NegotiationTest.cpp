@@ -2,7 +2,7 @@
 
 #include "contracts/UpDownArrows.h"
 #include "contracts/frmOffrirContrat.h"
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 #include "support/ScriptedRandom.h"
 
 #include <QApplication>

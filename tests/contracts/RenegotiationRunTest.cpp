@@ -2,7 +2,7 @@
 
 #include "contracts/NegotiationScreens.h"
 #include "shell/EndOfSeason.h"
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 
 #include <QAbstractButton>
 #include <QTimer>

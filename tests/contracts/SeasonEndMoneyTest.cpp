@@ -6,8 +6,8 @@
 #include "contracts/frmBilanFin.h"
 #include "contracts/frmCapChange.h"
 #include "platform/AnimatedPicture.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
 

@@ -1,7 +1,7 @@
 #include "data/DemoLeague.h"
 #include "data/LeagueSchema.h"
 #include "platform/LeagueDb.h"
-#include "shell/FileScramble.h"
+#include "desk/FileScramble.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 #include "data/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "newspaper/NewsQueue.h"
+#include "desk/NewsQueue.h"
 #include "newspaper/NewspaperScreens.h"
 #include "newspaper/frmCover.h"
 #include "newspaper/frmJournal.h"
 #include "platform/PictureBox.h"
 #include "shell/MDIForm1.h"
 #include "shell/NewsStep.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QLabel>

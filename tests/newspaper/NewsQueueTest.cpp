@@ -1,6 +1,6 @@
 #include "NewsFixture.h"
-#include "newspaper/NewsHelpers.h"
-#include "newspaper/NewsQueue.h"
+#include "desk/NewsHelpers.h"
+#include "desk/NewsQueue.h"
 #include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>

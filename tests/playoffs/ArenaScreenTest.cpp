@@ -1,7 +1,7 @@
 #include "TestLeague.h"
 
 #include "playoffs/frmArenaScreen.h"
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 #include "support/ScriptedRandom.h"
 
 #include <QLabel>

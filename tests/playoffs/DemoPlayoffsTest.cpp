@@ -5,7 +5,7 @@
 #include "playoffs/PlayoffBracket.h"
 #include "season/Bracket.h"
 #include "season/frmPlayOffs.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "season/Ballot.h"
 #include "season/frmVotes.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
 

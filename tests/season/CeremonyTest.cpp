@@ -3,7 +3,7 @@
 #include "platform/PictureBox.h"
 #include "season/Ceremony.h"
 #include "season/frmCeremonie.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "season/Retirements.h"
 #include "season/frmRetirement.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
 

@@ -1,6 +1,6 @@
 #include "TestLeague.h"
 
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 #include "support/RecordingAudio.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "TestLeague.h"
-#include "shell/ActionsFile.h"
-#include "shell/FileScramble.h"
+#include "desk/ActionsFile.h"
+#include "desk/FileScramble.h"
 #include "TestPrinters.h"
 
 #include <QDir>

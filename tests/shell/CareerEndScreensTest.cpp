@@ -2,8 +2,8 @@
 
 #include "data/LeagueFile.h"
 #include "data/LeagueSchema.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "shell/frmDead.h"
 #include "shell/frmFired.h"
 #include "shell/frmPolice.h"

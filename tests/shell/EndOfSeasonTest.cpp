@@ -2,11 +2,11 @@
 
 #include "data/DeskUtilities.h"
 #include "data/SalaryDemand.h"
-#include "shell/ActionsFile.h"
+#include "desk/ActionsFile.h"
 #include "shell/EndOfSeason.h"
-#include "shell/IdentityFile.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/IdentityFile.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "shell/TurnStart.h"
 #include "support/ScriptedDialogs.h"
 

@@ -1,8 +1,8 @@
 #include "ShellTestSupport.h"
 
 #include "data/RunState.h"
-#include "shell/FileScramble.h"
-#include "shell/IdentityFile.h"
+#include "desk/FileScramble.h"
+#include "desk/IdentityFile.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "platform/Desktop.h"
 #include "shell/MainWindowProcs.h"
 #include "shell/ShellScreens.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "data/RunState.h"
 #include "support/ScriptedDialogs.h"
 

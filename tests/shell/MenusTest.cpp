@@ -1,4 +1,4 @@
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 #include "ShellTestSupport.h"
 
 #include "data/DeskUtilities.h"

@@ -1,8 +1,8 @@
 #include "TestLeague.h"
 
 #include "shell/NewGameBatch.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "shell/TeamChoice.h"
 #include "shell/frmChoixEquipe.h"
 #include "shell/frmWait.h"

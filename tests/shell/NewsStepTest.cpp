@@ -1,7 +1,7 @@
 #include "NewsFixture.h"
 
 #include "shell/NewsStep.h"
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 #include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "ScriptedDialogs.h"
 #include "TestLeague.h"
 
-#include "shell/IdentityFile.h"
-#include "shell/ShellServices.h"
+#include "desk/IdentityFile.h"
+#include "desk/ShellServices.h"
 
 #include <QStringList>
 #include <memory>
@@ -60,7 +60,7 @@ inline QStringList ReadIdentity(TestLeague& league, const QString& team,
     return line ? ParseIdentityFields(*line) : QStringList();
 }
 
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 
 #include <QCloseEvent>
 #include <QWidget>

@@ -1,13 +1,13 @@
 // Screens of the demo league as an X server shows them: the test runs itself again under Xvfb on
 // the xcb platform, opens each screen over its installed pictures and takes it from the screen.
 #include "cards/CardActions.h"
-#include "cards/CardProtocol.h"
+#include "desk/CardProtocol.h"
 #include "art/DeskArt.h"
 #include "data/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
 #include "TestLeague.h"

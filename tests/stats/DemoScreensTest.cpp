@@ -7,7 +7,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/TabListBox.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "stats/frmCoinChaud.h"
 #include "stats/frmMeneursEquipes.h"
 #include "stats/frmMeneursGardiens.h"

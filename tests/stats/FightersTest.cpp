@@ -3,11 +3,11 @@
 
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "stats/Fighters.h"
 #include "stats/frmTarrock.h"
 #include "support/RecordingAudio.h"
-#include "team/RosterSupport.h"
+#include "desk/RosterSupport.h"
 
 #include <QApplication>
 #include <QLabel>

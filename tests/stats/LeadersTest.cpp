@@ -1,14 +1,14 @@
 #include "TestLeague.h"
 
 #include "platform/TabListBox.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "stats/Leaders.h"
 #include "stats/frmMeneursGardiens.h"
 #include "stats/frmMeneursJoueurs.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
-#include "team/RosterSupport.h"
+#include "desk/RosterSupport.h"
 
 #include <QApplication>
 #include <QComboBox>

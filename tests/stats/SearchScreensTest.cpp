@@ -1,7 +1,7 @@
 #include "TestLeague.h"
 
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "stats/SearchScreens.h"
 #include "stats/frmCoinChaud.h"
 #include "stats/frmFindGoalie.h"

@@ -1,12 +1,12 @@
 #include "TestLeague.h"
 
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "stats/Standings.h"
 #include "stats/frmClassement.h"
 #include "stats/frmClassement2.h"
 #include "support/RecordingAudio.h"
-#include "team/RosterSupport.h"
+#include "desk/RosterSupport.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,12 +1,12 @@
 #include "TestLeague.h"
 
 #include "platform/TabListBox.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "stats/TeamLeaders.h"
 #include "stats/frmMeneursEquipes.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
-#include "team/RosterSupport.h"
+#include "desk/RosterSupport.h"
 
 #include <QComboBox>
 #include <QLabel>

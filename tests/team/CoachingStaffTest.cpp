@@ -3,7 +3,7 @@
 #include "data/LeagueSchema.h"
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "support/ScriptedDialogs.h"
 #include "team/CoachingStaff.h"
 #include "team/frmCoach.h"

@@ -1,7 +1,7 @@
 #include "StaffTestSupport.h"
 
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
 #include "team/Injuries.h"

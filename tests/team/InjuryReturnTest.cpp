@@ -1,6 +1,6 @@
 #include "StaffTestSupport.h"
 
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedRandom.h"

@@ -6,8 +6,8 @@
 #include "ScriptedDialogs.h"
 
 #include "platform/TabListBox.h"
-#include "shell/ShellServices.h"
-#include "team/RosterSupport.h"
+#include "desk/ShellServices.h"
+#include "desk/RosterSupport.h"
 #include "team/frmMineurs.h"
 #include "team/frmTrios.h"
 

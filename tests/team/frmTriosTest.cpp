@@ -5,8 +5,8 @@
 
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
-#include "shell/ScreenRegistry.h"
-#include "shell/ShellServices.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
 #include "team/LinePlayerList.h"
 #include "team/frmTrios.h"
 

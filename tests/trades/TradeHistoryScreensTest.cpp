@@ -2,7 +2,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 #include "trades/OfferPlaceLabel.h"
 #include "trades/TradeHistory.h"
 #include "trades/frmTradeDeadline.h"

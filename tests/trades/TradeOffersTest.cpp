@@ -1,7 +1,7 @@
 #include "TradesFixture.h"
 
 #include "ScriptedRandom.h"
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 #include "trades/OfferPlaceLabel.h"
 #include "trades/TradeOffers.h"
 #include "trades/frmTrade.h"

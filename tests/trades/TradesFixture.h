@@ -3,7 +3,7 @@
 
 #include "data/RunState.h"
 #include "platform/Desktop.h"
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
 

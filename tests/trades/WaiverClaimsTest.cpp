@@ -1,7 +1,7 @@
 #include "TradesFixture.h"
 
 #include "ScriptedRandom.h"
-#include "engine/WaiverDecision.h"
+#include "upkeep/WaiverDecision.h"
 #include "trades/WaiverClaims.h"
 
 #include <gtest/gtest.h>

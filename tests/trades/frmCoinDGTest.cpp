@@ -1,6 +1,6 @@
 #include "TradesFixture.h"
 
-#include "shell/ScreenRegistry.h"
+#include "desk/ScreenRegistry.h"
 #include "trades/GMCorner.h"
 #include "trades/frmCoinDG.h"
 #include "trades/frmTrade.h"

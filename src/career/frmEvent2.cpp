@@ -1,0 +1,62 @@
+#include "career/frmEvent2.h"
+
+#include "data/DeskUtilities.h"
+#include "data/RunState.h"
+#include "platform/PictureBox.h"
+#include "platform/PictureButton.h"
+#include "desk/ShellServices.h"
+#include "career/TurnPopUps.h"
+#include "desk/ModalScreen.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmEvent2::frmEvent2(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("frmEvent2");
+    Image1 = new PictureBox(this);
+    Image1->setObjectName("Image1");
+    Image1->setFixedSize(320, 240);
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    Label1->setWordWrap(true);
+    List1 = new QListWidget(this);
+    List1->setObjectName("List1");
+    List1->setSortingEnabled(true);
+    Command1 = new QPushButton("OK", this);
+    Command1->setObjectName("Command1");
+    Command1->setFixedSize(120, 32);
+    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonEvenementOK.jpg")));
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(Image1);
+    box->addWidget(Label1);
+    box->addWidget(List1);
+    box->addWidget(Command1, 0, Qt::AlignHCenter);
+    connect(Command1, &QPushButton::clicked, this, &frmEvent2::Command1_Click);
+}
+
+void frmEvent2::Setup(const QString& picture, const QString& text, const QStringList& names)
+{
+    Image1->setFile(picture);
+    Label1->setText(text);
+    List1->clear();
+    List1->addItems(names);
+    if (List1->count() > 0)
+        List1->setCurrentRow(0);
+}
+
+void frmEvent2::Command1_Click()
+{
+    // With nobody to choose (an empty list) the window closes and nothing is recorded.
+    QListWidgetItem* item = List1->currentItem();
+    if (item) {
+        const QString name = item->text();
+        if (!RunTurnGuarded("Erreur Événement", [&] { RecordEventChoice(Run.UserTeam, Run.CurrentEventNo, name); }))
+            return;
+    }
+    EndWait();
+    StopMusic();
+    close();
+}

@@ -1,0 +1,365 @@
+#include "desk/IdentityFile.h"
+
+#include "data/DeskUtilities.h"
+#include "data/LeagueQuery.h"
+#include "data/RunState.h"
+#include "platform/Cp1252.h"
+#include "platform/Dialogs.h"
+#include "desk/FileScramble.h"
+#include "desk/ShellServices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+const QString kMark = QStringLiteral("@@@");
+const QString kTrue = QStringLiteral("True");
+const QString kFalse = QStringLiteral("False");
+
+// Reported by every mode that needs the user's file and no longer finds it; the run ends.
+void reportMissingAndEndRun()
+{
+    MsgBox(QStringLiteral("Fichier Idt manquant."), MsgButtons::OK, QStringLiteral("Erreur Fichier Ident"),
+           MsgIcon::None);
+    EndRun();
+}
+
+// A rewrite that did not reach the disk would leave the turn state behind the league file.
+void reportUnwritableAndEndRun()
+{
+    MsgBox(QStringLiteral("Le fichier Idt n'a pas pu être enregistré."), MsgButtons::OK,
+           QStringLiteral("Erreur Fichier Ident"), MsgIcon::Critical);
+    EndRun();
+}
+
+struct IdentityFile {
+    QString team;
+    QString path;
+    QStringList fields;
+};
+
+// The identity file of the first club, in Equipe order, that has a readable one of its own.
+// A file that cannot be read, or whose first field names another club, counts as absent.
+std::optional<IdentityFile> locateIdentityFile()
+{
+    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblTeam ORDER BY Equipe"));
+    QStringList teams;
+    Recordset& rs = Run.MainRecordset;
+    if (rs.RecordCount() > 0) {
+        rs.MoveFirst();
+        for (int i = 0; i < rs.RecordCount(); ++i, rs.MoveNext())
+            teams << rs["Equipe"].toString();
+    }
+    Run.FileFound = false;
+    for (const QString& team : teams) {
+        const QString path = IdentityFilePath(Run.NomLigue, team);
+        if (path.isEmpty())
+            continue;
+        FileExists(path);
+        if (!Run.FileFound)
+            continue;
+        const std::optional<QString> line = ReadIdentityLine(path);
+        if (!line)
+            continue;
+        QStringList fields = ParseIdentityFields(*line);
+        if (fields[0] != team)
+            continue;
+        return IdentityFile{team, path, fields};
+    }
+    Run.FileFound = false;
+    return std::nullopt;
+}
+
+// The user's own file, read in full; nothing when it is gone or unreadable.
+std::optional<IdentityFile> readUserIdentityFile()
+{
+    const QString path = IdentityFilePath(Run.NomLigue, Run.UserTeam);
+    if (path.isEmpty())
+        return std::nullopt;
+    FileExists(path);
+    if (!Run.FileFound)
+        return std::nullopt;
+    const std::optional<QString> line = ReadIdentityLine(path);
+    if (!line)
+        return std::nullopt;
+    return IdentityFile{Run.UserTeam, path, ParseIdentityFields(*line)};
+}
+
+QString leagueTurnId()
+{
+    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblMultiLeagueInfos"));
+    return Run.MainRecordset["TurnID"].toString();
+}
+
+// Writes the mode's fields; false (after reporting) when the run had to end.
+bool writeFields(const QString& mode, const IdentityFile& file, const QString& turnId)
+{
+    const QStringList fields = IdentityFieldsToWrite(mode, file.fields, Run.UserTeam, turnId);
+    // A value that would not read back as written (one holding the mark) would shift the fields.
+    if (!IdentityFieldsRoundTrip(fields) || !WriteIdentityLine(file.path, BuildIdentityLine(fields))) {
+        reportUnwritableAndEndRun();
+        return false;
+    }
+    return true;
+}
+
+void processStart()
+{
+    // A search abandoned on a league-file error counts as finding nothing.
+    Run.IdentityMissingFlag = true;
+    const std::optional<IdentityFile> file = locateIdentityFile();
+    if (!file)
+        return;
+    Run.IdentityMissingFlag = false;
+    const QStringList& f = file->fields;
+    Run.IdentityTurnId = f[4];
+    Run.ActionsGeneratedFlag = f[5] == kTrue;
+    Run.UserTeam = f[0];
+    Run.FirstTurnFlag = f[2] == QStringLiteral("Vrai") || f[2] == kTrue;
+    Run.ProcessTurnFlag = f[6] == kTrue;
+
+    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblMultiGM WHERE Equipe = ?"), {Run.UserTeam});
+    if (Run.MainRecordset.RecordCount() > 0) {
+        Run.MainRecordset.Edit();
+        Run.MainRecordset.Set(QStringLiteral("Email"), f[1]);
+        Run.MainRecordset.Update();
+    }
+
+    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblMultiLeagueInfos"));
+    Run.LeagueMismatchFlag = f[3] != Run.MainRecordset["LeagueIdent"].toString();
+    Run.NewTurnFlag = f[4] != Run.MainRecordset["TurnID"].toString();
+}
+
+void processActionsFile()
+{
+    const std::optional<IdentityFile> file = locateIdentityFile();
+    if (!file) {
+        reportMissingAndEndRun();
+        return;
+    }
+    Run.IdentityTurnId = file->fields[4];
+    if (file->fields[5] == kTrue) {
+        Run.ActionsGeneratedFlag = true;
+        MsgBox(QStringLiteral("Vous avez déjà généré vos actions pour ce tour. Impossible de générer le fichier."),
+               MsgButtons::OK, QStringLiteral("Erreur Générer Fichier Actions"), MsgIcon::None);
+    } else {
+        Run.ActionsGeneratedFlag = false;
+    }
+}
+
+void processActionsFileFinish()
+{
+    const std::optional<IdentityFile> file = readUserIdentityFile();
+    if (!file) {
+        reportMissingAndEndRun();
+        return;
+    }
+    Run.IdentityTurnId = file->fields[4];
+    writeFields(QStringLiteral("ActionsFileFinish"), *file, QString());
+}
+
+void processUpdateNewTurn()
+{
+    const std::optional<IdentityFile> file = readUserIdentityFile();
+    if (!file) {
+        reportMissingAndEndRun();
+        return;
+    }
+    Run.IdentityTurnId = file->fields[4];
+    if (!writeFields(QStringLiteral("UpdateNewTurn"), *file, leagueTurnId()))
+        return;
+    Run.ActionsGeneratedFlag = false;
+    Run.ProcessTurnFlag = true;
+}
+
+}  // namespace
+
+bool IsSafeFileNamePart(const QString& part)
+{
+    static const QString refused = QStringLiteral("/\\:*?[]<>|\"");
+    if (part.contains(QStringLiteral("..")))
+        return false;
+    for (const QChar c : part)
+        if (refused.contains(c) || c.unicode() < 0x20)
+            return false;
+    return true;
+}
+
+QString IdentityFilePath(const QString& league, const QString& team)
+{
+    if (!IsSafeFileNamePart(league) || !IsSafeFileNamePart(team))
+        return QString();
+    return QDir(Run.AppFolder).filePath(QStringLiteral("Sauvegarde/%1_%2.Idt").arg(league, team));
+}
+
+namespace {
+
+// Reads `count` fields; `closed` counts the fields that ended on a mark. In a run of more than
+// three "@", the mark is its last three: the "@" before them end the field, so a field ending
+// in "@" reads back as written.
+QStringList identityParse(const QString& plainLine, int count, int* closed)
+{
+    QStringList fields;
+    int marks = 0;
+    qsizetype pos = kMark.size();
+    for (int i = 0; i < count; ++i) {
+        QString field;
+        while (pos < plainLine.size()) {
+            if (plainLine[pos] != QLatin1Char('@')) {
+                field += plainLine[pos];
+                ++pos;
+                continue;
+            }
+            qsizetype run = 0;
+            while (pos + run < plainLine.size() && plainLine[pos + run] == QLatin1Char('@'))
+                ++run;
+            if (run < kMark.size()) {
+                field += plainLine.mid(pos, run);
+                pos += run;
+                continue;
+            }
+            const qsizetype extra = run % kMark.size();
+            field += plainLine.mid(pos, extra);
+            pos += extra + kMark.size();
+            ++marks;
+            break;
+        }
+        fields << field;
+    }
+    if (closed)
+        *closed = marks;
+    return fields;
+}
+
+}  // namespace
+
+QStringList ParseIdentityFields(const QString& plainLine, int count)
+{
+    return identityParse(plainLine, count, nullptr);
+}
+
+bool IsCompleteIdentityLine(const QString& plainLine)
+{
+    if (!plainLine.startsWith(kMark))
+        return false;
+    int closed = 0;
+    identityParse(plainLine, kIdentityFieldCount, &closed);
+    // Every field begun: the last one may lack its closing mark.
+    return closed >= kIdentityFieldCount - 1;
+}
+
+bool IdentityFieldsRoundTrip(const QStringList& fields)
+{
+    return ParseIdentityFields(BuildIdentityLine(fields), static_cast<int>(fields.size())) == fields;
+}
+
+QString BuildIdentityLine(const QStringList& fields)
+{
+    return kMark + fields.join(kMark) + kMark;
+}
+
+QString DecodeIdentityBytes(const QByteArray& stored)
+{
+    QByteArray line = stored;
+    const qsizetype end = line.indexOf('\n');
+    if (end >= 0)
+        line.truncate(end);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return DecodeCp1252(FileUnscramble(line));
+}
+
+std::optional<QByteArray> EncodeIdentityBytes(const QString& plainLine)
+{
+    return FileScramble(EncodeCp1252Folded(plainLine)) + "\r\n";
+}
+
+std::optional<QString> ReadIdentityLine(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // The first line only, and no more of it than an identity line can need: whatever follows
+    // is never read, so a huge file costs no memory.
+    const QByteArray bytes = file.readLine(kIdentityLineMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    if (bytes.size() > kIdentityLineMaxBytes && !bytes.endsWith('\n'))
+        return std::nullopt;
+    const QString line = DecodeIdentityBytes(bytes);
+    if (!IsCompleteIdentityLine(line))
+        return std::nullopt;
+    return line;
+}
+
+bool WriteIdentityLine(const QString& path, const QString& plainLine)
+{
+    const QByteArray bytes = *EncodeIdentityBytes(plainLine);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QStringList IdentityFieldsToWrite(const QString& mode, const QStringList& read, const QString& userTeam,
+                                  const QString& turnId)
+{
+    QStringList f = read;
+    while (f.size() < kIdentityFieldCount)
+        f << QString();
+    f = f.mid(0, kIdentityFieldCount);
+    if (mode == QLatin1String("ActionsFileFinish")) {
+        f[5] = kTrue;
+        f[6] = kFalse;
+    } else if (mode == QLatin1String("UpdateNewTurn")) {
+        f[4] = turnId;
+        f[5] = kFalse;
+        f[6] = kFalse;
+    } else if (mode == QLatin1String("CreateGM")) {
+        f[0] = userTeam;
+        f[2] = kFalse;
+        f[4] = turnId;
+        f[5] = kFalse;
+        f[6] = kTrue;
+    } else if (mode == QLatin1String("DisableFirstTurn")) {
+        f[0] = userTeam;
+        f[2] = kFalse;
+        f[4] = turnId;
+        f[6] = kFalse;
+    } else {
+        return {};
+    }
+    return f;
+}
+
+void ProcessIdentityFile(const QString& mode)
+{
+    if (mode == QLatin1String("Start"))
+        processStart();
+    else if (mode == QLatin1String("ActionsFile"))
+        processActionsFile();
+    else if (mode == QLatin1String("ActionsFileFinish"))
+        processActionsFileFinish();
+    else if (mode == QLatin1String("UpdateNewTurn"))
+        processUpdateNewTurn();
+}
+
+void RewriteIdentityFile(const QString& mode)
+{
+    if (mode != QLatin1String("CreateGM") && mode != QLatin1String("DisableFirstTurn"))
+        return;
+    const std::optional<IdentityFile> file = readUserIdentityFile();
+    if (!file) {
+        reportMissingAndEndRun();
+        return;
+    }
+    if (mode == QLatin1String("DisableFirstTurn"))
+        Run.IdentityTurnId = file->fields[4];
+    writeFields(mode, *file, leagueTurnId());
+}

@@ -1,0 +1,25 @@
+#include "desk/LeaderListQuery.h"
+
+#include "data/LeagueQuery.h"
+#include "data/RunState.h"
+
+namespace {
+
+Params g_listParams;
+
+}  // namespace
+
+void SetLeaderListQuery(const StatsQuery& query)
+{
+    Run.QueryText = query.text;
+    Run.LeaderListQuery = query.text;
+    g_listParams = query.params;
+}
+
+const Params& LeaderListParams() { return g_listParams; }
+
+void RerunLeaderListQuery()
+{
+    OpenLeagueQuery(Run.LeaderListQuery, g_listParams);
+    Run.QueryText = Run.LeaderListQuery;
+}

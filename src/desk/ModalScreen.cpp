@@ -1,0 +1,52 @@
+#include "desk/ModalScreen.h"
+
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
+#include "platform/DbError.h"
+#include "platform/Dialogs.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+void ShowModalScreen(QWidget* screen)
+{
+    if (!screen)
+        return;
+    QPointer<QWidget> guard(screen);
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->setWindowModality(Qt::ApplicationModal);
+    screen->show();
+    QEventLoop loop;
+    QObject::connect(screen, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer poll;
+    poll.setInterval(25);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop] {
+        if (RunEnded())
+            loop.quit();
+    });
+    poll.start();
+    if (!guard.isNull() && !RunEnded())
+        loop.exec();
+}
+
+bool ShowModalScreenFor(const QString& name)
+{
+    if (!IsScreenRegistered(name))
+        return false;
+    ShowModalScreen(CreateScreen(name));
+    return true;
+}
+
+bool RunTurnGuarded(const QString& title, const std::function<void()>& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("Le fichier ligue n'a pas pu être lu ou modifié :\r\n") + e.message(), MsgButtons::OK,
+               title);
+        return false;
+    }
+}

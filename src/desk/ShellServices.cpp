@@ -1,0 +1,220 @@
+#include "desk/ShellServices.h"
+
+#include "data/DeskUtilities.h"
+#include "data/RunState.h"
+#include "desk/ScreenRegistry.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+
+namespace {
+class DeactivationWatcher : public QObject {
+public:
+    DeactivationWatcher(QWidget* screen, std::function<void()> handler)
+        : QObject(screen), m_screen(screen), m_handler(std::move(handler))
+    {
+        screen->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_screen)
+            return false;
+        if (event->type() == QEvent::Show)
+            watchArea();
+        else if (event->type() == QEvent::ActivationChange && m_screen->isWindow()) {
+            if (m_screen->isActiveWindow())
+                m_wasActive = true;
+            else if (m_wasActive)
+                m_handler();
+        }
+        return false;
+    }
+
+private:
+    void watchArea()
+    {
+        auto* sub = qobject_cast<QMdiSubWindow*>(m_screen->parentWidget());
+        if (!sub || m_watching || !sub->mdiArea())
+            return;
+        m_watching = true;
+        connect(sub->mdiArea(), &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* active) {
+            if (active == sub)
+                m_wasActive = true;
+            else if (m_wasActive && active)
+                m_handler();
+        });
+        if (sub->mdiArea()->activeSubWindow() == sub)
+            m_wasActive = true;
+    }
+
+    QWidget* m_screen;
+    std::function<void()> m_handler;
+    bool m_wasActive = false;
+    bool m_watching = false;
+};
+
+QPointer<QMdiArea> g_host;
+std::vector<QPointer<QWidget>> g_screens;
+std::vector<QEventLoop*> g_loops;
+std::function<void()> g_endRunHook;
+bool g_runEnded = false;
+
+void prune()
+{
+    std::erase_if(g_screens, [](const QPointer<QWidget>& w) { return w.isNull(); });
+}
+}  // namespace
+
+void SetScreenHost(QMdiArea* area) { g_host = area; }
+
+QMdiArea* ScreenHost() { return g_host; }
+
+void ShowAtTopLeft(QWidget* screen)
+{
+    if (!screen)
+        return;
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    prune();
+    g_screens.emplace_back(screen);
+    if (g_host) {
+        QMdiSubWindow* sub = g_host->addSubWindow(screen, Qt::SubWindow | Qt::WindowTitleHint
+                                                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        // The frame goes when its screen closes itself through its own buttons.
+        QObject::connect(screen, &QObject::destroyed, sub, [sub] { sub->close(); });
+        sub->adjustSize();
+        sub->move(0, 0);
+        sub->show();
+        screen->show();
+        g_host->setActiveSubWindow(sub);
+    } else {
+        screen->move(0, 0);
+        screen->show();
+    }
+}
+
+QList<QWidget*> LoadedScreens()
+{
+    prune();
+    QList<QWidget*> list;
+    for (const auto& w : g_screens)
+        list << w.data();
+    return list;
+}
+
+QWidget* FindLoadedScreen(const QString& name)
+{
+    prune();
+    for (auto it = g_screens.rbegin(); it != g_screens.rend(); ++it)
+        if ((*it)->objectName() == name)
+            return it->data();
+    return nullptr;
+}
+
+void UnloadChildScreens()
+{
+    prune();
+    // Newest first, the way the child windows stack.
+    auto screens = g_screens;
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it) {
+        // A closed screen is gone for the desk at once, though Qt deletes it a little later.
+        if (!it->isNull() && (*it)->close())
+            std::erase(g_screens, *it);
+    }
+    if (g_host) {
+        for (QMdiSubWindow* sub : g_host->subWindowList())
+            sub->close();
+    }
+    prune();
+}
+
+QWidget* ShowMenuScreen(const QString& name)
+{
+    if (!IsScreenRegistered(name))
+        return nullptr;
+    if (Run.ScreenOpen)
+        UnloadChildScreens();
+    QWidget* screen = CreateScreen(name);
+    ShowAtTopLeft(screen);
+    Run.ScreenOpen = true;
+    return screen;
+}
+
+void ModalWait(QWidget* screen, bool unloadOthers)
+{
+    if (unloadOthers)
+        UnloadChildScreens();
+    Run.WaitFlag = true;
+    ShowAtTopLeft(screen);
+    QEventLoop loop;
+    g_loops.push_back(&loop);
+    // A window may clear WaitFlag directly rather than through EndWait: look at it now and then.
+    QTimer poll;
+    poll.setInterval(25);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop] {
+        if (!Run.WaitFlag || g_runEnded)
+            loop.quit();
+    });
+    poll.start();
+    if (Run.WaitFlag && !g_runEnded)
+        loop.exec();
+    std::erase(g_loops, &loop);
+}
+
+bool ModalWaitFor(const QString& name, bool unloadOthers)
+{
+    if (!IsScreenRegistered(name))
+        return false;
+    if (unloadOthers)
+        UnloadChildScreens();
+    ModalWait(CreateScreen(name), false);
+    return true;
+}
+
+void WatchDeactivation(QWidget* screen, std::function<void()> onDeactivate)
+{
+    new DeactivationWatcher(screen, std::move(onDeactivate));
+}
+
+void EndWait()
+{
+    Run.WaitFlag = false;
+    for (QEventLoop* loop : g_loops)
+        loop->quit();
+}
+
+void EndRun()
+{
+    g_runEnded = true;
+    Run.WaitFlag = false;
+    for (QEventLoop* loop : g_loops)
+        loop->quit();
+    if (g_endRunHook) {
+        g_endRunHook();
+        return;
+    }
+    StopMusic();
+    UnloadChildScreens();
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+}
+
+bool RunEnded() { return g_runEnded; }
+
+void SetEndRunHook(std::function<void()> hook) { g_endRunHook = std::move(hook); }
+
+void ResetShellServices()
+{
+    UnloadChildScreens();
+    g_runEnded = false;
+    g_screens.clear();
+}

@@ -1,0 +1,52 @@
+#include "desk/StaffCommon.h"
+
+#include "data/LeagueQuery.h"
+#include "data/RunState.h"
+#include "platform/Dialogs.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
+
+#include <QMdiSubWindow>
+#include <QMetaObject>
+#include <QWidget>
+
+void RunGuarded(const QString& title, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const DbError& e) {
+        MsgBox(e.message(), MsgButtons::OK, title);
+    }
+}
+
+QString TextBefore(const QString& line, QChar separator)
+{
+    const qsizetype at = line.indexOf(separator);
+    return at < 0 ? line : line.left(at);
+}
+
+void QueueActionRecord(int slot, const QString& code, const QStringList& values)
+{
+    static const QString sql = QStringLiteral("Select * From tblMultiGMActions");
+    Recordset* rs = nullptr;
+    if (slot == 2) {
+        OpenLeagueQuery2(sql);
+        rs = &Run.SecondRecordset;
+    } else {
+        OpenLeagueQuery(sql);
+        if (!Run.LastQueryError.isEmpty())
+            throw DbError(Run.LastQueryError);
+        rs = &Run.MainRecordset;
+    }
+    rs->AddNew();
+    rs->Set(QStringLiteral("UniqueIdent"), code);
+    for (int i = 0; i < values.size() && i < 10; ++i)
+        rs->Set(QStringLiteral("Value%1").arg(i + 1), values[i]);
+    rs->Update();
+}
+
+void ReloadLoadedScreen(const QString& screenName)
+{
+    if (QWidget* screen = FindLoadedScreen(screenName))
+        QMetaObject::invokeMethod(screen, "InitForm", Qt::DirectConnection);
+}
