@@ -132,9 +132,9 @@ TEST(Layout, FoldersIncludeOnlyTheLayersBelowThemAndNeverEachOtherInACircle)
         for (const auto& [target, lines] : out) {
             const int from = LayerOf(folder);
             const int to = LayerOf(target);
-            // Subsystems may build on one another (in one direction, which the cycle check holds);
-            // every other include goes down a layer.
-            const bool allowed = to < from || (from == 3 && to == 3);
+            // Subsystems may build on one another, and so may the folders of the top (in one
+            // direction, which the cycle check holds); every other include goes down a layer.
+            const bool allowed = to < from || (from == to && from >= 3);
             EXPECT_TRUE(allowed) << folder.toStdString() << "/ includes " << target.toStdString()
                                  << "/, a layer that is not below it:\n  " << lines.join(QStringLiteral("\n  ")).toStdString();
         }
