@@ -283,7 +283,7 @@ TEST(ActionsFieldInLine, AMarkerInsideAValueIsBrokenWithABlankAndTheLineSplitsBa
         {"***", "******", "** ** ** "},
         {"EEE", "EEE", "EE E "},
         {"***", QStringLiteral("Jean\uFF0A\uFF0A\uFF0ARoy"), "Jean** *Roy"},  // folds into the marker
-        {"A A", "xA Ay", "xA.Ay"},             // a marker with a blank is broken otherwise
+        {"A A", "xA Ay", "xA .Ay"},            // a marker with a blank is broken otherwise
         {"***", QStringLiteral("A\x14" "B\x11" "C"), "A B C"},  // would scramble into CR and LF
         {"***", "Alain Roy", "Alain Roy"},
         {"***", "", ""},
