@@ -1,5 +1,6 @@
 #include "engine/ComputerCoaches.h"
 
+#include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "engine/EngineNews.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-QString coachPicture(const QString& nom) { return QStringLiteral("\\Images\\Coaches\\") + nom + QStringLiteral(".jpg"); }
+QString coachPicture(const QString& nom) { return LeaguePicture(QStringLiteral("Coaches"), nom, QStringLiteral(".jpg")); }
 
 QStringList coachClubs(const QString& order)
 {

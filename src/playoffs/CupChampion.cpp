@@ -1,5 +1,6 @@
 #include "playoffs/CupChampion.h"
 
+#include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "newspaper/NewsQueue.h"
@@ -107,7 +108,7 @@ bool cupChampionComposeArticle()
                        + QStringLiteral(" points, ainsi que ") + j["PlayOffsPIM"].toString()
                        + QStringLiteral(" minutes de pénalité. Un honneur bien mérité.");
     }
-    slot.Picture = QStringLiteral("\\Images\\Joueurs\\") + nom + QStringLiteral(".jpg");
+    slot.Picture = LeaguePicture(QStringLiteral("Joueurs"), nom, QStringLiteral(".jpg"));
     slot.Priority = 12;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "playoffs/PlayoffStories.h"
 
+#include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 
@@ -338,7 +339,7 @@ void WritePlayoffGameStory(int round)
     }
     slot.Headline = playoffStoryFill(QString::fromUtf8(row->headlines[round - 1]), w, l, wg, lg);
     slot.Article = playoffStoryFill(article, w, l, wg, lg);
-    slot.Picture = Run.AppFolder + QStringLiteral("\\Images\\Logos\\") + w + QStringLiteral(".gif");
+    slot.Picture = Run.AppFolder + LeaguePicture(QStringLiteral("Logos"), w, QStringLiteral(".gif"));
 
     if (count1 != 4 && count2 != 4)
         return;
