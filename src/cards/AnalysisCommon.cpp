@@ -35,23 +35,13 @@ QString NumberText(const Value& v)
     return QString::number(v.toLongLong());
 }
 
-bool SafePictureName(const QString& name)
-{
-    if (name.isEmpty() || name.contains(QLatin1String("..")))
-        return false;
-    for (QChar c : name)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c == QLatin1Char('*')
-            || c == QLatin1Char('?') || c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('|')
-            || c == QLatin1Char('"'))
-            return false;
-    return true;
-}
+bool SafePictureName(const QString& name) { return !name.isEmpty() && IsSafePictureName(name); }
 
 QString ClubLogoPath(const QString& club)
 {
     if (!SafePictureName(club))
         return QStringLiteral("\\Images\\Logos\\duv.gif");
-    return QStringLiteral("\\Images\\Logos\\") + club + QStringLiteral(".gif");
+    return LeaguePicture(QStringLiteral("Logos"), club, QStringLiteral(".gif"));
 }
 
 QString LetterPortraitPath(const QString& nom) { return LetterPortrait(nom); }

@@ -216,7 +216,7 @@ void CardScreen::Form_Load()
         WebBrowser2->setFile(status.file.isEmpty() ? QString() : AppPath(status.file));
         WebBrowser2->setToolTip(status.tooltip);
 
-        Image2->setFile(AppPath(QStringLiteral("\\Images\\Logos\\") + equipe + QStringLiteral(".gif")));
+        Image2->setFile(AppPath(LeaguePicture(QStringLiteral("Logos"), equipe, QStringLiteral(".gif"))));
         const QString portrait = PortraitFallback(Run.PlayerName);
         Image1->setFile(AppPath(portrait));
         Image1->setProperty("Tag", Run.AppFolder + portrait);

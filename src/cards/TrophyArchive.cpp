@@ -110,7 +110,7 @@ TrophyHolderView DescribeTrophyHolder(int awardIndex, const QString& name)
         v.showLogo = true;
         v.picture = QStringLiteral("\\Images\\Logos\\duv.gif");
         if (SafePictureName(name)) {
-            const QString own = QStringLiteral("\\Images\\Logos\\") + name + QStringLiteral(".gif");
+            const QString own = LeaguePicture(QStringLiteral("Logos"), name, QStringLiteral(".gif"));
             FileExists(own);
             if (Run.FileFound)
                 v.picture = own;
@@ -122,7 +122,7 @@ TrophyHolderView DescribeTrophyHolder(int awardIndex, const QString& name)
     case HolderKind::Coach: {
         v.picture = QStringLiteral("\\Images\\Coaches\\Unknown.jpg");
         if (SafePictureName(name)) {
-            const QString own = QStringLiteral("\\Images\\Coaches\\") + name + QStringLiteral(".jpg");
+            const QString own = LeaguePicture(QStringLiteral("Coaches"), name, QStringLiteral(".jpg"));
             FileExists(own);
             if (Run.FileFound)
                 v.picture = own;

@@ -1,5 +1,6 @@
 #include "career/AllStar.h"
 
+#include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "desk/NewsQueue.h"
@@ -126,7 +127,7 @@ void allStarMakeSpare(Recordset& row, int& counter)
 
 QString allStarPlayerPicture(const QString& nom)
 {
-    return Run.AppFolder + QStringLiteral("\\Images\\Joueurs\\") + nom + QStringLiteral(".jpg");
+    return Run.AppFolder + LeaguePicture(QStringLiteral("Joueurs"), nom, QStringLiteral(".jpg"));
 }
 
 void allStarWriteRow(int noArticle, const ArticleSlot& story)
@@ -255,7 +256,7 @@ void WriteAllStarArticle()
     }
     const int n = static_cast<int>(names.size());
     auto name = [&](int i) { return names.value(i - 1); };
-    const QString logo = Run.AppFolder + QStringLiteral("\\Images\\Logos\\") + team + QStringLiteral(".gif");
+    const QString logo = Run.AppFolder + LeaguePicture(QStringLiteral("Logos"), team, QStringLiteral(".gif"));
 
     ArticleSlot first;
     ArticleSlot second;

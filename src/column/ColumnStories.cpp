@@ -1,5 +1,6 @@
 #include "column/ColumnStories.h"
 
+#include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "platform/Formats.h"
 
@@ -33,17 +34,17 @@ bool ColumnOpenAt(const QString& sql, const Params& params, int k)
 
 QString ColumnPlayerPicture(const QString& nom)
 {
-    return QStringLiteral("\\Images\\Joueurs\\") + nom + QStringLiteral(".jpg");
+    return LeaguePicture(QStringLiteral("Joueurs"), nom, QStringLiteral(".jpg"));
 }
 
 QString ColumnTeamLogo(const QString& equipe)
 {
-    return QStringLiteral("\\Images\\Logos\\") + equipe + QStringLiteral(".gif");
+    return LeaguePicture(QStringLiteral("Logos"), equipe, QStringLiteral(".gif"));
 }
 
 QString ColumnCoachPicture(const QString& nom)
 {
-    return QStringLiteral("\\Images\\Coaches\\") + nom + QStringLiteral(".jpg");
+    return LeaguePicture(QStringLiteral("Coaches"), nom, QStringLiteral(".jpg"));
 }
 
 void SetColumnStory(int k, const ColumnText& text, const QString& picture)

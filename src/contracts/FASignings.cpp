@@ -158,7 +158,7 @@ const std::array<std::array<const char*, 3>, 45>& faSigningsComments()
 
 }  // namespace
 
-QString SigningComment(const QString& position, double overall, double age)
+QString EditGmComment(const QString& position, double overall, double age)
 {
     static const char* const positions[] = {"C", "LW", "RW", "D", "G"};
     int p = -1;

@@ -9,7 +9,7 @@ class Recordset;
 // The comment for a position ('C', 'LW', 'RW', 'D', 'G'), Overall and age: nine Overall bands
 // (above 80, 75, 70, 65, 60, 55, 50, 45, else) by three age bands (above 35, above 32, else).
 // Empty for another position.
-QString SigningComment(const QString& position, double overall, double age);
+QString EditGmComment(const QString& position, double overall, double age);
 // "<Nom> (<Position>), <Age> ans."
 QString SigningNameLine(const Recordset& row);
 // "Contrat de ##,000,000$ pour <n> ans." or "… pour un an."

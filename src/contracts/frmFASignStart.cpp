@@ -121,16 +121,16 @@ void frmFASignStart::updatePanel(int offset)
         name[offset]->setText(SigningNameLine(rs));
         contract[offset]->setText(
             SigningContractLine(rs[QStringLiteral("Salaire")].toDouble(), rs[QStringLiteral("AnneeCont")].toInt()));
-        comment[offset]->setText(SigningComment(rs[QStringLiteral("Position")].toString(),
+        comment[offset]->setText(EditGmComment(rs[QStringLiteral("Position")].toString(),
                                                 rs[QStringLiteral("Overall")].toDouble(),
                                                 rs[QStringLiteral("Age")].toDouble()));
         portrait[offset]->setFile(AppPath(PortraitFallback(nom)));
-        logo[offset]->setFile(AppPath(QStringLiteral("\\Images\\Logos\\") + equipe + QStringLiteral(".gif")));
+        logo[offset]->setFile(AppPath(LeaguePicture(QStringLiteral("Logos"), equipe, QStringLiteral(".gif"))));
         // A club without its manager's own picture shows one of the desk's generic managers rather
         // than an empty frame: always the same one for a club, the one the incoming offers show.
         if (equipe == Run.UserTeam) {
             manager[offset]->setFile(Run.GMPicturePath);
-        } else if (!manager[offset]->setFile(AppPath(QStringLiteral("\\Images\\GM\\") + equipe + QStringLiteral(".jpg")))) {
+        } else if (!manager[offset]->setFile(AppPath(LeaguePicture(QStringLiteral("GM"), equipe, QStringLiteral(".jpg"))))) {
             int sum = 0;
             for (const QChar c : equipe)
                 sum += c.unicode();

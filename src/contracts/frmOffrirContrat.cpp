@@ -139,7 +139,7 @@ void frmOffrirContrat::InitForm()
         Label5->setText(view.mood);
         Label1->setText(view.nom);
         Label3->setText(view.demand);
-        Image3->setFile(AppPath(QStringLiteral("\\Images\\Logos\\") + view.equipe + QStringLiteral(".gif")));
+        Image3->setFile(AppPath(LeaguePicture(QStringLiteral("Logos"), view.equipe, QStringLiteral(".gif"))));
         Image2->setFile(AppPath(PortraitFallback(Run.PlayerName)));
         Text1->setText(FormatCurrency(Run.AskedSalary));
         Text3->setText(QString::number(Run.ContractYears));

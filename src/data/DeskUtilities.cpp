@@ -121,10 +121,34 @@ QString AppPath(const QString& stored)
     return AppPath(stored, Run.AppFolder);
 }
 
+bool IsSafePictureName(const QString& name)
+{
+    if (name.contains(QLatin1String("..")))
+        return false;
+    for (const QChar c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c == QLatin1Char('*')
+            || c == QLatin1Char('?') || c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('|')
+            || c == QLatin1Char('"'))
+            return false;
+    return true;
+}
+
+QString LeaguePicture(const QString& folder, const QString& name, const QString& ending)
+{
+    if (IsSafePictureName(name))
+        return QStringLiteral("\\Images\\") + folder + QLatin1Char('\\') + name + ending;
+    if (folder == QLatin1String("Joueurs"))
+        return LetterPortrait(name);
+    if (folder == QLatin1String("Logos"))
+        return QStringLiteral("\\Images\\Logos\\DUV.gif");
+    if (folder == QLatin1String("Coaches"))
+        return QStringLiteral("\\Images\\Coaches\\Unknown.jpg");
+    return {};
+}
+
 QString PortraitFallback(const QString& nom)
 {
-    const bool usable = !nom.isEmpty() && !nom.contains(QLatin1Char('/')) && !nom.contains(QLatin1Char('\\'))
-                        && !nom.contains(QLatin1Char(':')) && !nom.contains(QLatin1String(".."));
+    const bool usable = !nom.isEmpty() && IsSafePictureName(nom);
     if (usable) {
         const QString own = QStringLiteral("\\Images\\Joueurs\\") + nom + QStringLiteral(".jpg");
         FileExists(own);

@@ -37,6 +37,15 @@ const std::vector<QString>& MainMenuNames();
 // The native path of a stored path under Run.AppFolder (see platform/Paths.h).
 QString AppPath(const QString& stored);
 
+// Whether a name taken from the league file may be a file's name in a picture folder: it holds no
+// path separator, no drive colon, no ".." and no wildcard, so it cannot lead out of its folder.
+bool IsSafePictureName(const QString& name);
+// Every picture path built from a value of the league file goes through here: the stored path
+// "\Images\<folder>\<name><ending>" when the name is safe, else the folder's generic picture:
+// the letter portrait for "Joueurs", the league's logo for "Logos", the unknown coach for
+// "Coaches", and no picture (an empty text) in any other folder.
+QString LeaguePicture(const QString& folder, const QString& name, const QString& ending);
+
 // A player's portrait, as a stored path: "\Images\Joueurs\<Nom>.jpg" when that file exists,
 // else the generic "\Images\CustomJoueurs\Joueur<n>.jpg", n being the Windows-1252 code of the
 // name's first character minus 64 (1 for "A"). A name holding a path separator, ":" or ".."

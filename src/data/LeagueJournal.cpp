@@ -20,7 +20,8 @@ std::optional<QString>& leagueJournalSetAside()
 
 QString leagueJournalIdentityPath(const QString& path) { return path + QStringLiteral("-ident"); }
 
-// The cipher salt: the file's first bytes, stored in clear.
+// The cipher salt: the file's first bytes, stored in clear. Read only before the desk holds
+// the file: closing a descriptor of a held file would release the process's hold on it.
 QByteArray leagueJournalSalt(const QString& path)
 {
     QFile f(path);
@@ -96,20 +97,25 @@ std::optional<QByteArray> leagueJournalPeekIdentity(const QString& path, const Q
 
 void RecordLeagueFileIdentity(const std::shared_ptr<LeagueDb>& db)
 {
+    // Only a league that reads is recorded: a file the desk refuses gets nothing beside it, and
+    // a refused file is never written, so it leaves no journal to tell apart.
     QString leagueIdent;
     QString turnId;
     try {
         if (!db->HasTable(QStringLiteral("tblMultiLeagueInfos")))
             return;
-        Recordset rs = db->Query(QStringLiteral("SELECT LeagueIdent, TurnID FROM tblMultiLeagueInfos LIMIT 1"));
-        if (rs.HasCurrent()) {
-            leagueIdent = rs.Field(QStringLiteral("LeagueIdent")).toString();
-            turnId = rs.Field(QStringLiteral("TurnID")).toString();
-        }
+        Recordset rs = db->Query(QStringLiteral("SELECT NomLigue, LeagueIdent, TurnID FROM tblMultiLeagueInfos LIMIT 1"));
+        if (!rs.HasCurrent())
+            return;
+        leagueIdent = rs.Field(QStringLiteral("LeagueIdent")).toString();
+        turnId = rs.Field(QStringLiteral("TurnID")).toString();
     } catch (const DbError&) {
         return;  // a file without the table has no turn to tell apart
     }
-    const QByteArray text = leagueJournalIdentityText(leagueJournalSalt(db->Path()), leagueIdent, turnId);
+    if (LeagueFileDamaged(*db))
+        return;
+    // The salt is read through the connection, which holds the file.
+    const QByteArray text = leagueJournalIdentityText(db->FileHead(16).toHex(), leagueIdent, turnId);
     QFile current(leagueJournalIdentityPath(db->Path()));
     if (current.open(QIODevice::ReadOnly) && current.readAll() == text)
         return;
@@ -155,28 +161,22 @@ std::optional<QString> SetAsideForeignJournal(const QString& path, const QString
     return aside;
 }
 
-bool LeagueFileDamaged(const QString& path, const QString& key)
+bool LeagueFileDamaged(LeagueDb& db)
 {
-    sqlite3* db = leagueJournalOpenAsIs(path, key);
-    if (!db)
-        return false;
-    bool damaged = false;
-    const int schema = leagueJournalReadAll(db, "SELECT * FROM sqlite_master");
-    if (schema != SQLITE_OK) {
+    // Read through the desk's own connection: a second one would open the held file anew.
+    sqlite3* handle = db.handle();
+    const int schema = leagueJournalReadAll(handle, "SELECT * FROM sqlite_master");
+    if (schema != SQLITE_OK)
         // A first page the key does not open is no league at all; anything else is damage.
-        damaged = (schema & 0xff) != SQLITE_NOTADB;
-    } else {
-        sqlite3_stmt* st = nullptr;
-        bool hasClubs = false;
-        if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'tblTeam'", -1, &st,
-                               nullptr)
-            == SQLITE_OK)
-            hasClubs = sqlite3_step(st) == SQLITE_ROW;
-        sqlite3_finalize(st);
-        damaged = hasClubs && leagueJournalReadAll(db, "SELECT * FROM tblTeam") != SQLITE_OK;
-    }
-    sqlite3_close(db);
-    return damaged;
+        return (schema & 0xff) != SQLITE_NOTADB;
+    sqlite3_stmt* st = nullptr;
+    bool hasClubs = false;
+    if (sqlite3_prepare_v2(handle, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'tblTeam'", -1, &st,
+                           nullptr)
+        == SQLITE_OK)
+        hasClubs = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    return hasClubs && leagueJournalReadAll(handle, "SELECT * FROM tblTeam") != SQLITE_OK;
 }
 
 std::optional<QString> TakeSetAsideJournal()

@@ -10,7 +10,8 @@ class LeagueDb;
 // journal left by a crash must be checked against the file it was written for.
 
 // What identifies the league file the desk has opened (its cipher salt, league identifier and
-// turn identifier), kept beside it in "<file>-ident". Called once the connection is open.
+// turn identifier), kept beside it in "<file>-ident". Called once the connection is open; reads
+// through it only. Nothing is written for a file that is no readable league.
 void RecordLeagueFileIdentity(const std::shared_ptr<LeagueDb>& db);
 
 // Called before the connection is opened. When a leftover journal was written for another file
@@ -23,7 +24,7 @@ std::optional<QString> SetAsideForeignJournal(const QString& path, const QString
 // The journal the last opening set aside, once: the start screen tells the manager.
 std::optional<QString> TakeSetAsideJournal();
 
-// Whether the file is a league file the key opens whose schema or club table cannot be read: a
-// damaged league file (cut short, overwritten), not a file of another kind. Reads the file as it
-// lies on disk and changes nothing.
-bool LeagueFileDamaged(const QString& path, const QString& key);
+// Whether the opened league file's schema or club table cannot be read: a damaged league file
+// (cut short, overwritten), not a file of another kind. Reads through the connection and
+// changes nothing.
+bool LeagueFileDamaged(LeagueDb& db);

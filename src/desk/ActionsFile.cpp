@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -121,11 +122,44 @@ QString ActionsFieldText(const QString& table, const QString& field, const Value
     }
 }
 
+QString ActionsFieldInLine(const QString& marker, const QString& field)
+{
+    // The text as the file will hold it: folding could otherwise make a marker after the check.
+    QString out = FoldToCp1252(field);
+    // Two characters become a line end once scrambled.
+    for (QChar& c : out)
+        if (c.unicode() == '\r' + kFileScrambleAmount || c.unicode() == '\n' + kFileScrambleAmount)
+            c = QLatin1Char(' ');
+    const QString mark = FoldToCp1252(marker);
+    // A blank cannot break a marker of one character; the desk's markers have three.
+    if (mark.size() < 2)
+        return out;
+    QChar breaker;
+    for (const QChar c : {QLatin1Char(' '), QLatin1Char('.'), QLatin1Char('-'), QLatin1Char('_')})
+        if (!mark.contains(c)) {
+            breaker = c;
+            break;
+        }
+    if (breaker.isNull())
+        return out;  // no three-character marker of the desk holds all four
+    // The marker that closes the field must be the first one found after the field's start,
+    // including one that begins in the field and ends in the marker ("a*" before "***").
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = (out + mark).indexOf(mark, from);
+        if (at < 0 || at >= out.size())
+            return out;
+        const qsizetype cut = std::min(at + mark.size() - 1, out.size());
+        out.insert(cut, breaker);
+        from = cut + 1;
+    }
+}
+
 QString ActionsLine(const QString& marker, const QStringList& fields)
 {
     QString line = marker;
     for (const QString& f : fields)
-        line += f + marker;
+        line += ActionsFieldInLine(marker, f) + marker;
     return line;
 }
 

@@ -20,7 +20,15 @@ QString ActionsFieldText(FieldKind kind, const Value& value);
 // stored value's own type).
 QString ActionsFieldText(const QString& table, const QString& field, const Value& value);
 
-// marker, field 1, marker, …, field n, marker; a bare marker without fields.
+// A field as it stands in a line of that marker. The commissioner's program splits a line at
+// its marker, so a value never holds it: where the marker occurs in the value (or begins at its
+// end and runs into the closing marker), a blank is put before the occurrence's last character
+// ("Jean***Roy" gives "Jean** *Roy", "Roy**" gives "Roy** "); a marker holding a blank is broken
+// with "." instead. A character that scrambles into a line end becomes a blank. The value is
+// taken in its Windows-1252 form first; anything else is kept as it was.
+QString ActionsFieldInLine(const QString& marker, const QString& field);
+// marker, field 1, marker, …, field n, marker (each field through ActionsFieldInLine); a bare
+// marker without fields. Every line splits back at its marker into exactly its fields.
 QString ActionsLine(const QString& marker, const QStringList& fields);
 
 // "<league>_<club without its blanks>.act"; empty when either name could leave the folder.

@@ -1,5 +1,6 @@
 #include "desk/NewsHelpers.h"
 
+#include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Formats.h"
@@ -8,9 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
-QString NewsPlayerPicture(const QString& nom) { return QStringLiteral("\\Images\\Joueurs\\") + nom + QStringLiteral(".jpg"); }
-QString NewsTeamLogo(const QString& equipe) { return QStringLiteral("\\Images\\Logos\\") + equipe + QStringLiteral(".gif"); }
-QString NewsCoachPicture(const QString& nom) { return QStringLiteral("\\Images\\Coaches\\") + nom + QStringLiteral(".jpg"); }
+QString NewsPlayerPicture(const QString& nom) { return LeaguePicture(QStringLiteral("Joueurs"), nom, QStringLiteral(".jpg")); }
+QString NewsTeamLogo(const QString& equipe) { return LeaguePicture(QStringLiteral("Logos"), equipe, QStringLiteral(".gif")); }
+QString NewsCoachPicture(const QString& nom) { return LeaguePicture(QStringLiteral("Coaches"), nom, QStringLiteral(".jpg")); }
 
 QString NewsText(const Value& value)
 {
@@ -142,7 +143,7 @@ void VerifyDoubleArticle()
     const QString busyHeadline = Run.MainUserNickName + QStringLiteral(" très actif...");
     const std::array<PageOneRepair, 3> repairs = DoubleArticleRepairs(headlines, charityHeadline, busyHeadline);
 
-    const QString logo = Run.AppFolder + QStringLiteral("\\Images\\Logos\\") + Run.UserTeam + QStringLiteral(".gif");
+    const QString logo = Run.AppFolder + LeaguePicture(QStringLiteral("Logos"), Run.UserTeam, QStringLiteral(".gif"));
     rs.MoveFirst();
     for (size_t k = 0; k < 3 && !rs.IsEOF(); ++k, rs.MoveNext()) {
         if (repairs[k] == PageOneRepair::None)

@@ -25,12 +25,6 @@ QString PictureBaseName(const QString& picture)
     return length > 0 ? picture.mid(start, length) : QString();
 }
 
-bool IsSafePictureName(const QString& name)
-{
-    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1Char(':'))
-        && !name.contains(QLatin1String(".."));
-}
-
 QString NewsImagePath(const QString& folder, const QString& file)
 {
     if (!IsSafePictureName(file))

@@ -1,4 +1,6 @@
 #pragma once
+#include "data/DeskUtilities.h"
+
 #include <QString>
 
 // Pictures of the newspaper. The rows of tblHeadlines hold full stored paths: the program's
@@ -9,9 +11,6 @@
 // characters (the dot and the extension). A path without "\" is read from its start.
 QString PictureBaseName(const QString& picture);
 
-// A name taken from the league file may become a picture's file name only when it cannot lead
-// out of its folder: no separator, no drive colon, no "..".
-bool IsSafePictureName(const QString& name);
 
 // Run.AppFolder + "\Images\" + folder + "\" + file; a file name that is not safe gives the
 // league's logo instead.

@@ -1,5 +1,6 @@
 #include "desk/NewsQueue.h"
 
+#include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 
 ArticleSlot BlankArticleSlot()
@@ -57,7 +58,9 @@ void QueueActionArticle()
     rs.Set(QStringLiteral("Headline"), slot.Headline);
     rs.Set(QStringLiteral("Article"), slot.Article);
     rs.Set(QStringLiteral("Priority"), slot.Priority);
-    rs.Set(QStringLiteral("Picture"), Run.AppFolder + slot.Picture);
+    // No picture stays one blank: the folder alone would name a picture that is not there.
+    rs.Set(QStringLiteral("Picture"),
+           slot.Picture.trimmed().isEmpty() ? QStringLiteral(" ") : Run.AppFolder + slot.Picture);
     rs.Update();
 }
 
@@ -90,7 +93,7 @@ void RebasePage3Pictures()
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         const QString name = Page3PictureName(rs[QStringLiteral("Picture")].toString());
         rs.Edit();
-        rs.Set(QStringLiteral("Picture"), Run.AppFolder + QStringLiteral("\\Images\\Joueurs\\") + name + QStringLiteral(".jpg"));
+        rs.Set(QStringLiteral("Picture"), Run.AppFolder + LeaguePicture(QStringLiteral("Joueurs"), name, QStringLiteral(".jpg")));
         rs.Update();
     }
 }
@@ -104,7 +107,7 @@ void RebasePage5Pictures()
     for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
         const QString stored = rs[QStringLiteral("Picture")].toString();
         rs.Edit();
-        rs.Set(QStringLiteral("Picture"), Run.AppFolder + QStringLiteral("\\Images\\Logos\\") + stored);
+        rs.Set(QStringLiteral("Picture"), Run.AppFolder + LeaguePicture(QStringLiteral("Logos"), stored, QString()));
         rs.Update();
     }
 }

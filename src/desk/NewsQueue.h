@@ -13,7 +13,8 @@ void BlankArticleSlots();
 // not hold are skipped; `keepRows` (1-based row numbers) are passed over untouched.
 void WritePageSlots(qint16 page, const QList<int>& keepRows = {});
 
-// Queues slot 1 for page Run.ArticlePage: reuses the first free ('None') row, else adds one.
+// Queues slot 1 for page Run.ArticlePage: reuses the first free ('None') row, else adds one. The
+// picture is put after the program's folder; an empty or blank one is queued as one blank.
 void QueueActionArticle();
 // Convenience for writers that compose one item outside the news step: fills slot 1 and
 // Run.ArticlePage, then queues; the item's Picture is relative to the program's folder. The main

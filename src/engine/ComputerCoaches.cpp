@@ -1,5 +1,6 @@
 #include "engine/ComputerCoaches.h"
 
+#include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "upkeep/EngineNews.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-QString coachPicture(const QString& nom) { return QStringLiteral("\\Images\\Coaches\\") + nom + QStringLiteral(".jpg"); }
+QString coachPicture(const QString& nom) { return LeaguePicture(QStringLiteral("Coaches"), nom, QStringLiteral(".jpg")); }
 
 QStringList coachClubs(const QString& order)
 {
@@ -32,6 +33,8 @@ void GetFarmCity(const QString& club)
 
 void FireCpuCoaches()
 {
+    // A fired coach, his replacement and the story: a club is never left between the two.
+    LeagueTransaction tx;
     for (const QString& club : coachClubs(QStringLiteral("Nom"))) {
         OpenLeagueQuery(QStringLiteral("SELECT * FROM tblCoach WHERE Equipe = ? AND Fonction = 'Coach' AND Ligue = 'DUV'"), {club});
         Recordset& coach = Run.MainRecordset;
@@ -94,6 +97,7 @@ void HireCpuCoaches()
         {"Assist2", true, 4, " assistant dans le club ferme de ",
          " ont un nouvel assistant ! Ils ont décidé de passer de la parole aux actes et ont nommé un nouvel assistant dans le club ferme. Voyons voir si cela aura un impact positif..."},
     }};
+    LeagueTransaction tx;
     for (const QString& club : coachClubs(QStringLiteral("Equipe"))) {
         GetFarmCity(club);
         for (int rank = 1; rank <= 6; ++rank) {

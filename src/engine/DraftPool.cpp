@@ -50,6 +50,8 @@ void draftPoolAddRandom(int k)
 
 void draftPoolBuild(const QString& source, bool emptyFirst)
 {
+    // A builder stopped half-way would leave an ungraded, short pool: all of it or nothing.
+    LeagueTransaction tx;
     if (emptyFirst)
         LeagueConnection()->Exec(QStringLiteral("DELETE FROM tblProspects"));
 
@@ -57,7 +59,12 @@ void draftPoolBuild(const QString& source, bool emptyFirst)
     OpenLeagueQuery2(QStringLiteral("SELECT * FROM %1 ORDER BY NoAuto").arg(source));
     Recordset& list = Run.SecondRecordset;
     Recordset& pool = draftPoolMain(QStringLiteral("SELECT * FROM tblProspects WHERE 0"));
-    for (int i = 0; i < list.RecordCount(); ++i) {
+    for (int i = 0; i < list.RecordCount(); ++i, list.MoveNext()) {
+        // The pool is keyed by name: a name it already holds (the list repeating itself, or a
+        // prospect kept from before) is copied once; the random prospects make up the count.
+        if (LeagueConnection()->Scalar(QStringLiteral("SELECT count(*) FROM tblProspects WHERE Nom = ?"),
+                                       {list[QStringLiteral("Nom")]}).toInt() > 0)
+            continue;
         pool.AddNew();
         for (const char* f : {"Nom", "Grandeur", "Poids", "Age", "Nationalite", "Position", "Talent"})
             pool.Set(QString::fromLatin1(f), list[QString::fromLatin1(f)]);
@@ -65,7 +72,6 @@ void draftPoolBuild(const QString& source, bool emptyFirst)
         for (const char* f : {"DraftYear", "DraftRound", "DraftPos", "DraftOPos"})
             pool.Set(QString::fromLatin1(f), 0);
         pool.Update();
-        list.MoveNext();
     }
 
     GradeProspects();
@@ -76,6 +82,7 @@ void draftPoolBuild(const QString& source, bool emptyFirst)
     for (int k = n; k <= kLastCounter; ++k)
         draftPoolAddRandom(k);
     Run.QueryText = QStringLiteral("tblProspects");
+    tx.Commit();
 }
 
 }  // namespace

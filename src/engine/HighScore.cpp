@@ -1,5 +1,6 @@
 #include "engine/HighScore.h"
 
+#include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Cp1252.h"
@@ -59,21 +60,21 @@ void AuditMissingPhotos()
     for (int i = 0; i < Run.MainRecordset.RecordCount(); ++i, Run.MainRecordset.MoveNext()) {
         const Recordset& rs = Run.MainRecordset;
         const QString nom = rs[QStringLiteral("Nom")].toString();
-        if (!highScorePictureReadable(QStringLiteral("\\Images\\Joueurs\\") + nom + QStringLiteral(".jpg")))
+        if (!(IsSafePictureName(nom) && highScorePictureReadable(QStringLiteral("\\Images\\Joueurs\\") + nom + QStringLiteral(".jpg"))))
             lines << nom + QStringLiteral(", ") + rs[QStringLiteral("Equipe")].toString() + QStringLiteral(", ") + rs[QStringLiteral("Position")].toString();
     }
     OpenLeagueQuery(QStringLiteral("SELECT Nom, Equipe FROM tblGardiens ORDER BY Equipe"));
     for (int i = 0; i < Run.MainRecordset.RecordCount(); ++i, Run.MainRecordset.MoveNext()) {
         const Recordset& rs = Run.MainRecordset;
         const QString nom = rs[QStringLiteral("Nom")].toString();
-        if (!highScorePictureReadable(QStringLiteral("\\Images\\Joueurs\\") + nom + QStringLiteral(".jpg")))
+        if (!(IsSafePictureName(nom) && highScorePictureReadable(QStringLiteral("\\Images\\Joueurs\\") + nom + QStringLiteral(".jpg"))))
             lines << nom + QStringLiteral(", ") + rs[QStringLiteral("Equipe")].toString() + QStringLiteral(", G");
     }
     OpenLeagueQuery(QStringLiteral("SELECT Nom, Equipe FROM tblCoach ORDER BY Equipe"));
     for (int i = 0; i < Run.MainRecordset.RecordCount(); ++i, Run.MainRecordset.MoveNext()) {
         const Recordset& rs = Run.MainRecordset;
         const QString nom = rs[QStringLiteral("Nom")].toString();
-        if (!highScorePictureReadable(QStringLiteral("\\Images\\Coaches\\") + nom + QStringLiteral(".jpg")))
+        if (!(IsSafePictureName(nom) && highScorePictureReadable(QStringLiteral("\\Images\\Coaches\\") + nom + QStringLiteral(".jpg"))))
             lines << nom + QStringLiteral(", ") + rs[QStringLiteral("Equipe")].toString() + QStringLiteral(", coach");
     }
     WriteCp1252Lines(AppPath(QStringLiteral("\\PhotoMissingTeam.txt"), Run.AppFolder), lines);

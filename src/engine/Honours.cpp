@@ -151,14 +151,15 @@ QString FrenchMonthName(int month)
 
 void AwardPlayersOfWeek()
 {
-    // Nothing else dates the honoured week: it is the current week of the schedule.
-    const QDate fromSchedule = honoursScheduleDate();
-    if (fromSchedule.isValid())
-        WeekAwardDate = fromSchedule;
-    else if (!WeekAwardDate.isValid())
-        WeekAwardDate = CurrentGameDate;
-    const QString month = FrenchMonthName(WeekAwardDate.month());
-    const int year = WeekAwardDate.year();
+    // The calling batch dates the honoured week. Left unset, the schedule's current week dates it,
+    // for this call only: a date kept would name every later week after this one.
+    QDate awardDate = WeekAwardDate;
+    if (!awardDate.isValid())
+        awardDate = honoursScheduleDate();
+    if (!awardDate.isValid())
+        awardDate = CurrentGameDate;
+    const QString month = FrenchMonthName(awardDate.month());
+    const int year = awardDate.year();
 
     for (const bool goalie : {false, true}) {
         const auto places = goalie ? honoursRanking(QStringLiteral("tblGardiens"), QStringLiteral("WeekStar"), QStringLiteral("G"))
@@ -179,6 +180,9 @@ void AwardPlayersOfWeek()
 
 void AwardPlayersOfMonth()
 {
+    // The month's honours, their stories and the reset of the month's figures go together: a
+    // month honoured twice, or never, otherwise.
+    LeagueTransaction tx;
     if (!CurrentGameDate.isValid())
         CurrentGameDate = honoursScheduleDate();
     // The honours name the month just ended, and its year: January's call honours December.

@@ -4,8 +4,10 @@
 
 // Players of the week and of the month, and the stand-alone game's publication of the news queue.
 
-// The dates the honours are named after: the honoured week's and the current game week's. Both
-// start unset; the honours fill an unset one from the schedule (the last game of the current week).
+// The dates the honours are named after: the honoured week's and the current game week's, set by
+// the calling batch. Both start unset; the honours of the week then take the last game of the
+// current week for that call (the date stays unset), those of the month fill CurrentGameDate
+// from the schedule.
 extern QDate WeekAwardDate;
 extern QDate CurrentGameDate;
 

@@ -1,5 +1,6 @@
 #include "newspaper/Page1Stories.h"
 
+#include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "desk/NewsHelpers.h"
@@ -66,8 +67,9 @@ void page1Week1()
                        + Run.MainUserLastName
                        + QStringLiteral(", nous a promis une saison excitante. Nous l'espérons, car sinon, il risque de "
                                         "ne pas faire long feu à la barre de notre équipe adorée !"),
-                   QStringLiteral("\\Images\\CustomGM\\DG") + page1Text(Run.MainRecordset, "DGPicIdent")
-                       + QStringLiteral(".jpg"));
+                   LeaguePicture(QStringLiteral("CustomGM"),
+                                 QStringLiteral("DG") + page1Text(Run.MainRecordset, "DGPicIdent"),
+                                 QStringLiteral(".jpg")));
     }
     OpenLeagueQuery(QStringLiteral("Select * From tblTeam Where Equipe = ?"), {Run.UserTeam});
     if (Run.MainRecordset.RecordCount() > 0) {

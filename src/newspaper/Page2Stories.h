@@ -36,3 +36,6 @@ void EditLeaguePageLateSeason();
 std::vector<Page2Story> Page2LateCalendar(int week);  // weeks 65 to 86
 // Playoff weeks: queues the league's playoff items for page 2 (slot 1 is its working value).
 void QueuePlayoffLeaguePage();
+// Its last item: a "Top 30" story on the forward or the defenceman ranked CurrentRound - 90 by
+// star points in the whole league (Priority 2, page 2); a list that short names nobody.
+void QueueTopThirtyArticle();

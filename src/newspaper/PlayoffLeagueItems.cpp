@@ -341,7 +341,9 @@ std::vector<PlayoffItem> playoffSchedule(int week)
     }
 }
 
-void queueTopThirtyArticle()
+}  // namespace
+
+void QueueTopThirtyArticle()
 {
     const int d1 = NewsDraw(99.0f, 1.0f);
     const bool forwards = d1 > 50;
@@ -388,8 +390,6 @@ void queueTopThirtyArticle()
                   NewsPlayerPicture(nom), 2});
 }
 
-}  // namespace
-
 void QueuePlayoffLeaguePage()
 {
     const std::vector<PlayoffItem> items = playoffSchedule(Run.CurrentRound);
@@ -401,5 +401,5 @@ void QueuePlayoffLeaguePage()
         else
             playoffLeader(item);
     }
-    queueTopThirtyArticle();
+    QueueTopThirtyArticle();
 }

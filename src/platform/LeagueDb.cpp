@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QSettings>
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -107,7 +108,19 @@ QString quoted(const QString& name)
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-int leagueDbHoldForRun(sqlite3* db)
+// Whether the opened file holds any page of a database: the engine takes an empty or short file
+// for a new database and would write its first page at the first transaction.
+bool leagueDbHasPages(sqlite3* db)
+{
+    sqlite3_stmt* st = nullptr;
+    bool pages = false;
+    if (sqlite3_prepare_v2(db, "PRAGMA page_count", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        pages = sqlite3_column_int64(st, 0) > 0;
+    sqlite3_finalize(st);
+    return pages;
+}
+
+int leagueDbHoldForRun(sqlite3* db, bool create)
 {
     // The desk is the file's only user while it runs: holding the file's lock for the whole run
     // keeps the decrypted page cache valid between statements, where each autocommit statement
@@ -123,6 +136,9 @@ int leagueDbHoldForRun(sqlite3* db)
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err);
     sqlite3_free(err);
     err = nullptr;
+    // An existing file must be refused before the write lock below, which would write into it.
+    if (rc == SQLITE_OK && !create && !leagueDbHasPages(db))
+        rc = SQLITE_NOTADB;
     // Reading took the shared lock; an empty exclusive transaction raises it to the write lock,
     // which exclusive locking mode then keeps, so a second desk is refused on opening rather than
     // on its first write. A read-only file stays readable under the shared lock.
@@ -191,15 +207,18 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
     }
     const QByteArray k = key.toUtf8();
     sqlite3_key(raw, k.constData(), static_cast<int>(k.size()));
-    const int rc = leagueDbHoldForRun(raw);
+    const int rc = leagueDbHoldForRun(raw, create);
     if (rc != SQLITE_OK) {
         sqlite3_close(raw);
         if (rc == SQLITE_NOTADB)
             throw DbError(QStringLiteral("Le fichier « %1 » n'est pas une ligue lisible : ce n'est pas une base de "
                                          "données, ou la clé des ligues ne l'ouvre pas.").arg(path));
         if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-            throw DbError(QStringLiteral("Le fichier ligue « %1 » est déjà utilisé par un autre bureau du DG. "
-                                         "Fermez l'autre bureau avant d'ouvrir cette ligue.").arg(path));
+            throw LeagueFileInUse(QStringLiteral("Le fichier ligue « %1 » est déjà utilisé par un autre bureau du DG. "
+                                                  "Fermez l'autre bureau avant d'ouvrir cette ligue.")
+                                      .arg(path));
+        if ((rc & 0xff) == SQLITE_CORRUPT)
+            throw LeagueFileUnreadable(QStringLiteral("Impossible de lire le fichier de ligue « %1 ».").arg(path));
         throw DbError(QStringLiteral("Impossible de lire le fichier de ligue « %1 ».").arg(path));
     }
     return std::shared_ptr<LeagueDb>(new LeagueDb(raw, path));
@@ -238,6 +257,22 @@ QString LeagueEngineMessage(int code)
                               "l'erreur revient, demandez une nouvelle copie du fichier à votre commissaire.")
             .arg(code);
     }
+}
+
+QByteArray LeagueDb::FileHead(int size)
+{
+    // Read through the connection's own descriptor: on POSIX systems, closing any other
+    // descriptor of the file would release every lock the process holds on it.
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        return {};
+    sqlite3_int64 length = 0;
+    if (file->pMethods->xFileSize(file, &length) != SQLITE_OK)
+        return {};
+    QByteArray head(static_cast<int>(std::min<sqlite3_int64>(size, length)), '\0');
+    if (!head.isEmpty() && file->pMethods->xRead(file, head.data(), static_cast<int>(head.size()), 0) != SQLITE_OK)
+        return {};
+    return head;
 }
 
 void LeagueDb::Fail(const QString& what)

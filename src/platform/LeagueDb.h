@@ -12,12 +12,26 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// The league file is held by another desk: refused at once, never waited for.
+class LeagueFileInUse : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// The key opens the file, but its pages do not read whole: a damaged league (cut short,
+// overwritten), not a file of another kind.
+class LeagueFileUnreadable : public DbError {
+public:
+    using DbError::DbError;
+};
+
 // One SQLCipher connection to one league file, kept for the whole run: keying it costs tens of
 // milliseconds, so a query never reopens the file. Prepared statements are cached by text.
 class LeagueDb : public std::enable_shared_from_this<LeagueDb> {
 public:
-    // Opens an existing league file; a missing file, a file that is not a database or a wrong
-    // key are reported as DbError here, before anything is read or written.
+    // Opens an existing league file and holds it until the connection closes; a missing file, a
+    // file that is not a database (an empty file included), a wrong key or a file another desk
+    // holds are reported as DbError here, before anything is written.
     static std::shared_ptr<LeagueDb> Open(const QString& path, const QString& key);
     // Creates a new, empty league file (refused when the file exists).
     static std::shared_ptr<LeagueDb> Create(const QString& path, const QString& key);
@@ -37,6 +51,9 @@ public:
     QStringList Columns(const QString& table);
 
     const QString& Path() const { return m_path; }
+    // The file's first bytes as they lie on disk, read through this connection: while the
+    // connection holds the file, nothing else of the process may open it.
+    QByteArray FileHead(int size);
     sqlite3* handle() const { return m_db; }
 
     void Begin();

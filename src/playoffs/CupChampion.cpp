@@ -1,5 +1,6 @@
 #include "playoffs/CupChampion.h"
 
+#include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "desk/NewsQueue.h"
@@ -107,7 +108,7 @@ bool cupChampionComposeArticle()
                        + QStringLiteral(" points, ainsi que ") + j["PlayOffsPIM"].toString()
                        + QStringLiteral(" minutes de pénalité. Un honneur bien mérité.");
     }
-    slot.Picture = QStringLiteral("\\Images\\Joueurs\\") + nom + QStringLiteral(".jpg");
+    slot.Picture = LeaguePicture(QStringLiteral("Joueurs"), nom, QStringLiteral(".jpg"));
     slot.Priority = 12;
     return true;
 }
@@ -120,6 +121,9 @@ void CrownCupChampion()
     const QString champion = homeWon ? Run.HomeTeam : Run.AwayTeam;
     const QString finalist = homeWon ? Run.AwayTeam : Run.HomeTeam;
 
+    // The cup, the finalist, the coach's count, the story and the playoffs' most valuable
+    // player are one crowning.
+    LeagueTransaction transaction;
     OpenLeagueQuery(QStringLiteral("Select * From tblPlayOffStruct Where Serie = 'Finales'"));
     if (Run.MainRecordset.RecordCount() > 0) {
         Run.MainRecordset.MoveFirst();
@@ -151,4 +155,5 @@ void CrownCupChampion()
     const bool userPlayed = Run.UserTeam == Run.HomeTeam || Run.UserTeam == Run.AwayTeam;
     QueueActionArticle(userPlayed ? 1 : 2, Run.ArticleSlots[0]);
     cupChampionAddTrophy(QStringLiteral("Connie Smythe"), Run.TopThreeNames[0]);
+    transaction.Commit();
 }

@@ -1,5 +1,6 @@
 #include "playoffs/PlayoffStories.h"
 
+#include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 
@@ -338,11 +339,13 @@ void WritePlayoffGameStory(int round)
     }
     slot.Headline = playoffStoryFill(QString::fromUtf8(row->headlines[round - 1]), w, l, wg, lg);
     slot.Article = playoffStoryFill(article, w, l, wg, lg);
-    slot.Picture = Run.AppFolder + QStringLiteral("\\Images\\Logos\\") + w + QStringLiteral(".gif");
+    slot.Picture = Run.AppFolder + LeaguePicture(QStringLiteral("Logos"), w, QStringLiteral(".gif"));
 
     if (count1 != 4 && count2 != 4)
         return;
 
+    // The series' winner, the coaches' confidence and the manager's history go together.
+    LeagueTransaction transaction;
     series.Edit();
     series.Set(QStringLiteral("Winner"), w);
     series.Update();
@@ -366,6 +369,7 @@ void WritePlayoffGameStory(int round)
     else if (final && Run.UserTeam == w)
         playoffStoryWriteHistory(QStringLiteral("Coupe !!!, V VS ") + l + games);
 
+    transaction.Commit();
     if (final)
         Run.CupFinalOver = true;
 }

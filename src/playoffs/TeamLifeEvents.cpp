@@ -1,5 +1,6 @@
 #include "playoffs/TeamLifeEvents.h"
 
+#include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "desk/NewsQueue.h"
@@ -177,7 +178,7 @@ void RaiseTeamLifeEvent()
     item.Headline = Run.NewsHeadline;
     item.Article = Run.NewsArticle;
     item.Priority = 6;
-    item.Picture = QStringLiteral("\\Images\\Logos\\") + Run.UserTeam + QStringLiteral(".gif");
+    item.Picture = LeaguePicture(QStringLiteral("Logos"), Run.UserTeam, QStringLiteral(".gif"));
     QueueActionArticle(1, item);
     transaction.Commit();
 }

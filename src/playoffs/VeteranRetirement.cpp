@@ -1,5 +1,6 @@
 #include "playoffs/VeteranRetirement.h"
 
+#include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "desk/NewsQueue.h"
@@ -55,7 +56,7 @@ void RetireVeterans()
     item.Headline = Run.NewsHeadline;
     item.Article = Run.NewsArticle;
     item.Priority = 10;
-    item.Picture = QStringLiteral("\\Images\\Joueurs\\") + nom + QStringLiteral(".jpg");
+    item.Picture = LeaguePicture(QStringLiteral("Joueurs"), nom, QStringLiteral(".jpg"));
     QueueActionArticle(page, item);
     transaction.Commit();
 }

@@ -44,10 +44,9 @@ QString GenericPortrait(const QString& name) { return LetterPortrait(name); }
 
 QString CoachPortrait(const QString& name)
 {
-    const bool usable = !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-                        && !name.contains(QLatin1Char(':')) && !name.contains(QLatin1String(".."));
+    const bool usable = !name.isEmpty() && IsSafePictureName(name);
     if (usable) {
-        const QString own = QStringLiteral("\\Images\\Coaches\\") + name + QStringLiteral(".jpg");
+        const QString own = LeaguePicture(QStringLiteral("Coaches"), name, QStringLiteral(".jpg"));
         FileExists(own);
         if (Run.FileFound)
             return own;

@@ -380,8 +380,9 @@ void MDIForm1::readLeagueSettings()
     Run.SalaryCeiling = static_cast<float>(0.2 * rs["MaxPlafond"].toDouble());
     Run.SeasonYear = rs["CurrentYear"].toShort();
     Run.CurrentRound = rs["TempRound"].toShort();
-    Run.GMPicturePath = AppPath(QStringLiteral("Images\\CustomGM\\DG") + rs["DGPicIdent"].toString()
-                                + QStringLiteral(".jpg"));
+    const QString gm = LeaguePicture(QStringLiteral("CustomGM"), QStringLiteral("DG") + rs["DGPicIdent"].toString(),
+                                     QStringLiteral(".jpg"));
+    Run.GMPicturePath = gm.isEmpty() ? QString() : AppPath(gm);
 }
 
 // ---- Closing ----

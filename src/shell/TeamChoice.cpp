@@ -1,5 +1,6 @@
 #include "shell/TeamChoice.h"
 
+#include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 
@@ -127,6 +128,8 @@ void ApplyTeamChoice(int list, const QString& teamKey)
     settings.Set(QStringLiteral("Difficulty"), index);
     settings.Update();
     Run.UserTeam = teamKey;
-    Run.GMPicturePath = Run.AppFolder + QStringLiteral("\\Images\\CustomGM\\DG")
-                        + settings[QStringLiteral("DGPicIdent")].toString() + QStringLiteral(".jpg");
+    const QString gm = LeaguePicture(QStringLiteral("CustomGM"),
+                                     QStringLiteral("DG") + settings[QStringLiteral("DGPicIdent")].toString(),
+                                     QStringLiteral(".jpg"));
+    Run.GMPicturePath = gm.isEmpty() ? QString() : Run.AppFolder + gm;
 }

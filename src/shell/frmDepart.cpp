@@ -96,24 +96,38 @@ bool OpenPickedLeague(const QString& path)
     Run.ConnectSuffix = QStringLiteral(";Pwd=") + LeagueKey(Run.AppFolder);
     Run.DatabasePath = path;
 
-    const bool named = readLeagueName();
+    // Opening holds the file until the desk closes it; a file the desk refuses is let go at once,
+    // as it was found.
+    std::shared_ptr<LeagueDb> db;
+    auto refuse = [&db](const QString& text) {
+        db.reset();
+        CloseDatabases();
+        MsgBox(text, MsgButtons::OK, QStringLiteral("Erreur Ouverture"), MsgIcon::Critical);
+        return false;
+    };
+    const QString damaged = QStringLiteral("Le fichier ligue est endommagé : la liste de ses équipes ne peut pas être "
+                                           "lue. Demandez-en une nouvelle copie à votre commissaire.");
+    try {
+        db = LeagueConnection();
+    } catch (const LeagueFileInUse& e) {
+        return refuse(e.message());
+    } catch (const LeagueFileUnreadable&) {
+        return refuse(damaged);
+    } catch (const DbError&) {
+        // Not a league this desk can open: told below, as a file without a league name.
+    }
+    const bool named = db && readLeagueName();
     if (const std::optional<QString> aside = TakeSetAsideJournal())
         MsgBox(QStringLiteral("Un journal laissé par un arrêt brutal du programme appartenait à l'ancien fichier ligue. "
                               "Il a été mis de côté sous le nom « %1 » et le nouveau fichier ligue est ouvert tel "
                               "quel.")
                    .arg(QDir::toNativeSeparators(*aside)),
                MsgButtons::OK, QStringLiteral("Ouverture"), MsgIcon::Information);
-    if (LeagueFileDamaged(path, LeagueKey(Run.AppFolder))) {
-        MsgBox(QStringLiteral("Le fichier ligue est endommagé : la liste de ses équipes ne peut pas être lue. "
-                              "Demandez-en une nouvelle copie à votre commissaire."),
-               MsgButtons::OK, QStringLiteral("Erreur Ouverture"), MsgIcon::Critical);
-        return false;
-    }
-    if (!named) {
-        MsgBox(QStringLiteral("Cette banque de données n'est pas un fichier Quillmere MultiJoueur"), MsgButtons::OK,
-               QStringLiteral("Erreur Ouverture"), MsgIcon::Critical);
-        return false;
-    }
+    if (db && LeagueFileDamaged(*db))
+        return refuse(damaged);
+    if (!named)
+        return refuse(QStringLiteral("Cette banque de données n'est pas un fichier Quillmere MultiJoueur"));
+    db.reset();
 
     tolerated([] { ProcessIdentityFile(QStringLiteral("Start")); });
     if (RunEnded())

@@ -1,5 +1,6 @@
 #include "stats/TeamLeaders.h"
 
+#include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Formats.h"
@@ -159,7 +160,7 @@ std::optional<TeamPanel> ReadTeamPanel(const QString& equipe)
 
     TeamPanel panel;
     panel.equipe = team["Equipe"].toString();
-    panel.logo = QStringLiteral("\\Images\\Logos\\") + panel.equipe + QStringLiteral(".gif");
+    panel.logo = LeaguePicture(QStringLiteral("Logos"), panel.equipe, QStringLiteral(".gif"));
     const int games = team["Match"].toInt();
     const int wins = team["V"].toInt();
     const QString conference = team["Conference"].toString() == QLatin1String("East") ? QStringLiteral("Est")

@@ -104,7 +104,7 @@ void frmAdvancedStrat::UpdateInterface()
     const bool own = !club.isEmpty() && club == Run.UserTeam;
     for (QComboBox* c : strategyLists())
         c->setVisible(own);
-    Image2->setFile(club.isEmpty() ? QString() : AppPath(QStringLiteral("\\Images\\Logos\\") + club + QStringLiteral(".gif")));
+    Image2->setFile(club.isEmpty() ? QString() : AppPath(LeaguePicture(QStringLiteral("Logos"), club, QStringLiteral(".gif"))));
     if (club.isEmpty())
         return;
     try {

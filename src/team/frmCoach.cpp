@@ -158,8 +158,8 @@ void frmCoach::List1_Click()
         if (rs.RecordCount() == 0)
             return;
         rs.MoveFirst();
-        const QString own = Run.AppFolder + QStringLiteral("\\Images\\Coaches\\") + rs["Nom"].toString()
-                            + QStringLiteral(".jpg");
+        const QString own =
+            Run.AppFolder + LeaguePicture(QStringLiteral("Coaches"), rs["Nom"].toString(), QStringLiteral(".jpg"));
         FileExists(own);
         Image1->setFile(Run.FileFound ? AppPath(own) : AppPath(QStringLiteral("\\Images\\Coaches\\Unknown.jpg")));
         Image1->setToolTip(CoachToolTip(rs));

@@ -244,7 +244,7 @@ void frmScheduleGoalie::InitForm()
         const GoaliePlanGame& g = games[k - 1];
         SlotOpponents[k - 1] = g.opponent;
         Label[k - 1]->setText(g.atHome ? QStringLiteral("Domicile") : QStringLiteral("Étranger"));
-        Image[k - 1]->setFile(AppPath(QStringLiteral("\\Images\\Logos\\") + g.opponent + QStringLiteral(".gif")));
+        Image[k - 1]->setFile(AppPath(LeaguePicture(QStringLiteral("Logos"), g.opponent, QStringLiteral(".gif"))));
         if (g.goalie != kGoalieCoachChoice) {
             frmScheduleGoalieSlotName(LabelB[k - 1], g.goalie);
             showGoaliePicture(k, g.goalie);

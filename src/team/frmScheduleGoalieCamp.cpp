@@ -155,7 +155,7 @@ void frmScheduleGoalieCamp::InitForm()
         const bool hasRow = j <= static_cast<int>(games.size());
         if (hasRow) {
             const CampGoalieGame& g = games[j - 1];
-            logo(j)->setFile(AppPath(QStringLiteral("\\Images\\Logos\\") + g.vs + QStringLiteral(".gif")));
+            logo(j)->setFile(AppPath(LeaguePicture(QStringLiteral("Logos"), g.vs, QStringLiteral(".gif"))));
             setListText(combo(3 * j - 2), g.gardien1);
             setListText(combo(3 * j - 1), g.gardien2);
             setListText(combo(3 * j), g.substitution);

@@ -1,5 +1,6 @@
 #include "trades/CpuTrades.h"
 
+#include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "desk/NewsQueue.h"
@@ -417,7 +418,7 @@ bool MakeComputerTrades()
     item.Headline = Run.NewsHeadline;
     item.Article = Run.NewsArticle;
     item.Priority = 10;
-    item.Picture = QStringLiteral("\\Images\\Joueurs\\") + pb->nom + QStringLiteral(".jpg");
+    item.Picture = LeaguePicture(QStringLiteral("Joueurs"), pb->nom, QStringLiteral(".jpg"));
     QueueActionArticle(5, item);
     tx.Commit();
     return true;

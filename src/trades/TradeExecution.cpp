@@ -1,5 +1,6 @@
 #include "trades/TradeExecution.h"
 
+#include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "upkeep/LineUps.h"
@@ -224,7 +225,7 @@ void WriteTradeNews(TradeNewsScreen screen, const QString& other, const OfferSid
     }
     item.Article += TradeVerdict(screen, Run.TradeTotalMain - Run.TradeTotalOther, u, other);
     item.Priority = 12;
-    item.Picture = QStringLiteral("\\Images\\Joueurs\\") + otherItems[0] + QStringLiteral(".jpg");
+    item.Picture = LeaguePicture(QStringLiteral("Joueurs"), otherItems[0], QStringLiteral(".jpg"));
     QueueActionArticle(1, item);
 }
 
@@ -254,7 +255,7 @@ void EditInsulted(const OfferSide& userItems)
                    QStringLiteral(" tentait de se débarasser de lui. On raconte qu'il l'a mal pris et ne comprend pas "
                                   "l'attitude de son club à son égard...");
     item.Priority = 15;
-    item.Picture = QStringLiteral("\\Images\\Joueurs\\") + name + QStringLiteral(".jpg");
+    item.Picture = LeaguePicture(QStringLiteral("Joueurs"), name, QStringLiteral(".jpg"));
     QueueActionArticle(1, item);
     tx.Commit();
 }

@@ -1,5 +1,6 @@
 #include "trades/WaiverClaims.h"
 
+#include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "upkeep/WaiverDecision.h"
@@ -44,7 +45,7 @@ bool SignCPUBallotz(const QString& nom, int pointsBound)
                    QStringLiteral(", question d'améliorer quelque peu leur équipe à court terme. Le DG de ") + former +
                    QStringLiteral(" n'était pas disponible pour commenter...");
     item.Priority = 7;
-    item.Picture = QStringLiteral("\\Images\\Joueurs\\") + nom + QStringLiteral(".jpg");
+    item.Picture = LeaguePicture(QStringLiteral("Joueurs"), nom, QStringLiteral(".jpg"));
     QueueActionArticle(5, item);
     tx.Commit();
     return true;

@@ -162,10 +162,10 @@ void frmTradeDeadline::UpdateTradeInterface(int count)
             break;
         const DeadlineTrade& t = m_trades[index];
         const frmTradeDeadlineBlock& b = frmTradeDeadlineBlocks[k];
-        Image[static_cast<size_t>(b.firstLogo - 1)]->setFile(AppPath(QStringLiteral("\\Images\\Logos\\") + t.clubA +
-                                                                     QStringLiteral(".gif")));
-        Image[static_cast<size_t>(b.secondLogo - 1)]->setFile(AppPath(QStringLiteral("\\Images\\Logos\\") + t.clubB +
-                                                                      QStringLiteral(".gif")));
+        Image[static_cast<size_t>(b.firstLogo - 1)]->setFile(
+            AppPath(LeaguePicture(QStringLiteral("Logos"), t.clubA, QStringLiteral(".gif"))));
+        Image[static_cast<size_t>(b.secondLogo - 1)]->setFile(
+            AppPath(LeaguePicture(QStringLiteral("Logos"), t.clubB, QStringLiteral(".gif"))));
         for (int j = 0; j < 3; ++j) {
             OfferPlaceLabel* first = Label[static_cast<size_t>(b.firstLabel - 1 + j)];
             OfferPlaceLabel* second = Label[static_cast<size_t>(b.secondLabel - 1 + j)];

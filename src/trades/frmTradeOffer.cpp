@@ -114,9 +114,9 @@ void frmTradeOffer::SetOffer(const IncomingOffer& offer)
     if (!offer.pitch.isEmpty())
         Label1->setText(offer.pitch);
     // A club without its manager's own picture shows one of the desk's generic managers.
-    if (!Image1->setFile(AppPath(QStringLiteral("\\Images\\GM\\") + offer.team + QStringLiteral(".jpg"))))
+    if (!Image1->setFile(AppPath(LeaguePicture(QStringLiteral("GM"), offer.team, QStringLiteral(".jpg")))))
         Image1->setFile(AppPath(frmTradeOfferManagerFallback(offer.team)));
-    Image2->setFile(AppPath(QStringLiteral("\\Images\\Logos\\") + offer.team + QStringLiteral(".gif")));
+    Image2->setFile(AppPath(LeaguePicture(QStringLiteral("Logos"), offer.team, QStringLiteral(".gif"))));
 }
 
 void frmTradeOffer::NameClick(int label)

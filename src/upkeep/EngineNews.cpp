@@ -1,5 +1,6 @@
 #include "upkeep/EngineNews.h"
 
+#include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "desk/NewsQueue.h"
 
@@ -23,5 +24,5 @@ void QueueEngineNews(qint16 page, const QString& headline, const QString& articl
     Run.MainRecordset = std::move(held);
 }
 
-QString PlayerPicture(const QString& nom) { return QStringLiteral("\\Images\\Joueurs\\") + nom + QStringLiteral(".jpg"); }
-QString TeamLogoPicture(const QString& team) { return QStringLiteral("\\Images\\Logos\\") + team + QStringLiteral(".gif"); }
+QString PlayerPicture(const QString& nom) { return LeaguePicture(QStringLiteral("Joueurs"), nom, QStringLiteral(".jpg")); }
+QString TeamLogoPicture(const QString& team) { return LeaguePicture(QStringLiteral("Logos"), team, QStringLiteral(".gif")); }

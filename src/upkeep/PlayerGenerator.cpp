@@ -192,6 +192,8 @@ void GeneratePlayer(const QString& position)
     }
     for (const char* f : {"Ballot", "TradeAvail", "Injury", "InjuryRush", "BuildTeam", "FAWant", "FASign", "TiredNego"})
         set(f, false);
+    set("InjuryType", QStringLiteral("NA"));
+    set("ProspectTime", 3);
     row.Update();
 }
 

@@ -772,18 +772,18 @@ TEST(FreeAgentHunt, ThePriorityListWithdrawsSwapsAndAsksBeforeAFourthOffer)
 
 TEST(SigningsReview, CommentsByPositionOverallAndAge)
 {
-    EXPECT_EQ(SigningComment("C", 81, 36),
+    EXPECT_EQ(EditGmComment("C", 81, 36),
               "Ce vétéran centre tout étoile aura un temps de glace important dans notre équipe.");
-    EXPECT_EQ(SigningComment("C", 81, 35),
+    EXPECT_EQ(EditGmComment("C", 81, 35),
               "C'est vraiment une bénédiction de mettre la main sur un centre de ce calibre dans la fleur de l'âge.");
-    EXPECT_EQ(SigningComment("G", 80, 30),
+    EXPECT_EQ(EditGmComment("G", 80, 30),
               "Incroyable de voir sur le marché un gardien dans la fleur de l'âge si dominant. Un coup fumant !");
-    EXPECT_EQ(SigningComment("D", 45, 20), "Nous donnons une dernière chance à ce défenseur...A lui de la saisir !");
-    EXPECT_EQ(SigningComment("RW", 46, 33),
+    EXPECT_EQ(EditGmComment("D", 45, 20), "Nous donnons une dernière chance à ce défenseur...A lui de la saisir !");
+    EXPECT_EQ(EditGmComment("RW", 46, 33),
               "Une petite signature qui assure un peu de relève en cas de problème majeur au sein de l'organisation...");
-    EXPECT_EQ(SigningComment("LW", 70.5, 32),
+    EXPECT_EQ(EditGmComment("LW", 70.5, 32),
               "Voilà un ailier gauche qui jouera facilement sur l'un de nos deux premiers trios. Un ajout important !");
-    EXPECT_EQ(SigningComment("X", 70, 30), "");
+    EXPECT_EQ(EditGmComment("X", 70, 30), "");
     EXPECT_TRUE(SigningContractLine(1000000, 1).endsWith("$ pour un an."));
     EXPECT_TRUE(SigningContractLine(1000000, 3).endsWith("$ pour 3 ans."));
     EXPECT_TRUE(SigningContractLine(1000000, 3).startsWith("Contrat de 1"));

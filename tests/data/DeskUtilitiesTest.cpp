@@ -243,4 +243,22 @@ TEST_F(DeskUtilitiesTest, PortraitIsThePlayersOwnElseTheGenericOneOfHisInitial)
     }
 }
 
+TEST(LeaguePicture, ANameThatCouldLeaveItsFolderGivesTheFoldersGenericPicture)
+{
+    struct Case { QString folder, name, ending, picture; } cases[] = {
+        {"Joueurs", "Luc Marois", ".jpg", "\\Images\\Joueurs\\Luc Marois.jpg"},
+        {"Logos", "Boston.gif", "", "\\Images\\Logos\\Boston.gif"},
+        {"Joueurs", "../../../../etc/passwd", ".jpg", "\\Images\\Joueurs\\Player.jpg"},
+        {"Joueurs", "Luc\\..\\Marois", ".jpg", "\\Images\\CustomJoueurs\\Joueur12.jpg"},
+        {"Logos", "..\\..\\Sauvegarde\\Ligue.mdb", "", "\\Images\\Logos\\DUV.gif"},
+        {"Logos", "C:Boston", ".gif", "\\Images\\Logos\\DUV.gif"},
+        {"Logos", "Bos*ton", ".gif", "\\Images\\Logos\\DUV.gif"},
+        {"Coaches", "a/b", ".jpg", "\\Images\\Coaches\\Unknown.jpg"},
+        {"CustomGM", "DG..\\..\\x", ".jpg", ""},
+        {"GM", "Boston", ".jpg", "\\Images\\GM\\Boston.jpg"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LeaguePicture(c.folder, c.name, c.ending), c.picture) << c.name.toStdString();
+}
+
 }  // namespace

@@ -114,9 +114,28 @@ TEST_F(DraftPoolTest, AFailingQueryStopsWithNothingWrittenElsewhere)
     league.db().Exec("DROP TABLE tblChoixNomOri");
     AddSource("tblProspectOri", 3);
     const int players = league.Count("tblJoueurs");
+    AddPool(2);
     EXPECT_THROW(BuildDraftPool(), DbError);
     EXPECT_EQ(league.Count("tblJoueurs"), players);
-    EXPECT_EQ(league.Count("tblProspects"), 3);
+    // All or nothing: the pool is left as it was, the copied rows with it.
+    EXPECT_EQ(league.Count("tblProspects"), 2);
+    EXPECT_EQ(league.Count("tblProspects", "Equipe = 'Boston'"), 2);
+}
+
+TEST_F(DraftPoolTest, ANameTheListRepeatsOrThePoolHoldsIsCopiedOnce)
+{
+    AddPool(1);
+    AddSource("tblProspectOri", 60);
+    Transaction tx(league.db());
+    league.Insert("tblProspectOri", {{"NoAuto", 1000}, {"Nom", "S.Source7"}, {"Position", "D"}, {"Talent", "A"}});
+    league.Insert("tblProspectOri", {{"NoAuto", 1001}, {"Nom", "v.ancien1"}, {"Position", "D"}, {"Talent", "A"}});
+    BuildDraftPool();
+    EXPECT_EQ(league.Count("tblProspects"), 321);
+    EXPECT_EQ(league.Count("tblProspects", "Nom = 'S.Source7'"), 1);
+    EXPECT_EQ(league.Get("tblProspects", "Position", "Nom = 'S.Source7'").toString(), "C");
+    EXPECT_EQ(league.Count("tblProspects", "Nom = 'V.Ancien1'"), 1);
+    EXPECT_EQ(league.Count("tblProspects", "Nom LIKE 'S.Source%'"), 60);
+    EXPECT_EQ(league.Count("tblProspects", "Equipe <> 'NA' OR Global = '' OR Global IS NULL"), 0);
 }
 
 }  // namespace

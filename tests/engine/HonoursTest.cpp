@@ -90,6 +90,34 @@ TEST_F(HonoursTest, PlayersOfTheWeek)
     EXPECT_EQ(league.Count("tblJoueurs", "WeekStar <> 0") + league.Count("tblGardiens", "WeekStar <> 0"), 0);
 }
 
+TEST_F(HonoursTest, TheWeeksDateIsTheCallersElseTheSchedulesLastGameOfTheWeek)
+{
+    ::Run.CurrentRound = 60;
+    league.Insert("tblSchedule", {{"NoAuto", 1}, {"Round", 60}, {"MatchDate", "2025-02-26"}, {"Done", true}});
+    league.Insert("tblSchedule", {{"NoAuto", 2}, {"Round", 60}, {"MatchDate", "2025-03-01"}, {"Done", true}});
+    struct Case { QDate set; const char* month; int year; } cases[] = {
+        {QDate(2025, 2, 23), "Février", 2025},
+        {QDate(), "Mars", 2025},
+    };
+    for (const auto& c : cases) {
+        league.db().Exec("DELETE FROM tblJoueurSemMois");
+        league.db().Exec("DELETE FROM tblJoueurs");
+        league.db().Exec("DELETE FROM tblGardiens");
+        for (const char* nom : {"A.Un", "B.Deux", "C.Trois"})
+            league.AddSkater(nom, "Calgary", "C", {{"WeekStar", 10}});
+        for (const char* nom : {"G.Un", "G.Deux", "G.Trois"})
+            league.AddGoalie(nom, "Calgary", {{"WeekStar", 5}});
+        WeekAwardDate = c.set;
+        AwardPlayersOfWeek();
+        EXPECT_EQ(league.Count("tblJoueurSemMois", "Type = 'Semaine'"), 2) << c.month;
+        EXPECT_EQ(league.Count("tblJoueurSemMois", QStringLiteral("Type = 'Semaine' AND Mois = '%1' AND Annee = %2")
+                                                       .arg(QString::fromUtf8(c.month)).arg(c.year)),
+                  2)
+            << c.month;
+        EXPECT_EQ(WeekAwardDate, c.set) << c.month;
+    }
+}
+
 TEST_F(HonoursTest, PlayersOfTheMonthAndTheRookieRanking)
 {
     CurrentGameDate = QDate(2025, 1, 6);

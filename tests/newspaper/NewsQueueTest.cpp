@@ -87,6 +87,16 @@ TEST(NewsQueue, TheOneItemFormGivesBackTheCallersMainSlot)
     EXPECT_EQ(::Run.ArticlePage, 1);
 }
 
+TEST(NewsQueue, AnItemWithoutAPictureKeepsOneBlank)
+{
+    for (const QString& picture : {QString(), QStringLiteral(" "), QStringLiteral("   ")}) {
+        PaperLeague league;
+        QueueActionArticle(2, slot(QStringLiteral("Sans image"), picture, 3));
+        EXPECT_EQ(league.Get("tblHeadlinesAction", "Picture", "Headline = 'Sans image'").toString(), " ")
+            << '"' << picture.toStdString() << '"';
+    }
+}
+
 TEST(Rebasing, PageThreePointsAtThePlayersPhotoWhateverItsEnding)
 {
     struct Case {
@@ -108,6 +118,21 @@ TEST(Rebasing, PageThreePointsAtThePlayersPhotoWhateverItsEnding)
     }
     EXPECT_EQ(Page3PictureName("C:\\a\\b\\Nom.jpg"), "Nom");
     EXPECT_EQ(Page3PictureName(".jpg"), "");
+}
+
+TEST(Rebasing, ANameOfTheLeagueFileNeverLeadsOutOfThePictureFolders)
+{
+    PaperLeague league;
+    league.SetRow(3, 1, {{"Picture", "../../../../etc/passwd.jpg"}});
+    league.SetRow(3, 2, {{"Picture", "C:\\Autre\\Luc:Marois.jpg"}});
+    league.SetRow(5, 1, {{"Picture", "..\\..\\Sauvegarde\\Ligue.mdb"}});
+    league.SetRow(5, 2, {{"Picture", "../Ligue.mdb"}});
+    RebasePage3Pictures();
+    RebasePage5Pictures();
+    EXPECT_EQ(league.Text(3, 1, "Picture"), ::Run.AppFolder + "\\Images\\Joueurs\\Player.jpg");
+    EXPECT_EQ(league.Text(3, 2, "Picture"), ::Run.AppFolder + "\\Images\\CustomJoueurs\\Joueur12.jpg");
+    EXPECT_EQ(league.Text(5, 1, "Picture"), ::Run.AppFolder + "\\Images\\Logos\\DUV.gif");
+    EXPECT_EQ(league.Text(5, 2, "Picture"), ::Run.AppFolder + "\\Images\\Logos\\DUV.gif");
 }
 
 TEST(Rebasing, PageFivePutsTheLogoFolderInFrontOfTheStoredName)

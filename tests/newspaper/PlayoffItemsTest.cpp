@@ -82,4 +82,19 @@ TEST(PlayoffLeaguePage, EastOnlyWeeksPreviewsAndMissingGames)
     }
 }
 
+TEST(PlayoffLeaguePage, TopThirtyItemOnItsOwn)
+{
+    PlayoffLeague league(91);
+    ScriptedRandom draws{0.1f, 0.9f};  // defencemen, first wording; week 91 names the first
+    QueueTopThirtyArticle();
+    ASSERT_EQ(league.Count("tblHeadlinesAction"), 1);
+    EXPECT_EQ(league.Headlines(), QStringList{"Ouest Un fait partie de mon Top 30 chez les défenseurs cette année !"});
+    EXPECT_TRUE(league.Get("tblHeadlinesAction", "Article", "").toString().endsWith(
+        "il a marqué 20 buts et 10 assistances pour 0 points en 81 matchs. Plusieurs équipes bénéficieraient de compter "
+        "sur un défenseur aussi constant."));
+    EXPECT_EQ(league.Get("tblHeadlinesAction", "Picture", "").toString(),
+              ::Run.AppFolder + "\\Images\\Joueurs\\Ouest Un.jpg");
+    EXPECT_EQ(league.Get("tblHeadlinesAction", "Priority", "").toInt(), 2);
+}
+
 }  // namespace

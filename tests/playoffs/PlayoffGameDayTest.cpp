@@ -106,6 +106,8 @@ TEST(PlayoffGameDay, EmptyHeadlineIsQueuedAsOneBlank)
     ReportPlayoffGameDay();
     EXPECT_EQ(d.queued("Headline"), " ");
     EXPECT_TRUE(d.queued("Article").startsWith(" J1 "));
+    // Without a picture the row holds one blank, not the program's folder.
+    EXPECT_EQ(d.queued("Picture"), " ");
 }
 
 TEST(PlayoffGameDay, GamesOutsideTheBracketOrOfADecidedSeriesCountNothing)

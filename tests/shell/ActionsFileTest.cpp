@@ -261,3 +261,73 @@ TEST(ResetStaleGoaliePlan, WithOneDressedGoalieAGamePlannedWithAnEmptyNameIsRese
     EXPECT_EQ(lg.Get("tblSchedule", "GoalieHome", "NoAuto = 1").toString(), "NA");
     EXPECT_EQ(lg.Get("tblSchedule", "GoalieAway", "NoAuto = 2").toString(), "Guy Lafleur");
 }
+
+namespace {
+
+// The commissioner's reading of a line: split at its marker, the empty ends dropped.
+QStringList FieldsOf(const QString& line, const QString& marker)
+{
+    QStringList parts = line.split(marker);
+    if (parts.size() < 2 || !parts.first().isEmpty() || !parts.last().isEmpty())
+        return {QStringLiteral("<not a line of %1>").arg(marker)};
+    return parts.mid(1, parts.size() - 2);
+}
+
+TEST(ActionsFieldInLine, AMarkerInsideAValueIsBrokenWithABlankAndTheLineSplitsBack)
+{
+    struct Case { QString marker, value, written; } cases[] = {
+        {"***", "Jean***Roy", "Jean** *Roy"},
+        {"!!!", "Roy!!!Patrick", "Roy!! !Patrick"},
+        {"(((", "Le (((Renard", "Le (( (Renard"},
+        {"***", "Roy**", "Roy** "},            // would run into the closing marker
+        {"***", "******", "** ** ** "},
+        {"EEE", "EEE", "EE E "},
+        {"***", QStringLiteral("Jean\uFF0A\uFF0A\uFF0ARoy"), "Jean** *Roy"},  // folds into the marker
+        {"A A", "xA Ay", "xA .Ay"},            // a marker with a blank is broken otherwise
+        {"***", QStringLiteral("A\x14" "B\x11" "C"), "A B C"},  // would scramble into CR and LF
+        {"***", "Alain Roy", "Alain Roy"},
+        {"***", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ActionsFieldInLine(c.marker, c.value), c.written) << c.value.toStdString();
+        const QStringList fields{"a", c.value, c.value, "b"};
+        const QString line = ActionsLine(c.marker, fields);
+        EXPECT_EQ(FieldsOf(line, c.marker), (QStringList{"a", c.written, c.written, "b"})) << line.toStdString();
+    }
+}
+
+TEST(ActionsScreenLines, NamesHoldingMarkersKeepEveryLineToItsFields)
+{
+    TestLeague lg;
+    BuildClub(lg, 20);
+    lg.Update("tblTeam", {{"Surnom", "Le (((Renard"}, {"Nom", "Tremblay((("}}, "Equipe = ?", {kClub});
+    lg.AddSkater("Jean***Roy", kClub, "C");
+    lg.Update("tblJoueurs", {{"InjuryType", "Dos*"}}, "Nom = ?", {"Jean***Roy"});
+    lg.AddGoalie("Roy!!!Patrick", kClub, {{"BenchPos", 3}});
+    lg.Insert("tblMultiGMActions", {{"UniqueIdent", "EEE"}, {"Value1", "Jean***Roy"}, {"Value2", "FEEE"}});
+    lg.Insert("tblResponsabilites", {{"Equipe", "Autre"}});
+    lg.Update("tblResponsabilites", {{"Capitaine", "GGGuy"}}, "Equipe = ?", {kClub});
+
+    const QString path = lg.path("ActionsFile/Ligue_NYIgloos.act");
+    ASSERT_TRUE(WriteActionsFileLines(path, ActionsScreenLines(20, kClub)));
+    const QStringList lines = *ReadActionsFileLines(path);
+    const QMap<QString, int> widths{{"(((", -1}, {"%%%", 2}, {"***", 13}, {"!!!", 10}, {"SSS", 1}, {"JJJ", -1},
+                                    {")))", 4}, {"GGG", 8}, {"EEE", 10}};
+    for (const QString& line : lines) {
+        const QString marker = line.left(3);
+        ASSERT_TRUE(widths.contains(marker)) << line.toStdString();
+        const QStringList fields = FieldsOf(line, marker);
+        if (widths[marker] > 0)
+            EXPECT_EQ(fields.size(), widths[marker]) << line.toStdString();
+        else
+            EXPECT_TRUE(fields.size() == 34 || fields.size() == 3 || marker == "JJJ") << line.toStdString();
+    }
+    EXPECT_EQ(FieldsOf(lines[0], "(((").mid(0, 3), (QStringList{"Tremblay(( ( ", "Jean", "Le (( (Renard"}));
+    EXPECT_TRUE(lines.contains(QStringLiteral(
+        "***Jean** *Roy***0***0***0***0***0***0***Faux***Faux***Faux***Dos* ***Faux***0***")));
+    EXPECT_EQ(FieldsOf(lines.filter("Patrick").value(0), "!!!").value(0), "Roy!! !Patrick");
+    EXPECT_EQ(FieldsOf(lines.filter("GGG").value(0), "GGG").value(0), "GG Guy");
+    EXPECT_EQ(FieldsOf(lines.filter("EEEJean***Roy").value(0), "EEE").mid(0, 2), (QStringList{"Jean***Roy", "FEE E "}));
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -153,6 +154,69 @@ TEST_F(StartupTest, ATruncatedLeagueIsADamagedLeagueNotAMissingIdentityFile)
                                          "Demandez-en une nouvelle copie à votre commissaire."));
     EXPECT_FALSE(OpenPickedLeague(path));
     EXPECT_TRUE(run.dialogs.allAnswered());
+    EXPECT_FALSE(run.ended);
+}
+
+TEST_F(StartupTest, ARefusedFileIsLeftByteForByteWithNothingWrittenBesideIt)
+{
+    WriteIdentity(league, "Montreal", {"Montreal", "m@h", "False", "L-1", "T-2", "False", "False"});
+    for (int i = 0; i < 200; ++i)
+        league.AddTeam(QStringLiteral("Club %1").arg(i), {{"Nom", QString(2000, QLatin1Char('n'))}});
+    QByteArray whole;
+    {
+        QFile f(league.leaguePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        whole = f.readAll();
+    }
+    // Overwritten in place: the club table's first page no longer reads, the rest of the file does.
+    QByteArray overwritten = whole;
+    {
+        const qint64 pageSize = league.db().Scalar("PRAGMA page_size").toLongLong();
+        const qint64 root = league.db().Scalar("SELECT rootpage FROM sqlite_master WHERE name = ?", {"tblTeam"}).toLongLong();
+        ASSERT_GT(root, 1);
+        overwritten.replace((root - 1) * pageSize, pageSize, QByteArray(pageSize, '\x5a'));
+    }
+    const QString keyed = league.path("AutreCle.mdb");
+    {
+        auto other = LeagueDb::Create(keyed, "une-autre-cle");
+        other->Exec("CREATE TABLE tblMultiLeagueInfos (NomLigue TEXT)");
+        other->Exec("INSERT INTO tblMultiLeagueInfos (NomLigue) VALUES (?)", {"Ligue"});
+    }
+    QByteArray otherKey;
+    {
+        QFile f(keyed);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        otherKey = f.readAll();
+    }
+    const QString damaged = QStringLiteral("Le fichier ligue est endommagé : la liste de ses équipes ne peut pas être "
+                                           "lue. Demandez-en une nouvelle copie à votre commissaire.");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString message;
+    } cases[] = {
+        {"Vide.mdb", QByteArray(), kNotALeague},
+        {"UnOctet.mdb", QByteArray("S"), kNotALeague},
+        {"Coupee.mdb", whole.left(whole.size() / 2), damaged},
+        {"Abimee.mdb", overwritten, damaged},
+        {"Fouillis.mdb", QByteArray(8192, '\x5a'), kNotALeague},
+        {"AutreCle.mdb", otherKey, kNotALeague},
+    };
+    QDir folder(league.path("Sauvegarde"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        league.WriteFile(QStringLiteral("Sauvegarde/") + QLatin1String(c.name), c.bytes);
+        const QStringList before = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        run.dialogs.expectBox(MsgAnswer::OK, "Erreur Ouverture", c.message);
+        EXPECT_FALSE(OpenPickedLeague(folder.filePath(QLatin1String(c.name))));
+        EXPECT_TRUE(run.dialogs.allAnswered());
+        EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), before);
+        QFile f(folder.filePath(QLatin1String(c.name)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll() == c.bytes) << "the refused file was written to";
+        f.close();
+        QFile::remove(f.fileName());
+    }
     EXPECT_FALSE(run.ended);
 }
 

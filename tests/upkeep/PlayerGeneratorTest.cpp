@@ -46,6 +46,8 @@ TEST_F(PlayerGeneratorTest, SkaterRowWithItsRatingsDepthAndFixedFields)
     EXPECT_EQ(league.Get("tblJoueurs", "EquipeRep", where).toString(), "NA");
     EXPECT_EQ(league.Get("tblJoueurs", "QualiteVie", where).toInt(), 6);
     EXPECT_EQ(league.Get("tblJoueurs", "Revers", where).toInt(), 6);
+    EXPECT_EQ(league.Get("tblJoueurs", "InjuryType", where).toString(), "NA");
+    EXPECT_EQ(league.Get("tblJoueurs", "ProspectTime", where).toInt(), 3);
 }
 
 TEST_F(PlayerGeneratorTest, GoalieRowAndDepthCases)
@@ -64,6 +66,8 @@ TEST_F(PlayerGeneratorTest, GoalieRowAndDepthCases)
     EXPECT_EQ(league.Get("tblGardiens", "Grandeur", where).toString(), "6' 9\"");
     EXPECT_EQ(league.Get("tblGardiens", "Poids", where).toString(), "255 lbs");
     EXPECT_EQ(league.Get("tblGardiens", "Nationalite", where).toString(), "Austria");
+    EXPECT_EQ(league.Get("tblGardiens", "InjuryType", where).toString(), "NA");
+    EXPECT_EQ(league.Get("tblGardiens", "ProspectTime", where).toInt(), 3);
 
     league.Update("tblGardiens", {{"BenchPos", 2}}, where);
     league.AddGoalie("Z.Un", "Boston", {{"BenchPos", 1}});
