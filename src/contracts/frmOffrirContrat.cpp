@@ -67,7 +67,7 @@ frmOffrirContrat::frmOffrirContrat(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("frmOffrirContrat { background-image: url(\"%1\"); background-repeat: no-repeat; }")
                       .arg(AppPath(QStringLiteral("\\Images\\Autres\\Negociation\\Fond.jpg"))));
-    WatchDeactivation(this, [this] { Form_Deactivate(); });
+    m_deactivationWatch = WatchDeactivation(this, [this] { Form_Deactivate(); });
 
     // The player's side.
     Image2 = new PictureBox(this);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <memory>
 
 class PictureBox;
 class QLabel;
@@ -61,4 +62,6 @@ private:
     qint16 m_count = 0;
     bool m_busy = false;  // a message box of the window is up: not a deactivation
     bool m_finished = false;
+    // Last, so that it is destroyed first: no deactivation reaches the screen once its destructor runs.
+    std::unique_ptr<QObject> m_deactivationWatch;
 };

@@ -75,7 +75,7 @@ frmScoutReport::frmScoutReport(QWidget* parent) : QWidget(parent)
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(scoutReportTwips(1560, 6600, 3495, 495));
     connect(Command1, &QPushButton::clicked, this, &frmScoutReport::Command1_Click);
-    WatchDeactivation(this, [this] { Form_Deactivate(); });
+    m_deactivationWatch = WatchDeactivation(this, [this] { Form_Deactivate(); });
     // Picture buttons: the lettering is in the face; the text stays for the keyboard.
     SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\RapportQuitter.jpg")));
     Form_Load();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <memory>
 
 class PictureBox;
 class QLabel;
@@ -31,4 +32,6 @@ protected:
 
 private:
     bool m_closing = false;
+    // Last, so that it is destroyed first: no deactivation reaches the screen once its destructor runs.
+    std::unique_ptr<QObject> m_deactivationWatch;
 };

@@ -19,7 +19,7 @@ namespace {
 class DeactivationWatcher : public QObject {
 public:
     DeactivationWatcher(QWidget* screen, std::function<void()> handler)
-        : QObject(screen), m_screen(screen), m_handler(std::move(handler))
+        : m_screen(screen), m_handler(std::move(handler))
     {
         screen->installEventFilter(this);
     }
@@ -180,9 +180,9 @@ bool ModalWaitFor(const QString& name, bool unloadOthers)
     return true;
 }
 
-void WatchDeactivation(QWidget* screen, std::function<void()> onDeactivate)
+std::unique_ptr<QObject> WatchDeactivation(QWidget* screen, std::function<void()> onDeactivate)
 {
-    new DeactivationWatcher(screen, std::move(onDeactivate));
+    return std::make_unique<DeactivationWatcher>(screen, std::move(onDeactivate));
 }
 
 void EndWait()

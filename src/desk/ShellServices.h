@@ -1,8 +1,10 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QMdiArea;
+class QObject;
 class QWidget;
 
 // Where screens show: the main window's child area. Without one (tests, tools), screens show
@@ -35,7 +37,10 @@ void EndWait();
 
 // Calls the handler when the screen, once active, loses its place as the active window: inside
 // the main window when another child window becomes active, alone when the window is deactivated.
-void WatchDeactivation(QWidget* screen, std::function<void()> onDeactivate);
+// The watch lasts as long as the returned object: the screen keeps it as its last member, so that
+// the watch ends in the screen's own destructor, before the window part that is still being torn
+// down reports its last activation changes to a handler whose screen is already gone.
+[[nodiscard]] std::unique_ptr<QObject> WatchDeactivation(QWidget* screen, std::function<void()> onDeactivate);
 
 // Ends the run at once: stops the music, closes every window and leaves the event loop. Tests
 // install a hook that only records it.

@@ -50,7 +50,7 @@ frmChangePosition::frmChangePosition(QWidget* parent) : QWidget(parent)
     SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\BoutonAnnuler.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmChangePosition::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmChangePosition::Command2_Click);
-    WatchDeactivation(this, [this] { Form_Deactivate(); });
+    m_deactivationWatch = WatchDeactivation(this, [this] { Form_Deactivate(); });
     Form_Load();
 }
 

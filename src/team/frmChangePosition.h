@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -36,4 +37,6 @@ private:
     QString m_risk;
     bool m_loading = false;
     bool m_finished = false;
+    // Last, so that it is destroyed first: no deactivation reaches the screen once its destructor runs.
+    std::unique_ptr<QObject> m_deactivationWatch;
 };

@@ -706,13 +706,17 @@ bool frmTrios::eventFilter(QObject* watched, QEvent* event)
     }
 
     if (watched == List1->viewport()) {
+        // The viewport also receives paint, resize, wheel and drag events: only mouse events are read as such.
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
+            return false;
         auto* me = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress && me->button() == Qt::LeftButton) {
+        if (type == QEvent::MouseButtonPress && me->button() == Qt::LeftButton) {
             m_listPress = me->position().toPoint();
             m_listPressed = true;
-        } else if (event->type() == QEvent::MouseButtonRelease) {
+        } else if (type == QEvent::MouseButtonRelease) {
             m_listPressed = false;
-        } else if (event->type() == QEvent::MouseMove && m_listPressed && (me->buttons() & Qt::LeftButton)
+        } else if (type == QEvent::MouseMove && m_listPressed && (me->buttons() & Qt::LeftButton)
                    && (me->position().toPoint() - m_listPress).manhattanLength() >= QApplication::startDragDistance()) {
             m_listPressed = false;
             if (List1_MouseDown(m_listPress))
