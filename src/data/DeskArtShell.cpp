@@ -158,7 +158,7 @@ QImage deskArtShellFired()
     p.drawRect(QRect(60, 40, 130, 210));
     p.setBrush(kDeskArtPaper);
     p.drawRect(QRect(84, 64, 82, 40));
-    deskArtFitText(p, QRect(86, 66, 78, 36), QStringLiteral("D.G."), 16, kDeskArtInk, Qt::AlignHCenter);
+    deskArtFitText(p, QRect(86, 66, 78, 36), QStringLiteral("DG"), 16, kDeskArtInk, Qt::AlignHCenter);
     p.setBrush(kDeskArtGold);
     p.drawEllipse(QPoint(172, 150), 6, 6);
     // A trophy and a framed photograph stick out of the box.

@@ -178,7 +178,7 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
         if (info.exists())
             throw DbError(QStringLiteral("Le fichier « %1 » existe déjà.").arg(path));
     } else if (!info.isFile()) {
-        throw DbError(QStringLiteral("Le fichier de ligue « %1 » est introuvable.").arg(path));
+        throw DbError(QStringLiteral("Le fichier ligue « %1 » est introuvable.").arg(path));
     }
     sqlite3* raw = nullptr;
     // One thread uses the connection: no per-call locking.
@@ -187,7 +187,7 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
     if (sqlite3_open_v2(file.constData(), &raw, flags, nullptr) != SQLITE_OK) {
         const QString why = LeagueEngineMessage(raw ? sqlite3_extended_errcode(raw) : SQLITE_NOMEM);
         sqlite3_close(raw);
-        throw DbError(QStringLiteral("Impossible d'ouvrir le fichier de ligue « %1 » : %2").arg(path, why));
+        throw DbError(QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : %2").arg(path, why));
     }
     const QByteArray k = key.toUtf8();
     sqlite3_key(raw, k.constData(), static_cast<int>(k.size()));
@@ -200,7 +200,7 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
         if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
             throw DbError(QStringLiteral("Le fichier ligue « %1 » est déjà utilisé par un autre bureau du DG. "
                                          "Fermez l'autre bureau avant d'ouvrir cette ligue.").arg(path));
-        throw DbError(QStringLiteral("Impossible de lire le fichier de ligue « %1 ».").arg(path));
+        throw DbError(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(path));
     }
     return std::shared_ptr<LeagueDb>(new LeagueDb(raw, path));
 }
