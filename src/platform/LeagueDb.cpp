@@ -1,5 +1,7 @@
 #include "platform/LeagueDb.h"
 
+#include "platform/DeskLog.h"
+
 #include <sqlcipher/sqlite3.h>
 
 #include <QDir>
@@ -240,10 +242,14 @@ QString LeagueEngineMessage(int code)
     }
 }
 
-void LeagueDb::Fail(const QString& what)
+void LeagueDb::Fail(const QString& what, const QString& statement)
 {
-    // The engine's own words are English: the box says in French what happened and what to do.
-    throw DbError(QStringLiteral("%1 : %2").arg(what, LeagueEngineMessage(sqlite3_extended_errcode(m_db))));
+    // The engine's own words are English and a statement means nothing to a manager: the box says
+    // in French what happened and what to do, the log keeps the statement and the engine's words.
+    const int code = sqlite3_extended_errcode(m_db);
+    AppendDeskLog({what, statement, QString::fromUtf8(sqlite3_errmsg(m_db)), QStringLiteral("code %1").arg(code)});
+    throw DbError(QStringLiteral("%1 : %2 Le détail est noté dans %3, dans le dossier du programme.")
+                      .arg(what, LeagueEngineMessage(code), kDeskLogName));
 }
 
 sqlite3_stmt* LeagueDb::Prepare(const QByteArray& sql)
@@ -262,7 +268,7 @@ sqlite3_stmt* LeagueDb::Prepare(const QByteArray& sql)
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(m_db, sql.constData(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK) {
         sqlite3_finalize(st);
-        Fail(QStringLiteral("Requête refusée (%1)").arg(QString::fromUtf8(sql).left(200)));
+        Fail(QStringLiteral("Requête refusée"), QString::fromUtf8(sql));
     }
     m_statements.insert(sql, st);
     return st;
@@ -314,7 +320,7 @@ const LeagueDb::QueryPlan& LeagueDb::plan(const QString& sql)
         const QByteArray text = sql.toUtf8();
         if (sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &st, nullptr) != SQLITE_OK || !st) {
             sqlite3_finalize(st);
-            Fail(QStringLiteral("Requête refusée (%1)").arg(sql.left(200)));
+            Fail(QStringLiteral("Requête refusée"), sql);
         }
         p.sql = text;
     }
@@ -402,7 +408,7 @@ Recordset LeagueDb::Query(const QString& sql, const Params& params)
     }
     if (rc != SQLITE_DONE) {
         sqlite3_reset(st);
-        Fail(QStringLiteral("Requête interrompue (%1)").arg(sql.left(200)));
+        Fail(QStringLiteral("Requête interrompue"), sql);
     }
     sqlite3_reset(st);
     rs.m_live = static_cast<int>(rs.m_rows.size());
@@ -420,13 +426,13 @@ int LeagueDb::Exec(const QString& sql, const Params& params)
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &st, nullptr) != SQLITE_OK) {
             sqlite3_finalize(st);
-            Fail(QStringLiteral("Instruction refusée (%1)").arg(sql.left(200)));
+            Fail(QStringLiteral("Instruction refusée"), sql);
         }
         Bind(st, params);
         const int rc = sqlite3_step(st);
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE && rc != SQLITE_ROW)
-            Fail(QStringLiteral("Instruction refusée (%1)").arg(sql.left(200)));
+            Fail(QStringLiteral("Instruction refusée"), sql);
         return 0;
     }
     sqlite3_stmt* st = Prepare(text);
@@ -436,7 +442,7 @@ int LeagueDb::Exec(const QString& sql, const Params& params)
     }
     sqlite3_reset(st);
     if (rc != SQLITE_DONE)
-        Fail(QStringLiteral("Instruction refusée (%1)").arg(sql.left(200)));
+        Fail(QStringLiteral("Instruction refusée"), sql);
     return sqlite3_changes(m_db);
 }
 
@@ -456,7 +462,7 @@ Value LeagueDb::Scalar(const QString& sql, const Params& params)
     }
     sqlite3_reset(st);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        Fail(QStringLiteral("Requête refusée (%1)").arg(sql.left(200)));
+        Fail(QStringLiteral("Requête refusée"), sql);
     return v;
 }
 

@@ -4,6 +4,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
+#include "platform/Formats.h"
 #include "shell/CareerEndScreen.h"
 #include "team/DepthChart.h"
 
@@ -107,6 +108,11 @@ void frmProfondeur::UpdateChart()
     series->attachAxis(categories);
     auto* values = new QValueAxis;
     values->setRange(0, 100);
+    // Whole potentials, written as the desk writes numbers (never "100.0").
+    values->setTickCount(6);
+    values->setLabelFormat(QStringLiteral("%i"));
+    chart->setLocale(DeskLocale());
+    chart->setLocalizeNumbers(true);
     chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);
     chart->legend()->setVisible(true);

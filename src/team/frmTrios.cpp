@@ -117,13 +117,13 @@ void frmTrios::buildControls()
     // A title over every column, each as wide as its column: the position's and the eight numeric
     // ones sort the list; the name, height and weight only name their columns.
     const std::vector<int>& stops = ListTabStops();
-    std::vector<int> columnX{List1->stopX(0)};
+    std::vector<int> titleX{List1->stopX(0)};
     for (int dlu : stops)
-        columnX.push_back(List1->stopX(dlu));
+        titleX.push_back(List1->stopX(dlu));
     const int listRight = List1->x() + List1->width() - List1->contentsRect().left();
     auto columnTitle = [&](size_t column, const QString& name, const QString& caption) {
-        const int right = column + 1 < columnX.size() ? columnX[column + 1] : listRight;
-        return makeLabel(this, name, caption, QRect(columnX[column], 40, right - columnX[column], 20));
+        const int right = column + 1 < titleX.size() ? titleX[column + 1] : listRight;
+        return makeLabel(this, name, caption, QRect(titleX[column], 40, right - titleX[column], 20));
     };
     lblListName = columnTitle(1, QStringLiteral("lblListName"), QStringLiteral("Nom"));
     lblListHeight = columnTitle(2, QStringLiteral("lblListHeight"), QStringLiteral("Taille"));

@@ -410,11 +410,15 @@ void frmTrade::Command1_Click()
         MsgBox(outcome.message.text, MsgButtons::OK, outcome.message.title);
         return;
     }
-    // The desktop's text editor opens the file; no command line is involved.
+    // The desktop's text editor opens the file; no command line is involved. The offer is made
+    // either way: without an editor the manager is told where to find it.
     if (!OpenFileWithDefaultApp(outcome.path))
-        MsgBox(QStringLiteral("L'offre est écrite dans ") + QDir::toNativeSeparators(outcome.path) +
-                   QStringLiteral(", mais aucun éditeur n'a pu l'ouvrir."),
-               MsgButtons::OK, QStringLiteral("Erreur offre d'échange"));
+        MsgBox(QStringLiteral("Votre offre d'échange est prête dans le fichier\r\n") +
+                   QDir::toNativeSeparators(outcome.path) +
+                   QStringLiteral("\r\nAucun éditeur de texte n'a pu l'ouvrir : ouvrez ce fichier vous-même et copiez "
+                                  "son contenu dans un courriel au DG de ") +
+                   Combo1->currentText() + QStringLiteral("."),
+               MsgButtons::OK, QStringLiteral("Offre d'échange"), MsgIcon::Information);
 }
 
 void frmTrade::Command2_Click()
