@@ -634,7 +634,7 @@ QImage deskArtFinances()
     // from y 40; the balance sits 8 pixels lower and taller. Rank labels reach x 372, so the
     // words stay between 376 and 474.
     const char* const statementWords[] = {"Actif initial", "Billets",        "Bière",     "Hot-dogs",
-                                          "Comptoirs alimentaires", "Accès",          "Actif",     "Passif initial",
+                                          "Comptoirs",     "Accès",          "Actif",     "Passif initial",
                                           "Salaires",      "Réservistes",    "Employés",  "Bail",
                                           "Taxes",         "Passif",         "SOLDE"};
     const QColor rule = kDeskArtGold.darker(140);

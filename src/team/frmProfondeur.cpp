@@ -110,7 +110,7 @@ void frmProfondeur::UpdateChart()
     values->setRange(0, 100);
     // Whole potentials, written as the desk writes numbers (never "100.0").
     values->setTickCount(6);
-    values->setLabelFormat(QStringLiteral("%i"));
+    values->setLabelFormat(QStringLiteral("%.0f"));
     chart->setLocale(DeskLocale());
     chart->setLocalizeNumbers(true);
     chart->addAxis(values, Qt::AlignLeft);

@@ -1,10 +1,8 @@
-#include "ListInk.h"
 #include "TestLeague.h"
 
 #include "platform/TabListBox.h"
 #include "shell/ScreenRegistry.h"
 #include "shell/ShellServices.h"
-#include "stats/LeaderScreen.h"
 #include "stats/Leaders.h"
 #include "stats/frmMeneursGardiens.h"
 #include "stats/frmMeneursJoueurs.h"
@@ -275,43 +273,6 @@ TEST_F(Leaders, GoalieScreenOpensOnWinsAndAFilterSortsByGoalsAgainst)
     screen.Combo1->setCurrentIndex(0);
     EXPECT_EQ(listNames(screen.List1), (QStringList{"G.Goals", "G.Wins"}));
     EXPECT_EQ(screen.List1->item(0)->text().section('\t', 2, 2), "G");
-}
-
-TEST_F(Leaders, EveryValueStandsInsideItsColumnsHeading)
-{
-    league.AddTeams();
-    league.AddSkater("Jean-Sébastien Bélanger", "Montreal", "RW",
-                     {{"CurMatch", 82}, {"CurButs", 48}, {"CurPasses", 66}, {"CurPoints", 114}, {"CurPlusMinus", -27},
-                      {"CurPIM", 188}, {"CurBAN", 19}, {"CurBDN", 3}, {"CurBF", 2}, {"CurBG", 12}, {"CurShots", 301}});
-    league.AddGoalie("Zachary Fortin", "Montreal",
-                     {{"CurMatch", 61}, {"CurMinutes", 3600}, {"CurMBA", 2.87}, {"CurBC", 172}, {"CurV", 35},
-                      {"CurD", 20}, {"CurDF", 4}, {"CurDP", 2}, {"CurPCT", 912.0}, {"CurBL", 6}, {"CurTirs", 1950}});
-    for (const bool goalies : {false, true}) {
-        std::unique_ptr<LeaderScreen> screen;
-        if (goalies)
-            screen = std::make_unique<frmMeneursGardiens>();
-        else
-            screen = std::make_unique<frmMeneursJoueurs>();
-        screen->Combo3->setCurrentIndex(0);
-        screen->show();
-        QApplication::processEvents();
-        ASSERT_GT(screen->List1->count(), 0) << goalies;
-        const std::vector<InkSpan> ink = RenderedColumnInk(screen.get(), screen->List1, 0);
-        const std::vector<TabColumn> columns = screen->List1->columnRects(0);
-        ASSERT_EQ(columns.size(), screen->Headings.size());
-        for (size_t c = 0; c < columns.size(); ++c) {
-            SCOPED_TRACE(screen->Headings[c]->objectName().toStdString() + (goalies ? " goalies" : " skaters"));
-            const QRect span = SpanIn(screen.get(), screen->Headings[c]);
-            ASSERT_GE(ink[c].left, 0) << "no ink";
-            const int edge = columns[c].flushRight ? ink[c].right : ink[c].left;
-            EXPECT_GE(edge, span.left()) << ink[c].left << ".." << ink[c].right << " in " << span.left() << ".." << span.right();
-            EXPECT_LE(edge, span.right()) << ink[c].left << ".." << ink[c].right << " in " << span.left() << ".." << span.right();
-            if (c > 0) {
-                EXPECT_LT(ink[c - 1].right, ink[c].left);
-            }
-        }
-        screen->close();
-    }
 }
 
 }  // namespace

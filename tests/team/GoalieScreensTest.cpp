@@ -554,7 +554,7 @@ TEST(ProfondeurScreen, TheValueAxisReadsInWholeNumbers)
     league.AddSkater("C1", "Montreal", "C", {{"Overall", 70}, {"Potentiel", 14}});
     auto* f = new frmProfondeur;
     ShowAtTopLeft(f);
-    QApplication::processEvents();
+    QTest::qWait(300);  // the chart lays its axes out from the event loop
     QStringList labels;
     for (QGraphicsItem* item : f->MSChart1->scene()->items())
         if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
