@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -27,6 +28,13 @@ int main(int argc, char** argv)
         err << QString::fromUtf8("Erreur : ") << error << '\n';
         return 1;
     }
+    // The desk's icon, for its windows and for the desktop entry that `cmake --install` puts in place.
+    const QImage icon = DeskIcon(256);
+    const QString iconPath = QDir(folder).filePath(QStringLiteral("orvalis.png"));
+    if (!icon.save(iconPath, "PNG")) {
+        err << QString::fromUtf8("Erreur : impossible d'écrire orvalis.png\n");
+        return 1;
+    }
     // The list names the pictures and carries a digest of their bytes. It is rewritten only when
     // it changes, so that an unchanged set is not compiled into the resources again.
     QCryptographicHash digest(QCryptographicHash::Sha1);
@@ -37,6 +45,10 @@ int main(int argc, char** argv)
             digest.addData(picture.readAll());
         list += QStringLiteral("    <file>") + path.toHtmlEscaped() + QStringLiteral("</file>\n");
     }
+    QFile iconFile(iconPath);
+    if (iconFile.open(QIODevice::ReadOnly))
+        digest.addData(iconFile.readAll());
+    list += QStringLiteral("  </qresource>\n  <qresource prefix=\"/icon\">\n    <file>orvalis.png</file>\n");
     list += QStringLiteral("  </qresource>\n</RCC>\n<!-- ") + QString::fromLatin1(digest.result().toHex())
             + QStringLiteral(" -->\n");
     const QByteArray bytes = list.toUtf8();

@@ -1,12 +1,15 @@
+#include "art/DeskArt.h"
 #include "data/DeskUtilities.h"
 #include "platform/AudioOut.h"
 #include "platform/FrenchTranslations.h"
 #include "platform/QtAudioOut.h"
 #include "shell/MDIForm1.h"
+#include "shell/ProgramFolderSetup.h"
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -54,11 +57,18 @@ int main(int argc, char** argv)
     QtAudioOut::SelectBackend();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Orvalis"));
+    // Every window of the desk, and the desk in the task bar, show its own icon.
+    QApplication::setWindowIcon(QIcon(kDeskIconResource));
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvalis"));
     InstallFrenchTranslations();
 
     RegisterAllScreens();
     QtAudioOut audio;
     SetActiveAudio(&audio);
+
+    // A new program folder gets its pictures and music before the desk shows: the start screen
+    // then answers its first click.
+    PrepareProgramFolder(ResolveAppFolder());
 
     MDIForm1 desk;
     // Without a window manager (a bare X server) maximising does nothing: take the screen anyway.

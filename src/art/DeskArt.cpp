@@ -445,8 +445,8 @@ QImage deskArtFinances()
 
     // Price rows: the text boxes start at x 136 (twips 2040), at these heights.
     const int priceY[] = {80, 184, 288, 328, 360, 392, 496};
-    const char* const priceWords[] = {"Bière", "Hot-dog", "Popcorn", "Billets rouges", "Billets blancs",
-                                      "Billets bleus", "Concessions"};
+    const char* const priceWords[] = {"Bière", "Hot-dog", "Maïs soufflé", "Billets rouges", "Billets blancs",
+                                      "Billets bleus", "Comptoirs alimentaires"};
     for (int i = 0; i < 7; ++i)
         deskArtFitText(p, QRect(6, priceY[i], 124, 24), QString::fromUtf8(priceWords[i]), 13, kDeskArtPaper,
                        Qt::AlignRight);
@@ -455,9 +455,9 @@ QImage deskArtFinances()
     // from y 40; the balance sits 8 pixels lower and taller. Rank labels reach x 372, so the
     // words stay between 376 and 474.
     const char* const statementWords[] = {"Actif initial", "Billets",        "Bière",     "Hot-dogs",
-                                          "Concessions",   "Accès",          "Actif",     "Passif initial",
+                                          "Comptoirs",     "Accès",          "Actif",     "Passif initial",
                                           "Salaires",      "Réservistes",    "Employés",  "Bail",
-                                          "Taxes",         "Passif",         "BALANCE"};
+                                          "Taxes",         "Passif",         "SOLDE"};
     const QColor rule = kDeskArtGold.darker(140);
     for (int i = 0; i < 15; ++i) {
         const int y = 40 + 32 * i + (i == 14 ? 8 : 0);

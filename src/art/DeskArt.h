@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ShippedFiles.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -15,3 +16,9 @@ QStringList DeskPicturePaths();
 bool DrawDeskPictures(const QString& folder, QString* error);
 // Writes the set's pictures that the program folder lacks; returns how many were written.
 int InstallDeskPictures(const QString& appFolder);
+
+// The desk's own icon, square, `size` pixels a side: a puck crossing a goal's mouth on the
+// league's navy, under the desk's initial.
+QImage DeskIcon(int size);
+// Where the program's resources carry the icon (drawn by the art tool beside the picture set).
+inline const QString kDeskIconResource = QStringLiteral(":/icon/orvalis.png");

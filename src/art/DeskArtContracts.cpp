@@ -213,7 +213,7 @@ QImage deskArtContractsScouts()
     QImage img = deskArtCanvas(11775 / 15, 6585 / 15);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    deskArtFitText(p, QRect(16, 204, 400, 20), QString::fromUtf8("CLASSE DU REPÊCHAGE"), 13, kDeskArtInk,
+    deskArtFitText(p, QRect(16, 204, 400, 20), QString::fromUtf8("CUVÉE DU REPÊCHAGE"), 13, kDeskArtInk,
                    Qt::AlignLeft);
     deskArtContractsColumnTitles(p, deskArtContractsTwips(240, 3720, 8295, 2700), 22, {70, 100, 121, 180, 240},
                                  {QStringLiteral("NOM"), QStringLiteral("POS"), QStringLiteral("GR"),

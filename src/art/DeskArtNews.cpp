@@ -75,7 +75,10 @@ QImage deskArtNewsPage()
     return img;
 }
 
-// The cover (985 x 460, paper under the boxes). Its boxes, from the screen: horoscope 8,24 97x89;
+// Behind the blinking headline: as far in contrast from black as from white.
+const QColor kDeskArtNewsHeadlineBand(100, 120, 150);
+
+// The cover (985 x 488, paper under the boxes, so the poster and the lottery at the foot show whole). Its boxes, from the screen: horoscope 8,24 97x89;
 // weather frame 856,24 129x121; main headline 144,56 657x57 and its byline 152,112 657x25; the
 // featured player (photo 16,176 73x104, name 104,168 177x25, line 104,192 177x105); four
 // headlines at 320 and y 176/208/240/272, 665x25; poster 24,328 121x153; banner 184,328 561x89;
@@ -83,7 +86,7 @@ QImage deskArtNewsPage()
 // lottery picture 768,360 201x113.
 QImage deskArtNewsCover()
 {
-    QImage img = deskArtCanvas(985, 460, Qt::white);
+    QImage img = deskArtCanvas(985, 488, Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -94,6 +97,8 @@ QImage deskArtNewsCover()
                    Qt::AlignHCenter);
     deskArtNewsRule(p, 120, 842, 48, 3);
     deskArtNewsRule(p, 120, 842, 53, 1);
+    // The main headline blinks black and white: a mid-tone band behind it lets both read.
+    p.fillRect(QRect(144, 56, 657, 56), kDeskArtNewsHeadlineBand);
     deskArtFitText(p, QRect(8, 4, 97, 18), QStringLiteral("HOROSCOPE"), 12, kDeskArtRed, Qt::AlignHCenter);
     deskArtFitText(p, QRect(856, 4, 129, 18), QString::fromUtf8("MÉTÉO"), 12, kDeskArtRed, Qt::AlignHCenter);
 
@@ -121,12 +126,12 @@ QImage deskArtNewsCover()
                    Qt::AlignRight);
     deskArtFitText(p, QRect(768, 308, 201, 18), QStringLiteral("LOTERIE DE LA SEMAINE"), 12, kDeskArtRed,
                    Qt::AlignHCenter);
-    deskArtNewsColumnRule(p, 164, 308, 458);
-    deskArtNewsColumnRule(p, 756, 308, 458);
+    deskArtNewsColumnRule(p, 164, 308, 484);
+    deskArtNewsColumnRule(p, 756, 308, 484);
     p.setPen(Qt::NoPen);
     p.setBrush(kDeskArtRed);
-    p.drawRoundedRect(QRect(360, 432, 209, 26), 6, 6);
-    deskArtFitText(p, QRect(366, 432, 197, 26), QString::fromUtf8("LIRE LE JOURNAL ►"), 15, Qt::white,
+    p.drawRoundedRect(QRect(360, 432, 209, 54), 6, 6);
+    deskArtFitText(p, QRect(366, 446, 197, 26), QString::fromUtf8("LIRE LE JOURNAL ►"), 15, Qt::white,
                    Qt::AlignHCenter);
     return img;
 }
@@ -397,15 +402,15 @@ QImage deskArtNewsLottery()
     p.setRenderHint(QPainter::Antialiasing);
     const QColor colours[] = {kDeskArtRed, kDeskArtGold, kDeskArtGreen, kDeskArtBlue.lighter(140), kDeskArtPaper,
                               QColor(230, 120, 30)};
-    const int numbers[] = {7, 13, 21, 32, 40, 49};
+    // The balls carry no numbers: the week's draw is printed above the picture.
     for (int i = 0; i < 6; ++i) {
         const QRect ball(8 + i * 31, 18 + (i % 2) * 22, 30, 30);
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(colours[i]);
         p.drawEllipse(ball);
+        p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
-        p.drawEllipse(ball.center() + QPoint(1, 1), 9, 9);
-        deskArtFitText(p, ball.adjusted(0, 1, 1, 1), QString::number(numbers[i]), 11, kDeskArtInk, Qt::AlignHCenter);
+        p.drawEllipse(ball.center() + QPoint(-5, -5), 4, 4);
     }
     deskArtFitText(p, QRect(4, 74, 193, 22), QStringLiteral("BONNE CHANCE !"), 15, kDeskArtGold, Qt::AlignHCenter);
     return img;

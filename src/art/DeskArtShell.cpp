@@ -2,6 +2,7 @@
 // options and about boxes, the manager's profile and quiz, the end of a career, the turn's
 // pop-ups, the goalie schedules and the picture buttons of the injuries, position and
 // responsibilities screens.
+#include "art/DeskArt.h"
 #include "art/DeskArtKit.h"
 
 #include <QLinearGradient>
@@ -158,7 +159,7 @@ QImage deskArtShellFired()
     p.drawRect(QRect(60, 40, 130, 210));
     p.setBrush(kDeskArtPaper);
     p.drawRect(QRect(84, 64, 82, 40));
-    deskArtFitText(p, QRect(86, 66, 78, 36), QStringLiteral("D.G."), 16, kDeskArtInk, Qt::AlignHCenter);
+    deskArtFitText(p, QRect(86, 66, 78, 36), QStringLiteral("DG"), 16, kDeskArtInk, Qt::AlignHCenter);
     p.setBrush(kDeskArtGold);
     p.drawEllipse(QPoint(172, 150), 6, 6);
     // A trophy and a framed photograph stick out of the box.
@@ -439,4 +440,39 @@ void DeskArtAddShellPictures(const DeskArtAdd& add)
             add(off, [face, words] { return DeskArtFrames{deskArtShellFace(words, face.plate, face.w, face.h, true)}; });
         }
     }
+}
+
+QImage DeskIcon(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 256.0, size / 256.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kDeskArtInk);
+    p.drawRoundedRect(QRectF(8, 8, 240, 240), 44, 44);
+    // The goal's mouth: red posts and bar, a white net.
+    p.setPen(QPen(kDeskArtRed, 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(44, 212), QPointF(44, 120), QPointF(212, 120), QPointF(212, 212)}));
+    p.setPen(QPen(QColor(255, 255, 255, 110), 3));
+    for (int x = 68; x < 212; x += 24)
+        p.drawLine(QPointF(x, 126), QPointF(x, 210));
+    for (int y = 148; y < 212; y += 22)
+        p.drawLine(QPointF(50, y), QPointF(206, y));
+    // The puck, on its way in.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QRectF(92, 178, 72, 30));
+    p.setBrush(QColor(70, 70, 70));
+    p.drawEllipse(QRectF(92, 170, 72, 28));
+    // The initial, in the league's gold.
+    QFont f(QString::fromLatin1(kDeskArtFace));
+    f.setPixelSize(104);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(kDeskArtGold);
+    p.drawText(QRectF(8, 6, 240, 112), Qt::AlignCenter, QStringLiteral("O"));
+    return img;
 }

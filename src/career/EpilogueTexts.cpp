@@ -147,12 +147,12 @@ const QHash<QString, QString>& CareerEpilogueTexts()
          QStringLiteral("Au terme de votre brillante carrière de directeur-général, vous prenez votre retraite et v"
                         "endez à prix d'or le logiciel d'analyse qui vous a permis de bâtir votre équipe championne"
                         ". Toutes les formations de la ligue s'arrachent votre programme. À votre âge, vous vous co"
-                        "ntentez de toucher les redevances en regardant les matchs de votre salon. Le succès, c'est"
+                        "ntentez de toucher les redevances en regardant les matchs depuis votre salon. Le succès, c'est"
                         " aussi une question d'algorithme.")},
         {QStringLiteral("Programmeur2"),
          QStringLiteral("Vos succès de directeur-général ont fait de vous une légende chez les amateurs de statisti"
                         "ques. Vous fondez une entreprise qui développe des outils d'analyse pour les équipes profe"
-                        "ssionnelles. Les investisseurs se bousculent et votre entreprise entre en bourse deux ans "
+                        "ssionnelles. Les investisseurs se bousculent et votre entreprise entre en Bourse deux ans "
                         "plus tard. Vous êtes désormais plus riche que les propriétaires qui vous ont engagé. Pas s"
                         "i mal pour un ancien programmeur !")},
         {QStringLiteral("Programmeur3"),
@@ -224,7 +224,7 @@ const QHash<QString, QString>& CareerEpilogueTexts()
         {QStringLiteral("Police3"),
          QStringLiteral("Votre carrière de directeur-général n'aura pas été particulièrement remarquable. À votre â"
                         "ge, vous rangez votre uniforme pour de bon et vous profitez de votre pension de policier. "
-                        "Vous passez vos journées à surveiller le voisinage de votre fenêtre, par vieille habitude."
+                        "Vous passez vos journées à surveiller le voisinage depuis votre fenêtre, par vieille habitude."
                         " Le quartier ne s'est jamais aussi bien porté et vous y êtes connu comme le shérif du coin"
                         ".")},
         {QStringLiteral("Police4"),
@@ -241,8 +241,8 @@ const QHash<QString, QString>& CareerEpilogueTexts()
         {QStringLiteral("Police6"),
          QStringLiteral("Cette piètre carrière de directeur-général a fait de vous la risée de vos anciens collègue"
                         "s. De retour au poste, on vous confie les tâches les plus ingrates, comme le classement de"
-                        "s contraventions impayées. Vos collègues ont accroché une photo de vous derrière le banc a"
-                        "u-dessus de la machine à café. Disons que votre autorité en a pris un coup...")},
+                        "s contraventions impayées. Vos collègues ont accroché une photo de vous au-dessus de la machine à café"
+                        ". Disons que votre autorité en a pris un coup...")},
         {QStringLiteral("Pompier1"),
          QStringLiteral("Au terme de votre brillante carrière de directeur-général, vous prenez votre retraite dans"
                         " la caserne même où vous avez débuté. Les pompiers vous invitent à tous leurs repas et vou"
@@ -349,7 +349,7 @@ const QHash<QString, QString>& CareerEpilogueTexts()
          QStringLiteral("Vos succès de directeur-général font de vous l'homme le plus convoité de la ligue. Plusieu"
                         "rs équipes vous offrent de cumuler les postes d'entraîneur-chef et de directeur-général. V"
                         "ous acceptez l'offre de l'équipe nationale et menez votre pays à la médaille d'or. Les jou"
-                        "rnaux vous décrivent comme le plus grand esprit hockey de votre génération.")},
+                        "rnaux vous décrivent comme le plus grand cerveau du hockey de votre génération.")},
         {QStringLiteral("Coach3"),
          QStringLiteral("Votre carrière de directeur-général s'est déroulée sans grande surprise. À votre âge, vous"
                         " préférez raccrocher votre sifflet pour de bon. Vous dirigez encore à l'occasion l'équipe "
@@ -387,7 +387,7 @@ const QHash<QString, QString>& CareerEpilogueTexts()
                         "ains par habitude. Une retraite tranquille, loin des projecteurs.")},
         {QStringLiteral("Politic4"),
          QStringLiteral("Après une carrière de directeur-général plutôt ordinaire, vous tentez un retour en politiq"
-                        "ue. Vous êtes élu de justesse conseiller municipal, où vous passez vos réunions à débattre"
+                        "ue. Élu de justesse au conseil municipal, vous passez vos réunions à débattre"
                         " du prix des billets de l'aréna municipal. Vos adversaires vous rappellent vos transaction"
                         "s ratées à chaque séance. La vie politique n'est pas plus facile que le hockey.")},
         {QStringLiteral("Politic5"),
@@ -460,11 +460,11 @@ const QHash<QString, QString>& CareerEpilogueTexts()
          QStringLiteral("Cette piètre carrière de directeur-général a tari votre inspiration. Les éditeurs refusent"
                         " tous vos manuscrits et vous finissez par rédiger les modes d'emploi de grille-pain pour g"
                         "agner votre vie. Votre seule oeuvre publiée depuis est une lettre d'excuses aux partisans,"
-                        " que les journaux ont reproduite en page humour. Le temps des best-sellers est bien loin.")},
+                        " que les journaux ont reproduite en page humour. Le temps des succès de librairie est bien loin.")},
         {QStringLiteral("Journal1"),
          QStringLiteral("Votre brillante carrière de directeur-général a fait taire tous vos anciens collègues jour"
                         "nalistes. À votre âge, vous prenez une retraite méritée et vous acceptez une place d'honne"
-                        "ur sur la galerie de la presse, où l'on vous consulte comme un sage. Vos analyses sont cit"
+                        "ur dans la galerie de presse, où l'on vous consulte comme un sage. Vos analyses sont cit"
                         "ées dans tous les journaux. Vous savez maintenant ce que l'on ressent des deux côtés du mi"
                         "cro.")},
         {QStringLiteral("Journal2"),
@@ -501,7 +501,7 @@ const QHash<QString, QString>& CareerEpilogueTexts()
                         "s tournées.")},
         {QStringLiteral("Emploi2"),
          QStringLiteral("Vos succès de directeur-général ont fait taire tous les sceptiques. Vous devenez consultan"
-                        "t pour plusieurs équipes et vous publiez un livre intitulé De sans-emploi à champion, qui "
+                        "t pour plusieurs équipes et vous publiez un livre intitulé « De sans-emploi à champion », qui "
                         "devient un succès monstre. Les chômeurs du pays vous écrivent pour vous remercier de leur "
                         "avoir redonné espoir. Vous êtes la preuve vivante que tout est possible.")},
         {QStringLiteral("Emploi3"),

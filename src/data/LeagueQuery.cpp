@@ -62,7 +62,7 @@ QString LeagueQuerySql(const QString& source)
 std::shared_ptr<LeagueDb> LeagueConnection()
 {
     if (Run.DatabasePath.isEmpty())
-        throw DbError(QStringLiteral("Aucun fichier de ligue n'est ouvert."));
+        throw DbError(QStringLiteral("Aucun fichier ligue n'est ouvert."));
     LeagueQueryLast& last = leagueQueryLast();
     if (last.db && last.path == Run.DatabasePath)
         return last.db;

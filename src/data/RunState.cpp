@@ -1,9 +1,16 @@
 #include "data/RunState.h"
 
+#include "platform/DeskLog.h"
+
 #include <QDir>
 #include <QFile>
 
 RunState Run;
+
+namespace {
+// The desk's log lives in the program's folder of the run.
+const bool kDeskLogFollowsTheRun = (SetDeskLogFolderSource([] { return Run.AppFolder; }), true);
+}  // namespace
 
 void ResetRunState()
 {

@@ -64,7 +64,7 @@ const char* const kCareerBodies[19] = {
     "Il alimente bien ses coéquipiers, et les journaux en parleront jusqu'à ce qu'il y parvienne.",
     "Quelle carrière incroyable ce joueur a-t-il connu ! Sa place au temple de la renommée est déjà réservée. Nous serons "
     "là pour couvrir l'événement.",
-    "S'il y a un plateau magique, c'est bien celui-là. Il s'apprête à joindre un groupe très sélect. Il compte présentement "
+    "S'il y a un plateau magique, c'est bien celui-là. Il s'apprête à se joindre à un groupe très sélect. Il compte présentement "
     "999 points en carrière.",
     "Cela peut sembler un exploit marginal, mais pour ce joueur, gageons que c'est important. Cela démontre une constance "
     "et une longévité dans la DUV qui se font rares de nos jours.",

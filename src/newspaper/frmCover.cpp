@@ -94,9 +94,9 @@ QString coverHeadlineOf(int page, int row)
 const std::array<CoverPoster, 6>& CoverPosters()
 {
     static const std::array<CoverPoster, 6> posters{{
-        {QStringLiteral("\\Images\\Journal\\Affiche1.jpg"), QStringLiteral("La Dernière Mise en Échec"),
+        {QStringLiteral("\\Images\\Journal\\Affiche1.jpg"), QStringLiteral("La Dernière Mise en échec"),
          QStringLiteral("https://www.example.com/norvane/derniere-mise-en-echec.html")},
-        {QStringLiteral("\\Images\\Journal\\Affiche2.jpg"), QStringLiteral("Le Gardien de Minuit"),
+        {QStringLiteral("\\Images\\Journal\\Affiche2.jpg"), QStringLiteral("Le Gardien de minuit"),
          QStringLiteral("https://www.example.com/norvane/gardien-de-minuit.html")},
         {QStringLiteral("\\Images\\Journal\\Affiche3.jpg"), QStringLiteral("Zamboni Express"),
          QStringLiteral("https://www.example.com/norvane/zamboni-express.html")},
@@ -104,7 +104,7 @@ const std::array<CoverPoster, 6>& CoverPosters()
          QStringLiteral("https://www.example.com/norvane/prolongation-mortelle.html")},
         {QStringLiteral("\\Images\\Journal\\Affiche5.jpg"), QStringLiteral("Le Repêchage"),
          QStringLiteral("https://www.example.com/norvane/le-repechage.html")},
-        {QStringLiteral("\\Images\\Journal\\Affiche6.jpg"), QStringLiteral("Les Patins d'Or"),
+        {QStringLiteral("\\Images\\Journal\\Affiche6.jpg"), QStringLiteral("Les Patins d'or"),
          QStringLiteral("https://www.example.com/norvane/les-patins-d-or.html")},
     }};
     return posters;
@@ -170,7 +170,7 @@ frmCover::frmCover(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmCover"));
     setWindowTitle(QStringLiteral("Page couverture du journal"));
-    setFixedSize(985, 460);
+    setFixedSize(985, 488);
     setAutoFillBackground(true);
     QPalette bg = palette();
     bg.setColor(QPalette::Window, Qt::white);

@@ -82,3 +82,8 @@ QString LetterGrade(int value)
         return QString::fromLatin1(grades[20]);
     return QString::fromLatin1(grades[value]);
 }
+
+QString CountText(qint64 count, const QString& singular, const QString& plural)
+{
+    return QString::number(count) + QLatin1Char(' ') + (count >= -1 && count <= 1 ? singular : plural);
+}

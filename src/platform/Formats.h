@@ -19,3 +19,7 @@ QString FormatNumber(double value, const QString& pattern);
 // (F--, F-, F, F+, E-, E, E+, D-, D, D+, C-, C, C+, B-, B, B+, A-, A, A+, A++). Below 0 gives
 // "---" and above 20 "A++".
 QString LetterGrade(int value);
+
+// A count and its noun as French writes it: the singular for 0 and 1 ("0 match", "1 ligne"),
+// the plural from 2 on ("2 lignes").
+QString CountText(qint64 count, const QString& singular, const QString& plural);

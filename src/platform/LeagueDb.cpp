@@ -1,5 +1,7 @@
 #include "platform/LeagueDb.h"
 
+#include "platform/DeskLog.h"
+
 #include <sqlcipher/sqlite3.h>
 
 #include <QDir>
@@ -194,7 +196,7 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
         if (info.exists())
             throw DbError(QStringLiteral("Le fichier « %1 » existe déjà.").arg(path));
     } else if (!info.isFile()) {
-        throw DbError(QStringLiteral("Le fichier de ligue « %1 » est introuvable.").arg(path));
+        throw DbError(QStringLiteral("Le fichier ligue « %1 » est introuvable.").arg(path));
     }
     sqlite3* raw = nullptr;
     // One thread uses the connection: no per-call locking.
@@ -203,7 +205,7 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
     if (sqlite3_open_v2(file.constData(), &raw, flags, nullptr) != SQLITE_OK) {
         const QString why = LeagueEngineMessage(raw ? sqlite3_extended_errcode(raw) : SQLITE_NOMEM);
         sqlite3_close(raw);
-        throw DbError(QStringLiteral("Impossible d'ouvrir le fichier de ligue « %1 » : %2").arg(path, why));
+        throw DbError(QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : %2").arg(path, why));
     }
     const QByteArray k = key.toUtf8();
     sqlite3_key(raw, k.constData(), static_cast<int>(k.size()));
@@ -218,8 +220,8 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
                                                   "Fermez l'autre bureau avant d'ouvrir cette ligue.")
                                       .arg(path));
         if ((rc & 0xff) == SQLITE_CORRUPT)
-            throw LeagueFileUnreadable(QStringLiteral("Impossible de lire le fichier de ligue « %1 ».").arg(path));
-        throw DbError(QStringLiteral("Impossible de lire le fichier de ligue « %1 ».").arg(path));
+            throw LeagueFileUnreadable(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(path));
+        throw DbError(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(path));
     }
     return std::shared_ptr<LeagueDb>(new LeagueDb(raw, path));
 }
@@ -275,10 +277,14 @@ QByteArray LeagueDb::FileHead(int size)
     return head;
 }
 
-void LeagueDb::Fail(const QString& what)
+void LeagueDb::Fail(const QString& what, const QString& statement)
 {
-    // The engine's own words are English: the box says in French what happened and what to do.
-    throw DbError(QStringLiteral("%1 : %2").arg(what, LeagueEngineMessage(sqlite3_extended_errcode(m_db))));
+    // The engine's own words are English and a statement means nothing to a manager: the box says
+    // in French what happened and what to do, the log keeps the statement and the engine's words.
+    const int code = sqlite3_extended_errcode(m_db);
+    AppendDeskLog({what, statement, QString::fromUtf8(sqlite3_errmsg(m_db)), QStringLiteral("code %1").arg(code)});
+    throw DbError(QStringLiteral("%1 : %2 Le détail est noté dans %3, dans le dossier du programme.")
+                      .arg(what, LeagueEngineMessage(code), kDeskLogName));
 }
 
 sqlite3_stmt* LeagueDb::Prepare(const QByteArray& sql)
@@ -297,7 +303,7 @@ sqlite3_stmt* LeagueDb::Prepare(const QByteArray& sql)
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(m_db, sql.constData(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK) {
         sqlite3_finalize(st);
-        Fail(QStringLiteral("Requête refusée (%1)").arg(QString::fromUtf8(sql).left(200)));
+        Fail(QStringLiteral("Requête refusée"), QString::fromUtf8(sql));
     }
     m_statements.insert(sql, st);
     return st;
@@ -349,7 +355,7 @@ const LeagueDb::QueryPlan& LeagueDb::plan(const QString& sql)
         const QByteArray text = sql.toUtf8();
         if (sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &st, nullptr) != SQLITE_OK || !st) {
             sqlite3_finalize(st);
-            Fail(QStringLiteral("Requête refusée (%1)").arg(sql.left(200)));
+            Fail(QStringLiteral("Requête refusée"), sql);
         }
         p.sql = text;
     }
@@ -437,7 +443,7 @@ Recordset LeagueDb::Query(const QString& sql, const Params& params)
     }
     if (rc != SQLITE_DONE) {
         sqlite3_reset(st);
-        Fail(QStringLiteral("Requête interrompue (%1)").arg(sql.left(200)));
+        Fail(QStringLiteral("Requête interrompue"), sql);
     }
     sqlite3_reset(st);
     rs.m_live = static_cast<int>(rs.m_rows.size());
@@ -455,13 +461,13 @@ int LeagueDb::Exec(const QString& sql, const Params& params)
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &st, nullptr) != SQLITE_OK) {
             sqlite3_finalize(st);
-            Fail(QStringLiteral("Instruction refusée (%1)").arg(sql.left(200)));
+            Fail(QStringLiteral("Instruction refusée"), sql);
         }
         Bind(st, params);
         const int rc = sqlite3_step(st);
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE && rc != SQLITE_ROW)
-            Fail(QStringLiteral("Instruction refusée (%1)").arg(sql.left(200)));
+            Fail(QStringLiteral("Instruction refusée"), sql);
         return 0;
     }
     sqlite3_stmt* st = Prepare(text);
@@ -471,7 +477,7 @@ int LeagueDb::Exec(const QString& sql, const Params& params)
     }
     sqlite3_reset(st);
     if (rc != SQLITE_DONE)
-        Fail(QStringLiteral("Instruction refusée (%1)").arg(sql.left(200)));
+        Fail(QStringLiteral("Instruction refusée"), sql);
     return sqlite3_changes(m_db);
 }
 
@@ -491,7 +497,7 @@ Value LeagueDb::Scalar(const QString& sql, const Params& params)
     }
     sqlite3_reset(st);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        Fail(QStringLiteral("Requête refusée (%1)").arg(sql.left(200)));
+        Fail(QStringLiteral("Requête refusée"), sql);
     return v;
 }
 

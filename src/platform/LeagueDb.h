@@ -64,7 +64,7 @@ public:
     // Used by Recordset to write its rows.
     sqlite3_stmt* Prepare(const QByteArray& sql);
     void Bind(sqlite3_stmt* st, const Params& params);
-    [[noreturn]] void Fail(const QString& what);
+    [[noreturn]] void Fail(const QString& what, const QString& statement = {});
 
 private:
     struct QueryPlan {

@@ -313,7 +313,7 @@ void Recordset::Update()
             const int rc = sqlite3_step(st);
             sqlite3_reset(st);
             if (rc != SQLITE_DONE)
-                db.Fail(QStringLiteral("Instruction refusée (%1)").arg(QString::fromUtf8(sql).left(200)));
+                db.Fail(QStringLiteral("Instruction refusée"), QString::fromUtf8(sql));
             for (const auto& [idx, v] : m_edits)
                 for (int j = 0; j < FieldCount(); ++j)
                     if (j == idx || m_shape->origins[j] == m_shape->origins[idx])

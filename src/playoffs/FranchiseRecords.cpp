@@ -2,6 +2,7 @@
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/Formats.h"
 #include "platform/LeagueDb.h"
 
 #include <QDir>
@@ -241,9 +242,10 @@ void MergeAllTimeRecords()
     Recordset& allTime = Run.SecondRecordset;
     // Walked in step, the two sets must match row for row: a short set would leave a half merge.
     if (current.RecordCount() != kFranchiseRecordRows || allTime.RecordCount() != kFranchiseRecordRows)
-        throw DbError(QStringLiteral("Records incomplets : %1 lignes courantes et %2 lignes de tous les temps au lieu de %3.")
-                          .arg(current.RecordCount())
-                          .arg(allTime.RecordCount())
+        throw DbError(QStringLiteral("Records incomplets : %1 et %2 de tous les temps au lieu de %3.")
+                          .arg(CountText(current.RecordCount(), QStringLiteral("ligne courante"),
+                                         QStringLiteral("lignes courantes")),
+                               CountText(allTime.RecordCount(), QStringLiteral("ligne"), QStringLiteral("lignes")))
                           .arg(kFranchiseRecordRows));
 
     Transaction transaction(Run.SecondDatabase);

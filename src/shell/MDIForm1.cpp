@@ -1,4 +1,6 @@
 #include "shell/MDIForm1.h"
+
+#include "shell/ProgramFolderSetup.h"
 #include "shell/MainWindowProcs.h"
 
 #include "art/DeskArt.h"
@@ -329,9 +331,9 @@ QStringList MDIForm1::UnavailableMenuItems() const
 void MDIForm1::MDIForm_Load()
 {
     Run.AppFolder = ResolveAppFolder();
-    InstallHelpPage(Run.AppFolder);
-    InstallDeskPictures(Run.AppFolder);
-    InstallDeskSounds(Run.AppFolder);
+    // Off the interface's thread: the start screen shows once the folder is ready, and answers
+    // its first click.
+    PrepareProgramFolder(Run.AppFolder);
     Run.ConnectSuffix = QStringLiteral(";Pwd=") + LeagueKey(Run.AppFolder);
     Run.DatabasePath = AppPath(QStringLiteral("Database\\Vespra.mdb"));
     Run.SeasonOver = false;

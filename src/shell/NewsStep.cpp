@@ -128,7 +128,7 @@ const std::vector<PreseasonStory>& PreseasonStories()
                         "points. Les dépisteurs de la ligue ne tarissent pas d'éloges à son sujet et plusieurs le voient "
                         "déjà parmi les meilleurs attaquants de la DUV d'ici deux ou trois ans."),
          QStringLiteral("\\Images\\Joueurs\\Maxence Thibodière.jpg")},
-        {3, 1, QStringLiteral("Yaroslav Dunaievski vise un autre 60 buts"),
+        {3, 1, QStringLiteral("Yaroslav Dunaievski vise une autre saison de 60 buts"),
          QStringLiteral("Yaroslav Dunaievski est devenu la saison dernière le premier joueur en plus de dix ans à franchir "
                         "le cap des 60 buts dans la DUV. Le franc-tireur affirme que ce chiffre n'a rien de magique et "
                         "qu'il compte bien le dépasser, pourvu que ses passeurs le trouvent dans l'enclave."),
@@ -146,7 +146,7 @@ const std::vector<PreseasonStory>& PreseasonStories()
         {4, 1, QStringLiteral("Hubert Castonguay-Reid entame sa dernière saison"),
          QStringLiteral("Le vétéran défenseur Hubert Castonguay-Reid a annoncé que la saison qui s'amorce sera sa "
                         "dernière. Après 17 saisons et plus de 1 200 matchs, le colosse veut quitter par la grande porte. "
-                        "Son seul souhait : soulever la coupe une dernière fois avant d'accrocher ses patins."),
+                        "Son seul souhait : soulever la Coupe une dernière fois avant d'accrocher ses patins."),
          QStringLiteral("\\Images\\Joueurs\\Hubert Castonguay-Reid.jpg")},
         {4, 2, QStringLiteral("Tyson Merriwell prêt à prendre plus de responsabilités"),
          QStringLiteral("Élu meilleur défenseur recrue de la DUV la saison dernière, Tyson Merriwell compte bien passer "

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
 #include <iterator>
@@ -58,6 +59,10 @@ FindScreen::FindScreen(SearchTable table, const QString& name, const QString& ca
     List1->setGeometry(SearchResultLeft, SearchResultTop, SearchResultWidth, SearchResultHeight);
     List1->setFont(QFont(QStringLiteral("MS Sans Serif"), 12));
     List1->setSortingEnabled(false);
+    // A long name or a prospect's club goes on a second line rather than being cut.
+    List1->setWordWrap(true);
+    List1->setTextElideMode(Qt::ElideNone);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     // Picture buttons: the face carries the caption, the button keeps it for the keyboard.
     QPushButton** buttons[] = {&Command1, &Command4, &Command2, &Command3};
@@ -143,10 +148,14 @@ void FindScreen::Command2_Click()
                    QStringLiteral("Aucun résultat"));
             return;
         }
+        const QFontMetrics metrics(List1->font());
+        const int room = List1->viewport()->width() - 8;
         for (const SearchRow& row : rows) {
             auto* item = new QListWidgetItem(row.text, List1);
             // The Nom itself, so that the card and the go-get never depend on cutting the text.
             item->setData(Qt::UserRole, row.nom);
+            const QRect needed = metrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, row.text);
+            item->setSizeHint(QSize(room, needed.height() + 2));
         }
         List1->setCurrentRow(0);
     });

@@ -14,8 +14,8 @@
 
 namespace {
 constexpr int tw(int twips) { return twips / 15; }
-const char* const kSituations[] = {"En retard par deux buts", "En avance par deux buts", "En retard par trois buts",
-                                   "En avance par trois buts"};
+const char* const kSituations[] = {"En retard de deux buts", "En avance de deux buts", "En retard de trois buts",
+                                   "En avance de trois buts"};
 }  // namespace
 
 frmAdvancedStrat::frmAdvancedStrat(QWidget* parent) : QWidget(parent)

@@ -5,6 +5,7 @@
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
 #include "desk/CareerEndScreen.h"
+#include "platform/Formats.h"
 #include "team/DepthChart.h"
 
 #include <QBarCategoryAxis>
@@ -107,6 +108,11 @@ void frmProfondeur::UpdateChart()
     series->attachAxis(categories);
     auto* values = new QValueAxis;
     values->setRange(0, 100);
+    // Whole potentials, written as the desk writes numbers (never "100.0").
+    values->setTickCount(6);
+    values->setLabelFormat(QStringLiteral("%.0f"));
+    chart->setLocale(DeskLocale());
+    chart->setLocalizeNumbers(true);
     chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);
     chart->legend()->setVisible(true);

@@ -114,15 +114,25 @@ void frmTrios::buildControls()
     List1->setGeometry(420, 62, 570, 330);
     List1->viewport()->installEventFilter(this);
 
-    // Headers over the columns they sort: the position's, then the eight numeric ones.
+    // A title over every column, each as wide as its column: the position's and the eight numeric
+    // ones sort the list; the name, height and weight only name their columns.
     const std::vector<int>& stops = ListTabStops();
+    std::vector<int> titleX{List1->stopX(0)};
+    for (int dlu : stops)
+        titleX.push_back(List1->stopX(dlu));
+    const int listRight = List1->x() + List1->width() - List1->contentsRect().left();
+    auto columnTitle = [&](size_t column, const QString& name, const QString& caption) {
+        const int right = column + 1 < titleX.size() ? titleX[column + 1] : listRight;
+        return makeLabel(this, name, caption, QRect(titleX[column], 40, right - titleX[column], 20));
+    };
+    lblListName = columnTitle(1, QStringLiteral("lblListName"), QStringLiteral("Nom"));
+    lblListHeight = columnTitle(2, QStringLiteral("lblListHeight"), QStringLiteral("Taille"));
+    lblListWeight = columnTitle(3, QStringLiteral("lblListWeight"), QStringLiteral("Poids"));
     std::array<QLabel**, 9> headers{&Label13, &Label18, &Label25, &Label28, &Label30,
                                     &Label31, &Label32, &Label33, &Label34};
     for (size_t i = 0; i < headers.size(); ++i) {
-        const int dlu = i == 0 ? 0 : stops[i + 2];
-        const int x = List1->stopX(dlu);
         const QString caption = i == 0 ? QStringLiteral("Pos") : DesignHeaderCaptions().at(static_cast<int>(i - 1));
-        QLabel* header = makeLabel(this, ListHeaders()[i].label, caption, QRect(x, 40, 34, 20));
+        QLabel* header = columnTitle(i == 0 ? 0 : i + 3, ListHeaders()[i].label, caption);
         header->setCursor(Qt::PointingHandCursor);
         header->setFocusPolicy(Qt::StrongFocus);
         header->installEventFilter(this);
@@ -477,7 +487,7 @@ void frmTrios::Command1_Click()
 
 void frmTrios::runBuilder(int kind)
 {
-    guarded(QStringLiteral("Édition automatique des lignes"), [kind] { BuildUserLines(static_cast<LineBuild>(kind)); });
+    guarded(QStringLiteral("Composition automatique des lignes"), [kind] { BuildUserLines(static_cast<LineBuild>(kind)); });
     InitForm();
 }
 

@@ -38,6 +38,10 @@ public:
     QLabel* Label32;
     QLabel* Label33;
     QLabel* Label34;
+    // Titles of the name, height and weight columns, which do not sort.
+    QLabel* lblListName;
+    QLabel* lblListHeight;
+    QLabel* lblListWeight;
     QComboBox* Combo7;
     PictureBox* pctDrag;
     QPushButton* cmdCard;

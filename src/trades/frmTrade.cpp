@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QStyle>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -113,6 +114,15 @@ frmTrade::frmTrade(QWidget* parent) : QWidget(parent)
             head->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             *slot = head;
             connect(head, &HeadLabel::clicked, this, [this, side, k] { HeaderClick(side + 1, k + 1); });
+        }
+    QLabel** leftTitles[2][2] = {{&lblPos1, &lblName1}, {&lblPos2, &lblName2}};
+    const char* const leftNames[2][2] = {{"lblPos1", "lblName1"}, {"lblPos2", "lblName2"}};
+    for (int side = 0; side < 2; ++side)
+        for (int c = 0; c < 2; ++c) {
+            auto* title = new QLabel(this);
+            title->setObjectName(QLatin1String(leftNames[side][c]));
+            title->setStyleSheet(QStringLiteral("color: white;"));
+            *leftTitles[side][c] = title;
         }
 
     auto button = [this](const char* name, const QString& text, const QRect& r) {
@@ -266,6 +276,11 @@ void frmTrade::Combo3_Click()
         heads1[k]->setText(captions[k]);
         heads2[k]->setText(captions[k]);
     }
+    const bool picks = Kind() == TradeKind::Picks;
+    for (QLabel* title : {lblPos1, lblPos2})
+        title->setText(picks ? QStringLiteral("Choix") : QStringLiteral("Pos"));
+    for (QLabel* title : {lblName1, lblName2})
+        title->setText(picks ? QString() : QStringLiteral("Nom"));
     sortSide(1, 4);
     sortSide(2, 4);
 }
@@ -314,6 +329,13 @@ void frmTrade::fillList(int side)
         const int span = k == 0 ? 30 : right - list->stopX(-frmTradeStops[static_cast<size_t>(2 + k)]) - 2;
         frmTradeFitHeader(heads[k], right, span, list->y() - 18);
     }
+    // The position's and the name's titles start where their columns do; the name's reaches the
+    // first figure's title.
+    QLabel* pos = side == 1 ? lblPos1 : lblPos2;
+    QLabel* name = side == 1 ? lblName1 : lblName2;
+    const int nameLeft = list->stopX(frmTradeStops[0]);
+    pos->setGeometry(list->stopX(0), list->y() - 18, nameLeft - list->stopX(0), 16);
+    name->setGeometry(nameLeft, list->y() - 18, heads[0]->x() - nameLeft, 16);
 }
 
 void frmTrade::showPlaces()
@@ -388,11 +410,15 @@ void frmTrade::Command1_Click()
         MsgBox(outcome.message.text, MsgButtons::OK, outcome.message.title);
         return;
     }
-    // The desktop's text editor opens the file; no command line is involved.
+    // The desktop's text editor opens the file; no command line is involved. The offer is made
+    // either way: without an editor the manager is told where to find it.
     if (!OpenFileWithDefaultApp(outcome.path))
-        MsgBox(QStringLiteral("L'offre est écrite dans ") + QDir::toNativeSeparators(outcome.path) +
-                   QStringLiteral(", mais aucun éditeur n'a pu l'ouvrir."),
-               MsgButtons::OK, QStringLiteral("Erreur offre d'échange"));
+        MsgBox(QStringLiteral("Votre offre d'échange est prête dans le fichier\r\n") +
+                   QDir::toNativeSeparators(outcome.path) +
+                   QStringLiteral("\r\nAucun éditeur de texte n'a pu l'ouvrir : ouvrez ce fichier vous-même et copiez "
+                                  "son contenu dans un courriel au DG de ") +
+                   Combo1->currentText() + QStringLiteral("."),
+               MsgButtons::OK, QStringLiteral("Offre d'échange"), MsgIcon::Information);
 }
 
 void frmTrade::Command2_Click()

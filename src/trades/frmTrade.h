@@ -7,6 +7,7 @@
 
 class HeadLabel;
 class OfferPlaceLabel;
+class QLabel;
 class QComboBox;
 class QPushButton;
 class TabListBox;
@@ -22,6 +23,8 @@ public:
     TabListBox *List1, *List2;
     HeadLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
     HeadLabel *Label7, *Label8, *Label9, *Label10, *Label11, *Label12;
+    // Titles of the position and name columns of each list (the pick's column when picks are shown).
+    QLabel *lblPos1, *lblName1, *lblPos2, *lblName2;
     OfferPlaceLabel *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19, *Label20;
     QPushButton *Command1, *Command2, *Command3, *Command4;
 

@@ -15,6 +15,8 @@
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <QHash>
 
 #include <QApplication>
 #include <QDir>
@@ -195,9 +197,9 @@ TEST_F(DeskArtNewsDemo, TheCoverFramesItsBoxesAndLeadsIntoThePaper)
     ASSERT_EQ(background.size(), cover->size());
 
     // Clean paper under every text, the hot area excepted: it sits on the plate that says where
-    // it leads.
+    // it leads; and the blinking headline, on its band (below).
     for (QLabel* label : cover->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (qobject_cast<PictureBox*>(label) || label == cover->Label9)
+        if (qobject_cast<PictureBox*>(label) || label == cover->Label9 || label == cover->Label2)
             continue;
         EXPECT_EQ(deskArtNewsTestInk(background, label->geometry()), 0) << label->objectName().toStdString();
     }
@@ -224,9 +226,64 @@ TEST_F(DeskArtNewsDemo, TheCoverFramesItsBoxesAndLeadsIntoThePaper)
     ASSERT_NE(cover->WebBrowser1->movie(), nullptr);
     EXPECT_GT(cover->WebBrowser1->movie()->frameCount(), 1);
     EXPECT_FALSE(cover->Label10->text().isEmpty());
+    // Every picture of the cover shows whole inside the window.
+    for (PictureBox* box : {cover->Image1, cover->Image2, cover->Image3, cover->Image4, cover->Image5})
+        EXPECT_TRUE(cover->rect().contains(box->geometry())) << box->objectName().toStdString();
     cover->close();
     delete cover;
     EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// The main headline blinks black, then white: on the band behind it both phases stand out.
+TEST_F(DeskArtNewsDemo, TheBlinkingHeadlineReadsInBothPhases)
+{
+    ProceedWeek();
+    auto* cover = new frmCover;
+    cover->show();
+    QApplication::processEvents();
+    cover->Timer1->stop();
+    ASSERT_FALSE(cover->Label2->text().isEmpty());
+    const QRect box = cover->Label2->geometry();
+    const QImage background(folder.filePath("Images/Journal/Couverture.jpg"));
+    // The band's colour: the commonest in the headline's box of the picture.
+    QHash<QRgb, int> counts;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            ++counts[background.pixel(x, y) & 0xF0F0F0];
+    const QRgb band = std::max_element(counts.begin(), counts.end()).key();
+    const int bandGray = qGray(band);
+    for (int phase = 0; phase < 2; ++phase) {
+        cover->Timer1_Timer();
+        QApplication::processEvents();
+        const QImage image = shot(cover, phase == 0 ? "cover-headline-black" : "cover-headline-white");
+        // Letters far from the band's grey, darker in the black phase and lighter in the white.
+        int letters = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const int g = qGray(image.pixel(x, y));
+                letters += phase == 0 ? (g < bandGray - 70 ? 1 : 0) : (g > bandGray + 70 ? 1 : 0);
+            }
+        EXPECT_GT(letters, 150) << (phase == 0 ? "black" : "white") << " phase over a band of grey " << bandGray;
+    }
+    cover->close();
+    delete cover;
+}
+
+// The lottery picture under the week's printed numbers carries no numbers of its own.
+TEST(DeskArtNews, TheLotteryBallsCarryNoNumbers)
+{
+    QTemporaryDir folder;
+    ASSERT_GT(InstallDeskPictures(folder.path()), 0);
+    const QImage lottery(QDir(folder.path()).filePath("Images/Journal/Loto.jpg"));
+    ASSERT_FALSE(lottery.isNull());
+    for (int i = 0; i < 6; ++i) {
+        const QPoint centre(8 + i * 31 + 15, 18 + (i % 2) * 22 + 15);
+        int dark = 0;
+        for (int y = centre.y() - 10; y <= centre.y() + 10; ++y)
+            for (int x = centre.x() - 10; x <= centre.x() + 10; ++x)
+                dark += qGray(lottery.pixel(x, y)) < 50 ? 1 : 0;
+        EXPECT_LE(dark, 4) << "ball " << i << " has figures drawn on it";
+    }
 }
 
 }  // namespace

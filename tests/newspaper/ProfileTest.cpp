@@ -1,5 +1,6 @@
 #include "NewsFixture.h"
 #include "newspaper/Page3Preseason.h"
+#include "cards/ScoutingSentences.h"
 #include "newspaper/PlayerProfile.h"
 #include "support/ScriptedRandom.h"
 
@@ -27,6 +28,25 @@ TEST(PlayerProfile, BandsAndSentences)
               "Le poids des années commence à se faire sentir mais Vieux est toujours un défenseur dominant. Sa seule "
               "présence dans le vestiaire intimide. Un joueur très important pour votre club. ");
     EXPECT_TRUE(ProfileLevelSentence("Jo", false, 25, 90).startsWith("Jo "));
+    EXPECT_EQ(ProfileMarketSentence("Jo", false, 19, 2),
+              "Nos éclaireurs voient en ce joueur d'avant un prochain MVP. Son potentiel ne fait aucun doute. Il est "
+              "destiné à devenir l'une des prochaines stars de la Ligue. ");
+}
+
+// The newspaper's profile and the card's scouting report say the same of the same skater: every
+// level and market sentence of the profile is the report's, for every age, position and rating.
+TEST(PlayerProfile, SaysWhatTheScoutingReportSays)
+{
+    for (const bool defenceman : {true, false})
+        for (const int age : {19, 21, 22, 28, 29, 34, 35, 38})
+            for (int rating = 0; rating <= 100; ++rating) {
+                SCOPED_TRACE(testing::Message() << (defenceman ? "D " : "F ") << age << " " << rating);
+                const AgeBand band = ScoutingAgeBand(age);
+                EXPECT_EQ(ProfileLevelSentence("Jo Nom", defenceman, age, rating),
+                          PickSentence(SkaterCareerSentences(band, defenceman), rating, "Jo Nom"));
+                EXPECT_EQ(ProfileMarketSentence("Jo Nom", defenceman, age, ProfileTradeBand(rating, defenceman, age)),
+                          PickSentence(SkaterTradeValueSentences(band, defenceman), rating, "Jo Nom"));
+            }
 }
 
 TEST(PlayerProfile, QueuedForTheWeeksSkaterWithAComparable)

@@ -72,3 +72,11 @@ TEST(FontTest, TheApplicationFontDrawsTheFrenchCharacters)
 }
 
 }  // namespace
+
+TEST(FormatsTest, ACountTakesTheSingularForZeroAndOne)
+{
+    const std::pair<qint64, const char*> cases[] = {
+        {0, "0 ligne"}, {1, "1 ligne"}, {2, "2 lignes"}, {10, "10 lignes"}, {-1, "-1 ligne"}, {-2, "-2 lignes"}};
+    for (const auto& [count, text] : cases)
+        EXPECT_EQ(CountText(count, QStringLiteral("ligne"), QStringLiteral("lignes")), QString::fromUtf8(text)) << count;
+}

@@ -1,8 +1,10 @@
+#include "platform/DeskLog.h"
 #include "platform/LeagueDb.h"
 
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -237,4 +239,42 @@ TEST_F(LeagueDbTest, EngineErrorsReachTheManagerInFrenchWithWhatToDo)
     EXPECT_TRUE(LeagueEngineMessage(11 /* corrupt */).startsWith("Le fichier ligue est endommagé"));
     EXPECT_TRUE(LeagueEngineMessage(5 /* busy */).startsWith("Le fichier ligue est utilisé par un autre programme"));
     EXPECT_TRUE(LeagueEngineMessage(13 /* full */).startsWith("Le disque est plein"));
+}
+
+TEST_F(LeagueDbTest, AnEngineErrorTellsTheManagerWhatToDoAndLogsTheStatementOnOneLine)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto previous = SetDeskLogFolderSource([&] { return folder.path(); });
+    const QString statements[] = {QStringLiteral("SELECT Bogus FROM tblJoueurs"),
+                                  QStringLiteral("UPDATE tblAbsente\nSET Nom = 'x'")};
+    for (const QString& sql : statements) {
+        try {
+            db->Exec(sql);
+            ADD_FAILURE() << "accepted: " << sql.toStdString();
+        } catch (const DbError& e) {
+            // The box: what happened, what to do and where the detail is; never the statement.
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Requête refusée : La requête ne convient pas à ce "
+                                                              "fichier ligue")))
+                << e.message().toStdString();
+            EXPECT_TRUE(e.message().endsWith(QStringLiteral("Le détail est noté dans Orvalis.log, dans le dossier du "
+                                                            "programme.")))
+                << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(QStringLiteral("tblAbsente"))) << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(QStringLiteral("Bogus"))) << e.message().toStdString();
+        }
+    }
+    SetDeskLogFolderSource(previous);
+
+    QFile log(QDir(folder.path()).filePath(QStringLiteral("Orvalis.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << lines.join("|").toStdString();
+    const QStringList first = lines[0].split(QLatin1Char('\t'));
+    ASSERT_EQ(first.size(), 5) << lines[0].toStdString();
+    EXPECT_EQ(first[1], QStringLiteral("Requête refusée"));
+    EXPECT_EQ(first[2], QStringLiteral("SELECT Bogus FROM tblJoueurs"));
+    EXPECT_EQ(first[3], QStringLiteral("no such column: Bogus"));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("UPDATE tblAbsente SET Nom = 'x'"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("no such table: tblAbsente"))) << lines[1].toStdString();
 }

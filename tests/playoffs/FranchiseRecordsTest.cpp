@@ -120,6 +120,19 @@ TEST(RecordsMerge, ASetShortOfRowsOrAMissingDatabaseWritesNothing)
         EXPECT_EQ(r.allTime(1, "Player").toString(), "None");
     }
     {
+        // The count of a set left with one row reads in the singular.
+        RecordsLeague r;
+        r.league.db().Exec("Delete From tblDGRecords Where Type = 'Current' And NoAuto > "
+                           "(Select Min(NoAuto) From tblDGRecords Where Type = 'Current')");
+        try {
+            MergeAllTimeRecords();
+            ADD_FAILURE() << "no error";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.message().startsWith(RecordText("Records incomplets : 1 ligne courante et ")))
+                << e.message().toStdString();
+        }
+    }
+    {
         RecordsLeague r;
         r.program.reset();
         ::Run.AppFolder = r.league.path("Ailleurs");  // no Database\Vespra.mdb there

@@ -1,4 +1,4 @@
-#include "shell/ShellServices.h"
+#include "desk/ShellServices.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMouseEvent>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -506,4 +510,48 @@ TEST(DemoLeagueStart, TheDeskOpensADemoLeagueOnItsClub)
     ResetRunState();
     qunsetenv("ORVALIS_HOME");
     qunsetenv("ORVALIS_LEAGUE_KEY");
+}
+
+// On a new program folder the desk first writes its pictures and music; the start screen comes up
+// with them in place and answers a click made 100 ms after it shows.
+TEST(FreshProgramFolder, TheStartScreenAnswersAClickMadeRightAfterItShows)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    qputenv("ORVALIS_HOME", folder.path().toUtf8());
+    ResetRunState();
+    {
+        ShellRun run;
+        MDIForm1 desk;
+        desk.show();
+        QElapsedTimer clock;
+        qint64 clickedAt = -1;
+        bool picturesThere = false;
+        whenReady([] { return qobject_cast<frmDepart*>(QApplication::activeModalWidget()) != nullptr; }, [&] {
+            picturesThere = QFileInfo::exists(QDir(folder.path()).filePath("Images/Autres/FondDepart.jpg"))
+                            && QFileInfo::exists(QDir(folder.path()).filePath("Musique/Depart.mp3"));
+            QTimer::singleShot(100, [&] {
+                auto* depart = qobject_cast<frmDepart*>(QApplication::activeModalWidget());
+                ASSERT_NE(depart, nullptr);
+                // Posted as a user's click is: it waits in the queue if the interface is busy.
+                const QPoint at = depart->Command7->rect().center();
+                const QPoint global = depart->Command7->mapToGlobal(at);
+                QCoreApplication::postEvent(depart->Command7, new QMouseEvent(QEvent::MouseButtonPress, at, global,
+                                                                              Qt::LeftButton, Qt::LeftButton,
+                                                                              Qt::NoModifier));
+                QCoreApplication::postEvent(depart->Command7, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                                              Qt::LeftButton, Qt::NoButton,
+                                                                              Qt::NoModifier));
+                clock.start();
+                clickedAt = 0;
+            });
+        });
+        desk.MDIForm_Load();
+        ASSERT_TRUE(run.ended) << "the start screen's Quitter was never answered";
+        ASSERT_EQ(clickedAt, 0);
+        EXPECT_LT(clock.elapsed(), 1000) << "the click waited " << clock.elapsed() << " ms";
+        EXPECT_TRUE(picturesThere);
+    }
+    ResetRunState();
+    qunsetenv("ORVALIS_HOME");
 }

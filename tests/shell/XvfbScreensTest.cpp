@@ -34,7 +34,7 @@ namespace {
 const std::pair<const char*, const char*> kXvfbScreensShown[] = {
     {"frmFinances", "finances"},     {"frmCarteJoueur", "player-card"},    {"frmTrios", "lines"},
     {"frmMineurs", "minors"},        {"frmQuiz", "quiz"},                   {"frmScheduleGoalie", "goalie-schedule"},
-    {"frmContrats", "contracts"},
+    {"frmContrats", "contracts"},    {"frmCover", "cover"},                 {"frmTrade", "trade-desk"},
 };
 
 void xvfbScreensSettle(int ms)
@@ -66,7 +66,7 @@ TEST(XvfbScreens, DemoLeagueScreensTakenFromTheScreen)
 {
     const QString out = qEnvironmentVariable("ORVALIS_XVFB_SHOTS");
     if (out.isEmpty())
-        GTEST_SKIP() << "run by XvfbScreens.SevenScreensUnderXvfb";
+        GTEST_SKIP() << "run by XvfbScreens.ScreensUnderXvfb";
     TestLeague league;
     ScriptedDialogs dialogs;
     RecordingAudio audio;
@@ -82,6 +82,8 @@ TEST(XvfbScreens, DemoLeagueScreensTakenFromTheScreen)
             ::Run.PlayerName = rs["Nom"].toString();
             OpenCardRow(CardKind::Skater, ::Run.PlayerName);
         }
+        if (screenName == QLatin1String("frmTrade"))
+            ::Run.TradeMode = QStringLiteral("Normal");
         QPointer<QWidget> w = CreateScreen(screenName);
         ASSERT_TRUE(w) << name;
         w->move(0, 0);
@@ -105,7 +107,7 @@ TEST(XvfbScreens, DemoLeagueScreensTakenFromTheScreen)
     ResetShellServices();
 }
 
-TEST(XvfbScreens, SevenScreensUnderXvfb)
+TEST(XvfbScreens, ScreensUnderXvfb)
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     if (xvfb.isEmpty() || !qEnvironmentVariable("ORVALIS_XVFB_SHOTS").isEmpty())

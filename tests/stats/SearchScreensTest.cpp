@@ -154,6 +154,29 @@ TEST_F(SearchScreens, SearchResetAndTheOpeningState)
     EXPECT_EQ(list->count(), 0);
 }
 
+TEST_F(SearchScreens, ALongRowGoesOnTwoLinesRatherThanBeingCut)
+{
+    league.AddSkater("Jean-Sébastien Bélanger-Lapointe", "Prospect Washington", "C", {{"Age", 19}});
+    auto screen = openSearch("frmFindPlayer");
+    ASSERT_TRUE(screen);
+    screen->show();
+    auto* list = child<QListWidget>(screen, "List1");
+    QTest::keyClicks(child<QLineEdit>(screen, "Text1"), "Lapointe");
+    QTest::keyClick(child<QLineEdit>(screen, "Text1"), Qt::Key_Return);
+    ASSERT_EQ(Rows(list), QStringList{"Jean-Sébastien Bélanger-Lapointe (Prospect Washington)"});
+    QApplication::processEvents();
+    const QRect row = list->visualItemRect(list->item(0));
+    const QFontMetrics metrics(list->font());
+    ASSERT_GT(metrics.horizontalAdvance(list->item(0)->text()), list->viewport()->width()) << "the case needs a long row";
+    // The row stays inside the list's width and is tall enough for its text wrapped there.
+    EXPECT_LE(row.right(), list->viewport()->width());
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, row.width() - 6, 1000), Qt::TextWordWrap, list->item(0)->text());
+    EXPECT_GE(row.height(), wrapped.height()) << row.height() << " for " << wrapped.height();
+    EXPECT_GE(row.height(), 2 * metrics.lineSpacing() - 2);
+    EXPECT_TRUE(list->wordWrap());
+    EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+}
+
 TEST_F(SearchScreens, CardLinkByButtonOrDoubleClick)
 {
     auto screen = openSearch("frmFindPlayer");

@@ -28,6 +28,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <QRegularExpression>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 
 namespace {
 
@@ -538,6 +541,29 @@ TEST(ProfondeurScreen, ChartsTheUsersClubThenAnyClubAndGroup)
     EXPECT_TRUE(bars().second.isEmpty()) << "Boston has no goalie";
     pick(f->Combo2, "Centres");
     EXPECT_EQ(bars().second, QStringList({"CB"}));
+    ResetShellServices();
+}
+
+// The value axis reads as the desk writes numbers: whole potentials, never "100.0".
+TEST(ProfondeurScreen, TheValueAxisReadsInWholeNumbers)
+{
+    TestLeague league;
+    league.AddTeams();
+    ::Run.UserTeam = QStringLiteral("Montreal");
+    ::Run.SoundOn = false;
+    league.AddSkater("C1", "Montreal", "C", {{"Overall", 70}, {"Potentiel", 14}});
+    auto* f = new frmProfondeur;
+    ShowAtTopLeft(f);
+    QTest::qWait(300);  // the chart lays its axes out from the event loop
+    QStringList labels;
+    for (QGraphicsItem* item : f->MSChart1->scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+            labels << text->toPlainText();
+    for (const char* expected : {"0", "20", "40", "60", "80", "100"})
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(expected))) << expected << " among " << labels.join(" | ").toStdString();
+    for (const QString& label : labels)
+        EXPECT_FALSE(label.contains(QRegularExpression(QStringLiteral("[0-9][.][0-9]")))) << label.toStdString();
+    delete f;
     ResetShellServices();
 }
 

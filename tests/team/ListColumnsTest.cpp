@@ -96,6 +96,42 @@ TEST_F(ListColumns, LinesScreenValuesStandUnderTheirTitlesAndHeightAndWeightStay
     ExpectInkUnderTitles(screen.get(), screen->List1, row, titles);
 }
 
+TEST_F(ListColumns, EveryColumnOfTheLinesListHasATitleThatSpansIt)
+{
+    league.AddTeams();
+    league.Skater("Jean-Sébastien Bélanger", "C", 80, {1, 1, 0, 1},
+                  {{"Grandeur", "5' 10"}, {"Poids", "185 lbs"}, {"CurMatch", 82}, {"CurButs", 48}, {"CurPasses", 66},
+                   {"CurPoints", 114}, {"CurPIM", 188}, {"CurPlusMinus", -27}, {"CurBAN", 19}, {"CurBG", 12}});
+    auto screen = std::make_unique<frmTrios>();
+    screen->show();
+    QApplication::processEvents();
+    const int row = listColumnsRow(screen->List1, "Bélanger");
+    ASSERT_GE(row, 0);
+
+    // Left to right, one title a column: its own span (not stretched to the next title) holds
+    // the column's value, and its words show whole.
+    QLabel* titles[] = {screen->Label13,       screen->lblListName, screen->lblListHeight, screen->lblListWeight,
+                        screen->Label18,       screen->Label25,     screen->Label28,       screen->Label30,
+                        screen->Label31,       screen->Label32,     screen->Label33,       screen->Label34};
+    ASSERT_EQ(screen->List1->columnRects(row).size(), std::size(titles));
+    EXPECT_EQ(screen->lblListName->text(), "Nom");
+    EXPECT_EQ(screen->lblListHeight->text(), "Taille");
+    EXPECT_EQ(screen->lblListWeight->text(), "Poids");
+    std::vector<std::pair<int, QRect>> spans;
+    for (size_t c = 0; c < std::size(titles); ++c) {
+        SCOPED_TRACE(titles[c]->objectName().toStdString());
+        EXPECT_FALSE(titles[c]->text().isEmpty());
+        EXPECT_TRUE(titles[c]->isVisible());
+        EXPECT_LE(titles[c]->fontMetrics().horizontalAdvance(titles[c]->text()), titles[c]->width());
+        const QRect span = SpanIn(screen.get(), titles[c]);
+        if (c > 0) {
+            EXPECT_GT(span.left(), spans.back().second.right()) << "titles overlap";
+        }
+        spans.emplace_back(int(c), span);
+    }
+    ExpectInkUnderTitles(screen.get(), screen->List1, row, spans);
+}
+
 TEST_F(ListColumns, MinorLeagueValuesStandUnderTheirTitles)
 {
     ::Run.UserTeam = LinesLeague::Club;

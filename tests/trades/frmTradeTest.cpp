@@ -1,3 +1,4 @@
+#include "ListInk.h"
 #include "TradesFixture.h"
 
 #include "data/DemoLeague.h"
@@ -321,6 +322,44 @@ TEST_F(TradeScreen, FiguresAndTheirHeadersStayInsideTheLists)
         EXPECT_LE(screen->Label6->geometry().right(), screen->List1->geometry().right());
         EXPECT_LE(screen->Label7->geometry().right(), screen->List2->geometry().right());
         EXPECT_GE(screen->Label7->geometry().left(), screen->List2->geometry().left());
+    }
+}
+
+TEST_F(TradeScreen, EveryValueStandsInsideItsColumnsTitle)
+{
+    league.AddGoalie("H. Dallas", "Dallas", {{"CurMatch", 9}, {"CurV", 4}, {"CurD", 3}, {"CurMBA", 3.1},
+                                             {"CurPCT", 897}, {"CurBL", 0}});
+    auto screen = Open();
+    screen->show();
+    QCoreApplication::processEvents();
+    for (int kind : {0, 1}) {
+        screen->Combo3->setCurrentIndex(kind);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(screen->lblPos1->text(), "Pos");
+        EXPECT_EQ(screen->lblName2->text(), "Nom");
+        const std::pair<TabListBox*, std::vector<QLabel*>> sides[] = {
+            {screen->List1, {screen->lblPos1, screen->lblName1, nullptr, nullptr, screen->Label1, screen->Label2,
+                             screen->Label3, screen->Label4, screen->Label5, screen->Label6}},
+            {screen->List2, {screen->lblPos2, screen->lblName2, nullptr, nullptr, screen->Label12, screen->Label11,
+                             screen->Label10, screen->Label9, screen->Label8, screen->Label7}}};
+        for (const auto& [list, titles] : sides) {
+            ASSERT_GT(list->count(), 0);
+            const std::vector<InkSpan> ink = RenderedColumnInk(screen.get(), list, 0);
+            const std::vector<TabColumn> columns = list->columnRects(0);
+            ASSERT_EQ(columns.size(), titles.size());
+            for (size_t c = 0; c < titles.size(); ++c) {
+                if (!titles[c])
+                    continue;  // the two blank columns between the name and the figures
+                SCOPED_TRACE(titles[c]->objectName().toStdString());
+                EXPECT_FALSE(titles[c]->text().isEmpty());
+                const QRect span = SpanIn(screen.get(), titles[c]);
+                ASSERT_GE(ink[c].left, 0) << "no ink";
+                const int edge = columns[c].flushRight ? ink[c].right : ink[c].left;
+                EXPECT_GE(edge, span.left() - 1) << span.left() << ".." << span.right();
+                EXPECT_LE(edge, span.right() + 1) << span.left() << ".." << span.right();
+            }
+        }
     }
 }
 
