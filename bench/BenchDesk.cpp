@@ -2,7 +2,7 @@
 
 #include "RecordingAudio.h"
 
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "data/DeskArt.h"
 #include "data/DeskSound.h"
 #include "data/LeagueQuery.h"

@@ -3,7 +3,7 @@
 #include "cards/CardActions.h"
 #include "cards/CardProtocol.h"
 #include "data/DeskArt.h"
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "shell/ScreenRegistry.h"

@@ -1,6 +1,6 @@
 #include "TradesFixture.h"
 
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "platform/TabListBox.h"
 #include "shell/ScreenRegistry.h"

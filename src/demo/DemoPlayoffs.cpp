@@ -1,4 +1,4 @@
-#include "playoffs/DemoPlayoffs.h"
+#include "demo/DemoPlayoffs.h"
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"

@@ -1,6 +1,6 @@
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 
-#include "data/DemoPictures.h"
+#include "demo/DemoPictures.h"
 #include "career/AllStar.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -8,7 +8,7 @@
 #include "data/LeagueSchema.h"
 #include "platform/Cp1252.h"
 #include "platform/LeagueDb.h"
-#include "playoffs/DemoPlayoffs.h"
+#include "demo/DemoPlayoffs.h"
 #include "shell/FileScramble.h"
 #include "trades/TradeHistory.h"
 
