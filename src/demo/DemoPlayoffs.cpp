@@ -89,9 +89,8 @@ size_t demoPlayoffsPick(std::mt19937& rng, const std::vector<double>& weights)
 // One side's figures of a game, as in the regular season: each goal goes to a dressed skater by
 // his shot and his ice time (a defenceman far less often than a forward), with up to two
 // assists; every dressed skater plays, shoots at least as often as he scores, and is on the ice
-// for some goals; the starting goalie plays it all. The two best of the side go into the game log.
-void demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game, const QString& team, int scored, int allowed,
-                      bool overtime)
+// for some goals. The two best of the side go into the game log. Returns the side's shots.
+int demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game, const QString& team, int scored, int allowed)
 {
     struct Line {
         Value noAuto;
@@ -119,6 +118,7 @@ void demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game, const QString& 
         side.push_back(l);
     }
     const bool won = scored > allowed;
+    int shots = 0;
     if (!side.empty()) {
         std::vector<double> shotWeights, iceWeights;
         for (const Line& l : side) {
@@ -154,6 +154,8 @@ void demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game, const QString& 
                 l.plusMinus += won ? -1 : 1;
         }
         for (const Line& l : side)
+            shots += l.shots;
+        for (const Line& l : side)
             db.Exec(QStringLiteral("Update tblJoueurs Set PlayOffsMatch = PlayOffsMatch + 1, PlayOffsButs = PlayOffsButs + ?, "
                                    "PlayOffsPasses = PlayOffsPasses + ?, PlayOffsPoints = PlayOffsPoints + ?, "
                                    "PlayOffsPlusMinus = PlayOffsPlusMinus + ?, PlayOffsPIM = PlayOffsPIM + ?, "
@@ -174,14 +176,18 @@ void demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game, const QString& 
                     {1.0 + l.goals + 0.5 * l.assists, l.noAuto});
         }
     }
+    return shots;
+}
+
+// The starting goalie plays the whole game and faces the other side's shots.
+void demoPlayoffsGoalie(LeagueDb& db, const QString& team, bool won, int allowed, int shotsAgainst, int minutes)
+{
     const QString goalie = db.Scalar(QStringLiteral("Select Nom From tblGardiens Where Equipe = ? And Injury = 0 "
                                                     "Order By BenchPos, Nom Limit 1"),
                                      {team})
                                .toString();
     if (goalie.isEmpty())
         return;
-    const int minutes = 60 + (overtime ? 1 + int(rng() % 19) : 0);
-    const int shotsAgainst = allowed + 20 + int(rng() % 15);
     db.Exec(QStringLiteral("Update tblGardiens Set PlayOffsMatch = PlayOffsMatch + 1, PlayOffsMinutes = PlayOffsMinutes + ?, "
                            "PlayOffsV = PlayOffsV + ?, PlayOffsD = PlayOffsD + ?, PlayOffsBC = PlayOffsBC + ?, "
                            "PlayOffsTirs = PlayOffsTirs + ?, PlayOffsBL = PlayOffsBL + ? Where Nom = ? And Equipe = ?"),
@@ -216,8 +222,11 @@ void demoPlayoffsPlayWeek(LeagueDb& db, std::mt19937& rng, std::mt19937& figures
         const int away = score.away;
         Run.HomeGoals = qint16(home);
         Run.AwayGoals = qint16(away);
-        demoPlayoffsSide(db, figures, no, Run.AwayTeam, away, home, score.overtime);
-        demoPlayoffsSide(db, figures, no, Run.HomeTeam, home, away, score.overtime);
+        const int awayShots = demoPlayoffsSide(db, figures, no, Run.AwayTeam, away, home);
+        const int homeShots = demoPlayoffsSide(db, figures, no, Run.HomeTeam, home, away);
+        const int minutes = 60 + (score.overtime ? 1 + int(figures() % 19) : 0);
+        demoPlayoffsGoalie(db, Run.AwayTeam, away > home, home, homeShots, minutes);
+        demoPlayoffsGoalie(db, Run.HomeTeam, home > away, away, awayShots, minutes);
         ReportPlayoffGameDay();
         db.Exec(QStringLiteral("Update tblSchedule Set ScoreHome = ?, ScoreAway = ?, Done = 1 Where NoAuto = ?"),
                 {home, away, no});

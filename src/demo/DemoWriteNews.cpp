@@ -74,6 +74,7 @@ void Maker::writeNews(LeagueDb& db)
         {"Vie", "#Player# se blesse légèrement en jouant au soccer avec ses coéquipiers.", "All", -1},
         {"Vie", "#Player# lance sa fondation pour les jeunes hockeyeurs de la région.", "All", 2},
         {"Humeur", "#Player# demande à être échangé s'il ne joue pas davantage avec #Team#.", "All", -2}};
+    // Each event plays its sound, a file of the program's Musique folder.
     for (const Ev& e : events)
         insert(db, QStringLiteral("tblEvents"),
                {{"Type", S(e.type)}, {"Event", S(e.event)}, {"Content", S(e.event)}, {"Headline", S(e.type)},

@@ -132,6 +132,9 @@ void ExpectLeagueInvariants(LeagueDb& db, int week)
     // Playoff figures: the skaters' goals are the games' scores, and a defenceman seldom scores.
     EXPECT_EQ(Num(db, "SELECT sum(PlayOffsButs) FROM tblJoueurs"),
               Num(db, "SELECT coalesce(sum(ScoreHome + ScoreAway), 0) FROM tblSchedule WHERE NoAuto >= 1293 AND Done = 1"));
+    // Each goal and shot of a playoff game is one against the other side's goalie.
+    EXPECT_EQ(Num(db, "SELECT sum(PlayOffsBC) FROM tblGardiens"), Num(db, "SELECT sum(PlayOffsButs) FROM tblJoueurs"));
+    EXPECT_EQ(Num(db, "SELECT sum(PlayOffsTirs) FROM tblGardiens"), Num(db, "SELECT sum(PlayOffsShots) FROM tblJoueurs"));
     EXPECT_EQ(Num(db, "SELECT count(*) FROM tblJoueurs WHERE Position = 'D' AND PlayOffsMatch >= 4 "
                       "AND PlayOffsButs >= PlayOffsMatch"),
               0);
