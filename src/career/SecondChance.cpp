@@ -11,6 +11,9 @@
 #include "shell/NewsStep.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <optional>
 
 namespace {
 // Pictures are queued relative to the program's folder.
@@ -19,25 +22,42 @@ QString secondChanceRelative(const QString& full)
     return full.startsWith(Run.AppFolder) ? full.mid(Run.AppFolder.size()) : full;
 }
 
-// The identity file follows the manager: the next start must open his new club.
-bool secondChanceMoveIdentity(const QString& former, const QString& newTeam)
+// Bytes a file held before the acceptance wrote over it, to put back when the league's part fails.
+struct SecondChanceFormerFile {
+    bool existed = false;
+    QByteArray bytes;
+};
+
+// Nothing when the file is there but cannot be read back: it could not be put back either.
+std::optional<SecondChanceFormerFile> secondChanceKeep(const QString& path)
 {
-    const QString oldPath = IdentityFilePath(Run.NomLigue, former);
-    const QString newPath = IdentityFilePath(Run.NomLigue, newTeam);
-    if (oldPath.isEmpty() || newPath.isEmpty())
-        return false;
-    const std::optional<QString> line = ReadIdentityLine(oldPath);
-    if (!line)
-        return false;
-    QStringList fields = ParseIdentityFields(*line);
-    fields[0] = newTeam;
-    if (!WriteIdentityLine(newPath, BuildIdentityLine(fields)))
-        return false;
-    if (!QFile::remove(oldPath)) {
-        // A file that cannot go is made to name the new club, so that the search passes it over.
-        WriteIdentityLine(oldPath, BuildIdentityLine(fields));
-    }
-    return true;
+    if (!QFileInfo::exists(path))
+        return SecondChanceFormerFile{};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return SecondChanceFormerFile{true, bytes};
+}
+
+bool secondChanceRestore(const QString& path, const SecondChanceFormerFile& kept)
+{
+    if (!kept.existed)
+        return QFile::remove(path);
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(kept.bytes) == kept.bytes.size() && file.commit();
+}
+
+Value secondChanceSettingsTeam(LeagueDb& db)
+{
+    return db.Scalar(QStringLiteral("SELECT Team FROM tblSettings ORDER BY rowid LIMIT 1"));
+}
+
+void secondChanceSetSettingsTeam(LeagueDb& db, const Value& team)
+{
+    db.Exec(QStringLiteral("UPDATE tblSettings SET Team = ?"), {team});
 }
 }  // namespace
 
@@ -72,13 +92,72 @@ QStringList DrawSecondChanceOffers()
     return offers;
 }
 
-bool AcceptSecondChance(const QString& newTeam)
+bool AcceptSecondChance(const QString& newTeam, QString* failure)
 {
+    if (failure)
+        failure->clear();
     const QString former = Run.UserTeam;
     if (newTeam.isEmpty() || newTeam.compare(former, Qt::CaseInsensitive) == 0)
         return false;
     auto db = LeagueConnection();
-    {
+    // The identity file is paired with the league's commit below: a commit that an outer
+    // transaction could still undo would leave the files ahead of the league.
+    if (db->TransactionDepth() > 0)
+        throw DbError(QStringLiteral("Le changement d'équipe ne peut pas se faire à l'intérieur d'une autre modification."));
+    if (db->Query(QStringLiteral("SELECT Equipe FROM tblTeam WHERE Equipe = ?"), {former}).IsEOF()
+        || db->Query(QStringLiteral("SELECT Equipe FROM tblTeam WHERE Equipe = ?"), {newTeam}).IsEOF())
+        return false;
+
+    auto fail = [&](const QString& text) {
+        if (failure)
+            *failure = text;
+        return false;
+    };
+    const QString notSaved = QStringLiteral("Le fichier Idt n'a pas pu être enregistré. Rien n'a été changé : vous "
+                                            "demeurez le directeur général de %1.")
+                                 .arg(former);
+    const QString oldPath = IdentityFilePath(Run.NomLigue, former);
+    const QString newPath = IdentityFilePath(Run.NomLigue, newTeam);
+    if (oldPath.isEmpty() || newPath.isEmpty())
+        return fail(notSaved);
+    const std::optional<QString> line = ReadIdentityLine(oldPath);
+    if (!line)
+        return fail(QStringLiteral("Fichier Idt manquant."));
+    QStringList fields = ParseIdentityFields(*line);
+    fields[0] = newTeam;
+    if (!IdentityFieldsRoundTrip(fields))
+        return fail(notSaved);
+
+    // A kill can leave both identity files; start-up then opens the club the league names in
+    // tblSettings. So the league names the former club before the new file exists, the new file
+    // is written before the commit that names the new club, and the old file goes only after it.
+    const std::optional<SecondChanceFormerFile> overwritten = secondChanceKeep(newPath);
+    if (!overwritten)
+        return fail(notSaved);
+    const Value settingsTeam = secondChanceSettingsTeam(*db);
+    const bool settingsCorrected = settingsTeam.toString() != former;
+    if (settingsCorrected)
+        secondChanceSetSettingsTeam(*db, former);
+    bool newWritten = false;
+    // The league goes back to naming another club only once the new file is gone: while both
+    // files are there, it must name the former club.
+    auto undo = [&] {
+        const bool filesBack = !newWritten || secondChanceRestore(newPath, *overwritten);
+        if (!settingsCorrected || !filesBack)
+            return;
+        try {
+            secondChanceSetSettingsTeam(*db, settingsTeam);
+        } catch (const DbError&) {
+            // Left naming the former club, which is the truth.
+        }
+    };
+    newWritten = WriteIdentityLine(newPath, BuildIdentityLine(fields));
+    if (!newWritten) {
+        undo();
+        return fail(notSaved);
+    }
+
+    try {
         LeagueTransaction transaction;
         db->Exec(QStringLiteral("UPDATE tblSchedule SET GoalieHome = 'NA' WHERE Home = ?"), {former});
         db->Exec(QStringLiteral("UPDATE tblSchedule SET GoalieAway = 'NA' WHERE Home <> ? AND Away = ?"),
@@ -88,11 +167,6 @@ bool AcceptSecondChance(const QString& newTeam)
 
         Recordset oldRow = db->Query(QStringLiteral("SELECT * FROM tblTeam WHERE Equipe = ?"), {former});
         Recordset newRow = db->Query(QStringLiteral("SELECT * FROM tblTeam WHERE Equipe = ?"), {newTeam});
-        if (oldRow.IsEOF() || newRow.IsEOF()) {
-            transaction.Rollback();
-            Run.UserTeam = former;
-            return false;
-        }
         newRow.Edit();
         for (const char* f : {"DGAge", "FavTeam", "LastJob", "Marital", "Children", "Sante", "MainUserFirstName",
                               "MainUserLastName", "MainUserNickName", "Negociation", "Respect", "Influence",
@@ -140,7 +214,16 @@ bool AcceptSecondChance(const QString& newTeam)
             RunNewGameStep(NewGameSteps::InitCampGoalieSchedule);
             RunNewGameStep(NewGameSteps::BuildLeagueLinesByPotential);
         }
+        transaction.Commit();
+    } catch (...) {
+        Run.UserTeam = former;
+        undo();
+        throw;
     }
-    secondChanceMoveIdentity(former, newTeam);
+
+    if (!QFile::remove(oldPath)) {
+        // A file that cannot go is made to name the new club, so that the search passes it over.
+        WriteIdentityLine(oldPath, BuildIdentityLine(fields));
+    }
     return true;
 }

@@ -11,5 +11,8 @@ QStringList DrawSecondChanceOffers();
 int SecondChanceRowDraw(float u, int n);
 
 // Moves the manager from Run.UserTeam to `newTeam` in the league file and in the identity file
-// (rewritten atomically under the new club's name). False when nothing was changed.
-bool AcceptSecondChance(const QString& newTeam);
+// (rewritten atomically under the new club's name). False when nothing was changed: a refused
+// club, or an identity file that could not be moved, whose message is put in `failure`. A
+// league-file failure throws DbError, with nothing changed either. Whenever the desk is stopped,
+// the next start opens the club that the league file holds the manager on.
+bool AcceptSecondChance(const QString& newTeam, QString* failure = nullptr);

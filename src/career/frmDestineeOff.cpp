@@ -1,5 +1,6 @@
 #include "career/frmDestineeOff.h"
 
+#include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
 #include "career/ClickLabel.h"
 #include "career/SecondChance.h"
@@ -80,9 +81,13 @@ void frmDestineeOff::Command1_Click()
             break;
         }
     bool accepted = false;
-    RunTurnGuarded(QStringLiteral("Erreur Votre destinée"), [&] { accepted = AcceptSecondChance(team); });
-    if (!accepted)
+    QString failure;
+    RunTurnGuarded(QStringLiteral("Erreur Votre destinée"), [&] { accepted = AcceptSecondChance(team, &failure); });
+    if (!accepted) {
+        if (!failure.isEmpty())
+            MsgBox(failure, MsgButtons::OK, QStringLiteral("Erreur Votre destinée"), MsgIcon::Critical);
         return;
+    }
     m_accepted = true;
     Command1->setEnabled(false);
     ShowMainMenus();

@@ -32,6 +32,8 @@ void GetFarmCity(const QString& club)
 
 void FireCpuCoaches()
 {
+    // A fired coach, his replacement and the story: a club is never left between the two.
+    LeagueTransaction tx;
     for (const QString& club : coachClubs(QStringLiteral("Nom"))) {
         OpenLeagueQuery(QStringLiteral("SELECT * FROM tblCoach WHERE Equipe = ? AND Fonction = 'Coach' AND Ligue = 'DUV'"), {club});
         Recordset& coach = Run.MainRecordset;
@@ -94,6 +96,7 @@ void HireCpuCoaches()
         {"Assist2", true, 4, " assistant dans le club ferme de ",
          " ont un nouvel assistant ! Ils ont décidé de passer de la parole aux actes et ont nommé un nouvel assistant dans le club ferme. Voyons voir si cela aura un impact positif..."},
     }};
+    LeagueTransaction tx;
     for (const QString& club : coachClubs(QStringLiteral("Equipe"))) {
         GetFarmCity(club);
         for (int rank = 1; rank <= 6; ++rank) {

@@ -79,6 +79,8 @@ void ExtendCpuContract()
     const int age = candidates[QStringLiteral("Age")].toInt();
     Run.PlayerName = nom;
     Run.ContractYears = age < 33 ? 4 : age < 36 ? 3 : 2;
+    // The new contract and its story go together.
+    LeagueTransaction tx;
     ComputeSalaryDemand(nom);
     OpenLeagueQuery(QStringLiteral("SELECT * FROM tblJoueurs WHERE Nom = ?"), {nom});
     Recordset& row = Run.MainRecordset;
@@ -105,6 +107,7 @@ void ExtendCpuContract()
                             QStringLiteral(" ont pris une décision pour le futur de l'équipe."),
                         10, PlayerPicture(nom));
     }
+    tx.Commit();
 }
 
 void DecideCpuProspects()
@@ -145,6 +148,8 @@ void SignFreeAgentsCpu()
     OpenLeagueQuery(QStringLiteral("SELECT MaxPlafond FROM tblSettings"));
     Run.SalaryCeiling = float(0.2 * (Run.MainRecordset.RecordCount() > 0 ? Run.MainRecordset[QStringLiteral("MaxPlafond")].toDouble() : 0.0));
 
+    // Each signing writes the player, the signings list and a story: the pass is whole.
+    LeagueTransaction tx;
     for (const bool goalies : {false, true}) {
         const QString table = goalies ? QStringLiteral("tblGardiens") : QStringLiteral("tblJoueurs");
         const QString pool = QStringLiteral("SELECT * FROM %1 WHERE Equipe = 'FA' AND Overall > 55 ORDER BY Overall DESC").arg(table);

@@ -75,6 +75,8 @@ bool cpuWeekBuyOut()
         LeagueConnection()->Scalar(QStringLiteral("SELECT COUNT(*) FROM tblJoueurs WHERE Equipe = ? AND Position = ?"), {club, position}).toLongLong();
     if (count < (position == QLatin1String("D") ? 10 : 7))
         return false;
+    // The bought-out player and the story that tells it go together.
+    LeagueTransaction tx;
     candidate.Edit();
     candidate.Set(QStringLiteral("Equipe"), QStringLiteral("FA"));
     for (const char* f : {"Salaire", "AnneeCont", "LineNormal", "LinePP", "LineSH", "LineF"})
@@ -85,6 +87,7 @@ bool cpuWeekBuyOut()
                       nom +
                       QStringLiteral(" Les termes de l'entente n'ont pas été dévoilés mais les deux parties semblaient satisfaits. Il est à noter que ce joueur se retrouve maintenant sur le marché des agents libres. Avis aux interessés !");
     QueueEngineNews(5, Run.NewsHeadline, Run.NewsArticle, 7, PlayerPicture(nom));
+    tx.Commit();
     return true;
 }
 
@@ -138,6 +141,9 @@ void cpuWeekRandomTrade()
             return;
     }
 
+    // The moves, their history rows and the story stand or fall together: a kill or a failure in
+    // between would leave players moved that nobody recorded, or history rows without their moves.
+    LeagueTransaction tx;
     cpuWeekMoveSkater(pa, b, pb);
     cpuWeekMoveSkater(pb, a, pa);
     if (kind == Kind::Mega) {
@@ -198,6 +204,7 @@ void cpuWeekRandomTrade()
     Run.ArticleSlots[0].Picture = picture;
     Run.ArticleSlots[0].Priority = priority;
     QueueEngineNews(5, Run.NewsHeadline, Run.NewsArticle, priority, picture);
+    tx.Commit();
 }
 
 }  // namespace

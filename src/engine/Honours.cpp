@@ -179,6 +179,9 @@ void AwardPlayersOfWeek()
 
 void AwardPlayersOfMonth()
 {
+    // The month's honours, their stories and the reset of the month's figures go together: a
+    // month honoured twice, or never, otherwise.
+    LeagueTransaction tx;
     if (!CurrentGameDate.isValid())
         CurrentGameDate = honoursScheduleDate();
     // The honours name the month just ended, and its year: January's call honours December.

@@ -7,6 +7,8 @@
 #include "platform/Random.h"
 #include "shell/ShellServices.h"
 
+#include <optional>
+
 namespace {
 
 std::function<void()>& injuryReturnHook()
@@ -106,6 +108,10 @@ void HealInjuries()
                                   : QStringLiteral("). Il n'a toujours pas disputé de match cette saison dans la DUV, mais son retour permettra beaucoup plus de lattitude à sa formation en fonction des matchs importants à venir.");
         }
         const int overall = skaters[QStringLiteral("Overall")].toInt();
+        // The healed player, his story and his place in the lines go together; the return
+        // screen, which waits on the manager, gets them committed.
+        std::optional<LeagueTransaction> healed;
+        healed.emplace();
         skaters.Edit();
         skaters.Set(QStringLiteral("Injury"), false);
         skaters.Set(QStringLiteral("InjuryTime"), 0);
@@ -130,6 +136,8 @@ void HealInjuries()
             }
             if (screen) {
                 Run.CallerTag = QStringLiteral("Joueurs");
+                healed->Commit();
+                healed.reset();
                 if (injuryReturnHook())
                     injuryReturnHook()();
                 continue;
@@ -147,6 +155,7 @@ void HealInjuries()
         for (const char* f : {"LinePP", "LineSH", "LineF"})
             skaters.Set(QString::fromLatin1(f), 0);
         skaters.Update();
+        healed->Commit();
     }
 
     // Goalies.
@@ -175,6 +184,7 @@ void HealInjuries()
         else
             article += c == 0 ? QStringLiteral("). Cette saison, il n'a disputé aucun match dams la DUV mais anticipe de voir de l'action bientôt.")
                               : QStringLiteral("). Il n'a disputé aucun match dans la DUV cette saison.");
+        LeagueTransaction healed;
         goalies.Edit();
         goalies.Set(QStringLiteral("Injury"), false);
         goalies.Set(QStringLiteral("InjuryTime"), 0);
@@ -193,6 +203,7 @@ void HealInjuries()
         goalies.Edit();
         goalies.Set(QStringLiteral("BenchPos"), bench);
         goalies.Update();
+        healed.Commit();
     }
 
     // Clubs.

@@ -53,6 +53,7 @@ void rosterFillClubs(bool withUser)
     const QString sql = withUser ? QStringLiteral("SELECT Equipe FROM tblTeam ORDER BY Equipe")
                                  : QStringLiteral("SELECT Equipe FROM tblTeam WHERE Equipe <> ? ORDER BY Equipe");
     const Params params = withUser ? Params{} : Params{Run.UserTeam};
+    LeagueTransaction tx;
     OpenLeagueQuery(sql, params);
     const int clubs = Run.MainRecordset.RecordCount();
     for (int k = 1; k <= clubs; ++k) {
@@ -89,6 +90,7 @@ void FillAllRosterMinimums() { rosterFillClubs(true); }
 
 void FillUserRosterGaps()
 {
+    LeagueTransaction tx;
     Run.TargetTeam = Run.UserTeam;
     rosterFillClub(false);
 }
@@ -125,6 +127,8 @@ void SignBestFreeAgent(const QString& position)
     const QString nom = Run.MainRecordset[QStringLiteral("Nom")].toString();
     Run.ContractYears = ContractYearsByAge(Run.MainRecordset[QStringLiteral("Age")].toInt(),
                                            Run.MainRecordset[QStringLiteral("Experience")].toInt());
+    // The signing and its story go together.
+    LeagueTransaction tx;
     ComputeSalaryDemand(nom);
 
     const QString depthField = goalie ? QStringLiteral("BenchPos") : QStringLiteral("LineNormal");
@@ -167,4 +171,5 @@ void SignBestFreeAgent(const QString& position)
                    QStringLiteral(" assistances en ") + signed_[QStringLiteral("CarMatch")].toString() +
                    QStringLiteral(" parties. Espérons que cet ajout aidera ") + club + QStringLiteral(".");
     QueueEngineNews(5, headline, article, 7, PlayerPicture(nom));
+    tx.Commit();
 }

@@ -79,6 +79,7 @@ void ComputeTeamNeeds()
 
 void RankTeamNeeds()
 {
+    LeagueTransaction tx;
     OpenLeagueQuery(QStringLiteral("SELECT * FROM tblGMNeeds WHERE Equipe <> ? ORDER BY Equipe"), {Run.UserTeam});
     Recordset& rows = Run.MainRecordset;
     static const std::array<const char*, 5> order{"C", "LW", "RW", "D", "G"};
@@ -196,10 +197,13 @@ void SpreadTradeRumour()
     }
     Recordset& chosen = Run.MainRecordset;
     const QString nom = chosen[QStringLiteral("Nom")].toString();
+    // A player put on the market and the rumour that says so go together.
+    LeagueTransaction tx;
     chosen.Edit();
     chosen.Set(QStringLiteral("TradeAvail"), true);
     chosen.Update();
     QueueEngineNews(5, headline, article + closing, 12, PlayerPicture(nom));
+    tx.Commit();
 }
 
 void WithdrawFromTradeMarket()
@@ -216,6 +220,7 @@ void WithdrawFromTradeMarket()
     rows.Move(teamNeedsRowDraw(n));
     const QString nom = rows[QStringLiteral("Nom")].toString();
     const QString club = rows[QStringLiteral("Equipe")].toString();
+    LeagueTransaction tx;
     rows.Edit();
     rows.Set(QStringLiteral("TradeAvail"), false);
     rows.Update();
@@ -224,4 +229,5 @@ void WithdrawFromTradeMarket()
                         QStringLiteral(" a réévaluer la situation et a décidé de retirer du marché son joueur ") + nom +
                         QStringLiteral(". Il a estimé qu'il pourrait avoir une utilité dans son alignement et que les offres reçues jusqu'à maintenant n'était pas très bonnes..."),
                     8, PlayerPicture(nom));
+    tx.Commit();
 }

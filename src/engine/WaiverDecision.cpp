@@ -48,6 +48,9 @@ int ClaimThreshold(double salaire, int overallTrade, int overall)
 
 void DecideWaiverClaim(const QString& nom)
 {
+    // The claimed player's move, the closing of the gap he leaves on his former club's lines or
+    // bench and the story stand or fall together.
+    LeagueTransaction tx;
     OpenLeagueQuery3(QStringLiteral("SELECT * FROM tblJoueurs WHERE Nom = ?"), {nom});
     bool skater = Run.ThirdRecordset.RecordCount() > 0;
     if (!skater)
@@ -156,6 +159,7 @@ void DecideWaiverClaim(const QString& nom)
                         QStringLiteral(", question d'améliorer quelque peu leur équipe à court terme. Le DG de ") + oldClub +
                         QStringLiteral(" n'était pas disponible pour commenter..."),
                     7, PlayerPicture(nom));
+    tx.Commit();
 }
 
 namespace {
@@ -217,6 +221,8 @@ void PutCpuPlayerOnWaivers()
         return;
     const QString nom = candidates[QStringLiteral("Nom")].toString();
     const double salary = candidates[QStringLiteral("Salaire")].toDouble();
+    // The player put on waivers and his story, committed before the fax waits on the manager.
+    LeagueTransaction tx;
     candidates.Edit();
     candidates.Set(QStringLiteral("Ballot"), true);
     candidates.Update();
@@ -227,6 +233,7 @@ void PutCpuPlayerOnWaivers()
                         QStringLiteral(" au ballottage. Cette saison, il touche un salaire de ") + FormatNumber(salary, QStringLiteral("##,000,000")) +
                         QStringLiteral(" $. N'importe quel club peut maintenant le réclamer..."),
                     6, PlayerPicture(nom));
+    tx.Commit();
     if (waiverFaxHook())
         waiverFaxHook()();
 }

@@ -120,6 +120,9 @@ void CrownCupChampion()
     const QString champion = homeWon ? Run.HomeTeam : Run.AwayTeam;
     const QString finalist = homeWon ? Run.AwayTeam : Run.HomeTeam;
 
+    // The cup, the finalist, the coach's count, the story and the playoffs' most valuable
+    // player are one crowning.
+    LeagueTransaction transaction;
     OpenLeagueQuery(QStringLiteral("Select * From tblPlayOffStruct Where Serie = 'Finales'"));
     if (Run.MainRecordset.RecordCount() > 0) {
         Run.MainRecordset.MoveFirst();
@@ -151,4 +154,5 @@ void CrownCupChampion()
     const bool userPlayed = Run.UserTeam == Run.HomeTeam || Run.UserTeam == Run.AwayTeam;
     QueueActionArticle(userPlayed ? 1 : 2, Run.ArticleSlots[0]);
     cupChampionAddTrophy(QStringLiteral("Connie Smythe"), Run.TopThreeNames[0]);
+    transaction.Commit();
 }

@@ -149,6 +149,8 @@ int gameStatValue(const GameBoxLine& line, int index)
 
 void gameRecordsRun(bool secondSide)
 {
+    // A game's records are taken together: a kill part-way would keep some and lose others.
+    LeagueTransaction transaction;
     OpenLeagueQuery(QStringLiteral("tblSettings"));
     if (Run.MainRecordset.RecordCount() > 0) {
         Run.MainRecordset.MoveFirst();
@@ -271,6 +273,7 @@ void MergeAllTimeRecords()
 
 void CheckSeasonPlayerRecords()
 {
+    LeagueTransaction transaction;
     Run.QueryText = QStringLiteral("Select * From tblDGRecords Where Type = 'Current' And NoAuto > 16 Order By NoAuto");
     OpenLeagueQuery(Run.QueryText);
     Recordset& records = Run.MainRecordset;
@@ -344,6 +347,7 @@ void CheckSeasonTeamRecords()
         {136, "PPGA", false, " Buts AN accordés"}, {137, "SHPCT", false, " PCT DN"},
         {138, "SHPCT", true, " PCT DN"},
     };
+    LeagueTransaction transaction;
     Run.QueryText = QStringLiteral("Select * From tblDGRecords Where Type = 'Current' And NoAuto > 106 Order By NoAuto");
     OpenLeagueQuery(Run.QueryText);
     Recordset& records = Run.MainRecordset;

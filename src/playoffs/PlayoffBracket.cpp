@@ -166,6 +166,8 @@ void FillSeriesGames(const QString& placeholder, const QString& firstTeam, const
 
 void FillQuarterFinals()
 {
+    // A round is filled whole: a bracket with some series drawn and others not cannot be played.
+    LeagueTransaction transaction;
     for (const QString& conference : {kPlayoffBracketEast, kPlayoffBracketWest}) {
         for (int i = 1; i <= 4; ++i) {
             const QString first = playoffBracketTeamAtRank(conference, i);
@@ -219,6 +221,7 @@ QString SettleSeriesWinner(int series, int firstGame)
 
 void FillSecondRound()
 {
+    LeagueTransaction transaction;
     {
         const auto east = playoffBracketSettle({{1, 1293}, {4, 1296}, {2, 1294}, {3, 1295}});
         const auto seeds = playoffBracketRankWinners(kPlayoffBracketByRank, east);
@@ -236,6 +239,7 @@ void FillSecondRound()
 
 void FillConferenceFinals()
 {
+    LeagueTransaction transaction;
     {
         const auto seeds = playoffBracketRankWinners(kPlayoffBracketByRank, playoffBracketSettle({{9, 1349}, {10, 1350}}));
         playoffBracketFillPair(QStringLiteral("1EastFinal"), playoffBracketSlot(seeds, 0), playoffBracketSlot(seeds, 1));
@@ -249,6 +253,7 @@ void FillConferenceFinals()
 
 void FillCupFinal()
 {
+    LeagueTransaction transaction;
     const auto seeds = playoffBracketRankWinners(QStringLiteral("Select * From tblTeam Order By Points Desc, Equipe"),
                                                  playoffBracketSettle({{13, 1377}, {14, 1378}}));
     playoffBracketFillPair(QStringLiteral("1EastCupFinal"), playoffBracketSlot(seeds, 0), playoffBracketSlot(seeds, 1));

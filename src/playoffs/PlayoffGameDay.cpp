@@ -68,6 +68,9 @@ void ReportPlayoffGameDay()
     const bool homeWon = Run.AwayGoals < Run.HomeGoals;
     const QString field =
         Team1AtHome(place.game) == homeWon ? QStringLiteral("Count1") : QStringLiteral("Count2");
+    // The game's win, its story and, after the final, the crowning go together; the champion's
+    // screen, which waits on the manager, gets them committed.
+    LeagueTransaction transaction;
     series.Edit();
     series.Set(field, series[field].toInt() + 1);
     series.Update();
@@ -108,6 +111,7 @@ void ReportPlayoffGameDay()
         return;
     Run.CupFinalOver = false;
     CrownCupChampion();
+    transaction.Commit();
     OpenLeagueQuery(QStringLiteral("Select * From tblTrophees Where Award = 'Stanley' Order By Year Desc, rowid Desc"));
     Recordset& cup = Run.MainRecordset;
     if (cup.RecordCount() == 0)

@@ -343,6 +343,8 @@ void WritePlayoffGameStory(int round)
     if (count1 != 4 && count2 != 4)
         return;
 
+    // The series' winner, the coaches' confidence and the manager's history go together.
+    LeagueTransaction transaction;
     series.Edit();
     series.Set(QStringLiteral("Winner"), w);
     series.Update();
@@ -366,6 +368,7 @@ void WritePlayoffGameStory(int round)
     else if (final && Run.UserTeam == w)
         playoffStoryWriteHistory(QStringLiteral("Coupe !!!, V VS ") + l + games);
 
+    transaction.Commit();
     if (final)
         Run.CupFinalOver = true;
 }

@@ -114,6 +114,8 @@ void UpdateFaithAfterPlayoffs()
 
 void PenalizeMissedPlayoffCoaches()
 {
+    // A pass stopped half-way and run again would penalise some coaches twice.
+    LeagueTransaction transaction;
     for (const char* conference : {"East", "West"}) {
         // The clubs ranked 9 to 15, one after the other; the second slot keeps the list while the
         // main slot edits each coach.
@@ -141,6 +143,7 @@ void PenalizeMissedPlayoffCoaches()
 
 void CountCoachPlayoffAppearances()
 {
+    LeagueTransaction transaction;
     OpenLeagueQuery2(QStringLiteral("Select * From tblTeam Where RankConf < 9"));
     Recordset& clubs = Run.SecondRecordset;
     if (clubs.RecordCount() == 0)

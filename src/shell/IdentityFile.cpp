@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <vector>
 
 namespace {
 
@@ -40,8 +41,22 @@ struct IdentityFile {
     QStringList fields;
 };
 
+// The club the league file holds the manager on (Team of tblSettings), empty when unknown.
+QString leagueRecordedTeam()
+{
+    try {
+        Recordset settings =
+            LeagueConnection()->Query(QStringLiteral("SELECT Team FROM tblSettings ORDER BY rowid LIMIT 1"));
+        return settings.IsEOF() ? QString() : settings["Team"].toString();
+    } catch (const DbError&) {
+        return QString();
+    }
+}
+
 // The identity file of the first club, in Equipe order, that has a readable one of its own.
-// A file that cannot be read, or whose first field names another club, counts as absent.
+// A file that cannot be read, or whose first field names another club, counts as absent. When
+// several clubs have one (a change of club stopped half-way leaves two), the one of the club
+// the league file names wins, so the desk opens the club the league holds the manager on.
 std::optional<IdentityFile> locateIdentityFile()
 {
     OpenLeagueQuery(QStringLiteral("SELECT * FROM tblTeam ORDER BY Equipe"));
@@ -52,7 +67,7 @@ std::optional<IdentityFile> locateIdentityFile()
         for (int i = 0; i < rs.RecordCount(); ++i, rs.MoveNext())
             teams << rs["Equipe"].toString();
     }
-    Run.FileFound = false;
+    std::vector<IdentityFile> found;
     for (const QString& team : teams) {
         const QString path = IdentityFilePath(Run.NomLigue, team);
         if (path.isEmpty())
@@ -66,10 +81,18 @@ std::optional<IdentityFile> locateIdentityFile()
         QStringList fields = ParseIdentityFields(*line);
         if (fields[0] != team)
             continue;
-        return IdentityFile{team, path, fields};
+        found.push_back(IdentityFile{team, path, fields});
     }
-    Run.FileFound = false;
-    return std::nullopt;
+    Run.FileFound = !found.empty();
+    if (found.empty())
+        return std::nullopt;
+    if (found.size() > 1) {
+        const QString recorded = leagueRecordedTeam();
+        for (const IdentityFile& file : found)
+            if (file.team.compare(recorded, Qt::CaseInsensitive) == 0)
+                return file;
+    }
+    return found.front();
 }
 
 // The user's own file, read in full; nothing when it is gone or unreadable.

@@ -1,3 +1,4 @@
+#include "KillPoints.h"
 #include "TestLeague.h"
 #include "career/ClickLabel.h"
 #include "career/SecondChance.h"
@@ -8,9 +9,13 @@
 #include "shell/ShellTestSupport.h"
 #include "support/RecordingAudio.h"
 #include "shell/ScreenRegistry.h"
+#include "support/ScriptedDialogs.h"
 #include "support/ScriptedRandom.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
+#include <map>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -63,6 +68,42 @@ protected:
     QString team(const char* club, const char* field)
     {
         return lg.Get("tblTeam", field, "Equipe = ?", {QString(club)}).toString();
+    }
+    // The files beside the league file (identity files), by name.
+    std::map<QString, QByteArray> savedFiles()
+    {
+        std::map<QString, QByteArray> files;
+        for (const QFileInfo& f : QDir(lg.path("Sauvegarde")).entryInfoList(QDir::Files | QDir::Hidden)) {
+            if (f.fileName().startsWith("Test.mdb"))
+                continue;
+            QFile file(f.filePath());
+            if (file.open(QIODevice::ReadOnly))
+                files[f.fileName()] = file.readAll();
+        }
+        return files;
+    }
+    // What the next start makes of a program folder (the test's own when none is named): the
+    // league's rows, and the club it opens (empty when it finds no identity file).
+    std::pair<QString, QString> nextStart(const QString& folder = QString())
+    {
+        const QString appFolder = ::Run.AppFolder, databasePath = ::Run.DatabasePath, user = ::Run.UserTeam;
+        if (!folder.isEmpty()) {
+            CloseDatabases();
+            ::Run.AppFolder = folder;
+            ::Run.DatabasePath = QDir(folder).filePath("Sauvegarde/Test.mdb");
+        }
+        const QString rows = LeagueRows(*LeagueConnection());
+        ::Run.UserTeam.clear();
+        ProcessIdentityFile("Start");
+        const QString club = ::Run.IdentityMissingFlag ? QString() : ::Run.UserTeam;
+        ::Run.UserTeam = user;
+        if (!folder.isEmpty()) {
+            CloseDatabases();
+            ::Run.AppFolder = appFolder;
+            ::Run.DatabasePath = databasePath;
+            AdoptLeagueConnection(lg.db().shared_from_this());
+        }
+        return {rows, club};
     }
     TestLeague lg;
     RecordingAudio audio;
@@ -125,6 +166,111 @@ TEST_F(SecondChanceTest, AcceptingMovesTheProfileAnnouncesAndRebuilds)
     EXPECT_EQ(::Run.UserTeam, "Boston");
     EXPECT_FALSE(QFile::exists(lg.path(IdentityRelative("Ligue", "Montreal"))));
     EXPECT_EQ(ReadIdentity(lg, "Boston").value(1), "dg@example.org");
+}
+
+TEST_F(SecondChanceTest, AKillAtAnyPointLeavesTheLeagueAndTheIdentityFileOnOneClub)
+{
+    RecordedSteps steps;
+    // Boston comes before Montreal in Equipe order and Toronto after Boston, so a start that
+    // took the first identity file it finds would open the wrong club one way or the other. The
+    // league first names no club in tblSettings, then the manager's.
+    for (const QString& next : {QStringLiteral("Boston"), QStringLiteral("Toronto")}) {
+        const QString former = ::Run.UserTeam;
+        const QString before = LeagueRows(lg.db());
+        lg.db().Begin();
+        lg.db().Exec("UPDATE tblSettings SET Team = ?", {former});
+        const QString recorded = LeagueRows(lg.db());  // before, the league naming the manager's club
+        lg.db().Rollback();
+        KillPoints kills(lg.db(), lg.path("Sauvegarde"));
+        ASSERT_TRUE(AcceptSecondChance(next));
+        kills.stop();
+        const QString after = LeagueRows(lg.db());
+        for (int k = 0; k < kills.count(); ++k) {
+            const auto [rows, club] = nextStart(kills.programFolder(k));
+            const bool moved = rows == after;
+            EXPECT_TRUE(moved || rows == before || rows == recorded) << next.toStdString() << ", killed at " << k;
+            EXPECT_EQ(club, moved ? next : former) << next.toStdString() << ", killed at " << k;
+        }
+        EXPECT_EQ(nextStart().second, next);
+    }
+}
+
+TEST_F(SecondChanceTest, AnIdentityFileThatCannotMoveIsReportedAndChangesNothing)
+{
+    RecordedSteps steps;
+    const QString sauvegarde = lg.path("Sauvegarde");
+    const QString bostonFile = lg.path(IdentityRelative("Ligue", "Boston"));
+    struct Case {
+        const char* what;
+        std::function<bool()> arrange;  // false when the case cannot be set up here
+        std::function<void()> tidy;
+        bool throws;
+    } cases[] = {
+        {"a folder where the new file goes", [&] { return QDir().mkpath(bostonFile); },
+         [&] { QDir(bostonFile).removeRecursively(); }, false},
+        {"a read-only league folder",
+         [&] {
+             QFile::setPermissions(sauvegarde, QFile::ReadOwner | QFile::ExeOwner);
+             // Whoever may write there all the same (root) cannot see this case.
+             QFile probe(QDir(sauvegarde).filePath("probe"));
+             if (!probe.open(QIODevice::WriteOnly))
+                 return true;
+             probe.remove();
+             return false;
+         },
+         [&] { QFile::setPermissions(sauvegarde, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }, false},
+        {"the league's part failing once the new file is written",
+         [&] {
+             RegisterNewGameStep(NewGameSteps::AssignScheduleRounds, [] { throw DbError("Disque plein"); });
+             return true;
+         },
+         [] {}, true},
+    };
+    for (Case& c : cases) {
+        if (!c.arrange()) {
+            c.tidy();
+            continue;
+        }
+        const QString rows = LeagueRows(lg.db());
+        const auto files = savedFiles();
+        QString failure;
+        if (c.throws) {
+            EXPECT_THROW(AcceptSecondChance("Boston", &failure), DbError) << c.what;
+        } else {
+            EXPECT_FALSE(AcceptSecondChance("Boston", &failure)) << c.what;
+            EXPECT_EQ(failure, "Le fichier Idt n'a pas pu être enregistré. Rien n'a été changé : vous demeurez le "
+                               "directeur général de Montreal.")
+                << c.what;
+        }
+        c.tidy();
+        EXPECT_EQ(::Run.UserTeam, "Montreal") << c.what;
+        EXPECT_EQ(LeagueRows(lg.db()), rows) << c.what;
+        EXPECT_TRUE(savedFiles() == files) << c.what;
+        EXPECT_EQ(nextStart().second, "Montreal") << c.what;
+    }
+}
+
+TEST_F(SecondChanceTest, ScreenReportsAnIdentityFileThatCannotMove)
+{
+    RecordedSteps steps;
+    ScriptedRandom draws{0.0f, 0.0f, 0.0f, 0.0f};
+    auto* screen = new frmDestineeOff;
+    ShowAtTopLeft(screen);
+    const QString first = screen->Labels[0]->text();
+    ASSERT_TRUE(QDir().mkpath(lg.path(IdentityRelative("Ligue", first))));
+    ScriptedDialogs dialogs;
+    dialogs.expectBox(MsgAnswer::OK, QString("Erreur Votre destinée"),
+                      QString("Le fichier Idt n'a pas pu être enregistré. Rien n'a été changé : vous demeurez le "
+                              "directeur général de Montreal."));
+    ::Run.WaitFlag = true;
+    screen->Command1_Click();
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(::Run.UserTeam, "Montreal");
+    EXPECT_TRUE(screen->Command1->isEnabled());
+    EXPECT_TRUE(::Run.WaitFlag);
+    EXPECT_EQ(team("Montreal", "LastJob"), "Cuisinier");
+    EXPECT_EQ(lg.Count("tblHeadlinesAction"), 0);
+    screen->close();
 }
 
 TEST_F(SecondChanceTest, PreseasonFillsTheCampPlanAndAMissingCaptainIsPassedOver)

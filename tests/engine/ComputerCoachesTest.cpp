@@ -1,4 +1,5 @@
 #include "EngineTestDraws.h"
+#include "KillPoints.h"
 #include "ScriptedRandom.h"
 #include "TestLeague.h"
 
@@ -51,6 +52,15 @@ TEST_F(ComputerCoachesTest, FaithTwentyFiresOnARollAboveFiftyAndNeverForTheFired
     league.Update("tblCoach", {{"Faith", 21}}, "Nom = 'Libre'");
     ScriptedRandom none;
     FireCpuCoaches();  // 21 is never fired: no roll drawn
+    EXPECT_EQ(Club("Libre"), "Calgary");
+}
+
+TEST_F(ComputerCoachesTest, AKillNeverLeavesAClubBetweenTwoCoaches)
+{
+    Coach("Vieux", "Calgary", 1, {{"Faith", 20}, {"Total", 99}});
+    Coach("Libre", "FA", 0, {{"Total", 50}});
+    ScriptedRandom random{RollOf(51)};
+    ExpectWholeAtEveryKill(league.db(), TestLeague::Key, [] { FireCpuCoaches(); });
     EXPECT_EQ(Club("Libre"), "Calgary");
 }
 

@@ -1,4 +1,5 @@
 #include "EngineTestDraws.h"
+#include "KillPoints.h"
 #include "ScriptedRandom.h"
 #include "TestLeague.h"
 
@@ -99,6 +100,40 @@ TEST_F(CpuManagersWeekTest, AMegaTradeWithAMissingGoalieChangesNothing)
     EXPECT_EQ(league.Get("tblHeadlinesAction", "Headline", "1").toString(), "Méga-échange entre Calgary et Dallas !");
     EXPECT_EQ(league.Get("tblHeadlinesAction", "Priority", "1").toInt(), 15);
     EXPECT_EQ(league.Get("tblHeadlinesAction", "Picture", "1").toString(), league.folder() + "\\Images\\Joueurs\\G.Dallas.jpg");
+}
+
+TEST_F(CpuManagersWeekTest, AKillAtAnyStatementLeavesTheTradeWholeOrNotBegun)
+{
+    ::Run.CurrentRound = 7;
+    league.AddGoalie("G.Calgary", "Calgary", {{"OverallTrade", 70}, {"BenchPos", 2}});
+    league.AddGoalie("G.Dallas", "Dallas", {{"OverallTrade", 60}, {"BenchPos", 1}});
+    const char* const players = "SELECT (SELECT COUNT(*) FROM tblJoueurs) + (SELECT COUNT(*) FROM tblGardiens)";
+    // Every row of the latest trade's history names the club its player is now with.
+    const char* const strayHistory =
+        "SELECT COUNT(*) FROM tblTradeHistory h WHERE NoIdent = (SELECT MAX(NoIdent) FROM tblTradeHistory) "
+        "AND NOT EXISTS (SELECT 1 FROM tblJoueurs j WHERE j.Nom = h.Nom AND j.Equipe = h.NewTeam) "
+        "AND NOT EXISTS (SELECT 1 FROM tblGardiens g WHERE g.Nom = h.Nom AND g.Equipe = h.NewTeam)";
+    // A regular trade, then a mega-trade that sends the two skaters back with the two goalies.
+    struct Case { const char* kind; int kindRoll; int historyRows; } cases[] = {{"regular", 74, 2}, {"mega", 89, 4}};
+    for (const Case& c : cases) {
+        const QString before = LeagueRows(league.db());
+        const int history = league.Count("tblTradeHistory");
+        KillPoints kills(league.db(), league.path("Sauvegarde"));
+        {
+            ScriptedRandom random{RollOf(1), RollOf(1), RollOf(100), RollOf(19), kCalgary, kDallas, RollOf(c.kindRoll), 1.0f};
+            RunCpuManagersWeek();
+        }
+        kills.stop();
+        const QString after = LeagueRows(league.db());
+        ASSERT_EQ(league.Count("tblTradeHistory"), history + c.historyRows) << c.kind;
+        for (int k = 0; k < kills.count(); ++k) {
+            auto copy = LeagueDb::Open(kills.copyOf(k, "Test.mdb"), TestLeague::Key);
+            const QString rows = LeagueRows(*copy);
+            EXPECT_TRUE(rows == before || rows == after) << c.kind << ", killed after statement " << k;
+            EXPECT_EQ(copy->Scalar(players).toInt(), 4) << c.kind << ", killed after statement " << k;
+            EXPECT_EQ(copy->Scalar(strayHistory).toInt(), 0) << c.kind << ", killed after statement " << k;
+        }
+    }
 }
 
 TEST_F(CpuManagersWeekTest, GatesByWeekAndChance)

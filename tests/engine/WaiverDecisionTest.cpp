@@ -1,4 +1,5 @@
 #include "EngineTestDraws.h"
+#include "KillPoints.h"
 #include "ScriptedRandom.h"
 #include "TestLeague.h"
 
@@ -76,6 +77,18 @@ TEST_F(WaiverDecisionTest, AClaimedDefencemanIsReplacedByAFarmDefenceman)
     EXPECT_EQ(Article(), "Calgary ont soumis un de leur joueur au ballottage et se sont fait jouer un vilain tour, lorsqu'ils ont appris que Dallas ont fait fis de la loi non-écrite et ont réclamé C.Reclame, question d'améliorer quelque peu leur équipe à court terme. Le DG de Calgary n'était pas disponible pour commenter...");
     EXPECT_EQ(league.Get("tblHeadlinesAction", "Priority", "1").toInt(), 7);
     EXPECT_EQ(league.Get("tblHeadlinesAction", "Picture", "1").toString(), league.folder() + "\\Images\\Joueurs\\C.Reclame.jpg");
+}
+
+TEST_F(WaiverDecisionTest, AKillLeavesAClaimWholeOrNotBegun)
+{
+    // The claimed defenceman, the farm defenceman taking his place, the farm moving up, the story.
+    league.AddSkater("C.Reclame", "Calgary", "D", {{"LineNormal", 4}, {"LinePP", 4}, {"Salaire", 1000000.0},
+                                                   {"OverallTrade", 80}, {"Overall", 70}});
+    league.AddSkater("E.Ferme", "Calgary", "D", {{"LineNormal", 24}});
+    league.AddSkater("F.Ferme", "Calgary", "C", {{"LineNormal", 25}});
+    ScriptedRandom random{RollOf(1), 0.5f};
+    ExpectWholeAtEveryKill(league.db(), TestLeague::Key, [] { DecideWaiverClaim("C.Reclame"); });
+    EXPECT_EQ(league.Get("tblJoueurs", "LineNormal", "Nom = 'E.Ferme'").toInt(), 4);
 }
 
 TEST_F(WaiverDecisionTest, AnUnclaimedUserPlayerStaysWithAPageOneStory)

@@ -1,3 +1,4 @@
+#include "KillPoints.h"
 #include "TestLeague.h"
 
 #include "playoffs/CupChampion.h"
@@ -76,6 +77,14 @@ TEST(CupChampion, RecordsTheChampionTheFinalistAndTheirTrophies)
                                 "buts et ajouté 15 assistances pour un total de 27 points, ainsi que 8 minutes de "
                                 "pénalité. Un honneur bien mérité."));
     EXPECT_EQ(f.queued("Picture"), "C:\\Jeu\\Images\\Joueurs\\S. Un.jpg");
+}
+
+TEST(CupChampion, AKillLeavesTheCrowningWholeOrNotBegun)
+{
+    FinalLeague f;
+    f.league.AddSkater("S. Un", "Boston", "C", {{"PlayOffsStar", 9.1}});
+    ExpectWholeAtEveryKill(f.league.db(), TestLeague::Key, [] { CrownCupChampion(); });
+    EXPECT_EQ(f.trophy("Connie Smythe"), "S. Un");
 }
 
 TEST(CupChampion, GoalieNamedWhenHeBeatsTheBestSkater)
