@@ -2,7 +2,7 @@
 
 #include "RecordingAudio.h"
 
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "art/DeskArt.h"
 #include "sound/DeskSound.h"
 #include "data/LeagueQuery.h"

@@ -1,5 +1,5 @@
 // One whole news step (every page writer and the publishing of the queue) on the demo league.
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "desk/ScreenRegistry.h"

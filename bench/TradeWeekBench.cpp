@@ -1,7 +1,7 @@
 // A week of the computer managers' trades and waiver claims on the demo league, against the same
 // week's reads through raw prepared statements. Each iteration rolls its writes back, so every run
 // starts from the same league.
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Random.h"

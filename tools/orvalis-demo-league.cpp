@@ -1,7 +1,7 @@
 // Writes a demo program folder: a complete league file for the chosen week, the identity file of
 // one club and simple pictures.
 //   orvalis-demo-league --out <dossier> [--week N] [--team CLÉ] [--seed N] [--first-turn] [--force]
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 
 #include <QGuiApplication>
 #include <QStringList>

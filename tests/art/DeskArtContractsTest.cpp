@@ -1,7 +1,7 @@
 // The contract, scout and draft screens' backgrounds: the column titles, captions and panel
 // titles they carry stand over or beside what they name.
 #include "art/DeskArt.h"
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "contracts/frmAgentsLibres.h"
 #include "contracts/frmBilanFin.h"

@@ -1,7 +1,7 @@
 // The newspaper's pictures: every picture the paper, its cover and the events' windows can name is
 // in the set, and the paper's and the cover's backgrounds leave clean paper under their boxes.
 #include "art/DeskArt.h"
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "newspaper/frmCover.h"

@@ -1,7 +1,7 @@
 // The frame's and the team screens' pictures: the words their backgrounds carry stand where the
 // screens put the controls they name, and every picture these screens name is in the set.
 #include "art/DeskArt.h"
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "platform/TabListBox.h"
 #include "desk/ShellServices.h"

@@ -2,7 +2,7 @@
 // columns, criteria and fields, at the places where the screens lay the matching controls; the
 // screens keep no label of their own for those words.
 #include "art/DeskArt.h"
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "desk/CardProtocol.h"

@@ -3,7 +3,7 @@
 #include "art/DeskArt.h"
 #include "newspaper/frmCover.h"
 #include "data/LeagueSchema.h"
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "contracts/frmFinances.h"
 #include "shell/frmLoad.h"

@@ -7,7 +7,7 @@
 #include "cards/frmGraphiques.h"
 #include "cards/frmHonneurs.h"
 #include "cards/frmTrophees.h"
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/TabListBox.h"

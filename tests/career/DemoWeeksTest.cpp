@@ -5,7 +5,7 @@
 #include "career/frmAllStarSelect.h"
 #include "career/frmConfPresse.h"
 #include "art/DeskArt.h"
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "desk/ScreenRegistry.h"

@@ -1,6 +1,6 @@
 #include "newspaper/ColumnTopics.h"
 #include "column/ColumnistPage.h"
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 

@@ -9,7 +9,7 @@
 #include "contracts/frmScoutReport.h"
 #include "contracts/frmSignProspect.h"
 #include "art/DeskArt.h"
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include <QComboBox>
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"

@@ -1,6 +1,6 @@
 // The stand-alone game's batch, the computer managers' weekly procedures and the playoffs, run
 // end to end on the demo league: no error, no loop, and the league left consistent.
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "engine/ComputerCoaches.h"

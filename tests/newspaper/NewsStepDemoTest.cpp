@@ -1,5 +1,5 @@
 #include "NewsFixture.h"
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "newspaper/NewspaperScreens.h"

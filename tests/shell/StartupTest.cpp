@@ -1,7 +1,7 @@
 #include "CrashedLeague.h"
 #include "ShellTestSupport.h"
 
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/AnimatedPicture.h"

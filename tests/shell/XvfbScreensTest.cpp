@@ -3,7 +3,7 @@
 #include "cards/CardActions.h"
 #include "desk/CardProtocol.h"
 #include "art/DeskArt.h"
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "desk/ScreenRegistry.h"

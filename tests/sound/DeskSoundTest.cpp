@@ -58,7 +58,7 @@ QSet<QString> deskSoundTestNamedFiles()
     const Built built[] = {
         {"src/season/frmCeremonie.cpp", R"re(playMusic\(QStringLiteral\("([^"]+)"\)\))re", "Musique/%1", 4},
         {"src/career/frmVoyage.cpp", R"re(names\[\] = \{([^}]+)\})re", "", 1},
-        {"src/data/DemoLeague.cpp", R"re(\{"Sound", "([^"]+)"\})re", "Musique/%1", 1},
+        {"src/demo/DemoWriteNews.cpp", R"re(\{"Sound", "([^"]+)"\})re", "Musique/%1", 1},
     };
     for (const Built& b : built) {
         const QString text = deskSoundTestRead(QString::fromUtf8(b.source));

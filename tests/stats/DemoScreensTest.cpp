@@ -3,7 +3,7 @@
 #include "cards/frmHonneurs.h"
 #include "contracts/frmContrats.h"
 #include "art/DeskArt.h"
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/TabListBox.h"

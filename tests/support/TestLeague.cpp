@@ -1,6 +1,6 @@
 #include "TestLeague.h"
 #include "art/DeskArt.h"
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 
 #include "data/LeagueFile.h"
 

@@ -1,6 +1,6 @@
 #include "TradesFixture.h"
 
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "art/DeskArt.h"
 #include "data/LeagueQuery.h"
 #include "platform/TabListBox.h"

@@ -1,7 +1,7 @@
 #include "ListInk.h"
 #include "TradesFixture.h"
 
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "platform/TabListBox.h"
 #include "desk/ScreenRegistry.h"

@@ -1,5 +1,5 @@
 #include "art/DeskArt.h"
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "playoffs/PlayoffBracket.h"

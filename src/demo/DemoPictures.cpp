@@ -1,4 +1,4 @@
-#include "data/DemoPictures.h"
+#include "demo/DemoPictures.h"
 
 #include "data/LeagueSchema.h"
 

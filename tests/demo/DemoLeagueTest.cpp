@@ -1,4 +1,4 @@
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "data/LeagueSchema.h"
 #include "platform/LeagueDb.h"
 #include "desk/FileScramble.h"

@@ -1,4 +1,4 @@
-#include "playoffs/DemoPlayoffs.h"
+#include "demo/DemoPlayoffs.h"
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -69,60 +69,125 @@ int demoPlayoffsPoints(LeagueDb& db, const QString& team)
     return db.Scalar(QStringLiteral("Select Points From tblTeam Where Equipe = ?"), {team}).toInt();
 }
 
-// Two standouts a side for the game log, picked among the club's best dressed skaters, with
-// their playoff figures brought up to date.
-void demoPlayoffsLog(LeagueDb& db, std::mt19937& rng, int game, const QString& team, int goals)
+double demoPlayoffsUnit(std::mt19937& rng) { return rng() / 4294967296.0; }
+
+// One draw among weights (all zero: the first).
+size_t demoPlayoffsPick(std::mt19937& rng, const std::vector<double>& weights)
 {
-    Recordset rs = db.Query(QStringLiteral("Select Nom From tblJoueurs Where Equipe = ? And LineNormal Between 1 And 18 "
-                                           "Order By Overall Desc, Nom Limit 6"),
-                            {team});
-    std::vector<QString> names;
-    for (int i = 0; i < rs.RecordCount(); ++i, rs.MoveNext())
-        names.push_back(rs["Nom"].toString());
-    std::shuffle(names.begin(), names.end(), rng);
-    int left = goals;
-    for (size_t k = 0; k < names.size() && k < 2; ++k) {
-        const int b = k == 0 ? (left + 1) / 2 : left;
-        left -= b;
-        const int a = int(rng() % 3);
-        const QString text = QStringLiteral("%1 B, %2 A").arg(b).arg(a);
-        db.Exec(QStringLiteral("Insert Into tblGameLog (NoGame, Equipe, Joueur, ButTotal, GameLog) Values (?, ?, ?, ?, ?)"),
-                {game, team, names[k], b, text});
-        db.Exec(QStringLiteral("Update tblJoueurs Set PlayOffsButs = PlayOffsButs + ?, PlayOffsPasses = PlayOffsPasses + ?, "
-                               "PlayOffsPoints = PlayOffsPoints + ?, PlayOffsStar = PlayOffsStar + ? Where Nom = ?"),
-                {b, a, a + b, 1.0 + b + 0.5 * a, names[k]});
+    double total = 0;
+    for (double w : weights)
+        total += w;
+    double x = demoPlayoffsUnit(rng) * total;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        if (x < weights[i])
+            return i;
+        x -= weights[i];
     }
+    return 0;
 }
 
-// The rest of a game's figures for one side: every dressed skater and the starting goalie play it.
-// They come from their own draws so that the series' outcomes do not depend on them.
-void demoPlayoffsSideFigures(LeagueDb& db, std::mt19937& rng, const QString& team, int scored, int allowed,
-                             bool overtime)
+// One side's figures of a game, as in the regular season: each goal goes to a dressed skater by
+// his shot and his ice time (a defenceman far less often than a forward), with up to two
+// assists; every dressed skater plays, shoots at least as often as he scores, and is on the ice
+// for some goals. The two best of the side go into the game log. Returns the side's shots.
+int demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game, const QString& team, int scored, int allowed)
 {
-    const bool won = scored > allowed;
-    Recordset rs = db.Query(QStringLiteral("Select NoAuto From tblJoueurs Where Equipe = ? And LineNormal Between 1 And 18"),
+    struct Line {
+        Value noAuto;
+        QString nom;
+        double shot = 0, pass = 0, ice = 0;
+        bool defence = false;
+        int goals = 0, assists = 0, shots = 0, plusMinus = 0, pim = 0;
+    };
+    std::vector<Line> side;
+    Recordset rs = db.Query(QStringLiteral("Select NoAuto, Nom, Position, LineNormal, TirPoig, LancerFrap, ContRond, QualPass "
+                                           "From tblJoueurs Where Equipe = ? And LineNormal Between 1 And 18 "
+                                           "Order By LineNormal, Nom"),
                             {team});
     for (int i = 0; i < rs.RecordCount(); ++i, rs.MoveNext()) {
-        const int r = int(rng() % 10);
-        const int plusMinus = won ? (r < 4 ? 1 : r < 8 ? 0 : -1) : (r < 4 ? -1 : r < 8 ? 0 : 1);
-        const int pim = rng() % 5 == 0 ? 2 : 0;
-        const int shots = 1 + int(rng() % 4);
-        db.Exec(QStringLiteral("Update tblJoueurs Set PlayOffsMatch = PlayOffsMatch + 1, "
-                               "PlayOffsPlusMinus = PlayOffsPlusMinus + ?, PlayOffsPIM = PlayOffsPIM + ?, "
-                               "PlayOffsShots = PlayOffsShots + ? Where NoAuto = ?"),
-                {plusMinus, pim, shots, rs["NoAuto"]});
+        Line l;
+        l.noAuto = rs["NoAuto"];
+        l.nom = rs["Nom"].toString();
+        const int line = rs["LineNormal"].toInt();
+        l.ice = line <= 5 ? 1.5 : line <= 10 ? 1.2 : line <= 15 ? 0.9 : 0.6;
+        l.defence = rs["Position"].toString() == QLatin1String("D");
+        const double off = rs["TirPoig"].toDouble() + rs["LancerFrap"].toDouble() + rs["ContRond"].toDouble();
+        l.shot = off * off * l.ice * (l.defence ? 0.3 : 1.0);
+        const double pass = rs["QualPass"].toDouble() + rs["ContRond"].toDouble();
+        l.pass = pass * pass * l.ice * (l.defence ? 0.8 : 1.0);
+        side.push_back(l);
     }
-    // A scorer shot at least as often as he scored.
-    db.Exec(QStringLiteral("Update tblJoueurs Set PlayOffsShots = PlayOffsButs Where Equipe = ? And PlayOffsShots < PlayOffsButs"),
-            {team});
+    const bool won = scored > allowed;
+    int shots = 0;
+    if (!side.empty()) {
+        std::vector<double> shotWeights, iceWeights;
+        for (const Line& l : side) {
+            shotWeights.push_back(l.shot);
+            iceWeights.push_back(l.ice);
+        }
+        for (int g = 0; g < scored; ++g) {
+            const size_t scorer = demoPlayoffsPick(rng, shotWeights);
+            ++side[scorer].goals;
+            ++side[scorer].shots;
+            std::vector<double> passWeights;
+            for (size_t k = 0; k < side.size(); ++k)
+                passWeights.push_back(k == scorer ? 0.0 : side[k].pass);
+            const int assists = demoPlayoffsUnit(rng) < 0.15 ? 0 : demoPlayoffsUnit(rng) < 0.35 ? 1 : 2;
+            for (int a = 0; a < assists; ++a) {
+                const size_t k = demoPlayoffsPick(rng, passWeights);
+                passWeights[k] = 0;
+                ++side[k].assists;
+            }
+        }
+        // Shots that did not go in, a minor penalty now and then.
+        for (int left = 18 + int(rng() % 14); left > 0; --left)
+            ++side[demoPlayoffsPick(rng, shotWeights)].shots;
+        for (Line& l : side) {
+            if (l.shots == 0)
+                l.shots = 1;
+            if (rng() % 6 == 0)
+                l.pim = 2;
+            const double on = l.ice / 3.0;
+            if (demoPlayoffsUnit(rng) < on)
+                l.plusMinus += won ? 1 : -1;
+            if (demoPlayoffsUnit(rng) < on / 2)
+                l.plusMinus += won ? -1 : 1;
+        }
+        for (const Line& l : side)
+            shots += l.shots;
+        for (const Line& l : side)
+            db.Exec(QStringLiteral("Update tblJoueurs Set PlayOffsMatch = PlayOffsMatch + 1, PlayOffsButs = PlayOffsButs + ?, "
+                                   "PlayOffsPasses = PlayOffsPasses + ?, PlayOffsPoints = PlayOffsPoints + ?, "
+                                   "PlayOffsPlusMinus = PlayOffsPlusMinus + ?, PlayOffsPIM = PlayOffsPIM + ?, "
+                                   "PlayOffsShots = PlayOffsShots + ? Where NoAuto = ?"),
+                    {l.goals, l.assists, l.goals + l.assists, l.plusMinus, l.pim, l.shots, l.noAuto});
+        // The side's two best go into the game log and take the stars.
+        std::vector<const Line*> best;
+        for (const Line& l : side)
+            best.push_back(&l);
+        std::stable_sort(best.begin(), best.end(), [](const Line* a, const Line* b) {
+            return 2 * a->goals + a->assists > 2 * b->goals + b->assists;
+        });
+        for (size_t k = 0; k < best.size() && k < 2; ++k) {
+            const Line& l = *best[k];
+            db.Exec(QStringLiteral("Insert Into tblGameLog (NoGame, Equipe, Joueur, ButTotal, GameLog) Values (?, ?, ?, ?, ?)"),
+                    {game, team, l.nom, l.goals, QStringLiteral("%1 B, %2 A").arg(l.goals).arg(l.assists)});
+            db.Exec(QStringLiteral("Update tblJoueurs Set PlayOffsStar = PlayOffsStar + ? Where NoAuto = ?"),
+                    {1.0 + l.goals + 0.5 * l.assists, l.noAuto});
+        }
+    }
+    return shots;
+}
+
+// The starting goalie plays the whole game and faces the other side's shots.
+void demoPlayoffsGoalie(LeagueDb& db, const QString& team, bool won, int allowed, int shotsAgainst, int minutes)
+{
     const QString goalie = db.Scalar(QStringLiteral("Select Nom From tblGardiens Where Equipe = ? And Injury = 0 "
                                                     "Order By BenchPos, Nom Limit 1"),
                                      {team})
                                .toString();
     if (goalie.isEmpty())
         return;
-    const int minutes = 60 + (overtime ? 1 + int(rng() % 19) : 0);
-    const int shotsAgainst = allowed + 20 + int(rng() % 15);
     db.Exec(QStringLiteral("Update tblGardiens Set PlayOffsMatch = PlayOffsMatch + 1, PlayOffsMinutes = PlayOffsMinutes + ?, "
                            "PlayOffsV = PlayOffsV + ?, PlayOffsD = PlayOffsD + ?, PlayOffsBC = PlayOffsBC + ?, "
                            "PlayOffsTirs = PlayOffsTirs + ?, PlayOffsBL = PlayOffsBL + ? Where Nom = ? And Equipe = ?"),
@@ -157,10 +222,11 @@ void demoPlayoffsPlayWeek(LeagueDb& db, std::mt19937& rng, std::mt19937& figures
         const int away = score.away;
         Run.HomeGoals = qint16(home);
         Run.AwayGoals = qint16(away);
-        demoPlayoffsLog(db, rng, no, Run.AwayTeam, away);
-        demoPlayoffsLog(db, rng, no, Run.HomeTeam, home);
-        demoPlayoffsSideFigures(db, figures, Run.AwayTeam, away, home, score.overtime);
-        demoPlayoffsSideFigures(db, figures, Run.HomeTeam, home, away, score.overtime);
+        const int awayShots = demoPlayoffsSide(db, figures, no, Run.AwayTeam, away, home);
+        const int homeShots = demoPlayoffsSide(db, figures, no, Run.HomeTeam, home, away);
+        const int minutes = 60 + (score.overtime ? 1 + int(figures() % 19) : 0);
+        demoPlayoffsGoalie(db, Run.AwayTeam, away > home, home, homeShots, minutes);
+        demoPlayoffsGoalie(db, Run.HomeTeam, home > away, away, awayShots, minutes);
         ReportPlayoffGameDay();
         db.Exec(QStringLiteral("Update tblSchedule Set ScoreHome = ?, ScoreAway = ?, Done = 1 Where NoAuto = ?"),
                 {home, away, no});

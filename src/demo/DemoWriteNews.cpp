@@ -1,0 +1,198 @@
+#include "demo/DemoKit.h"
+
+#include <QDate>
+
+namespace demo {
+
+// "1 victoire", "0 défaite", "3 défaites": a count of 0 or 1 takes the singular.
+QString Count(int n, const char* one, const char* many)
+{
+    return QString::number(n) + QLatin1Char(' ') + S(n > 1 ? many : one);
+}
+
+void Maker::writeNews(LeagueDb& db)
+{
+    const QString user = m_o.team;
+    const TeamLine& t = m_lines[user][pCur];
+    const QString record = S("%1, %2 et %3 en prolongation ou en fusillade")
+                               .arg(Count(t.v, "victoire", "victoires"), Count(t.d, "défaite", "défaites"),
+                                    Count(t.df + t.dp, "revers", "revers"));
+    const QString logo = QStringLiteral("\\Images\\Logos\\") + user + QStringLiteral(".jpg");
+    const QString vide = QStringLiteral("\\Images\\Autres\\Vide.jpg");
+    const std::vector<std::array<QString, 2>> articles{
+        {S("La ligue %1 lance sa saison").arg(m_o.leagueName),
+         S("Les trente directeurs-généraux de la ligue %1 sont à pied d'œuvre. Les camps d'entraînement ont révélé "
+           "quelques surprises et les partisans attendent beaucoup de leurs favoris.").arg(m_o.leagueName)},
+        {S("%1 : le bilan à ce jour").arg(user),
+         t.match ? S("Après %1, %2 compte %3.").arg(Count(t.match, "match", "matchs"), user, record)
+                 : S("%1 n'a pas encore disputé de match de saison régulière.").arg(user)},
+        {S("Le vestiaire est optimiste"),
+         S("Les joueurs se disent prêts à relever le défi. « On a une bonne chimie dans le groupe », a confié le capitaine.")},
+        {S("Les résultats de la semaine"),
+         S("Plusieurs équipes ont profité d'un calendrier favorable pour grimper au classement.")},
+        {S("Duel au sommet dans l'Est"), S("La lutte pour le premier rang de l'Association de l'Est s'annonce serrée.")},
+        {S("L'Ouest ne dort pas"), S("Dans l'Association de l'Ouest, les clubs de la division Pacifique mènent la charge.")},
+        {S("Les espoirs à surveiller"),
+         S("Les dépisteurs parcourent l'Europe et l'Amérique du Nord : la cuvée du prochain repêchage paraît prometteuse.")},
+        {S("Un espoir fait parler de lui"), S("Un jeune attaquant du club-école fait tourner les têtes par son coup de patin.")},
+        {S("Infirmerie"), S("Quelques joueurs soignent des blessures mineures; le personnel médical reste confiant.")},
+        {S("La chronique"), S("Notre chroniqueur se penche sur les défis qui attendent les directeurs-généraux cette semaine.")},
+        {S("Le mot du chroniqueur"), S("Les gardiens de but auront le dernier mot cette saison, croyez-moi.")},
+        {S("Opinion"), S("La patience est une vertu, surtout quand la masse salariale frôle le plafond.")},
+        {S("Dans les coulisses"), S("Les rumeurs d'échange vont bon train à l'approche des semaines décisives.")},
+        {S("Le courrier des lecteurs"), S("Vous êtes nombreux à nous écrire au sujet des prix des billets.")},
+        {S("Le saviez-vous ?"), S("Le premier match de l'histoire de la ligue s'est terminé en fusillade.")}};
+    // The last page's pictures are club logos named by their bare file name: the league's folder
+    // is put in front of them when the league is opened.
+    QStringList page5Logos{user + QStringLiteral(".gif")};
+    for (const QString& key : TeamKeys())
+        if (key != user && page5Logos.size() < 3)
+            page5Logos << key + QStringLiteral(".gif");
+    for (int page = 1; page <= 5; ++page)
+        for (int no = 1; no <= 3; ++no) {
+            const auto& a = articles[size_t((page - 1) * 3 + no - 1)];
+            const QString picture = page <= 2 ? logo : page == 5 ? page5Logos[no - 1] : vide;
+            insert(db, QStringLiteral("tblHeadlines"),
+                   {{"Page", page}, {"NoArticle", no}, {"Headline", a[0]}, {"Article", a[1]},
+                    {"Picture", picture}, {"Priority", 4 - no}});
+        }
+    for (int i = 0; i < 5; ++i)
+        insert(db, QStringLiteral("tblHeadlinesAction"),
+               {{"Page", 0}, {"Headline", "None"}, {"Article", "None"}, {"Picture", "None"}, {"Priority", 0}});
+
+    struct Ev { const char* type; const char* event; const char* position; int mood; };
+    const Ev events[] = {
+        {"Humeur", "#Player# se plaint de son temps de glace à #Team#. Choisissez le joueur à qui vous parlerez.", "All", 1},
+        {"Humeur", "Un vétéran de #Team# organise un souper d'équipe. Qui sera l'invité d'honneur ?", "All", 1},
+        {"Vie", "#Player# devient papa pour la première fois! Toute l'organisation de #Team# le félicite.", "All", 1},
+        {"Vie", "#Player# a été aperçu dans un bar après le couvre-feu. La direction de #Team# est mécontente.", "All", -1},
+        {"Vie", "#Player# fait une visite remarquée à l'hôpital pour enfants.", "All", 1},
+        {"Média", "Un journaliste critique sévèrement la défensive de #Team#. Quel défenseur répondra aux questions ?", "D", -1},
+        {"Média", "#Player# accorde une longue entrevue à la radio locale et vante le système de #Team#.", "All", 1},
+        {"Gardien", "Votre gardien #Player# réclame plus de départs. Lequel de vos gardiens rencontrerez-vous ?", "G", 1},
+        {"Mineures", "Le club-école de #Team# connaît une bonne séquence. Quel jeune mérite une mention ?", "Farm", 2},
+        {"Vie", "#Player# se blesse légèrement en jouant au soccer avec ses coéquipiers.", "All", -1},
+        {"Vie", "#Player# lance sa fondation pour les jeunes hockeyeurs de la région.", "All", 2},
+        {"Humeur", "#Player# demande à être échangé s'il ne joue pas davantage avec #Team#.", "All", -2}};
+    // Each event plays its sound, a file of the program's Musique folder.
+    for (const Ev& e : events)
+        insert(db, QStringLiteral("tblEvents"),
+               {{"Type", S(e.type)}, {"Event", S(e.event)}, {"Content", S(e.event)}, {"Headline", S(e.type)},
+                {"Effect", e.mood >= 0 ? QStringLiteral("Positif") : S("Négatif")}, {"Position", S(e.position)},
+                {"Sound", "Event.mp3"}, {"MoodAffect", e.mood}});
+
+    struct Q { const char* q; const char* o[4]; const char* up[4]; const char* down[4]; };
+    const Q questions[] = {
+        {"Un joueur vedette exige une renégociation en pleine saison. Que faites-vous ?",
+         {"Je refuse net", "J'écoute son agent", "Je le mets au marché", "J'en parle aux médias"},
+         {"Respect", "Negociation", "Influence", "Popularite"}, {"Popularite", "Respect", "Negociation", "Respect"}},
+        {"Les partisans réclament une baisse du prix des billets.",
+         {"Je baisse les prix", "Je garde les prix", "J'offre des forfaits", "J'ignore la demande"},
+         {"Popularite", "Respect", "Negociation", "Influence"}, {"Negociation", "Popularite", "Influence", "Popularite"}},
+        {"Votre entraîneur critique publiquement vos choix.",
+         {"Je le congédie", "Je le rencontre en privé", "Je réponds aux médias", "Je l'appuie"},
+         {"Influence", "Respect", "Popularite", "Respect"}, {"Respect", "Influence", "Respect", "Influence"}},
+        {"Un journaliste vous demande votre objectif pour la saison.",
+         {"La Coupe, rien de moins", "Les séries", "Développer les jeunes", "Aucun commentaire"},
+         {"Popularite", "Respect", "Influence", "Negociation"}, {"Respect", "Popularite", "Popularite", "Popularite"}},
+        {"Un agent vous propose un échange douteux.",
+         {"J'accepte", "Je négocie", "Je refuse poliment", "Je raccroche"},
+         {"Influence", "Negociation", "Respect", "Popularite"}, {"Respect", "Influence", "Negociation", "Negociation"}},
+        {"Le président veut réduire la masse salariale.",
+         {"J'obéis", "Je propose un compromis", "Je refuse", "Je démissionne presque"},
+         {"Respect", "Negociation", "Popularite", "Influence"}, {"Popularite", "Respect", "Influence", "Respect"}},
+        {"Un jeune espoir veut jouer dans la grande ligue tout de suite.",
+         {"Je le rappelle", "Il reste dans les mineures", "Je lui promets un essai", "Je l'échange"},
+         {"Popularite", "Respect", "Negociation", "Influence"}, {"Respect", "Popularite", "Influence", "Popularite"}},
+        {"Votre capitaine est blessé pour un mois.",
+         {"Je nomme un nouveau capitaine", "J'attends son retour", "Je cherche un vétéran", "Je rappelle un jeune"},
+         {"Influence", "Respect", "Negociation", "Popularite"}, {"Respect", "Influence", "Popularite", "Negociation"}},
+        {"Une vedette adverse devient agent libre.",
+         {"Je lui fais une offre géante", "J'attends les prix", "Je l'ignore", "Je le courtise en personne"},
+         {"Popularite", "Negociation", "Respect", "Influence"}, {"Negociation", "Popularite", "Popularite", "Respect"}},
+        {"Le vestiaire est divisé après une série de défaites.",
+         {"Je parle aux joueurs", "Je laisse l'entraîneur gérer", "J'échange un meneur", "Je ferme le vestiaire aux médias"},
+         {"Respect", "Influence", "Negociation", "Popularite"}, {"Influence", "Popularite", "Respect", "Negociation"}},
+        {"Un commanditaire veut afficher son logo sur les chandails.",
+         {"J'accepte", "Je négocie le prix", "Je refuse", "Je consulte les partisans"},
+         {"Influence", "Negociation", "Respect", "Popularite"}, {"Popularite", "Respect", "Influence", "Negociation"}},
+        {"La ville menace de retirer sa subvention à l'aréna.",
+         {"Je rencontre le maire", "Je mobilise les partisans", "Je menace de déménager", "Je paie la différence"},
+         {"Influence", "Popularite", "Negociation", "Respect"}, {"Negociation", "Influence", "Popularite", "Negociation"}},
+        {"Un joueur a enfreint le couvre-feu.",
+         {"Je le suspends", "Je lui parle", "Je passe l'éponge", "Je l'envoie dans les mineures"},
+         {"Respect", "Influence", "Popularite", "Negociation"}, {"Popularite", "Negociation", "Respect", "Popularite"}},
+        {"On vous offre de commenter les matchs à la télévision.",
+         {"J'accepte", "Je refuse", "Seulement en séries", "J'envoie mon adjoint"},
+         {"Popularite", "Respect", "Influence", "Negociation"}, {"Respect", "Popularite", "Negociation", "Influence"}},
+        {"Le repêchage approche : quelle est votre philosophie ?",
+         {"Le meilleur joueur disponible", "Selon nos besoins", "Échanger nos choix", "Miser sur les Européens"},
+         {"Respect", "Negociation", "Influence", "Popularite"}, {"Influence", "Respect", "Popularite", "Negociation"}},
+        {"Un ancien joueur réclame un poste dans l'organisation.",
+         {"Je l'embauche", "Je lui offre un rôle d'ambassadeur", "Je refuse", "Je l'envoie au club-école"},
+         {"Popularite", "Influence", "Respect", "Negociation"}, {"Negociation", "Respect", "Popularite", "Influence"}}};
+    for (const Q& q : questions) {
+        Row r{{"Question", S(q.q)}, {"Fait", false}};
+        for (int i = 0; i < 4; ++i) {
+            r.push_back({QStringLiteral("Option%1").arg(i + 1), S(q.o[i])});
+            r.push_back({QStringLiteral("Opt%1Attrib1").arg(i + 1), S(q.up[i])});
+            r.push_back({QStringLiteral("Opt%1Attrib2").arg(i + 1), S(q.down[i])});
+        }
+        insert(db, QStringLiteral("tblQuestionsDebut"), r);
+    }
+}
+
+QString DemoHonoursMonthName(int month)
+{
+    static const char* const names[12] = {"Janvier", "Février", "Mars",      "Avril",   "Mai",      "Juin",
+                                          "Juillet", "Août",    "Septembre", "Octobre", "Novembre", "Décembre"};
+    return month >= 1 && month <= 12 ? QString::fromUtf8(names[month - 1]) : QString();
+}
+
+// The honours of the weeks and months played so far, as the weekly and monthly steps record
+// them: one offensive skater and one defensive goalie a week (each round is a week of the
+// league), the same for each month of the calendar that is over, and its rookie. Winners are
+// the most star points of the period, ties going to the name first in order.
+void Maker::writeHonours(LeagueDb& db)
+{
+    using Stars = std::map<const Player*, int>;
+    auto best = [](const Stars& stars, auto keep) -> const Player* {
+        const Player* winner = nullptr;
+        int most = 0;
+        for (const auto& [p, points] : stars)
+            if (keep(*p) && (points > most || (points == most && winner && p->nom < winner->nom))) {
+                winner = p;
+                most = points;
+            }
+        return winner;
+    };
+    auto record = [&](const Player* p, const char* type, const char* description, const QDate& day) {
+        if (p)
+            insert(db, QStringLiteral("tblJoueurSemMois"),
+                   {{"Type", S(type)}, {"Description", S(description)}, {"Nom", p->nom}, {"Semaine", 0},
+                    {"Mois", DemoHonoursMonthName(day.month())}, {"Annee", day.year()}});
+    };
+    auto skater = [](const Player& p) { return !p.goalie; };
+    auto goalie = [](const Player& p) { return p.goalie; };
+    auto rookie = [](const Player& p) { return p.experience == 0; };
+
+    const QDate today = QDate::fromString(MatchDate(m_o.week), Qt::ISODate);
+    std::map<std::pair<int, int>, Stars> months;
+    for (const auto& [round, stars] : m_starsOfRound) {
+        const QDate day = QDate::fromString(MatchDate(round), Qt::ISODate);
+        record(best(stars, skater), "Semaine", "Offensif", day);
+        record(best(stars, goalie), "Semaine", "Defensif", day);
+        // A month's honours come once the month is over.
+        if (std::pair(day.year(), day.month()) < std::pair(today.year(), today.month()))
+            for (const auto& [p, points] : stars)
+                months[{day.year(), day.month()}][p] += points;
+    }
+    for (const auto& [month, stars] : months) {
+        const QDate day(month.first, month.second, 1);
+        record(best(stars, skater), "Mois", "Offensif", day);
+        record(best(stars, goalie), "Mois", "Defensif", day);
+        record(best(stars, rookie), "MoisRecrue", "MoisRecrue", day);
+    }
+}
+
+}  // namespace demo

@@ -1,0 +1,191 @@
+#include "demo/DemoLeague.h"
+#include "platform/LeagueDb.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+// Every figure of a demo league follows from the games played, whatever week the league is made
+// for, and the league made for week W is the one played to W.
+
+namespace {
+
+const char* const kInvariantKey = "cle-invariants";
+
+struct MadeLeague {
+    QTemporaryDir dir;
+    std::shared_ptr<LeagueDb> db;
+};
+
+std::unique_ptr<MadeLeague> MakeLeague(int week, quint32 seed)
+{
+    auto made = std::make_unique<MadeLeague>();
+    DemoLeagueOptions o;
+    o.folder = made->dir.path();
+    o.week = week;
+    o.seed = seed;
+    o.key = QString::fromLatin1(kInvariantKey);
+    QString error;
+    EXPECT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
+    made->db = LeagueDb::Open(DemoLeagueFilePath(o), o.key);
+    return made;
+}
+
+double Num(LeagueDb& db, const char* sql, const Params& params = {})
+{
+    return db.Scalar(QString::fromLatin1(sql), params).toDouble();
+}
+
+QStringList Rows(LeagueDb& db, const char* sql)
+{
+    QStringList out;
+    Recordset rs = db.Query(QString::fromLatin1(sql));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        QStringList fields;
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            fields << rs.Field(rs.FieldName(i)).toString();
+        out << fields.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+// The finance statement adds up, every line over the season so far.
+void ExpectStatementAddsUp(LeagueDb& db)
+{
+    Recordset t = db.Query(QStringLiteral("SELECT * FROM tblTeam ORDER BY Equipe"));
+    for (; !t.IsEOF(); t.MoveNext()) {
+        const QString key = t["Equipe"].toString();
+        SCOPED_TRACE(key.toStdString());
+        const double revenues = t["RevBillets"].toDouble() + t["RevBiere"].toDouble() + t["RevHotDogs"].toDouble()
+                                + t["RevConc"].toDouble() + t["RevAcces"].toDouble();
+        const double expenses = t["PasSalaire"].toDouble() + t["PasSalaireResSplit"].toDouble()
+                                + t["PasEmploySplit"].toDouble() + t["PasBailSplit"].toDouble()
+                                + t["PasTaxSplit"].toDouble();
+        EXPECT_DOUBLE_EQ(t["Actif"].toDouble(), t["ActifInitial"].toDouble() + revenues);
+        EXPECT_DOUBLE_EQ(t["Passif"].toDouble(), t["PassifInitial"].toDouble() + expenses);
+        EXPECT_DOUBLE_EQ(t["Balance"].toDouble(), t["Actif"].toDouble() - t["Passif"].toDouble());
+        // Each home game of the season brings its gate; no game, no money.
+        const double homeGames = Num(db, "SELECT count(*) FROM tblSchedule WHERE Done = 1 AND Camp = 0 "
+                                         "AND NoAuto < 1293 AND Home = ?", {key});
+        EXPECT_DOUBLE_EQ(t["RevAcces"].toDouble(), 40000.0 * homeGames);
+        EXPECT_EQ(t["RevBillets"].toDouble() > 0, homeGames > 0);
+        // A week's staff cost is a 118th of the year's: the season so far is never the year.
+        EXPECT_LT(t["PasEmploySplit"].toDouble(), t["PasEmploy"].toDouble());
+    }
+}
+
+// Streaks follow the results in calendar order: wins counted up, losses of any kind down.
+void ExpectStreaksFollowResults(LeagueDb& db)
+{
+    std::map<QString, int> streak;
+    Recordset g = db.Query(QStringLiteral("SELECT * FROM tblSchedule WHERE Done = 1 AND Camp = 0 AND NoAuto < 1293 "
+                                          "ORDER BY Round, NoAuto"));
+    for (; !g.IsEOF(); g.MoveNext()) {
+        const bool homeWon = g["ScoreHome"].toInt() > g["ScoreAway"].toInt();
+        for (const auto& [side, won] : {std::pair(g["Home"].toString(), homeWon), std::pair(g["Away"].toString(), !homeWon)}) {
+            int& s = streak[side];
+            s = won ? (s > 0 ? s + 1 : 1) : (s < 0 ? s - 1 : -1);
+        }
+    }
+    Recordset t = db.Query(QStringLiteral("SELECT Equipe, SequenceStyle FROM tblTeam"));
+    for (; !t.IsEOF(); t.MoveNext())
+        EXPECT_EQ(t["SequenceStyle"].toInt(), streak[t["Equipe"].toString()]) << t["Equipe"].toString().toStdString();
+}
+
+void ExpectLeagueInvariants(LeagueDb& db, int week)
+{
+    // Goals: every goal of a skater is a goal against a goalie, and a club's goals are its
+    // skaters' plus one for each shoot-out it won (one per shoot-out lost by the other side).
+    const double skaterGoals = Num(db, "SELECT sum(CurButs) FROM tblJoueurs");
+    EXPECT_EQ(Num(db, "SELECT sum(BP) FROM tblTeam"), skaterGoals + Num(db, "SELECT sum(DF) FROM tblTeam"));
+    EXPECT_EQ(Num(db, "SELECT sum(CurBC) FROM tblGardiens"), skaterGoals);
+    EXPECT_EQ(Num(db, "SELECT sum(CurPasses) FROM tblJoueurs") <= 2 * skaterGoals, true);
+    // Each club's goalies' record is the club's.
+    Recordset t = db.Query(QStringLiteral("SELECT * FROM tblTeam"));
+    for (; !t.IsEOF(); t.MoveNext()) {
+        const QString key = t["Equipe"].toString();
+        EXPECT_EQ(Num(db, "SELECT sum(CurD) FROM tblGardiens WHERE Equipe = ?", {key}), t["D"].toDouble());
+        EXPECT_EQ(Num(db, "SELECT sum(CurDF) FROM tblGardiens WHERE Equipe = ?", {key}), t["DF"].toDouble());
+        EXPECT_EQ(Num(db, "SELECT sum(CurDP) FROM tblGardiens WHERE Equipe = ?", {key}), t["DP"].toDouble());
+    }
+    // The manager's record is his club's: this is his first season.
+    const QString user = db.Scalar(QStringLiteral("SELECT Team FROM tblSettings")).toString();
+    Recordset gm = db.Query(QStringLiteral("SELECT * FROM tblMultiGM WHERE Equipe = ?"), {user});
+    Recordset club = db.Query(QStringLiteral("SELECT * FROM tblTeam WHERE Equipe = ?"), {user});
+    ASSERT_FALSE(gm.IsEOF());
+    EXPECT_EQ(gm["Match"].toInt(), club["Match"].toInt());
+    EXPECT_EQ(gm["V"].toInt(), club["V"].toInt());
+    EXPECT_EQ(gm["D"].toInt(), club["D"].toInt() + club["DF"].toInt() + club["DP"].toInt());
+    ExpectStatementAddsUp(db);
+    ExpectStreaksFollowResults(db);
+    // The rookie camp has rated every rookie of the organisations from week 2 on.
+    const double unrated = Num(db, "SELECT count(*) FROM tblJoueurs WHERE Experience = 0 AND RookEnergie = 0 "
+                                   "AND (Equipe IN (SELECT Equipe FROM tblTeam) OR Equipe LIKE 'Prospect %')");
+    const double rookies = Num(db, "SELECT count(*) FROM tblJoueurs WHERE Experience = 0 "
+                                   "AND (Equipe IN (SELECT Equipe FROM tblTeam) OR Equipe LIKE 'Prospect %')");
+    ASSERT_GT(rookies, 0);
+    EXPECT_EQ(unrated, week >= 2 ? 0 : rookies);
+    // Playoff figures: the skaters' goals are the games' scores, and a defenceman seldom scores.
+    EXPECT_EQ(Num(db, "SELECT sum(PlayOffsButs) FROM tblJoueurs"),
+              Num(db, "SELECT coalesce(sum(ScoreHome + ScoreAway), 0) FROM tblSchedule WHERE NoAuto >= 1293 AND Done = 1"));
+    // Each goal and shot of a playoff game is one against the other side's goalie.
+    EXPECT_EQ(Num(db, "SELECT sum(PlayOffsBC) FROM tblGardiens"), Num(db, "SELECT sum(PlayOffsButs) FROM tblJoueurs"));
+    EXPECT_EQ(Num(db, "SELECT sum(PlayOffsTirs) FROM tblGardiens"), Num(db, "SELECT sum(PlayOffsShots) FROM tblJoueurs"));
+    EXPECT_EQ(Num(db, "SELECT count(*) FROM tblJoueurs WHERE Position = 'D' AND PlayOffsMatch >= 4 "
+                      "AND PlayOffsButs >= PlayOffsMatch"),
+              0);
+    const double playoffGoals = Num(db, "SELECT sum(PlayOffsButs) FROM tblJoueurs");
+    if (playoffGoals > 40) {
+        EXPECT_LT(Num(db, "SELECT sum(PlayOffsButs) FROM tblJoueurs WHERE Position = 'D'"), 0.3 * playoffGoals);
+    }
+}
+
+// The names of the people: managers, staff.
+QStringList Identity(LeagueDb& db)
+{
+    QStringList out = Rows(db, "SELECT Equipe, MainUserFirstName, MainUserLastName, Nom, Prenom FROM tblTeam ORDER BY Equipe");
+    out += Rows(db, "SELECT MainUserFirstName, MainUserLastName FROM tblSettings");
+    out += Rows(db, "SELECT Nom, Fonction, Rank FROM tblCoach ORDER BY Nom");
+    return out;
+}
+
+TEST(DemoInvariants, EveryWeekOfTwoSeedsAddsUpAndIsThePrefixOfOneSeason)
+{
+    for (quint32 seed : {2012u, 77u}) {
+        SCOPED_TRACE(seed);
+        QStringList identity;
+        std::vector<std::pair<int, std::unique_ptr<MadeLeague>>> leagues;
+        for (int week : {1, 8, 20, 58, 71, 90, 105, 119}) {
+            SCOPED_TRACE(week);
+            auto made = MakeLeague(week, seed);
+            ASSERT_TRUE(made->db);
+            ExpectLeagueInvariants(*made->db, week);
+            // One identity whatever the week.
+            const QStringList names = Identity(*made->db);
+            if (identity.isEmpty())
+                identity = names;
+            EXPECT_EQ(names, identity);
+            leagues.emplace_back(week, std::move(made));
+        }
+        // The league of week W is the season of a later week stopped at W: the same games, the same
+        // results, the same people.
+        for (size_t i = 0; i + 1 < leagues.size(); ++i) {
+            const int week = leagues[i].first;
+            LeagueDb& early = *leagues[i].second->db;
+            LeagueDb& later = *leagues[i + 1].second->db;
+            SCOPED_TRACE(week);
+            const QString played = QStringLiteral("SELECT NoAuto, Round, Home, Away, ScoreHome, ScoreAway, Done FROM tblSchedule "
+                                                  "WHERE Round < %1 AND NoAuto < 1293 ORDER BY NoAuto")
+                                       .arg(week);
+            EXPECT_EQ(Rows(early, played.toLatin1().constData()), Rows(later, played.toLatin1().constData()));
+            const char* people = "SELECT Nom, Position, Age, Vitesse, TirPoig, Potentiel, Salaire FROM tblJoueurs ORDER BY Nom";
+            EXPECT_EQ(Rows(early, people), Rows(later, people));
+        }
+    }
+}
+
+}  // namespace
