@@ -7,6 +7,8 @@
 #include "data/LeagueFile.h"
 #include "data/LeagueSchema.h"
 #include "platform/Cp1252.h"
+#include "demo/DemoManagers.h"
+#include "demo/DemoSite.h"
 #include "platform/LeagueDb.h"
 #include "playoffs/DemoPlayoffs.h"
 #include "shell/FileScramble.h"
@@ -2297,6 +2299,8 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
         demoLeagueSeasonEnd(*db, o);
         // A league made for a playoff week has its playoffs played up to that week.
         PlayDemoPlayoffs(db, {o.folder, o.team, o.week, qint16(kSeasonYear), o.seed});
+        AddDemoManagers(*db, o.seed, o.team);
+        WriteDemoSite(*db, o.folder, o.seed);
         tx.Commit();
     } catch (const DbError& e) {
         QFile::remove(temp);
