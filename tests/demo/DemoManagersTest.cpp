@@ -34,15 +34,18 @@ QMap<QString, Manager> HumanManagers(const QString& userTeam)
 
 class DemoManagers : public DemoDesk {
 protected:
-    // Chooses the club, puts one player of each side in the first places and presses OFFRIR.
+    // Chooses the club, fills the first place of each side and presses OFFRIR.
     void Offer(frmTrade& screen, const QString& club, QString* mine, QString* theirs)
     {
         screen.Combo1->setCurrentIndex(screen.Combo1->findText(club));
         ASSERT_EQ(screen.Combo1->currentText(), club);
         ASSERT_GT(screen.List1->count(), 0);
         ASSERT_GT(screen.List2->count(), 0);
-        screen.List1->setCurrentRow(0);
-        screen.List1_DblClick();
+        // The offered places stay when the club changes.
+        if (screen.Places(0)[0].isEmpty()) {
+            screen.List1->setCurrentRow(0);
+            screen.List1_DblClick();
+        }
         screen.List2->setCurrentRow(0);
         screen.List2_DblClick();
         *mine = screen.Places(0)[0];
