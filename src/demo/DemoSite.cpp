@@ -262,7 +262,7 @@ QString allStarSummary(LeagueDb& db, int week, int year, quint32 seed)
     for (int period = 1; period <= 3; ++period) {
         std::vector<std::pair<int, int>> times;
         for (int team = 0; team < 2; ++team) {
-            const double edge = (teams[team].strength - teams[1 - team].strength) / 100.0;
+            const double edge = (teams[team].strength - teams[1 - team].strength) / 200.0;
             const double chance = std::clamp(0.15 + edge, 0.08, 0.25);
             for (int c = 0; c < 12; ++c)
                 if (double(gen() % 10000u) / 10000.0 < chance)
@@ -282,7 +282,9 @@ QString allStarSummary(LeagueDb& db, int week, int year, quint32 seed)
                        .arg(teams[1 - winner].label)
                        .arg(score[1 - winner])
                        .arg(goals.empty() || goals.back().period < 4 ? QString() : QStringLiteral(" (prolongation)"));
-    body += QStringLiteral("<p>Match des étoiles %1, disputé entre les semaines 58 et 59.</p>\n").arg(year);
+    body += QStringLiteral("<p>Match des étoiles de la saison %1-%2, disputé entre les semaines 58 et 59.</p>\n")
+                .arg(year)
+                .arg(year + 1);
     body += QStringLiteral("<h2>Sommaire des buts</h2>\n<table>\n<tr><th>Période</th><th>Temps</th><th>Équipe</th>"
                            "<th>But</th><th>Passes</th></tr>\n");
     for (const StarGoal& g : goals) {
