@@ -3,6 +3,8 @@
 #include "demo/DemoKit.h"
 #include "demo/DemoPictures.h"
 #include "demo/DemoPlayoffs.h"
+#include "demo/DemoManagers.h"
+#include "demo/DemoSite.h"
 #include "data/LeagueFile.h"
 #include "platform/Cp1252.h"
 #include "desk/FileScramble.h"
@@ -114,6 +116,8 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
         DemoSeasonEnd(*db, o);
         // A league made for a playoff week has its playoffs played up to that week.
         PlayDemoPlayoffs(db, {o.folder, o.team, o.week, qint16(kSeasonYear), o.seed});
+        AddDemoManagers(*db, o.seed, o.team);
+        WriteDemoSite(*db, o.folder, o.seed);
         tx.Commit();
     } catch (const DbError& e) {
         QFile::remove(temp);

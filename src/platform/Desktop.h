@@ -10,12 +10,15 @@ using UrlOpener = std::function<bool(const QUrl&)>;
 // Installs an opener (an empty one goes back to QDesktopServices); returns the previous one.
 UrlOpener SetUrlOpener(UrlOpener opener);
 
-// Opens a web address in the browser. Only http and https addresses with a host are opened;
-// anything else is refused, reported in a box titled "Erreur Adresse Web", and gives false.
-bool OpenUrl(const QString& address);
+// Opens a web address in the browser. Only http and https addresses with a host are opened,
+// and, when a program folder is given, a file: address of an existing file inside it (its real
+// path, links followed: no "..", no link that leads out); anything else is refused, reported in
+// a box titled "Erreur Adresse Web", and gives false.
+bool OpenUrl(const QString& address, const QString& appFolder = QString());
 // Opens a local file (a native path) with the program the desktop associates with it; false
 // when the file does not exist or nothing opened it.
 bool OpenFileWithDefaultApp(const QString& path);
 
-// The address as it would be opened, or an invalid QUrl when it is refused.
-QUrl WebAddress(const QString& address);
+// The address as it would be opened (a file by its canonical path, the fragment kept), or an
+// invalid QUrl when it is refused.
+QUrl WebAddress(const QString& address, const QString& appFolder = QString());

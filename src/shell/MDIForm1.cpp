@@ -487,7 +487,7 @@ void MDIForm1::mnuResponsabilites_Click() { menuScreen(QStringLiteral("frmRespon
 
 void MDIForm1::openCalendarPage(const QString& page)
 {
-    // A league without a web site (the demo league, one played offline) has no calendar pages:
+    // A league without a web site has no calendar pages:
     // say so rather than offer a connection that leads nowhere.
     bool noSite = false;
     guarded(QStringLiteral("Erreur Calendrier"), [&noSite] {
@@ -506,7 +506,8 @@ void MDIForm1::openCalendarPage(const QString& page)
         return;
     guarded(QStringLiteral("Erreur Calendrier"), [&page] {
         OpenLeagueQuery(QStringLiteral("SELECT * FROM tblMultiLeagueInfos"));
-        OpenUrl(Run.MainRecordset["Site"].toString() + page);
+        // The league's site may be a copy kept in the program's folder (an offline league).
+        OpenUrl(Run.MainRecordset["Site"].toString() + page, Run.AppFolder);
     });
 }
 

@@ -56,10 +56,10 @@ void allStarGamePage()
         return;
     Run.MainRecordset.MoveFirst();
     const QString address = Run.MainRecordset["Site"].toString() + QStringLiteral("AllStarGame.html");
-    // Only a web address is handed to the browser; anything else is passed over silently, as a
-    // failure to open the page is.
-    if (WebAddress(address).isValid())
-        OpenUrl(address);
+    // Only a web address or a page in the program's folder is handed over; anything else is
+    // passed over silently, as a failure to open the page is.
+    if (WebAddress(address, Run.AppFolder).isValid())
+        OpenUrl(address, Run.AppFolder);
 }
 
 void weekScreens(int week)

@@ -7,8 +7,10 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <map>
 #include <memory>
@@ -128,6 +130,9 @@ TEST(DemoLeague, SameSeedGivesTheSameLeagueAndAnotherSeedAnother)
         {"tblJoueurs", "Nom"}, {"tblGardiens", "Nom"}, {"tblTeam", "Equipe"}, {"tblSchedule", "NoAuto"},
         {"tblCoach", "Nom"}, {"tblProspects", "NoAuto"}, {"tblMultiLeagueInfos", "NomLigue"},
         {"tblTradeHistory", "NoIdent, Nom"}};
+    // The site's address names the folder the league was made in.
+    for (LeagueDb* db : {dbA.get(), dbB.get(), dbC.get()})
+        db->Exec("UPDATE tblMultiLeagueInfos SET Site = ''");
     for (const auto& [table, order] : tables) {
         SCOPED_TRACE(table);
         const QByteArray hashA = TableHash(*dbA, table, order);
@@ -213,7 +218,7 @@ TEST(DemoLeague, AllStarRostersFromWeek58AndTheSkillsContestFromWeek59)
     }
 }
 
-TEST(DemoLeague, HonoursOfEachWeekPlayedAndOfEachMonthOverAndNoSite)
+TEST(DemoLeague, HonoursOfEachWeekPlayedAndOfEachMonthOverAndTheSiteInTheFolder)
 {
     struct Case { int week; int weeks; QStringList months; } cases[] = {
         {7, 0, {}},                                                      // camp only: no honour yet
@@ -224,7 +229,8 @@ TEST(DemoLeague, HonoursOfEachWeekPlayedAndOfEachMonthOverAndNoSite)
         SCOPED_TRACE(c.week);
         QTemporaryDir dir;
         auto db = Make(Options(dir.path(), c.week));
-        EXPECT_EQ(db->Scalar("SELECT Site FROM tblMultiLeagueInfos").toString(), "");
+        EXPECT_EQ(db->Scalar("SELECT Site FROM tblMultiLeagueInfos").toString(),
+                  QUrl::fromLocalFile(QFileInfo(dir.filePath("Site")).canonicalFilePath() + "/").toString(QUrl::FullyEncoded));
         EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblJoueurSemMois WHERE Type = 'Semaine' AND Description = 'Offensif'"
                            " AND Nom IN (SELECT Nom FROM tblJoueurs)"), c.weeks);
         EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblJoueurSemMois WHERE Type = 'Semaine' AND Description = 'Defensif'"
@@ -438,7 +444,8 @@ TEST(DemoLeague, IdentityFileNamesTheClubOfTheLeagueAndTheTurn)
     EXPECT_EQ(db->Scalar("SELECT MainUserFirstName FROM tblTeam WHERE Equipe = 'NY Igloos'").toString(), "NA");
     EXPECT_NE(db->Scalar("SELECT MainUserFirstName FROM tblTeam WHERE Equipe = 'Boston'").toString(), "NA");
     EXPECT_EQ(db->Scalar("SELECT UserType FROM tblMultiGM WHERE Equipe = 'NY Igloos'").toString(), "Humain");
-    EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblMultiGM WHERE UserType = 'CPU'"), 29);
+    // Five other clubs have human managers.
+    EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblMultiGM WHERE UserType = 'CPU'"), 24);
     // The copy the desk opens by default, and a picture for every club.
     EXPECT_TRUE(QFile::exists(dir.filePath("Database/Vespra.mdb")));
     for (const QString& key : TeamKeys())

@@ -145,7 +145,7 @@ TEST_F(TradeDeskByHand, AnOfferIsComposedWithTheMouseAndTheKeyboard)
         opened << url.toLocalFile();
         return true;
     });
-    // The demo's other clubs are run by the computer: refused, nothing opened.
+    // Anaheim is run by the computer: refused, nothing opened.
     dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur offre d'échange"),
                       QStringLiteral("Les offres d'échanges à un CPU sont présentement interdites par le commissaire."));
     QTest::mouseClick(screen.Command1, Qt::LeftButton);

@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+class LeagueDb;
+
+// The league's web site, offline: the pages the desk's menus name, written as static UTF-8 HTML
+// under the program folder's Site folder from what the league file holds: "CalendrierComplet.html"
+// (every game by day, the anchor "Current" at the week's games), "CalendrierEquipe.html" (each
+// club's games) and "AllStarGame.html" (the all-star game's summary, or word that it is still to
+// come). `Site` of tblMultiLeagueInfos becomes that folder's file address, ending with the "/"
+// the desk puts the page names after. A page that cannot be written throws DbError.
+void WriteDemoSite(LeagueDb& db, const QString& programFolder, quint32 seed);
+
+// The folder the pages go into.
+QString DemoSiteFolder(const QString& programFolder);
