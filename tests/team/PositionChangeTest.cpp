@@ -113,6 +113,7 @@ TEST(PositionChangeDialog, ConfirmWritesThePositionTheMarkAndTheRecordThenReload
     EXPECT_EQ(rows[0].code, "MMM");
     EXPECT_EQ(rows[0].values, ActionValues({"Guy D'Amour", "Montreal", "LW", "Minime"}));
     EXPECT_EQ(listWidget->count(), 0);  // reloaded through InitForm
+    delete dialog.data();  // shown by hand, so not deleted on close
     UnloadChildScreens();
     ResetShellServices();
 }
