@@ -1,4 +1,5 @@
 #include "demo/DemoKit.h"
+#include "data/LeagueFile.h"
 
 namespace demo {
 

@@ -32,14 +32,6 @@ int LayerOf(const QString& folder)
     return it == layers.end() ? 4 : it->second;
 }
 
-// The demo-league maker is leaving these folders for one of its own at the top; until it has
-// gone, its files are not counted.
-bool LeavingSoon(const QString& folder, const QString& file)
-{
-    return (folder == QLatin1String("data") && file.startsWith(QLatin1String("Demo")))
-        || (folder == QLatin1String("playoffs") && file.startsWith(QLatin1String("DemoPlayoffs")));
-}
-
 struct SourceFile {
     QString folder;  // under src/
     QString name;
@@ -76,8 +68,6 @@ Edges FolderEdges(const std::vector<SourceFile>& files)
     const QStringList folders = QDir(kSrc).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     Edges edges;
     for (const SourceFile& file : files) {
-        if (LeavingSoon(file.folder, file.name))
-            continue;
         for (const QString& line : file.lines) {
             const auto m = include.match(line);
             if (!m.hasMatch() || m.captured(1) == file.folder || !folders.contains(m.captured(1)))
@@ -151,8 +141,6 @@ TEST(Layout, FoldersIncludeOnlyTheLayersBelowThemAndNeverEachOtherInACircle)
 TEST(Layout, NoSourceFileRunsPastNineHundredLines)
 {
     for (const SourceFile& file : SourceFiles()) {
-        if (LeavingSoon(file.folder, file.name))
-            continue;
         EXPECT_LE(file.lines.size(), 900) << file.folder.toStdString() << '/' << file.name.toStdString();
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Desktop.h"

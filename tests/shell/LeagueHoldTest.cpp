@@ -3,7 +3,7 @@
 // second desk.
 #include "ShellTestSupport.h"
 
-#include "data/DemoLeague.h"
+#include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "newspaper/NewspaperScreens.h"
