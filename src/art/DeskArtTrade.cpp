@@ -197,8 +197,9 @@ QImage deskArtTradeProposal()
     p.setRenderHint(QPainter::Antialiasing);
     for (int side = 0; side < 2; ++side) {
         const int x = side == 0 ? 16 : 384;
-        // The list's side: the club's heading over the names' column, left of the figures' titles.
-        deskArtFitText(p, QRect(x, 34, 110, 20), side == 0 ? QString::fromUtf8("VOTRE ÉQUIPE") : QString::fromUtf8("AUTRE ÉQUIPE"),
+        // The list's side: the club's heading in the names' column, right of the position's and the
+        // name's titles and left of the figures' titles.
+        deskArtFitText(p, QRect(x + 78, 38, 92, 16), side == 0 ? QString::fromUtf8("VOTRE ÉQUIPE") : QString::fromUtf8("AUTRE ÉQUIPE"),
                        12, kDeskArtGold, Qt::AlignLeft);
         deskArtFitText(p, QRect(x, 250, 328, 14), side == 0 ? QStringLiteral("VOUS OFFREZ") : QStringLiteral("VOUS DEMANDEZ"),
                        11, kDeskArtGold, Qt::AlignHCenter);
