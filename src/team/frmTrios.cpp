@@ -128,6 +128,14 @@ void frmTrios::buildControls()
     lblListName = columnTitle(1, QStringLiteral("lblListName"), QStringLiteral("Nom"));
     lblListHeight = columnTitle(2, QStringLiteral("lblListHeight"), QStringLiteral("Taille"));
     lblListWeight = columnTitle(3, QStringLiteral("lblListWeight"), QStringLiteral("Poids"));
+    // The height's column is barely wider than its word: smaller type keeps a gap before the
+    // weight's title instead of reading as one word.
+    for (QLabel* narrow : {lblListHeight, lblListWeight}) {
+        QFont f = narrow->font();
+        while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(narrow->text()) > narrow->width() - 6)
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+        narrow->setFont(f);
+    }
     std::array<QLabel**, 9> headers{&Label13, &Label18, &Label25, &Label28, &Label30,
                                     &Label31, &Label32, &Label33, &Label34};
     for (size_t i = 0; i < headers.size(); ++i) {
