@@ -1,5 +1,5 @@
 #pragma once
-// What the demo-league maker's parts share: the draws, the generated people, the clubs, the
+// What the demo-league maker's files share: the draws, the generated people, the clubs, the
 // games and the maker itself. Internal to src/demo.
 #include "demo/DemoLeague.h"
 #include "data/LeagueSchema.h"
