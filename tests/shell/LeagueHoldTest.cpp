@@ -85,7 +85,8 @@ QString heldText(const QString& path)
 // Polls until `ready` holds, then runs `act` once, from the event loop.
 void whenReady(std::function<bool()> ready, std::function<void()> act)
 {
-    auto* timer = new QTimer();
+    // Owned by the application: a timer whose condition never held goes with it, not leaked.
+    auto* timer = new QTimer(qApp);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, ready, act] {
         if (!ready())
