@@ -14,17 +14,23 @@ void seasonResetsSet(const QString& table, const QStringList& fields, const Valu
 {
     auto db = LeagueConnection();
     const QStringList columns = db->Columns(table);
-    QStringList sets;
-    Params params;
+    QStringList sets, differs;
+    Params params, where;
     for (const QString& f : fields) {
         const QString name = prefix + f;
         if (!columns.contains(name, Qt::CaseInsensitive))
             continue;
         sets << QStringLiteral("\"%1\" = ?").arg(name);
         params.push_back(value);
+        differs << QStringLiteral("\"%1\" IS NOT ?").arg(name);
+        where.push_back(value);
     }
+    // Rows already at the value are left alone: most players have no figure of the week to clear.
+    params.insert(params.end(), where.begin(), where.end());
     if (!sets.isEmpty())
-        db->Exec(QStringLiteral("UPDATE \"%1\" SET %2").arg(table, sets.join(QStringLiteral(", "))), params);
+        db->Exec(QStringLiteral("UPDATE \"%1\" SET %2 WHERE %3")
+                     .arg(table, sets.join(QStringLiteral(", ")), differs.join(QStringLiteral(" OR "))),
+                 params);
 }
 
 QStringList seasonResetsSeries(const QString& stem, int first, int last)

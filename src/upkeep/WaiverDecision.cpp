@@ -240,8 +240,7 @@ void PutCpuPlayerOnWaivers()
 
 void ProcessWaivers()
 {
-    // The pass saves every player's row: one transaction keeps it whole when it fails and spares
-    // a commit per row (seconds on a full league).
+    // One transaction keeps the pass whole when it fails and spares a commit per row.
     LeagueTransaction tx;
     for (const bool goalies : {false, true}) {
         OpenLeagueQuery(goalies ? QStringLiteral("SELECT Nom, Equipe, Ballot, TiredNego FROM tblGardiens")
@@ -257,12 +256,16 @@ void ProcessWaivers()
                 if (consider)
                     DecideWaiverClaim(rows[QStringLiteral("Nom")].toString());
             }
+            // Only the rows the pass changes are written: a league of a thousand players has a
+            // handful on waivers or tired of negotiating.
             const int tired = rows[QStringLiteral("TiredNego")].toInt();
-            rows.Edit();
-            rows.Set(QStringLiteral("Ballot"), false);
-            if (tired != 0)
-                rows.Set(QStringLiteral("TiredNego"), tired - 1);
-            rows.Update();
+            if (rows[QStringLiteral("Ballot")].toBool() || tired != 0) {
+                rows.Edit();
+                rows.Set(QStringLiteral("Ballot"), false);
+                if (tired != 0)
+                    rows.Set(QStringLiteral("TiredNego"), tired - 1);
+                rows.Update();
+            }
             rows.MoveNext();
         }
     }
