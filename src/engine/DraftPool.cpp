@@ -60,10 +60,15 @@ void draftPoolBuild(const QString& source, bool emptyFirst)
     Recordset& list = Run.SecondRecordset;
     Recordset& pool = draftPoolMain(QStringLiteral("SELECT * FROM tblProspects WHERE 0"));
     for (int i = 0; i < list.RecordCount(); ++i, list.MoveNext()) {
-        // The pool is keyed by name: a name it already holds (the list repeating itself, or a
-        // prospect kept from before) is copied once; the random prospects make up the count.
-        if (LeagueConnection()->Scalar(QStringLiteral("SELECT count(*) FROM tblProspects WHERE Nom = ?"),
-                                       {list[QStringLiteral("Nom")]}).toInt() > 0)
+        // Names are the people's keys: a name the pool already holds (the list repeating itself,
+        // or a prospect kept from before) is copied once, and one a player of the league holds
+        // (generated while the rosters were filled) not at all; the random prospects make up the
+        // count.
+        const Value nom = list[QStringLiteral("Nom")];
+        if (LeagueConnection()->Scalar(QStringLiteral("SELECT (SELECT count(*) FROM tblProspects WHERE Nom = ?1) + "
+                                                      "(SELECT count(*) FROM tblJoueurs WHERE Nom = ?1) + "
+                                                      "(SELECT count(*) FROM tblGardiens WHERE Nom = ?1)"),
+                                       {nom}).toInt() > 0)
             continue;
         pool.AddNew();
         for (const char* f : {"Nom", "Grandeur", "Poids", "Age", "Nationalite", "Position", "Talent"})

@@ -138,6 +138,23 @@ TEST_F(DraftPoolTest, ANameTheListRepeatsOrThePoolHoldsIsCopiedOnce)
     EXPECT_EQ(league.Count("tblProspects", "Equipe <> 'NA' OR Global = '' OR Global IS NULL"), 0);
 }
 
+// A player generated while the rosters were filled may already hold a name of the list: the
+// names are the people's keys, so the pool takes a random prospect instead.
+TEST_F(DraftPoolTest, ANameAPlayerHoldsIsNotCopied)
+{
+    AddSource("tblProspectOri", 60);
+    {
+        Transaction tx(league.db());
+        league.Insert("tblJoueurs", {{"Nom", "S.Source3"}, {"Equipe", "Boston"}, {"Position", "C"}});
+        league.Insert("tblGardiens", {{"Nom", "s.source9"}, {"Equipe", "Dallas"}});
+    }
+    InOneTransaction(BuildDraftPool);
+    EXPECT_EQ(league.Count("tblProspects", "Nom IN ('S.Source3', 'S.Source9')"), 0);
+    EXPECT_EQ(league.Count("tblProspects", "Nom LIKE 'S.Source%'"), 58);
+    // The random prospects make up the count as for any short list.
+    EXPECT_EQ(league.Count("tblProspects"), 321);
+}
+
 }  // namespace
 
 namespace {
