@@ -4,23 +4,11 @@ namespace demo {
 
 std::vector<int> Maker::periodsOf(int round) const
 {
-    std::vector<int> out{pCur};
-    if (round >= m_o.week - 10)
-        out.push_back(pMonth);
-    if (round == m_o.week - 1)
-        out.push_back(pWeek);
-    return out;
-}
-
-
-void Maker::playSeason()
-{
-    for (const Club& c : m_clubs) {
-        m_skatersOf[c.key] = clubSkaters(c.key);
-        m_goaliesOf[c.key] = clubGoalies(c.key);
-    }
-    for (int week = 1; week < m_o.week; ++week)
-        playWeek(week);
+    // Camp games count for nothing in the season: while the camp lasts, they are the month's and
+    // the week's figures the camp stories read, and the season's opening turn clears them.
+    if (round < kFirstRegularRound)
+        return {pMonth, pWeek};
+    return {pCur, pMonth, pWeek, pCar};
 }
 
 // One week of the season: its games in calendar order, then its charges.
@@ -72,15 +60,7 @@ void Maker::playGame(Game& g)
     }
     g.scoreHome = goals[0] + (g.shootout && winner == 0 ? 1 : 0);
     g.scoreAway = goals[1] + (g.shootout && winner == 1 ? 1 : 0);
-    // Camp games count for nothing in the season; while the camp lasts, they are the month's and
-    // the week's figures the camp stories read.
-    if (g.camp && m_o.week > kFirstRegularRound)
-        return;
-
-    const int round = g.round;
-    auto periods = periodsOf(round);
-    if (g.camp)
-        periods.erase(std::remove(periods.begin(), periods.end(), int(pCur)), periods.end());
+    const auto periods = periodsOf(g.round);
     const int loser = 1 - winner;
     const int score[2] = {g.scoreHome, g.scoreAway};
 
@@ -92,12 +72,20 @@ void Maker::playGame(Game& g)
         const QString& key = s == 0 ? g.home : g.away;
         std::vector<Player*> regulars, extras;
         for (Player* p : m_skatersOf[key]) {
+            if (p->injury)
+                continue;
             if (p->lineNormal >= 1 && p->lineNormal <= 18)
                 regulars.push_back(p);
-            else if (p->lineNormal >= 19 && p->lineNormal <= 22 && !p->injury)
+            else if (p->lineNormal >= 19 && p->lineNormal <= 22)
                 extras.push_back(p);
         }
         std::sort(regulars.begin(), regulars.end(), [](Player* a, Player* b) { return a->lineNormal < b->lineNormal; });
+        std::sort(extras.begin(), extras.end(), [](Player* a, Player* b) { return a->lineNormal < b->lineNormal; });
+        // An injured regular's place goes to the first extra.
+        while (regulars.size() < 18 && !extras.empty()) {
+            regulars.push_back(extras.front());
+            extras.erase(extras.begin());
+        }
         for (Player* p : regulars)
             side[s].push_back({p, p->lineNormal <= 5 ? 1.5 : p->lineNormal <= 10 ? 1.2 : p->lineNormal <= 15 ? 0.9 : 0.6});
         for (Player* e : extras) {
@@ -110,10 +98,16 @@ void Maker::playGame(Game& g)
                     same.push_back(int(i));
             side[s][size_t(dice.pick(same))].p = e;
         }
-        const auto& goalies = m_goaliesOf[key];
+        std::vector<Player*> goalies;
+        for (Player* gk : m_goaliesOf[key])
+            if (!gk->injury)
+                goalies.push_back(gk);
+        if (goalies.empty())
+            goalies = m_goaliesOf[key];
         goalie[s] = goalies.size() > 1 && !dice.chance(0.72) ? goalies[1] : goalies[0];
     }
     auto add = [&](Player* p, int stat, double v) {
+        m_touched.insert(p);
         for (int per : periods)
             p->stats[size_t(per)][size_t(stat)] += v;
     };
@@ -129,7 +123,14 @@ void Maker::playGame(Game& g)
     }
     int lead[2] = {0, 0};
     bool gwgDone = false;
-    std::map<Player*, double> rating;
+    // Ordered by name: the draws that break ties must not follow where the players lie in memory.
+    struct ByName {
+        bool operator()(const Player* a, const Player* b) const
+        {
+            return a->nom != b->nom ? a->nom < b->nom : a->goalie < b->goalie;
+        }
+    };
+    std::map<Player*, double, ByName> rating;
     for (const Goal& goal : seq) {
         const int s = goal.side, o = 1 - s;
         QString kind = QStringLiteral("EV");
@@ -252,6 +253,7 @@ void Maker::playGame(Game& g)
     const int minutes = g.overtime || g.shootout ? 65 : 60;
     for (int s = 0; s < 2; ++s) {
         Player* gk = goalie[s];
+        m_touched.insert(gk);
         const int against = goals[1 - s];
         for (int per : periods) {
             auto& st = gk->stats[size_t(per)];
@@ -279,15 +281,25 @@ void Maker::playGame(Game& g)
     for (auto& [p, r] : rating)
         stars.push_back({r + dice.uniform(), p});
     std::sort(stars.begin(), stars.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (size_t i = 0; i < std::min<size_t>(3, stars.size()); ++i) {
+    for (size_t i = 0; i < std::min<size_t>(3, stars.size()); ++i)
         add(stars[i].second, stars[i].second->goalie ? int(gStar) : int(sStar), 3 - int(i));
-        if (!g.camp)
-            m_starsOfRound[g.round][stars[i].second] += 3 - int(i);
-    }
 
     // Standings and the home club's gate.
     if (g.camp)
         return;
+    // Now and then a skater is hurt, out for a few turns.
+    for (int s = 0; s < 2; ++s) {
+        if (!dice.chance(0.04))
+            continue;
+        std::vector<double> hw;
+        for (const Dressed& d : side[s])
+            hw.push_back(d.ice * (d.p->injury ? 0 : 1));
+        Player* hurt = side[s][size_t(dice.weighted(hw))].p;
+        hurt->injury = true;
+        hurt->injuryTime = dice.between(1, 5);
+        hurt->injuryType = QString::fromUtf8(kInjuries[dice.between(0, int(std::size(kInjuries)) - 1)]);
+        m_touched.insert(hurt);
+    }
     homeGameMoney(club(g.home), dice);
     const QString keys[2] = {g.home, g.away};
     for (int s = 0; s < 2; ++s) {
@@ -299,6 +311,8 @@ void Maker::playGame(Game& g)
         mu[2] += score[s];
         mu[3] += score[o];
         for (int per : periods) {
+            if (per > pWeek)
+                continue;
             TeamLine& t = m_lines[keys[s]][size_t(per)];
             ++t.match;
             t.bp += score[s];
@@ -334,20 +348,18 @@ void Maker::playGame(Game& g)
     }
 }
 
-// Last season, career and minor-league figures: made up from each player's level, since no
-// game of those seasons is in the file.
-void Maker::pastStatistics()
+// Last season's and career figures: made up from each player's level, since no game of those
+// seasons is in the file. With `minors`, the minor-league figures of this season instead, which
+// follow the number of games played so far.
+void Maker::pastStatistics(bool minors)
 {
-    const int teamGames = [&] {
-        int n = 0;
-        for (const Game& g : m_games)
-            if (g.done && !g.camp && g.home == m_clubs.front().key)
-                ++n;
-        for (const Game& g : m_games)
-            if (g.done && !g.camp && g.away == m_clubs.front().key)
-                ++n;
-        return n;
-    }();
+    int teamGames = 0;
+    for (const Game& g : m_games)
+        if (g.done && !g.camp && (g.home == m_clubs.front().key || g.away == m_clubs.front().key))
+            ++teamGames;
+    // The minors draw from a stream of their own: the same players whatever week it is.
+    Dice minorDice(m_o.seed ^ 0x313Eu);
+    Dice& dice = minors ? minorDice : m_dice;
     for (Player& p : m_players) {
         const bool prospect = p.equipe.startsWith(QLatin1String("Prospect"));
         auto& last = p.stats[pLast];
@@ -361,21 +373,26 @@ void Maker::pastStatistics()
                 st[gDF] = RoundEven(games * 0.06);
                 st[gDP] = RoundEven(games * 0.06);
                 st[gD] = games - st[gV] - st[gDF] - st[gDP];
-                st[gTirs] = games * m_dice.between(26, 32);
+                st[gTirs] = games * dice.between(26, 32);
                 st[gBC] = RoundEven(st[gTirs] * (0.115 - level * 0.03));
                 st[gBCF] = st[gBC];
                 st[gBL] = RoundEven(games * 0.05 * level);
                 st[gStar] = RoundEven(games * 0.4 * level);
             };
             const double level = std::max(0.0, (p.overall - 50) / 40.0);
+            if (minors) {
+                if (!p.gone && (p.benchPos >= 3 || prospect)) {
+                    season(min, std::max(0, RoundEven(teamGames * 0.8)), level + 0.2);
+                    min[gV] = std::round(min[gV]), min[gBC] = std::round(min[gBC]);
+                }
+                continue;
+            }
             if (p.experience > 0 && !prospect)
-                season(last, p.benchPos == 1 ? m_dice.between(45, 68) : m_dice.between(8, 30), level);
-            if (p.benchPos >= 3 || prospect)
-                season(min, std::max(0, RoundEven(teamGames * 0.8)), level + 0.2);
+                season(last, p.benchPos == 1 ? dice.between(45, 68) : dice.between(8, 30), level);
             for (int i = 0; i < 11; ++i)
-                car[size_t(i)] = last[size_t(i)] * std::max(1, p.experience) * (0.6 + 0.3 * m_dice.uniform())
+                car[size_t(i)] = last[size_t(i)] * std::max(1, p.experience) * (0.6 + 0.3 * dice.uniform())
                                  + p.stats[pCur][size_t(i)];
-            for (auto* st : {&last, &car, &min}) {
+            for (auto* st : {&last, &car}) {
                 auto& s = *st;
                 s[gV] = std::round(s[gV]), s[gBC] = std::round(s[gBC]);
             }
@@ -386,10 +403,10 @@ void Maker::pastStatistics()
         const double gpg = std::max(0.02, (0.05 + (off - 8) / 12 * 0.4) * (d ? 0.35 : 1.0));
         auto season = [&](std::array<double, 15>& st, int games) {
             st[sMatch] = games;
-            st[sButs] = RoundEven(games * gpg * (0.8 + 0.4 * m_dice.uniform()));
-            st[sPasses] = RoundEven(games * gpg * (d ? 2.6 : 1.5) * (0.8 + 0.4 * m_dice.uniform()));
+            st[sButs] = RoundEven(games * gpg * (0.8 + 0.4 * dice.uniform()));
+            st[sPasses] = RoundEven(games * gpg * (d ? 2.6 : 1.5) * (0.8 + 0.4 * dice.uniform()));
             st[sPoints] = st[sButs] + st[sPasses];
-            st[sPlusMinus] = RoundEven(m_dice.normal(0, 8));
+            st[sPlusMinus] = RoundEven(dice.normal(0, 8));
             st[sPIM] = RoundEven(games * (0.2 + p.attr[Bagarre] / 20.0));
             st[sShots] = RoundEven(st[sButs] * 9 + games * 0.5);
             st[sBAN] = RoundEven(st[sButs] * 0.25);
@@ -399,14 +416,17 @@ void Maker::pastStatistics()
             st[sBF] = RoundEven(st[sButs] * 0.1);
             st[sStar] = RoundEven(st[sPoints] * 0.5);
         };
+        if (minors) {
+            if (!p.gone && (p.lineNormal >= 23 || prospect))
+                season(min, RoundEven(teamGames * (0.6 + 0.4 * dice.uniform())));
+            continue;
+        }
         if (p.experience > 0 && !prospect && p.equipe != QLatin1String("FA"))
-            season(last, p.lineNormal < 23 ? m_dice.between(55, 82) : m_dice.between(0, 25));
+            season(last, p.lineNormal < 23 ? dice.between(55, 82) : dice.between(0, 25));
         else if (p.experience > 0 && p.equipe == QLatin1String("FA"))
-            season(last, m_dice.between(10, 60));
-        if (p.lineNormal >= 23 || prospect)
-            season(min, RoundEven(teamGames * (0.6 + 0.4 * m_dice.uniform())));
+            season(last, dice.between(10, 60));
         for (int i = 0; i < kSkStats; ++i)
-            car[size_t(i)] = std::round(last[size_t(i)] * std::max(1, p.experience) * (0.6 + 0.3 * m_dice.uniform()))
+            car[size_t(i)] = std::round(last[size_t(i)] * std::max(1, p.experience) * (0.6 + 0.3 * dice.uniform()))
                              + p.stats[pCur][size_t(i)];
         car[sPoints] = car[sButs] + car[sPasses];
     }

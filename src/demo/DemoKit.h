@@ -14,8 +14,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <random>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -234,6 +236,7 @@ struct Player {
     bool faSign = false;
     std::array<std::array<double, 15>, kPeriods> stats{};
     int hits = 0, fights = 0, fightsWin = 0, fightsLoss = 0, fightsTie = 0, fightSeconds = 0;
+    bool gone = false;  // no longer in the league file (released by a club)
 };
 
 inline int SkaterOverallFixed(const std::array<int, 12>& a)
@@ -352,10 +355,26 @@ struct TeamLine {
 };
 
 // The steps the maker runs on the written league with the league's own procedures.
-void DemoRookieCamp(const std::shared_ptr<LeagueDb>& db, const DemoLeagueOptions& o);
-void DemoAllStars(const std::shared_ptr<LeagueDb>& db, const DemoLeagueOptions& o);
-void DemoTradeBoard(const std::shared_ptr<LeagueDb>& db, const DemoLeagueOptions& o);
 void DemoSeasonEnd(LeagueDb& db, const DemoLeagueOptions& o);
+// The all-star rosters (the week before the break) and the skills contest (the week of it).
+void DemoAllStarTeams();
+void DemoSkillsContest(LeagueDb& db, quint32 seed);
+
+// The run state the league's procedures read, set for the demo's league and put back, with the
+// caller's own connection, however the procedures end.
+struct DemoLeagueRunScope {
+    DemoLeagueRunScope(const std::shared_ptr<LeagueDb>& db, const DemoLeagueOptions& o);
+    ~DemoLeagueRunScope();
+    DemoLeagueRunScope(const DemoLeagueRunScope&) = delete;
+    DemoLeagueRunScope& operator=(const DemoLeagueRunScope&) = delete;
+
+private:
+    struct Saved;
+    std::unique_ptr<Saved> m_saved;
+};
+
+// A club's standings over one period, its columns named with the period in front.
+Row StandingsRow(const QString& prefix, const TeamLine& t);
 
 // The date of a week's games: a turn is a game day, every other day from the camp on.
 QString MatchDate(int round);
@@ -372,7 +391,11 @@ public:
     static constexpr quint32 kAfterStream = 0xAF7Eu;
 
     void build();
-    void write(LeagueDb& db);
+    // The league at its start, nothing played yet; then the weeks before the turn, each played
+    // and followed by what the league runs between turns; then the figures of the turn.
+    void writeStart(LeagueDb& db);
+    void playOnFile(const std::shared_ptr<LeagueDb>& db);
+    void writeEnd(LeagueDb& db);
     QString leagueIdent() const { return m_leagueIdent; }
     QString turnId() const { return QStringLiteral("T%1").arg(m_o.week); }
     const QStringList& userCoaches() const { return m_userCoaches; }
@@ -386,16 +409,26 @@ private:
     void setLines(const QString& key);
     void setPayroll(const QString& key);
     void buildSchedule();
-    void playSeason();
     void playWeek(int week);
     void playGame(Game& g);
+    // the season on the file
+    void newGameBatch(LeagueDb& db);
+    void balancePayrolls(LeagueDb& db);
+    void betweenTurns(LeagueDb& db, int turn);
+    void pushWeek(LeagueDb& db, int week);
+    void pushPlayers(LeagueDb& db, const std::vector<Player*>& players, bool seasonOnly);
+    void pullRosters(LeagueDb& db);
+    Player joinedPlayer(LeagueDb& db, bool goalie, const QString& nom);
+    void rosterViews();
+    Row statsRow(const Player& p, bool seasonOnly) const;
+    void resetPeriod(int period);
     // money
     void openFinances(Club& club);
     void homeGameMoney(Club& club, Dice& dice);
     void weekExpenses(int week);
     Row statementRow(const Club& club) const;
     Club& club(const QString& key);
-    void pastStatistics();
+    void pastStatistics(bool minors);
     std::vector<Player*> clubSkaters(const QString& key);
     std::vector<Player*> clubGoalies(const QString& key);
     std::vector<int> periodsOf(int round) const;
@@ -405,11 +438,12 @@ private:
     void writePlayers(LeagueDb& db);
     void writeTeams(LeagueDb& db);
     void writeSchedule(LeagueDb& db);
+    void writeMatchups(LeagueDb& db);
     void writeStaff(LeagueDb& db);
     void writeDraft(LeagueDb& db);
     void writeLeague(LeagueDb& db);
     void writeNews(LeagueDb& db);
-    void writeHonours(LeagueDb& db);
+    void writeSeasonRecords(LeagueDb& db);
 
     const DemoLeagueOptions& m_o;
     Dice m_dice;
@@ -417,13 +451,16 @@ private:
     QString m_leagueIdent;
     std::vector<Club> m_clubs;
     std::map<QString, size_t> m_clubIndex;
-    std::vector<Player> m_players;  // skaters and goalies, every club, prospects and free agents
+    std::deque<Player> m_players;  // skaters and goalies, every club, prospects and free agents
+    std::map<QString, Player*> m_byName;
+    std::set<Player*> m_touched;   // figures changed by the week's games
+    std::vector<std::pair<QString, Row>> m_scouting;  // the draft class's scouting so far
+    bool m_teamsWritten = false;
     std::vector<Game> m_games;
     std::map<QString, std::array<TeamLine, 3>> m_lines;  // Cur, Month, Week
     std::map<QString, std::vector<char>> m_results;      // 'V', 'D', 'O' in calendar order
     std::map<std::pair<QString, QString>, std::array<int, 4>> m_matchup;
     std::map<QString, std::pair<QString, QString>> m_managers;  // first and last names of each club's manager
-    std::map<int, std::map<const Player*, int>> m_starsOfRound;  // star points of each regular-season round
     std::map<QString, std::vector<Player*>> m_skatersOf, m_goaliesOf;
     QStringList m_userCoaches;
 };

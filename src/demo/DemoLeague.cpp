@@ -18,20 +18,6 @@ using namespace demo;
 
 namespace demo {
 
-void Maker::write(LeagueDb& db)
-{
-    for (const Club& c : m_clubs)
-        m_managers[c.key] = m_names.fullName();
-    writeLeague(db);
-    writePlayers(db);
-    writeTeams(db);
-    writeSchedule(db);
-    writeStaff(db);
-    writeDraft(db);
-    writeNews(db);
-    writeHonours(db);
-}
-
 bool SafeFileName(const QString& name)
 {
     if (name.isEmpty() || name.contains(QLatin1String("..")))
@@ -109,10 +95,9 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
     try {
         auto db = CreateLeagueFile(temp, key);
         Transaction tx(*db);
-        maker.write(*db);
-        DemoRookieCamp(db, o);
-        DemoAllStars(db, o);
-        DemoTradeBoard(db, o);
+        maker.writeStart(*db);
+        maker.playOnFile(db);
+        maker.writeEnd(*db);
         DemoSeasonEnd(*db, o);
         // A league made for a playoff week has its playoffs played up to that week.
         PlayDemoPlayoffs(db, {o.folder, o.team, o.week, qint16(kSeasonYear), o.seed});

@@ -3,12 +3,9 @@
 #include "career/AllStar.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "team/RookieCamp.h"
-#include "trades/TradeHistory.h"
-#include "platform/Random.h"
 
-// What the league does around the games that the demo runs with the league's own procedures:
-// the rookie camp, the all-star selection, the other clubs' trading life, the season's end.
+// The run state the league's procedures need while the demo runs them, and what the commissioner
+// stages around the games: the skills contest of the all-star break, the season's last week.
 
 namespace demo {
 
@@ -24,18 +21,29 @@ std::shared_ptr<LeagueDb> demoLeagueCallerConnection()
     }
 }
 
-// Puts back the run state and the caller's connection however the selection ends.
-struct DemoLeagueRunScope {
-    RunState saved = Run;
+struct DemoLeagueRunScope::Saved {
+    RunState run = Run;
     std::shared_ptr<LeagueDb> callerDb = demoLeagueCallerConnection();
-    ~DemoLeagueRunScope()
-    {
-        CloseDatabases();
-        Run = saved;
-        if (callerDb)
-            AdoptLeagueConnection(callerDb);
-    }
 };
+
+DemoLeagueRunScope::DemoLeagueRunScope(const std::shared_ptr<LeagueDb>& db, const DemoLeagueOptions& o)
+    : m_saved(std::make_unique<Saved>())
+{
+    Run = RunState();
+    Run.AppFolder = o.folder;
+    Run.DatabasePath = db->Path();
+    Run.UserTeam = o.team;
+    Run.SeasonYear = qint16(kSeasonYear);
+    AdoptLeagueConnection(db);
+}
+
+DemoLeagueRunScope::~DemoLeagueRunScope()
+{
+    CloseDatabases();
+    Run = m_saved->run;
+    if (m_saved->callerDb)
+        AdoptLeagueConnection(m_saved->callerDb);
+}
 
 // One event of the skills contest: who enters it and how an entrant's result follows from his
 // skill (`level` 0 to 100) and a draw `u` in [0, 1).
@@ -61,124 +69,25 @@ const DemoLeagueSkillsEvent kDemoLeagueSkillsEvents[] = {
      [](double level, double u) { return float(std::clamp(int((100.0 - level) / 10.0 + 3.0 * u), 0, 8)); }},
 };
 
-// The all-star rosters from week 58, chosen by the league's own selection, and from week 59 the
-// skills contest the commissioner has already staged: three entrants a conference in each event,
-// the all-stars best at its skill.
-void DemoAllStars(const std::shared_ptr<LeagueDb>& db, const DemoLeagueOptions& o)
+// The all-star rosters, chosen by the league's own selection.
+void DemoAllStarTeams() { SelectAllStarTeams(); }
+
+// The skills contest the commissioner stages at the break: three entrants a conference in each
+// event, the all-stars best at its skill.
+void DemoSkillsContest(LeagueDb& db, quint32 seed)
 {
-    if (o.week < 58)
-        return;
-    {
-        DemoLeagueRunScope scope;
-        Run = RunState();
-        Run.AppFolder = o.folder;
-        Run.DatabasePath = db->Path();
-        Run.UserTeam = o.team;
-        Run.CurrentRound = qint16(std::min(o.week, 58));
-        AdoptLeagueConnection(db);
-        SelectAllStarTeams();
-    }
-    if (o.week < 59)
-        return;
-    Dice dice(o.seed ^ 0xA115u);
+    Dice dice(seed ^ 0xA115u);
     for (const DemoLeagueSkillsEvent& e : kDemoLeagueSkillsEvents)
         for (const char* conference : {"East", "West"}) {
-            Recordset rs = db->Query(QStringLiteral("SELECT Nom, Equipe, \"%1\" AS Skill FROM %2 WHERE InjuryType = ? "
-                                                    "ORDER BY \"%1\" DESC, Nom LIMIT 3")
-                                         .arg(QLatin1String(e.skill), QLatin1String(e.table)),
-                                     {QString::fromLatin1(conference)});
+            Recordset rs = db.Query(QStringLiteral("SELECT Nom, Equipe, \"%1\" AS Skill FROM %2 WHERE InjuryType = ? "
+                                                   "ORDER BY \"%1\" DESC, Nom LIMIT 3")
+                                        .arg(QLatin1String(e.skill), QLatin1String(e.table)),
+                                    {QString::fromLatin1(conference)});
             for (; !rs.IsEOF(); rs.MoveNext())
-                db->Exec(QStringLiteral("INSERT INTO tblAbilities (Competition, Equipe, Nom, Result1) VALUES (?, ?, ?, ?)"),
-                         {QString::fromLatin1(e.key), rs["Equipe"].toString(), rs["Nom"].toString(),
-                          e.result(rs["Skill"].toDouble(), dice.uniform())});
+                db.Exec(QStringLiteral("INSERT INTO tblAbilities (Competition, Equipe, Nom, Result1) VALUES (?, ?, ?, ?)"),
+                        {QString::fromLatin1(e.key), rs["Equipe"].toString(), rs["Nom"].toString(),
+                         e.result(rs["Skill"].toDouble(), dice.uniform())});
         }
-}
-
-// Draws `count` distinct names among the rows a query returns, in the query's order when drawn.
-QStringList demoLeagueDrawNames(LeagueDb& db, Dice& dice, const QString& sql, const Params& params, int count,
-                                QSet<QString>& taken)
-{
-    Recordset rs = db.Query(sql, params);
-    QStringList pool;
-    for (; !rs.IsEOF(); rs.MoveNext())
-        if (!taken.contains(rs["Nom"].toString()))
-            pool << rs["Nom"].toString();
-    QStringList drawn;
-    while (drawn.size() < count && !pool.isEmpty()) {
-        const QString nom = pool.takeAt(dice.between(0, int(pool.size()) - 1));
-        taken.insert(nom);
-        drawn << nom;
-    }
-    return drawn;
-}
-
-// The league's trading life so far, seen from the other clubs: the trades made before the turn
-// (the deadline day's among them from week 71 on), a few players offered on the market and, in
-// the regular season, a couple sent down on waivers. A traded player is where the trade sent him.
-void DemoTradeBoard(const std::shared_ptr<LeagueDb>& db, const DemoLeagueOptions& o)
-{
-    Dice dice(o.seed ^ 0x7EADu);
-    QStringList clubs = TeamKeys();
-    clubs.removeAll(o.team);
-    QSet<QString> taken;
-    const QString dressed = QStringLiteral("SELECT Nom FROM tblJoueurs WHERE Equipe = ? AND LineNormal BETWEEN 1 AND 22 "
-                                           "AND EquipeRep <> Equipe ORDER BY Nom");
-    struct Day {
-        int round;
-        int trades;
-    };
-    const Day days[] = {{12, 1}, {26, 1}, {39, 2}, {53, 1}, {64, 1}, {71, 3}};
-    {
-        DemoLeagueRunScope scope;
-        Run = RunState();
-        Run.AppFolder = o.folder;
-        Run.DatabasePath = db->Path();
-        Run.UserTeam = o.team;
-        AdoptLeagueConnection(db);
-        for (const Day& day : days) {
-            if (day.round > o.week)
-                break;
-            for (int t = 0; t < day.trades; ++t) {
-                const QString a = clubs[dice.between(0, int(clubs.size()) - 1)];
-                QString b = a;
-                while (b == a)
-                    b = clubs[dice.between(0, int(clubs.size()) - 1)];
-                // Now on club A: what A received from B; and the other way round.
-                const QStringList toA = demoLeagueDrawNames(*db, dice, dressed, {a}, 1, taken);
-                const QStringList toB = demoLeagueDrawNames(*db, dice, dressed, {b}, dice.between(1, 2), taken);
-                if (toA.isEmpty() || toB.isEmpty())
-                    continue;
-                std::vector<TradeItem> items;
-                for (const QString& nom : toA)
-                    items.push_back({nom, b, a});
-                for (const QString& nom : toB)
-                    items.push_back({nom, a, b});
-                const int number = RecordTrade(items);
-                db->Exec(QStringLiteral("UPDATE tblTradeHistory SET TradeDate = ? WHERE NoIdent = ?"),
-                         {MatchDate(day.round), number});
-            }
-        }
-    }
-    const QString market = QStringLiteral("SELECT Nom FROM tblJoueurs WHERE Equipe = ? AND LineNormal BETWEEN 1 AND 22 "
-                                          "ORDER BY Nom");
-    for (int k = 0; k < 6; ++k) {
-        const QString club = clubs[dice.between(0, int(clubs.size()) - 1)];
-        for (const QString& nom : demoLeagueDrawNames(*db, dice, market, {club}, 1, taken))
-            db->Exec(QStringLiteral("UPDATE tblJoueurs SET TradeAvail = ? WHERE Nom = ?"), {true, nom});
-    }
-    if (o.week < 8 || o.week > 90)
-        return;
-    // Veterans sent down to the farm go through waivers.
-    const QString farm = QStringLiteral("SELECT Nom FROM tblJoueurs WHERE Equipe = ? AND LineNormal > 22 "
-                                        "AND Experience > 3 ORDER BY Nom");
-    int placed = 0;
-    for (int tries = 0; placed < 2 && tries < 20; ++tries) {
-        const QString club = clubs[dice.between(0, int(clubs.size()) - 1)];
-        for (const QString& nom : demoLeagueDrawNames(*db, dice, farm, {club}, 1, taken)) {
-            db->Exec(QStringLiteral("UPDATE tblJoueurs SET Ballot = ? WHERE Nom = ?"), {true, nom});
-            ++placed;
-        }
-    }
 }
 
 // The league file of the season's last week names the trophies' nominees, the winner first, from
@@ -246,39 +155,5 @@ void DemoSeasonEnd(LeagueDb& db, const DemoLeagueOptions& o)
                 {old["Nom"].toString(), old["Equipe"].toString(), QString::fromUtf8(reasons[k % 4]), old["Age"].toInt()});
 }
 
-
-namespace {
-
-// The league's random draws taken from one of the demo's streams while a procedure runs.
-class DemoRandomSource : public RandomSource {
-public:
-    explicit DemoRandomSource(quint32 seed) : m_dice(seed) {}
-    float next() override { return float(m_dice.between(0, (1 << 24) - 1)) / 16777216.0f; }
-
-private:
-    Dice m_dice;
-};
-
-}  // namespace
-
-// The rookie camp: each organisation's rookies get their first camp ratings after week 1, so
-// that they show in week 2, and see them move after week 2, by the camp's own procedure.
-void DemoRookieCamp(const std::shared_ptr<LeagueDb>& db, const DemoLeagueOptions& o)
-{
-    if (o.week < 2)
-        return;
-    DemoLeagueRunScope scope;
-    Run = RunState();
-    Run.AppFolder = o.folder;
-    Run.DatabasePath = db->Path();
-    Run.UserTeam = o.team;
-    AdoptLeagueConnection(db);
-    DemoRandomSource source(o.seed ^ 0x2001u);
-    RandomSource* previous = SetRandomSource(&source);
-    for (int week = 1; week < std::min(o.week, 3); ++week)
-        for (const QString& club : TeamKeys())
-            RookiesUpdate(club);
-    SetRandomSource(previous);
-}
 
 }  // namespace demo

@@ -280,10 +280,11 @@ void Maker::build()
         openFinances(c);
     }
     buildSchedule();
-    playSeason();
-    pastStatistics();
-    for (Player& p : m_players)
-        p.overallTrade = TradeValueFixed(p, m_o.week);
+    pastStatistics(false);
+    for (Player& p : m_players) {
+        p.overallTrade = TradeValueFixed(p, 1);
+        m_byName[p.nom] = &p;
+    }
 }
 
 // Four camp games per club in weeks 4 to 7, then 82 rounds of one game per club: two full

@@ -56,9 +56,6 @@ void Maker::writeNews(LeagueDb& db)
                    {{"Page", page}, {"NoArticle", no}, {"Headline", a[0]}, {"Article", a[1]},
                     {"Picture", picture}, {"Priority", 4 - no}});
         }
-    for (int i = 0; i < 5; ++i)
-        insert(db, QStringLiteral("tblHeadlinesAction"),
-               {{"Page", 0}, {"Headline", "None"}, {"Article", "None"}, {"Picture", "None"}, {"Priority", 0}});
 
     struct Ev { const char* type; const char* event; const char* position; int mood; };
     const Ev events[] = {
@@ -139,59 +136,6 @@ void Maker::writeNews(LeagueDb& db)
             r.push_back({QStringLiteral("Opt%1Attrib2").arg(i + 1), S(q.down[i])});
         }
         insert(db, QStringLiteral("tblQuestionsDebut"), r);
-    }
-}
-
-QString DemoHonoursMonthName(int month)
-{
-    static const char* const names[12] = {"Janvier", "Février", "Mars",      "Avril",   "Mai",      "Juin",
-                                          "Juillet", "Août",    "Septembre", "Octobre", "Novembre", "Décembre"};
-    return month >= 1 && month <= 12 ? QString::fromUtf8(names[month - 1]) : QString();
-}
-
-// The honours of the weeks and months played so far, as the weekly and monthly steps record
-// them: one offensive skater and one defensive goalie a week (each round is a week of the
-// league), the same for each month of the calendar that is over, and its rookie. Winners are
-// the most star points of the period, ties going to the name first in order.
-void Maker::writeHonours(LeagueDb& db)
-{
-    using Stars = std::map<const Player*, int>;
-    auto best = [](const Stars& stars, auto keep) -> const Player* {
-        const Player* winner = nullptr;
-        int most = 0;
-        for (const auto& [p, points] : stars)
-            if (keep(*p) && (points > most || (points == most && winner && p->nom < winner->nom))) {
-                winner = p;
-                most = points;
-            }
-        return winner;
-    };
-    auto record = [&](const Player* p, const char* type, const char* description, const QDate& day) {
-        if (p)
-            insert(db, QStringLiteral("tblJoueurSemMois"),
-                   {{"Type", S(type)}, {"Description", S(description)}, {"Nom", p->nom}, {"Semaine", 0},
-                    {"Mois", DemoHonoursMonthName(day.month())}, {"Annee", day.year()}});
-    };
-    auto skater = [](const Player& p) { return !p.goalie; };
-    auto goalie = [](const Player& p) { return p.goalie; };
-    auto rookie = [](const Player& p) { return p.experience == 0; };
-
-    const QDate today = QDate::fromString(MatchDate(m_o.week), Qt::ISODate);
-    std::map<std::pair<int, int>, Stars> months;
-    for (const auto& [round, stars] : m_starsOfRound) {
-        const QDate day = QDate::fromString(MatchDate(round), Qt::ISODate);
-        record(best(stars, skater), "Semaine", "Offensif", day);
-        record(best(stars, goalie), "Semaine", "Defensif", day);
-        // A month's honours come once the month is over.
-        if (std::pair(day.year(), day.month()) < std::pair(today.year(), today.month()))
-            for (const auto& [p, points] : stars)
-                months[{day.year(), day.month()}][p] += points;
-    }
-    for (const auto& [month, stars] : months) {
-        const QDate day(month.first, month.second, 1);
-        record(best(stars, skater), "Mois", "Offensif", day);
-        record(best(stars, goalie), "Mois", "Defensif", day);
-        record(best(stars, rookie), "MoisRecrue", "MoisRecrue", day);
     }
 }
 

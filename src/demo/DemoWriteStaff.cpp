@@ -133,15 +133,17 @@ void Maker::writeDraft(LeagueDb& db)
         const int level = Clamp(i / 32 + m_dice.between(-1, 1), 0, 10);
         auto grade = [&] { return grades[Clamp(level + m_dice.between(-2, 2), 0, 10)]; };
         const int inches = Clamp(RoundEven(m_dice.normal(73, 2)), 68, 80);
-        Row r{{"Nom", m_names.playerName(nat)}, {"Position", pos}, {"Nationalite", nat},
-              {"Grandeur", HeightText(inches)}, {"Poids", QStringLiteral("%1 lbs").arg(RoundEven(inches * 2.6))},
-              {"Age", m_dice.between(17, 18)}, {"Talent", grade()}, {"Scout", m_dice.chance(0.2)},
-              {"Equipe", "NA"}, {"DraftYear", 0}, {"DraftRound", 0}, {"DraftPos", 0}, {"DraftOPos", 0},
-              {"EntrevParl", grade()}, {"EntrevEcrit", grade()}, {"Motiv", grade()}, {"Mature", grade()},
-              {"Stress", grade()}, {"Perform", grade()}, {"Global", grades[level]}};
+        const QString nom = m_names.playerName(nat);
+        // The league's list of the class, from which its own builder makes the draft pool.
+        insert(db, QStringLiteral("tblProspectOri"),
+               {{"Nom", nom}, {"Position", pos}, {"Nationalite", nat}, {"Grandeur", HeightText(inches)},
+                {"Poids", QStringLiteral("%1 lbs").arg(RoundEven(inches * 2.6))}, {"Age", m_dice.between(17, 18)},
+                {"Talent", grade()}});
+        // Who has scouted whom so far, put on the pool once it is built.
+        Row seen{{"Scout", m_dice.chance(0.2)}};
         for (const Club& c : m_clubs)
-            r.push_back({TeamColumnName(c.key), m_dice.chance(c.key == m_o.team ? 0.1 : 0.06)});
-        insert(db, QStringLiteral("tblProspects"), r);
+            seen.push_back({TeamColumnName(c.key), m_dice.chance(c.key == m_o.team ? 0.1 : 0.06)});
+        m_scouting.emplace_back(nom, std::move(seen));
     }
     // Needs and position strength of each club.
     const char* positions[] = {"C", "LW", "RW", "D", "G"};

@@ -21,6 +21,74 @@ void Maker::insert(LeagueDb& db, const QString& table, const Row& row)
             values);
 }
 
+// A statistic's column: the period's name before the figure's, made once for the whole run.
+const QString& StatColumn(bool goalie, int period, int stat)
+{
+    static const auto names = [] {
+        std::array<std::array<std::array<QString, kSkStats>, kPeriods>, 2> out;
+        for (int g = 0; g < 2; ++g)
+            for (int per = 0; per < kPeriods; ++per)
+                for (int i = 0; i < (g ? int(kGoStats) : int(kSkStats)); ++i)
+                    out[size_t(g)][size_t(per)][size_t(i)] = S(kPeriodNames[per]) + S(g ? kGoStatNames[i] : kSkStatNames[i]);
+        return out;
+    }();
+    return names[goalie ? 1 : 0][size_t(period)][size_t(stat)];
+}
+
+// The figures the games change: every period's statistics (with `seasonOnly`, those the season's
+// games move, not last season's nor the minors'), the fights and hits, the injuries.
+Row Maker::statsRow(const Player& p, bool seasonOnly) const
+{
+    static const std::array<QString, kPeriods> mba = [] {
+        std::array<QString, kPeriods> out;
+        for (int per = 0; per < kPeriods; ++per)
+            out[size_t(per)] = S(kPeriodNames[per]) + QStringLiteral("MBA");
+        return out;
+    }();
+    static const std::array<QString, kPeriods> pct = [] {
+        std::array<QString, kPeriods> out;
+        for (int per = 0; per < kPeriods; ++per)
+            out[size_t(per)] = S(kPeriodNames[per]) + QStringLiteral("PCT");
+        return out;
+    }();
+    Row r;
+    r.reserve(110);
+    for (int per = 0; per < kPeriods; ++per) {
+        if (seasonOnly && (per == pLast || per == pMin))
+            continue;
+        const auto& st = p.stats[size_t(per)];
+        if (p.goalie) {
+            for (int i = 0; i < kGoStats; ++i) {
+                if (i == gStar && per == pMin)
+                    continue;
+                r.push_back({StatColumn(true, per, i), int(st[size_t(i)])});
+            }
+            const double average = st[gMinutes] > 0 ? st[gBC] * 60.0 / st[gMinutes] : 0.0;
+            const int saves = st[gTirs] > 0 ? RoundEven(1000.0 * (st[gTirs] - st[gBC]) / st[gTirs]) : 0;
+            r.push_back({mba[size_t(per)], std::round(average * 100) / 100});
+            r.push_back({pct[size_t(per)], saves});
+        } else {
+            for (int i = 0; i < kSkStats; ++i) {
+                if (i == sStar && per == pMin)
+                    continue;
+                r.push_back({StatColumn(false, per, i), int(st[size_t(i)])});
+            }
+        }
+    }
+    r.insert(r.end(), {{"Injury", p.injury}, {"InjuryTime", p.injuryTime}, {"InjuryType", p.injuryType},
+                       {"OverallTrade", p.overallTrade}});
+    if (p.goalie) {
+        r.push_back({"CurShots", int(p.stats[pCur][gTirs])});
+    } else {
+        r.insert(r.end(), {{"CurHits", p.hits}, {"CurFights", p.fights}, {"CurFightsWin", p.fightsWin},
+                           {"CurFightsLoss", p.fightsLoss}, {"CurFightsTie", p.fightsTie},
+                           {"CurFightsAverage", p.fights ? double(p.fightSeconds) / p.fights : 0.0},
+                           {"CurFightsLength", p.fightSeconds},
+                           {"CurTarrockRating", 3 * p.fightsWin + p.fightsTie + p.attr[Bagarre]}});
+    }
+    return r;
+}
+
 void Maker::writePlayers(LeagueDb& db)
 {
     for (const Player& p : m_players) {
@@ -28,47 +96,21 @@ void Maker::writePlayers(LeagueDb& db)
               {"Nationalite", p.nationalite}, {"Grandeur", p.grandeur}, {"Poids", p.poids},
               {"Experience", p.experience}, {"EquipeRep", p.equipeRep}, {"AnneeRep", p.anneeRep},
               {"RondeRep", p.rondeRep}, {"RangRep", p.rangRep}, {"RangOvRep", p.rangOvRep},
-              {"ProspectTime", p.prospectTime}, {"Overall", p.overall}, {"OverallTrade", p.overallTrade},
-              {"Salaire", p.salaire}, {"AnneeCont", p.anneeCont}, {"Injury", p.injury},
-              {"InjuryTime", p.injuryTime}, {"InjuryType", p.injuryType}, {"Emotion", p.emotion},
+              {"ProspectTime", p.prospectTime}, {"Overall", p.overall},
+              {"Salaire", p.salaire}, {"AnneeCont", p.anneeCont}, {"Emotion", p.emotion},
               {"FASign", p.faSign}, {"Rebuy", p.overall > 75 && p.age > 30},
               {"EndSeasonWantNego", p.emotion >= 0}};
         const auto& attrNames = p.goalie ? kGoalieAttrNames : kSkaterAttrNames;
         for (int i = 0; i < 12; ++i)
             r.push_back({S(attrNames[i]), p.attr[size_t(i)]});
-        for (int per = 0; per < kPeriods; ++per) {
-            const QString prefix = S(kPeriodNames[per]);
-            const auto& st = p.stats[size_t(per)];
-            if (p.goalie) {
-                for (int i = 0; i < kGoStats; ++i) {
-                    if (i == gStar && per == pMin)
-                        continue;
-                    r.push_back({prefix + S(kGoStatNames[i]), int(st[size_t(i)])});
-                }
-                const double mba = st[gMinutes] > 0 ? st[gBC] * 60.0 / st[gMinutes] : 0.0;
-                const int pct = st[gTirs] > 0 ? RoundEven(1000.0 * (st[gTirs] - st[gBC]) / st[gTirs]) : 0;
-                r.push_back({prefix + QStringLiteral("MBA"), std::round(mba * 100) / 100});
-                r.push_back({prefix + QStringLiteral("PCT"), pct});
-            } else {
-                for (int i = 0; i < kSkStats; ++i) {
-                    if (i == sStar && per == pMin)
-                        continue;
-                    r.push_back({prefix + S(kSkStatNames[i]), int(st[size_t(i)])});
-                }
-            }
-        }
+        for (auto& f : statsRow(p, false))
+            r.push_back(f);
         if (p.goalie) {
             r.push_back({"BenchPos", p.benchPos});
-            r.push_back({"CurShots", int(p.stats[pCur][gTirs])});
             insert(db, QStringLiteral("tblGardiens"), r);
         } else {
             r.insert(r.end(), {{"LineNormal", p.lineNormal}, {"LinePP", p.linePP}, {"LineSH", p.lineSH},
-                               {"LineF", p.lineF}, {"CurHits", p.hits}, {"CurFights", p.fights},
-                               {"CurFightsWin", p.fightsWin}, {"CurFightsLoss", p.fightsLoss},
-                               {"CurFightsTie", p.fightsTie},
-                               {"CurFightsAverage", p.fights ? double(p.fightSeconds) / p.fights : 0.0},
-                               {"CurFightsLength", p.fightSeconds},
-                               {"CurTarrockRating", 3 * p.fightsWin + p.fightsTie + p.attr[Bagarre]}});
+                               {"LineF", p.lineF}});
             insert(db, QStringLiteral("tblJoueurs"), r);
         }
     }
@@ -245,7 +287,7 @@ void Maker::writeTeams(LeagueDb& db)
         std::vector<double> skaterSalaries;
         double topGoalie = 0;
         for (const Player& p : m_players) {
-            if (p.equipe != c.key)
+            if (p.equipe != c.key || p.gone)
                 continue;
             massOV += p.salaire;
             if (p.goalie ? p.benchPos < 3 : p.lineNormal < 23)
@@ -262,8 +304,21 @@ void Maker::writeTeams(LeagueDb& db)
         r.insert(r.end(), {{"SalaryMass", mass}, {"SalaryMassOV", massOV}, {"SalaryMassTrade", massTrade}});
         for (auto& f : statementRow(c))
             r.push_back(f);
-        insert(db, QStringLiteral("tblTeam"), r);
+        if (!m_teamsWritten) {
+            insert(db, QStringLiteral("tblTeam"), r);
+            continue;
+        }
+        // The turn's figures over the row the season started with.
+        QStringList sets;
+        Params values;
+        for (const auto& [name, value] : r) {
+            sets << QStringLiteral("\"%1\" = ?").arg(name);
+            values.push_back(value);
+        }
+        values.push_back(c.key);
+        db.Exec(QStringLiteral("UPDATE tblTeam SET %1 WHERE Equipe = ?").arg(sets.join(QLatin1Char(','))), values);
     }
+    m_teamsWritten = true;
     // League averages of the prices, rounded as the desk's payroll pass does.
     const char* priceFields[] = {"HotDog", "Biere", "Popcorn", "Bleu", "Blanc", "Rouge", "Conc"};
     for (const char* f : priceFields) {
@@ -283,8 +338,8 @@ void Maker::writeSchedule(LeagueDb& db)
     for (const Game& g : m_games) {
         insert(db, QStringLiteral("tblSchedule"),
                {{"NoAuto", g.noAuto}, {"MatchDate", MatchDate(g.round)}, {"Round", g.round},
-                {"Semaine", false}, {"Home", g.home}, {"Away", g.away}, {"ScoreHome", g.done ? g.scoreHome : 0},
-                {"ScoreAway", g.done ? g.scoreAway : 0}, {"Done", g.done}, {"Camp", g.camp},
+                {"Semaine", false}, {"Home", g.home}, {"Away", g.away}, {"ScoreHome", 0},
+                {"ScoreAway", 0}, {"Done", false}, {"Camp", g.camp},
                 {"GoalieHome", "NA"}, {"GoalieAway", "NA"}});
     }
     // Playoff games wait for the bracket: four rounds of best-of-seven, seven weeks each.
@@ -327,17 +382,26 @@ void Maker::writeSchedule(LeagueDb& db)
     for (const QString& s : struct15)
         insert(db, QStringLiteral("tblPlayOffStruct"),
                {{"Serie", s}, {"Winner", "NA"}, {"Count1", 0}, {"Count2", 0}, {"UserContinue", false}});
-    // Head-to-head and distances, one column per club.
+    // The distances between the clubs, one column per club.
     for (const Club& c : m_clubs) {
-        Row mu{{"Team", c.key}}, di{{"Equipe", c.key}};
+        Row di{{"Equipe", c.key}};
+        for (const Club& o : m_clubs)
+            di.push_back({TeamColumnName(o.key), DistanceKm(c.key, o.key)});
+        insert(db, QStringLiteral("tblDistance"), di);
+    }
+}
+
+// Head to head so far: wins, losses, goals for and against, one column per club.
+void Maker::writeMatchups(LeagueDb& db)
+{
+    for (const Club& c : m_clubs) {
+        Row mu{{"Team", c.key}};
         for (const Club& o : m_clubs) {
             const auto it = m_matchup.find({c.key, o.key});
             const std::array<int, 4> v = it == m_matchup.end() ? std::array<int, 4>{} : it->second;
             mu.push_back({TeamColumnName(o.key), QStringLiteral("%1,%2,%3,%4,").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3])});
-            di.push_back({TeamColumnName(o.key), DistanceKm(c.key, o.key)});
         }
         insert(db, QStringLiteral("tblMatchup"), mu);
-        insert(db, QStringLiteral("tblDistance"), di);
     }
 }
 

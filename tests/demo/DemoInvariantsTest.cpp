@@ -96,7 +96,7 @@ void ExpectStreaksFollowResults(LeagueDb& db)
         EXPECT_EQ(t["SequenceStyle"].toInt(), streak[t["Equipe"].toString()]) << t["Equipe"].toString().toStdString();
 }
 
-void ExpectLeagueInvariants(LeagueDb& db, int week)
+void ExpectLeagueInvariants(LeagueDb& db, int week, const QStringList& campRookies)
 {
     // Goals: every goal of a skater is a goal against a goalie, and a club's goals are its
     // skaters' plus one for each shoot-out it won (one per shoot-out lost by the other side).
@@ -104,14 +104,11 @@ void ExpectLeagueInvariants(LeagueDb& db, int week)
     EXPECT_EQ(Num(db, "SELECT sum(BP) FROM tblTeam"), skaterGoals + Num(db, "SELECT sum(DF) FROM tblTeam"));
     EXPECT_EQ(Num(db, "SELECT sum(CurBC) FROM tblGardiens"), skaterGoals);
     EXPECT_EQ(Num(db, "SELECT sum(CurPasses) FROM tblJoueurs") <= 2 * skaterGoals, true);
-    // Each club's goalies' record is the club's.
-    Recordset t = db.Query(QStringLiteral("SELECT * FROM tblTeam"));
-    for (; !t.IsEOF(); t.MoveNext()) {
-        const QString key = t["Equipe"].toString();
-        EXPECT_EQ(Num(db, "SELECT sum(CurD) FROM tblGardiens WHERE Equipe = ?", {key}), t["D"].toDouble());
-        EXPECT_EQ(Num(db, "SELECT sum(CurDF) FROM tblGardiens WHERE Equipe = ?", {key}), t["DF"].toDouble());
-        EXPECT_EQ(Num(db, "SELECT sum(CurDP) FROM tblGardiens WHERE Equipe = ?", {key}), t["DP"].toDouble());
-    }
+    // The goalies' record is the clubs': a goalie's record goes with him when he changes clubs.
+    for (const char* f : {"V", "D", "DF", "DP", "Match"})
+        EXPECT_EQ(Num(db, QStringLiteral("SELECT sum(Cur%1) FROM tblGardiens").arg(QLatin1String(f)).toLatin1().constData()),
+                  Num(db, QStringLiteral("SELECT sum(%1) FROM tblTeam").arg(QLatin1String(f)).toLatin1().constData()))
+            << f;
     // The manager's record is his club's: this is his first season.
     const QString user = db.Scalar(QStringLiteral("SELECT Team FROM tblSettings")).toString();
     Recordset gm = db.Query(QStringLiteral("SELECT * FROM tblMultiGM WHERE Equipe = ?"), {user});
@@ -122,13 +119,13 @@ void ExpectLeagueInvariants(LeagueDb& db, int week)
     EXPECT_EQ(gm["D"].toInt(), club["D"].toInt() + club["DF"].toInt() + club["DP"].toInt());
     ExpectStatementAddsUp(db);
     ExpectStreaksFollowResults(db);
-    // The rookie camp has rated every rookie of the organisations from week 2 on.
-    const double unrated = Num(db, "SELECT count(*) FROM tblJoueurs WHERE Experience = 0 AND RookEnergie = 0 "
-                                   "AND (Equipe IN (SELECT Equipe FROM tblTeam) OR Equipe LIKE 'Prospect %')");
-    const double rookies = Num(db, "SELECT count(*) FROM tblJoueurs WHERE Experience = 0 "
-                                   "AND (Equipe IN (SELECT Equipe FROM tblTeam) OR Equipe LIKE 'Prospect %')");
-    ASSERT_GT(rookies, 0);
-    EXPECT_EQ(unrated, week >= 2 ? 0 : rookies);
+    // The rookie camp has rated, from week 2 on, every rookie the organisations had at the camp;
+    // those the clubs take on later come after it.
+    const QStringList unrated = Rows(db, "SELECT Nom FROM tblJoueurs WHERE Experience = 0 AND RookEnergie = 0 "
+                                         "AND (Equipe IN (SELECT Equipe FROM tblTeam) OR Equipe LIKE 'Prospect %')");
+    ASSERT_FALSE(campRookies.isEmpty());
+    for (const QString& row : unrated)
+        EXPECT_FALSE(week >= 2 && campRookies.contains(row)) << row.toStdString();
     // Playoff figures: the skaters' goals are the games' scores, and a defenceman seldom scores.
     EXPECT_EQ(Num(db, "SELECT sum(PlayOffsButs) FROM tblJoueurs"),
               Num(db, "SELECT coalesce(sum(ScoreHome + ScoreAway), 0) FROM tblSchedule WHERE NoAuto >= 1293 AND Done = 1"));
@@ -157,13 +154,16 @@ TEST(DemoInvariants, EveryWeekOfTwoSeedsAddsUpAndIsThePrefixOfOneSeason)
 {
     for (quint32 seed : {2012u, 77u}) {
         SCOPED_TRACE(seed);
-        QStringList identity;
+        QStringList identity, campRookies;
         std::vector<std::pair<int, std::unique_ptr<MadeLeague>>> leagues;
         for (int week : {1, 8, 20, 58, 71, 90, 105, 119}) {
             SCOPED_TRACE(week);
             auto made = MakeLeague(week, seed);
             ASSERT_TRUE(made->db);
-            ExpectLeagueInvariants(*made->db, week);
+            if (week == 1)
+                campRookies = Rows(*made->db, "SELECT Nom FROM tblJoueurs WHERE Experience = 0 "
+                                              "AND (Equipe IN (SELECT Equipe FROM tblTeam) OR Equipe LIKE 'Prospect %')");
+            ExpectLeagueInvariants(*made->db, week, campRookies);
             // One identity whatever the week.
             const QStringList names = Identity(*made->db);
             if (identity.isEmpty())
@@ -182,8 +182,12 @@ TEST(DemoInvariants, EveryWeekOfTwoSeedsAddsUpAndIsThePrefixOfOneSeason)
                                                   "WHERE Round < %1 AND NoAuto < 1293 ORDER BY NoAuto")
                                        .arg(week);
             EXPECT_EQ(Rows(early, played.toLatin1().constData()), Rows(later, played.toLatin1().constData()));
-            const char* people = "SELECT Nom, Position, Age, Vitesse, TirPoig, Potentiel, Salaire FROM tblJoueurs ORDER BY Nom";
-            EXPECT_EQ(Rows(early, people), Rows(later, people));
+            // The players of week W are still there later, the same men; clubs take on others as
+            // the season goes.
+            const char* people = "SELECT Nom, Age, Vitesse, TirPoig, Potentiel FROM tblJoueurs ORDER BY Nom";
+            const QStringList laterPeople = Rows(later, people);
+            for (const QString& row : Rows(early, people))
+                EXPECT_TRUE(laterPeople.contains(row)) << row.toStdString();
         }
     }
 }

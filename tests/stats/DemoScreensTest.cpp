@@ -30,10 +30,11 @@ namespace {
 
 class DemoScreens : public ::testing::Test {
 protected:
+    explicit DemoScreens(int week = 20) : m_week(week) {}
     void SetUp() override
     {
         options.folder = folder.path();
-        options.week = 20;
+        options.week = m_week;
         options.team = QStringLiteral("Montreal");
         options.key = QStringLiteral("cle-de-la-demo");
         QString error;
@@ -67,6 +68,15 @@ protected:
 
     QTemporaryDir folder;
     DemoLeagueOptions options;
+
+private:
+    int m_week;
+};
+
+// Mid-December: the months of October and November are over.
+class DemoScreensInDecember : public DemoScreens {
+protected:
+    DemoScreensInDecember() : DemoScreens(47) {}
 };
 
 }  // namespace
@@ -122,15 +132,18 @@ TEST_F(DemoScreens, TheListScreensShowTheLeague)
     }
 }
 
-TEST_F(DemoScreens, TheHonoursOfTheWeekAndOfTheMonthAreFilled)
+TEST_F(DemoScreensInDecember, TheHonoursOfTheWeekAndOfTheMonthAreFilled)
 {
     frmHonneurs s;
     Shoot(&s, "honours-month");
-    ASSERT_EQ(s.List1->count(), 1);
-    EXPECT_EQ(s.List1->item(0)->text().section('\t', 0, 1), "2012\tSeptembre");
+    // The months over, each with its offensive, defensive and rookie honours, the latest first.
+    ASSERT_EQ(s.List1->count(), 2);
+    EXPECT_EQ(s.List1->item(0)->text().section('\t', 0, 1), "2012\tNovembre");
+    EXPECT_EQ(s.List1->item(1)->text().section('\t', 0, 1), "2012\tOctobre");
     s.Combo1->setCurrentIndex(1);
     QApplication::processEvents();
     Shoot(&s, "honours-week");
-    ASSERT_EQ(s.List1->count(), 12);
-    EXPECT_EQ(s.List1->item(0)->text().section('\t', 0, 1), "2012\tOctobre");
+    // One row a week of the season played: weeks 8 to 46.
+    ASSERT_EQ(s.List1->count(), 39);
+    EXPECT_EQ(s.List1->item(0)->text().section('\t', 0, 1), "2012\tDécembre");
 }

@@ -195,6 +195,7 @@ TEST_F(TradeDeskByHand, TheCornerListsWaiversAndTheMarketAndGoesToTheTradeScreen
     auto db = LeagueConnection();
     // The demo league's own waivers and market are set aside: this test places its two players.
     db->Exec("UPDATE tblJoueurs SET Ballot = 0, TradeAvail = 0");
+    db->Exec("UPDATE tblGardiens SET Ballot = 0, TradeAvail = 0");
     const QString waived =
         db->Scalar("SELECT Nom FROM tblJoueurs WHERE Equipe = 'Boston' ORDER BY Nom").toString();
     const QString offered =

@@ -1,0 +1,443 @@
+#include "demo/DemoKit.h"
+
+#include "career/Travel.h"
+#include "data/LeagueQuery.h"
+#include "data/RunState.h"
+#include "desk/NewGameSteps.h"
+#include "engine/CpuManagersWeek.h"
+#include "engine/EngineSteps.h"
+#include "engine/ComputerContracts.h"
+#include "engine/Honours.h"
+#include "engine/InjuryRecovery.h"
+#include "engine/SeasonResets.h"
+#include "engine/TeamNeeds.h"
+#include "platform/Random.h"
+#include "team/RookieCamp.h"
+#include "upkeep/LineUps.h"
+#include "upkeep/RosterMinimums.h"
+#include "upkeep/WaiverDecision.h"
+
+#include <QDate>
+
+// The season up to the turn, played a week at a time on the league file: the maker plays the
+// week's games (the commissioner's part) and writes their figures to the file, then the league's
+// own procedures run as they do between two turns (honours, injuries, the computer managers'
+// week, the camp, the all-star break), and what they changed on the file is what the next
+// week's games are played with.
+
+namespace demo {
+
+namespace {
+
+// The league's random draws taken from one of the demo's streams while a procedure runs.
+class DemoRandomSource : public RandomSource {
+public:
+    explicit DemoRandomSource(quint32 seed) : m_dice(seed) {}
+    float next() override { return float(m_dice.between(0, (1 << 24) - 1)) / 16777216.0f; }
+
+private:
+    Dice m_dice;
+};
+
+// The screens the procedures would open for the manager, closed while nobody is there, and the
+// honours' dates, put back however the season ends.
+struct QuietProcedures {
+    std::function<void()> injuryHook = SetReturnInjuryHook([] {});
+    std::function<void()> faxHook = SetWaiverFaxHook([] {});
+    ~QuietProcedures()
+    {
+        SetReturnInjuryHook(std::move(injuryHook));
+        SetWaiverFaxHook(std::move(faxHook));
+        WeekAwardDate = QDate();
+        CurrentGameDate = QDate();
+    }
+};
+
+QDate demoWeeksDate(int round) { return QDate::fromString(MatchDate(round), Qt::ISODate); }
+
+QString demoWeeksKey(bool goalie, const QString& nom) { return (goalie ? QStringLiteral("G|") : QStringLiteral("S|")) + nom; }
+
+// The items of the turns before are let go, their rows left free for the next ones: a league
+// delivered for a turn carries that turn's news only.
+void demoWeeksFreeQueue(LeagueDb& db)
+{
+    const QString none = QStringLiteral("None");
+    db.Exec(QStringLiteral("UPDATE tblHeadlinesAction SET Page = 0, Headline = ?, Article = ?, Picture = ?, Priority = 0 "
+                           "WHERE Headline <> ? OR Article <> ?"),
+            {none, none, none, none, none});
+}
+
+}  // namespace
+
+void Maker::writeStart(LeagueDb& db)
+{
+    for (const Club& c : m_clubs)
+        m_managers[c.key] = m_names.fullName();
+    m_byName.clear();
+    for (Player& p : m_players)
+        m_byName[demoWeeksKey(p.goalie, p.nom)] = &p;
+    writeLeague(db);
+    writePlayers(db);
+    writeTeams(db);
+    writeSchedule(db);
+    writeStaff(db);
+    writeDraft(db);
+    for (int i = 0; i < 5; ++i)
+        insert(db, QStringLiteral("tblHeadlinesAction"),
+               {{"Page", 0}, {"Headline", "None"}, {"Article", "None"}, {"Picture", "None"}, {"Priority", 0}});
+}
+
+void Maker::playOnFile(const std::shared_ptr<LeagueDb>& db)
+{
+    DemoLeagueRunScope scope(db, m_o);
+    QuietProcedures quiet;
+    newGameBatch(*db);
+    const int last = std::min(m_o.week - 1, kLastRegularRound);
+    for (int week = 1; week <= last; ++week) {
+        playWeek(week);
+        pushWeek(*db, week);
+        betweenTurns(*db, week + 1);
+    }
+}
+
+// The league's start as the desk prepares a new game, by its own batch of steps: the rosters
+// filled, the draft pool built and graded, the ratings, payroll, captains, line-ups, travel and
+// needs. The calendar's rounds are left as they are: here the calendar is the commissioner's.
+void Maker::newGameBatch(LeagueDb& db)
+{
+    // A desk that has not registered its subsystems (the maker on its own) registers those the
+    // batch needs; a desk that has keeps what it registered.
+    if (!MissingNewGameSteps().isEmpty())
+        RegisterEngineSteps();
+    if (!IsNewGameStepRegistered(NewGameSteps::BuildTravelItinerary))
+        RegisterNewGameStep(NewGameSteps::BuildTravelItinerary, BuildTravelItinerary);
+    DemoRandomSource source((m_o.seed * 2654435761u) ^ kAfterStream);
+    RandomSource* previous = SetRandomSource(&source);
+    struct Put {
+        RandomSource* previous;
+        ~Put() { SetRandomSource(previous); }
+    } put{previous};
+    Run.CurrentRound = 1;
+    for (const QString& name : NewGameStepNames())
+        if (name != NewGameSteps::AssignScheduleRounds)
+            RunNewGameStep(name);
+    // The manager's own first line-up, as the desk's rebuild by ratings makes it.
+    BuildUserLinesByOverall();
+    for (const auto& [nom, seen] : m_scouting) {
+        QStringList sets;
+        Params values;
+        for (const auto& [name, value] : seen) {
+            sets << QStringLiteral("\"%1\" = ?").arg(name);
+            values.push_back(value);
+        }
+        values.push_back(nom);
+        db.Exec(QStringLiteral("UPDATE tblProspects SET %1 WHERE Nom = ?").arg(sets.join(QLatin1Char(','))), values);
+    }
+    pullRosters(db);
+    balancePayrolls(db);
+    rosterViews();
+}
+
+// The line-ups the batch made dress other men than the contracts were drawn for: the contracts of
+// a club whose dressed payroll falls outside the floor and the cap are brought inside, as the
+// commissioner's league starts legal.
+void Maker::balancePayrolls(LeagueDb& db)
+{
+    auto ceiling = [](const Player* p) { return p->experience == 0 ? 925000.0 : 9000000.0; };
+    for (const Club& c : m_clubs) {
+        std::vector<Player*> dressed;
+        double sum = 0;
+        for (Player* p : clubSkaters(c.key))
+            if (p->lineNormal >= 1 && p->lineNormal <= 22)
+                dressed.push_back(p);
+        for (Player* g : clubGoalies(c.key))
+            if (g->benchPos < 3)
+                dressed.push_back(g);
+        for (const Player* p : dressed)
+            sum += p->salaire;
+        const double target = std::clamp(sum, kMinPlafond + 1000000.0, kMaxPlafond - 1000000.0);
+        if (dressed.empty() || sum == target)
+            continue;
+        for (int pass = 0; pass < 30; ++pass) {
+            double now = 0;
+            for (const Player* p : dressed)
+                now += p->salaire;
+            for (Player* p : dressed)
+                p->salaire = std::max(500000.0, std::min(ceiling(p), p->salaire * target / now));
+        }
+        for (Player* p : dressed) {
+            p->salaire = 5000 * std::round(p->salaire / 5000);
+            db.Exec(QStringLiteral("UPDATE %1 SET Salaire = ? WHERE Nom = ?")
+                        .arg(p->goalie ? QStringLiteral("tblGardiens") : QStringLiteral("tblJoueurs")),
+                    {p->salaire, p->nom});
+        }
+    }
+    RunNewGameStep(NewGameSteps::ComputePayroll);
+}
+
+void Maker::writeEnd(LeagueDb& db)
+{
+    pastStatistics(true);
+    std::vector<Player*> all;
+    for (Player& p : m_players)
+        if (!p.gone) {
+            p.overallTrade = TradeValueFixed(p, m_o.week);
+            all.push_back(&p);
+        }
+    pushPlayers(db, all, false);
+    writeTeams(db);
+    writeMatchups(db);
+    writeSeasonRecords(db);
+    writeNews(db);
+    db.Exec(QStringLiteral("UPDATE tblSettings SET TempRound = ?"), {m_o.week});
+}
+
+// What the league runs after the games of the week before `turn`, in the order of a turn's
+// change: the camp, the honours, the injuries, the computer managers, the all-star break.
+void Maker::betweenTurns(LeagueDb& db, int turn)
+{
+    const int played = turn - 1;
+    Run.CurrentRound = qint16(turn);
+    db.Exec(QStringLiteral("UPDATE tblSettings SET TempRound = ?"), {turn});
+    demoWeeksFreeQueue(db);
+    // Each turn draws from a stream of its own: what happens in a turn is the same whatever
+    // week the league is made for.
+    DemoRandomSource source((m_o.seed * 2654435761u) ^ (kAfterStream + quint32(turn) * 7919u));
+    RandomSource* previous = SetRandomSource(&source);
+    struct Put {
+        RandomSource* previous;
+        ~Put() { SetRandomSource(previous); }
+    } put{previous};
+
+    // The rookie camp rates each organisation's rookies after the first two weeks.
+    if (turn == 2 || turn == 3)
+        for (const Club& c : m_clubs)
+            RookiesUpdate(c.key);
+    // The season's opening turn: the camp's figures are let go.
+    if (turn == kFirstRegularRound) {
+        ResetWeekStats();
+        ResetMonthStats();
+        resetPeriod(pWeek);
+        resetPeriod(pMonth);
+    }
+    const bool seasonWeek = played >= kFirstRegularRound && played <= kLastRegularRound;
+    if (seasonWeek && played != kAllStarBreak) {
+        WeekAwardDate = demoWeeksDate(played);
+        AwardPlayersOfWeek();
+        resetPeriod(pWeek);
+    } else if (seasonWeek) {
+        ResetWeekStats();
+        resetPeriod(pWeek);
+    }
+    // A month is honoured once it is over; the season's first days count with the next month.
+    if (seasonWeek && played > kFirstRegularRound + 3 && demoWeeksDate(turn).month() != demoWeeksDate(played).month()) {
+        CurrentGameDate = demoWeeksDate(turn);
+        AwardPlayersOfMonth();
+        resetPeriod(pMonth);
+    }
+    if (turn > kFirstRegularRound)
+        HealInjuries();
+    if (turn > kFirstRegularRound && turn <= kLastRegularRound) {
+        RunCpuManagersWeek();
+        // Last turn's waivers are settled before this turn's go up, so that the manager sees them.
+        ProcessWaivers();
+        PutCpuPlayerOnWaivers();
+        SignFreeAgentsCpu();
+        FillCpuRosterMinimums();
+        BuildCpuLinesByOverall();
+        ComputeTeamNeeds();
+        RankTeamNeeds();
+    }
+    if (turn == kAllStarBreak - 1)
+        DemoAllStarTeams();
+    if (turn == kAllStarBreak)
+        DemoSkillsContest(db, m_o.seed);
+    pullRosters(db);
+    rosterViews();
+}
+
+// The week's games on the file: the scores, the figures of everyone who played, the standings.
+void Maker::pushWeek(LeagueDb& db, int week)
+{
+    std::vector<Player*> touched(m_touched.begin(), m_touched.end());
+    std::sort(touched.begin(), touched.end(), [](const Player* a, const Player* b) { return a->nom < b->nom; });
+    m_touched.clear();
+    pushPlayers(db, touched, true);
+    for (const Game& g : m_games)
+        if (g.round == week)
+            db.Exec(QStringLiteral("UPDATE tblSchedule SET ScoreHome = ?, ScoreAway = ?, Done = 1 WHERE NoAuto = ?"),
+                    {g.scoreHome, g.scoreAway, g.noAuto});
+    if (week < kFirstRegularRound)
+        return;
+    for (const Club& c : m_clubs) {
+        Row r;
+        for (const auto& [prefix, period] : {std::pair(QString(), pCur), std::pair(QStringLiteral("Week"), pWeek),
+                                             std::pair(QStringLiteral("Month"), pMonth)})
+            for (auto& f : StandingsRow(prefix, m_lines[c.key][size_t(period)]))
+                r.push_back(f);
+        QStringList sets;
+        Params values;
+        for (const auto& [name, value] : r) {
+            sets << QStringLiteral("\"%1\" = ?").arg(name);
+            values.push_back(value);
+        }
+        values.push_back(c.key);
+        db.Exec(QStringLiteral("UPDATE tblTeam SET %1 WHERE Equipe = ?").arg(sets.join(QLatin1Char(','))), values);
+    }
+}
+
+void Maker::pushPlayers(LeagueDb& db, const std::vector<Player*>& players, bool seasonOnly)
+{
+    QString sql[2];
+    for (const Player* p : players) {
+        const Row r = statsRow(*p, seasonOnly);
+        QString& text = sql[p->goalie ? 1 : 0];
+        if (text.isEmpty()) {
+            QStringList sets;
+            for (const auto& field : r)
+                sets << QStringLiteral("\"%1\" = ?").arg(field.first);
+            text = QStringLiteral("UPDATE %1 SET %2 WHERE Nom = ?")
+                       .arg(p->goalie ? QStringLiteral("tblGardiens") : QStringLiteral("tblJoueurs"), sets.join(QLatin1Char(',')));
+        }
+        Params values;
+        values.reserve(r.size() + 1);
+        for (const auto& field : r)
+            values.push_back(field.second);
+        values.push_back(p->nom);
+        db.Exec(text, values);
+    }
+}
+
+// What the procedures changed, taken back: who plays where, on which line, hurt or not, and
+// under what contract; the players a club signed from outside join, those let go leave.
+void Maker::pullRosters(LeagueDb& db)
+{
+    std::set<Player*> seen;
+    for (const bool goalie : {false, true}) {
+        const QString table = goalie ? QStringLiteral("tblGardiens") : QStringLiteral("tblJoueurs");
+        const QString lines = goalie ? QStringLiteral("BenchPos") : QStringLiteral("LineNormal, LinePP, LineSH, LineF");
+        Recordset rs = db.Query(QStringLiteral("SELECT Nom, Equipe, Position, %1, Injury, InjuryTime, InjuryType, Salaire, "
+                                               "AnneeCont, Overall, Emotion, ProspectTime, Age, Experience FROM %2")
+                                    .arg(lines, table));
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const QString nom = rs["Nom"].toString();
+            auto it = m_byName.find(demoWeeksKey(goalie, nom));
+            Player* p = nullptr;
+            if (it != m_byName.end()) {
+                p = it->second;
+            } else {
+                m_players.push_back(joinedPlayer(db, goalie, nom));
+                p = &m_players.back();
+                m_byName[demoWeeksKey(goalie, nom)] = p;
+            }
+            seen.insert(p);
+            p->gone = false;
+            p->equipe = rs["Equipe"].toString();
+            p->position = rs["Position"].toString();
+            if (goalie) {
+                p->benchPos = rs["BenchPos"].toInt();
+            } else {
+                p->lineNormal = rs["LineNormal"].toInt();
+                p->linePP = rs["LinePP"].toInt();
+                p->lineSH = rs["LineSH"].toInt();
+                p->lineF = rs["LineF"].toInt();
+            }
+            p->injury = rs["Injury"].toBool();
+            p->injuryTime = rs["InjuryTime"].toInt();
+            p->injuryType = rs["InjuryType"].toString();
+            p->salaire = rs["Salaire"].toDouble();
+            p->anneeCont = rs["AnneeCont"].toInt();
+            p->overall = rs["Overall"].toInt();
+            p->emotion = rs["Emotion"].toInt();
+            p->prospectTime = rs["ProspectTime"].toInt();
+            p->age = rs["Age"].toInt();
+            p->experience = rs["Experience"].toInt();
+        }
+    }
+    for (Player& p : m_players)
+        if (!p.gone && !seen.count(&p)) {
+            p.gone = true;
+            p.equipe.clear();
+        }
+}
+
+// A player a procedure brought into the league: his ratings and whatever figures the file
+// gives him, so that writing his figures back keeps them.
+Player Maker::joinedPlayer(LeagueDb& db, bool goalie, const QString& nom)
+{
+    const QString table = goalie ? QStringLiteral("tblGardiens") : QStringLiteral("tblJoueurs");
+    Recordset rs = db.Query(QStringLiteral("SELECT * FROM %1 WHERE Nom = ?").arg(table), {nom});
+    Player p;
+    p.goalie = goalie;
+    p.nom = nom;
+    const QStringList columns = db.Columns(table);
+    auto number = [&](const QString& column) {
+        return columns.contains(column, Qt::CaseInsensitive) ? rs[column].toDouble() : 0.0;
+    };
+    const auto& attrNames = goalie ? kGoalieAttrNames : kSkaterAttrNames;
+    for (int i = 0; i < 12; ++i)
+        p.attr[size_t(i)] = int(number(S(attrNames[i])));
+    for (int per = 0; per < kPeriods; ++per)
+        for (int i = 0; i < (goalie ? int(kGoStats) : int(kSkStats)); ++i)
+            p.stats[size_t(per)][size_t(i)] =
+                number(S(kPeriodNames[per]) + S(goalie ? kGoStatNames[i] : kSkStatNames[i]));
+    if (!goalie) {
+        p.hits = int(number(QStringLiteral("CurHits")));
+        p.fights = int(number(QStringLiteral("CurFights")));
+        p.fightsWin = int(number(QStringLiteral("CurFightsWin")));
+        p.fightsLoss = int(number(QStringLiteral("CurFightsLoss")));
+        p.fightsTie = int(number(QStringLiteral("CurFightsTie")));
+        p.fightSeconds = int(number(QStringLiteral("CurFightsLength")));
+    }
+    p.overallTrade = int(number(QStringLiteral("OverallTrade")));
+    return p;
+}
+
+// Each club's dressed skaters and goalies, and its strength, from the rosters as they stand.
+void Maker::rosterViews()
+{
+    for (Club& c : m_clubs) {
+        m_skatersOf[c.key] = clubSkaters(c.key);
+        m_goaliesOf[c.key] = clubGoalies(c.key);
+        double sum = 0;
+        int n = 0;
+        for (const Player* p : m_skatersOf[c.key])
+            if (p->lineNormal >= 1 && p->lineNormal <= 18) {
+                sum += p->overall;
+                ++n;
+            }
+        const auto& goalies = m_goaliesOf[c.key];
+        if (n > 0 && !goalies.empty())
+            c.strength = sum / n * 0.8 + goalies.front()->overall * 0.2;
+    }
+}
+
+// The period's figures set back to nothing, as the league's reset does on the file.
+void Maker::resetPeriod(int period)
+{
+    for (Player& p : m_players)
+        p.stats[size_t(period)].fill(0);
+    for (auto& [key, lines] : m_lines)
+        lines[size_t(period)] = TeamLine();
+}
+
+// The managers' and the head coaches' records: their past seasons and this one, which is their
+// club's.
+void Maker::writeSeasonRecords(LeagueDb& db)
+{
+    Dice dice(m_o.seed ^ 0xC0ACu);
+    for (const Club& c : m_clubs) {
+        const TeamLine& t = m_lines[c.key][pCur];
+        const int losts = t.d + t.df + t.dp;
+        if (!(c.key == m_o.team && m_o.firstTurn))
+            db.Exec(QStringLiteral("UPDATE tblMultiGM SET Match = Match + ?, V = V + ?, D = D + ? WHERE Equipe = ?"),
+                    {t.match, t.v, losts, c.key});
+        const int farmWins = RoundEven(t.match * (0.35 + 0.3 * dice.uniform()));
+        for (const auto& [rank, wins] : {std::pair(1, t.v), std::pair(4, farmWins)})
+            db.Exec(QStringLiteral("UPDATE tblCoach SET CurGames = ?, CurWins = ?, CurLosts = ?, CarGames = CarGames + ?, "
+                                   "CarWins = CarWins + ?, CarLosts = CarLosts + ? WHERE Equipe = ? AND Rank = ?"),
+                    {t.match, wins, t.match - wins, t.match, wins, t.match - wins, c.key, rank});
+    }
+}
+
+}  // namespace demo
