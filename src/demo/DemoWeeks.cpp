@@ -12,6 +12,7 @@
 #include "engine/SeasonResets.h"
 #include "engine/TeamNeeds.h"
 #include "platform/Random.h"
+#include "playoffs/FranchiseRecords.h"
 #include "team/RookieCamp.h"
 #include "upkeep/LineUps.h"
 #include "upkeep/RosterMinimums.h"
@@ -85,12 +86,18 @@ void Maker::writeStart(LeagueDb& db)
     for (int i = 0; i < 5; ++i)
         insert(db, QStringLiteral("tblHeadlinesAction"),
                {{"Page", 0}, {"Headline", "None"}, {"Article", "None"}, {"Picture", "None"}, {"Priority", 0}});
+    // The franchise's records of this league, held by nobody yet.
+    for (int k = 1; k <= kFranchiseRecordRows; ++k)
+        insert(db, QStringLiteral("tblDGRecords"),
+               {{"NoAuto", k}, {"Type", "Current"}, {"Player", "None"}, {"Number", 0}, {"Details", " "}, {"Year", 0},
+                {"Team", "None"}, {"Week", 0}, {"NickName", "None"}});
 }
 
 void Maker::playOnFile(const std::shared_ptr<LeagueDb>& db)
 {
     DemoLeagueRunScope scope(db, m_o);
     QuietProcedures quiet;
+    Run.MainUserNickName = db->Scalar(QStringLiteral("SELECT MainUserNickName FROM tblSettings")).toString();
     newGameBatch(*db);
     const int last = std::min(m_o.week - 1, kLastRegularRound);
     for (int week = 1; week <= last; ++week) {
@@ -235,6 +242,12 @@ void Maker::betweenTurns(LeagueDb& db, int turn)
         AwardPlayersOfMonth();
         resetPeriod(pMonth);
     }
+    // The manager's club's records: its players' season figures each week, the club's own once
+    // its 82 games are played.
+    if (seasonWeek && played != kAllStarBreak)
+        CheckSeasonPlayerRecords();
+    if (played == kLastRegularRound)
+        CheckSeasonTeamRecords();
     if (turn > kFirstRegularRound)
         HealInjuries();
     if (turn > kFirstRegularRound && turn <= kLastRegularRound) {

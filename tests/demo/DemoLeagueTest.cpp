@@ -349,6 +349,41 @@ TEST(DemoLeague, EveryClubStartsInsideTheFloorAndTheCap)
     }
 }
 
+// The franchise's records follow the manager's club: none before the season, its players' season
+// figures as they go, the club's own once its 82 games are played.
+TEST(DemoLeague, TheClubsRecordsFollowItsSeason)
+{
+    for (const int week : {1, 30, 95}) {
+        SCOPED_TRACE(week);
+        QTemporaryDir dir;
+        const DemoLeagueOptions o = Options(dir.path(), week);
+        auto db = Make(o);
+        EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblDGRecords WHERE Type = 'Current'"), 138);
+        const int held = Int(*db, "SELECT count(*) FROM tblDGRecords WHERE Player <> 'None'");
+        if (week == 1) {
+            EXPECT_EQ(held, 0);
+            continue;
+        }
+        EXPECT_GT(Int(*db, "SELECT count(*) FROM tblDGRecords WHERE NoAuto BETWEEN 17 AND 61 AND Player <> 'None'"), 0);
+        EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblDGRecords WHERE Player <> 'None' AND (Team <> ? OR Year <> 2012)", {o.team}),
+                  0);
+        // The most goals of a season is a player's goals so far.
+        const QString scorer = db->Scalar("SELECT Player FROM tblDGRecords WHERE NoAuto = 17").toString();
+        if (scorer != "None") {
+            EXPECT_EQ(db->Scalar("SELECT Number FROM tblDGRecords WHERE NoAuto = 17").toInt(),
+                      Int(*db, "SELECT CurButs FROM tblJoueurs WHERE Nom = ?", {scorer}));
+        }
+        const int clubRows = Int(*db, "SELECT count(*) FROM tblDGRecords WHERE NoAuto > 106 AND Player <> 'None'");
+        if (week < 91) {
+            EXPECT_EQ(clubRows, 0);
+        } else {
+            EXPECT_EQ(clubRows, 31);
+            EXPECT_EQ(db->Scalar("SELECT Number FROM tblDGRecords WHERE NoAuto = 107").toInt(),
+                      Int(*db, "SELECT V FROM tblTeam WHERE Equipe = ?", {o.team}));
+        }
+    }
+}
+
 // The GM's corner, the trade history and the deadline screen read these: the trades the computer
 // managers made before the turn, and waivers in the regular season only.
 TEST(DemoLeague, TradeHistoryMarketAndWaiversOfTheOtherClubs)
