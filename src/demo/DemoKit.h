@@ -435,6 +435,7 @@ private:
 
     // writing
     void insert(LeagueDb& db, const QString& table, const Row& row);
+    void update(LeagueDb& db, const QString& table, const QString& key, const Value& keyValue, const Row& row);
     void writePlayers(LeagueDb& db);
     void writeTeams(LeagueDb& db);
     void writeSchedule(LeagueDb& db);

@@ -130,16 +130,8 @@ void Maker::newGameBatch(LeagueDb& db)
             RunNewGameStep(name);
     // The manager's own first line-up, as the desk's rebuild by ratings makes it.
     BuildUserLinesByOverall();
-    for (const auto& [nom, seen] : m_scouting) {
-        QStringList sets;
-        Params values;
-        for (const auto& [name, value] : seen) {
-            sets << QStringLiteral("\"%1\" = ?").arg(name);
-            values.push_back(value);
-        }
-        values.push_back(nom);
-        db.Exec(QStringLiteral("UPDATE tblProspects SET %1 WHERE Nom = ?").arg(sets.join(QLatin1Char(','))), values);
-    }
+    for (const auto& [nom, seen] : m_scouting)
+        update(db, QStringLiteral("tblProspects"), QStringLiteral("Nom"), nom, seen);
     pullRosters(db);
     balancePayrolls(db);
     rosterViews();
@@ -288,14 +280,7 @@ void Maker::pushWeek(LeagueDb& db, int week)
                                              std::pair(QStringLiteral("Month"), pMonth)})
             for (auto& f : StandingsRow(prefix, m_lines[c.key][size_t(period)]))
                 r.push_back(f);
-        QStringList sets;
-        Params values;
-        for (const auto& [name, value] : r) {
-            sets << QStringLiteral("\"%1\" = ?").arg(name);
-            values.push_back(value);
-        }
-        values.push_back(c.key);
-        db.Exec(QStringLiteral("UPDATE tblTeam SET %1 WHERE Equipe = ?").arg(sets.join(QLatin1Char(','))), values);
+        update(db, QStringLiteral("tblTeam"), QStringLiteral("Equipe"), c.key, r);
     }
 }
 

@@ -6,6 +6,19 @@ namespace demo {
 
 // ---------------------------------------------------------------- writing
 
+void Maker::update(LeagueDb& db, const QString& table, const QString& key, const Value& keyValue, const Row& row)
+{
+    QStringList sets;
+    Params values;
+    values.reserve(row.size() + 1);
+    for (const auto& [name, value] : row) {
+        sets << QStringLiteral("\"%1\" = ?").arg(name);
+        values.push_back(value);
+    }
+    values.push_back(keyValue);
+    db.Exec(QStringLiteral("UPDATE \"%1\" SET %2 WHERE \"%3\" = ?").arg(table, sets.join(QLatin1Char(',')), key), values);
+}
+
 void Maker::insert(LeagueDb& db, const QString& table, const Row& row)
 {
     QStringList cols, marks;
@@ -309,14 +322,7 @@ void Maker::writeTeams(LeagueDb& db)
             continue;
         }
         // The turn's figures over the row the season started with.
-        QStringList sets;
-        Params values;
-        for (const auto& [name, value] : r) {
-            sets << QStringLiteral("\"%1\" = ?").arg(name);
-            values.push_back(value);
-        }
-        values.push_back(c.key);
-        db.Exec(QStringLiteral("UPDATE tblTeam SET %1 WHERE Equipe = ?").arg(sets.join(QLatin1Char(','))), values);
+        update(db, QStringLiteral("tblTeam"), QStringLiteral("Equipe"), c.key, r);
     }
     m_teamsWritten = true;
     // League averages of the prices, rounded as the desk's payroll pass does.
