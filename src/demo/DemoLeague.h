@@ -3,11 +3,11 @@
 #include <QtGlobal>
 
 // The demo-league maker: starts a league with the desk's new-game batch and plays its season up
-// to the week asked, each week's games by its own small simulation (the commissioner's part) and
-// between weeks the league's own procedures, then writes a program folder that the desk can open
-// (league file, its copy under Database, the identity file of one club, the league's site and
-// simple generated pictures). The same options and seed always give the same league, and the
-// league of week W is the season of any later week stopped at W.
+// to the week asked (each week's games by a small simulation of what the commissioner's program
+// does, and between weeks the league's own procedures), then writes a program folder that the
+// desk can open (league file, its copy under Database, the identity file of one club, the
+// league's site and simple generated pictures). The same options and seed always give the same
+// league, and the league of week W is the season of any later week stopped at W.
 struct DemoLeagueOptions {
     QString folder;                                      // the program folder to fill
     int week = 20;                                       // TempRound, 1 to 119

@@ -21,10 +21,10 @@
 #include <QDate>
 
 // The season up to the turn, played a week at a time on the league file: the maker plays the
-// week's games (the commissioner's part) and writes their figures to the file, then the league's
-// own procedures run as they do between two turns (honours, injuries, the computer managers'
-// week, the camp, the all-star break), and what they changed on the file is what the next
-// week's games are played with.
+// week's games, as the commissioner's program would, and writes their figures to the file; then
+// the league's own procedures run as they do between two turns (honours, injuries, the computer
+// managers' week, the camp, the all-star break, the records), and what they changed on the file
+// is what the next week's games are played with.
 
 namespace demo {
 
