@@ -11,6 +11,7 @@
 #include "shell/NewsStep.h"
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
+#include "support/TestLeague.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
 
@@ -89,14 +90,8 @@ protected:
         o.folder = folder.path();
         o.week = 20;
         o.key = QStringLiteral("cle-demo-journal");
-        QString error;
-        ASSERT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
-        CloseDatabases();
-        ResetRunState();
-        ::Run.AppFolder = folder.path();
-        ::Run.DatabasePath = DemoLeagueFilePath(o);
-        ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + o.key;
-        ::Run.UserTeam = o.team;
+        const QString made = OpenDemoLeagueRun(o);
+        ASSERT_TRUE(made.isEmpty()) << made.toStdString();
         ::Run.CurrentRound = 20;
         ::Run.MainUserNickName = QStringLiteral("Ti-Jean");
         ::Run.MainUserFirstName = QStringLiteral("Jean");

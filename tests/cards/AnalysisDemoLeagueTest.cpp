@@ -1,3 +1,4 @@
+#include "TestLeague.h"
 #include "cards/HeadToHead.h"
 #include "cards/RosterCharts.h"
 #include "cards/TeamAnalysis.h"
@@ -32,14 +33,8 @@ protected:
         options.week = 40;
         options.team = QStringLiteral("St.Louis");
         options.key = QStringLiteral("cle-de-la-demo");
-        QString error;
-        ASSERT_TRUE(MakeDemoLeague(options, &error)) << error.toStdString();
-        CloseDatabases();
-        ResetRunState();
-        ::Run.AppFolder = folder.path();
-        ::Run.DatabasePath = DemoLeagueFilePath(options);
-        ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + options.key;
-        ::Run.UserTeam = options.team;
+        const QString made = OpenDemoLeagueRun(options);
+        ASSERT_TRUE(made.isEmpty()) << made.toStdString();
         ::Run.CurrentRound = 40;
     }
     void TearDown() override

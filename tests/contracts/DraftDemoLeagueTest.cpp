@@ -16,6 +16,7 @@
 #include "platform/TabListBox.h"
 #include "desk/RosterSupport.h"
 #include "desk/ShellServices.h"
+#include "support/TestLeague.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -38,14 +39,8 @@ protected:
         options.week = 20;
         options.team = QStringLiteral("St.Louis");
         options.key = QStringLiteral("cle-de-la-demo");
-        QString error;
-        ASSERT_TRUE(MakeDemoLeague(options, &error)) << error.toStdString();
-        CloseDatabases();
-        ResetRunState();
-        ::Run.AppFolder = folder.path();
-        ::Run.DatabasePath = DemoLeagueFilePath(options);
-        ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + options.key;
-        ::Run.UserTeam = options.team;
+        const QString made = OpenDemoLeagueRun(options);
+        ASSERT_TRUE(made.isEmpty()) << made.toStdString();
         ::Run.CurrentRound = 20;
         ::Run.SeasonYear = 2013;
     }

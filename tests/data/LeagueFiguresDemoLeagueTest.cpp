@@ -1,3 +1,4 @@
+#include "TestLeague.h"
 #include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/Payroll.h"
@@ -25,14 +26,8 @@ protected:
         o.folder = folder.path();
         o.week = 20;
         o.key = QStringLiteral("cle-de-la-demo");
-        QString error;
-        ASSERT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
-        CloseDatabases();
-        ResetRunState();
-        ::Run.AppFolder = folder.path();
-        ::Run.DatabasePath = DemoLeagueFilePath(o);
-        ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + o.key;
-        ::Run.UserTeam = o.team;
+        const QString made = OpenDemoLeagueRun(o);
+        ASSERT_TRUE(made.isEmpty()) << made.toStdString();
         ::Run.CurrentRound = 20;
 
         LeagueDb& db = *LeagueConnection();

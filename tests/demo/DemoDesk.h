@@ -4,6 +4,7 @@
 #include "data/RunState.h"
 #include "platform/Desktop.h"
 #include "desk/ShellServices.h"
+#include "support/TestLeague.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
 
@@ -42,15 +43,9 @@ protected:
         options.force = true;
         CloseDatabases();
         ResetRunState();
-        QString error;
-        ASSERT_TRUE(MakeDemoLeague(options, &error)) << error.toStdString();
-        CloseDatabases();
-        ResetRunState();
+        const QString made = OpenDemoLeagueRun(options);
+        ASSERT_TRUE(made.isEmpty()) << made.toStdString();
         ResetShellServices();
-        ::Run.AppFolder = folder.path();
-        ::Run.DatabasePath = DemoLeagueFilePath(options);
-        ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + options.key;
-        ::Run.UserTeam = options.team;
         ::Run.CurrentRound = qint16(week);
         ::Run.TradeMode = QStringLiteral("Normal");
     }

@@ -10,6 +10,7 @@
 #include "shell/NewsStep.h"
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
+#include "support/TestLeague.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QLabel>
@@ -31,14 +32,8 @@ protected:
         o.folder = folder.path();
         o.week = GetParam();
         o.key = QStringLiteral("cle-de-la-demo");
-        QString error;
-        ASSERT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
-        CloseDatabases();
-        ResetRunState();
-        ::Run.AppFolder = folder.path();
-        ::Run.DatabasePath = DemoLeagueFilePath(o);
-        ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + o.key;
-        ::Run.UserTeam = o.team;
+        const QString made = OpenDemoLeagueRun(o);
+        ASSERT_TRUE(made.isEmpty()) << made.toStdString();
         ::Run.CurrentRound = static_cast<qint16>(GetParam());
         ::Run.MainUserNickName = QStringLiteral("Ti-Jean");
         RegisterNewspaperScreens();

@@ -1,3 +1,4 @@
+#include "TestLeague.h"
 #include "NewsFixture.h"
 #include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
@@ -21,14 +22,8 @@ TEST(NewsStepDemo, EveryWeekOfTheSeason)
     o.folder = folder.path();
     o.week = 20;
     o.key = QStringLiteral("cle-de-la-demo");
-    QString error;
-    ASSERT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
-    CloseDatabases();
-    ResetRunState();
-    ::Run.AppFolder = folder.path();
-    ::Run.DatabasePath = DemoLeagueFilePath(o);
-    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + o.key;
-    ::Run.UserTeam = o.team;
+    const QString made = OpenDemoLeagueRun(o);
+    ASSERT_TRUE(made.isEmpty()) << made.toStdString();
     ::Run.MainUserFirstName = QStringLiteral("Jean");
     ::Run.MainUserLastName = QStringLiteral("Tremblay");
     ::Run.MainUserNickName = QStringLiteral("Ti-Jean");

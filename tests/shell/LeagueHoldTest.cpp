@@ -1,6 +1,7 @@
 // A league open in one desk is refused to a desk started in another process, from the start
 // screen's pick to the end of the first desk's run: the test binary starts itself again as the
 // second desk.
+#include "TestLeague.h"
 #include "ShellTestSupport.h"
 
 #include "demo/DemoLeague.h"
@@ -82,21 +83,6 @@ QString heldText(const QString& path)
         .arg(path);
 }
 
-// Polls until `ready` holds, then runs `act` once, from the event loop.
-void whenReady(std::function<bool()> ready, std::function<void()> act)
-{
-    // Owned by the application: a timer whose condition never held goes with it, not leaked.
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, ready, act] {
-        if (!ready())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act();
-    });
-    timer->start();
-}
 
 }  // namespace
 
@@ -137,20 +123,20 @@ TEST(LeagueHold, ADeskInAnotherProcessIsRefusedFromThePickToTheEndOfTheRun)
         MDIForm1 desk;
         run.dialogs.expectFile(path);
         SecondDesk atPick, afterStart;
-        whenReady([] { return qobject_cast<frmDepart*>(QApplication::activeModalWidget()) != nullptr; }, [&] {
+        WhenReady([] { return qobject_cast<frmDepart*>(QApplication::activeModalWidget()) != nullptr; }, [&] {
             // Once the start screen has opened the league, before the turn starts.
-            whenReady([] { return FindLoadedScreen("frmLoad") != nullptr; }, [&] {
+            WhenReady([] { return FindLoadedScreen("frmLoad") != nullptr; }, [&] {
                 atPick = runSecondDesk(path);
                 qobject_cast<frmLoad*>(FindLoadedScreen("frmLoad"))->Command1->click();
             });
             qobject_cast<frmDepart*>(QApplication::activeModalWidget())->Command5->click();
         });
-        whenReady([] { return FindLoadedScreen("frmFax") != nullptr; },
+        WhenReady([] { return FindLoadedScreen("frmFax") != nullptr; },
                   [] { FindLoadedScreen("frmFax")->findChild<QPushButton*>("Command1")->click(); });
-        whenReady([] { return FindLoadedScreen("frmAllStarSelect") != nullptr; },
+        WhenReady([] { return FindLoadedScreen("frmAllStarSelect") != nullptr; },
                   [] { FindLoadedScreen("frmAllStarSelect")->findChild<QPushButton*>("Command2")->click(); });
         RegisterNewspaperScreens();
-        whenReady([] { return FindLoadedScreen("frmCover") != nullptr; }, [] {
+        WhenReady([] { return FindLoadedScreen("frmCover") != nullptr; }, [] {
             QTest::mouseClick(qobject_cast<frmCover*>(FindLoadedScreen("frmCover"))->Label9, Qt::LeftButton);
         });
         desk.MDIForm_Load();

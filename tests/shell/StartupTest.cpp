@@ -1,3 +1,4 @@
+#include "TestLeague.h"
 #include "CrashedLeague.h"
 #include "ShellTestSupport.h"
 
@@ -69,21 +70,6 @@ protected:
     ShellRun run;
 };
 
-// Polls until `ready` holds, then runs `act` once, from the event loop.
-void whenReady(std::function<bool()> ready, std::function<void()> act)
-{
-    // Owned by the application: a timer whose condition never held goes with it, not leaked.
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, ready, act] {
-        if (!ready())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act();
-    });
-    timer->start();
-}
 
 void saveShot(QWidget* w, const char* name)
 {
@@ -358,11 +344,11 @@ TEST_F(StartupTest, FromTheLoadStepToTheDeskWithItsMenus)
 
     bool startScreenShown = false, splashShown = false, busyDuringSplash = false, menusHiddenDuringSplash = false;
     QString team, mode;
-    whenReady([] { return qobject_cast<frmDepart*>(QApplication::activeModalWidget()) != nullptr; }, [&] {
+    WhenReady([] { return qobject_cast<frmDepart*>(QApplication::activeModalWidget()) != nullptr; }, [&] {
         auto* depart = qobject_cast<frmDepart*>(QApplication::activeModalWidget());
         startScreenShown = true;
         saveShot(depart, "shell-start-screen");
-        whenReady([] { return FindLoadedScreen("frmLoad") != nullptr; }, [&] {
+        WhenReady([] { return FindLoadedScreen("frmLoad") != nullptr; }, [&] {
             auto* splash = qobject_cast<frmLoad*>(FindLoadedScreen("frmLoad"));
             splashShown = true;
             busyDuringSplash = ::Run.BusyFlag && ::Run.WaitFlag;
@@ -376,7 +362,7 @@ TEST_F(StartupTest, FromTheLoadStepToTheDeskWithItsMenus)
     // The turn start ends on the newspaper's cover, whose hot area opens the paper.
     RegisterNewspaperScreens();
     bool coverShown = false;
-    whenReady([] { return FindLoadedScreen("frmCover") != nullptr; }, [&] {
+    WhenReady([] { return FindLoadedScreen("frmCover") != nullptr; }, [&] {
         auto* cover = qobject_cast<frmCover*>(FindLoadedScreen("frmCover"));
         coverShown = ::Run.WaitFlag;
         QTest::mouseClick(cover->Label9, Qt::LeftButton);
@@ -439,7 +425,7 @@ TEST_F(StartupTest, NoIdentityFileEndsTheRunFromTheLoadStep)
     MDIForm1 desk;
     run.dialogs.expectFile(league.leaguePath());
     run.dialogs.expectBox(MsgAnswer::OK, "Fichier IDT manquant", kNoIdentity);
-    whenReady([] { return qobject_cast<frmDepart*>(QApplication::activeModalWidget()) != nullptr; }, [] {
+    WhenReady([] { return qobject_cast<frmDepart*>(QApplication::activeModalWidget()) != nullptr; }, [] {
         QTest::mouseClick(qobject_cast<frmDepart*>(QApplication::activeModalWidget())->Command5, Qt::LeftButton);
     });
     desk.MDIForm_Load();
@@ -467,17 +453,17 @@ TEST(DemoLeagueStart, TheDeskOpensADemoLeagueOnItsClub)
         ShellRun run;
         MDIForm1 desk;
         run.dialogs.expectFile(DemoLeagueFilePath(options));
-        whenReady([] { return qobject_cast<frmDepart*>(QApplication::activeModalWidget()) != nullptr; }, [] {
-            whenReady([] { return FindLoadedScreen("frmLoad") != nullptr; },
+        WhenReady([] { return qobject_cast<frmDepart*>(QApplication::activeModalWidget()) != nullptr; }, [] {
+            WhenReady([] { return FindLoadedScreen("frmLoad") != nullptr; },
                       [] { qobject_cast<frmLoad*>(FindLoadedScreen("frmLoad"))->Command1->click(); });
             qobject_cast<frmDepart*>(QApplication::activeModalWidget())->Command5->click();
         });
         // The demo league has players on waivers: their fax comes up at the turn start.
-        whenReady([] { return FindLoadedScreen("frmFax") != nullptr; }, [] {
+        WhenReady([] { return FindLoadedScreen("frmFax") != nullptr; }, [] {
             FindLoadedScreen("frmFax")->findChild<QPushButton*>("Command1")->click();
         });
         // Week 58 shows the all-star rosters before the desk opens.
-        whenReady([] { return FindLoadedScreen("frmAllStarSelect") != nullptr; }, [] {
+        WhenReady([] { return FindLoadedScreen("frmAllStarSelect") != nullptr; }, [] {
             FindLoadedScreen("frmAllStarSelect")->findChild<QPushButton*>("Command2")->click();
         });
         // The turn start ends on the newspaper's cover; its hot area opens the paper.
@@ -485,7 +471,7 @@ TEST(DemoLeagueStart, TheDeskOpensADemoLeagueOnItsClub)
         desk.resize(1100, 640);
         desk.show();
         bool coverShown = false;
-        whenReady([] { return FindLoadedScreen("frmCover") != nullptr; }, [&] {
+        WhenReady([] { return FindLoadedScreen("frmCover") != nullptr; }, [&] {
             coverShown = true;
             saveShot(&desk, "news-cover-turn-start");
             QTest::mouseClick(qobject_cast<frmCover*>(FindLoadedScreen("frmCover"))->Label9, Qt::LeftButton);
@@ -528,7 +514,7 @@ TEST(FreshProgramFolder, TheStartScreenAnswersAClickMadeRightAfterItShows)
         QElapsedTimer clock;
         qint64 clickedAt = -1;
         bool picturesThere = false;
-        whenReady([] { return qobject_cast<frmDepart*>(QApplication::activeModalWidget()) != nullptr; }, [&] {
+        WhenReady([] { return qobject_cast<frmDepart*>(QApplication::activeModalWidget()) != nullptr; }, [&] {
             picturesThere = QFileInfo::exists(QDir(folder.path()).filePath("Images/Autres/FondDepart.jpg"))
                             && QFileInfo::exists(QDir(folder.path()).filePath("Musique/Depart.mp3"));
             QTimer::singleShot(100, [&] {

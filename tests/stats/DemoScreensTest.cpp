@@ -1,5 +1,6 @@
 // The list screens on the demo league, with the desk's own pictures: each shows content, and
 // with ORVALIS_SCREENSHOTS naming a folder, each is saved there as a PNG to be looked at.
+#include "TestLeague.h"
 #include "cards/frmHonneurs.h"
 #include "contracts/frmContrats.h"
 #include "art/DeskArt.h"
@@ -37,15 +38,9 @@ protected:
         options.week = m_week;
         options.team = QStringLiteral("Montreal");
         options.key = QStringLiteral("cle-de-la-demo");
-        QString error;
-        ASSERT_TRUE(MakeDemoLeague(options, &error)) << error.toStdString();
+        const QString made = OpenDemoLeagueRun(options);
+        ASSERT_TRUE(made.isEmpty()) << made.toStdString();
         InstallDeskPictures(folder.path());
-        CloseDatabases();
-        ResetRunState();
-        ::Run.AppFolder = folder.path();
-        ::Run.DatabasePath = DemoLeagueFilePath(options);
-        ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + options.key;
-        ::Run.UserTeam = options.team;
         ::Run.CurrentRound = options.week;
     }
     void TearDown() override

@@ -3,6 +3,7 @@
 #include "data/RunState.h"
 #include "stats/HotPlayers.h"
 #include "stats/PlayerSearch.h"
+#include "support/TestLeague.h"
 #include "support/ScriptedRandom.h"
 
 #include <QRegularExpression>
@@ -21,14 +22,8 @@ protected:
         o.folder = folder.path();
         o.week = 30;
         o.key = QStringLiteral("cle-de-la-demo");
-        QString error;
-        ASSERT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
-        CloseDatabases();
-        ResetRunState();
-        ::Run.AppFolder = folder.path();
-        ::Run.DatabasePath = DemoLeagueFilePath(o);
-        ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + o.key;
-        ::Run.UserTeam = o.team;
+        const QString made = OpenDemoLeagueRun(o);
+        ASSERT_TRUE(made.isEmpty()) << made.toStdString();
         ::Run.CurrentRound = 30;
     }
     void TearDown() override

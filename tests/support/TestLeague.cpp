@@ -5,9 +5,11 @@
 #include "data/LeagueFile.h"
 
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace {
 const char* const kFolders[] = {"Database", "Sauvegarde", "ActionsFile", "Musique", "Aide", "Matchs",
@@ -200,4 +202,33 @@ QString TestLeague::UseDemoLeague(const QString& key)
     ::Run.UserTeam = o.team;
     InstallDeskPictures(folder());
     return QString();
+}
+
+QString OpenDemoLeagueRun(const DemoLeagueOptions& options)
+{
+    QString error;
+    if (!MakeDemoLeague(options, &error))
+        return error.isEmpty() ? QStringLiteral("la ligue de démonstration n'a pas été faite") : error;
+    CloseDatabases();
+    ResetRunState();
+    ::Run.AppFolder = options.folder;
+    ::Run.DatabasePath = DemoLeagueFilePath(options);
+    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + options.key;
+    ::Run.UserTeam = options.team;
+    return QString();
+}
+
+void WhenReady(std::function<bool()> ready, std::function<void()> act)
+{
+    // Owned by the application: a timer whose condition never held goes with it, not leaked.
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, ready, act] {
+        if (!ready())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act();
+    });
+    timer->start();
 }

@@ -4,10 +4,13 @@
 #include "platform/LeagueDb.h"
 
 #include <QString>
+#include <functional>
 #include <QTemporaryDir>
 #include <memory>
 #include <utility>
 #include <vector>
+
+struct DemoLeagueOptions;
 
 using Fields = std::vector<std::pair<QString, Value>>;
 
@@ -60,3 +63,11 @@ private:
     QString m_leaguePath;
     std::shared_ptr<LeagueDb> m_db;
 };
+
+// Makes the demo league of `options` and points a fresh run state at it as the desk opens a league:
+// the program folder, the league file and its key, the manager's club. Empty when done, else the
+// maker's message.
+QString OpenDemoLeagueRun(const DemoLeagueOptions& options);
+
+// Polls until `ready` holds, then runs `act` once, from the event loop.
+void WhenReady(std::function<bool()> ready, std::function<void()> act);

@@ -1,3 +1,4 @@
+#include "TestLeague.h"
 #include "ListInk.h"
 #include "TradesFixture.h"
 
@@ -385,15 +386,9 @@ TEST(TradeScreenDemo, OpensWithBothListsFilledOnTheDemoLeague)
     o.folder = folder.path();
     o.week = 30;
     o.key = QStringLiteral("cle-de-la-demo");
-    QString error;
-    ASSERT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
-    CloseDatabases();
-    ResetRunState();
+    const QString made = OpenDemoLeagueRun(o);
+    ASSERT_TRUE(made.isEmpty()) << made.toStdString();
     ResetShellServices();
-    ::Run.AppFolder = folder.path();
-    ::Run.DatabasePath = DemoLeagueFilePath(o);
-    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + o.key;
-    ::Run.UserTeam = o.team;
     ::Run.CurrentRound = 30;
     ::Run.TradeMode = "Normal";
     {
