@@ -227,8 +227,12 @@ TEST(EndOfSeasonSequence, ScreensNotRegisteredArePassedOver)
     EXPECT_EQ(league.Get("tblJoueurs", "AnneeCont", "Nom = ?", {"Qualifie"}).toInt(), 1);
 }
 
-TEST(EndOfSeasonRegistry, ListsTheScreensNotBuiltYet)
+TEST(EndOfSeasonRegistry, EveryScreenIsRegisteredAtStartUp)
 {
+    // Only the desk's own registrations count, not a fake another test left.
+    for (const QStringList* names : {&SeasonEndScreenNames(), &RenegotiationScreenNames()})
+        for (const QString& name : *names)
+            UnregisterScreen(name);
     RegisterAllScreens();
     EXPECT_EQ(MissingSeasonEndScreens(), QStringList{});
 }

@@ -15,12 +15,14 @@
 #include "stats/frmMeneursJoueurs.h"
 #include "stats/frmTarrock.h"
 #include "team/frmMineurs.h"
+#include "team/GoalieScheduleControls.h"
 #include "team/frmScheduleGoalie.h"
 #include "team/frmTrios.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -103,6 +105,19 @@ TEST_F(DemoScreens, TheListScreensShowTheLeague)
     {
         frmScheduleGoalie s;
         Shoot(&s, "goalie-schedule");
+        // The club's two goalies on their rows, the starter with games played, and the eight
+        // games ahead each at home or away.
+        QStringList goalies;
+        for (Recordset rs = LeagueConnection()->Query(QStringLiteral("SELECT Nom FROM tblGardiens WHERE Equipe = ?"),
+                                                      {options.team});
+             rs.HasCurrent(); rs.MoveNext())
+            goalies << rs["Nom"].toString();
+        EXPECT_TRUE(goalies.contains(s.Label21->text())) << s.Label21->text().toStdString();
+        EXPECT_TRUE(goalies.contains(s.Label32->text())) << s.Label32->text().toStdString();
+        EXPECT_NE(s.Label21->text(), s.Label32->text());
+        EXPECT_GT(s.Label22->text().toInt(), 0);
+        for (QLabel* where : s.Label)
+            EXPECT_TRUE(where->text() == "Domicile" || where->text() == "Étranger") << where->text().toStdString();
     }
     {
         frmMeneursJoueurs s;
