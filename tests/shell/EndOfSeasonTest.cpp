@@ -180,7 +180,7 @@ TEST(EndOfSeasonClasses, ContractLengthOfferedToAWillingVeteran)
         {33, 8, 2},  {35, 8, 2}, {36, 8, 1}, {40, 15, 1}, {36, 0, 2}, {28, 0, 2},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RenewalContractYears(c.age, c.experience), c.years) << c.age << " ans, " << c.experience;
+        EXPECT_EQ(ContractYearsByAge(c.age, c.experience), c.years) << c.age << " ans, " << c.experience;
 }
 
 TEST(EndOfSeasonSequence, ClosingScreensInOrderEachWaitedOnThenTheMessage)
