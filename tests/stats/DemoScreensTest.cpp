@@ -153,7 +153,8 @@ TEST_F(DemoScreensInDecember, TheHonoursOfTheWeekAndOfTheMonthAreFilled)
     s.Combo1->setCurrentIndex(1);
     QApplication::processEvents();
     Shoot(&s, "honours-week");
-    // One row a week of the season played: weeks 8 to 46.
-    ASSERT_EQ(s.List1->count(), 39);
+    // One row a week of the season played before the last: weeks 8 to 45 (week 46 is honoured at
+    // the next turn's start).
+    ASSERT_EQ(s.List1->count(), 38);
     EXPECT_EQ(s.List1->item(0)->text().section('\t', 0, 1), "2012\tDécembre");
 }
