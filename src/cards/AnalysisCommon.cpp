@@ -46,11 +46,3 @@ QString ClubLogoPath(const QString& club)
 
 QString LetterPortraitPath(const QString& nom) { return LetterPortrait(nom); }
 
-void RunAnalysisGuarded(const QString& title, const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const DbError& e) {
-        MsgBox(e.message(), MsgButtons::OK, title);
-    }
-}

@@ -31,5 +31,3 @@ QString ClubLogoPath(const QString& club);
 // Windows-1252 code of the name's first character minus 64.
 QString LetterPortraitPath(const QString& nom);
 
-// Runs an event handler; a league file that cannot be read is reported under the title.
-void RunAnalysisGuarded(const QString& title, const std::function<void()>& handler);

@@ -14,6 +14,7 @@
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
 #include "desk/CareerEndScreen.h"
+#include "desk/StaffCommon.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -36,11 +37,7 @@ constexpr int kBarHeight = CardBarHeight;
 template <typename Work>
 void guarded(Work&& work)
 {
-    try {
-        work();
-    } catch (const DbError& e) {
-        MsgBox(e.message(), MsgButtons::OK, QStringLiteral("Erreur Carte"));
-    }
+    RunGuarded(QStringLiteral("Erreur Carte"), work);
 }
 
 QLabel* makeLabel(QWidget* parent, const QString& name)
@@ -419,4 +416,14 @@ bool CardScreen::eventFilter(QObject* watched, QEvent* event)
     else if (watched == Label9 && event->type() == QEvent::MouseButtonDblClick)
         Label9_DblClick();
     return QWidget::eventFilter(watched, event);
+}
+
+void CardScreen::fillNameAndBody()
+{
+    const Recordset& row = Run.MainRecordset;
+    Label1->setText(row[QStringLiteral("Nom")].toString());
+    Label2->setText(row[QStringLiteral("Poids")].toString());
+    Label3->setText(row[QStringLiteral("Grandeur")].toString());
+    Label4->setText(row[QStringLiteral("Age")].toString() + QStringLiteral(" ans"));
+    Label5->setText(row[QStringLiteral("Nationalite")].toString());
 }

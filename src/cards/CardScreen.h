@@ -86,6 +86,8 @@ protected:
     void layOut(const std::vector<QLabel*>& identity);
     // Step 3 and 5 of the loading: the identity, experience, position and draft labels.
     virtual void fillIdentity() = 0;
+    // What every card shows first from the player's row: name, weight, height, age, nationality.
+    void fillNameAndBody();
     virtual QStringList attributeFields() const = 0;
 
     void closeEvent(class QCloseEvent* event) override;

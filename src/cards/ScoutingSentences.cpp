@@ -141,6 +141,10 @@ const SentenceTable kCareerDForward{
         "Voici le cas pathétique d'un joueur qui refuse d'admettre qu'il est temps de passer à autre chose. Il ne peut tout simplement plus aider une formation de la DUV. Un poste dans l'organisation ou comme commentateur pour <Nom> nous semble une excellente alternative. ",
     }};
 
+// The trade-value thresholds of bands B to D, which share their sentences between positions.
+const std::array<int, 9> kTradeDefenceAbove{90, 85, 78, 70, 65, 60, 55, 50, 45};
+const std::array<int, 9> kTradeForwardAbove{90, 80, 75, 70, 65, 60, 55, 50, 45};
+
 const SentenceTable kTradeADefence{
     {90, 80, 65, 50, 45, 40, 35, 30, 25},
     {
@@ -171,111 +175,58 @@ const SentenceTable kTradeAForward{
         "Nos éclaireurs vous conseillent de cesser d'espérer dans le cas de ce joueur. Il ne jouera jamais dans la DUV à titre de régulier. Voilà un autre prospect qui retournera sur les bancs d'école à court terme. ",
     }};
 
-const SentenceTable kTradeBDefence{
-    {90, 85, 78, 70, 65, 60, 55, 50, 45},
-    {
-        "Nos éclaireurs disent que sa valeur marchande est incroyable, dû à son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est très élevée, dû à son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est très haute, dû à son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est haute, dû à son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est bonne, dû à son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est moyenne, malgré son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande n'est pas très bonne, malgré son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est mauvaise, malgré son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est très mauvaise, malgré son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est exécrable, malgré son relatif jeune âge. ",
-    }};
+const std::array<const char*, 10> kTradeBSentences{
+    "Nos éclaireurs disent que sa valeur marchande est incroyable, dû à son relatif jeune âge. ",
+    "Nos éclaireurs disent que sa valeur marchande est très élevée, dû à son relatif jeune âge. ",
+    "Nos éclaireurs disent que sa valeur marchande est très haute, dû à son relatif jeune âge. ",
+    "Nos éclaireurs disent que sa valeur marchande est haute, dû à son relatif jeune âge. ",
+    "Nos éclaireurs disent que sa valeur marchande est bonne, dû à son relatif jeune âge. ",
+    "Nos éclaireurs disent que sa valeur marchande est moyenne, malgré son relatif jeune âge. ",
+    "Nos éclaireurs disent que sa valeur marchande n'est pas très bonne, malgré son relatif jeune âge. ",
+    "Nos éclaireurs disent que sa valeur marchande est mauvaise, malgré son relatif jeune âge. ",
+    "Nos éclaireurs disent que sa valeur marchande est très mauvaise, malgré son relatif jeune âge. ",
+    "Nos éclaireurs disent que sa valeur marchande est exécrable, malgré son relatif jeune âge. ",
+};
+const SentenceTable kTradeBDefence{kTradeDefenceAbove, kTradeBSentences};
 
 // A defenceman of band B above 90 gets the top sentence without its closing blank.
-const SentenceTable kTradeBDefenceOwn{
-    {90, 85, 78, 70, 65, 60, 55, 50, 45},
-    {
-        "Nos éclaireurs disent que sa valeur marchande est incroyable, dû à son relatif jeune âge.",
-        "Nos éclaireurs disent que sa valeur marchande est très élevée, dû à son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est très haute, dû à son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est haute, dû à son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est bonne, dû à son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est moyenne, malgré son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande n'est pas très bonne, malgré son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est mauvaise, malgré son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est très mauvaise, malgré son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est exécrable, malgré son relatif jeune âge. ",
-    }};
+const SentenceTable kTradeBDefenceOwn = [] {
+    SentenceTable table = kTradeBDefence;
+    table.sentences[0] = "Nos éclaireurs disent que sa valeur marchande est incroyable, dû à son relatif jeune âge.";
+    return table;
+}();
 
-const SentenceTable kTradeBForward{
-    {90, 80, 75, 70, 65, 60, 55, 50, 45},
-    {
-        "Nos éclaireurs disent que sa valeur marchande est incroyable, dû à son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est très élevée, dû à son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est très haute, dû à son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est haute, dû à son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est bonne, dû à son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est moyenne, malgré son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande n'est pas très bonne, malgré son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est mauvaise, malgré son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est très mauvaise, malgré son relatif jeune âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est exécrable, malgré son relatif jeune âge. ",
-    }};
+const SentenceTable kTradeBForward{kTradeForwardAbove, kTradeBSentences};
 
-const SentenceTable kTradeCDefence{
-    {90, 85, 78, 70, 65, 60, 55, 50, 45},
-    {
-        "Nos éclaireurs disent que sa valeur marchande est incroyable pour un joueur dans la fleur de l'âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est très élevée pour un joueur dans la fleur de l'âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est très haute pour un joueur dans la fleur de l'âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est haute pour un joueur dans la fleur de l'âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est bonne pour un joueur dans la fleur de l'âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est moyenne, sûrement car il ne se fait plus jeune. ",
-        "Nos éclaireurs disent que sa valeur marchande n'est pas très bonne, sûrement car il ne se fait plus jeune. ",
-        "Nos éclaireurs disent que sa valeur marchande est mauvaise, sûrement car il ne se fait plus jeune. ",
-        "Nos éclaireurs disent que sa valeur marchande est très mauvaise, sûrement car il ne se fait plus jeune. ",
-        "Nos éclaireurs disent que sa valeur marchande est exécrable, sûrement car il ne se fait plus jeune. ",
-    }};
+const std::array<const char*, 10> kTradeCSentences{
+    "Nos éclaireurs disent que sa valeur marchande est incroyable pour un joueur dans la fleur de l'âge. ",
+    "Nos éclaireurs disent que sa valeur marchande est très élevée pour un joueur dans la fleur de l'âge. ",
+    "Nos éclaireurs disent que sa valeur marchande est très haute pour un joueur dans la fleur de l'âge. ",
+    "Nos éclaireurs disent que sa valeur marchande est haute pour un joueur dans la fleur de l'âge. ",
+    "Nos éclaireurs disent que sa valeur marchande est bonne pour un joueur dans la fleur de l'âge. ",
+    "Nos éclaireurs disent que sa valeur marchande est moyenne, sûrement car il ne se fait plus jeune. ",
+    "Nos éclaireurs disent que sa valeur marchande n'est pas très bonne, sûrement car il ne se fait plus jeune. ",
+    "Nos éclaireurs disent que sa valeur marchande est mauvaise, sûrement car il ne se fait plus jeune. ",
+    "Nos éclaireurs disent que sa valeur marchande est très mauvaise, sûrement car il ne se fait plus jeune. ",
+    "Nos éclaireurs disent que sa valeur marchande est exécrable, sûrement car il ne se fait plus jeune. ",
+};
+const SentenceTable kTradeCDefence{kTradeDefenceAbove, kTradeCSentences};
+const SentenceTable kTradeCForward{kTradeForwardAbove, kTradeCSentences};
 
-const SentenceTable kTradeCForward{
-    {90, 80, 75, 70, 65, 60, 55, 50, 45},
-    {
-        "Nos éclaireurs disent que sa valeur marchande est incroyable pour un joueur dans la fleur de l'âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est très élevée pour un joueur dans la fleur de l'âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est très haute pour un joueur dans la fleur de l'âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est haute pour un joueur dans la fleur de l'âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est bonne pour un joueur dans la fleur de l'âge. ",
-        "Nos éclaireurs disent que sa valeur marchande est moyenne, sûrement car il ne se fait plus jeune. ",
-        "Nos éclaireurs disent que sa valeur marchande n'est pas très bonne, sûrement car il ne se fait plus jeune. ",
-        "Nos éclaireurs disent que sa valeur marchande est mauvaise, sûrement car il ne se fait plus jeune. ",
-        "Nos éclaireurs disent que sa valeur marchande est très mauvaise, sûrement car il ne se fait plus jeune. ",
-        "Nos éclaireurs disent que sa valeur marchande est exécrable, sûrement car il ne se fait plus jeune. ",
-    }};
-
-const SentenceTable kTradeDDefence{
-    {90, 85, 78, 70, 65, 60, 55, 50, 45},
-    {
-        "Nos éclaireurs disent que sa valeur marchande est incroyable. Assez phénoménal pour un joueur en fin de carrière ! ",
-        "Nos éclaireurs disent que sa valeur marchande est très élevée. Assez phénoménal pour un joueur en fin de carrière ! ",
-        "Nos éclaireurs disent que sa valeur marchande est très haute. Assez phénoménal pour un joueur en fin de carrière ! ",
-        "Nos éclaireurs disent que sa valeur marchande est haute. Assez impressionnant pour un joueur en fin de carrière ! ",
-        "Nos éclaireurs disent que sa valeur marchande est bonne Assez impressionnant pour un joueur en fin de carrière ! ",
-        "Nos éclaireurs disent que sa valeur marchande est moyenne, sûrement car il est en fin de carrière. ",
-        "Nos éclaireurs disent que sa valeur marchande n'est pas très bonne, sûrement car il est en fin de carrière. ",
-        "Nos éclaireurs disent que sa valeur marchande est mauvaise, sûrement car il est en fin de carrière. ",
-        "Nos éclaireurs disent que sa valeur marchande est très mauvaise, sûrement car il est en fin de carrière. ",
-        "Nos éclaireurs disent que sa valeur marchande est exécrable, sûrement car il est en fin de carrière. ",
-    }};
-
-const SentenceTable kTradeDForward{
-    {90, 80, 75, 70, 65, 60, 55, 50, 45},
-    {
-        "Nos éclaireurs disent que sa valeur marchande est incroyable. Assez phénoménal pour un joueur en fin de carrière ! ",
-        "Nos éclaireurs disent que sa valeur marchande est très élevée. Assez phénoménal pour un joueur en fin de carrière ! ",
-        "Nos éclaireurs disent que sa valeur marchande est très haute. Assez phénoménal pour un joueur en fin de carrière ! ",
-        "Nos éclaireurs disent que sa valeur marchande est haute. Assez impressionnant pour un joueur en fin de carrière ! ",
-        "Nos éclaireurs disent que sa valeur marchande est bonne Assez impressionnant pour un joueur en fin de carrière ! ",
-        "Nos éclaireurs disent que sa valeur marchande est moyenne, sûrement car il est en fin de carrière. ",
-        "Nos éclaireurs disent que sa valeur marchande n'est pas très bonne, sûrement car il est en fin de carrière. ",
-        "Nos éclaireurs disent que sa valeur marchande est mauvaise, sûrement car il est en fin de carrière. ",
-        "Nos éclaireurs disent que sa valeur marchande est très mauvaise, sûrement car il est en fin de carrière. ",
-        "Nos éclaireurs disent que sa valeur marchande est exécrable, sûrement car il est en fin de carrière. ",
-    }};
+const std::array<const char*, 10> kTradeDSentences{
+    "Nos éclaireurs disent que sa valeur marchande est incroyable. Assez phénoménal pour un joueur en fin de carrière ! ",
+    "Nos éclaireurs disent que sa valeur marchande est très élevée. Assez phénoménal pour un joueur en fin de carrière ! ",
+    "Nos éclaireurs disent que sa valeur marchande est très haute. Assez phénoménal pour un joueur en fin de carrière ! ",
+    "Nos éclaireurs disent que sa valeur marchande est haute. Assez impressionnant pour un joueur en fin de carrière ! ",
+    "Nos éclaireurs disent que sa valeur marchande est bonne Assez impressionnant pour un joueur en fin de carrière ! ",
+    "Nos éclaireurs disent que sa valeur marchande est moyenne, sûrement car il est en fin de carrière. ",
+    "Nos éclaireurs disent que sa valeur marchande n'est pas très bonne, sûrement car il est en fin de carrière. ",
+    "Nos éclaireurs disent que sa valeur marchande est mauvaise, sûrement car il est en fin de carrière. ",
+    "Nos éclaireurs disent que sa valeur marchande est très mauvaise, sûrement car il est en fin de carrière. ",
+    "Nos éclaireurs disent que sa valeur marchande est exécrable, sûrement car il est en fin de carrière. ",
+};
+const SentenceTable kTradeDDefence{kTradeDefenceAbove, kTradeDSentences};
+const SentenceTable kTradeDForward{kTradeForwardAbove, kTradeDSentences};
 
 const SentenceTable kGoalieCareerA{
     {82, 73, 65, 57, 48, 40, 35, 30, 25},

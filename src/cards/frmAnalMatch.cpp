@@ -7,6 +7,7 @@
 #include "data/RunState.h"
 #include "data/TeamRatings.h"
 #include "platform/PictureBox.h"
+#include "desk/StaffCommon.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -105,11 +106,11 @@ frmAnalMatch::frmAnalMatch(QWidget* parent) : QWidget(parent)
 
 void frmAnalMatch::Form_Load()
 {
-    RunAnalysisGuarded(kErrorTitle, [] { ComputeTeamRatings(); });
+    RunGuarded(kErrorTitle, [] { ComputeTeamRatings(); });
     GameSlots.fill(QStringLiteral("None"));
     Ready = false;
     QStringList opponents;
-    RunAnalysisGuarded(kErrorTitle, [&] {
+    RunGuarded(kErrorTitle, [&] {
         const QSignalBlocker quiet(Combo1);
         Combo1->clear();
         Recordset rs = LeagueConnection()->Query(QStringLiteral("Select Equipe From tblTeam Order By Equipe"));
@@ -122,7 +123,7 @@ void frmAnalMatch::Form_Load()
     });
     Run.MusicPath = Run.AppFolder + QStringLiteral("\\Musique\\AnalyseMatch.mp3");
     PlayMusic();
-    RunAnalysisGuarded(kErrorTitle, [&] { opponents = NextOpponents(Run.UserTeam, 5); });
+    RunGuarded(kErrorTitle, [&] { opponents = NextOpponents(Run.UserTeam, 5); });
     {
         const QSignalBlocker quiet(Combo1);
         const int next = opponents.isEmpty() ? -1 : Combo1->findText(opponents.first(), Qt::MatchFixedString);
@@ -168,7 +169,7 @@ void frmAnalMatch::UpdateUI()
 {
     if (!Ready || OpponentKey.isEmpty())
         return;
-    RunAnalysisGuarded(kErrorTitle, [this] {
+    RunGuarded(kErrorTitle, [this] {
         Label6->setText(MatchupTitle(OpponentKey));
         Label7->setText(MatchupRecordText(ReadMatchup(Run.UserTeam, OpponentKey)));
         Image2->setFile(AppPath(ClubLogoPath(OpponentKey)));

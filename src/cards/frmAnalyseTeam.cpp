@@ -7,6 +7,7 @@
 #include "data/RunState.h"
 #include "platform/AnimatedPicture.h"
 #include "platform/PictureBox.h"
+#include "desk/StaffCommon.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -88,7 +89,7 @@ void frmAnalyseTeam::Form_Load()
 {
     Ready = false;
     WebBrowser1->setFile(AppPath(QStringLiteral("\\Images\\Animations\\AnalyseTeam.gif")));
-    RunAnalysisGuarded(kAnalyseTeamErrorTitle, [this] {
+    RunGuarded(kAnalyseTeamErrorTitle, [this] {
         const QSignalBlocker quiet(Combo1);
         Combo1->clear();
         Recordset rs = LeagueConnection()->Query(QStringLiteral("Select Equipe From tblTeam Order By Equipe"));
@@ -120,7 +121,7 @@ void frmAnalyseTeam::Combo1_Click()
 void frmAnalyseTeam::EditList3()
 {
     List3->clear();
-    RunAnalysisGuarded(kAnalyseTeamErrorTitle, [this] {
+    RunGuarded(kAnalyseTeamErrorTitle, [this] {
         List3->addItems(TeamAnalysisLines(Combo1->currentText(), Run.UserTeam));
         if (List3->count() > 0)
             List3->setCurrentRow(0);
@@ -129,7 +130,7 @@ void frmAnalyseTeam::EditList3()
 
 void frmAnalyseTeam::EditMVPS()
 {
-    RunAnalysisGuarded(kAnalyseTeamErrorTitle, [this] {
+    RunGuarded(kAnalyseTeamErrorTitle, [this] {
         const auto panels = TeamAnalysisPanels(Combo1->currentText(), Run.CurrentRound);
         PictureBox* images[] = {Image1, Image3, Image2, Image4};
         QLabel* names[] = {Label1, Label3, Label5, Label7};

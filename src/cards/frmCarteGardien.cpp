@@ -22,12 +22,8 @@ frmCarteGardien::frmCarteGardien(QWidget* parent)
 
 void frmCarteGardien::fillIdentity()
 {
+    fillNameAndBody();
     const Recordset& row = Run.MainRecordset;
-    Label1->setText(row[QStringLiteral("Nom")].toString());
-    Label2->setText(row[QStringLiteral("Poids")].toString());
-    Label3->setText(row[QStringLiteral("Grandeur")].toString());
-    Label4->setText(row[QStringLiteral("Age")].toString() + QStringLiteral(" ans"));
-    Label5->setText(row[QStringLiteral("Nationalite")].toString());
     Label6->setText(row[QStringLiteral("Equipe")].toString());
     Label9->setText(row[QStringLiteral("Experience")].toString() + QStringLiteral(" ans"));
     Label7->setText(CardDraftLine(row[QStringLiteral("EquipeRep")].toString(), row[QStringLiteral("AnneeRep")].toInt(),

@@ -21,12 +21,8 @@ frmCarteJoueur::frmCarteJoueur(QWidget* parent)
 
 void frmCarteJoueur::fillIdentity()
 {
+    fillNameAndBody();
     const Recordset& row = Run.MainRecordset;
-    Label1->setText(row[QStringLiteral("Nom")].toString());
-    Label2->setText(row[QStringLiteral("Poids")].toString());
-    Label3->setText(row[QStringLiteral("Grandeur")].toString());
-    Label4->setText(row[QStringLiteral("Age")].toString() + QStringLiteral(" ans"));
-    Label5->setText(row[QStringLiteral("Nationalite")].toString());
     const QString equipe = row[QStringLiteral("Equipe")].toString();
     Label6->setText(equipe);
     Label7->setText(row[QStringLiteral("Experience")].toString() + QStringLiteral(" ans"));

@@ -6,6 +6,7 @@
 #include "data/RunState.h"
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
+#include "desk/StaffCommon.h"
 
 #include <QCloseEvent>
 
@@ -40,7 +41,7 @@ void frmDGHist::Form_Load()
     Image1->setFile(AppPath(ClubLogoPath(Run.UserTeam)));
     List1->clear();
     SetListTabStops(List1, GMHistoryTabStops());
-    RunAnalysisGuarded(QStringLiteral("Erreur Historique du DG"), [this] { List1->addItems(GMHistoryLines()); });
+    RunGuarded(QStringLiteral("Erreur Historique du DG"), [this] { List1->addItems(GMHistoryLines()); });
     if (List1->count() > 0)
         List1->setCurrentRow(0);
 }

@@ -6,6 +6,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/PictureBox.h"
+#include "desk/StaffCommon.h"
 
 #include <QChart>
 #include <QChartView>
@@ -63,7 +64,7 @@ void frmGraphiques::Form_Load()
     Ready = false;
     Combo1->clear();
     Combo1->addItem(QStringLiteral("Toutes les équipes"));
-    RunAnalysisGuarded(QStringLiteral("Erreur Graphiques"), [this] {
+    RunGuarded(QStringLiteral("Erreur Graphiques"), [this] {
         Recordset rs = LeagueConnection()->Query(QStringLiteral("Select Equipe From tblTeam Order By Equipe"));
         for (int i = 0; i < rs.RecordCount(); ++i, rs.MoveNext())
             Combo1->addItem(rs["Equipe"].toString());
@@ -95,7 +96,7 @@ void frmGraphiques::UpdatePie()
     Image1->setFile(AppPath(allClubs ? QStringLiteral("\\Images\\Logos\\DUV.gif") : ClubLogoPath(club)));
 
     std::vector<PieSlice> slices;
-    RunAnalysisGuarded(QStringLiteral("Erreur Graphiques"), [&] { slices = RosterChartSlices(which, club); });
+    RunGuarded(QStringLiteral("Erreur Graphiques"), [&] { slices = RosterChartSlices(which, club); });
     int total = 0;
     for (const PieSlice& s : slices)
         total += s.value;

@@ -5,6 +5,7 @@
 #include "data/RunState.h"
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
+#include "desk/StaffCommon.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -106,7 +107,7 @@ void frmHonneurs::FillList()
         List1->clear();
     }
     Rows.clear();
-    RunAnalysisGuarded(kHonneursErrorTitle, [this] { Rows = Honours(Combo1->currentIndex(), Combo2->currentIndex()); });
+    RunGuarded(kHonneursErrorTitle, [this] { Rows = Honours(Combo1->currentIndex(), Combo2->currentIndex()); });
     {
         const QSignalBlocker quiet(List1);
         List1->addItems(HonourLines(Rows));
@@ -127,7 +128,7 @@ void frmHonneurs::List1_Click()
     const int row = List1->currentRow();
     if (!Ready || row < 0 || row >= int(Rows.size()))
         return;
-    RunAnalysisGuarded(kHonneursErrorTitle, [&] {
+    RunGuarded(kHonneursErrorTitle, [&] {
         const HonoureeView v = DescribeHonouree(Rows[size_t(row)].nom);
         Image1->setFile(AppPath(v.portrait));
         Label1->setText(v.label1);

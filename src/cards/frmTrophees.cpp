@@ -5,6 +5,7 @@
 #include "data/RunState.h"
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
+#include "desk/StaffCommon.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -94,7 +95,7 @@ void frmTrophees::Combo1_Click()
     const QSignalBlocker quiet(List1);
     List1->clear();
     Holders.clear();
-    RunAnalysisGuarded(kTropheesErrorTitle, [this] { Holders = TrophyHolders(Combo1->currentIndex()); });
+    RunGuarded(kTropheesErrorTitle, [this] { Holders = TrophyHolders(Combo1->currentIndex()); });
     List1->addItems(TrophyHolderLines(Holders));
     if (List1->count() > 0) {
         List1->setCurrentRow(0);
@@ -107,7 +108,7 @@ void frmTrophees::List1_Click()
     const int row = List1->currentRow();
     if (!Ready || row < 0 || row >= int(Holders.size()))
         return;
-    RunAnalysisGuarded(kTropheesErrorTitle, [&] {
+    RunGuarded(kTropheesErrorTitle, [&] {
         const TrophyHolderView v = DescribeTrophyHolder(Combo1->currentIndex(), Holders[size_t(row)].name);
         Image2->setVisible(v.showLogo);
         Image3->setVisible(!v.showLogo);

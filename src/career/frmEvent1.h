@@ -18,3 +18,12 @@ public:
 
     void Command1_Click();
 };
+
+// What both event screens are built of, top to bottom: the picture (Image1), the text (Label1),
+// `between` when given, and the OK button (Command1).
+struct EventScreenParts {
+    PictureBox* Image1;
+    QLabel* Label1;
+    QPushButton* Command1;
+};
+EventScreenParts BuildEventScreen(QWidget* screen, QWidget* between = nullptr);

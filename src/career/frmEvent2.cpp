@@ -6,6 +6,7 @@
 #include "platform/PictureButton.h"
 #include "desk/ShellServices.h"
 #include "career/TurnPopUps.h"
+#include "career/frmEvent1.h"
 #include "desk/ModalScreen.h"
 
 #include <QLabel>
@@ -16,24 +17,13 @@
 frmEvent2::frmEvent2(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmEvent2");
-    Image1 = new PictureBox(this);
-    Image1->setObjectName("Image1");
-    Image1->setFixedSize(320, 240);
-    Label1 = new QLabel(this);
-    Label1->setObjectName("Label1");
-    Label1->setWordWrap(true);
     List1 = new QListWidget(this);
     List1->setObjectName("List1");
     List1->setSortingEnabled(true);
-    Command1 = new QPushButton("OK", this);
-    Command1->setObjectName("Command1");
-    Command1->setFixedSize(120, 32);
-    SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonEvenementOK.jpg")));
-    auto* box = new QVBoxLayout(this);
-    box->addWidget(Image1);
-    box->addWidget(Label1);
-    box->addWidget(List1);
-    box->addWidget(Command1, 0, Qt::AlignHCenter);
+    const EventScreenParts parts = BuildEventScreen(this, List1);
+    Image1 = parts.Image1;
+    Label1 = parts.Label1;
+    Command1 = parts.Command1;
     connect(Command1, &QPushButton::clicked, this, &frmEvent2::Command1_Click);
 }
 

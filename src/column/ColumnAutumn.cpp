@@ -6,33 +6,6 @@ namespace {
 
 using S = QString;
 
-void autumnOldestTeams()
-{
-    const QString teams = S("Select * From tblTeam Order By AgeRank Desc");
-    ColumnTeamAndThree({teams, teams, teams}, true,
-                       S("Select * From tblJoueurs Where Equipe = ? And LineNormal <23 Order By Age Desc"), "Age", S(" ans"), {
-        [](const QString& t, const QString& list) {
-            return ColumnText{t + " vend des cartes de l'âge d'or",
-                              "On s'entend pour dire qu'il est important de compter sur des joueurs d'expérience mais " + t
-                                  + " ne pousse-t-il pas le concept un peu trop loin ? Avec des joueurs comme " + list
-                                  + ", ils forment la formation la plus âgée de la DUV. Ils risquent de manquer d'énergie d'ici la fin de la saison..."};
-        },
-        [](const QString& t, const QString& list) {
-            return ColumnText{t + " ont de vieilles jambes",
-                              "On ne peut pas dire que " + t
-                                  + " mise sur la jeunesse. Même qu'on pourrait dire que les vétérans prennent toute la place. Comptant sur les réguliers comme "
-                                  + list
-                                  + ", on se doute que les discussions dans le vestiaire doivent être orientés sur l'après carrière. Rien pour motiver les plus jeunes."};
-        },
-        [](const QString& t, const QString& list) {
-            return ColumnText{t + " mise sur l'expérience",
-                              "Est-ce qu'ils vont manquer d'énergie d'ici la fin de la saison ? Reste que " + t
-                                  + " est présentement la 3e équipe la plus âgée dans la DUV. Ils comptent sur des joueurs tels que " + list
-                                  + " pour apporter une certaine expérience sur la glace. Mais une question demeure : Est-ce qu'ils sont trop âgés pour demeurer une force dominante quelques années ?"};
-        },
-    });
-}
-
 void autumnWorstPowerPlays()
 {
     ColumnRankedRows(S("Select * From tblTeam Order By PPPCT"), {}, ColumnPictureOf::Team, {
@@ -72,34 +45,6 @@ void autumnBestRoadRecords()
                               "Voici une autre équipe qui se débrouille très bien merci hors de la maison. " + ColumnField("Equipe")
                                   + " ont une fiche de " + ColumnField("VAway") + " victoires et " + ColumnField("DAway")
                                   + " défaites sur la route. Ils font fis des distractions de la foule et de l'avantage de la patinoire pour offrir leur meilleur hockey loin des leurs, et c'est tout à leur honneur !"};
-        },
-    });
-}
-
-void autumnYoungestTeams()
-{
-    const QString teams = S("Select * From tblTeam Order By AgeRank");
-    ColumnTeamAndThree({teams, teams, teams}, true,
-                       S("Select * From tblJoueurs Where Equipe = ? And LineNormal <23 Order By Age"), "Age", S(" ans"), {
-        [](const QString& t, const QString& list) {
-            return ColumnText{"La garderie de " + t,
-                              "C'est beau la jeunesse mais " + t + " ne pousse-t-il pas le concept un peu trop loin ? Avec des joueurs comme "
-                                  + list
-                                  + ", ils forment la formation la plus jeune de la DUV. Il faut aussi des vétérans accomplis pour mener une équipe très loin et je crois qu'il en manque dans cette équipe..."};
-        },
-        [](const QString& t, const QString& list) {
-            return ColumnText{t + " mise sur la jeunesse",
-                              "On ne peut pas dire que " + t
-                                  + " risque de manquer de souffle. Avec tous ces jeunes joueurs qui ont trouvé une place dans l'alignement, l'énergie est au rendez-vous. Avec des réguliers comme "
-                                  + list
-                                  + ", on en déduit que cette équipe a décidé de miser sur la jeunesse avant tout et c'est une stratégie qui pourrait leur rapporter à long terme..."};
-        },
-        [](const QString& t, const QString& list) {
-            return ColumnText{t + " composée de jeunes jambes.",
-                              "Ont-ils suffisament d'expérience pour espérer se rendre loin dans les séries d'après-saison ? À première vue, " + t
-                                  + " mise surtout sur le développement et l'apprentissage des jeunes joueurs. Ils comptent sur des joueurs tels que "
-                                  + list
-                                  + " qui poursuivent leur développement chez les pros. À long terme, cette situation pourrait rapporter, mais qu'en est-il pour le présent ?"};
         },
     });
 }
@@ -153,6 +98,63 @@ void autumnTopTeams()
 
 }  // namespace
 
+void ColumnOldestTeams(bool seasonOver)
+{
+    const QString tired = seasonOver ? S() : S(" Ils risquent de manquer d'énergie d'ici la fin de la saison...");
+    const QString teams = S("Select * From tblTeam Order By AgeRank Desc");
+    ColumnTeamAndThree({teams, teams, teams}, true,
+                       S("Select * From tblJoueurs Where Equipe = ? And LineNormal <23 Order By Age Desc"), "Age", S(" ans"), {
+        [tired](const QString& t, const QString& list) {
+            return ColumnText{t + " vend des cartes de l'âge d'or",
+                              "On s'entend pour dire qu'il est important de compter sur des joueurs d'expérience mais " + t
+                                  + " ne pousse-t-il pas le concept un peu trop loin ? Avec des joueurs comme " + list
+                                  + ", ils forment la formation la plus âgée de la DUV." + tired};
+        },
+        [](const QString& t, const QString& list) {
+            return ColumnText{t + " ont de vieilles jambes",
+                              "On ne peut pas dire que " + t
+                                  + " mise sur la jeunesse. Même qu'on pourrait dire que les vétérans prennent toute la place. Comptant sur les réguliers comme "
+                                  + list
+                                  + ", on se doute que les discussions dans le vestiaire doivent être orientés sur l'après carrière. Rien pour motiver les plus jeunes."};
+        },
+        [](const QString& t, const QString& list) {
+            return ColumnText{t + " mise sur l'expérience",
+                              "Est-ce qu'ils vont manquer d'énergie d'ici la fin de la saison ? Reste que " + t
+                                  + " est présentement la 3e équipe la plus âgée dans la DUV. Ils comptent sur des joueurs tels que " + list
+                                  + " pour apporter une certaine expérience sur la glace. Mais une question demeure : Est-ce qu'ils sont trop âgés pour demeurer une force dominante quelques années ?"};
+        },
+    });
+}
+
+void ColumnYoungestTeams(bool seasonOver)
+{
+    const QString hope = seasonOver ? S("dominer dans les saisons à venir") : S("se rendre loin dans les séries d'après-saison");
+    const QString teams = S("Select * From tblTeam Order By AgeRank");
+    ColumnTeamAndThree({teams, teams, teams}, true,
+                       S("Select * From tblJoueurs Where Equipe = ? And LineNormal <23 Order By Age"), "Age", S(" ans"), {
+        [](const QString& t, const QString& list) {
+            return ColumnText{"La garderie de " + t,
+                              "C'est beau la jeunesse mais " + t + " ne pousse-t-il pas le concept un peu trop loin ? Avec des joueurs comme "
+                                  + list
+                                  + ", ils forment la formation la plus jeune de la DUV. Il faut aussi des vétérans accomplis pour mener une équipe très loin et je crois qu'il en manque dans cette équipe..."};
+        },
+        [](const QString& t, const QString& list) {
+            return ColumnText{t + " mise sur la jeunesse",
+                              "On ne peut pas dire que " + t
+                                  + " risque de manquer de souffle. Avec tous ces jeunes joueurs qui ont trouvé une place dans l'alignement, l'énergie est au rendez-vous. Avec des réguliers comme "
+                                  + list
+                                  + ", on en déduit que cette équipe a décidé de miser sur la jeunesse avant tout et c'est une stratégie qui pourrait leur rapporter à long terme..."};
+        },
+        [hope](const QString& t, const QString& list) {
+            return ColumnText{t + " composée de jeunes jambes.",
+                              "Ont-ils suffisament d'expérience pour espérer " + hope + " ? À première vue, " + t
+                                  + " mise surtout sur le développement et l'apprentissage des jeunes joueurs. Ils comptent sur des joueurs tels que "
+                                  + list
+                                  + " qui poursuivent leur développement chez les pros. À long terme, cette situation pourrait rapporter, mais qu'en est-il pour le présent ?"};
+        },
+    });
+}
+
 void ColumnBestPaid(bool seasonOver)
 {
     ColumnTopThree(S("Select * From tblJoueurs Where Equipe <>'FA' Order By Salaire Desc"), {},
@@ -183,11 +185,11 @@ void ColumnBestPaid(bool seasonOver)
 void WriteColumnAutumn(int week)
 {
     switch (week) {
-    case 31: autumnOldestTeams(); break;
+    case 31: ColumnOldestTeams(false); break;
     case 33: autumnWorstPowerPlays(); break;
     case 35: ColumnBestPaid(false); break;
     case 36: autumnBestRoadRecords(); break;
-    case 38: autumnYoungestTeams(); break;
+    case 38: ColumnYoungestTeams(false); break;
     case 40: autumnBackupGoalies(); break;
     case 41: autumnTopTeams(); break;
     default: break;

@@ -152,34 +152,6 @@ void playoffTopicsLuckyGoalies()
     });
 }
 
-void playoffTopicsYoungestTeams()
-{
-    const QString teams = S("Select * From tblTeam Order By AgeRank");
-    ColumnTeamAndThree({teams, teams, teams}, true,
-                       S("Select * From tblJoueurs Where Equipe = ? And LineNormal <23 Order By Age"), "Age", S(" ans"), {
-        [](const QString& t, const QString& list) {
-            return ColumnText{"La garderie de " + t,
-                              "C'est beau la jeunesse mais " + t + " ne pousse-t-il pas le concept un peu trop loin ? Avec des joueurs comme "
-                                  + list
-                                  + ", ils forment la formation la plus jeune de la DUV. Il faut aussi des vétérans accomplis pour mener une équipe très loin et je crois qu'il en manque dans cette équipe..."};
-        },
-        [](const QString& t, const QString& list) {
-            return ColumnText{t + " mise sur la jeunesse",
-                              "On ne peut pas dire que " + t
-                                  + " risque de manquer de souffle. Avec tous ces jeunes joueurs qui ont trouvé une place dans l'alignement, l'énergie est au rendez-vous. Avec des réguliers comme "
-                                  + list
-                                  + ", on en déduit que cette équipe a décidé de miser sur la jeunesse avant tout et c'est une stratégie qui pourrait leur rapporter à long terme..."};
-        },
-        [](const QString& t, const QString& list) {
-            return ColumnText{t + " composée de jeunes jambes.",
-                              "Ont-ils suffisament d'expérience pour espérer dominer dans les saisons à venir ? À première vue, " + t
-                                  + " mise surtout sur le développement et l'apprentissage des jeunes joueurs. Ils comptent sur des joueurs tels que "
-                                  + list
-                                  + " qui poursuivent leur développement chez les pros. À long terme, cette situation pourrait rapporter, mais qu'en est-il pour le présent ?"};
-        },
-    });
-}
-
 }  // namespace
 
 void WriteColumnPlayoffTopic(int week)
@@ -191,7 +163,7 @@ void WriteColumnPlayoffTopic(int week)
     case 103: playoffTopicsDraft(); break;
     case 107: ColumnMostPenalised(); break;
     case 108: playoffTopicsLuckyGoalies(); break;
-    case 109: playoffTopicsYoungestTeams(); break;
+    case 109: ColumnYoungestTeams(true); break;
     case 113: ColumnBestPaid(true); break;
     case 114: ColumnUnhappyPlayers(); break;
     case 116: ColumnWorstRoadRecords(true); break;

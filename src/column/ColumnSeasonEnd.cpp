@@ -8,33 +8,6 @@ namespace {
 
 using S = QString;
 
-void seasonEndOldestTeams()
-{
-    const QString teams = S("Select * From tblTeam Order By AgeRank Desc");
-    ColumnTeamAndThree({teams, teams, teams}, true,
-                       S("Select * From tblJoueurs Where Equipe = ? And LineNormal <23 Order By Age Desc"), "Age", S(" ans"), {
-        [](const QString& t, const QString& list) {
-            return ColumnText{t + " vend des cartes de l'âge d'or",
-                              "On s'entend pour dire qu'il est important de compter sur des joueurs d'expérience mais " + t
-                                  + " ne pousse-t-il pas le concept un peu trop loin ? Avec des joueurs comme " + list
-                                  + ", ils forment la formation la plus âgée de la DUV."};
-        },
-        [](const QString& t, const QString& list) {
-            return ColumnText{t + " ont de vieilles jambes",
-                              "On ne peut pas dire que " + t
-                                  + " mise sur la jeunesse. Même qu'on pourrait dire que les vétérans prennent toute la place. Comptant sur les réguliers comme "
-                                  + list
-                                  + ", on se doute que les discussions dans le vestiaire doivent être orientés sur l'après carrière. Rien pour motiver les plus jeunes."};
-        },
-        [](const QString& t, const QString& list) {
-            return ColumnText{t + " mise sur l'expérience",
-                              "Est-ce qu'ils vont manquer d'énergie d'ici la fin de la saison ? Reste que " + t
-                                  + " est présentement la 3e équipe la plus âgée dans la DUV. Ils comptent sur des joueurs tels que " + list
-                                  + " pour apporter une certaine expérience sur la glace. Mais une question demeure : Est-ce qu'ils sont trop âgés pour demeurer une force dominante quelques années ?"};
-        },
-    });
-}
-
 QString seasonEndCareerLine()
 {
     return ColumnField("Age") + " ans, il a enregistré " + ColumnField("CarButs") + " buts et ajouté " + ColumnField("CarPasses")
@@ -91,7 +64,7 @@ void seasonEndBadGoalies()
 void WriteColumnSeasonEnd()
 {
     switch (Run.CurrentRound) {
-    case 117: seasonEndOldestTeams(); break;
+    case 117: ColumnOldestTeams(true); break;
     case 118: seasonEndRetirements(); break;
     case 119: seasonEndBadGoalies(); break;
     default: break;

@@ -36,6 +36,10 @@ ColumnVerdict ColumnSeriesVerdict(int gap);
 // Topics written twice in the season.
 // The most penalised players: week 60, and again during the semi-finals.
 void ColumnMostPenalised();
+// The oldest clubs: week 31, or the season's close in week 117 (the first story ends sooner).
+void ColumnOldestTeams(bool seasonOver);
+// The youngest clubs: week 38, or during the semi-finals (week 109: the third story looks further).
+void ColumnYoungestTeams(bool seasonOver);
 // The best-paid players: week 35, or during the final (week 113: the first story ends otherwise).
 void ColumnBestPaid(bool seasonOver);
 // The worst road records: week 62, or the season's close in week 116 (other words).

@@ -3,6 +3,12 @@
 #include "data/LeagueQuery.h"
 #include "data/LeagueSchema.h"
 #include "data/StatsQuery.h"
+#include "data/RunState.h"
+#include "desk/ScreenRegistry.h"
+#include "desk/ShellServices.h"
+#include "platform/Dialogs.h"
+
+#include <QWidget>
 
 #include <utility>
 
@@ -122,4 +128,21 @@ void RecallScout(const QString& team, int index)
     rs.Set(QStringLiteral("Duree"), 0);
     rs.Update();
     tx.Commit();
+}
+
+void ShowScoutReport(const QString& nom, bool missingIsReported)
+{
+    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblProspects WHERE Nom = ?"), {nom});
+    Recordset& rs = Run.MainRecordset;
+    if (!rs.HasCurrent() && !missingIsReported)
+        return;
+    if (!rs.HasCurrent() || !HoldsScoutReport(rs, Run.UserTeam)) {
+        MsgBox(QStringLiteral("Aucune analyse n'est disponible pour ce joueur"), MsgButtons::OK,
+               QStringLiteral("Erreur analyse"));
+        return;
+    }
+    Run.ScoutReportPopUp = false;
+    Run.PlayerName = rs[QStringLiteral("Nom")].toString();
+    if (QWidget* report = CreateScreen(QStringLiteral("frmScoutReport")))
+        ShowAtTopLeft(report);
 }

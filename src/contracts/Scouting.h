@@ -14,6 +14,10 @@ class Recordset;
 std::optional<QString> TeamReportColumn(const QString& team);
 // Whether the prospect's row says the club holds his report (false without the column).
 bool HoldsScoutReport(const Recordset& prospect, const QString& team);
+// Opens the scouting report on the prospect named `nom` (frmScoutReport, top left, PlayerName
+// set) when the user's club holds one; else says none is available. A name no longer among the
+// prospects is said so too, or passed over when `missingIsReported` is false.
+void ShowScoutReport(const QString& nom, bool missingIsReported);
 
 // Games an analysis takes by the prospect's country; for "Latvia" 10 when the scout had to stop
 // another analysis, else 15. Nothing for a country outside the draft's seventeen.

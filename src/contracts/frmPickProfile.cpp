@@ -96,19 +96,7 @@ void frmPickProfile::Command1_Click()
         return;
     }
     const QString nom = line.section(QLatin1Char('\t'), 4, 4);
-    RosterGuarded(kPickProfileCaption, [&] {
-        OpenLeagueQuery(QStringLiteral("SELECT * FROM tblProspects WHERE Nom = ?"), {nom});
-        Recordset& rs = Run.MainRecordset;
-        if (!rs.HasCurrent() || !HoldsScoutReport(rs, Run.UserTeam)) {
-            MsgBox(QStringLiteral("Aucune analyse n'est disponible pour ce joueur"), MsgButtons::OK,
-                   QStringLiteral("Erreur analyse"));
-            return;
-        }
-        Run.ScoutReportPopUp = false;
-        Run.PlayerName = rs[QStringLiteral("Nom")].toString();
-        if (QWidget* report = CreateScreen(QStringLiteral("frmScoutReport")))
-            ShowAtTopLeft(report);
-    });
+    RosterGuarded(kPickProfileCaption, [&] { ShowScoutReport(nom, true); });
 }
 
 void frmPickProfile::Form_QueryUnload() { StopMusic(); }

@@ -223,21 +223,7 @@ void frmPrepDraft::Command3_Click()
     if (!item)
         return;
     const QString nom = ProspectLineName(item->text());
-    RosterGuarded(kPrepDraftCaption, [&] {
-        OpenLeagueQuery(QStringLiteral("SELECT * FROM tblProspects WHERE Nom = ?"), {nom});
-        Recordset& rs = Run.MainRecordset;
-        if (!rs.HasCurrent())
-            return;
-        if (!HoldsScoutReport(rs, Run.UserTeam)) {
-            MsgBox(QStringLiteral("Aucune analyse n'est disponible pour ce joueur"), MsgButtons::OK,
-                   QStringLiteral("Erreur analyse"));
-            return;
-        }
-        Run.ScoutReportPopUp = false;
-        Run.PlayerName = rs[QStringLiteral("Nom")].toString();
-        if (QWidget* report = CreateScreen(QStringLiteral("frmScoutReport")))
-            ShowAtTopLeft(report);
-    });
+    RosterGuarded(kPrepDraftCaption, [&] { ShowScoutReport(nom, false); });
 }
 
 void frmPrepDraft::Form_QueryUnload() { StopMusic(); }

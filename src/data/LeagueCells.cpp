@@ -1,5 +1,7 @@
 #include "data/LeagueCells.h"
 
+#include "data/LeagueQuery.h"
+
 #include <QString>
 
 #include <sqlcipher/sqlite3.h>
@@ -37,4 +39,29 @@ void FoldLeagueKey(const char* text, int size, QByteArray& folded)
         const char c = text[i];
         folded[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
+}
+
+void WalkClubRows(const QByteArray& sql, const LeagueClubIndex& clubsByKey,
+                  const std::function<void(sqlite3_stmt* st, size_t club)>& row)
+{
+    LeagueDb& db = *LeagueConnection();
+    sqlite3_stmt* st = db.Prepare(sql);
+    struct Reset {
+        sqlite3_stmt* st;
+        ~Reset() { sqlite3_reset(st); }
+    } reset{st};
+    QByteArray folded;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (sqlite3_column_type(st, 0) == SQLITE_NULL)
+            continue;
+        FoldLeagueKey(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0), folded);
+        const auto it = clubsByKey.constFind(folded);
+        if (it == clubsByKey.constEnd())
+            continue;
+        for (int club : *it)
+            row(st, static_cast<size_t>(club));
+    }
+    if (rc != SQLITE_DONE)
+        db.Fail(QStringLiteral("Requête interrompue (%1)").arg(QString::fromUtf8(sql)));
 }

@@ -2,6 +2,11 @@
 #include "platform/Value.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QList>
+
+#include <cstddef>
+#include <functional>
 
 struct sqlite3_stmt;
 
@@ -14,3 +19,11 @@ Value LeagueCell(sqlite3_stmt* st, int i);
 bool LeagueValueBefore(const Value& a, const Value& b);
 // Club keys compare as the league file's text columns do: ASCII letters without case.
 void FoldLeagueKey(const char* text, int size, QByteArray& folded);
+
+// Club keys as FoldLeagueKey leaves them, each with the positions of its rows among the clubs.
+using LeagueClubIndex = QHash<QByteArray, QList<int>>;
+// Walks every row of `sql` once, in the order the engine gives them (one statement for the whole
+// league instead of one per club); column 0 is the row's club. A row of a club in the index goes
+// to `row` with each position of that club; a row without a club, or of another, goes nowhere.
+void WalkClubRows(const QByteArray& sql, const LeagueClubIndex& clubsByKey,
+                  const std::function<void(sqlite3_stmt* st, size_t club)>& row);

@@ -130,3 +130,26 @@ void CloseDatabases()
     openFiles().clear();
     leagueQueryLast() = {};
 }
+
+QStringList LeagueQueryLines(const QString& source, const Params& params,
+                             const std::function<QString(Recordset& row)>& line)
+{
+    QStringList lines;
+    OpenLeagueQuery(source, params);
+    Recordset& rs = Run.MainRecordset;
+    const int count = rs.RecordCount();
+    if (count > 0)
+        rs.MoveFirst();
+    for (int i = 0; i < count; ++i, rs.MoveNext())
+        lines << line(rs);
+    return lines;
+}
+
+QStringList LeagueClubKeys()
+{
+    QStringList keys;
+    for (Recordset rs = LeagueConnection()->Query(QStringLiteral("SELECT Equipe FROM tblTeam ORDER BY Equipe")); rs.HasCurrent();
+         rs.MoveNext())
+        keys << rs["Equipe"].toString();
+    return keys;
+}

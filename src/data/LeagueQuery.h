@@ -3,6 +3,8 @@
 #include "platform/Value.h"
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 
 // The league file named by Run.DatabasePath, opened once for the run with the key of
@@ -20,6 +22,12 @@ void OpenLeagueQuery2(const QString& source, const Params& params = {});
 void OpenLeagueQuery3(const QString& source, const Params& params = {});
 void OpenLeagueQuery4(const QString& source, const Params& params = {});
 void CloseDatabases();
+
+// Every club's key, in order (the query slots are left as they are).
+QStringList LeagueClubKeys();
+// Runs `source` on the main slot and makes one line of each row it returns, in order.
+QStringList LeagueQueryLines(const QString& source, const Params& params,
+                             const std::function<QString(Recordset& row)>& line);
 
 // The SQL a source stands for ("tblSettings" → "SELECT * FROM \"tblSettings\"").
 QString LeagueQuerySql(const QString& source);

@@ -39,35 +39,14 @@ struct PayrollClub {
     std::vector<PayrollPlayer> skaters, goalies;
 };
 
-// Walks every player of one table once, in the table's order (one statement for the whole league
-// instead of one per club, and no sort in the engine), and adds each row of a club's player to
-// that club's list.
-void payrollReadPlayers(const QByteArray& sql, const QHash<QByteArray, QList<int>>& clubsByKey,
-                        std::vector<PayrollClub>& clubs, std::vector<PayrollPlayer> PayrollClub::*list)
+// Adds each row of a club's player to that club's list.
+void payrollReadPlayers(const QByteArray& sql, const LeagueClubIndex& clubsByKey, std::vector<PayrollClub>& clubs,
+                        std::vector<PayrollPlayer> PayrollClub::*list)
 {
-    LeagueDb& db = *LeagueConnection();
-    sqlite3_stmt* st = db.Prepare(sql);
-    struct Reset {
-        sqlite3_stmt* st;
-        ~Reset() { sqlite3_reset(st); }
-    } reset{st};
-    QByteArray folded;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        // Column 0 is the player's club; a player without one belongs to no club.
-        if (sqlite3_column_type(st, 0) == SQLITE_NULL)
-            continue;
-        FoldLeagueKey(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0), folded);
-        const auto it = clubsByKey.constFind(folded);
-        if (it == clubsByKey.constEnd())
-            continue;
+    WalkClubRows(sql, clubsByKey, [&](sqlite3_stmt* st, size_t club) {
         const Value order = LeagueCell(st, 2);
-        const PayrollPlayer player{order, LeagueCell(st, 1).toDouble(), order.toInt()};
-        for (int c : *it)
-            (clubs[static_cast<size_t>(c)].*list).push_back(player);
-    }
-    if (rc != SQLITE_DONE)
-        db.Fail(QStringLiteral("Requête interrompue (%1)").arg(QString::fromUtf8(sql)));
+        (clubs[club].*list).push_back(PayrollPlayer{order, LeagueCell(st, 1).toDouble(), order.toInt()});
+    });
 }
 
 // Whether writing `v` would leave the field as it is: a row rewritten with its own values costs

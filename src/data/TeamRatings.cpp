@@ -47,34 +47,6 @@ QHash<QByteArray, QList<int>> teamRatingsClubIndex(Recordset& clubs)
     return byKey;
 }
 
-// Walks every player of one table once, in the table's order (one statement for the whole league
-// instead of one per club), and hands each row of a club's player to `add` with the club's index.
-template <typename Add>
-void teamRatingsWalkPlayers(const QByteArray& sql, const QHash<QByteArray, QList<int>>& clubsByKey, Add add)
-{
-    LeagueDb& db = *LeagueConnection();
-    sqlite3_stmt* st = db.Prepare(sql);
-    struct Reset {
-        sqlite3_stmt* st;
-        ~Reset() { sqlite3_reset(st); }
-    } reset{st};
-    QByteArray folded;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        // Column 0 is the player's club; a player without one belongs to no club.
-        if (sqlite3_column_type(st, 0) == SQLITE_NULL)
-            continue;
-        FoldLeagueKey(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0), folded);
-        const auto it = clubsByKey.constFind(folded);
-        if (it == clubsByKey.constEnd())
-            continue;
-        for (int club : *it)
-            add(st, static_cast<size_t>(club));
-    }
-    if (rc != SQLITE_DONE)
-        db.Fail(QStringLiteral("Requête interrompue (%1)").arg(QString::fromUtf8(sql)));
-}
-
 struct TeamRatingsSkaterSums {
     int n = 0;
     double potential = 0, prospects = 0;
@@ -85,7 +57,7 @@ void RateSkaters(const QHash<QByteArray, QList<int>>& clubsByKey, std::vector<Cl
 {
     std::vector<TeamRatingsSkaterSums> sums(figures.size());
     // In the table's own order, as each club's query by key has always walked them.
-    teamRatingsWalkPlayers(
+    WalkClubRows(
         QByteArrayLiteral("SELECT Equipe, Position, LineNormal, Overall, Robust, Bagarre, Emotion, Age, OverallTrade, "
                           "Potentiel FROM tblJoueurs ORDER BY rowid"),
         clubsByKey, [&](sqlite3_stmt* st, size_t c) {
@@ -127,7 +99,7 @@ void RateGoalies(const QHash<QByteArray, QList<int>>& clubsByKey, std::vector<Cl
                  std::vector<double>* ages)
 {
     std::vector<std::vector<TeamRatingsGoalie>> goalies(figures.size());
-    teamRatingsWalkPlayers(QByteArrayLiteral("SELECT Equipe, Overall, BenchPos, Age FROM tblGardiens"), clubsByKey,
+    WalkClubRows(QByteArrayLiteral("SELECT Equipe, Overall, BenchPos, Age FROM tblGardiens"), clubsByKey,
                            [&](sqlite3_stmt* st, size_t c) {
                                goalies[c].push_back({LeagueCell(st, 1), LeagueCell(st, 2).toInt(),
                                                      LeagueCell(st, 3).toDouble()});

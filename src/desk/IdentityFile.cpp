@@ -7,10 +7,10 @@
 #include "platform/Dialogs.h"
 #include "desk/FileScramble.h"
 #include "desk/ShellServices.h"
+#include "platform/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <vector>
 
 namespace {
@@ -319,15 +319,7 @@ std::optional<QString> ReadIdentityLine(const QString& path)
 
 bool WriteIdentityLine(const QString& path, const QString& plainLine)
 {
-    const QByteArray bytes = *EncodeIdentityBytes(plainLine);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveFileAtomically(path, *EncodeIdentityBytes(plainLine));
 }
 
 QStringList IdentityFieldsToWrite(const QString& mode, const QStringList& read, const QString& userTeam,

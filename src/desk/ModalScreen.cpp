@@ -2,6 +2,7 @@
 
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
+#include "desk/StaffCommon.h"
 #include "platform/DbError.h"
 #include "platform/Dialogs.h"
 
@@ -41,12 +42,5 @@ bool ShowModalScreenFor(const QString& name)
 
 bool RunTurnGuarded(const QString& title, const std::function<void()>& work)
 {
-    try {
-        work();
-        return true;
-    } catch (const DbError& e) {
-        MsgBox(QStringLiteral("Le fichier ligue n'a pas pu être lu ou modifié :\r\n") + e.message(), MsgButtons::OK,
-               title);
-        return false;
-    }
+    return RunGuarded(title, work, QStringLiteral("Le fichier ligue n'a pas pu être lu ou modifié :\r\n"));
 }

@@ -7,6 +7,7 @@
 #include "platform/TabListBox.h"
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
+#include "desk/StaffCommon.h"
 
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -76,14 +77,10 @@ void PlaceHeadLabels(TabListBox* list, const std::vector<HeadLabel*>& labels, co
     }
 }
 
-void RosterGuarded(const QString& screenCaption, const std::function<void()>& work)
+bool RosterGuarded(const QString& screenCaption, const std::function<void()>& work)
 {
-    try {
-        work();
-    } catch (const DbError& e) {
-        MsgBox(screenCaption + QStringLiteral(" : ") + e.message(), MsgButtons::OK,
-               QStringLiteral("Erreur Base de données"), MsgIcon::Critical);
-    }
+    return RunGuarded(QStringLiteral("Erreur Base de données"), work, screenCaption + QStringLiteral(" : "),
+                      MsgIcon::Critical);
 }
 
 void PlayScreenMusic(const QString& tail)

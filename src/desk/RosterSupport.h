@@ -45,8 +45,8 @@ private:
 void PlaceHeadLabels(TabListBox* list, const std::vector<HeadLabel*>& labels, const std::vector<int>& stops, int height);
 
 // Runs a handler's work; a league-file failure is shown in a message titled "Erreur …" naming
-// the screen, and the work's own transaction has already rolled back.
-void RosterGuarded(const QString& screenCaption, const std::function<void()>& work);
+// the screen, and the work's own transaction has already rolled back. False after a failure.
+bool RosterGuarded(const QString& screenCaption, const std::function<void()>& work);
 
 // A screen's music: AppFolder + tail ("\Musique\Mineurs.mp3").
 void PlayScreenMusic(const QString& tail);

@@ -10,12 +10,14 @@
 #include <QMetaObject>
 #include <QWidget>
 
-void RunGuarded(const QString& title, const std::function<void()>& handler)
+bool RunGuarded(const QString& title, const std::function<void()>& handler, const QString& before, MsgIcon icon)
 {
     try {
         handler();
+        return true;
     } catch (const DbError& e) {
-        MsgBox(e.message(), MsgButtons::OK, title);
+        MsgBox(before + e.message(), MsgButtons::OK, title, icon);
+        return false;
     }
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/Dialogs.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -14,8 +16,11 @@ struct DeskMessage {
     bool empty() const { return text.isEmpty(); }
 };
 
-// Runs a handler; a league-file failure is shown under `title` instead of escaping the event loop.
-void RunGuarded(const QString& title, const std::function<void()>& handler);
+// Runs a handler; a league-file failure is shown in a box titled `title` (`before`, then the
+// failure's own text, with `icon`) instead of escaping the event loop. False after a failure.
+// Every screen's guard is this one, with its own title and words.
+bool RunGuarded(const QString& title, const std::function<void()>& handler, const QString& before = {},
+                MsgIcon icon = MsgIcon::None);
 
 // The text of a list line before the first `separator` (the whole line when there is none).
 QString TextBefore(const QString& line, QChar separator);

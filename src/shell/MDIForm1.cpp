@@ -15,6 +15,7 @@
 #include "desk/ShellServices.h"
 #include "shell/TurnStart.h"
 #include "shell/frmDepart.h"
+#include "desk/StaffCommon.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -34,11 +35,7 @@ namespace {
 template <typename F>
 void guarded(const QString& title, F&& work)
 {
-    try {
-        work();
-    } catch (const DbError& e) {
-        MsgBox(e.message(), MsgButtons::OK, title, MsgIcon::Critical);
-    }
+    RunGuarded(title, work, {}, MsgIcon::Critical);
 }
 
 void menuScreen(const QString& name)

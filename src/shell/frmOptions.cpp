@@ -5,6 +5,7 @@
 #include "data/RunState.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
+#include "desk/StaffCommon.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -14,11 +15,7 @@ namespace {
 template <typename F>
 void frmOptionsGuarded(F&& work)
 {
-    try {
-        work();
-    } catch (const DbError& e) {
-        MsgBox(e.message(), MsgButtons::OK, QStringLiteral("Erreur Options"), MsgIcon::Critical);
-    }
+    RunGuarded(QStringLiteral("Erreur Options"), work, {}, MsgIcon::Critical);
 }
 }  // namespace
 

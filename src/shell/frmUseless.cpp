@@ -4,22 +4,13 @@
 #include "data/LeagueSchema.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
+#include "desk/RosterSupport.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
-void frmUselessGuarded(const QString& what, const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (const DbError& e) {
-        MsgBox(what + QStringLiteral(" : ") + e.message(), MsgButtons::OK, QStringLiteral("Erreur Base de données"),
-               MsgIcon::Critical);
-    }
-}
-
 // The value of a club's row in the column of another club; null when either is missing.
 Value distance(LeagueDb& db, const QStringList& columns, const QString& fromKey, const QString& toKey)
 {
@@ -91,7 +82,7 @@ QStringList AsymmetricDistances()
 void frmUseless::Command2_Click()
 {
     UseDefaultLeagueFile();
-    frmUselessGuarded(QStringLiteral("Remise à zéro des records"), [] {
+    RosterGuarded(QStringLiteral("Remise à zéro des records"), [] {
         ResetAllTimeRecords();
         MsgBox(QStringLiteral("Allo"));
     });
@@ -100,7 +91,7 @@ void frmUseless::Command2_Click()
 void frmUseless::Command1_Click()
 {
     UseDefaultLeagueFile();
-    frmUselessGuarded(QStringLiteral("Vérification des distances"), [] {
+    RosterGuarded(QStringLiteral("Vérification des distances"), [] {
         for (const QString& pair : AsymmetricDistances())
             MsgBox(pair);
         MsgBox(QStringLiteral("Finish"));

@@ -4,6 +4,7 @@
 #include "platform/DbError.h"
 #include "platform/Dialogs.h"
 #include "shell/NewGameBatch.h"
+#include "desk/StaffCommon.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -46,12 +47,7 @@ void frmWait::Timer1_Timer()
     auto runStep = [this](const QString& label, void (*work)(), const QString& what) {
         Label2->setText(label);
         QApplication::processEvents();
-        try {
-            work();
-        } catch (const DbError& e) {
-            MsgBox(what + QStringLiteral(" : ") + e.message(), MsgButtons::OK, QStringLiteral("Erreur Nouvelle partie"),
-                   MsgIcon::Critical);
-        }
+        RunGuarded(QStringLiteral("Erreur Nouvelle partie"), work, what + QStringLiteral(" : "), MsgIcon::Critical);
     };
 
     if (Run.QuizQuestionNumber == NewGameBatchNumber)

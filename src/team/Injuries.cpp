@@ -30,22 +30,14 @@ void MarkAndQueue(const QString& code, const QString& name)
 
 QStringList ListLines(const QString& sql, const QString& club, bool suspended)
 {
-    QStringList lines;
-    OpenLeagueQuery(sql, {club});
-    Recordset& rs = Run.MainRecordset;
-    const int count = rs.RecordCount();
-    if (count > 0)
-        rs.MoveFirst();
-    for (int i = 0; i < count; ++i, rs.MoveNext()) {
+    return LeagueQueryLines(sql, {club}, [suspended](Recordset& rs) {
         const QString nom = rs["Nom"].toString();
         const QString games = QString::number(rs["InjuryTime"].toInt());
         if (suspended)
-            lines << nom + QStringLiteral(", suspendu pour ") + games + QStringLiteral(" matchs.");
-        else
-            lines << nom + QStringLiteral(", ") + games + QStringLiteral(" matchs (") + rs["InjuryType"].toString()
-                         + QStringLiteral(")");
-    }
-    return lines;
+            return nom + QStringLiteral(", suspendu pour ") + games + QStringLiteral(" matchs.");
+        return nom + QStringLiteral(", ") + games + QStringLiteral(" matchs (") + rs["InjuryType"].toString()
+               + QStringLiteral(")");
+    });
 }
 
 }  // namespace

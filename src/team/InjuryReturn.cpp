@@ -40,16 +40,10 @@ int FarmEnd(const QString& sql, const Params& params, const QString& field, int 
 
 QStringList ChoiceLines(const QString& sql, const QString& club, bool withPosition)
 {
-    QStringList lines;
-    OpenLeagueQuery(sql, {club});
-    Recordset& rs = Run.MainRecordset;
-    const int count = rs.RecordCount();
-    if (count > 0)
-        rs.MoveFirst();
-    for (int i = 0; i < count; ++i, rs.MoveNext())
-        lines << rs["Nom"].toString() + QStringLiteral(" (")
-                     + (withPosition ? rs["Position"].toString() : QStringLiteral("G")) + QStringLiteral(")");
-    return lines;
+    return LeagueQueryLines(sql, {club}, [withPosition](Recordset& rs) {
+        return rs["Nom"].toString() + QStringLiteral(" (") + (withPosition ? rs["Position"].toString() : QStringLiteral("G"))
+               + QStringLiteral(")");
+    });
 }
 
 }  // namespace

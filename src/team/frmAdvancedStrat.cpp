@@ -4,6 +4,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
+#include "desk/StaffCommon.h"
 #include "platform/PictureBox.h"
 #include "desk/CareerEndScreen.h"
 #include "team/AdvancedStrategies.h"
@@ -74,14 +75,8 @@ void frmAdvancedStrat::Form_Load()
     Combo1->clear();
     for (QComboBox* c : strategyLists())
         c->clear();
-    try {
-        Recordset rs = LeagueConnection()->Query(QStringLiteral("SELECT Equipe FROM tblTeam ORDER BY Equipe"));
-        for (; rs.HasCurrent(); rs.MoveNext())
-            Combo1->addItem(rs["Equipe"].toString());
-    } catch (const DbError& e) {
-        MsgBox(QStringLiteral("Les équipes n'ont pas pu être lues.\r\n") + e.message(), MsgButtons::OK,
-               QStringLiteral("Erreur Stratégies"));
-    }
+    RunGuarded(QStringLiteral("Erreur Stratégies"), [this] { Combo1->addItems(LeagueClubKeys()); },
+               QStringLiteral("Les équipes n'ont pas pu être lues.\r\n"));
     for (QComboBox* c : strategyLists())
         c->addItems(SituationStrategyEntries());
     m_loading = false;

@@ -4,6 +4,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
+#include "desk/StaffCommon.h"
 #include "desk/CareerEndScreen.h"
 #include "platform/Formats.h"
 #include "team/DepthChart.h"
@@ -48,14 +49,8 @@ void frmProfondeur::Form_Load()
 {
     StartScreenMusic(QStringLiteral("\\Musique\\Divers2.mp3"));
     m_loading = true;
-    try {
-        Recordset rs = LeagueConnection()->Query(QStringLiteral("SELECT Equipe FROM tblTeam ORDER BY Equipe"));
-        for (; rs.HasCurrent(); rs.MoveNext())
-            Combo1->addItem(rs["Equipe"].toString());
-    } catch (const DbError& e) {
-        MsgBox(QStringLiteral("Les équipes n'ont pas pu être lues.\r\n") + e.message(), MsgButtons::OK,
-               QStringLiteral("Erreur Profondeur"));
-    }
+    RunGuarded(QStringLiteral("Erreur Profondeur"), [this] { Combo1->addItems(LeagueClubKeys()); },
+               QStringLiteral("Les équipes n'ont pas pu être lues.\r\n"));
     Combo2->addItems(DepthChartGroups());
     Combo1->setCurrentIndex(Combo1->count() > 0 ? 0 : -1);
     Combo2->setCurrentIndex(0);

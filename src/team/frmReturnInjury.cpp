@@ -80,22 +80,18 @@ void frmReturnInjury::Command1_Click()
         ReturnInPlaceOf(returning, dressed, Run.UserTeam, m_skater, waivers);
         done = true;
     });
-    if (!done)
-        return;
-    m_decided = true;
-    EndWait();
-    close();
+    if (done)
+        decided();
 }
 
 void frmReturnInjury::Command2_Click()
 {
-    bool done = false;
-    RunGuarded(QStringLiteral("Erreur Blessure"), [&] {
-        SendReturningDown(Run.PlayerName, Run.UserTeam, m_skater);
-        done = true;
-    });
-    if (!done)
-        return;
+    if (RunGuarded(QStringLiteral("Erreur Blessure"), [this] { SendReturningDown(Run.PlayerName, Run.UserTeam, m_skater); }))
+        decided();
+}
+
+void frmReturnInjury::decided()
+{
     m_decided = true;
     EndWait();
     close();

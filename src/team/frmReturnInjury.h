@@ -32,6 +32,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The manager's choice is made: the dialog ends and the wait on it with it.
+    void decided();
+
     // Read once: the cards this dialog opens change CallerTag.
     bool m_skater = true;
     bool m_decided = false;

@@ -388,16 +388,21 @@ void frmScheduleGoalie::startDrag()
     drag->exec(Qt::CopyAction);
 }
 
-void frmScheduleGoalie::Label43_Click()
+void frmScheduleGoalie::swapStarterAndBackup()
 {
-    if (!isSelectedColour(Label32))
-        return;
     try {
         SwapStarterAndBackup();
     } catch (const DbError& e) {
         reportFailure(QStringLiteral("Les gardiens n'ont pas pu être échangés."), e);
     }
     UpdateList1();
+}
+
+void frmScheduleGoalie::Label43_Click()
+{
+    if (!isSelectedColour(Label32))
+        return;
+    swapStarterAndBackup();
     SelectLine1();
 }
 
@@ -405,12 +410,7 @@ void frmScheduleGoalie::Label44_Click()
 {
     if (!isSelectedColour(Label21))
         return;
-    try {
-        SwapStarterAndBackup();
-    } catch (const DbError& e) {
-        reportFailure(QStringLiteral("Les gardiens n'ont pas pu être échangés."), e);
-    }
-    UpdateList1();
+    swapStarterAndBackup();
     SelectLine2();
 }
 

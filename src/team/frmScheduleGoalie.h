@@ -82,6 +82,8 @@ private:
     void startDrag();
     void showGoaliePicture(int k, const QString& goalie);
     void showCoachChoice(int k);
+    // The swap the marks of both rows ask for, then the first list again.
+    void swapStarterAndBackup();
     bool m_unloaded = false;
     QPixmap m_background;  // carries the column heads and the swap marks
 };

@@ -14,6 +14,7 @@
 #include "desk/ShellServices.h"
 #include "team/LineBuilder.h"
 #include "team/LinePlayerList.h"
+#include "desk/StaffCommon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -214,13 +215,7 @@ void frmTrios::buildControls()
 
 bool frmTrios::guarded(const QString& what, const std::function<void()>& work)
 {
-    try {
-        work();
-        return true;
-    } catch (const DbError& e) {
-        MsgBox(what + QStringLiteral(" : ") + e.message(), MsgButtons::OK, QStringLiteral("Erreur Lignes"));
-        return false;
-    }
+    return RunGuarded(QStringLiteral("Erreur Lignes"), work, what + QStringLiteral(" : "));
 }
 
 QString frmTrios::SlotName(int slot) const

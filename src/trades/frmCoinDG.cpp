@@ -129,6 +129,18 @@ void frmCoinDG::openCard(QListWidget* list)
     RosterGuarded(frmCoinDGCaption, [&] { ShowPlayerCard(nom, CallerTags::CoinDG); });
 }
 
+bool frmCoinDG::cleared(const std::function<DeskMessage()>& check)
+{
+    DeskMessage refusal;
+    if (!RosterGuarded(frmCoinDGCaption, [&] { refusal = check(); }))
+        return false;
+    if (!refusal.empty()) {
+        MsgBox(refusal.text, MsgButtons::OK, refusal.title);
+        return false;
+    }
+    return true;
+}
+
 void frmCoinDG::Command1_Click() { openCard(List1); }
 void frmCoinDG::Command3_Click() { openCard(List2); }
 
@@ -137,19 +149,12 @@ void frmCoinDG::Command2_Click()
     if (!List1->currentItem())
         return;
     const QString nom = CornerLineName(List1->currentItem()->text());
-    DeskMessage refusal;
-    bool read = false;
-    RosterGuarded(frmCoinDGCaption, [&] {
-        refusal = WaiverClaimRefusal(nom);
-        read = true;
-    });
-    if (!read)
+    if (!cleared([&] {
+            DeskMessage refusal = WaiverClaimRefusal(nom);
+            Run.PlayerName = nom;
+            return refusal;
+        }))
         return;
-    Run.PlayerName = nom;
-    if (!refusal.empty()) {
-        MsgBox(refusal.text, MsgButtons::OK, refusal.title);
-        return;
-    }
     if (MsgBox(QStringLiteral("Vous ne pouvez tenter de réclamer qu'un joueur par tour. Êtes-vous sûr de vouloir "
                               "réclamer ce joueur ?"),
                MsgButtons::YesNo, QStringLiteral("Confirmation")) != MsgAnswer::Yes)
@@ -177,18 +182,8 @@ void frmCoinDG::List2_DblClick()
     if (!List2->currentItem())
         return;
     const QString nom = CornerLineName(List2->currentItem()->text());
-    DeskMessage refusal;
-    bool read = false;
-    RosterGuarded(frmCoinDGCaption, [&] {
-        refusal = GoTradeFromMarket(nom);
-        read = true;
-    });
-    if (!read)
+    if (!cleared([&] { return GoTradeFromMarket(nom); }))
         return;
-    if (!refusal.empty()) {
-        MsgBox(refusal.text, MsgButtons::OK, refusal.title);
-        return;
-    }
     m_goTrade = true;
     close();
 }
@@ -197,18 +192,8 @@ void frmCoinDG::List3_DblClick()
 {
     if (List3->currentRow() < 0)
         return;
-    DeskMessage refusal;
-    bool read = false;
-    RosterGuarded(frmCoinDGCaption, [&] {
-        refusal = GoTradeFromNeed(List3->currentRow());
-        read = true;
-    });
-    if (!read)
+    if (!cleared([this] { return GoTradeFromNeed(List3->currentRow()); }))
         return;
-    if (!refusal.empty()) {
-        MsgBox(refusal.text, MsgButtons::OK, refusal.title);
-        return;
-    }
     m_goTrade = true;
     close();
 }

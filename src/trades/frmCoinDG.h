@@ -1,5 +1,9 @@
 #pragma once
+#include "desk/StaffCommon.h"
+
 #include <QWidget>
+
+#include <functional>
 
 class QComboBox;
 class QListWidget;
@@ -39,6 +43,8 @@ protected:
 
 private:
     void openCard(QListWidget* list);
+    // Runs a check that may refuse; false when the league file failed or the refusal was shown.
+    bool cleared(const std::function<DeskMessage()>& check);
 
     bool m_goTrade = false;
     bool m_closed = false;
