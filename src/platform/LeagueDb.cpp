@@ -239,7 +239,7 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
         }
     }
     if (fd < 0) {
-        if (errno == ENOENT)
+        if (errno == ENOENT && !create)
             throw DbError(QStringLiteral("Le fichier ligue « %1 » est introuvable.").arg(path));
         if (errno == EEXIST)
             throw DbError(QStringLiteral("Le fichier « %1 » existe déjà.").arg(path));
