@@ -15,7 +15,6 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
-#include <iostream>
 
 namespace {
 
@@ -195,13 +194,14 @@ TEST_F(MenusTest, WithEveryScreenOfTheDeskRegisteredNoItemWaitsForOne)
 
 TEST_F(MenusTest, ItemsWithoutTheirScreenAreDisabledUntilItIsRegistered)
 {
+    RegisterAllScreens();
     fakes.hide("frmTrios");
     fakes.hide("frmScheduleGoalie");
     fakes.hide("frmScheduleGoalieCamp");
     makeForm();
-    const QStringList missing = form->MenuScreensNotRegistered();
-    std::cout << "Menu screens not registered yet (" << missing.size() << "):\n  "
-              << missing.join(QStringLiteral("\n  ")).toStdString() << std::endl;
+    EXPECT_EQ(form->MenuScreensNotRegistered(),
+              (QStringList{"mnuLines: frmTrios", "mnuScheduleGoalie: frmScheduleGoalie",
+                           "mnuScheduleGoalie: frmScheduleGoalieCamp"}));
     EXPECT_FALSE(item("mnuLines")->isEnabled());
     EXPECT_TRUE(form->UnavailableMenuItems().contains("mnuLines"));
     EXPECT_TRUE(item("mnuQuit")->isEnabled());
