@@ -6,13 +6,13 @@
 #include "data/RunState.h"
 #include "desk/NewsQueue.h"
 #include "platform/Random.h"
+#include "platform/SaveFile.h"
 #include "desk/IdentityFile.h"
 #include "desk/NewGameSteps.h"
 #include "newspaper/FirstTurnStories.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <optional>
 
 namespace {
@@ -46,8 +46,7 @@ bool secondChanceRestore(const QString& path, const SecondChanceFormerFile& kept
 {
     if (!kept.existed)
         return QFile::remove(path);
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(kept.bytes) == kept.bytes.size() && file.commit();
+    return SaveFileAtomically(path, kept.bytes);
 }
 
 Value secondChanceSettingsTeam(LeagueDb& db)

@@ -2,6 +2,7 @@
 
 #include "data/LeagueQuery.h"
 #include "platform/Cp1252.h"
+#include "platform/SaveFile.h"
 #include "desk/FileScramble.h"
 #include "desk/IdentityFile.h"
 
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -312,15 +312,9 @@ bool WriteActionsFileLines(const QString& path, const QStringList& lines, QStrin
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         return fail(QStringLiteral("dossier impossible à créer"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return fail(file.errorString());
-    }
-    if (!file.commit())
-        return fail(file.errorString());
+    QString error;
+    if (!SaveFileAtomically(path, bytes, &error))
+        return fail(error);
     return true;
 }
 

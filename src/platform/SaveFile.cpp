@@ -2,16 +2,22 @@
 
 #include <QSaveFile>
 
-bool SaveFileAtomically(const QString& path, const QByteArray& bytes)
+#include <unistd.h>
+
+bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // Unbuffered: a buffered save file flushes at commit, loses the error of that flush on a full
+    // disk and renames an empty file over the old one, reporting success. Synced before the rename,
+    // so what the disk refuses late is seen here too.
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()
+                         && ::fsync(file.handle()) == 0;
+    if (written && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    file.cancelWriting();
+    return false;
 }
 
 bool WriteUtf8Lines(const QString& path, const QStringList& lines)
