@@ -751,4 +751,7 @@ bool DrawDeskPictures(const QString& folder, QString* error)
     return true;
 }
 
-int InstallDeskPictures(const QString& appFolder) { return InstallShippedFiles(QStringLiteral(":/art/"), appFolder); }
+int InstallDeskPictures(const QString& appFolder, QStringList* failed)
+{
+    return InstallShippedFiles(QStringLiteral(":/art/"), appFolder, failed);
+}

@@ -14,6 +14,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cstdio>
+#include <utility>
+#include <vector>
+
 using namespace demo;
 
 namespace demo {
@@ -32,9 +36,10 @@ bool SafeFileName(const QString& name)
 bool WriteAtomically(const QString& path, const QByteArray& bytes)
 {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
         return false;
-    f.write(bytes);
+    }
     return f.commit();
 }
 
@@ -80,20 +85,43 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
 
     const QString leaguePath = DemoLeagueFilePath(o);
     const QString copyPath = root.filePath(QStringLiteral("Database/Vespra.mdb"));
-    if (QFileInfo::exists(leaguePath)) {
-        if (!o.force)
-            return fail(S("Le fichier ligue %1 existe déjà (utilisez --force pour le remplacer).").arg(leaguePath));
-        QFile::remove(leaguePath);
-    }
+    const QString identityPath = DemoIdentityFilePath(o);
+    if (QFileInfo::exists(leaguePath) && !o.force)
+        return fail(S("Le fichier ligue %1 existe déjà (utilisez --force pour le remplacer).").arg(leaguePath));
     const QString key = o.key.isEmpty() ? LeagueKey(o.folder) : o.key;
+
+    // The league and its copy are held as the desk holds them until the new files have taken
+    // their names: a desk that has one open refuses the maker, and no desk opens one meanwhile.
+    std::vector<std::shared_ptr<LeagueDb>> held;
+    for (const QString& path : {leaguePath, copyPath}) {
+        if (!QFileInfo::exists(path))
+            continue;
+        try {
+            held.push_back(LeagueDb::Open(path, key));
+        } catch (const LeagueFileInUse& e) {
+            return fail(e.message());
+        } catch (const DbError&) {
+            // A file this key does not open is no league a desk could hold: it is replaced as is.
+        }
+    }
+
+    // Every new file is written whole beside its final name first, and the old ones are replaced
+    // only once all are there: a failure (a full disk) leaves the old league, its copy and its
+    // identity file as they were, and no temporary file behind.
+    const QString leagueTemp = leaguePath + QStringLiteral(".part");
+    const QString copyTemp = copyPath + QStringLiteral(".part");
+    const QString identityTemp = identityPath + QStringLiteral(".part");
+    auto removeTemps = [&] {
+        for (const QString& temp : {leagueTemp, copyTemp, identityTemp})
+            for (const QString& suffix : {QString(), QStringLiteral("-journal")})
+                QFile::remove(temp + suffix);
+    };
+    removeTemps();
 
     Maker maker(o);
     maker.build();
-    // Written beside the final name and renamed at the end, so a failure leaves no half league.
-    const QString temp = leaguePath + QStringLiteral(".part");
-    QFile::remove(temp);
     try {
-        auto db = CreateLeagueFile(temp, key);
+        auto db = CreateLeagueFile(leagueTemp, key);
         Transaction tx(*db);
         maker.writeStart(*db);
         maker.playOnFile(db);
@@ -105,16 +133,32 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
         WriteDemoSite(*db, o.folder, o.seed);
         tx.Commit();
     } catch (const DbError& e) {
-        QFile::remove(temp);
+        removeTemps();
         return fail(S("Écriture du fichier ligue impossible : %1").arg(e.message()));
     }
-    if (!QFile::rename(temp, leaguePath)) {
-        QFile::remove(temp);
-        return fail(S("Impossible de renommer le fichier ligue en %1.").arg(leaguePath));
+    if (!QFile::copy(leagueTemp, copyTemp) || QFileInfo(copyTemp).size() != QFileInfo(leagueTemp).size()) {
+        removeTemps();
+        return fail(S("Impossible de copier le fichier ligue vers %1. Le disque est peut-être plein : libérez de "
+                      "l'espace, puis réessayez.")
+                        .arg(copyPath));
     }
-    QFile::remove(copyPath);
-    if (!QFile::copy(leaguePath, copyPath))
-        return fail(S("Impossible de copier le fichier ligue vers %1.").arg(copyPath));
+    const QString line = QStringLiteral("@@@%1@@@%2@@@%3@@@%4@@@%5@@@False@@@True@@@")
+                             .arg(o.team, o.email, o.firstTurn ? QStringLiteral("True") : QStringLiteral("False"),
+                                  maker.leagueIdent(), maker.turnId());
+    if (!WriteAtomically(identityTemp, FileScramble(*EncodeCp1252(line)) + QByteArrayLiteral("\r\n"))) {
+        removeTemps();
+        return fail(S("Impossible d'écrire le fichier d'identité %1. Le disque est peut-être plein : libérez de "
+                      "l'espace, puis réessayez.")
+                        .arg(identityPath));
+    }
+    for (const auto& [temp, path] : {std::pair{leagueTemp, leaguePath}, std::pair{copyTemp, copyPath},
+                                     std::pair{identityTemp, identityPath}}) {
+        if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
+            removeTemps();
+            return fail(S("Impossible de remplacer le fichier %1.").arg(path));
+        }
+    }
+    held.clear();
 
     // The desk takes the first club, in key order, whose identity file exists: an older league's
     // file for another club would win over the new one.
@@ -124,11 +168,6 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
         if (other != o.team)
             QFile::remove(DemoIdentityFilePath(stale));
     }
-    const QString line = QStringLiteral("@@@%1@@@%2@@@%3@@@%4@@@%5@@@False@@@True@@@")
-                             .arg(o.team, o.email, o.firstTurn ? QStringLiteral("True") : QStringLiteral("False"),
-                                  maker.leagueIdent(), maker.turnId());
-    if (!WriteAtomically(DemoIdentityFilePath(o), FileScramble(*EncodeCp1252(line)) + QByteArrayLiteral("\r\n")))
-        return fail(S("Impossible d'écrire le fichier d'identité %1.").arg(DemoIdentityFilePath(o)));
 
     QString pictureError;
     if (!WriteDemoPictures(o.folder, maker.userCoaches(), &pictureError))

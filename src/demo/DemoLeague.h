@@ -20,8 +20,9 @@ struct DemoLeagueOptions {
     QString email = QStringLiteral("dg@ligue.example");  // field 2 of the identity file
 };
 
-// Writes the league; on failure returns false with a French message in *error and leaves no
-// league file behind.
+// Writes the league; on failure returns false with a French message in *error and leaves the
+// folder's league, its copy and its identity file as they were, with no half-written file. A
+// league a desk holds is refused with the desk's own message, untouched.
 bool MakeDemoLeague(const DemoLeagueOptions& options, QString* error);
 
 // Paths the maker writes, for callers that go on with the league.

@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 #include "platform/Random.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -77,7 +78,17 @@ void AuditMissingPhotos()
         if (!(IsSafePictureName(nom) && highScorePictureReadable(QStringLiteral("\\Images\\Coaches\\") + nom + QStringLiteral(".jpg"))))
             lines << nom + QStringLiteral(", ") + rs[QStringLiteral("Equipe")].toString() + QStringLiteral(", coach");
     }
-    WriteCp1252Lines(AppPath(QStringLiteral("\\PhotoMissingTeam.txt"), Run.AppFolder), lines);
+    const QString path = AppPath(QStringLiteral("\\PhotoMissingTeam.txt"), Run.AppFolder);
+    if (!WriteCp1252Lines(path, lines)) {
+        // The count stands for the file: without the file, the box says that instead.
+        MsgBox(QStringLiteral("La liste des photos manquantes (%1) n'a pas pu être écrite dans %2. Libérez de l'espace "
+                              "sur le disque (ou vérifiez que vous pouvez écrire dans le dossier du programme), puis "
+                              "réessayez.")
+                   .arg(lines.size())
+                   .arg(QDir::toNativeSeparators(path)),
+               MsgButtons::OK, QStringLiteral("Erreur Photos manquantes"));
+        return;
+    }
     // The whole list's count, the figure the file holds.
     MsgBox(QString::number(lines.size()));
 }

@@ -13,7 +13,12 @@ std::function<QString()> SetDeskLogFolderSource(std::function<QString()> source)
 // The log's path, or an empty text without a program's folder.
 QString DeskLogPath();
 // Appends one line: the time, then the fields separated by tabs (line breaks inside a field
-// become blanks). A log that cannot be written is left alone: the box has already said enough.
-void AppendDeskLog(const QStringList& fields);
+// become blanks). Returns whether the whole line reached the file; a line that could not be
+// written whole (a full disk) is taken back, so the log never ends in half a line.
+bool AppendDeskLog(const QStringList& fields);
+// Appends the line and returns the sentence a message box ends with: where the detail is noted
+// when the line was written, else the detail given. A box never sends the manager to a log that
+// does not hold the line.
+QString NoteInDeskLog(const QStringList& fields, const QString& detail);
 // The log's name as the messages and the README give it.
 inline const QString kDeskLogName = QStringLiteral("Orvalis.log");

@@ -395,9 +395,11 @@ void LeagueDb::Fail(const QString& what, const QString& statement)
     // The engine's own words are English and a statement means nothing to a manager: the box says
     // in French what happened and what to do, the log keeps the statement and the engine's words.
     const int code = sqlite3_extended_errcode(m_db);
-    AppendDeskLog({what, statement, QString::fromUtf8(sqlite3_errmsg(m_db)), QStringLiteral("code %1").arg(code)});
-    throw DbError(QStringLiteral("%1 : %2 Le détail est noté dans %3, dans le dossier du programme.")
-                      .arg(what, LeagueEngineMessage(code), kDeskLogName));
+    // Without the log, the box keeps the code: the engine's words stay out of it all the same.
+    const QString note = NoteInDeskLog(
+        {what, statement, QString::fromUtf8(sqlite3_errmsg(m_db)), QStringLiteral("code %1").arg(code)},
+        QStringLiteral("code d'erreur %1").arg(code));
+    throw DbError(QStringLiteral("%1 : %2 %3").arg(what, LeagueEngineMessage(code), note));
 }
 
 sqlite3_stmt* LeagueDb::Prepare(const QByteArray& sql)

@@ -5,7 +5,24 @@
 #include <QFile>
 #include <QFileInfo>
 
-int InstallShippedFiles(const QString& resourcePrefix, const QString& appFolder)
+bool InstallShippedFile(const QString& resource, const QString& target)
+{
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+        return false;
+    // The copy goes through a temporary file renamed at the end; its size is checked all the
+    // same, so that a short write never passes for a picture.
+    if (!QFile::copy(resource, target))
+        return false;
+    if (QFileInfo(target).size() != QFileInfo(resource).size()) {
+        QFile::remove(target);
+        return false;
+    }
+    // A copy out of the resources is read-only: the manager may want to replace it.
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    return true;
+}
+
+int InstallShippedFiles(const QString& resourcePrefix, const QString& appFolder, QStringList* failed)
 {
     if (appFolder.isEmpty())
         return 0;
@@ -14,15 +31,14 @@ int InstallShippedFiles(const QString& resourcePrefix, const QString& appFolder)
     QDirIterator it(resourcePrefix, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
-        const QString target = root.filePath(source.mid(resourcePrefix.size()));
+        const QString relative = source.mid(resourcePrefix.size());
+        const QString target = root.filePath(relative);
         if (QFileInfo::exists(target))
             continue;
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (QFile::copy(source, target)) {
-            // A copy out of the resources is read-only: the manager may want to replace it.
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        if (InstallShippedFile(source, target))
             ++written;
-        }
+        else if (failed)
+            *failed << relative;
     }
     return written;
 }

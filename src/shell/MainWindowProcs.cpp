@@ -5,6 +5,7 @@
 #include "data/RunState.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
+#include "platform/ShippedFiles.h"
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
 
@@ -230,13 +231,11 @@ void ResetToFantasyDraft(const std::function<void()>& repriceFreeAgents)
     ModalWaitFor(QStringLiteral("frmLoterieDraft"));
 }
 
-void InstallHelpPage(const QString& appFolder)
+bool InstallHelpPage(const QString& appFolder)
 {
     Q_INIT_RESOURCE(help);
     const QString target = QDir(appFolder).filePath(QStringLiteral("Aide/GMAide.htm"));
     if (appFolder.isEmpty() || QFileInfo::exists(target))
-        return;
-    QDir(appFolder).mkpath(QStringLiteral("Aide"));
-    QFile::copy(QStringLiteral(":/aide/GMAide.htm"), target);
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        return true;
+    return InstallShippedFile(QStringLiteral(":/aide/GMAide.htm"), target);
 }

@@ -22,8 +22,9 @@ QStringList ContextHelpAnchors();
 // section, or the whole page when the caption is unknown or no child window is active. Opened
 // through the desktop's associated program, never a command line.
 void ShowContextHelp();
-// Puts the help page the desk ships with into the program's folder when it is not there yet.
-void InstallHelpPage(const QString& appFolder);
+// Puts the help page the desk ships with into the program's folder when it is not there yet;
+// false when it could not be written.
+bool InstallHelpPage(const QString& appFolder);
 // The same for a given caption (no caption: the whole page).
 void ShowContextHelpFor(const QString& caption);
 // The address ShowContextHelpFor opens.

@@ -237,12 +237,14 @@ void RunTurnStartSteps(const TurnStartHost& host)
                     RewriteIdentityFile("DisableFirstTurn");
                     if (RunEnded())
                         return;
-                    WriteAutoActionsFile();
+                    // A file that could not be written has had its own box: never say it was generated.
+                    const bool written = WriteAutoActionsFile();
                     if (RunEnded())
                         return;
-                    message("Pour ce tour uniquement, vos actions se sont générées automatiquement. Vous devez "
-                            "obligatoirement les faire parvenir à votre commissaire dans les délais prescrits",
-                            "Actions générées");
+                    if (written)
+                        message("Pour ce tour uniquement, vos actions se sont générées automatiquement. Vous devez "
+                                "obligatoirement les faire parvenir à votre commissaire dans les délais prescrits",
+                                "Actions générées");
                     lockedEnding();
                     return;
                 }

@@ -99,14 +99,16 @@ void GenerateActionsFile()
     });
 }
 
-void WriteAutoActionsFile()
+bool WriteAutoActionsFile()
 {
-    RunTurnGuarded(kErrorTitle, [] {
+    bool written = false;
+    RunTurnGuarded(kErrorTitle, [&written] {
         ProcessIdentityFile("ActionsFile");
         if (RunEnded())
             return;
-        writeAndMark(AutoActionsLines(Run.UserTeam));
+        written = writeAndMark(AutoActionsLines(Run.UserTeam));
     });
+    return written && !RunEnded();
 }
 
 frmActionsFile::frmActionsFile(QWidget* parent) : QWidget(parent)

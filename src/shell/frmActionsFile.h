@@ -16,8 +16,9 @@ std::optional<PayrollRefusal> CheckPayroll(qint16 round, double salaryMass, doub
 // The once-per-turn generation of the actions file from the actions screen: payroll checks,
 // the identity file's refusal, the confirmation, the file, then the identity file marked.
 void GenerateActionsFile();
-// The automatic file of the end-of-season turn: the action lines and the two team lines.
-void WriteAutoActionsFile();
+// The automatic file of the end-of-season turn: the action lines and the two team lines. False
+// when the file was not written (a box has said so) or the run ended.
+bool WriteAutoActionsFile();
 
 class frmActionsFile : public QWidget {
     Q_OBJECT

@@ -842,4 +842,7 @@ QByteArray DeskSoundWav(const std::vector<float>& samples)
     return out;
 }
 
-int InstallDeskSounds(const QString& appFolder) { return InstallShippedFiles(QStringLiteral(":/sound/"), appFolder); }
+int InstallDeskSounds(const QString& appFolder, QStringList* failed)
+{
+    return InstallShippedFiles(QStringLiteral(":/sound/"), appFolder, failed);
+}

@@ -17,5 +17,6 @@ int DeskSoundRate();
 std::vector<float> DeskSoundSamples(const QString& path);
 // A 16-bit mono RIFF/WAVE file holding the samples.
 QByteArray DeskSoundWav(const std::vector<float>& samples);
-// Writes the set's files that the program folder lacks; returns how many were written.
-int InstallDeskSounds(const QString& appFolder);
+// Writes the set's files that the program folder lacks; returns how many were written, and adds
+// those that could not be written to *failed.
+int InstallDeskSounds(const QString& appFolder, QStringList* failed = nullptr);

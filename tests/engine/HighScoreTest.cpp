@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 namespace {
 
 TEST(RecordHighScore, CareerRatings)
@@ -47,6 +49,21 @@ TEST(AuditMissingPhotos, ListsSkatersThenGoaliesThenCoaches)
     dialogs.expectBox(MsgAnswer::OK, std::nullopt, QStringLiteral("0"));
     AuditMissingPhotos();
     EXPECT_EQ(ReadCp1252Lines(league.path("PhotoMissingTeam.txt")).value_or(QStringList{"x"}), QStringList{});
+}
+
+TEST(AuditMissingPhotos, AListThatCannotBeWrittenIsReportedInsteadOfItsCount)
+{
+    TestLeague league;
+    league.AddSkater("B.Absent", "Calgary", "LW");
+    // A folder in the list's place: the file cannot be written, as on a full disk.
+    ASSERT_TRUE(QDir().mkpath(league.path("PhotoMissingTeam.txt")));
+    ScriptedDialogs dialogs;
+    dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Photos manquantes"),
+                      QStringLiteral("La liste des photos manquantes (1) n'a pas pu être écrite dans %1. Libérez de "
+                                     "l'espace sur le disque (ou vérifiez que vous pouvez écrire dans le dossier du "
+                                     "programme), puis réessayez.")
+                          .arg(QDir::toNativeSeparators(league.path("PhotoMissingTeam.txt"))));
+    AuditMissingPhotos();
 }
 
 }  // namespace

@@ -202,6 +202,21 @@ TEST_F(TurnStartTest, EndOfSeasonTurnWritesTheActionsFileAndLocks)
     EXPECT_TRUE(calls.isEmpty());
 }
 
+TEST_F(TurnStartTest, EndOfSeasonActionsFileThatCannotBeWrittenIsNeverReportedAsGenerated)
+{
+    lg.SetExtraInfos({{"ProcessAfter", true}});
+    lg.db().Exec("UPDATE tblSchedule SET Done = 1");
+    // A folder in the file's place: the write fails, as on a full disk.
+    ASSERT_TRUE(QDir().mkpath(lg.path("ActionsFile/Ligue_Montreal.act")));
+    ScriptedDialogs boxes;
+    boxes.expectBox(MsgAnswer::OK, "Négociations")
+        .expectBox(MsgAnswer::OK, "Informations prêtes à être enregistrées")
+        .expectBox(MsgAnswer::OK, "Erreur Générer Fichier Actions");
+    Start(90, true);
+    EXPECT_FALSE(::Run.BusyFlag);
+    EXPECT_EQ(IdentityFields(lg).at(5), "False") << "the turn is not marked as generated";
+}
+
 TEST_F(TurnStartTest, EveryWeekScreenIsRegistered)
 {
     EXPECT_EQ(AllWeekScreens(), (QStringList{"frmRookieCamp", "frmFASignStart", "frmDetermine", "frmConfPresse",
