@@ -243,11 +243,12 @@ std::array<DemoNewsStory, 3> demoNewsFeatsPage(LeagueDb& db, bool started, int w
     if (!farm.IsEOF()) {
         const QString nom = farm["Nom"].toString(), club = farm["Equipe"].toString();
         const auto city = farms.find(club);
-        page[1] = {S("Un espoir fait parler de lui à %1").arg(city == farms.end() ? club : city->second),
-                   S("À %1 ans, %2 connaît une saison du tonnerre avec le club-école de %3 : %4 et %5 en %6. "
+        page[1] = {S("Un espoir de %1 fait parler de lui").arg(club),
+                   S("À %1 ans, %2 connaît une saison du tonnerre avec le club-école de %3%7 : %4 et %5 en %6. "
                      "La direction de %3 pourrait bientôt lui donner sa chance avec le grand club.")
                        .arg(QString::number(farm["Age"].toInt()), nom, club, Count(farm["MinButs"].toInt(), "but", "buts"),
-                            Count(farm["MinPoints"].toInt(), "point", "points"), Count(farm["MinMatch"].toInt(), "match", "matchs")),
+                            Count(farm["MinPoints"].toInt(), "point", "points"), Count(farm["MinMatch"].toInt(), "match", "matchs"),
+                            city == farms.end() || city->second == club ? QString() : S(", à %1").arg(city->second)),
                    demoNewsPhoto(nom)};
     } else {
         Recordset prospect = db.Query(QStringLiteral("SELECT Nom, Equipe, Age, Position FROM tblJoueurs "
@@ -317,10 +318,15 @@ std::array<DemoNewsStory, 3> demoNewsRumoursPage(LeagueDb& db, bool started, int
     const DemoNewsClub& rich = byPayroll.front();
     const DemoNewsClub& thrifty = byPayroll.back();
     const bool deadlinePassed = week > 70;
+    // Where the club stands this week: its record, or the moment of the camp.
+    auto standing = [&](const DemoNewsClub& c) {
+        return started ? S(", qui compte %1 en %2,").arg(Count(c.points, "point", "points"), Count(c.games, "match", "matchs"))
+                       : S(", à %1,").arg(demoNewsCamp(week));
+    };
     page[0] = {S("%1 près du plafond ?").arg(rich.key),
-               S("Avec une masse salariale de %1, %2 est l'équipe la plus dépensière de la ligue. Selon nos sources, "
-                 "la direction chercherait à se départir d'un contrat important %3.")
-                   .arg(demoNewsMillions(rich.payroll), rich.key,
+               S("Avec une masse salariale de %1, %2%3 est l'équipe la plus dépensière de la ligue. Selon nos sources, "
+                 "la direction chercherait à se départir d'un contrat important %4.")
+                   .arg(demoNewsMillions(rich.payroll), rich.key, standing(rich),
                         deadlinePassed ? S("dès l'été prochain") : S("d'ici la date limite des échanges")),
                rich.key + QStringLiteral(".gif")};
 
@@ -369,9 +375,9 @@ std::array<DemoNewsStory, 3> demoNewsRumoursPage(LeagueDb& db, bool started, int
     }
 
     page[2] = {S("%1 a de l'espace sous le plafond").arg(thrifty.key),
-               S("Avec une masse salariale de %1, la plus basse de la ligue, %2 dispose de %3 sous le plafond de %4. "
+               S("Avec une masse salariale de %1, la plus basse de la ligue, %2%3 dispose de %4 sous le plafond de %5. "
                  "On dit que l'équipe est à l'affût d'un joueur autonome de qualité.")
-                   .arg(demoNewsMillions(thrifty.payroll), thrifty.key, demoNewsMillions(cap - thrifty.payroll),
+                   .arg(demoNewsMillions(thrifty.payroll), thrifty.key, standing(thrifty), demoNewsMillions(cap - thrifty.payroll),
                         demoNewsMillions(cap)),
                thrifty.key + QStringLiteral(".gif")};
     return page;
