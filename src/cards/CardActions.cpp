@@ -98,19 +98,6 @@ double RaisedSalary(double salaire, float salaryCeiling)
     return raised > salaryCeiling ? static_cast<double>(salaryCeiling) : raised;
 }
 
-qint16 ContractYearsByAge(int age, int experience)
-{
-    if (experience == 0 || age < 20)
-        return 2;
-    if (age <= 24)
-        return 4;
-    if (age <= 31)
-        return 3;
-    if (age <= 35)
-        return 2;
-    return 1;
-}
-
 QString TradeMarketPicture(bool onMarket)
 {
     return Run.AppFolder

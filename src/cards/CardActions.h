@@ -50,6 +50,3 @@ CardActionOutcome RequestPositionChange(const QString& playerName);
 float BuyOutCost(double salaire, int anneeCont, int currentRound);
 // The raise: 60 % more, rounded half to even, at most the ceiling.
 double RaisedSalary(double salaire, float salaryCeiling);
-// Contract length offered by age: 2 years for a rookie whatever his age; otherwise 2 under 20,
-// 4 from 20 to 24, 3 from 25 to 31, 2 from 32 to 35, 1 from 36 up.
-qint16 ContractYearsByAge(int age, int experience);

@@ -1,5 +1,5 @@
 #pragma once
-#include "cards/CardActions.h"  // ContractYearsByAge: the default length offered
+#include "data/SalaryDemand.h"  // ContractYearsByAge: the default length offered
 #include <QString>
 #include <optional>
 

@@ -1,6 +1,5 @@
 #include "contracts/frmAgentsLibres.h"
 
-#include "cards/CardActions.h"
 #include "desk/CardProtocol.h"
 #include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"

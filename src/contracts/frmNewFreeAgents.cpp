@@ -1,6 +1,6 @@
 #include "contracts/frmNewFreeAgents.h"
 
-#include "cards/CardActions.h"
+#include "desk/CardKind.h"
 #include "desk/CardProtocol.h"
 #include "contracts/FreeAgentHunt.h"
 #include "platform/PictureButton.h"

@@ -72,7 +72,7 @@ frmSignProspect::frmSignProspect(QWidget* parent) : QWidget(parent)
 void frmSignProspect::Form_Load()
 {
     PlayScreenMusic(QStringLiteral("\\Musique\\SignProspects.mp3"));
-    RosterGuarded(kSignProspectCaption, [] { RepairProspectRights(); });
+    RosterGuarded(kSignProspectCaption, [] { NormalizeProspectTime(); });
     UpdateList1();
 }
 

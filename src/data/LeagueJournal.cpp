@@ -5,10 +5,14 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUrl>
+#include <algorithm>
+
+#include <unistd.h>
 
 namespace {
 
@@ -33,6 +37,86 @@ QByteArray leagueJournalSalt(const QString& path)
 QByteArray leagueJournalIdentityText(const QByteArray& salt, const QString& leagueIdent, const QString& turnId)
 {
     return salt + '\n' + leagueIdent.toUtf8().toHex() + '\n' + turnId.toUtf8().toHex() + '\n';
+}
+
+// Whether the bytes are a whole record as written above: a record left empty or cut short by a
+// full disk, or overwritten, names no file and is no record at all.
+bool leagueJournalRecordParses(const QByteArray& record)
+{
+    const QList<QByteArray> lines = record.split('\n');
+    if (lines.size() != 4 || !lines[3].isEmpty() || lines[0].size() != 32)
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray& line = lines[i];
+        if (line.size() % 2 != 0)
+            return false;
+        for (char c : line) {
+            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The record on file beside the league, when there is a whole one.
+std::optional<QByteArray> leagueJournalRecorded(const QString& path)
+{
+    QFile recorded(leagueJournalIdentityPath(path));
+    if (!recorded.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray record = recorded.readAll();
+    if (!leagueJournalRecordParses(record))
+        return std::nullopt;
+    return record;
+}
+
+// Writes the record whole or not at all. Unbuffered, so a write the disk refuses is seen here
+// rather than lost in the save file's final flush, which would still rename an empty file over
+// the record; synced before it replaces the old one. When it cannot be written, an older
+// record, which names another file, is removed: with no record, a crash's journal is played
+// back, whereas the older one would have it set aside as foreign.
+void leagueJournalWriteRecord(const QString& path, const QByteArray& text)
+{
+    const QString target = leagueJournalIdentityPath(path);
+    QSaveFile out(target);
+    if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && out.write(text) == text.size()
+        && ::fsync(out.handle()) == 0 && out.commit())
+        return;
+    out.cancelWriting();
+    QFile::remove(target);
+}
+
+// The identity of the league file the connection holds, read through it; nothing when it has
+// no league information to read.
+std::optional<QByteArray> leagueJournalIdentityOf(LeagueDb& db)
+{
+    std::optional<QByteArray> identity;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db.handle(), "SELECT LeagueIdent, TurnID FROM tblMultiLeagueInfos LIMIT 1", -1, &st, nullptr)
+            == SQLITE_OK
+        && sqlite3_step(st) == SQLITE_ROW) {
+        auto text = [st](int i) {
+            const unsigned char* t = sqlite3_column_text(st, i);
+            return t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QString();
+        };
+        identity = leagueJournalIdentityText(db.FileHead(16).toHex(), text(0), text(1));
+    }
+    sqlite3_finalize(st);
+    return identity;
+}
+
+// Whether a journal was set aside beside the file and the file has not been recorded since: the
+// file was then opened as it lay, part of a commit perhaps in it, and has not yet been read whole.
+bool leagueJournalSetAsideUnchecked(LeagueDb& db)
+{
+    const QFileInfo info(db.Path());
+    // Compared by hand: the league's name is no pattern.
+    const QString prefix = info.fileName() + QStringLiteral("-journal.ecarte-");
+    const QStringList files = info.dir().entryList(QDir::Files | QDir::Hidden);
+    if (std::none_of(files.begin(), files.end(), [&prefix](const QString& f) { return f.startsWith(prefix); }))
+        return false;
+    const std::optional<QByteArray> recorded = leagueJournalRecorded(db.Path());
+    return !recorded || leagueJournalIdentityOf(db) != recorded;
 }
 
 // The file opened read-only as it lies on disk (immutable: no lock, no journal played back),
@@ -116,13 +200,9 @@ void RecordLeagueFileIdentity(const std::shared_ptr<LeagueDb>& db)
         return;
     // The salt is read through the connection, which holds the file.
     const QByteArray text = leagueJournalIdentityText(db->FileHead(16).toHex(), leagueIdent, turnId);
-    QFile current(leagueJournalIdentityPath(db->Path()));
-    if (current.open(QIODevice::ReadOnly) && current.readAll() == text)
+    if (leagueJournalRecorded(db->Path()) == text)
         return;
-    current.close();
-    QSaveFile out(leagueJournalIdentityPath(db->Path()));
-    if (out.open(QIODevice::WriteOnly) && out.write(text) == text.size())
-        out.commit();
+    leagueJournalWriteRecord(db->Path(), text);
 }
 
 std::optional<QString> SetAsideForeignJournal(const QString& path, const QString& key)
@@ -139,12 +219,11 @@ std::optional<QString> SetAsideForeignJournal(const QString& path, const QString
         if (!head.open(QIODevice::ReadOnly) || head.read(8) != kHotJournalMagic)
             return std::nullopt;
     }
-    QFile recorded(leagueJournalIdentityPath(path));
-    if (!recorded.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> expected = leagueJournalRecorded(path);
+    if (!expected)
         return std::nullopt;
-    const QByteArray expected = recorded.readAll();
     const std::optional<QByteArray> now = leagueJournalPeekIdentity(path, key);
-    if (!now || *now == expected)
+    if (!now || *now == *expected)
         return std::nullopt;
     const QString stem =
         journal + QStringLiteral(".ecarte-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -176,7 +255,20 @@ bool LeagueFileDamaged(LeagueDb& db)
         == SQLITE_OK)
         hasClubs = sqlite3_step(st) == SQLITE_ROW;
     sqlite3_finalize(st);
-    return hasClubs && leagueJournalReadAll(handle, "SELECT * FROM tblTeam") != SQLITE_OK;
+    if (hasClubs && leagueJournalReadAll(handle, "SELECT * FROM tblTeam") != SQLITE_OK)
+        return true;
+    // A file opened as it lay beside a journal set aside may hold part of a commit: every page
+    // is read before it is taken for a sound league. The check is left once the file is recorded.
+    if (!leagueJournalSetAsideUnchecked(db))
+        return false;
+    st = nullptr;
+    bool sound = false;
+    if (sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+        const unsigned char* verdict = sqlite3_column_text(st, 0);
+        sound = verdict && qstrcmp(reinterpret_cast<const char*>(verdict), "ok") == 0 && sqlite3_step(st) == SQLITE_DONE;
+    }
+    sqlite3_finalize(st);
+    return !sound;
 }
 
 std::optional<QString> TakeSetAsideJournal()

@@ -70,6 +70,19 @@ void Scale(double factor)
 
 }  // namespace
 
+qint16 ContractYearsByAge(int age, int experience)
+{
+    if (experience == 0 || age < 20)
+        return 2;
+    if (age <= 24)
+        return 4;
+    if (age <= 31)
+        return 3;
+    if (age <= 35)
+        return 2;
+    return 1;
+}
+
 bool AskSalary(const QString& nom, const SalaryScale& scale)
 {
     Run.AskedSalary = 0.0f;

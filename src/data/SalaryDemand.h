@@ -1,8 +1,13 @@
 #pragma once
 #include <QString>
+#include <QtGlobal>
 #include <array>
 #include <map>
 #include <vector>
+
+// Contract length offered by age: 2 years for a rookie whatever his age; otherwise 2 under 20,
+// 4 from 20 to 24, 3 from 25 to 31, 2 from 32 to 35, 1 from 36 up.
+qint16 ContractYearsByAge(int age, int experience);
 
 // Sets Run.AskedSalary to the yearly salary the player named `nom` (tblJoueurs, else tblGardiens)
 // asks for a contract of Run.ContractYears years: a base by experience and quality, a factor by

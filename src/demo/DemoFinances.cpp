@@ -1,4 +1,5 @@
 #include "demo/DemoKit.h"
+#include "demo/DemoGate.h"
 
 // The money of the demo season: what each home game brings in and what each week costs. Every
 // line of the statement covers the same period, the season so far, so the statement adds up:
@@ -23,18 +24,33 @@ void Maker::openFinances(Club& c)
     m.passifInitial = 5000000 + std::round(20000000 * m_dice.uniform());
 }
 
-// One home game: the crowd comes around the club's usual attendance and spends at its prices.
+}  // namespace demo
+
+DemoGate DemoHomeGate(const std::array<double, 7>& p, double usualCrowd, double draw)
+{
+    DemoGate g;
+    g.crowd = std::round(usualCrowd * (0.92 + 0.1 * draw));
+    g.billets = std::round(g.crowd * (p[3] * 0.45 + p[4] * 0.35 + p[5] * 0.2));
+    g.biere = std::round(g.crowd * 0.5 * p[1]);
+    g.hotDogs = std::round(g.crowd * 0.3 * p[0]);
+    g.conc = std::round(g.crowd * 0.2 * p[6]);
+    g.acces = 40000;
+    return g;
+}
+
+namespace demo {
+
+// One home game of the season.
 void Maker::homeGameMoney(Club& c, Dice& dice)
 {
     ClubMoney& m = c.money;
-    const double crowd = std::round(m.attendance * (0.92 + 0.1 * dice.uniform()));
-    const auto& p = m.prices;  // HotDog, Biere, Popcorn, Bleu, Blanc, Rouge, Conc
-    m.billets += std::round(crowd * (p[3] * 0.45 + p[4] * 0.35 + p[5] * 0.2));
-    m.biere += std::round(crowd * 0.5 * p[1]);
-    m.hotDogs += std::round(crowd * 0.3 * p[0]);
-    m.conc += std::round(crowd * 0.2 * p[6]);
-    m.acces += 40000;
-    m.lastCrowd = crowd;
+    const DemoGate g = DemoHomeGate(m.prices, m.attendance, dice.uniform());
+    m.billets += g.billets;
+    m.biere += g.biere;
+    m.hotDogs += g.hotDogs;
+    m.conc += g.conc;
+    m.acces += g.acces;
+    m.lastCrowd = g.crowd;
 }
 
 // A week's charges, shared out as the league's weekly expense step does: staff, lease and taxes

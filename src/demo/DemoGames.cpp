@@ -360,6 +360,8 @@ void Maker::pastStatistics(bool minors)
     // The minors draw from a stream of their own: the same players whatever week it is.
     Dice minorDice(m_o.seed ^ 0x313Eu);
     Dice& dice = minors ? minorDice : m_dice;
+    if (minors)
+        farmGoalieStatistics(minorDice);
     for (Player& p : m_players) {
         const bool prospect = p.equipe.startsWith(QLatin1String("Prospect"));
         auto& last = p.stats[pLast];
@@ -381,7 +383,8 @@ void Maker::pastStatistics(bool minors)
             };
             const double level = std::max(0.0, (p.overall - 50) / 40.0);
             if (minors) {
-                if (!p.gone && (p.benchPos >= 3 || prospect)) {
+                // A farm club's goalies share its games (above); a prospect plays elsewhere.
+                if (!p.gone && prospect) {
                     season(min, std::max(0, RoundEven(teamGames * 0.8)), level + 0.2);
                     min[gV] = std::round(min[gV]), min[gBC] = std::round(min[gBC]);
                 }
@@ -431,4 +434,70 @@ void Maker::pastStatistics(bool minors)
         car[sPoints] = car[sButs] + car[sPasses];
     }
 }
+
+// Each farm club's games shared among its goalies: the first plays most of them, one goalie has
+// each game's decision, the wins are the farm club's, and a game lasts sixty minutes, sixty-five
+// when it goes to overtime.
+void Maker::farmGoalieStatistics(Dice& dice)
+{
+    const std::map<QString, std::pair<int, int>> records = farmRecords();
+    // The largest-remainder split of `total` by `weights`.
+    auto split = [](int total, const std::vector<double>& weights) {
+        double sum = 0;
+        for (double w : weights)
+            sum += w;
+        std::vector<int> out(weights.size(), 0);
+        std::vector<std::pair<double, size_t>> rest;
+        int given = 0;
+        for (size_t i = 0; i < weights.size(); ++i) {
+            const double share = sum > 0 ? total * weights[i] / sum : 0.0;
+            out[i] = int(std::floor(share));
+            given += out[i];
+            rest.push_back({share - out[i], i});
+        }
+        std::stable_sort(rest.begin(), rest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (size_t k = 0; given < total && k < rest.size(); ++k, ++given)
+            ++out[rest[k].second];
+        return out;
+    };
+    for (const Club& c : m_clubs) {
+        std::vector<Player*> farm;
+        for (Player& p : m_players)
+            if (p.goalie && !p.gone && p.equipe == c.key && p.benchPos >= 3)
+                farm.push_back(&p);
+        if (farm.empty())
+            continue;
+        std::stable_sort(farm.begin(), farm.end(), [](const Player* a, const Player* b) {
+            return a->benchPos != b->benchPos ? a->benchPos < b->benchPos : a->nom < b->nom;
+        });
+        const auto [games, wins] = records.at(c.key);
+        std::vector<double> weights;
+        for (size_t i = 0; i < farm.size(); ++i)
+            weights.push_back(i == 0 ? 0.6 : i == 1 ? 0.3 : 0.1);
+        const std::vector<int> played = split(games, weights);
+        std::vector<double> byGames(played.begin(), played.end());
+        const std::vector<int> won = split(wins, byGames);
+        for (size_t i = 0; i < farm.size(); ++i) {
+            auto& st = farm[i]->stats[pMin];
+            st.fill(0);
+            const int g = played[i], v = std::min(won[i], g);
+            const double level = std::max(0.0, (farm[i]->overall - 50) / 40.0) + 0.2;
+            const int lost = g - v;
+            const int shootout = std::min(lost, RoundEven(g * 0.06));
+            const int overtime = std::min(lost - shootout, RoundEven(g * 0.06));
+            const int overtimeWins = std::min(v, RoundEven(g * 0.06));
+            st[gMatch] = g;
+            st[gV] = v;
+            st[gDF] = shootout;
+            st[gDP] = overtime;
+            st[gD] = lost - shootout - overtime;
+            st[gMinutes] = 60 * g + 5 * (shootout + overtime + overtimeWins);
+            st[gTirs] = g * dice.between(26, 32);
+            st[gBC] = std::round(st[gTirs] * (0.115 - level * 0.03));
+            st[gBCF] = st[gBC];
+            st[gBL] = std::min(v, RoundEven(g * 0.05 * level));
+        }
+    }
+}
+
 }  // namespace demo

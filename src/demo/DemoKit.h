@@ -414,6 +414,7 @@ private:
     // the season on the file
     void newGameBatch(LeagueDb& db);
     void balancePayrolls(LeagueDb& db);
+    void startTurn(LeagueDb& db, int turn);
     void betweenTurns(LeagueDb& db, int turn);
     void pushWeek(LeagueDb& db, int week);
     void pushPlayers(LeagueDb& db, const std::vector<Player*>& players, bool seasonOnly);
@@ -429,6 +430,8 @@ private:
     Row statementRow(const Club& club) const;
     Club& club(const QString& key);
     void pastStatistics(bool minors);
+    void farmGoalieStatistics(Dice& dice);
+    std::map<QString, std::pair<int, int>> farmRecords();
     std::vector<Player*> clubSkaters(const QString& key);
     std::vector<Player*> clubGoalies(const QString& key);
     std::vector<int> periodsOf(int round) const;

@@ -1,14 +1,21 @@
 #include "demo/DemoPlayoffs.h"
 
+#include "demo/DemoGate.h"
+
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "desk/NewsQueue.h"
+#include "engine/Honours.h"
+#include "engine/SeasonResets.h"
 #include "playoffs/PlayoffBracket.h"
 #include "playoffs/PlayoffGameDay.h"
 #include "playoffs/SeasonHistory.h"
 #include "platform/LeagueDb.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
 #include <random>
 
 namespace {
@@ -86,22 +93,89 @@ size_t demoPlayoffsPick(std::mt19937& rng, const std::vector<double>& weights)
     return 0;
 }
 
+// A goal of a game and what it was: on the power play, short-handed, the game-winner, the tying
+// goal, into an empty net. Counted as the season's games count them.
+struct DemoPlayoffsGoal {
+    double minute = 0;
+    int side = 0;  // 0 home, 1 away
+    bool powerPlay = false, shortHanded = false, winner = false, tying = false, emptyNet = false;
+};
+
+int demoPlayoffsPoisson(std::mt19937& rng, double lambda)
+{
+    const double limit = std::exp(-lambda);
+    int k = 0;
+    double p = 1.0;
+    do {
+        ++k;
+        p *= demoPlayoffsUnit(rng);
+    } while (p > limit);
+    return k - 1;
+}
+
+// The game's goals in time order, of the season's kinds: regulation goals at random minutes,
+// then the overtime winner; the power plays of each side (`powerPlays`) bound its power-play goals.
+std::vector<DemoPlayoffsGoal> demoPlayoffsGoals(std::mt19937& rng, const DemoPlayoffsGameScore& score,
+                                                const int powerPlays[2])
+{
+    const int finalScore[2] = {score.home, score.away};
+    const int winner = score.home > score.away ? 0 : 1;
+    int regulation[2] = {score.home, score.away};
+    if (score.overtime)
+        --regulation[winner];
+    std::vector<DemoPlayoffsGoal> goals;
+    for (int s = 0; s < 2; ++s)
+        for (int i = 0; i < regulation[s]; ++i) {
+            DemoPlayoffsGoal g;
+            g.minute = demoPlayoffsUnit(rng) * 60.0;
+            g.side = s;
+            goals.push_back(g);
+        }
+    std::sort(goals.begin(), goals.end(), [](const DemoPlayoffsGoal& a, const DemoPlayoffsGoal& b) { return a.minute < b.minute; });
+    if (score.overtime) {
+        DemoPlayoffsGoal g;
+        g.minute = 60.0 + demoPlayoffsUnit(rng) * 19.0;
+        g.side = winner;
+        goals.push_back(g);
+    }
+    int lead[2] = {0, 0}, powerPlayGoals[2] = {0, 0};
+    for (DemoPlayoffsGoal& g : goals) {
+        const int s = g.side, o = 1 - s;
+        if (powerPlayGoals[s] < powerPlays[s] && demoPlayoffsUnit(rng) < 0.22) {
+            g.powerPlay = true;
+            ++powerPlayGoals[s];
+        } else if (demoPlayoffsUnit(rng) < 0.03) {
+            g.shortHanded = true;
+        }
+        ++lead[s];
+        g.tying = lead[s] == lead[o];
+        g.winner = s == winner && lead[s] == finalScore[o] + 1;
+        g.emptyNet = s == winner && g.minute > 57 && g.minute < 60 && lead[s] - lead[o] >= 2 && demoPlayoffsUnit(rng) < 0.4;
+    }
+    return goals;
+}
+
 // One side's figures of a game, as in the regular season: each goal goes to a dressed skater by
 // his shot and his ice time (a defenceman far less often than a forward), with up to two
-// assists; every dressed skater plays, shoots at least as often as he scores, and is on the ice
-// for some goals. The two best of the side go into the game log. Returns the side's shots.
-int demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game, const QString& team, int scored, int allowed)
+// assists, and counts as what it was; every dressed skater plays, shoots at least as often as he
+// scores, and is on the ice for some goals; the side's minors are the other side's power plays.
+// The figures count in the playoffs and in the week. The two best of the side go into the game
+// log. Returns the side's shots.
+int demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game, const QString& team, int side,
+                     const std::vector<DemoPlayoffsGoal>& goals, int penalties)
 {
     struct Line {
         Value noAuto;
         QString nom;
-        double shot = 0, pass = 0, ice = 0;
+        double shot = 0, pass = 0, ice = 0, rough = 0;
         bool defence = false;
         int goals = 0, assists = 0, shots = 0, plusMinus = 0, pim = 0;
+        int powerPlay = 0, powerPlayAssists = 0, shortHanded = 0, shortHandedAssists = 0, winners = 0, tying = 0,
+            emptyNet = 0;
     };
-    std::vector<Line> side;
-    Recordset rs = db.Query(QStringLiteral("Select NoAuto, Nom, Position, LineNormal, TirPoig, LancerFrap, ContRond, QualPass "
-                                           "From tblJoueurs Where Equipe = ? And LineNormal Between 1 And 18 "
+    std::vector<Line> lines;
+    Recordset rs = db.Query(QStringLiteral("Select NoAuto, Nom, Position, LineNormal, TirPoig, LancerFrap, ContRond, QualPass, "
+                                           "Robust, Bagarre From tblJoueurs Where Equipe = ? And LineNormal Between 1 And 18 "
                                            "Order By LineNormal, Nom"),
                             {team});
     for (int i = 0; i < rs.RecordCount(); ++i, rs.MoveNext()) {
@@ -115,55 +189,74 @@ int demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game, const QString& t
         l.shot = off * off * l.ice * (l.defence ? 0.3 : 1.0);
         const double pass = rs["QualPass"].toDouble() + rs["ContRond"].toDouble();
         l.pass = pass * pass * l.ice * (l.defence ? 0.8 : 1.0);
-        side.push_back(l);
+        l.rough = std::pow(rs["Robust"].toDouble() + rs["Bagarre"].toDouble() + 2.0, 1.5);
+        lines.push_back(l);
     }
+    int scored = 0, allowed = 0;
+    for (const DemoPlayoffsGoal& g : goals)
+        ++(g.side == side ? scored : allowed);
     const bool won = scored > allowed;
     int shots = 0;
-    if (!side.empty()) {
-        std::vector<double> shotWeights, iceWeights;
-        for (const Line& l : side) {
+    if (!lines.empty()) {
+        std::vector<double> shotWeights, roughWeights;
+        for (const Line& l : lines) {
             shotWeights.push_back(l.shot);
-            iceWeights.push_back(l.ice);
+            roughWeights.push_back(l.rough);
         }
-        for (int g = 0; g < scored; ++g) {
+        for (const DemoPlayoffsGoal& g : goals) {
+            if (g.side != side)
+                continue;
             const size_t scorer = demoPlayoffsPick(rng, shotWeights);
-            ++side[scorer].goals;
-            ++side[scorer].shots;
+            Line& s = lines[scorer];
+            ++s.goals;
+            ++s.shots;
+            s.powerPlay += g.powerPlay ? 1 : 0;
+            s.shortHanded += g.shortHanded ? 1 : 0;
+            s.winners += g.winner ? 1 : 0;
+            s.tying += g.tying ? 1 : 0;
+            s.emptyNet += g.emptyNet ? 1 : 0;
             std::vector<double> passWeights;
-            for (size_t k = 0; k < side.size(); ++k)
-                passWeights.push_back(k == scorer ? 0.0 : side[k].pass);
+            for (size_t k = 0; k < lines.size(); ++k)
+                passWeights.push_back(k == scorer ? 0.0 : lines[k].pass);
             const int assists = demoPlayoffsUnit(rng) < 0.15 ? 0 : demoPlayoffsUnit(rng) < 0.35 ? 1 : 2;
             for (int a = 0; a < assists; ++a) {
                 const size_t k = demoPlayoffsPick(rng, passWeights);
                 passWeights[k] = 0;
-                ++side[k].assists;
+                ++lines[k].assists;
+                lines[k].powerPlayAssists += g.powerPlay ? 1 : 0;
+                lines[k].shortHandedAssists += g.shortHanded ? 1 : 0;
             }
         }
-        // Shots that did not go in, a minor penalty now and then.
+        // Shots that did not go in, and the side's minor penalties.
         for (int left = 18 + int(rng() % 14); left > 0; --left)
-            ++side[demoPlayoffsPick(rng, shotWeights)].shots;
-        for (Line& l : side) {
+            ++lines[demoPlayoffsPick(rng, shotWeights)].shots;
+        for (int k = 0; k < penalties; ++k)
+            lines[demoPlayoffsPick(rng, roughWeights)].pim += 2;
+        for (Line& l : lines) {
             if (l.shots == 0)
                 l.shots = 1;
-            if (rng() % 6 == 0)
-                l.pim = 2;
             const double on = l.ice / 3.0;
             if (demoPlayoffsUnit(rng) < on)
                 l.plusMinus += won ? 1 : -1;
             if (demoPlayoffsUnit(rng) < on / 2)
                 l.plusMinus += won ? -1 : 1;
         }
-        for (const Line& l : side)
+        for (const Line& l : lines)
             shots += l.shots;
-        for (const Line& l : side)
-            db.Exec(QStringLiteral("Update tblJoueurs Set PlayOffsMatch = PlayOffsMatch + 1, PlayOffsButs = PlayOffsButs + ?, "
-                                   "PlayOffsPasses = PlayOffsPasses + ?, PlayOffsPoints = PlayOffsPoints + ?, "
-                                   "PlayOffsPlusMinus = PlayOffsPlusMinus + ?, PlayOffsPIM = PlayOffsPIM + ?, "
-                                   "PlayOffsShots = PlayOffsShots + ? Where NoAuto = ?"),
-                    {l.goals, l.assists, l.goals + l.assists, l.plusMinus, l.pim, l.shots, l.noAuto});
+        for (const Line& l : lines)
+            for (const char* period : {"PlayOffs", "Week"})
+                db.Exec(QStringLiteral("Update tblJoueurs Set %1Match = %1Match + 1, %1Buts = %1Buts + ?, "
+                                       "%1Passes = %1Passes + ?, %1Points = %1Points + ?, %1PlusMinus = %1PlusMinus + ?, "
+                                       "%1PIM = %1PIM + ?, %1Shots = %1Shots + ?, %1BAN = %1BAN + ?, %1BANA = %1BANA + ?, "
+                                       "%1BDN = %1BDN + ?, %1BDNA = %1BDNA + ?, %1BG = %1BG + ?, %1BF = %1BF + ?, "
+                                       "%1BE = %1BE + ? Where NoAuto = ?")
+                            .arg(QLatin1String(period)),
+                        {l.goals, l.assists, l.goals + l.assists, l.plusMinus, l.pim, l.shots, l.powerPlay,
+                         l.powerPlayAssists, l.shortHanded, l.shortHandedAssists, l.winners, l.tying, l.emptyNet,
+                         l.noAuto});
         // The side's two best go into the game log and take the stars.
         std::vector<const Line*> best;
-        for (const Line& l : side)
+        for (const Line& l : lines)
             best.push_back(&l);
         std::stable_sort(best.begin(), best.end(), [](const Line* a, const Line* b) {
             return 2 * a->goals + a->assists > 2 * b->goals + b->assists;
@@ -172,15 +265,18 @@ int demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game, const QString& t
             const Line& l = *best[k];
             db.Exec(QStringLiteral("Insert Into tblGameLog (NoGame, Equipe, Joueur, ButTotal, GameLog) Values (?, ?, ?, ?, ?)"),
                     {game, team, l.nom, l.goals, QStringLiteral("%1 B, %2 A").arg(l.goals).arg(l.assists)});
-            db.Exec(QStringLiteral("Update tblJoueurs Set PlayOffsStar = PlayOffsStar + ? Where NoAuto = ?"),
-                    {1.0 + l.goals + 0.5 * l.assists, l.noAuto});
+            const double star = 1.0 + l.goals + 0.5 * l.assists;
+            db.Exec(QStringLiteral("Update tblJoueurs Set PlayOffsStar = PlayOffsStar + ?, WeekStar = WeekStar + ? Where NoAuto = ?"),
+                    {star, star, l.noAuto});
         }
     }
     return shots;
 }
 
-// The starting goalie plays the whole game and faces the other side's shots.
-void demoPlayoffsGoalie(LeagueDb& db, const QString& team, bool won, int allowed, int shotsAgainst, int minutes)
+// The starting goalie plays the whole game and faces the other side's shots; an overtime loss
+// counts in the week as the season counts it.
+void demoPlayoffsGoalie(LeagueDb& db, const QString& team, bool won, bool overtime, int allowed, int shotsAgainst,
+                        int minutes)
 {
     const QString goalie = db.Scalar(QStringLiteral("Select Nom From tblGardiens Where Equipe = ? And Injury = 0 "
                                                     "Order By BenchPos, Nom Limit 1"),
@@ -188,18 +284,63 @@ void demoPlayoffsGoalie(LeagueDb& db, const QString& team, bool won, int allowed
                                .toString();
     if (goalie.isEmpty())
         return;
+    const int loss = won ? 0 : 1;
     db.Exec(QStringLiteral("Update tblGardiens Set PlayOffsMatch = PlayOffsMatch + 1, PlayOffsMinutes = PlayOffsMinutes + ?, "
                            "PlayOffsV = PlayOffsV + ?, PlayOffsD = PlayOffsD + ?, PlayOffsBC = PlayOffsBC + ?, "
-                           "PlayOffsTirs = PlayOffsTirs + ?, PlayOffsBL = PlayOffsBL + ? Where Nom = ? And Equipe = ?"),
-            {minutes, won ? 1 : 0, won ? 0 : 1, allowed, shotsAgainst, allowed == 0 ? 1 : 0, goalie, team});
+                           "PlayOffsTirs = PlayOffsTirs + ?, PlayOffsBL = PlayOffsBL + ?, "
+                           "WeekMatch = WeekMatch + 1, WeekMinutes = WeekMinutes + ?, WeekV = WeekV + ?, WeekD = WeekD + ?, "
+                           "WeekDP = WeekDP + ?, WeekBC = WeekBC + ?, WeekBCF = WeekBCF + ?, WeekTirs = WeekTirs + ?, "
+                           "WeekBL = WeekBL + ? Where Nom = ? And Equipe = ?"),
+            {minutes, won ? 1 : 0, loss, allowed, shotsAgainst, allowed == 0 ? 1 : 0, minutes, won ? 1 : 0,
+             overtime ? 0 : loss, overtime ? loss : 0, allowed, allowed, shotsAgainst, allowed == 0 ? 1 : 0, goalie, team});
     // The averages follow the totals: goals against per sixty minutes, saves per thousand shots.
-    db.Exec(QStringLiteral("Update tblGardiens Set PlayOffsMBA = Round(PlayOffsBC * 60.0 / PlayOffsMinutes, 2), "
-                           "PlayOffsPCT = Round(1000.0 * (PlayOffsTirs - PlayOffsBC) / PlayOffsTirs) "
-                           "Where Nom = ? And Equipe = ? And PlayOffsMinutes > 0 And PlayOffsTirs > 0"),
-            {goalie, team});
+    for (const char* period : {"PlayOffs", "Week"})
+        db.Exec(QStringLiteral("Update tblGardiens Set %1MBA = Round(%1BC * 60.0 / %1Minutes, 2), "
+                               "%1PCT = Round(1000.0 * (%1Tirs - %1BC) / %1Tirs) "
+                               "Where Nom = ? And Equipe = ? And %1Minutes > 0 And %1Tirs > 0")
+                    .arg(QLatin1String(period)),
+                {goalie, team});
 }
 
-void demoPlayoffsPlayWeek(LeagueDb& db, std::mt19937& rng, std::mt19937& figures, int week)
+// A club's week in the standings: the game's result, home or away, its goals and power plays.
+void demoPlayoffsClubWeek(LeagueDb& db, const QString& team, bool home, bool won, bool overtime, int scored,
+                          int allowed, int powerPlayGoals, int powerPlayGoalsAgainst, int powerPlays)
+{
+    const QString where = home ? QStringLiteral("Home") : QStringLiteral("Away");
+    const QString result = won ? QStringLiteral("V") : overtime ? QStringLiteral("DP") : QStringLiteral("D");
+    db.Exec(QStringLiteral("Update tblTeam Set WeekMatch = WeekMatch + 1, Week%1 = Week%1 + 1, Week%1%2 = Week%1%2 + 1, "
+                           "WeekPoints = WeekPoints + ?, WeekBP = WeekBP + ?, WeekBC = WeekBC + ?, WeekPPG = WeekPPG + ?, "
+                           "WeekPPGA = WeekPPGA + ?, WeekPPGAtt = WeekPPGAtt + ? Where Equipe = ?")
+                .arg(result, where),
+            {won ? 2 : overtime ? 1 : 0, scored, allowed, powerPlayGoals, powerPlayGoalsAgainst, powerPlays, team});
+    db.Exec(QStringLiteral("Update tblTeam Set WeekPPPCT = Round(1000.0 * WeekPPG / WeekPPGAtt) / 10 "
+                           "Where Equipe = ? And WeekPPGAtt > 0"),
+            {team});
+}
+
+// The home club's gate, as a season home game brings it: the crowd around the club's last one,
+// at its prices, counted in the statement.
+void demoPlayoffsGate(LeagueDb& db, std::mt19937& rng, const QString& team, std::map<QString, double>& usualCrowd)
+{
+    Recordset t = db.Query(QStringLiteral("Select Attendance, PrixHotDog, PrixBiere, PrixPopcorn, PrixBleu, PrixBlanc, "
+                                          "PrixRouge, PrixConc From tblTeam Where Equipe = ?"),
+                           {team});
+    if (t.IsEOF())
+        return;
+    if (!usualCrowd.count(team))
+        usualCrowd[team] = t["Attendance"].toDouble();
+    const std::array<double, 7> prices{t["PrixHotDog"].toDouble(), t["PrixBiere"].toDouble(), t["PrixPopcorn"].toDouble(),
+                                       t["PrixBleu"].toDouble(),   t["PrixBlanc"].toDouble(), t["PrixRouge"].toDouble(),
+                                       t["PrixConc"].toDouble()};
+    const DemoGate g = DemoHomeGate(prices, usualCrowd[team], demoPlayoffsUnit(rng));
+    db.Exec(QStringLiteral("Update tblTeam Set RevBillets = RevBillets + ?, RevBiere = RevBiere + ?, "
+                           "RevHotDogs = RevHotDogs + ?, RevConc = RevConc + ?, RevAcces = RevAcces + ?, "
+                           "Actif = Actif + ?, Balance = Balance + ?, Attendance = ? Where Equipe = ?"),
+            {g.billets, g.biere, g.hotDogs, g.conc, g.acces, g.total(), g.total(), g.crowd, team});
+}
+
+void demoPlayoffsPlayWeek(LeagueDb& db, std::mt19937& rng, std::mt19937& figures, int week,
+                          std::map<QString, double>& usualCrowd)
 {
     Recordset games = db.Query(QStringLiteral("Select NoAuto, Home, Away From tblSchedule Where Round = ? And NoAuto >= ? "
                                               "And Done = 0 Order By NoAuto"),
@@ -222,11 +363,22 @@ void demoPlayoffsPlayWeek(LeagueDb& db, std::mt19937& rng, std::mt19937& figures
         const int away = score.away;
         Run.HomeGoals = qint16(home);
         Run.AwayGoals = qint16(away);
-        const int awayShots = demoPlayoffsSide(db, figures, no, Run.AwayTeam, away, home);
-        const int homeShots = demoPlayoffsSide(db, figures, no, Run.HomeTeam, home, away);
+        const int powerPlays[2] = {std::max(1, demoPlayoffsPoisson(figures, 3.6)),
+                                   std::max(1, demoPlayoffsPoisson(figures, 3.6))};
+        const std::vector<DemoPlayoffsGoal> goals = demoPlayoffsGoals(figures, score, powerPlays);
+        int powerPlayGoals[2] = {0, 0};
+        for (const DemoPlayoffsGoal& g : goals)
+            powerPlayGoals[g.side] += g.powerPlay ? 1 : 0;
+        const int awayShots = demoPlayoffsSide(db, figures, no, Run.AwayTeam, 1, goals, powerPlays[0]);
+        const int homeShots = demoPlayoffsSide(db, figures, no, Run.HomeTeam, 0, goals, powerPlays[1]);
         const int minutes = 60 + (score.overtime ? 1 + int(figures() % 19) : 0);
-        demoPlayoffsGoalie(db, Run.AwayTeam, away > home, home, homeShots, minutes);
-        demoPlayoffsGoalie(db, Run.HomeTeam, home > away, away, awayShots, minutes);
+        demoPlayoffsGoalie(db, Run.AwayTeam, away > home, score.overtime, home, homeShots, minutes);
+        demoPlayoffsGoalie(db, Run.HomeTeam, home > away, score.overtime, away, awayShots, minutes);
+        demoPlayoffsClubWeek(db, Run.HomeTeam, true, home > away, score.overtime, home, away, powerPlayGoals[0],
+                             powerPlayGoals[1], powerPlays[0]);
+        demoPlayoffsClubWeek(db, Run.AwayTeam, false, away > home, score.overtime, away, home, powerPlayGoals[1],
+                             powerPlayGoals[0], powerPlays[1]);
+        demoPlayoffsGate(db, figures, Run.HomeTeam, usualCrowd);
         ReportPlayoffGameDay();
         db.Exec(QStringLiteral("Update tblSchedule Set ScoreHome = ?, ScoreAway = ?, Done = 1 Where NoAuto = ?"),
                 {home, away, no});
@@ -241,6 +393,21 @@ void demoPlayoffsFreeQueue(LeagueDb& db)
     db.Exec(QStringLiteral("Update tblHeadlinesAction Set Page = 0, Headline = ?, Article = ?, Picture = ?, Priority = 0 "
                            "Where Headline <> ? Or Article <> ?"),
             {none, none, none, none, none});
+}
+
+// The turn's start, before its games: the first playoff turn honours the season's last week, which
+// clears its figures; later turns clear the playoff week before. The league delivered for a turn
+// then holds the figures of its last week.
+void demoPlayoffsStartWeek(LeagueDb& db, int week)
+{
+    if (week != 91) {
+        ResetWeekStats();
+        return;
+    }
+    const QString date = db.Scalar(QStringLiteral("Select Max(MatchDate) From tblSchedule Where Round = 90")).toString();
+    WeekAwardDate = QDate::fromString(date.left(10), Qt::ISODate);
+    AwardPlayersOfWeek();
+    WeekAwardDate = QDate();
 }
 
 // The league page shows the three newest playoff items.
@@ -284,6 +451,10 @@ void PlayDemoPlayoffs(const std::shared_ptr<LeagueDb>& db, const DemoPlayoffOpti
     AppendSeasonHistory();
     PenalizeMissedPlayoffCoaches();
     CountCoachPlayoffAppearances();
+    // The managers' playoff appearances are counted as the head coaches' are.
+    db->Exec(QStringLiteral("Update tblMultiGM Set PlayOffs = PlayOffs + 1 "
+                            "Where Equipe In (Select Equipe From tblTeam Where RankConf < 9)"));
+    std::map<QString, double> usualCrowd;
     const int last = std::min(o.week, 118);
     for (int week = 91; week <= last; ++week) {
         Run.CurrentRound = qint16(week);
@@ -291,9 +462,12 @@ void PlayDemoPlayoffs(const std::shared_ptr<LeagueDb>& db, const DemoPlayoffOpti
         if (week < o.week) {
             // What this week's games report is the next turn's news; what came before is stale.
             demoPlayoffsFreeQueue(*db);
-            demoPlayoffsPlayWeek(*db, rng, figures, week);
+            demoPlayoffsStartWeek(*db, week);
+            demoPlayoffsPlayWeek(*db, rng, figures, week, usualCrowd);
         }
     }
+    // The Cup goes on its manager's record as on its head coach's.
+    db->Exec(QStringLiteral("Update tblMultiGM Set Cup = Cup + 1 Where Equipe In (Select Equipe From tblTeam Where WonCup = 1)"));
     Recordset history = db->Query(QStringLiteral("Select PlayOffHistory From tblDGHistory Order By Year Desc, NoAuto Desc"));
     if (history.RecordCount() > 0 && history["PlayOffHistory"].toString() != PlayoffHistoryValues::Unknown)
         UpdateFaithAfterPlayoffs();

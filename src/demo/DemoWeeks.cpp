@@ -101,6 +101,7 @@ void Maker::playOnFile(const std::shared_ptr<LeagueDb>& db)
     newGameBatch(*db);
     const int last = std::min(m_o.week - 1, kLastRegularRound);
     for (int week = 1; week <= last; ++week) {
+        startTurn(*db, week + 1);
         playWeek(week);
         pushWeek(*db, week);
         betweenTurns(*db, week + 1);
@@ -191,14 +192,39 @@ void Maker::writeEnd(LeagueDb& db)
     db.Exec(QStringLiteral("UPDATE tblSettings SET TempRound = ?"), {m_o.week});
 }
 
-// What the league runs after the games of the week before `turn`, in the order of a turn's
-// change: the camp, the honours, the injuries, the computer managers, the all-star break.
-void Maker::betweenTurns(LeagueDb& db, int turn)
+// The start of the turn whose games are those of week `turn` - 1: the news of the turn before
+// let go, then the honours of the week before (which clear its figures) and of a month that
+// ends there, so that the week's games are played on cleared figures and the league delivered
+// for `turn` holds those of its last week, as a turn of the league runs.
+void Maker::startTurn(LeagueDb& db, int turn)
 {
-    const int played = turn - 1;
+    const int games = turn - 1, honoured = turn - 2;
     Run.CurrentRound = qint16(turn);
     db.Exec(QStringLiteral("UPDATE tblSettings SET TempRound = ?"), {turn});
     demoWeeksFreeQueue(db);
+    const bool seasonWeek = honoured >= kFirstRegularRound && honoured <= kLastRegularRound;
+    if (!seasonWeek)
+        return;
+    if (honoured != kAllStarBreak) {
+        WeekAwardDate = demoWeeksDate(honoured);
+        AwardPlayersOfWeek();
+    } else {
+        ResetWeekStats();
+    }
+    resetPeriod(pWeek);
+    // A month is honoured once it is over; the season's first days count with the next month.
+    if (honoured > kFirstRegularRound + 3 && demoWeeksDate(games).month() != demoWeeksDate(honoured).month()) {
+        CurrentGameDate = demoWeeksDate(games);
+        AwardPlayersOfMonth();
+        resetPeriod(pMonth);
+    }
+}
+
+// What the league runs after the games of the week before `turn`, in the order of a turn's
+// change: the camp, the records, the injuries, the computer managers, the all-star break.
+void Maker::betweenTurns(LeagueDb& db, int turn)
+{
+    const int played = turn - 1;
     // Each turn draws from a stream of its own: what happens in a turn is the same whatever
     // week the league is made for.
     DemoRandomSource source((m_o.seed * 2654435761u) ^ (kAfterStream + quint32(turn) * 7919u));
@@ -220,20 +246,6 @@ void Maker::betweenTurns(LeagueDb& db, int turn)
         resetPeriod(pMonth);
     }
     const bool seasonWeek = played >= kFirstRegularRound && played <= kLastRegularRound;
-    if (seasonWeek && played != kAllStarBreak) {
-        WeekAwardDate = demoWeeksDate(played);
-        AwardPlayersOfWeek();
-        resetPeriod(pWeek);
-    } else if (seasonWeek) {
-        ResetWeekStats();
-        resetPeriod(pWeek);
-    }
-    // A month is honoured once it is over; the season's first days count with the next month.
-    if (seasonWeek && played > kFirstRegularRound + 3 && demoWeeksDate(turn).month() != demoWeeksDate(played).month()) {
-        CurrentGameDate = demoWeeksDate(turn);
-        AwardPlayersOfMonth();
-        resetPeriod(pMonth);
-    }
     // The manager's club's records: its players' season figures each week, the club's own once
     // its 82 games are played.
     if (seasonWeek && played != kAllStarBreak)
@@ -419,18 +431,30 @@ void Maker::resetPeriod(int period)
         lines[size_t(period)] = TeamLine();
 }
 
-// The managers' and the head coaches' records: their past seasons and this one, which is their
-// club's.
-void Maker::writeSeasonRecords(LeagueDb& db)
+// Each farm club's games and wins so far: as many games as its big club, a record of its own.
+std::map<QString, std::pair<int, int>> Maker::farmRecords()
 {
     Dice dice(m_o.seed ^ 0xC0ACu);
+    std::map<QString, std::pair<int, int>> out;
+    for (const Club& c : m_clubs) {
+        const int games = m_lines[c.key][pCur].match;
+        out[c.key] = {games, RoundEven(games * (0.35 + 0.3 * dice.uniform()))};
+    }
+    return out;
+}
+
+// The managers' and the head coaches' records: their past seasons and this one, which is their
+// club's (the farm coach's, his farm club's).
+void Maker::writeSeasonRecords(LeagueDb& db)
+{
+    const std::map<QString, std::pair<int, int>> farm = farmRecords();
     for (const Club& c : m_clubs) {
         const TeamLine& t = m_lines[c.key][pCur];
         const int losts = t.d + t.df + t.dp;
         if (!(c.key == m_o.team && m_o.firstTurn))
             db.Exec(QStringLiteral("UPDATE tblMultiGM SET Match = Match + ?, V = V + ?, D = D + ? WHERE Equipe = ?"),
                     {t.match, t.v, losts, c.key});
-        const int farmWins = RoundEven(t.match * (0.35 + 0.3 * dice.uniform()));
+        const int farmWins = farm.at(c.key).second;
         for (const auto& [rank, wins] : {std::pair(1, t.v), std::pair(4, farmWins)})
             db.Exec(QStringLiteral("UPDATE tblCoach SET CurGames = ?, CurWins = ?, CurLosts = ?, CarGames = CarGames + ?, "
                                    "CarWins = CarWins + ?, CarLosts = CarLosts + ? WHERE Equipe = ? AND Rank = ?"),

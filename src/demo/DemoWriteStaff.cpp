@@ -247,8 +247,10 @@ void Maker::writeLeague(LeagueDb& db)
     });
     const auto keepers = best(goalies, [](const Player* p) { return p->overall; });
     const auto rookies = young.empty() ? scorers : best(young, [](const Player* p) { return p->overall; });
+    // A season's trophies carry the year its playoffs end, as the Cup's crowning writes them: last
+    // season's are this season's first year.
     for (int y = 0; y < 3; ++y) {
-        const int year = kSeasonYear - 1 - y;
+        const int year = kSeasonYear - y;
         const std::vector<std::pair<const char*, QString>> awards{
             {"Art Ross", scorers[size_t(y)]->nom}, {"Hart", scorers[size_t(y + 3)]->nom},
             {"Norris", defence[size_t(y)]->nom}, {"Vezina", keepers[size_t(y)]->nom},

@@ -3,9 +3,8 @@
 #include <QStringList>
 #include <functional>
 
-// The steps of the new-game batch, by name: each subsystem registers its own and any of them may
-// run one on its own. The batch that owns the list and its order (shell/NewGameBatch.cpp) defines
-// these functions and holds the steps registered from the start.
+// The steps of the new-game batch, by name, and their order: each subsystem registers its own and
+// any of them may run one on its own. The steps of the league data are registered from the start.
 namespace NewGameSteps {
 inline const QString FillComputerRosters = QStringLiteral("FillComputerRosters");
 inline const QString FillUserRosterGaps = QStringLiteral("FillUserRosterGaps");

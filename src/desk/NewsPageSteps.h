@@ -5,8 +5,7 @@
 
 // The page generators belong to the newspaper and column subsystems. Each registers its steps
 // by these names (from the registration function that RegisterAllScreens() calls); the news
-// step runs the ones registered and passes over the others. The news step (shell/NewsStep.cpp)
-// defines these functions.
+// step runs the ones registered and passes over the others.
 namespace NewsPageSteps {
 inline const QString WriteAllStarArticle = QStringLiteral("WriteAllStarArticle");  // week 58, rows 1 and 2 of page 1
 inline const QString WritePage1LocalNews = QStringLiteral("WritePage1LocalNews");
@@ -22,6 +21,8 @@ using NewsPageStep = std::function<void()>;
 // test can put it back. An empty step unregisters the name.
 NewsPageStep RegisterNewsPageStep(const QString& name, NewsPageStep step);
 bool IsNewsPageStepRegistered(const QString& name);
+// A copy of the step registered under the name (empty when none), for the news step to run.
+NewsPageStep RegisteredNewsPageStep(const QString& name);
 // Every step the sequence calls, in its order, and those not registered yet.
 const QStringList& NewsPageStepNames();
 QStringList MissingNewsPageSteps();

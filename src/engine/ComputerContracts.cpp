@@ -1,6 +1,5 @@
 #include "engine/ComputerContracts.h"
 
-#include "cards/CardActions.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "data/SalaryDemand.h"

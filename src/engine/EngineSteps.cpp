@@ -6,6 +6,7 @@
 #include "upkeep/RosterMinimums.h"
 #include "engine/ScheduleRounds.h"
 #include "engine/TeamNeeds.h"
+#include "team/CampGoaliePlan.h"
 #include "desk/NewGameSteps.h"
 
 void RegisterEngineSteps()
@@ -19,5 +20,6 @@ void RegisterEngineSteps()
     RegisterNewGameStep(S::ComputeTeamNeeds, ComputeTeamNeeds);
     RegisterNewGameStep(S::BuildLeagueLinesByPotential, BuildLeagueLinesByPotential);
     RegisterNewGameStep(S::AssignScheduleRounds, AssignScheduleRounds);
+    RegisterNewGameStep(S::InitCampGoalieSchedule, InitCampGoalieSchedule);
     RegisterNewGameStep(EngineStepNames::BuildLeagueLinesByOverall, BuildLeagueLinesByOverall);
 }

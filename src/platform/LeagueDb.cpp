@@ -9,7 +9,14 @@
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <algorithm>
+#include <cerrno>
 #include <exception>
+#include <map>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -122,6 +129,36 @@ bool leagueDbHasPages(sqlite3* db)
     return pages;
 }
 
+LeagueFileInUse leagueDbInUse(const QString& path)
+{
+    return LeagueFileInUse(QStringLiteral("Le fichier ligue « %1 » est déjà utilisé par un autre bureau du DG. "
+                                          "Fermez l'autre bureau avant d'ouvrir cette ligue.")
+                               .arg(path));
+}
+
+// The byte our hold locks. Lock bytes are advisory and may lie past the end of the file. The
+// engine locks only the bytes from 1 GiB (its pending byte) to 1 GiB + 512, and an OFD lock
+// conflicts with the engine's POSIX locks even inside one process, so ours sits far above them.
+// A byte of the league file itself rather than a lock file beside it: nothing more is left in
+// the folder, it works where the folder cannot be written, and the lock follows the file when
+// a held file is renamed over the league (the maker's new league).
+constexpr off_t kLeagueHoldByte = 0x7FFFFF00;
+
+// The files this process holds, by device and inode, with how many hold each: a second hold in
+// the process is refused without opening the file, since closing that descriptor again would drop
+// the engine's POSIX locks of the first. A file held only for reading is shared, as the engine
+// shares it. Never destroyed: a connection kept in a static may close after it.
+struct LeagueDbHeld {
+    int fd = -1;  // carries the lock; closed when the last holder lets go
+    bool shared = false;
+    int holders = 0;
+};
+std::map<std::pair<unsigned long long, unsigned long long>, LeagueDbHeld>& leagueDbHeldFiles()
+{
+    static auto* held = new std::map<std::pair<unsigned long long, unsigned long long>, LeagueDbHeld>;
+    return *held;
+}
+
 int leagueDbHoldForRun(sqlite3* db, bool create)
 {
     // The desk is the file's only user while it runs: holding the file's lock for the whole run
@@ -170,7 +207,83 @@ QString LeagueKey(const QString& appFolder)
     return QString::fromLatin1(kShippedKey);
 }
 
-LeagueDb::LeagueDb(sqlite3* db, const QString& path) : m_db(db), m_path(path) {}
+LeagueFileHold::LeagueFileHold(const QString& path) : LeagueFileHold(path, false) {}
+
+LeagueFileHold::LeagueFileHold(const QString& path, bool create)
+{
+    auto& files = leagueDbHeldFiles();
+    const QByteArray file = QFile::encodeName(path);
+    struct stat st {};
+    if (!create && ::stat(file.constData(), &st) == 0) {
+        const auto held = files.find({static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)});
+        if (held != files.end()) {
+            if (!held->second.shared)
+                throw leagueDbInUse(path);
+            ++held->second.holders;
+            m_device = held->first.first;
+            m_inode = held->first.second;
+            m_held = true;
+            return;
+        }
+    }
+    bool writable = true;
+    int fd = -1;
+    if (create) {
+        fd = ::open(file.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    } else {
+        fd = ::open(file.constData(), O_RDWR | O_CLOEXEC);
+        // A file the manager may only read is held for reading: readers share it, a writer is refused.
+        if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+            writable = false;
+            fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
+        }
+    }
+    if (fd < 0) {
+        if (errno == ENOENT)
+            throw DbError(QStringLiteral("Le fichier ligue « %1 » est introuvable.").arg(path));
+        if (errno == EEXIST)
+            throw DbError(QStringLiteral("Le fichier « %1 » existe déjà.").arg(path));
+        throw DbError(QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : %2")
+                          .arg(path, LeagueEngineMessage(errno == ENOSPC ? SQLITE_FULL : SQLITE_CANTOPEN)));
+    }
+    if (::fstat(fd, &st) == 0) {
+        m_device = static_cast<unsigned long long>(st.st_dev);
+        m_inode = static_cast<unsigned long long>(st.st_ino);
+    }
+    // A held file put under this name while it was being opened: closing this descriptor would
+    // drop the engine's locks of the first holder, so it stays open for the process's life.
+    if (files.count({m_device, m_inode}))
+        throw leagueDbInUse(path);
+    struct flock lock {};
+    lock.l_type = writable ? F_WRLCK : F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = kLeagueHoldByte;
+    lock.l_len = 1;
+    // A file system without these locks (EINVAL, ENOLCK) leaves the engine's lock as the only hold.
+    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0 && (errno == EAGAIN || errno == EACCES)) {
+        ::close(fd);
+        throw leagueDbInUse(path);
+    }
+    files[{m_device, m_inode}] = {fd, !writable, 1};
+    m_held = true;
+}
+
+LeagueFileHold::~LeagueFileHold()
+{
+    if (!m_held)
+        return;
+    auto& files = leagueDbHeldFiles();
+    const auto held = files.find({m_device, m_inode});
+    if (held == files.end() || --held->second.holders > 0)
+        return;
+    ::close(held->second.fd);
+    files.erase(held);
+}
+
+LeagueDb::LeagueDb(sqlite3* db, const QString& path, std::unique_ptr<LeagueFileHold> hold)
+    : m_hold(std::move(hold)), m_db(db), m_path(path)
+{
+}
 
 LeagueDb::~LeagueDb()
 {
@@ -198,6 +311,8 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
     } else if (!info.isFile()) {
         throw DbError(QStringLiteral("Le fichier ligue « %1 » est introuvable.").arg(path));
     }
+    // Held before the engine opens the file: another desk is refused before anything is read.
+    auto hold = std::unique_ptr<LeagueFileHold>(new LeagueFileHold(path, create));
     sqlite3* raw = nullptr;
     // One thread uses the connection: no per-call locking.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
@@ -216,14 +331,12 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
             throw DbError(QStringLiteral("Le fichier « %1 » n'est pas une ligue lisible : ce n'est pas une base de "
                                          "données, ou la clé des ligues ne l'ouvre pas.").arg(path));
         if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-            throw LeagueFileInUse(QStringLiteral("Le fichier ligue « %1 » est déjà utilisé par un autre bureau du DG. "
-                                                  "Fermez l'autre bureau avant d'ouvrir cette ligue.")
-                                      .arg(path));
+            throw leagueDbInUse(path);
         if ((rc & 0xff) == SQLITE_CORRUPT)
             throw LeagueFileUnreadable(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(path));
         throw DbError(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(path));
     }
-    return std::shared_ptr<LeagueDb>(new LeagueDb(raw, path));
+    return std::shared_ptr<LeagueDb>(new LeagueDb(raw, path, std::move(hold)));
 }
 
 QString LeagueEngineMessage(int code)

@@ -25,6 +25,31 @@ public:
     using DbError::DbError;
 };
 
+// This process's hold on a league file, besides the engine's own lock: an open-file-description
+// lock that lasts until the hold is destroyed, whatever else of the process opens and closes the
+// file (closing any descriptor of a file drops every POSIX lock the process has on it, the
+// engine's included). Another holder, in this process or another, is refused at once.
+// LeagueDb::Open and Create take one for their connection's life; a program that replaces a
+// league file without opening it (the demo maker) takes one on the existing file first.
+class LeagueFileHold {
+public:
+    // Holds an existing file: LeagueFileInUse when a desk or the maker holds it, DbError when the
+    // file is missing or cannot be opened. A file this process may only read is held for
+    // reading, shared with other readers as the engine shares it.
+    explicit LeagueFileHold(const QString& path);
+    ~LeagueFileHold();
+    LeagueFileHold(const LeagueFileHold&) = delete;
+    LeagueFileHold& operator=(const LeagueFileHold&) = delete;
+
+private:
+    friend class LeagueDb;
+    LeagueFileHold(const QString& path, bool create);
+
+    unsigned long long m_device = 0;
+    unsigned long long m_inode = 0;
+    bool m_held = false;
+};
+
 // One SQLCipher connection to one league file, kept for the whole run: keying it costs tens of
 // milliseconds, so a query never reopens the file. Prepared statements are cached by text.
 class LeagueDb : public std::enable_shared_from_this<LeagueDb> {
@@ -72,11 +97,13 @@ private:
         bool hasRowid = false;
         std::shared_ptr<const RecordsetShape> shape;
     };
-    LeagueDb(sqlite3* db, const QString& path);
+    LeagueDb(sqlite3* db, const QString& path, std::unique_ptr<LeagueFileHold> hold);
     static std::shared_ptr<LeagueDb> openOrCreate(const QString& path, const QString& key, bool create);
     const QueryPlan& plan(const QString& sql);
     void clearCaches();
 
+    // Released after the connection is closed, so the next holder never meets the engine's lock.
+    std::unique_ptr<LeagueFileHold> m_hold;
     sqlite3* m_db = nullptr;
     QString m_path;
     QHash<QByteArray, sqlite3_stmt*> m_statements;

@@ -63,7 +63,7 @@ void settleExpiringContracts(const QString& table)
 
         if (kind == ExpiringContractClass::UnrestrictedWilling) {
             Run.ContractMode = CallerTags::After;
-            Run.ContractYears = RenewalContractYears(age, experience);
+            Run.ContractYears = ContractYearsByAge(age, experience);
             ComputeSalaryDemand(Run.PlayerName);
             Run.CallerTag = CallerTags::FA;
         }
@@ -119,21 +119,6 @@ QString ExpiringContractScreen(ExpiringContractClass kind)
     case ExpiringContractClass::QualifyingOffer: return QStringLiteral("frmQualify");
     }
     return QString();
-}
-
-qint16 RenewalContractYears(int age, int experience)
-{
-    if (experience == 0)
-        return 2;
-    if (age < 20)
-        return 2;
-    if (age <= 24)
-        return 4;
-    if (age <= 31)
-        return 3;
-    if (age <= 35)
-        return 2;
-    return 1;
 }
 
 void ReleaseUnwillingPlayer(const QString& table, const QString& nom)

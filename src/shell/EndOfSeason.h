@@ -27,9 +27,6 @@ enum class ExpiringContractClass { UnrestrictedWilling, UnrestrictedUnwilling, A
 ExpiringContractClass ClassifyExpiringContract(int age, int experience, bool wantsToNegotiate);
 // The screen that settles a class; empty for the unwilling veteran, who gets no screen.
 QString ExpiringContractScreen(ExpiringContractClass kind);
-// The contract length offered to a willing veteran: 2 years without experience, otherwise by
-// age (below 20: 2, to 24: 4, to 31: 3, to 35: 2, older: 1).
-qint16 RenewalContractYears(int age, int experience);
 
 // A veteran's refusal to negotiate: the 'VVV' action record and his row made a free agent's
 // (no club, salary, contract, line or depth), in one transaction. `table` is tblJoueurs or

@@ -6,9 +6,9 @@
 // The stand-alone game's preparation of a new league, run by the wait window: the computer
 // managers' and the user's rosters, the draft pool, the players' quality of life, the ratings,
 // payroll, captains, line-ups, schedule rounds, travel, team needs and the camp goalie plan.
-// Most steps belong to the season-upkeep, playoff-automation, events and team subsystems, which
-// register them here by name; the ratings and payroll of the league data and the camp goalie
-// plan are registered from the start. Steps not registered are passed over.
+// Most steps belong to the season-upkeep, events and team subsystems, which register them by name
+// (desk/NewGameSteps.h); the ratings, payroll and captains of the league data are registered from
+// the start. Steps not registered are passed over.
 
 // The new-game batch: every registered step in order, as one change of the league file (a
 // failure leaves the league as it was and is passed to the caller).

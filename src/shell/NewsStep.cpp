@@ -5,16 +5,9 @@
 #include "shell/ActionNews.h"
 #include "desk/NewsPictures.h"
 
-#include <map>
 #include <optional>
 
 namespace {
-
-std::map<QString, NewsPageStep>& newsStepSteps()
-{
-    static std::map<QString, NewsPageStep> registered;
-    return registered;
-}
 
 // The rows of one page of tblHeadlines, in NoArticle order.
 Recordset pageRows(int page)
@@ -104,9 +97,7 @@ void runStep(const std::function<void()>& step, std::optional<DbError>& firstFai
 
 void runNamed(const QString& name, std::optional<DbError>& firstFailure)
 {
-    auto it = newsStepSteps().find(name);
-    if (it != newsStepSteps().end())
-        runStep(it->second, firstFailure);
+    runStep(RegisteredNewsPageStep(name), firstFailure);
 }
 
 }  // namespace
@@ -179,39 +170,6 @@ const std::vector<PreseasonStory>& PreseasonStories()
          QStringLiteral("\\Images\\Logos\\DUV.gif")},
     };
     return stories;
-}
-
-NewsPageStep RegisterNewsPageStep(const QString& name, NewsPageStep step)
-{
-    NewsPageStep previous;
-    auto it = newsStepSteps().find(name);
-    if (it != newsStepSteps().end()) {
-        previous = std::move(it->second);
-        newsStepSteps().erase(it);
-    }
-    if (step)
-        newsStepSteps()[name] = std::move(step);
-    return previous;
-}
-
-bool IsNewsPageStepRegistered(const QString& name) { return newsStepSteps().count(name) > 0; }
-
-
-const QStringList& NewsPageStepNames()
-{
-    static const QStringList names{NewsPageSteps::WriteAllStarArticle, NewsPageSteps::WritePage1LocalNews, NewsPageSteps::WritePage2LeagueNews,
-                                   NewsPageSteps::RebasePage3Pictures, NewsPageSteps::WritePreseasonPage3,
-                                   NewsPageSteps::WriteColumnistPage,  NewsPageSteps::RebasePage5Pictures};
-    return names;
-}
-
-QStringList MissingNewsPageSteps()
-{
-    QStringList missing;
-    for (const QString& name : NewsPageStepNames())
-        if (!IsNewsPageStepRegistered(name))
-            missing << name;
-    return missing;
 }
 
 void FixPageTwoPictures()

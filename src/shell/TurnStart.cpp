@@ -3,6 +3,7 @@
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/DeskLog.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "desk/IdentityFile.h"
@@ -30,14 +31,23 @@ bool processAfter()
 
 void message(const QString& text, const QString& title) { MsgBox(text, MsgButtons::OK, title); }
 
-// A scripted screen under the shared wait; one whose subsystem has not landed is passed over.
+const QString kTurnStartScreenErrorTitle = QStringLiteral("Erreur Début de tour");
+
+// A scripted screen under the shared wait. Every week screen is registered at start-up, so one
+// that cannot be opened is a fault of the desk: it is logged and the manager told, and the turn
+// goes on without it rather than leaving him stuck before his newspaper.
 void waitFor(const QString& name, bool clearScreenOpen = false)
 {
     if (RunEnded())
         return;
     if (clearScreenOpen)
         Run.ScreenOpen = false;
-    ModalWaitFor(name);
+    if (ModalWaitFor(name))
+        return;
+    AppendDeskLog({kTurnStartScreenErrorTitle, QStringLiteral("semaine %1").arg(Run.CurrentRound),
+                   QStringLiteral("écran %1 non enregistré").arg(name)});
+    MsgBox(QStringLiteral("Une étape du tour n'a pas pu être affichée (%1). Le tour se poursuit sans elle.").arg(name),
+           MsgButtons::OK, kTurnStartScreenErrorTitle, MsgIcon::Critical);
 }
 
 void allStarGamePage()

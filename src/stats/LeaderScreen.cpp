@@ -97,7 +97,7 @@ LeaderScreen::LeaderScreen(const QString& name, const QString& caption, bool goa
 
 void LeaderScreen::Form_Load()
 {
-    RunGuarded(windowTitle(), [] { RepairProspectRights(); });
+    RunGuarded(windowTitle(), [] { NormalizeProspectTime(); });
     InitForm();
 }
 

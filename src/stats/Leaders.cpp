@@ -223,7 +223,7 @@ QString LeaderLineName(const QString& line)
 
 int LeaderListHeight(int lines) { return lines > 19 ? 264 : static_cast<int>(std::lround(13.2 * lines)); }
 
-void RepairProspectRights()
+void NormalizeProspectTime()
 {
     auto db = LeagueConnection();
     LeagueTransaction transaction;

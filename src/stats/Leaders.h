@@ -65,4 +65,4 @@ int LeaderListHeight(int lines);
 // Puts the prospect-rights counters right before the lists read them: a negative counter
 // becomes 1 for a player of a "Pros…" club and 0 otherwise; a player outside the prospects
 // with a positive counter gets 0. One transaction.
-void RepairProspectRights();
+void NormalizeProspectTime();

@@ -2,7 +2,6 @@
 
 #include "data/DeskUtilities.h"
 
-#include "cards/CardActions.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "data/SalaryDemand.h"

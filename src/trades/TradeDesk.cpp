@@ -2,7 +2,7 @@
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "platform/Cp1252.h"
+#include "platform/SaveFile.h"
 #include "platform/Formats.h"
 #include "platform/Paths.h"
 #include "trades/TradeHistory.h"
@@ -17,25 +17,6 @@ const char* const tradeDeskGoalieStems[] = {"Match", "V", "D", "MBA", "PCT", "BL
 QString tradeDeskCell(const Recordset& rs, const QString& prefix, const char* stem)
 {
     return rs[prefix + QLatin1String(stem)].toString();
-}
-
-// A character Windows-1252 lacks is written as its base letter, else "?": a name never refuses
-// the file.
-QString tradeDeskCp1252Form(const QString& text)
-{
-    if (EncodeCp1252(text))
-        return text;
-    QString out;
-    for (const QChar c : text) {
-        const QString one(c);
-        if (EncodeCp1252(one)) {
-            out += one;
-            continue;
-        }
-        const QString base = one.normalized(QString::NormalizationForm_KD).left(1);
-        out += !base.isEmpty() && EncodeCp1252(base) ? base : QStringLiteral("?");
-    }
-    return out;
 }
 
 QString tradeDeskJoin(const OfferSide& side)
@@ -192,11 +173,10 @@ TradeOfferOutcome WriteTradeOffer(const QString& club, const OfferSide& offered,
     if (offered[0].isEmpty() || requested[0].isEmpty())
         return {{QStringLiteral("Offre d'échange incomplet..."), QStringLiteral("Erreur Offre d'échange")}, {}};
 
-    QStringList lines;
-    for (const QString& line : TradeOfferLines(rs["Email"].toString(), offered, requested))
-        lines << tradeDeskCp1252Form(line);
+    // Read by people, not by the commissioner's programs: the system's own text encoding, so
+    // that every name keeps its accents in any editor.
     const QString path = QDir(Run.AppFolder).filePath(QStringLiteral("GeneratedEmail.txt"));
-    if (!WriteCp1252Lines(path, lines))
+    if (!WriteUtf8Lines(path, TradeOfferLines(rs["Email"].toString(), offered, requested)))
         return {{QStringLiteral("Le fichier GeneratedEmail.txt n'a pas pu être écrit : l'offre n'a pas été créée."),
                  errorTitle},
                 {}};

@@ -1,6 +1,6 @@
 #include "trades/frmTrade.h"
 
-#include "cards/CardActions.h"
+#include "desk/CardKind.h"
 #include "desk/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"

@@ -1,6 +1,5 @@
 #include "upkeep/RosterMinimums.h"
 
-#include "cards/CardActions.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "data/SalaryDemand.h"

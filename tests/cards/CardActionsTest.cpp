@@ -1,4 +1,5 @@
 #include "cards/CardActions.h"
+#include "data/SalaryDemand.h"
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
 #include "support/ScriptedDialogs.h"

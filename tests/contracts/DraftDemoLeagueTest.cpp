@@ -111,12 +111,26 @@ TEST_F(DraftOnDemoLeague, EveryScreenOpensAndFillsItsLists)
         EXPECT_GT(history.Combo2->count(), 0);
     }
     {
+        // Every prospect whose rights the club holds, skaters and goalies, one line each.
+        const QString key = QStringLiteral("Prospect St.Louis");
+        const int held = LeagueConnection()
+                             ->Scalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM tblJoueurs WHERE Equipe = ?)"
+                                                     " + (SELECT COUNT(*) FROM tblGardiens WHERE Equipe = ?)"),
+                                      {key, key})
+                             .toInt();
+        ASSERT_GT(held, 0) << "the demo club holds prospects";
         frmSignProspect prospects;
-        EXPECT_GE(prospects.List1->count(), 0);
+        EXPECT_EQ(prospects.List1->count(), held);
     }
     {
+        // The off-season's signings of the whole league, the best first.
+        const int signings = LeagueConnection()->Scalar(QStringLiteral("SELECT COUNT(*) FROM tblFASignings")).toInt();
+        ASSERT_GT(signings, 0) << "the demo league's off-season has signings";
+        const QString best =
+            LeagueConnection()->Scalar(QStringLiteral("SELECT Nom FROM tblFASignings ORDER BY Overall DESC LIMIT 1")).toString();
         frmFASignStart review;
-        EXPECT_GE(review.SigningCount(), 0);
+        EXPECT_EQ(review.SigningCount(), signings);
+        EXPECT_TRUE(review.Label1->text().startsWith(best + " (")) << review.Label1->text().toStdString();
     }
     EXPECT_TRUE(dialogs.shown().empty());
 }

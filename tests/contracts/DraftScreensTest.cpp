@@ -470,7 +470,7 @@ TEST(ProspectRights, RightsTextByWeekAndSeasonsLeft)
     EXPECT_EQ(ProspectNameOf("A.Zed, (C), 19 ans (Droits expirants)"), "A.Zed");
 }
 
-TEST(ProspectRights, TheRepairKeepsEveryProspectsRights)
+TEST(ProspectRights, NormalizeProspectTimeKeepsEveryProspectsRights)
 {
     ContractLeague league;
     league.AddSkater("P.Moins", "Prospect Boston", "C", {{"ProspectTime", -1}});
@@ -479,7 +479,7 @@ TEST(ProspectRights, TheRepairKeepsEveryProspectsRights)
     league.AddSkater("R.Deux", "Boston", "C", {{"ProspectTime", 2}});
     league.AddGoalie("G.Moins", "Prospect Montreal", {{"ProspectTime", -1}});
     league.AddGoalie("G.Deux", "Montreal", {{"ProspectTime", 2}});
-    RepairProspectRights();
+    NormalizeProspectTime();
     auto time = [&](const char* table, const char* nom) {
         return league.Get(table, "ProspectTime", "Nom = ?", {nom}).toInt();
     };

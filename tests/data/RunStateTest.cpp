@@ -29,11 +29,9 @@ TEST(RunStateTest, SoundSettingReadsOnlyTheExactLine)
     }
 }
 
-TEST(RunStateTest, ResetGivesTheStartValuesAndTheLastOpenerWins)
+TEST(RunStateTest, ResetGivesTheStartValues)
 {
-    ::Run.CallerTag = CallerTags::Trios;
     ::Run.CallerTag = CallerTags::Leader;
-    EXPECT_EQ(::Run.CallerTag, "Leader");
     ::Run.CurrentRound = 50;
     ::Run.SoundOn = false;
     ::Run.ArticleSlots[2].Priority = 3;

@@ -73,11 +73,6 @@ void ExpectStatementAddsUp(LeagueDb& db)
         EXPECT_DOUBLE_EQ(t["Actif"].toDouble(), t["ActifInitial"].toDouble() + revenues);
         EXPECT_DOUBLE_EQ(t["Passif"].toDouble(), t["PassifInitial"].toDouble() + expenses);
         EXPECT_DOUBLE_EQ(t["Balance"].toDouble(), t["Actif"].toDouble() - t["Passif"].toDouble());
-        // Each home game of the season brings its gate; no game, no money.
-        const double homeGames = Num(db, "SELECT count(*) FROM tblSchedule WHERE Done = 1 AND Camp = 0 "
-                                         "AND NoAuto < 1293 AND Home = ?", {key});
-        EXPECT_DOUBLE_EQ(t["RevAcces"].toDouble(), 40000.0 * homeGames);
-        EXPECT_EQ(t["RevBillets"].toDouble() > 0, homeGames > 0);
         // A week's staff cost is a 118th of the year's: the season so far is never the year.
         EXPECT_LT(t["PasEmploySplit"].toDouble(), t["PasEmploy"].toDouble());
     }
@@ -99,6 +94,177 @@ void ExpectStreaksFollowResults(LeagueDb& db)
     Recordset t = db.Query(QStringLiteral("SELECT Equipe, SequenceStyle FROM tblTeam"));
     for (; !t.IsEOF(); t.MoveNext())
         EXPECT_EQ(t["SequenceStyle"].toInt(), streak[t["Equipe"].toString()]) << t["Equipe"].toString().toStdString();
+}
+
+// ---------------------------------------------------------------- the season's figures
+// What the desk's screens read of the season so far: the last week, the gate, the Cup's winners,
+// the farm clubs and the playoffs.
+
+// A game played (a playoff game of a series already decided is marked done without a score;
+// every game played has a winner).
+const char* const kPlayedGame = "Done = 1 AND Camp = 0 AND ScoreHome <> ScoreAway";
+
+// The league delivered for week W holds the figures of week W - 1's games: every club's and
+// every player's. The opening turn lets the camp's figures go, so the checks start after it.
+void ExpectWeekFiguresAreTheLastWeeks(LeagueDb& db, int week)
+{
+    if (week <= 8)
+        return;
+    const int last = week - 1;
+    const QString played = QString::fromLatin1(kPlayedGame);
+    Recordset t = db.Query(QStringLiteral("SELECT Equipe, WeekMatch, WeekBP, WeekBC FROM tblTeam ORDER BY Equipe"));
+    for (; !t.IsEOF(); t.MoveNext()) {
+        const QString key = t["Equipe"].toString();
+        SCOPED_TRACE(key.toStdString());
+        const Params p{last, key, key};
+        const QString games = QStringLiteral("FROM tblSchedule WHERE %1 AND Round = ? AND (Home = ? OR Away = ?)").arg(played);
+        EXPECT_EQ(t["WeekMatch"].toInt(), db.Scalar(QStringLiteral("SELECT count(*) ") + games, p).toInt());
+        const QString scored = QStringLiteral("SELECT coalesce(sum(CASE WHEN Home = ? THEN ScoreHome ELSE ScoreAway END), 0) ");
+        const QString allowed = QStringLiteral("SELECT coalesce(sum(CASE WHEN Home = ? THEN ScoreAway ELSE ScoreHome END), 0) ");
+        EXPECT_EQ(t["WeekBP"].toInt(), db.Scalar(scored + games, {key, last, key, key}).toInt());
+        EXPECT_EQ(t["WeekBC"].toInt(), db.Scalar(allowed + games, {key, last, key, key}).toInt());
+    }
+    const double games = db.Scalar(QStringLiteral("SELECT count(*) FROM tblSchedule WHERE %1 AND Round = ?").arg(played), {last})
+                             .toDouble();
+    // A regular-season week always has games; the playoffs' last days may have none.
+    if (last <= 90 && last != 59) {
+        EXPECT_GT(games, 0);
+    }
+    EXPECT_EQ(Num(db, "SELECT sum(WeekMatch) FROM tblGardiens"), 2 * games);
+    // Every goal is a skater's, except the one a shoot-out adds to the winner's score.
+    const double goals = db.Scalar(QStringLiteral("SELECT coalesce(sum(ScoreHome + ScoreAway), 0) FROM tblSchedule "
+                                                  "WHERE %1 AND Round = ?").arg(played), {last})
+                             .toDouble();
+    const double skaterGoals = Num(db, "SELECT sum(WeekButs) FROM tblJoueurs");
+    EXPECT_EQ(skaterGoals, goals - Num(db, "SELECT sum(WeekDF) FROM tblTeam"));
+    EXPECT_EQ(Num(db, "SELECT sum(WeekBC) FROM tblGardiens"), skaterGoals);
+}
+
+// Each home game played brings its gate, the playoffs' as the season's; no game, no money.
+void ExpectGateOfEveryHomeGame(LeagueDb& db)
+{
+    Recordset t = db.Query(QStringLiteral("SELECT Equipe, RevAcces, RevBillets FROM tblTeam ORDER BY Equipe"));
+    for (; !t.IsEOF(); t.MoveNext()) {
+        const QString key = t["Equipe"].toString();
+        SCOPED_TRACE(key.toStdString());
+        const double homeGames =
+            db.Scalar(QStringLiteral("SELECT count(*) FROM tblSchedule WHERE %1 AND Home = ?").arg(QLatin1String(kPlayedGame)), {key})
+                .toDouble();
+        EXPECT_DOUBLE_EQ(t["RevAcces"].toDouble(), 40000.0 * homeGames);
+        EXPECT_EQ(t["RevBillets"].toDouble() > 0, homeGames > 0);
+    }
+}
+
+// One Cup winner and one finalist a year, the years without a gap, the newest that of the last
+// playoffs played: the spring the season began in, or this season's once its final is won.
+void ExpectOneCupWinnerAYear(LeagueDb& db)
+{
+    const double begins = Num(db, "SELECT CurrentYear FROM tblSettings");
+    const bool crowned = Num(db, "SELECT count(*) FROM tblTeam WHERE WonCup = 1") > 0;
+    for (const char* award : {"Stanley", "Finaliste"}) {
+        SCOPED_TRACE(award);
+        const Params p{QString::fromLatin1(award)};
+        const double rows = db.Scalar(QStringLiteral("SELECT count(*) FROM tblTrophees WHERE Award = ?"), p).toDouble();
+        const double years = db.Scalar(QStringLiteral("SELECT count(DISTINCT Year) FROM tblTrophees WHERE Award = ?"), p).toDouble();
+        const double newest = db.Scalar(QStringLiteral("SELECT max(Year) FROM tblTrophees WHERE Award = ?"), p).toDouble();
+        const double oldest = db.Scalar(QStringLiteral("SELECT min(Year) FROM tblTrophees WHERE Award = ?"), p).toDouble();
+        EXPECT_GT(rows, 0);
+        EXPECT_EQ(years, rows);
+        EXPECT_EQ(newest - oldest + 1, rows);
+        EXPECT_EQ(newest, crowned ? begins + 1 : begins);
+    }
+}
+
+// A farm club's goalies share its games: one decision a game, the club's wins, and sixty
+// minutes a game (sixty-five with overtime).
+void ExpectFarmGoaliesAddUpToTheFarmClub(LeagueDb& db)
+{
+    Recordset c = db.Query(QStringLiteral("SELECT Equipe, CurGames, CurWins FROM tblCoach WHERE Rank = 4 ORDER BY Equipe"));
+    int clubs = 0;
+    for (; !c.IsEOF(); c.MoveNext()) {
+        const QString key = c["Equipe"].toString();
+        SCOPED_TRACE(key.toStdString());
+        Recordset g = db.Query(QStringLiteral("SELECT count(*) AS N, coalesce(sum(MinMatch), 0) AS Games, "
+                                              "coalesce(sum(MinMinutes), 0) AS Minutes, coalesce(sum(MinV), 0) AS V, "
+                                              "coalesce(sum(MinV + MinD + MinDF + MinDP), 0) AS Decisions "
+                                              "FROM tblGardiens WHERE Equipe = ? AND BenchPos > 2"),
+                               {key});
+        if (g["N"].toInt() == 0)
+            continue;
+        ++clubs;
+        const int games = c["CurGames"].toInt();
+        EXPECT_EQ(g["Games"].toInt(), games);
+        EXPECT_EQ(g["Decisions"].toInt(), games);
+        EXPECT_EQ(g["V"].toInt(), c["CurWins"].toInt());
+        EXPECT_GE(g["Minutes"].toInt(), 60 * games);
+        EXPECT_LE(g["Minutes"].toInt(), 65 * games);
+    }
+    EXPECT_GT(clubs, 0);
+}
+
+// The manager's playoffs are his club's: in his first season, one appearance once his club is in
+// the bracket, and a Cup once it wins the final.
+void ExpectManagersPlayoffsAreHisClubs(LeagueDb& db, int week)
+{
+    const QString user = db.Scalar(QStringLiteral("SELECT Team FROM tblSettings")).toString();
+    Recordset gm = db.Query(QStringLiteral("SELECT PlayOffs, Cup FROM tblMultiGM WHERE Equipe = ?"), {user});
+    ASSERT_FALSE(gm.IsEOF());
+    const int clubGames = db.Scalar(QStringLiteral("SELECT count(*) FROM tblSchedule WHERE NoAuto >= 1293 AND %1 "
+                                                   "AND (Home = ? OR Away = ?)").arg(QLatin1String(kPlayedGame)),
+                                    {user, user})
+                              .toInt();
+    const bool qualified = week >= 91 && db.Scalar(QStringLiteral("SELECT RankConf FROM tblTeam WHERE Equipe = ?"), {user}).toInt() < 9;
+    EXPECT_EQ(gm["PlayOffs"].toInt(), qualified ? 1 : 0) << clubGames << " playoff games";
+    EXPECT_TRUE(qualified || clubGames == 0);
+    EXPECT_EQ(gm["Cup"].toInt(), db.Scalar(QStringLiteral("SELECT WonCup FROM tblTeam WHERE Equipe = ?"), {user}).toInt());
+    // Every club that made the playoffs counts the appearance for its manager.
+    EXPECT_EQ(Num(db, "SELECT count(*) FROM tblMultiGM m JOIN tblTeam t ON t.Equipe = m.Equipe "
+                      "WHERE m.PlayOffs = 0 AND t.RankConf < 9 AND ? >= 91", {week}),
+              0);
+}
+
+// Playoff goals are of the season's kinds: one game-winner a game (no shoot-outs), tying goals,
+// power-play and short-handed goals, with their assists.
+void ExpectPlayoffGoalsOfEveryKind(LeagueDb& db)
+{
+    const double games = db.Scalar(QStringLiteral("SELECT count(*) FROM tblSchedule WHERE NoAuto >= 1293 AND %1")
+                                       .arg(QLatin1String(kPlayedGame)))
+                             .toDouble();
+    EXPECT_EQ(Num(db, "SELECT sum(PlayOffsBG) FROM tblJoueurs"), games);
+    if (Num(db, "SELECT sum(PlayOffsButs) FROM tblJoueurs") < 150)
+        return;
+    for (const char* kind : {"BAN", "BDN", "BF", "BANA"})
+        EXPECT_GT(Num(db, QStringLiteral("SELECT sum(PlayOffs%1) FROM tblJoueurs").arg(QLatin1String(kind)).toLatin1().constData()), 0)
+            << kind;
+    EXPECT_LE(Num(db, "SELECT sum(PlayOffsBANA) FROM tblJoueurs"), 2 * Num(db, "SELECT sum(PlayOffsBAN) FROM tblJoueurs"));
+}
+
+void ExpectSeasonFiguresAgree(LeagueDb& db, int week)
+{
+    {
+        SCOPED_TRACE("last week's figures");
+        ExpectWeekFiguresAreTheLastWeeks(db, week);
+    }
+    {
+        SCOPED_TRACE("gate");
+        ExpectGateOfEveryHomeGame(db);
+    }
+    {
+        SCOPED_TRACE("Cup winners");
+        ExpectOneCupWinnerAYear(db);
+    }
+    {
+        SCOPED_TRACE("farm goalies");
+        ExpectFarmGoaliesAddUpToTheFarmClub(db);
+    }
+    {
+        SCOPED_TRACE("manager's playoffs");
+        ExpectManagersPlayoffsAreHisClubs(db, week);
+    }
+    {
+        SCOPED_TRACE("playoff goals");
+        ExpectPlayoffGoalsOfEveryKind(db);
+    }
 }
 
 void ExpectLeagueInvariants(LeagueDb& db, int week, const QStringList& campRookies)
@@ -320,6 +486,7 @@ TEST(DemoInvariants, EveryWeekOfTwoSeedsAddsUpAndIsThePrefixOfOneSeason)
                 campRookies = Rows(*made->db, "SELECT Nom FROM tblJoueurs WHERE Experience = 0 "
                                               "AND (Equipe IN (SELECT Equipe FROM tblTeam) OR Equipe LIKE 'Prospect %')");
             ExpectLeagueInvariants(*made->db, week, campRookies);
+            ExpectSeasonFiguresAgree(*made->db, week);
             ExpectMakersPagesShowTheirSubjects(*made->db, made->dir.path());
             pages.emplace_back(week, KeptPages(*made->db));
             // One identity whatever the week.

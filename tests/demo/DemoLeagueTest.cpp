@@ -225,9 +225,11 @@ TEST(DemoLeague, AllStarRostersFromWeek58AndTheSkillsContestFromWeek59)
 TEST(DemoLeague, HonoursOfEachWeekPlayedAndOfEachMonthOverAndTheSiteInTheFolder)
 {
     struct Case { int week; int weeks; QStringList months; } cases[] = {
+        // A week is honoured at the start of the next turn, before its games: the league of week W
+        // holds the figures of week W - 1 and its players of the weeks up to W - 2.
         {7, 0, {}},                                                      // camp only: no honour yet
-        {20, 12, {}},                                                    // weeks 8 to 19: October is not over
-        {47, 39, {"Octobre", "Novembre"}},                               // up to 17 December; the season's first
+        {20, 11, {}},                                                    // weeks 8 to 18: October is not over
+        {47, 38, {"Octobre", "Novembre"}},                               // up to 15 December; the season's first
                                                                          // day counts with October
     };
     for (const Case& c : cases) {

@@ -1,6 +1,5 @@
 #include "DemoDesk.h"
 
-#include "platform/Cp1252.h"
 #include "platform/TabListBox.h"
 #include "trades/TradeDesk.h"
 #include "trades/frmTrade.h"
@@ -10,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+
+#include <optional>
 
 namespace {
 
@@ -30,6 +31,18 @@ QMap<QString, Manager> HumanManagers(const QString& userTeam)
         out.insert(rs["Equipe"].toString(), {rs["Email"].toString(), rs["MainUserFirstName"].toString(),
                                              rs["MainUserLastName"].toString()});
     return out;
+}
+
+// The offer file's lines: UTF-8, "\n" after each.
+std::optional<QStringList> OfferLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.split(QLatin1Char('\n'));
 }
 
 class DemoManagers : public DemoDesk {
@@ -77,7 +90,7 @@ TEST_F(DemoManagers, AnOfferToAHumanManagerIsWrittenToHimAndOneToAComputerClubIs
     const QString path = QDir(folder.path()).filePath("GeneratedEmail.txt");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(QFileInfo(opened[0].toLocalFile()), QFileInfo(path));
-    const auto lines = ReadCp1252Lines(path);
+    const auto lines = OfferLines(path);
     ASSERT_TRUE(lines.has_value());
     ASSERT_EQ(lines->size(), 16);
     EXPECT_EQ(lines->at(3), humans[human].email);
@@ -89,7 +102,7 @@ TEST_F(DemoManagers, AnOfferToAHumanManagerIsWrittenToHimAndOneToAComputerClubIs
     Offer(screen, computer, &mine, &theirs);
     EXPECT_TRUE(dialogs.allAnswered());
     EXPECT_EQ(opened.size(), 1u);
-    EXPECT_EQ(ReadCp1252Lines(path), lines);
+    EXPECT_EQ(OfferLines(path), lines);
 }
 
 TEST_F(DemoManagers, TheOtherManagersAreTheSameWhateverTheWeekOfOneSeed)

@@ -1,5 +1,5 @@
 #include "engine/EngineSteps.h"
-#include "shell/NewGameBatch.h"
+#include "desk/NewGameSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@ TEST(EngineSteps, EveryUpkeepStepOfTheNewGameBatchIsRegistered)
     for (const QString& name : {NewGameSteps::FillComputerRosters, NewGameSteps::FillUserRosterGaps, NewGameSteps::BuildDraftPool,
                                 NewGameSteps::GradeProspects, NewGameSteps::DrawQualityOfLife, NewGameSteps::BuildLeagueLinesByPotential,
                                 NewGameSteps::AssignScheduleRounds, NewGameSteps::ComputeTeamNeeds,
+                                NewGameSteps::InitCampGoalieSchedule,
                                 EngineStepNames::BuildLeagueLinesByOverall})
         EXPECT_TRUE(IsNewGameStepRegistered(name)) << name.toStdString();
     EXPECT_FALSE(MissingNewGameSteps().contains(NewGameSteps::FillComputerRosters));

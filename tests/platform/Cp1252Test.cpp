@@ -28,13 +28,13 @@ TEST(Cp1252Test, TheCharactersOfFrenchTextsRoundTripThroughSingleBytes)
 TEST(Cp1252Test, ACharacterWithoutAByteIsWrittenInItsClosestFormAndAFailedWriteKeepsTheOldFile)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("GeneratedEmail.txt");
+    const QString path = dir.filePath("Vespra_Boston.act");
     ASSERT_TRUE(WriteCp1252Lines(path, {"Ancien"}));
 
     EXPECT_FALSE(EncodeCp1252("€ 漢").has_value());
     ASSERT_TRUE(WriteCp1252Lines(path, {"Offre", "€ 漢"}));
     EXPECT_EQ(readAll(path), QByteArray("Offre\r\n\x80 ?\r\n"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"GeneratedEmail.txt"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Vespra_Boston.act"});
 
     EXPECT_FALSE(WriteCp1252Lines(dir.filePath("absent/x.txt"), {"a"}));
     EXPECT_EQ(readAll(path), QByteArray("Offre\r\n\x80 ?\r\n"));

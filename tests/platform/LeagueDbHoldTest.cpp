@@ -4,12 +4,42 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
+#include <memory>
 
 namespace {
 
 constexpr const char* kHoldKey = "cle-de-test";
+constexpr const char* kOtherProcessVariable = "ORVALIS_HOLD_TEST_OTHER";
+
+// What another process makes of the file: "opened", "held" (LeagueFileInUse and its text) or the
+// error it met. It runs this binary again, which tries the file and says so.
+std::string leagueDbHoldOtherProcess(const QString& how, const QString& path)
+{
+    QProcess other;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kOtherProcessVariable), how + QLatin1Char('|') + path);
+    other.setProcessEnvironment(env);
+    other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=LeagueDbHoldOther.*")});
+    if (!other.waitForFinished(60000)) {
+        other.kill();
+        other.waitForFinished();
+    }
+    const QString out = QString::fromUtf8(other.readAllStandardOutput());
+    const qsizetype at = out.indexOf(QLatin1String("other-process "));
+    return (at < 0 ? out + QString::fromUtf8(other.readAllStandardError()) : out.mid(at + 14).section(QLatin1Char('\n'), 0, 0))
+        .toStdString();
+}
+
+QByteArray leagueDbHoldReadByPath(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 class LeagueDbHoldTest : public ::testing::Test {
 protected:
@@ -95,4 +125,65 @@ TEST_F(LeagueDbHoldTest, ASecondDeskIsToldTheFileIsInUseAndTheFirstKeepsWorking)
         << "once the first desk is closed the league opens normally";
 }
 
+// A plain open, read and close of the held file by path, in the holding process, drops every
+// POSIX lock of the process on it, the engine's included: the hold must not depend on that.
+TEST_F(LeagueDbHoldTest, TheHoldOutlivesAReadOfTheFileByPathAndRefusesAnotherProcess)
+{
+    db.reset();
+    const std::string held = QStringLiteral("held|Le fichier ligue « %1 » est déjà utilisé par un autre bureau du DG. "
+                                        "Fermez l'autre bureau avant d'ouvrir cette ligue.")
+                             .arg(path)
+                                 .toStdString();
+    struct Holder {
+        const char* name;
+        std::function<std::shared_ptr<void>(const QString&)> take;
+    };
+    const Holder holders[] = {
+        {"an open connection", [](const QString& p) { return std::shared_ptr<void>(LeagueDb::Open(p, kHoldKey)); }},
+        {"a hold without a connection",
+         [](const QString& p) { return std::shared_ptr<void>(std::make_shared<LeagueFileHold>(p)); }},
+    };
+    for (const Holder& holder : holders) {
+        SCOPED_TRACE(holder.name);
+        {
+            std::shared_ptr<void> hold = holder.take(path);
+            ASSERT_FALSE(leagueDbHoldReadByPath(path).isEmpty());
+            EXPECT_EQ(leagueDbHoldOtherProcess("open", path), held);
+            EXPECT_EQ(leagueDbHoldOtherProcess("hold", path), held);
+            EXPECT_THROW(LeagueFileHold{path}, LeagueFileInUse) << "a second hold in the same process";
+            ASSERT_FALSE(leagueDbHoldReadByPath(path).isEmpty());
+            EXPECT_EQ(leagueDbHoldOtherProcess("write", path), held);
+        }
+        EXPECT_EQ(leagueDbHoldOtherProcess("write", path), "opened") << "let go once the holder is done";
+    }
+    auto reopened = LeagueDb::Open(path, kHoldKey);
+    EXPECT_EQ(reopened->Scalar("SELECT Overall FROM tblJoueurs WHERE Nom = ?", {"A.Alpha"}).toInt(), 99);
+}
+
 }  // namespace
+
+// The other process of the tests above: runs only when started by them.
+TEST(LeagueDbHoldOther, TriesTheFile)
+{
+    const QString task = qEnvironmentVariable(kOtherProcessVariable);
+    if (task.isEmpty())
+        GTEST_SKIP() << "started by the hold tests as a process of its own";
+    const QString how = task.section(QLatin1Char('|'), 0, 0);
+    const QString path = task.section(QLatin1Char('|'), 1);
+    QString result = QStringLiteral("opened");
+    try {
+        if (how == QLatin1String("hold")) {
+            LeagueFileHold hold(path);
+        } else {
+            auto db = LeagueDb::Open(path, kHoldKey);
+            if (how == QLatin1String("write"))
+                db->Exec("UPDATE tblJoueurs SET Overall = ? WHERE Nom = ?", {99, "A.Alpha"});
+        }
+    } catch (const LeagueFileInUse& e) {
+        result = QStringLiteral("held|") + e.message();
+    } catch (const DbError& e) {
+        result = QStringLiteral("error|") + e.message();
+    }
+    std::printf("other-process %s\n", result.toUtf8().constData());
+    std::fflush(stdout);
+}

@@ -1,6 +1,6 @@
 #include "TestLeague.h"
 
-#include "playoffs/Captaincy.h"
+#include "data/Captaincy.h"
 #include "playoffs/SeasonDevelopment.h"
 #include "playoffs/TeamLifeEvents.h"
 #include "playoffs/VeteranRetirement.h"

@@ -180,7 +180,7 @@ TEST(EndOfSeasonClasses, ContractLengthOfferedToAWillingVeteran)
         {33, 8, 2},  {35, 8, 2}, {36, 8, 1}, {40, 15, 1}, {36, 0, 2}, {28, 0, 2},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RenewalContractYears(c.age, c.experience), c.years) << c.age << " ans, " << c.experience;
+        EXPECT_EQ(ContractYearsByAge(c.age, c.experience), c.years) << c.age << " ans, " << c.experience;
 }
 
 TEST(EndOfSeasonSequence, ClosingScreensInOrderEachWaitedOnThenTheMessage)
@@ -227,8 +227,12 @@ TEST(EndOfSeasonSequence, ScreensNotRegisteredArePassedOver)
     EXPECT_EQ(league.Get("tblJoueurs", "AnneeCont", "Nom = ?", {"Qualifie"}).toInt(), 1);
 }
 
-TEST(EndOfSeasonRegistry, ListsTheScreensNotBuiltYet)
+TEST(EndOfSeasonRegistry, EveryScreenIsRegisteredAtStartUp)
 {
+    // Only the desk's own registrations count, not a fake another test left.
+    for (const QStringList* names : {&SeasonEndScreenNames(), &RenegotiationScreenNames()})
+        for (const QString& name : *names)
+            UnregisterScreen(name);
     RegisterAllScreens();
     EXPECT_EQ(MissingSeasonEndScreens(), QStringList{});
 }

@@ -7,6 +7,8 @@
 #include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "career/CareerScreens.h"
+#include "shell/TurnScreens.h"
 #include "newspaper/NewspaperScreens.h"
 #include "newspaper/frmCover.h"
 #include "shell/MDIForm1.h"
@@ -131,16 +133,24 @@ TEST(LeagueHold, ADeskInAnotherProcessIsRefusedFromThePickToTheEndOfTheRun)
             });
             qobject_cast<frmDepart*>(QApplication::activeModalWidget())->Command5->click();
         });
+        // The turn start of week 58: the waivers' fax when the week has one, then the all-star
+        // rosters.
+        RegisterTurnScreens();
+        RegisterCareerScreens();
+        bool allStarsShown = false;
         WhenReady([] { return FindLoadedScreen("frmFax") != nullptr; },
                   [] { FindLoadedScreen("frmFax")->findChild<QPushButton*>("Command1")->click(); });
-        WhenReady([] { return FindLoadedScreen("frmAllStarSelect") != nullptr; },
-                  [] { FindLoadedScreen("frmAllStarSelect")->findChild<QPushButton*>("Command2")->click(); });
+        WhenReady([] { return FindLoadedScreen("frmAllStarSelect") != nullptr; }, [&allStarsShown] {
+            allStarsShown = true;
+            FindLoadedScreen("frmAllStarSelect")->findChild<QPushButton*>("Command2")->click();
+        });
         RegisterNewspaperScreens();
         WhenReady([] { return FindLoadedScreen("frmCover") != nullptr; }, [] {
             QTest::mouseClick(qobject_cast<frmCover*>(FindLoadedScreen("frmCover"))->Label9, Qt::LeftButton);
         });
         desk.MDIForm_Load();
         ASSERT_NE(FindLoadedScreen("frmJournal"), nullptr) << "the turn start ran to the newspaper";
+        EXPECT_TRUE(allStarsShown);
         EXPECT_FALSE(run.ended);
 
         EXPECT_FALSE(atPick.opened) << atPick.log.toStdString();

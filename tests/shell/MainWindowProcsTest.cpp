@@ -167,18 +167,11 @@ TEST(FantasyDraft, EveryoneBecomesAFreeAgentWithProspectsRepricedFirst)
     RegisterAllScreens();
     ASSERT_TRUE(IsScreenRegistered("frmLoterieDraft"));
     bool lotteryShown = false;
-    auto* answer = new QTimer();
-    answer->setInterval(10);
-    QObject::connect(answer, &QTimer::timeout, [answer, &lotteryShown] {
-        QWidget* lottery = FindLoadedScreen("frmLoterieDraft");
-        if (!lottery || !lottery->isVisible())
-            return;
-        answer->stop();
-        answer->deleteLater();
-        lotteryShown = true;
-        lottery->findChild<QPushButton*>("Command1")->click();
-    });
-    answer->start();
+    WhenReady([] { return FindLoadedScreen("frmLoterieDraft") && FindLoadedScreen("frmLoterieDraft")->isVisible(); },
+              [&lotteryShown] {
+                  lotteryShown = true;
+                  FindLoadedScreen("frmLoterieDraft")->findChild<QPushButton*>("Command1")->click();
+              });
     QString seenByReprice;
     ResetToFantasyDraft([&] {
         seenByReprice = league.Get("tblJoueurs", "Equipe", "Nom = ?", {"Espoir Un"}).toString() + "/"

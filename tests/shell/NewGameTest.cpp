@@ -62,11 +62,12 @@ TEST(NewGameBatch, RunsEveryStepOnceInItsOrder)
     EXPECT_EQ(batch.ran, kBatchOrder);
 }
 
-TEST(NewGameBatch, ListsTheStepsOfOtherSubsystemsNotBuiltYet)
+TEST(NewGameBatch, EveryStepIsRegisteredAtStartUp)
 {
+    // The steps of the batch's own folder are there from the start; the others come from their
+    // subsystems' registrations.
     RegisterAllScreens();
-    EXPECT_EQ(MissingNewGameSteps(),
-              (QStringList{}));
+    EXPECT_EQ(MissingNewGameSteps(), QStringList{});
 }
 
 TEST(NewGameBatch, AFailingStepLeavesTheLeagueAsItWas)

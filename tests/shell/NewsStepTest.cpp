@@ -261,11 +261,18 @@ TEST(NewsStepFirstTurn, CaptainNameThatIsNotAFileNameGetsTheLeagueLogo)
     EXPECT_EQ(league.Picture(1, 3), league.Logo("DUV.gif"));
 }
 
-TEST(NewsStepRegistry, ListsThePageStepsNotBuiltYet)
+TEST(NewsStepRegistry, EveryPageStepIsRegisteredAtStartUp)
 {
+    namespace S = NewsPageSteps;
+    ASSERT_EQ(NewsPageStepNames(), (QStringList{S::WriteAllStarArticle, S::WritePage1LocalNews, S::WritePage2LeagueNews,
+                                                S::RebasePage3Pictures, S::WritePreseasonPage3, S::WriteColumnistPage,
+                                                S::RebasePage5Pictures}));
+    // Only the subsystems' own registrations count, not a fake another test left.
+    for (const QString& name : NewsPageStepNames())
+        RegisterNewsPageStep(name, {});
+    EXPECT_EQ(MissingNewsPageSteps(), NewsPageStepNames());
     RegisterAllScreens();
-    EXPECT_EQ(MissingNewsPageSteps(),
-              (QStringList{}));
+    EXPECT_EQ(MissingNewsPageSteps(), QStringList{});
 }
 
 TEST(NewsStepOrdinaryTurn, AFailingStepLeavesItsPageAndTheOthersStillRun)

@@ -6,6 +6,8 @@
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/AnimatedPicture.h"
+#include "career/CareerScreens.h"
+#include "shell/TurnScreens.h"
 #include "newspaper/NewspaperScreens.h"
 #include "newspaper/frmCover.h"
 #include "shell/MDIForm1.h"
@@ -458,12 +460,15 @@ TEST(DemoLeagueStart, TheDeskOpensADemoLeagueOnItsClub)
                       [] { qobject_cast<frmLoad*>(FindLoadedScreen("frmLoad"))->Command1->click(); });
             qobject_cast<frmDepart*>(QApplication::activeModalWidget())->Command5->click();
         });
-        // The demo league has players on waivers: their fax comes up at the turn start.
-        WhenReady([] { return FindLoadedScreen("frmFax") != nullptr; }, [] {
-            FindLoadedScreen("frmFax")->findChild<QPushButton*>("Command1")->click();
-        });
+        // Players on waivers, when the week has some, bring their fax up at the turn start.
+        RegisterTurnScreens();
+        bool allStarsShown = false;
+        WhenReady([] { return FindLoadedScreen("frmFax") != nullptr; },
+                  [] { FindLoadedScreen("frmFax")->findChild<QPushButton*>("Command1")->click(); });
         // Week 58 shows the all-star rosters before the desk opens.
-        WhenReady([] { return FindLoadedScreen("frmAllStarSelect") != nullptr; }, [] {
+        RegisterCareerScreens();
+        WhenReady([] { return FindLoadedScreen("frmAllStarSelect") != nullptr; }, [&allStarsShown] {
+            allStarsShown = true;
             FindLoadedScreen("frmAllStarSelect")->findChild<QPushButton*>("Command2")->click();
         });
         // The turn start ends on the newspaper's cover; its hot area opens the paper.
@@ -477,6 +482,7 @@ TEST(DemoLeagueStart, TheDeskOpensADemoLeagueOnItsClub)
             QTest::mouseClick(qobject_cast<frmCover*>(FindLoadedScreen("frmCover"))->Label9, Qt::LeftButton);
         });
         desk.MDIForm_Load();
+        EXPECT_TRUE(allStarsShown);
         EXPECT_TRUE(coverShown);
         ASSERT_NE(FindLoadedScreen("frmJournal"), nullptr);
         QCoreApplication::processEvents();

@@ -21,19 +21,12 @@ namespace {
 // Clicks the named button of the loaded screen of that name as soon as it shows.
 void ClickWhenShown(const QString& screen, const QString& button, std::function<void(QWidget*)> before = {})
 {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [=] {
+    WhenReady([screen] { return FindLoadedScreen(screen) != nullptr; }, [=] {
         QWidget* w = FindLoadedScreen(screen);
-        if (!w)
-            return;
-        poll->stop();
-        poll->deleteLater();
         if (before)
             before(w);
         QTest::mouseClick(w->findChild<QPushButton*>(button), Qt::LeftButton);
     });
-    poll->start();
 }
 }  // namespace
 

@@ -100,7 +100,6 @@ private:
 struct TurnDemoWeek {
     int week;
     QStringList screens;  // the week's scripted screens, in their order
-    QString knownFault = {};  // the title of an error box of another screen, reported and awaited
 };
 
 class TurnStartDemo : public ::testing::TestWithParam<TurnDemoWeek> {};
@@ -139,36 +138,23 @@ TEST_P(TurnStartDemo, TheWeekOpensItsScreensAndWritesTheNewspaper)
         EXPECT_FALSE(::Run.BusyFlag) << c.week;
         EXPECT_FALSE(::Run.WaitFlag) << c.week;
         EXPECT_EQ(::Run.UserTeam, "Montreal");
-        for (qsizetype i = 0; i < boxes.titles.size(); ++i) {
-            const std::string box = (boxes.titles[i] + " / " + boxes.texts[i]).toStdString();
-            if (boxes.titles[i] == c.knownFault) {
-                std::cout << "week " << c.week << " known fault: " << box << '\n';
-                continue;
-            }
-            EXPECT_FALSE(boxes.titles[i].startsWith("Erreur")) << c.week << ": " << box;
-        }
+        // No step of the turn fails, a week screen that cannot be opened included.
+        for (qsizetype i = 0; i < boxes.titles.size(); ++i)
+            EXPECT_FALSE(boxes.titles[i].startsWith("Erreur"))
+                << c.week << ": " << (boxes.titles[i] + " / " + boxes.texts[i]).toStdString();
         std::cout << "week " << c.week << " screens: " << shown.join(", ").toStdString()
                   << " | boxes: " << titles.join(", ").toStdString() << '\n';
 
-        // The week's own screens, each opened once and in the week's order; a screen not built yet
-        // is passed over by the start and listed here.
-        QStringList weekShown, expected, missing;
+        // The week's own screens, each opened once and in the week's order.
+        QStringList weekShown;
         for (const QString& s : shown)
             if (WeekScreens(c.week).contains(s))
                 weekShown << s;
-        for (const QString& s : c.screens)
-            (IsScreenRegistered(s) ? expected : missing) << s;
-        EXPECT_EQ(weekShown, expected) << c.week;
+        EXPECT_EQ(weekShown, c.screens) << c.week;
         // The newspaper is read at the end of an open start.
         const bool locked = titles.contains(QStringLiteral("Non accès à l'Orvalis"))
                             || titles.contains(QStringLiteral("Actions générées"));
-        if (IsScreenRegistered("frmCover") && !locked) {
-            EXPECT_TRUE(shown.contains("frmCover")) << c.week;
-        } else if (!IsScreenRegistered("frmCover")) {
-            missing << QStringLiteral("frmCover");
-        }
-        if (!missing.isEmpty())
-            std::cout << "week " << c.week << " screens not built yet: " << missing.join(", ").toStdString() << '\n';
+        EXPECT_EQ(shown.contains("frmCover"), !locked) << c.week;
 
         // Every page written holds a headline and an article with every token replaced.
         const QRegularExpression token(QStringLiteral("#[A-Za-z]+#|%[0-9]"));

@@ -202,22 +202,36 @@ TEST_F(TurnStartTest, EndOfSeasonTurnWritesTheActionsFileAndLocks)
     EXPECT_TRUE(calls.isEmpty());
 }
 
-TEST_F(TurnStartTest, UnregisteredWeekScreensAreListed)
+TEST_F(TurnStartTest, EveryWeekScreenIsRegistered)
 {
-    // The screens of later subsystems that the week table names and that are not there yet.
+    EXPECT_EQ(AllWeekScreens(), (QStringList{"frmRookieCamp", "frmFASignStart", "frmDetermine", "frmConfPresse",
+                                             "frmAllStarSelect", "frmAbilities", "frmTradeDeadline"}));
+    // The fixture's fakes go first, so that only the desk's own registrations count.
     for (const QString& name : AllWeekScreens())
         UnregisterScreen(name);
     RegisterAllScreens();
-    QStringList missing;
     for (const QString& name : AllWeekScreens())
-        if (!IsScreenRegistered(name))
-            missing << name;
-    std::cout << "Week screens not registered yet: " << missing.join(", ").toStdString() << '\n';
-    for (const QString& name : AllWeekScreens())
-        UnregisterScreen(name);
+        EXPECT_TRUE(IsScreenRegistered(name)) << name.toStdString();
+}
+
+TEST_F(TurnStartTest, AWeekScreenThatCannotBeOpenedIsReportedAndTheTurnGoesOn)
+{
+    UnregisterScreen("frmRookieCamp");
     ScriptedDialogs boxes;
-    Start(2, true);  // passed over, the start-up goes on
+    boxes.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Début de tour"),
+                    QStringLiteral("Une étape du tour n'a pas pu être affichée (frmRookieCamp). Le tour se poursuit "
+                                   "sans elle."));
+    Start(2, true);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown().front().icon, MsgIcon::Critical);
+    EXPECT_EQ(shown, QStringList{"frmFASignStart"});
     EXPECT_EQ(calls, (QStringList{"gate", "news"}));
+    EXPECT_EQ(IdentityFields(lg).at(6), "False");
+
+    QFile log(lg.path("Orvalis.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList fields = QString::fromUtf8(log.readAll()).trimmed().split('\t');
+    EXPECT_EQ(fields.mid(1), (QStringList{"Erreur Début de tour", "semaine 2", "écran frmRookieCamp non enregistré"}));
 }
 
 TEST_F(TurnStartTest, FreeAgentsAndTradesGatedAfterWeekSeventy)

@@ -15,12 +15,14 @@
 #include "stats/frmMeneursJoueurs.h"
 #include "stats/frmTarrock.h"
 #include "team/frmMineurs.h"
+#include "team/GoalieScheduleControls.h"
 #include "team/frmScheduleGoalie.h"
 #include "team/frmTrios.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -103,6 +105,19 @@ TEST_F(DemoScreens, TheListScreensShowTheLeague)
     {
         frmScheduleGoalie s;
         Shoot(&s, "goalie-schedule");
+        // The club's two goalies on their rows, the starter with games played, and the eight
+        // games ahead each at home or away.
+        QStringList goalies;
+        for (Recordset rs = LeagueConnection()->Query(QStringLiteral("SELECT Nom FROM tblGardiens WHERE Equipe = ?"),
+                                                      {options.team});
+             rs.HasCurrent(); rs.MoveNext())
+            goalies << rs["Nom"].toString();
+        EXPECT_TRUE(goalies.contains(s.Label21->text())) << s.Label21->text().toStdString();
+        EXPECT_TRUE(goalies.contains(s.Label32->text())) << s.Label32->text().toStdString();
+        EXPECT_NE(s.Label21->text(), s.Label32->text());
+        EXPECT_GT(s.Label22->text().toInt(), 0);
+        for (QLabel* where : s.Label)
+            EXPECT_TRUE(where->text() == "Domicile" || where->text() == "Étranger") << where->text().toStdString();
     }
     {
         frmMeneursJoueurs s;
@@ -138,7 +153,8 @@ TEST_F(DemoScreensInDecember, TheHonoursOfTheWeekAndOfTheMonthAreFilled)
     s.Combo1->setCurrentIndex(1);
     QApplication::processEvents();
     Shoot(&s, "honours-week");
-    // One row a week of the season played: weeks 8 to 46.
-    ASSERT_EQ(s.List1->count(), 39);
+    // One row a week of the season played before the last: weeks 8 to 45 (week 46 is honoured at
+    // the next turn's start).
+    ASSERT_EQ(s.List1->count(), 38);
     EXPECT_EQ(s.List1->item(0)->text().section('\t', 0, 1), "2012\tDécembre");
 }

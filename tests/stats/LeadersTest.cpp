@@ -177,7 +177,7 @@ TEST_F(Leaders, GoalieLineShowsTheAverageRegionallyAndTheSavePercentageInThousan
         EXPECT_EQ(SavePercentageText(c.pct), c.text) << c.pct;
 }
 
-TEST_F(Leaders, LineNameHeightAndRepairOfProspectRights)
+TEST_F(Leaders, LineNameHeightAndNormalizeProspectTime)
 {
     EXPECT_EQ(LeaderLineName("12. J.St-Louis\tMontreal\tC"), "J.St-Louis");
     EXPECT_EQ(LeaderLineName("3. Jean Paul\tFA\tD"), "Jean Paul");
@@ -191,7 +191,7 @@ TEST_F(Leaders, LineNameHeightAndRepairOfProspectRights)
     league.AddSkater("P.Pos", "Prospect Boston", "C", {{"ProspectTime", 2}});
     league.AddGoalie("G.Neg", "Prospect Ottawa", {{"ProspectTime", -2}});
     league.AddGoalie("G.Pos", "Ottawa", {{"ProspectTime", 1}});
-    RepairProspectRights();
+    NormalizeProspectTime();
     struct Expect { const char* table; const char* nom; int time; } expects[] = {
         {"tblJoueurs", "P.Neg", 1}, {"tblJoueurs", "F.Neg", 0}, {"tblJoueurs", "S.Pos", 0},
         {"tblJoueurs", "P.Pos", 2}, {"tblGardiens", "G.Neg", 1}, {"tblGardiens", "G.Pos", 0},

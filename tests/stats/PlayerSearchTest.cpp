@@ -1,6 +1,6 @@
 #include "TestLeague.h"
 
-#include "cards/CardActions.h"
+#include "data/SalaryDemand.h"
 #include "data/LeagueSchema.h"
 #include "stats/PlayerSearch.h"
 #include "support/ScriptedRandom.h"

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -218,10 +219,31 @@ QString OpenDemoLeagueRun(const DemoLeagueOptions& options)
     return QString();
 }
 
+namespace {
+// The parent of every poller still waiting, itself owned by the application.
+QObject* testLeaguePollers()
+{
+    static QPointer<QObject> owner;
+    if (!owner)
+        owner = new QObject(qApp);
+    return owner;
+}
+}  // namespace
+
+int StopPollers()
+{
+    // A poller that has acted is stopped and only waits for its deletion.
+    int waiting = 0;
+    for (QTimer* timer : testLeaguePollers()->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
+        waiting += timer->isActive() ? 1 : 0;
+        delete timer;
+    }
+    return waiting;
+}
+
 void WhenReady(std::function<bool()> ready, std::function<void()> act)
 {
-    // Owned by the application: a timer whose condition never held goes with it, not leaked.
-    auto* timer = new QTimer(qApp);
+    auto* timer = new QTimer(testLeaguePollers());
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, ready, act] {
         if (!ready())

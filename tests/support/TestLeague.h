@@ -69,5 +69,9 @@ private:
 // maker's message.
 QString OpenDemoLeagueRun(const DemoLeagueOptions& options);
 
-// Polls until `ready` holds, then runs `act` once, from the event loop.
+// Polls until `ready` holds, then runs `act` once, from the event loop. A poller whose moment never
+// came ends with its test (the test main stops them all when a test ends): left running, it would
+// act on the next test's windows with references to a finished test's variables.
 void WhenReady(std::function<bool()> ready, std::function<void()> act);
+// Stops and destroys every poller still waiting; returns how many there were.
+int StopPollers();

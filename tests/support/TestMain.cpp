@@ -1,10 +1,18 @@
 #include "RecordingAudio.h"
 #include "ScriptedDialogs.h"
+#include "TestLeague.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLocale>
+
+namespace {
+// Whatever a test left polling for a window ends with it, before the next test opens its own.
+class StopPollersAtTestEnd : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { StopPollers(); }
+};
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -12,6 +20,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StopPollersAtTestEnd);
     // No test shows a real dialog or plays a real sound unless it asks for one: an unscripted
     // box fails the test that shows it, and sound goes to a recorder nobody reads.
     ScriptedDialogs noDialogExpected;

@@ -83,17 +83,8 @@ protected:
     // Runs `act` once, from the event loop, when `name` is shown and `ready` holds.
     static void WhenShown(const QString& name, std::function<void(QWidget*)> act)
     {
-        auto* timer = new QTimer();
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [timer, name, act] {
-            QWidget* w = FindLoadedScreen(name);
-            if (!w || !w->isVisible())
-                return;
-            timer->stop();
-            timer->deleteLater();
-            act(w);
-        });
-        timer->start();
+        WhenReady([name] { return FindLoadedScreen(name) && FindLoadedScreen(name)->isVisible(); },
+                  [name, act] { act(FindLoadedScreen(name)); });
     }
 
     QTemporaryDir folder;

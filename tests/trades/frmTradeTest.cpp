@@ -227,7 +227,7 @@ TEST_F(TradeScreen, FindPlayerAndOfferModesPreset)
     EXPECT_FALSE(::Run.WaitFlag);
 }
 
-TEST_F(TradeScreen, OfferFileIsWrittenByteForByteAndOpenedThroughTheDesktop)
+TEST_F(TradeScreen, OfferFileIsWrittenInUtf8ByteForByteAndOpenedThroughTheDesktop)
 {
     league.AddSkater("É. Côté", "Dallas", "LW");
     auto screen = Open();
@@ -241,24 +241,27 @@ TEST_F(TradeScreen, OfferFileIsWrittenByteForByteAndOpenedThroughTheDesktop)
     const QString path = league.path("GeneratedEmail.txt");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // Read by people: UTF-8 with the system's line ends, accents and all.
     const QByteArray expected =
-        "*Veuillez copier/coller ces informations dans votre courriel...\r\n"
-        " \r\n"
-        "\xC0 :\r\n"
-        "dg.dallas@ligue.ca\r\n"
-        " \r\n"
-        "Titre : Offre d'\xE9" "change de la part de Boston.\r\n"
-        " \r\n"
-        "Message : \r\n"
-        "Nous aimerions vous proposer l'offre d'\xE9" "change suivante :\r\n"
-        "Choix au rep\xEA" "chage Ronde 1 (de Boston)., A. Boston\r\n"
-        "VS\r\n"
-        "\xC9. C\xF4t\xE9\r\n"
-        "\r\n"
-        "En esp\xE9rant avoir de vos nouvelles !\r\n"
-        "\r\n"
-        "Jean Tremblay, alias Le Gros, DG de Boston.\r\n";
-    EXPECT_EQ(file.readAll(), expected);
+        "*Veuillez copier/coller ces informations dans votre courriel...\n"
+        " \n"
+        "À :\n"
+        "dg.dallas@ligue.ca\n"
+        " \n"
+        "Titre : Offre d'échange de la part de Boston.\n"
+        " \n"
+        "Message : \n"
+        "Nous aimerions vous proposer l'offre d'échange suivante :\n"
+        "Choix au repêchage Ronde 1 (de Boston)., A. Boston\n"
+        "VS\n"
+        "É. Côté\n"
+        "\n"
+        "En espérant avoir de vos nouvelles !\n"
+        "\n"
+        "Jean Tremblay, alias Le Gros, DG de Boston.\n";
+    const QByteArray written = file.readAll();
+    EXPECT_TRUE(QString::fromUtf8(written).contains(QStringLiteral("Offre d'échange")));
+    EXPECT_EQ(written, expected);
     file.close();
     EXPECT_EQ(league.opened, QStringList{path});
 
@@ -268,7 +271,7 @@ TEST_F(TradeScreen, OfferFileIsWrittenByteForByteAndOpenedThroughTheDesktop)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
     EXPECT_EQ(lines.size(), 17);
-    EXPECT_EQ(lines[9], QByteArray("A. Boston\r"));
+    EXPECT_EQ(lines[9], QByteArray("A. Boston"));
 }
 
 TEST_F(TradeScreen, OfferRefusalsComputerClubFirstThenIncompleteThenNoManager)

@@ -1,4 +1,4 @@
-#include "playoffs/Captaincy.h"
+#include "data/Captaincy.h"
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
