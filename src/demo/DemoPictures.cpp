@@ -1,5 +1,6 @@
 #include "demo/DemoPictures.h"
 
+#include "data/DeskUtilities.h"
 #include "data/LeagueSchema.h"
 
 #include <QColor>
@@ -105,5 +106,21 @@ bool WriteDemoPictures(const QString& folder, const QStringList& coachNames, QSt
         if (!Save(Portrait(Hue(n * 11, 30, 210), QColor(40, 40, 40), QString(), true),
                   root.filePath(QStringLiteral("Images/Coaches/%1.jpg").arg(coachNames[n])), error))
             return false;
+    return true;
+}
+
+bool WriteDemoPortraits(const QString& folder, const QStringList& noms, QString* error)
+{
+    const QDir root(folder);
+    for (const QString& nom : noms) {
+        if (!IsSafePictureName(nom))
+            continue;
+        int index = 0;
+        for (const QChar c : nom)
+            index += c.unicode();
+        if (!Save(Portrait(Hue(index, 50, 215), Hue(index + 5), nom.left(1).toUpper(), false),
+                  root.filePath(QStringLiteral("Images/Joueurs/%1.jpg").arg(nom)), error))
+            return false;
+    }
     return true;
 }

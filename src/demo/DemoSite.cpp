@@ -1,5 +1,6 @@
 #include "demo/DemoSite.h"
 
+#include "demo/DemoPaper.h"
 #include "platform/LeagueDb.h"
 #include "season/Bracket.h"
 
@@ -345,4 +346,7 @@ void WriteDemoSite(LeagueDb& db, const QString& programFolder, quint32 seed)
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     const QString site = QUrl::fromLocalFile(canonical + QLatin1Char('/')).toString(QUrl::FullyEncoded);
     db.Exec(QStringLiteral("UPDATE tblMultiLeagueInfos SET Site = ?"), {site});
+
+    // The league publishes its site and its paper last, once the week's playoff games are played.
+    demo::RewriteDemoPaperAfterPlayoffs(db, programFolder, week);
 }

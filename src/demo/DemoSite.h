@@ -9,7 +9,8 @@ class LeagueDb;
 // (every game by day, the anchor "Current" at the week's games), "CalendrierEquipe.html" (each
 // club's games) and "AllStarGame.html" (the all-star game's summary, or word that it is still to
 // come). `Site` of tblMultiLeagueInfos becomes that folder's file address, ending with the "/"
-// the desk puts the page names after. A page that cannot be written throws DbError.
+// the desk puts the page names after. In a playoff week the paper's pages of the league file are
+// brought up to the games played as well. A page that cannot be written throws DbError.
 void WriteDemoSite(LeagueDb& db, const QString& programFolder, quint32 seed);
 
 // The folder the pages go into.

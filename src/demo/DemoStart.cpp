@@ -1,4 +1,5 @@
 #include "demo/DemoKit.h"
+#include "demo/DemoStars.h"
 #include "data/LeagueFile.h"
 
 namespace demo {
@@ -265,6 +266,7 @@ void Maker::build()
                                        9.5 + m_dice.normal(0, 1.5), 21, 36));
     for (int i = 0; i < 8; ++i)
         m_players.push_back(makeGoalie(QStringLiteral("FA"), 9.5 + m_dice.normal(0, 1.2), 21, 36));
+    ShapePreseasonStars(m_players);
     for (Club& c : m_clubs) {
         setLines(c.key);
         setPayroll(c.key);
@@ -281,6 +283,7 @@ void Maker::build()
     }
     buildSchedule();
     pastStatistics(false);
+    GivePreseasonStarsTheirSeason(m_players);
     for (Player& p : m_players) {
         p.overallTrade = TradeValueFixed(p, 1);
         m_byName[p.nom] = &p;

@@ -1,14 +1,9 @@
 #include "demo/DemoKit.h"
+#include "demo/DemoPaper.h"
 
 #include <QDate>
 
 namespace demo {
-
-// "1 victoire", "0 défaite", "3 défaites": a count of 0 or 1 takes the singular.
-QString Count(int n, const char* one, const char* many)
-{
-    return QString::number(n) + QLatin1Char(' ') + S(n > 1 ? many : one);
-}
 
 void Maker::writeNews(LeagueDb& db)
 {
@@ -17,45 +12,33 @@ void Maker::writeNews(LeagueDb& db)
     const QString record = S("%1, %2 et %3 en prolongation ou en fusillade")
                                .arg(Count(t.v, "victoire", "victoires"), Count(t.d, "défaite", "défaites"),
                                     Count(t.df + t.dp, "revers", "revers"));
-    const QString logo = QStringLiteral("\\Images\\Logos\\") + user + QStringLiteral(".jpg");
-    const QString vide = QStringLiteral("\\Images\\Autres\\Vide.jpg");
-    const std::vector<std::array<QString, 2>> articles{
+    const QString logo = QStringLiteral("\\Images\\Logos\\") + user + QStringLiteral(".gif");
+    const QString league = QStringLiteral("\\Images\\Logos\\DUV.gif");
+    // Pages 1 and 4 are the desk's own every turn; these stand until it writes them.
+    const std::vector<std::array<QString, 3>> own{
         {S("La ligue %1 lance sa saison").arg(m_o.leagueName),
          S("Les trente directeurs-généraux de la ligue %1 sont à pied d'œuvre. Les camps d'entraînement ont révélé "
-           "quelques surprises et les partisans attendent beaucoup de leurs favoris.").arg(m_o.leagueName)},
+           "quelques surprises et les partisans attendent beaucoup de leurs favoris.").arg(m_o.leagueName), logo},
         {S("%1 : le bilan à ce jour").arg(user),
          t.match ? S("Après %1, %2 compte %3.").arg(Count(t.match, "match", "matchs"), user, record)
-                 : S("%1 n'a pas encore disputé de match de saison régulière.").arg(user)},
+                 : S("%1 n'a pas encore disputé de match de saison régulière.").arg(user), logo},
         {S("Le vestiaire est optimiste"),
-         S("Les joueurs se disent prêts à relever le défi. « On a une bonne chimie dans le groupe », a confié le capitaine.")},
-        {S("Les résultats de la semaine"),
-         S("Plusieurs équipes ont profité d'un calendrier favorable pour grimper au classement.")},
-        {S("Duel au sommet dans l'Est"), S("La lutte pour le premier rang de l'Association de l'Est s'annonce serrée.")},
-        {S("L'Ouest ne dort pas"), S("Dans l'Association de l'Ouest, les clubs de la division Pacifique mènent la charge.")},
-        {S("Les espoirs à surveiller"),
-         S("Les dépisteurs parcourent l'Europe et l'Amérique du Nord : la cuvée du prochain repêchage paraît prometteuse.")},
-        {S("Un espoir fait parler de lui"), S("Un jeune attaquant du club-école fait tourner les têtes par son coup de patin.")},
-        {S("Infirmerie"), S("Quelques joueurs soignent des blessures mineures; le personnel médical reste confiant.")},
-        {S("La chronique"), S("Notre chroniqueur se penche sur les défis qui attendent les directeurs-généraux cette semaine.")},
-        {S("Le mot du chroniqueur"), S("Les gardiens de but auront le dernier mot cette saison, croyez-moi.")},
-        {S("Opinion"), S("La patience est une vertu, surtout quand la masse salariale frôle le plafond.")},
-        {S("Dans les coulisses"), S("Les rumeurs d'échange vont bon train à l'approche des semaines décisives.")},
-        {S("Le courrier des lecteurs"), S("Vous êtes nombreux à nous écrire au sujet des prix des billets.")},
-        {S("Le saviez-vous ?"), S("Le premier match de l'histoire de la ligue s'est terminé en fusillade.")}};
-    // The last page's pictures are club logos named by their bare file name: the league's folder
-    // is put in front of them when the league is opened.
-    QStringList page5Logos{user + QStringLiteral(".gif")};
-    for (const QString& key : TeamKeys())
-        if (key != user && page5Logos.size() < 3)
-            page5Logos << key + QStringLiteral(".gif");
+         S("Les joueurs se disent prêts à relever le défi. « On a une bonne chimie dans le groupe », a confié le capitaine."),
+         logo},
+        {S("La chronique"), S("Notre chroniqueur se penche sur les défis qui attendent les directeurs-généraux cette semaine."),
+         league},
+        {S("Le mot du chroniqueur"), S("Les gardiens de but auront le dernier mot cette saison, croyez-moi."), league},
+        {S("Opinion"), S("La patience est une vertu, surtout quand la masse salariale frôle le plafond."), league}};
     for (int page = 1; page <= 5; ++page)
         for (int no = 1; no <= 3; ++no) {
-            const auto& a = articles[size_t((page - 1) * 3 + no - 1)];
-            const QString picture = page <= 2 ? logo : page == 5 ? page5Logos[no - 1] : vide;
+            const int k = page == 1 ? no - 1 : page == 4 ? 2 + no : -1;
+            const QString blank = QStringLiteral(" ");
             insert(db, QStringLiteral("tblHeadlines"),
-                   {{"Page", page}, {"NoArticle", no}, {"Headline", a[0]}, {"Article", a[1]},
-                    {"Picture", picture}, {"Priority", 4 - no}});
+                   {{"Page", page}, {"NoArticle", no}, {"Headline", k < 0 ? blank : own[size_t(k)][0]},
+                    {"Article", k < 0 ? blank : own[size_t(k)][1]}, {"Picture", k < 0 ? blank : own[size_t(k)][2]},
+                    {"Priority", k < 0 ? 0 : 4 - no}});
         }
+    WriteDemoPaperPages(db, m_o.folder, m_o.week, true);
 
     struct Ev { const char* type; const char* event; const char* position; int mood; };
     const Ev events[] = {

@@ -102,6 +102,8 @@ void runNamed(const QString& name, std::optional<DbError>& firstFailure)
 
 }  // namespace
 
+// A player's photo is named by his key in the league ("U.Brannvold"), so that the paper shows him
+// and opens his card.
 const std::vector<PreseasonStory>& PreseasonStories()
 {
     static const std::vector<PreseasonStory> stories{
@@ -113,17 +115,17 @@ const std::vector<PreseasonStory>& PreseasonStories()
          QStringLiteral("Auteur de 118 points la saison dernière, Ulrik Brannvold a remporté le championnat des marqueurs "
                         "de la DUV par une marge de neuf points. Le grand centre norvégien assure qu'il s'est entraîné tout "
                         "l'été pour faire encore mieux. Ses adversaires sont prévenus !"),
-         QStringLiteral("\\Images\\Joueurs\\Ulrik Brannvold.jpg")},
+         QStringLiteral("\\Images\\Joueurs\\U.Brannvold.jpg")},
         {2, 3, QStringLiteral("Maxence Thibodière, la relève est arrivée"),
          QStringLiteral("À seulement 20 ans, Maxence Thibodière a conclu sa première saison complète avec 34 buts et 71 "
                         "points. Les dépisteurs de la ligue ne tarissent pas d'éloges à son sujet et plusieurs le voient "
                         "déjà parmi les meilleurs attaquants de la DUV d'ici deux ou trois ans."),
-         QStringLiteral("\\Images\\Joueurs\\Maxence Thibodière.jpg")},
+         QStringLiteral("\\Images\\Joueurs\\M.Thibodière.jpg")},
         {3, 1, QStringLiteral("Yaroslav Dunaievski vise une autre saison de 60 buts"),
          QStringLiteral("Yaroslav Dunaievski est devenu la saison dernière le premier joueur en plus de dix ans à franchir "
                         "le cap des 60 buts dans la DUV. Le franc-tireur affirme que ce chiffre n'a rien de magique et "
                         "qu'il compte bien le dépasser, pourvu que ses passeurs le trouvent dans l'enclave."),
-         QStringLiteral("\\Images\\Joueurs\\Yaroslav Dunaievski.jpg")},
+         QStringLiteral("\\Images\\Joueurs\\Y.Dunaievski.jpg")},
         {3, 2, QStringLiteral("Un duo de gardiens à toute épreuve à Calgary"),
          QStringLiteral("Anders Kvarnholm et Patrice Beausoir ont permis à Calgary de présenter la meilleure moyenne de "
                         "buts accordés de la ligue la saison dernière. Les deux gardiens se sont partagé le travail presque "
@@ -133,22 +135,22 @@ const std::vector<PreseasonStory>& PreseasonStories()
          QStringLiteral("Avec 14 jeux blancs, Olli Rantamaa a effacé la saison dernière un record qui tenait depuis la "
                         "fondation de la DUV. Le gardien finlandais reste modeste et remet tout le mérite à ses défenseurs, "
                         "mais personne dans la ligue n'est dupe."),
-         QStringLiteral("\\Images\\Joueurs\\Olli Rantamaa.jpg")},
+         QStringLiteral("\\Images\\Joueurs\\O.Rantamaa.jpg")},
         {4, 1, QStringLiteral("Hubert Castonguay-Reid entame sa dernière saison"),
          QStringLiteral("Le vétéran défenseur Hubert Castonguay-Reid a annoncé que la saison qui s'amorce sera sa "
                         "dernière. Après 17 saisons et plus de 1 200 matchs, le colosse veut quitter par la grande porte. "
                         "Son seul souhait : soulever la Coupe une dernière fois avant d'accrocher ses patins."),
-         QStringLiteral("\\Images\\Joueurs\\Hubert Castonguay-Reid.jpg")},
+         QStringLiteral("\\Images\\Joueurs\\H.Castonguay-Reid.jpg")},
         {4, 2, QStringLiteral("Tyson Merriwell prêt à prendre plus de responsabilités"),
          QStringLiteral("Élu meilleur défenseur recrue de la DUV la saison dernière, Tyson Merriwell compte bien passer "
                         "plus de temps sur la patinoire cette année, notamment en avantage numérique. Son entraîneur le "
                         "décrit comme un joueur d'une maturité étonnante pour son âge."),
-         QStringLiteral("\\Images\\Joueurs\\Tyson Merriwell.jpg")},
+         QStringLiteral("\\Images\\Joueurs\\T.Merriwell.jpg")},
         {4, 3, QStringLiteral("Rasmus Ekdahlen incertain pour le début de la saison"),
          QStringLiteral("Opéré au genou au printemps, Rasmus Ekdahlen n'est toujours pas certain d'être en uniforme pour "
                         "le premier match de la saison. La vedette suédoise, auteur de 85 points avant sa blessure, dit que "
                         "sa réadaptation progresse bien, mais son équipe refuse de précipiter son retour."),
-         QStringLiteral("\\Images\\Joueurs\\Rasmus Ekdahlen.jpg")},
+         QStringLiteral("\\Images\\Joueurs\\R.Ekdahlen.jpg")},
         {5, 1, QStringLiteral("Montréal atteint le fond du baril…"),
          QStringLiteral("La dernière saison a été longue dans la Mecque du hockey, alors que la formation a trouvé le "
                         "moyen de terminer au dernier rang de sa conférence. Un nouvel entraîneur et un nouveau "

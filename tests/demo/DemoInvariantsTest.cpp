@@ -1,8 +1,13 @@
 #include "demo/DemoLeague.h"
+#include "art/DeskArt.h"
+#include "desk/NewsPictures.h"
 #include "platform/LeagueDb.h"
+#include "shell/NewsStep.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <map>
@@ -316,12 +321,163 @@ QStringList Identity(LeagueDb& db)
     return out;
 }
 
+// ---------------------------------------------------------------- the paper the league brings
+
+// The pages of the league file's paper that the desk keeps, in part or whole: the league's news
+// (page 2), the players' feats (page 3) and the rumours (page 5).
+QStringList KeptPages(LeagueDb& db)
+{
+    return Rows(db, "SELECT Page, NoArticle, Headline, Article, Picture FROM tblHeadlines "
+                    "WHERE Page IN (2, 3, 5) ORDER BY Page, NoArticle");
+}
+
+// A picture the program folder holds, or one of the desk's own that it puts in every program folder.
+bool PictureInFolder(const QString& folder, const QString& relative)
+{
+    return QFile::exists(folder + QLatin1Char('/') + relative) || DeskPicturePaths().contains(relative);
+}
+
+bool IsClub(LeagueDb& db, const QString& key)
+{
+    return Num(db, "SELECT count(*) FROM tblTeam WHERE Equipe = ?", {key}) > 0;
+}
+
+// A skater's or a goalie's club, empty when nobody has that name.
+QString ClubOf(LeagueDb& db, const QString& nom)
+{
+    const Value skater = db.Scalar(QStringLiteral("SELECT Equipe FROM tblJoueurs WHERE Nom = ?"), {nom});
+    if (!skater.isNull())
+        return skater.toString();
+    const Value goalie = db.Scalar(QStringLiteral("SELECT Equipe FROM tblGardiens WHERE Nom = ?"), {nom});
+    return goalie.isNull() ? QString() : goalie.toString();
+}
+
+// Each story of the kept pages is about the club or the player whose picture it shows, names
+// him, and says his true club; no page shows a placeholder, and every picture is in the folder
+// as the desk will look for it (page 2 by the picture's file name, page 3 a player's photo,
+// page 5 a logo's file name).
+void ExpectMakersPagesShowTheirSubjects(LeagueDb& db, const QString& folder)
+{
+    Recordset rs = db.Query(QStringLiteral("SELECT * FROM tblHeadlines ORDER BY Page, NoArticle"));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const int page = rs["Page"].toInt();
+        const QString picture = rs["Picture"].toString();
+        const QString text = rs["Headline"].toString() + QLatin1Char('\n') + rs["Article"].toString();
+        SCOPED_TRACE(QStringLiteral("page %1, %2: %3").arg(page).arg(rs["NoArticle"].toInt()).arg(text).toStdString());
+        EXPECT_FALSE(picture.contains(QLatin1String("Vide"), Qt::CaseInsensitive)) << picture.toStdString();
+        if (page != 2 && page != 3 && page != 5)
+            continue;
+        // A page-2 row of the playoffs may be left free for the desk's queue; the others are stories.
+        if (page == 2 && rs["Headline"].toString().trimmed().isEmpty())
+            continue;
+        ASSERT_NE(rs["Headline"].toString().trimmed(), QString());
+        const QString base = page == 5 ? picture.chopped(4) : PictureBaseName(picture);
+        QString file;
+        if (page != 3 && IsClub(db, base)) {
+            file = QStringLiteral("Images/Logos/%1.gif").arg(base);
+            EXPECT_TRUE(text.contains(base)) << base.toStdString();
+        } else {
+            EXPECT_NE(page, 5) << "a rumour shows its club's logo: " << picture.toStdString();
+            QString club = ClubOf(db, base);
+            EXPECT_FALSE(club.isEmpty()) << "nobody of the league is called " << base.toStdString();
+            if (club.startsWith(QLatin1String("Prospect ")))
+                club = club.mid(9);  // a prospect's rights are his club's
+            EXPECT_TRUE(text.contains(base)) << base.toStdString();
+            EXPECT_TRUE(text.contains(club)) << base.toStdString() << " plays for " << club.toStdString();
+            file = QStringLiteral("Images/Joueurs/%1.jpg").arg(base);
+        }
+        EXPECT_TRUE(PictureInFolder(folder, file)) << file.toStdString();
+    }
+    // What a page says of an association's leaders is what the standings say.
+    static const QRegularExpression charge(QStringLiteral("Association de l'(Est|Ouest), les clubs de la division (\\S+) mènent"));
+    for (const QString& row : KeptPages(db)) {
+        const QRegularExpressionMatch m = charge.match(row);
+        if (!m.hasMatch())
+            continue;
+        const QString conference = m.captured(1) == QLatin1String("Est") ? QStringLiteral("East") : QStringLiteral("West");
+        Recordset top = db.Query(QStringLiteral("SELECT Division FROM tblTeam WHERE Conference = ? "
+                                                "ORDER BY Points DESC, V DESC, BP - BC DESC, Equipe LIMIT 2"),
+                                 {conference});
+        static const std::map<QString, QString> french{{"Atlantic", "Atlantique"}, {"NorthEast", "Nord-Est"},
+                                                       {"SouthEast", "Sud-Est"},   {"Central", "Centrale"},
+                                                       {"NorthWest", "Nord-Ouest"}, {"Pacific", "Pacifique"}};
+        for (; !top.IsEOF(); top.MoveNext())
+            EXPECT_EQ(french.at(top["Division"].toString()), m.captured(2)) << row.toStdString();
+    }
+}
+
+// The paper changes with the league: no two weeks of the season bring the same pages.
+void ExpectPagesChangeEachWeek(const std::vector<std::pair<int, QStringList>>& pages)
+{
+    for (size_t i = 0; i + 1 < pages.size(); ++i)
+        EXPECT_NE(pages[i].second, pages[i + 1].second) << "weeks " << pages[i].first << " and " << pages[i + 1].first;
+}
+
+TEST(DemoInvariants, EveryPlayerTheFirstTurnsPaperNamesPlaysWhereItSays)
+{
+    // "Anders Kvarnholm" is the league's "A.Kvarnholm".
+    static const QRegularExpression person(QStringLiteral("(\\p{Lu})\\p{Ll}+ (\\p{Lu}[\\p{L}-]*\\p{Ll})"));
+    for (quint32 seed : {2012u, 77u}) {
+        SCOPED_TRACE(seed);
+        auto made = MakeLeague(1, seed);
+        ASSERT_TRUE(made->db);
+        LeagueDb& db = *made->db;
+        for (const PreseasonStory& story : PreseasonStories()) {
+            SCOPED_TRACE(story.Headline.toStdString());
+            const QString base = PictureBaseName(story.Picture);
+            const QString relative = story.Picture.mid(1).replace(QLatin1Char('\\'), QLatin1Char('/'));
+            EXPECT_TRUE(PictureInFolder(made->dir.path(), relative)) << relative.toStdString();
+            const bool clubStory = story.Picture.contains(QLatin1String("\\Logos\\")) && IsClub(db, base);
+            QStringList named;
+            for (auto it = person.globalMatch(story.Headline + QLatin1Char('\n') + story.Article); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                const QString nom = m.captured(1) + QLatin1Char('.') + m.captured(2);
+                if (!named.contains(nom))
+                    named << nom;
+            }
+            if (story.Picture.contains(QLatin1String("\\Joueurs\\"))) {
+                EXPECT_TRUE(named.contains(base)) << base.toStdString() << " is not the one the story names";
+            }
+            for (const QString& nom : named) {
+                const QString club = ClubOf(db, nom);
+                EXPECT_FALSE(club.isEmpty()) << nom.toStdString() << " is not in the league";
+                if (clubStory) {
+                    EXPECT_EQ(club, base) << nom.toStdString();
+                }
+            }
+        }
+        // Last season as the stories tell it.
+        const struct { const char* sql; double expected; } facts[] = {
+            {"SELECT LastPoints FROM tblJoueurs WHERE Nom = 'U.Brannvold' AND Position = 'C' "
+             "AND Nationalite = 'Norway'", 118},
+            {"SELECT max(LastPoints) FROM tblJoueurs WHERE Nom <> 'U.Brannvold'", 109},
+            {"SELECT Age * 10000 + LastButs * 100 + LastPoints FROM tblJoueurs WHERE Nom = 'M.Thibodière'", 203471},
+            {"SELECT LastButs FROM tblJoueurs WHERE Nom = 'Y.Dunaievski'", 60},
+            {"SELECT count(*) FROM tblJoueurs WHERE LastButs >= 60", 1},
+            {"SELECT LastBL FROM tblGardiens WHERE Nom = 'O.Rantamaa' AND Nationalite = 'Finland'", 14},
+            {"SELECT count(*) FROM tblGardiens WHERE LastBL >= 14", 1},
+            {"SELECT count(*) FROM tblJoueurs WHERE Nom = 'H.Castonguay-Reid' AND Position = 'D' "
+             "AND Experience = 17 AND CarMatch > 1200", 1},
+            {"SELECT count(*) FROM tblJoueurs WHERE Nom = 'T.Merriwell' AND Position = 'D' AND Experience = 1", 1},
+            {"SELECT LastPoints FROM tblJoueurs WHERE Nom = 'R.Ekdahlen' AND Nationalite = 'Sweden'", 85},
+            // Calgary's pair shared the work and gave the fewest goals a game.
+            {"SELECT (SELECT Equipe FROM tblGardiens WHERE Equipe IN (SELECT Equipe FROM tblTeam) GROUP BY Equipe "
+             "HAVING sum(LastMinutes) > 0 ORDER BY sum(LastBC) * 1.0 / sum(LastMinutes) LIMIT 1) = 'Calgary'", 1},
+            {"SELECT abs(sum(CASE WHEN Nom = 'A.Kvarnholm' THEN LastMatch ELSE -LastMatch END)) <= 4 "
+             "FROM tblGardiens WHERE Nom IN ('A.Kvarnholm', 'P.Beausoir')", 1},
+        };
+        for (const auto& fact : facts)
+            EXPECT_EQ(db.Scalar(QString::fromUtf8(fact.sql)).toDouble(), fact.expected) << fact.sql;
+    }
+}
+
 TEST(DemoInvariants, EveryWeekOfTwoSeedsAddsUpAndIsThePrefixOfOneSeason)
 {
     for (quint32 seed : {2012u, 77u}) {
         SCOPED_TRACE(seed);
         QStringList identity, campRookies;
         std::vector<std::pair<int, std::unique_ptr<MadeLeague>>> leagues;
+        std::vector<std::pair<int, QStringList>> pages;
         for (int week : {1, 8, 20, 58, 71, 90, 105, 119}) {
             SCOPED_TRACE(week);
             auto made = MakeLeague(week, seed);
@@ -331,6 +487,8 @@ TEST(DemoInvariants, EveryWeekOfTwoSeedsAddsUpAndIsThePrefixOfOneSeason)
                                               "AND (Equipe IN (SELECT Equipe FROM tblTeam) OR Equipe LIKE 'Prospect %')");
             ExpectLeagueInvariants(*made->db, week, campRookies);
             ExpectSeasonFiguresAgree(*made->db, week);
+            ExpectMakersPagesShowTheirSubjects(*made->db, made->dir.path());
+            pages.emplace_back(week, KeptPages(*made->db));
             // One identity whatever the week.
             const QStringList names = Identity(*made->db);
             if (identity.isEmpty())
@@ -338,6 +496,7 @@ TEST(DemoInvariants, EveryWeekOfTwoSeedsAddsUpAndIsThePrefixOfOneSeason)
             EXPECT_EQ(names, identity);
             leagues.emplace_back(week, std::move(made));
         }
+        ExpectPagesChangeEachWeek(pages);
         // The league of week W is the season of a later week stopped at W: the same games, the same
         // results, the same people.
         for (size_t i = 0; i + 1 < leagues.size(); ++i) {

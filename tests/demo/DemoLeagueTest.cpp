@@ -316,10 +316,10 @@ TEST(DemoLeague, EveryClubCanDressALineUpWithinTheCap)
     EXPECT_GT(Int(*db, "SELECT count(*) FROM tblJoueurs WHERE Injury = 1 AND InjuryType <> 'NA'"), 0);
     EXPECT_GE(Int(*db, "SELECT count(*) FROM tblQuestionsDebut"), 15);
     EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblHeadlines"), 15);
-    // The last page's pictures are bare logo file names of real clubs, ready to be re-based on the logos folder.
+    // The last page's pictures are bare logo file names of real clubs (each its story's club, not the
+    // manager's), ready to be re-based on the logos folder.
     Recordset page5 = db->Query(QStringLiteral("SELECT Picture FROM tblHeadlines WHERE Page = 5 ORDER BY NoArticle"));
     ASSERT_EQ(page5.RecordCount(), 3);
-    EXPECT_EQ(page5["Picture"].toString(), "Montreal.gif");
     for (; !page5.IsEOF(); page5.MoveNext()) {
         const QString picture = page5["Picture"].toString();
         EXPECT_FALSE(picture.contains(QLatin1Char('\\')) || picture.contains(QLatin1Char('/'))) << picture.toStdString();

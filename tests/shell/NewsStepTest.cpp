@@ -130,11 +130,18 @@ TEST(NewsStepFirstTurn, WeekOneWritesTheFixedPreseasonPages)
             EXPECT_EQ(league.Priority(page, row), 4);
             EXPECT_TRUE(league.Picture(page, row).startsWith(league.folder() + "\\Images\\"));
         }
-    // The eight stories about players each name their player and show him (the goalie pair, its club).
+    // The eight stories about players each name their player and show him by his key ("U.Brannvold":
+    // initial, full stop, family name), the goalie pair by its club.
     for (const PreseasonStory& s : PreseasonStories()) {
         if (s.Picture.startsWith("\\Images\\Joueurs\\")) {
             const QString nom = s.Picture.mid(16).chopped(4);
-            EXPECT_TRUE(s.Headline.contains(nom) || s.Article.contains(nom)) << nom.toStdString();
+            const QString named = QStringLiteral(" ") + nom.section(QLatin1Char('.'), 1);
+            const QString text = s.Headline + QLatin1Char(' ') + s.Article;
+            const qsizetype at = text.indexOf(named);
+            ASSERT_GE(at, 0) << nom.toStdString();
+            const qsizetype first = text.lastIndexOf(QLatin1Char(' '), at - 1) + 1;
+            EXPECT_EQ(text.mid(first, 1) + QLatin1Char('.'), nom.section(QLatin1Char('.'), 0, 0) + QLatin1Char('.'))
+                << nom.toStdString();
         }
     }
 }

@@ -1,0 +1,430 @@
+#include "demo/DemoPaper.h"
+
+#include "demo/DemoKit.h"
+#include "demo/DemoPictures.h"
+#include "demo/DemoStars.h"
+
+#include <QLocale>
+
+// The pages of the paper that the league file brings: page 2 (the league), page 3 (the players'
+// feats) and page 5 (the rumours), written from the week's own league as the commissioner's
+// program writes them, each story with the picture of the club or player it is about. The desk
+// writes pages 1 and 4 itself every turn, and page 2 in most weeks; what it keeps it re-points
+// at its own pictures by their file names: a club's logo "<Equipe>.gif", a player's photo
+// "<Nom>.jpg", and on page 5 a logo's bare file name.
+
+namespace demo {
+
+QString Count(int n, const char* one, const char* many)
+{
+    return QString::number(n) + QLatin1Char(' ') + S(n > 1 ? many : one);
+}
+
+namespace {
+
+struct DemoNewsStory {
+    QString headline, article, picture;
+};
+
+QString demoNewsLogo(const QString& club) { return QStringLiteral("\\Images\\Logos\\") + club + QStringLiteral(".gif"); }
+QString demoNewsPhoto(const QString& nom) { return QStringLiteral("\\Images\\Joueurs\\") + nom + QStringLiteral(".jpg"); }
+
+QString demoNewsDivision(const QString& division)
+{
+    static const std::map<QString, QString> names{{"Atlantic", "Atlantique"}, {"NorthEast", "Nord-Est"},
+                                                  {"SouthEast", "Sud-Est"},   {"Central", "Centrale"},
+                                                  {"NorthWest", "Nord-Ouest"}, {"Pacific", "Pacifique"}};
+    const auto it = names.find(division);
+    return it == names.end() ? division : it->second;
+}
+
+QString demoNewsPosition(const QString& position)
+{
+    if (position == QLatin1String("C"))
+        return S("centre");
+    if (position == QLatin1String("LW"))
+        return S("ailier gauche");
+    if (position == QLatin1String("RW"))
+        return S("ailier droit");
+    return S("défenseur");
+}
+
+QString demoNewsDecimal(double value, int decimals)
+{
+    return QLocale(QLocale::French, QLocale::Canada).toString(value, 'f', decimals);
+}
+
+QString demoNewsMillions(double amount) { return demoNewsDecimal(amount / 1e6, 1) + S(" millions $"); }
+
+// "Entorse au genou" as it reads inside a sentence.
+QString demoNewsLower(const QString& text) { return text.isEmpty() ? text : text.left(1).toLower() + text.mid(1); }
+
+// The moment of the season a story speaks from, before the first game of the season.
+QString demoNewsCamp(int week)
+{
+    if (week <= 3)
+        return S("l'ouverture du camp des recrues");
+    if (week <= 7)
+        return S("la semaine %1 du camp d'entraînement").arg(week - 3);
+    return S("la veille du premier match de la saison");
+}
+
+struct DemoNewsClub {
+    QString key, conference, division;
+    int points = 0, games = 0, wins = 0, streak = 0;
+    double rating = 0, payroll = 0;
+};
+
+// The clubs in the order of the standings (points, wins, goal difference), or before the season
+// by the rating of their eighteen regulars.
+std::vector<DemoNewsClub> demoNewsClubs(LeagueDb& db, bool started)
+{
+    std::vector<DemoNewsClub> clubs;
+    Recordset rs = db.Query(QStringLiteral(
+        "SELECT t.Equipe, t.Conference, t.Division, t.Points, t.Match, t.V, t.SequenceStyle, t.SalaryMass, "
+        "(SELECT avg(j.Overall) FROM tblJoueurs j WHERE j.Equipe = t.Equipe AND j.LineNormal BETWEEN 1 AND 18) AS Rating "
+        "FROM tblTeam t ORDER BY t.Points DESC, t.V DESC, t.BP - t.BC DESC, t.Equipe"));
+    for (; !rs.IsEOF(); rs.MoveNext())
+        clubs.push_back({rs["Equipe"].toString(), rs["Conference"].toString(), rs["Division"].toString(),
+                         rs["Points"].toInt(), rs["Match"].toInt(), rs["V"].toInt(), rs["SequenceStyle"].toInt(),
+                         rs["Rating"].toDouble(), rs["SalaryMass"].toDouble()});
+    if (!started)
+        std::stable_sort(clubs.begin(), clubs.end(),
+                         [](const DemoNewsClub& a, const DemoNewsClub& b) { return a.rating > b.rating; });
+    return clubs;
+}
+
+std::vector<DemoNewsClub> demoNewsConference(const std::vector<DemoNewsClub>& clubs, const char* conference)
+{
+    std::vector<DemoNewsClub> out;
+    for (const DemoNewsClub& c : clubs)
+        if (c.conference == QLatin1String(conference))
+            out.push_back(c);
+    return out;
+}
+
+QString demoNewsRating(const DemoNewsClub& c) { return demoNewsDecimal(c.rating, 1); }
+
+// Page 2: the league's leader, then the two leaders of each association.
+std::array<DemoNewsStory, 3> demoNewsLeaguePage(LeagueDb& db, bool started, int week)
+{
+    const std::vector<DemoNewsClub> clubs = demoNewsClubs(db, started);
+    std::array<DemoNewsStory, 3> page;
+    if (clubs.size() < 2)
+        return page;
+    const DemoNewsClub& a = clubs[0];
+    const DemoNewsClub& b = clubs[1];
+    if (started) {
+        const int gap = a.points - b.points;
+        page[0] = {S("%1 au sommet du classement").arg(a.key),
+                   S(week > kLastRegularRound
+                         ? "Avec %1 en %2, dont %3, %4 a terminé la saison régulière au premier rang du classement "
+                           "général de la ligue. %5"
+                         : "Avec %1 en %2, dont %3, %4 occupe le premier rang du classement général de la ligue. %5")
+                       .arg(Count(a.points, "point", "points"), Count(a.games, "match", "matchs"),
+                            Count(a.wins, "victoire", "victoires"), a.key,
+                            gap > 0 ? S("%1 suit à %2.").arg(b.key, Count(gap, "point", "points"))
+                                    : S("%1 le talonne avec le même nombre de points.").arg(b.key)),
+                   demoNewsLogo(a.key)};
+    } else {
+        page[0] = {S("%1, l'équipe à battre sur papier").arg(a.key),
+                   S("À %1, %2 présente la formation la mieux cotée de la ligue : ses dix-huit joueurs réguliers "
+                     "affichent une cote moyenne de %3. %4 (%5) et %6 (%7) suivent de près.")
+                       .arg(demoNewsCamp(week), a.key, demoNewsRating(a), b.key, demoNewsRating(b),
+                            clubs.size() > 2 ? clubs[2].key : b.key, clubs.size() > 2 ? demoNewsRating(clubs[2]) : demoNewsRating(b)),
+                   demoNewsLogo(a.key)};
+    }
+    const struct { const char* conference; const char* name; } associations[] = {{"East", "l'Est"}, {"West", "l'Ouest"}};
+    for (size_t k = 0; k < 2; ++k) {
+        const auto conf = demoNewsConference(clubs, associations[k].conference);
+        if (conf.size() < 2)
+            continue;
+        const DemoNewsClub& first = conf[0];
+        const DemoNewsClub& second = conf[1];
+        const QString where = S(associations[k].name);
+        DemoNewsStory& story = page[k + 1];
+        story.picture = demoNewsLogo(first.key);
+        if (!started) {
+            story.headline = S("Qui dominera dans %1 ?").arg(where);
+            story.article = S("Dans l'Association de %1, %2 (division %3) aligne la formation la mieux cotée, avec une "
+                              "moyenne de %4, devant %5 (division %6, %7). Les partisans n'attendent plus que la "
+                              "mise au jeu initiale.")
+                                .arg(where, first.key, demoNewsDivision(first.division), demoNewsRating(first),
+                                     second.key, demoNewsDivision(second.division), demoNewsRating(second));
+            continue;
+        }
+        const int gap = first.points - second.points;
+        story.headline = gap <= 2 ? S("Duel au sommet dans %1").arg(where) : S("%1 creuse l'écart dans %2").arg(first.key, where);
+        if (first.division == second.division)
+            story.article = S("Dans l'Association de %1, les clubs de la division %2 mènent la charge : %3 compte %4 "
+                              "et %5, %6.")
+                                .arg(where, demoNewsDivision(first.division), first.key,
+                                     Count(first.points, "point", "points"), second.key,
+                                     Count(second.points, "point", "points"));
+        else
+            story.article = S("Dans l'Association de %1, %2 (division %3) mène la charge avec %4, devant %5 "
+                              "(division %6), qui en compte %7.")
+                                .arg(where, first.key, demoNewsDivision(first.division),
+                                     Count(first.points, "point", "points"), second.key,
+                                     demoNewsDivision(second.division), QString::number(second.points));
+    }
+    return page;
+}
+
+// Page 3: the scoring race, a young player who makes people talk, and the infirmary.
+std::array<DemoNewsStory, 3> demoNewsFeatsPage(LeagueDb& db, bool started, int week)
+{
+    const std::map<QString, QString>& farms = FarmCities();
+    std::array<DemoNewsStory, 3> page;
+    const QString inLeague = QStringLiteral("Equipe IN (SELECT Equipe FROM tblTeam)");
+
+    const QString period = started ? QStringLiteral("Cur") : QStringLiteral("Last");
+    // In the playoffs, the race is the playoffs' own once their first games are played.
+    const bool playoffs = db.Scalar(QStringLiteral("SELECT count(*) FROM tblJoueurs WHERE PlayOffsMatch > 0")).toInt() > 0;
+    if (playoffs) {
+        Recordset top = db.Query(QStringLiteral("SELECT Nom, Equipe, PlayOffsMatch AS GP, PlayOffsButs AS G, "
+                                                "PlayOffsPasses AS A, PlayOffsPoints AS P FROM tblJoueurs "
+                                                "ORDER BY PlayOffsPoints DESC, PlayOffsButs DESC, Nom LIMIT 2"));
+        if (top.RecordCount() == 2) {
+            const QString nom = top["Nom"].toString(), club = top["Equipe"].toString();
+            const int gp = top["GP"].toInt(), g = top["G"].toInt(), a = top["A"].toInt(), p = top["P"].toInt();
+            top.MoveNext();
+            const int p2 = top["P"].toInt();
+            page[0] = {S("%1 en feu en séries").arg(nom),
+                       S("Avec %1 et %2 en %3, %4 (%5) mène les marqueurs des séries éliminatoires. %6")
+                           .arg(Count(g, "but", "buts"), Count(a, "passe", "passes"), Count(gp, "match", "matchs"), nom, club,
+                                p > p2 ? S("%1 (%2) suit à %3.").arg(top["Nom"].toString(), top["Equipe"].toString(),
+                                                                     Count(p - p2, "point", "points"))
+                                       : S("%1 (%2) le talonne avec le même total.")
+                                             .arg(top["Nom"].toString(), top["Equipe"].toString())),
+                       demoNewsPhoto(nom)};
+        }
+    }
+    Recordset race = db.Query(QStringLiteral("SELECT Nom, Equipe, %1Match AS GP, %1Buts AS G, %1Passes AS A, %1Points AS P "
+                                             "FROM tblJoueurs WHERE %2 ORDER BY %1Points DESC, %1Buts DESC, Nom LIMIT 2")
+                                  .arg(period, inLeague));
+    if (!playoffs && race.RecordCount() == 2) {
+        const QString nom = race["Nom"].toString(), club = race["Equipe"].toString();
+        const int gp = race["GP"].toInt(), g = race["G"].toInt(), a = race["A"].toInt(), p = race["P"].toInt();
+        race.MoveNext();
+        const QString nom2 = race["Nom"].toString(), club2 = race["Equipe"].toString();
+        const int p2 = race["P"].toInt();
+        if (started && week > kLastRegularRound)
+            page[0] = {S("%1, champion marqueur de la saison").arg(nom),
+                       S("Avec %1 et %2 en %3, %4 (%5) a terminé la saison régulière au premier rang des marqueurs de "
+                         "la ligue. %6")
+                           .arg(Count(g, "but", "buts"), Count(a, "passe", "passes"), Count(gp, "match", "matchs"), nom, club,
+                                p > p2 ? S("Son plus proche poursuivant, %1 (%2), a terminé à %3 derrière.")
+                                             .arg(nom2, club2, Count(p - p2, "point", "points"))
+                                       : S("%1 (%2) a terminé avec le même total.").arg(nom2, club2)),
+                       demoNewsPhoto(nom)};
+        else if (started)
+            page[0] = {S("%1 en tête des marqueurs").arg(nom),
+                       S("Avec %1 et %2 en %3, %4 (%5) mène la course au championnat des marqueurs de la ligue. %6")
+                           .arg(Count(g, "but", "buts"), Count(a, "passe", "passes"), Count(gp, "match", "matchs"), nom, club,
+                                p > p2 ? S("Son plus proche poursuivant, %1 (%2), accuse un retard de %3.")
+                                             .arg(nom2, club2, Count(p - p2, "point", "points"))
+                                       : S("%1 (%2) le talonne avec le même total.").arg(nom2, club2)),
+                       demoNewsPhoto(nom)};
+        else
+            page[0] = {S("%1, champion marqueur en titre").arg(nom),
+                       S("Auteur de %1 la saison dernière, dont %2, %3 (%4) se présente à %5 dans la peau du "
+                         "meilleur marqueur de la ligue. %6 (%7) avait terminé au deuxième rang avec %8.")
+                           .arg(Count(p, "point", "points"), Count(g, "but", "buts"), nom, club, demoNewsCamp(week), nom2,
+                                club2, Count(p2, "point", "points")),
+                       demoNewsPhoto(nom)};
+    }
+
+    // The best young scorer of the farm clubs; before their first game, the most promising prospect.
+    Recordset farm = db.Query(QStringLiteral("SELECT Nom, Equipe, Age, MinMatch, MinButs, MinPasses, MinPoints FROM tblJoueurs "
+                                             "WHERE %1 AND LineNormal >= 23 AND MinMatch > 0 AND Age <= 24 "
+                                             "ORDER BY MinPoints DESC, MinButs DESC, Nom LIMIT 1")
+                                  .arg(inLeague));
+    if (!farm.IsEOF()) {
+        const QString nom = farm["Nom"].toString(), club = farm["Equipe"].toString();
+        const auto city = farms.find(club);
+        page[1] = {S("Un espoir de %1 fait parler de lui").arg(club),
+                   S("À %1 ans, %2 connaît une saison du tonnerre avec le club-école de %3%7 : %4 et %5 en %6. "
+                     "La direction de %3 pourrait bientôt lui donner sa chance avec le grand club.")
+                       .arg(QString::number(farm["Age"].toInt()), nom, club, Count(farm["MinButs"].toInt(), "but", "buts"),
+                            Count(farm["MinPoints"].toInt(), "point", "points"), Count(farm["MinMatch"].toInt(), "match", "matchs"),
+                            city == farms.end() || city->second == club ? QString() : S(", à %1").arg(city->second)),
+                   demoNewsPhoto(nom)};
+    } else {
+        Recordset prospect = db.Query(QStringLiteral("SELECT Nom, Equipe, Age, Position FROM tblJoueurs "
+                                                     "WHERE Equipe LIKE 'Prospect %' ORDER BY Potentiel DESC, Overall DESC, Nom LIMIT 1"));
+        if (!prospect.IsEOF()) {
+            const QString nom = prospect["Nom"].toString();
+            const QString club = prospect["Equipe"].toString().mid(9);
+            page[1] = {S("Un espoir fait parler de lui"),
+                       S("Les dépisteurs de %1 ne tarissent pas d'éloges à propos de %2, un %3 de %4 ans dont "
+                         "l'organisation détient les droits. Aucun espoir de la ligue n'a un potentiel plus élevé.")
+                           .arg(club, nom, demoNewsPosition(prospect["Position"].toString()),
+                                QString::number(prospect["Age"].toInt())),
+                       demoNewsPhoto(nom)};
+        }
+    }
+
+    // The infirmary: the best of the injured, and how many men the clubs miss.
+    const QString hurt = QStringLiteral("Injury <> 0 AND InjuryType NOT IN ('Suspension', 'Contrat en Europe') AND ") + inLeague;
+    const int injured = db.Scalar(QStringLiteral("SELECT (SELECT count(*) FROM tblJoueurs WHERE %1) + "
+                                                 "(SELECT count(*) FROM tblGardiens WHERE %1)").arg(hurt)).toInt();
+    Recordset patient = db.Query(QStringLiteral("SELECT Nom, Equipe, InjuryType, InjuryTime, Overall FROM tblJoueurs WHERE %1 "
+                                                "UNION ALL SELECT Nom, Equipe, InjuryType, InjuryTime, Overall FROM tblGardiens "
+                                                "WHERE %1 ORDER BY Overall DESC, Nom LIMIT 1").arg(hurt));
+    if (!patient.IsEOF()) {
+        const QString nom = patient["Nom"].toString();
+        const int games = patient["InjuryTime"].toInt();
+        page[2] = {S("Infirmerie : %1 à l'écart du jeu").arg(nom),
+                   S("%1 (%2) soigne une blessure (%3) et %4. %5")
+                       .arg(nom, patient["Equipe"].toString(), demoNewsLower(patient["InjuryType"].toString()),
+                            games > 0 ? S("devrait encore rater %1").arg(Count(games, "match", "matchs"))
+                                      : S("son retour au jeu est imminent"),
+                            injured > 1 ? S("Il est l'un des %1 joueurs de la ligue qui figurent présentement sur la "
+                                            "liste des blessés.").arg(injured)
+                                        : S("C'est le seul joueur de la ligue sur la liste des blessés.")),
+                   demoNewsPhoto(nom)};
+    } else {
+        // Nobody hurt: the goalie the league talks about.
+        Recordset goalie = db.Query(QStringLiteral("SELECT Nom, Equipe, %1V AS W, %1BL AS SO, %1Match AS GP FROM tblGardiens "
+                                                   "WHERE %2 ORDER BY %1V DESC, %1BL DESC, Nom LIMIT 1")
+                                        .arg(period, inLeague));
+        if (!goalie.IsEOF()) {
+            const QString nom = goalie["Nom"].toString();
+            page[2] = {S("%1, le rempart de %2").arg(nom, goalie["Equipe"].toString()),
+                       S("Aucun joueur de la ligue ne figure sur la liste des blessés. Devant le filet, %1 compte %2 "
+                         "et %3 en %4%5 : aucun gardien n'a gagné plus souvent.")
+                           .arg(nom, Count(goalie["W"].toInt(), "victoire", "victoires"),
+                                Count(goalie["SO"].toInt(), "blanchissage", "blanchissages"),
+                                Count(goalie["GP"].toInt(), "match", "matchs"),
+                                started ? QString() : S(" la saison dernière")),
+                       demoNewsPhoto(nom)};
+        }
+    }
+    return page;
+}
+
+// Page 5: what is said about the clubs, each rumour hung on a fact of the week.
+std::array<DemoNewsStory, 3> demoNewsRumoursPage(LeagueDb& db, bool started, int week)
+{
+    std::array<DemoNewsStory, 3> page;
+    std::vector<DemoNewsClub> clubs = demoNewsClubs(db, true);
+    if (clubs.empty())
+        return page;
+    const double cap = db.Scalar(QStringLiteral("SELECT MaxPlafond FROM tblSettings")).toDouble();
+    auto byPayroll = clubs;
+    std::stable_sort(byPayroll.begin(), byPayroll.end(),
+                     [](const DemoNewsClub& a, const DemoNewsClub& b) { return a.payroll > b.payroll; });
+    const DemoNewsClub& rich = byPayroll.front();
+    const DemoNewsClub& thrifty = byPayroll.back();
+    const bool deadlinePassed = week > 70;
+    // Where the club stands this week: its record, or the moment of the camp.
+    auto standing = [&](const DemoNewsClub& c) {
+        return started ? S(", qui compte %1 en %2,").arg(Count(c.points, "point", "points"), Count(c.games, "match", "matchs"))
+                       : S(", à %1,").arg(demoNewsCamp(week));
+    };
+    page[0] = {S("%1 près du plafond ?").arg(rich.key),
+               S("Avec une masse salariale de %1, %2%3 est l'équipe la plus dépensière de la ligue. Selon nos sources, "
+                 "la direction chercherait à se départir d'un contrat important %4.")
+                   .arg(demoNewsMillions(rich.payroll), rich.key, standing(rich),
+                        deadlinePassed ? S("dès l'été prochain") : S("d'ici la date limite des échanges")),
+               rich.key + QStringLiteral(".gif")};
+
+    DemoNewsStory& form = page[1];
+    if (started) {
+        const auto worst = std::min_element(clubs.begin(), clubs.end(),
+                                            [](const DemoNewsClub& a, const DemoNewsClub& b) { return a.streak < b.streak; });
+        const auto best = std::max_element(clubs.begin(), clubs.end(),
+                                           [](const DemoNewsClub& a, const DemoNewsClub& b) { return a.streak < b.streak; });
+        const bool over = week > kLastRegularRound;
+        if (worst->streak <= -3) {
+            form = {S("Rien ne va plus à %1").arg(worst->key),
+                    S("%1 %2. Dans les coulisses, on murmure que la patience du président a ses limites et que "
+                      "l'entraîneur pourrait faire les frais de cette glissade.")
+                        .arg(worst->key, over ? S("a terminé la saison avec %1 de suite").arg(Count(-worst->streak, "défaite", "défaites"))
+                                              : S("a perdu ses %1 derniers matchs").arg(-worst->streak)),
+                    worst->key + QStringLiteral(".gif")};
+        } else if (best->streak >= 3) {
+            form = {S("%1 sur une lancée").arg(best->key),
+                    S("%1 %2. On raconte que la direction songe à renforcer l'équipe pour aller loin au printemps.")
+                        .arg(best->key, over ? S("a terminé la saison avec %1 de suite").arg(Count(best->streak, "victoire", "victoires"))
+                                             : S("a remporté ses %1 derniers matchs").arg(best->streak)),
+                    best->key + QStringLiteral(".gif")};
+        } else {
+            const DemoNewsClub& last = clubs.back();
+            form = {S("%1 au dernier rang").arg(last.key),
+                    S("Avec %1 en %2, %3 occupe le dernier rang du classement général. On dit que la direction "
+                      "songe déjà au prochain repêchage.")
+                        .arg(Count(last.points, "point", "points"), Count(last.games, "match", "matchs"), last.key),
+                    last.key + QStringLiteral(".gif")};
+        }
+    } else {
+        Recordset rs = db.Query(QStringLiteral("SELECT Equipe, count(*) AS N FROM tblJoueurs WHERE Injury <> 0 "
+                                               "AND InjuryType NOT IN ('Suspension', 'Contrat en Europe') "
+                                               "AND Equipe IN (SELECT Equipe FROM tblTeam) "
+                                               "GROUP BY Equipe ORDER BY N DESC, Equipe LIMIT 1"));
+        if (!rs.IsEOF()) {
+            const QString club = rs["Equipe"].toString();
+            const int n = rs["N"].toInt();
+            form = {S("%1 cherche du renfort").arg(club),
+                    S("À %1, %2 compte %3 sur la liste des blessés. On raconte que la direction cherche un "
+                      "joueur autonome pour boucher les trous.")
+                        .arg(demoNewsCamp(week), club, S(n > 1 ? "%1 joueurs" : "%1 joueur").arg(n)),
+                    club + QStringLiteral(".gif")};
+        }
+    }
+
+    page[2] = {S("%1 a de l'espace sous le plafond").arg(thrifty.key),
+               S("Avec une masse salariale de %1, la plus basse de la ligue, %2%3 dispose de %4 sous le plafond de %5. "
+                 "On dit que l'équipe est à l'affût d'un joueur autonome de qualité.")
+                   .arg(demoNewsMillions(thrifty.payroll), thrifty.key, standing(thrifty), demoNewsMillions(cap - thrifty.payroll),
+                        demoNewsMillions(cap)),
+               thrifty.key + QStringLiteral(".gif")};
+    return page;
+}
+
+}  // namespace
+
+void WriteDemoPaperPages(LeagueDb& db, const QString& programFolder, int week, bool leaguePage)
+{
+    const bool started = db.Scalar(QStringLiteral("SELECT count(*) FROM tblSchedule WHERE Done = 1 AND Camp = 0 AND NoAuto < ?"),
+                                   {kFirstPlayoffGame})
+                             .toInt()
+                         > 0;
+    std::vector<std::pair<int, std::array<DemoNewsStory, 3>>> pages;
+    if (leaguePage)
+        pages.push_back({2, demoNewsLeaguePage(db, started, week)});
+    pages.push_back({3, demoNewsFeatsPage(db, started, week)});
+    pages.push_back({5, demoNewsRumoursPage(db, started, week)});
+
+    // The players the pages show, and the stars the first turn's paper speaks of, have their photos.
+    QStringList portraits = PreseasonStarNames();
+    for (const auto& [page, stories] : pages)
+        for (const DemoNewsStory& story : stories)
+            if (story.picture.contains(QLatin1String("\\Joueurs\\")))
+                portraits << story.picture.section(QLatin1Char('\\'), -1).chopped(4);
+    QString pictureError;
+    if (!WriteDemoPortraits(programFolder, portraits, &pictureError))
+        throw DbError(pictureError);
+
+    for (const auto& [page, stories] : pages)
+        for (int no = 1; no <= 3; ++no) {
+            const DemoNewsStory& a = stories[size_t(no - 1)];
+            // A story the week has no matter for leaves its row free, as the desk's own pages do.
+            const bool blank = a.headline.isEmpty();
+            const QString none = QStringLiteral(" ");
+            db.Exec(QStringLiteral("UPDATE tblHeadlines SET Headline = ?, Article = ?, Picture = ?, Priority = ? "
+                                   "WHERE Page = ? AND NoArticle = ?"),
+                    {blank ? none : a.headline, blank ? none : a.article, blank ? none : a.picture, blank ? 0 : 4 - no,
+                     page, no});
+        }
+}
+
+void RewriteDemoPaperAfterPlayoffs(LeagueDb& db, const QString& programFolder, int week)
+{
+    // Page 2 of a playoff week is the playoffs' own.
+    if (week > kLastRegularRound)
+        WriteDemoPaperPages(db, programFolder, week, false);
+}
+
+}  // namespace demo

@@ -1,0 +1,20 @@
+#pragma once
+// The paper's pages that the league file brings: the league's news
+// (page 2), the players' feats (page 3) and the rumours (page 5), written from the league as it
+// stands over their rows of tblHeadlines, with the photos of the players they show written into
+// the program folder. A photo that cannot be written throws DbError.
+#include <QString>
+
+class LeagueDb;
+
+namespace demo {
+
+// "1 victoire", "0 défaite", "3 défaites": a count of 0 or 1 takes the singular.
+QString Count(int n, const char* one, const char* many);
+
+void WriteDemoPaperPages(LeagueDb& db, const QString& programFolder, int week, bool leaguePage);
+
+// Once the playoffs of a playoff week are played: pages 3 and 5 again, from what they changed.
+void RewriteDemoPaperAfterPlayoffs(LeagueDb& db, const QString& programFolder, int week);
+
+}  // namespace demo
