@@ -312,9 +312,9 @@ bool WriteActionsFileLines(const QString& path, const QStringList& lines, QStrin
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         return fail(QStringLiteral("dossier impossible à créer"));
-    QString error;
-    if (!SaveFileAtomically(path, bytes, &error))
-        return fail(error);
+    QString why;
+    if (!SaveFileAtomically(path, bytes, &why))
+        return fail(why);
     return true;
 }
 
