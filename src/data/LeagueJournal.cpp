@@ -1,6 +1,7 @@
 #include "data/LeagueJournal.h"
 
 #include "platform/LeagueDb.h"
+#include "platform/SaveFile.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -8,11 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 #include <algorithm>
-
-#include <unistd.h>
 
 namespace {
 
@@ -70,20 +68,14 @@ std::optional<QByteArray> leagueJournalRecorded(const QString& path)
     return record;
 }
 
-// Writes the record whole or not at all. Unbuffered, so a write the disk refuses is seen here
-// rather than lost in the save file's final flush, which would still rename an empty file over
-// the record; synced before it replaces the old one. When it cannot be written, an older
-// record, which names another file, is removed: with no record, a crash's journal is played
-// back, whereas the older one would have it set aside as foreign.
+// Writes the record whole or not at all. When it cannot be written, an older record, which names
+// another file, is removed: with no record, a crash's journal is played back, whereas the older
+// one would have it set aside as foreign.
 void leagueJournalWriteRecord(const QString& path, const QByteArray& text)
 {
     const QString target = leagueJournalIdentityPath(path);
-    QSaveFile out(target);
-    if (out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && out.write(text) == text.size()
-        && ::fsync(out.handle()) == 0 && out.commit())
-        return;
-    out.cancelWriting();
-    QFile::remove(target);
+    if (!SaveFileAtomically(target, text))
+        QFile::remove(target);
 }
 
 // The identity of the league file the connection holds, read through it; nothing when it has

@@ -7,12 +7,12 @@
 #include "demo/DemoSite.h"
 #include "data/LeagueFile.h"
 #include "platform/Cp1252.h"
+#include "platform/SaveFile.h"
 #include "desk/FileScramble.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <utility>
@@ -33,15 +33,6 @@ bool SafeFileName(const QString& name)
 }
 
 
-bool WriteAtomically(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
-}
 
 }  // namespace demo
 
@@ -145,7 +136,7 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
     const QString line = QStringLiteral("@@@%1@@@%2@@@%3@@@%4@@@%5@@@False@@@True@@@")
                              .arg(o.team, o.email, o.firstTurn ? QStringLiteral("True") : QStringLiteral("False"),
                                   maker.leagueIdent(), maker.turnId());
-    if (!WriteAtomically(identityTemp, FileScramble(*EncodeCp1252(line)) + QByteArrayLiteral("\r\n"))) {
+    if (!SaveFileAtomically(identityTemp, FileScramble(*EncodeCp1252(line)) + QByteArrayLiteral("\r\n"))) {
         removeTemps();
         return fail(S("Impossible d'écrire le fichier d'identité %1. Le disque est peut-être plein : libérez de "
                       "l'espace, puis réessayez.")

@@ -2,13 +2,13 @@
 
 #include "demo/DemoPaper.h"
 #include "platform/LeagueDb.h"
+#include "platform/SaveFile.h"
 #include "season/Bracket.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <algorithm>
@@ -63,8 +63,7 @@ QString sitePage(const QString& title, const QString& body)
 void siteWrite(const QString& folder, const QString& name, const QString& html)
 {
     const QString path = QDir(folder).filePath(name);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(html.toUtf8()) < 0 || !file.commit())
+    if (!SaveFileAtomically(path, html.toUtf8()))
         throw DbError(QStringLiteral("La page %1 du site de la ligue n'a pas pu être écrite.")
                           .arg(QDir::toNativeSeparators(path)));
 }
