@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -83,16 +84,17 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
 
     // The league and its copy are held as the desk holds them until the new files have taken
     // their names: a desk that has one open refuses the maker, and no desk opens one meanwhile.
-    std::vector<std::shared_ptr<LeagueDb>> held;
+    // The hold opens no connection, so nothing of the old file (a leftover journal) is played back.
+    std::vector<std::unique_ptr<LeagueFileHold>> held;
     for (const QString& path : {leaguePath, copyPath}) {
         if (!QFileInfo::exists(path))
             continue;
         try {
-            held.push_back(LeagueDb::Open(path, key));
+            held.push_back(std::make_unique<LeagueFileHold>(path));
         } catch (const LeagueFileInUse& e) {
             return fail(e.message());
         } catch (const DbError&) {
-            // A file this key does not open is no league a desk could hold: it is replaced as is.
+            // A file that cannot even be opened is no league a desk could hold: it is replaced as is.
         }
     }
 
