@@ -178,13 +178,15 @@ void Maker::playGame(Game& g)
             add(scorer, sBDN, 1);
         ++lead[s];
         if (lead[s] == lead[o])
-            add(scorer, sBF, 1);  // the tying goal
+            add(scorer, sBE, 1);  // the tying goal
         if (!gwgDone && s == winner && lead[s] == score[loser] + 1 && !g.shootout) {
             add(scorer, sBG, 1);
             gwgDone = true;
         }
-        if (s == winner && goal.minute > 57 && lead[s] - lead[o] >= 2 && dice.chance(0.4))
-            add(scorer, sBE, 1);  // into an empty net
+        // A late goal into an empty net is an ordinary goal; whether it was is still drawn, so
+        // that the later draws of a seed's games stay where they are.
+        if (s == winner && goal.minute > 57 && lead[s] - lead[o] >= 2)
+            dice.chance(0.4);
         if (kind != QLatin1String("PP")) {
             // Five on the ice each way; the line's ice time decides who else was out.
             std::vector<double> fw, ow;
@@ -275,6 +277,22 @@ void Maker::playGame(Game& g)
             }
         }
         rating[gk] += s == winner ? (against == 0 ? 6 : against <= 2 ? 4 : 1) : 0;
+    }
+    // A shoot-out's deciding goal: the winner's shooter who scores it is credited with it, as a
+    // shoot-out goal only (it adds one to the score, not to anybody's goals). It draws from a
+    // stream of its own, so the rest of the game is what it would be without it.
+    if (g.shootout) {
+        Dice shootout((m_o.seed * 2654435761u) ^ (kShootoutStream + quint32(g.noAuto) * 40503u));
+        std::vector<double> sw;
+        bool unit = false;
+        for (const Dressed& d : side[winner])
+            unit = unit || (d.p->lineF >= 1 && d.p->lineF <= 5);
+        for (const Dressed& d : side[winner]) {
+            const double hands = d.p->attr[TirPoig] + d.p->attr[Revers] + d.p->attr[ContRond] + 1.0;
+            const bool shooter = !unit || (d.p->lineF >= 1 && d.p->lineF <= 5);
+            sw.push_back(shooter ? hands * hands : 0.0);
+        }
+        add(side[winner][size_t(shootout.weighted(sw))].p, sBF, 1);
     }
     // Three stars: 3, 2 and 1 points.
     std::vector<std::pair<double, Player*>> stars;
@@ -416,7 +434,9 @@ void Maker::pastStatistics(bool minors)
             st[sBANA] = RoundEven(st[sPasses] * 0.3);
             st[sBDN] = RoundEven(st[sButs] * 0.03);
             st[sBG] = RoundEven(st[sButs] * 0.15);
-            st[sBF] = RoundEven(st[sButs] * 0.1);
+            st[sBE] = RoundEven(st[sButs] * 0.17);
+            // A shoot-out decides about one game in twelve: one or two of a scorer's goals a season.
+            st[sBF] = RoundEven(st[sButs] * 0.025);
             st[sStar] = RoundEven(st[sPoints] * 0.5);
         };
         if (minors) {

@@ -389,6 +389,7 @@ public:
     // many weeks were played: the league made for week W is the one played to W.
     static constexpr quint32 kGameStream = 0x6A3Eu;
     static constexpr quint32 kAfterStream = 0xAF7Eu;
+    static constexpr quint32 kShootoutStream = 0x5B07u;
 
     void build();
     // The league at its start, nothing played yet; then the weeks before the turn, each played

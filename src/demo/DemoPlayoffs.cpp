@@ -94,11 +94,12 @@ size_t demoPlayoffsPick(std::mt19937& rng, const std::vector<double>& weights)
 }
 
 // A goal of a game and what it was: on the power play, short-handed, the game-winner, the tying
-// goal, into an empty net. Counted as the season's games count them.
+// goal. Counted as the season's games count them; a playoff game has no shoot-out, so no goal of
+// it is a shoot-out goal.
 struct DemoPlayoffsGoal {
     double minute = 0;
     int side = 0;  // 0 home, 1 away
-    bool powerPlay = false, shortHanded = false, winner = false, tying = false, emptyNet = false;
+    bool powerPlay = false, shortHanded = false, winner = false, tying = false;
 };
 
 int demoPlayoffsPoisson(std::mt19937& rng, double lambda)
@@ -150,7 +151,10 @@ std::vector<DemoPlayoffsGoal> demoPlayoffsGoals(std::mt19937& rng, const DemoPla
         ++lead[s];
         g.tying = lead[s] == lead[o];
         g.winner = s == winner && lead[s] == finalScore[o] + 1;
-        g.emptyNet = s == winner && g.minute > 57 && g.minute < 60 && lead[s] - lead[o] >= 2 && demoPlayoffsUnit(rng) < 0.4;
+        // A late goal into an empty net is an ordinary goal; whether it was is still drawn, so
+        // that the later draws of a seed's playoffs stay where they are.
+        if (s == winner && g.minute > 57 && g.minute < 60 && lead[s] - lead[o] >= 2)
+            demoPlayoffsUnit(rng);
     }
     return goals;
 }
@@ -170,8 +174,7 @@ int demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game, const QString& t
         double shot = 0, pass = 0, ice = 0, rough = 0;
         bool defence = false;
         int goals = 0, assists = 0, shots = 0, plusMinus = 0, pim = 0;
-        int powerPlay = 0, powerPlayAssists = 0, shortHanded = 0, shortHandedAssists = 0, winners = 0, tying = 0,
-            emptyNet = 0;
+        int powerPlay = 0, powerPlayAssists = 0, shortHanded = 0, shortHandedAssists = 0, winners = 0, tying = 0;
     };
     std::vector<Line> lines;
     Recordset rs = db.Query(QStringLiteral("Select NoAuto, Nom, Position, LineNormal, TirPoig, LancerFrap, ContRond, QualPass, "
@@ -214,7 +217,6 @@ int demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game, const QString& t
             s.shortHanded += g.shortHanded ? 1 : 0;
             s.winners += g.winner ? 1 : 0;
             s.tying += g.tying ? 1 : 0;
-            s.emptyNet += g.emptyNet ? 1 : 0;
             std::vector<double> passWeights;
             for (size_t k = 0; k < lines.size(); ++k)
                 passWeights.push_back(k == scorer ? 0.0 : lines[k].pass);
@@ -248,12 +250,11 @@ int demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game, const QString& t
                 db.Exec(QStringLiteral("Update tblJoueurs Set %1Match = %1Match + 1, %1Buts = %1Buts + ?, "
                                        "%1Passes = %1Passes + ?, %1Points = %1Points + ?, %1PlusMinus = %1PlusMinus + ?, "
                                        "%1PIM = %1PIM + ?, %1Shots = %1Shots + ?, %1BAN = %1BAN + ?, %1BANA = %1BANA + ?, "
-                                       "%1BDN = %1BDN + ?, %1BDNA = %1BDNA + ?, %1BG = %1BG + ?, %1BF = %1BF + ?, "
+                                       "%1BDN = %1BDN + ?, %1BDNA = %1BDNA + ?, %1BG = %1BG + ?, "
                                        "%1BE = %1BE + ? Where NoAuto = ?")
                             .arg(QLatin1String(period)),
                         {l.goals, l.assists, l.goals + l.assists, l.plusMinus, l.pim, l.shots, l.powerPlay,
-                         l.powerPlayAssists, l.shortHanded, l.shortHandedAssists, l.winners, l.tying, l.emptyNet,
-                         l.noAuto});
+                         l.powerPlayAssists, l.shortHanded, l.shortHandedAssists, l.winners, l.tying, l.noAuto});
         // The side's two best go into the game log and take the stars.
         std::vector<const Line*> best;
         for (const Line& l : lines)
@@ -454,6 +455,10 @@ void PlayDemoPlayoffs(const std::shared_ptr<LeagueDb>& db, const DemoPlayoffOpti
     // The managers' playoff appearances are counted as the head coaches' are.
     db->Exec(QStringLiteral("Update tblMultiGM Set PlayOffs = PlayOffs + 1 "
                             "Where Equipe In (Select Equipe From tblTeam Where RankConf < 9)"));
+    // And the manager's own career record in the settings, as the commissioner keeps it.
+    db->Exec(QStringLiteral("Update tblSettings Set PlayOffApp = PlayOffApp + 1 "
+                            "Where Exists (Select 1 From tblTeam Where Equipe = ? And RankConf < 9)"),
+             {o.team});
     std::map<QString, double> usualCrowd;
     const int last = std::min(o.week, 118);
     for (int week = 91; week <= last; ++week) {
@@ -468,6 +473,8 @@ void PlayDemoPlayoffs(const std::shared_ptr<LeagueDb>& db, const DemoPlayoffOpti
     }
     // The Cup goes on its manager's record as on its head coach's.
     db->Exec(QStringLiteral("Update tblMultiGM Set Cup = Cup + 1 Where Equipe In (Select Equipe From tblTeam Where WonCup = 1)"));
+    db->Exec(QStringLiteral("Update tblSettings Set Cup = Cup + 1 Where Exists (Select 1 From tblTeam Where Equipe = ? And WonCup = 1)"),
+             {o.team});
     Recordset history = db->Query(QStringLiteral("Select PlayOffHistory From tblDGHistory Order By Year Desc, NoAuto Desc"));
     if (history.RecordCount() > 0 && history["PlayOffHistory"].toString() != PlayoffHistoryValues::Unknown)
         UpdateFaithAfterPlayoffs();

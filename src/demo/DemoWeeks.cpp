@@ -451,9 +451,15 @@ void Maker::writeSeasonRecords(LeagueDb& db)
     for (const Club& c : m_clubs) {
         const TeamLine& t = m_lines[c.key][pCur];
         const int losts = t.d + t.df + t.dp;
-        if (!(c.key == m_o.team && m_o.firstTurn))
+        if (!(c.key == m_o.team && m_o.firstTurn)) {
             db.Exec(QStringLiteral("UPDATE tblMultiGM SET Match = Match + ?, V = V + ?, D = D + ? WHERE Equipe = ?"),
                     {t.match, t.v, losts, c.key});
+            // The manager's own career record, kept in the settings as the commissioner keeps it:
+            // his games and wins are those of the season's games, as in the managers' table; the
+            // playoffs count there as appearances and Cups.
+            if (c.key == m_o.team)
+                db.Exec(QStringLiteral("UPDATE tblSettings SET Games = Games + ?, W = W + ?"), {t.match, t.v});
+        }
         const int farmWins = farm.at(c.key).second;
         for (const auto& [rank, wins] : {std::pair(1, t.v), std::pair(4, farmWins)})
             db.Exec(QStringLiteral("UPDATE tblCoach SET CurGames = ?, CurWins = ?, CurLosts = ?, CarGames = CarGames + ?, "

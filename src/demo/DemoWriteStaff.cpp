@@ -189,6 +189,9 @@ void Maker::writeLeague(LeagueDb& db)
 {
     const auto& [first, last] = m_managers[m_o.team];
     const bool fresh = m_o.firstTurn;
+    // The manager's career record: this season is his first and counts from its start (the
+    // desk takes a year above 0 in week 1 for a league past its first season, and the career
+    // rating divides by it); its games, playoffs and Cup are added as they are played.
     insert(db, QStringLiteral("tblSettings"),
            {{"CurrentYear", kSeasonYear}, {"TempRound", m_o.week}, {"Year", 1}, {"MaxPlafond", kMaxPlafond},
             {"MinPlafond", kMinPlafond}, {"Sound", true}, {"EraseBox", false}, {"Difficulty", 1},

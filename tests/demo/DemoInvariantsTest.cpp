@@ -26,13 +26,14 @@ struct MadeLeague {
     std::shared_ptr<LeagueDb> db;
 };
 
-std::unique_ptr<MadeLeague> MakeLeague(int week, quint32 seed)
+std::unique_ptr<MadeLeague> MakeLeague(int week, quint32 seed, const QString& team)
 {
     auto made = std::make_unique<MadeLeague>();
     DemoLeagueOptions o;
     o.folder = made->dir.path();
     o.week = week;
     o.seed = seed;
+    o.team = team;
     o.key = QString::fromLatin1(kInvariantKey);
     QString error;
     EXPECT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
@@ -223,6 +224,61 @@ void ExpectManagersPlayoffsAreHisClubs(LeagueDb& db, int week)
               0);
 }
 
+// The manager's career record in the settings is his club's, as in the managers' table: the
+// season's games and wins so far (this is his first season, counted from its start, so the
+// career rating never divides by no season), its playoff appearance and its Cup.
+void ExpectManagersCareerIsHisClubs(LeagueDb& db)
+{
+    Recordset s = db.Query(QStringLiteral("SELECT * FROM tblSettings"));
+    const QString user = s["Team"].toString();
+    Recordset club = db.Query(QStringLiteral("SELECT Match, V FROM tblTeam WHERE Equipe = ?"), {user});
+    Recordset gm = db.Query(QStringLiteral("SELECT Match, V, PlayOffs, Cup FROM tblMultiGM WHERE Equipe = ?"), {user});
+    ASSERT_FALSE(club.IsEOF());
+    ASSERT_FALSE(gm.IsEOF());
+    EXPECT_EQ(s["Year"].toInt(), 1);
+    EXPECT_EQ(s["Games"].toInt(), club["Match"].toInt());
+    EXPECT_EQ(s["W"].toInt(), club["V"].toInt());
+    EXPECT_EQ(s["Games"].toInt(), gm["Match"].toInt());
+    EXPECT_EQ(s["W"].toInt(), gm["V"].toInt());
+    EXPECT_EQ(s["PlayOffApp"].toInt(), gm["PlayOffs"].toInt());
+    EXPECT_EQ(s["Cup"].toInt(), gm["Cup"].toInt());
+}
+
+// Goals of each kind, period by period: a tying goal is a goal that levels the score (a game
+// level after regulation at 1-1 or more had one), and a shoot-out goal is the one that decides
+// a shoot-out (one a shoot-out, none in the playoffs, which have none).
+void ExpectGoalKinds(LeagueDb& db, int week)
+{
+    // The season's figures are its games'; the week's those of the week before the turn (the
+    // camp's, before the season, count in no club's record). The players' prefix, the clubs', the
+    // games.
+    struct Period {
+        QString prefix, clubPrefix, games;
+    };
+    std::vector<Period> periods{{QStringLiteral("Cur"), QString(), QStringLiteral("NoAuto < 1293")}};
+    if (week > 8)
+        periods.push_back({QStringLiteral("Week"), QStringLiteral("Week"), QStringLiteral("Round = %1").arg(week - 1)});
+    for (const auto& [prefix, clubPrefix, rounds] : periods) {
+        SCOPED_TRACE(prefix.toStdString());
+        const double afterRegulation =
+            db.Scalar(QStringLiteral("SELECT coalesce(sum(%1DP + %1DF), 0) FROM tblTeam").arg(clubPrefix)).toDouble();
+        const double shootouts =
+            db.Scalar(QStringLiteral("SELECT coalesce(sum(%1DF), 0) FROM tblTeam").arg(clubPrefix)).toDouble();
+        const double oneNil = db.Scalar(QStringLiteral("SELECT count(*) FROM tblSchedule WHERE %1 AND %2 AND ScoreHome + ScoreAway = 1")
+                                            .arg(QLatin1String(kPlayedGame), rounds))
+                                  .toDouble();
+        const double tying = db.Scalar(QStringLiteral("SELECT sum(%1BE) FROM tblJoueurs").arg(prefix)).toDouble();
+        EXPECT_GE(tying, afterRegulation - oneNil);
+        EXPECT_LE(tying, db.Scalar(QStringLiteral("SELECT sum(%1Buts) FROM tblJoueurs").arg(prefix)).toDouble());
+        EXPECT_EQ(db.Scalar(QStringLiteral("SELECT sum(%1BF) FROM tblJoueurs").arg(prefix)).toDouble(), shootouts);
+    }
+    if (week >= 20) {
+        EXPECT_GT(Num(db, "SELECT sum(CurBE) FROM tblJoueurs"), 0);
+        EXPECT_GT(Num(db, "SELECT sum(CurBF) FROM tblJoueurs"), 0);
+    }
+    EXPECT_EQ(Num(db, "SELECT sum(PlayOffsBF) FROM tblJoueurs"), 0);
+}
+
 // Playoff goals are of the season's kinds: one game-winner a game (no shoot-outs), tying goals,
 // power-play and short-handed goals, with their assists.
 void ExpectPlayoffGoalsOfEveryKind(LeagueDb& db)
@@ -233,7 +289,7 @@ void ExpectPlayoffGoalsOfEveryKind(LeagueDb& db)
     EXPECT_EQ(Num(db, "SELECT sum(PlayOffsBG) FROM tblJoueurs"), games);
     if (Num(db, "SELECT sum(PlayOffsButs) FROM tblJoueurs") < 150)
         return;
-    for (const char* kind : {"BAN", "BDN", "BF", "BANA"})
+    for (const char* kind : {"BAN", "BDN", "BE", "BANA"})
         EXPECT_GT(Num(db, QStringLiteral("SELECT sum(PlayOffs%1) FROM tblJoueurs").arg(QLatin1String(kind)).toLatin1().constData()), 0)
             << kind;
     EXPECT_LE(Num(db, "SELECT sum(PlayOffsBANA) FROM tblJoueurs"), 2 * Num(db, "SELECT sum(PlayOffsBAN) FROM tblJoueurs"));
@@ -260,6 +316,14 @@ void ExpectSeasonFiguresAgree(LeagueDb& db, int week)
     {
         SCOPED_TRACE("manager's playoffs");
         ExpectManagersPlayoffsAreHisClubs(db, week);
+    }
+    {
+        SCOPED_TRACE("manager's career");
+        ExpectManagersCareerIsHisClubs(db);
+    }
+    {
+        SCOPED_TRACE("goal kinds");
+        ExpectGoalKinds(db, week);
     }
     {
         SCOPED_TRACE("playoff goals");
@@ -473,14 +537,15 @@ TEST(DemoInvariants, EveryPlayerTheFirstTurnsPaperNamesPlaysWhereItSays)
 
 TEST(DemoInvariants, EveryWeekOfTwoSeedsAddsUpAndIsThePrefixOfOneSeason)
 {
-    for (quint32 seed : {2012u, 77u}) {
+    // Florida, the manager's club of the second seed, wins its Cup.
+    for (const auto& [seed, team] : {std::pair(2012u, "Montreal"), std::pair(77u, "Florida")}) {
         SCOPED_TRACE(seed);
         QStringList identity, campRookies;
         std::vector<std::pair<int, std::unique_ptr<MadeLeague>>> leagues;
         std::vector<std::pair<int, QStringList>> pages;
         for (int week : {1, 8, 20, 58, 71, 90, 105, 119}) {
             SCOPED_TRACE(week);
-            auto made = MakeLeague(week, seed);
+            auto made = MakeLeague(week, seed, QString::fromLatin1(team));
             ASSERT_TRUE(made->db);
             if (week == 1)
                 campRookies = Rows(*made->db, "SELECT Nom FROM tblJoueurs WHERE Experience = 0 "
