@@ -334,6 +334,9 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
             throw leagueDbInUse(path);
         if ((rc & 0xff) == SQLITE_CORRUPT)
             throw LeagueFileUnreadable(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(path));
+        // A new file the disk refuses is no file that cannot be read: say what the engine said.
+        if (create)
+            throw DbError(QStringLiteral("Impossible de créer le fichier ligue « %1 » : %2").arg(path, LeagueEngineMessage(rc)));
         throw DbError(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(path));
     }
     return std::shared_ptr<LeagueDb>(new LeagueDb(raw, path, std::move(hold)));

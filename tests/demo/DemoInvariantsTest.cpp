@@ -483,7 +483,7 @@ TEST(DemoInvariants, EveryPlayerTheFirstTurnsPaperNamesPlaysWhereItSays)
     static const QRegularExpression person(QStringLiteral("(\\p{Lu})\\p{Ll}+ (\\p{Lu}[\\p{L}-]*\\p{Ll})"));
     for (quint32 seed : {2012u, 77u}) {
         SCOPED_TRACE(seed);
-        auto made = MakeLeague(1, seed);
+        auto made = MakeLeague(1, seed, QStringLiteral("Montreal"));
         ASSERT_TRUE(made->db);
         LeagueDb& db = *made->db;
         for (const PreseasonStory& story : PreseasonStories()) {
