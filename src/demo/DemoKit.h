@@ -362,6 +362,9 @@ void DemoSkillsContest(LeagueDb& db, quint32 seed);
 
 // The run state the league's procedures read, set for the demo's league and put back, with the
 // caller's own connection, however the procedures end.
+// The caller's own league connection, if it has one open: a league file admits one connection.
+std::shared_ptr<LeagueDb> DemoCallerConnection();
+
 struct DemoLeagueRunScope {
     DemoLeagueRunScope(const std::shared_ptr<LeagueDb>& db, const DemoLeagueOptions& o);
     ~DemoLeagueRunScope();

@@ -9,8 +9,7 @@
 
 namespace demo {
 
-// The caller's own league connection, if it has one open: a league file admits one connection.
-std::shared_ptr<LeagueDb> demoLeagueCallerConnection()
+std::shared_ptr<LeagueDb> DemoCallerConnection()
 {
     if (Run.DatabasePath.isEmpty())
         return nullptr;
@@ -23,7 +22,7 @@ std::shared_ptr<LeagueDb> demoLeagueCallerConnection()
 
 struct DemoLeagueRunScope::Saved {
     RunState run = Run;
-    std::shared_ptr<LeagueDb> callerDb = demoLeagueCallerConnection();
+    std::shared_ptr<LeagueDb> callerDb = DemoCallerConnection();
 };
 
 DemoLeagueRunScope::DemoLeagueRunScope(const std::shared_ptr<LeagueDb>& db, const DemoLeagueOptions& o)

@@ -1,6 +1,7 @@
 #include "demo/DemoPlayoffs.h"
 
 #include "demo/DemoGate.h"
+#include "demo/DemoKit.h"
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -20,23 +21,11 @@
 
 namespace {
 
-// The caller's own league connection, if it has one open: a league file admits one connection.
-std::shared_ptr<LeagueDb> demoPlayoffsCallerConnection()
-{
-    if (Run.DatabasePath.isEmpty())
-        return nullptr;
-    try {
-        return LeagueConnection();
-    } catch (const DbError&) {
-        return nullptr;
-    }
-}
-
 // Puts back the run state, the caller's connection and the hooks the demo replaces, however the
 // play ends; the demo file's connection is let go.
 struct DemoPlayoffsScope {
     RunState saved = Run;
-    std::shared_ptr<LeagueDb> callerDb = demoPlayoffsCallerConnection();
+    std::shared_ptr<LeagueDb> callerDb = demo::DemoCallerConnection();
     PlayoffHook screen = ChampionScreenHook();
     ~DemoPlayoffsScope()
     {
