@@ -1,5 +1,7 @@
 #include "platform/Cp1252.h"
 
+#include "support/TestLeague.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,12 +10,6 @@
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 TEST(Cp1252Test, TheCharactersOfFrenchTextsRoundTripThroughSingleBytes)
 {
     QTemporaryDir dir;
@@ -21,7 +17,7 @@ TEST(Cp1252Test, TheCharactersOfFrenchTextsRoundTripThroughSingleBytes)
     const QStringList lines = {"œ é ’ € «»", "Sound = True"};
     ASSERT_TRUE(WriteCp1252Lines(path, lines));
 
-    EXPECT_EQ(readAll(path), QByteArray("\x9C \xE9 \x92 \x80 \xAB\xBB\r\nSound = True\r\n"));
+    EXPECT_EQ(FileBytes(path), QByteArray("\x9C \xE9 \x92 \x80 \xAB\xBB\r\nSound = True\r\n"));
     EXPECT_EQ(ReadCp1252Lines(path), std::optional<QStringList>(lines));
 }
 
@@ -33,11 +29,11 @@ TEST(Cp1252Test, ACharacterWithoutAByteIsWrittenInItsClosestFormAndAFailedWriteK
 
     EXPECT_FALSE(EncodeCp1252("€ 漢").has_value());
     ASSERT_TRUE(WriteCp1252Lines(path, {"Offre", "€ 漢"}));
-    EXPECT_EQ(readAll(path), QByteArray("Offre\r\n\x80 ?\r\n"));
+    EXPECT_EQ(FileBytes(path), QByteArray("Offre\r\n\x80 ?\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Vespra_Boston.act"});
 
     EXPECT_FALSE(WriteCp1252Lines(dir.filePath("absent/x.txt"), {"a"}));
-    EXPECT_EQ(readAll(path), QByteArray("Offre\r\n\x80 ?\r\n"));
+    EXPECT_EQ(FileBytes(path), QByteArray("Offre\r\n\x80 ?\r\n"));
 }
 
 TEST(Cp1252Test, FoldingKeepsTheAccentsTheCodePageHasAndFallsBackToTheBaseLetterThenAQuestionMark)

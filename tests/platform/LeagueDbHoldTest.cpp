@@ -1,6 +1,7 @@
 // The league file is held by the desk's one connection for the whole run: writes must still be on
 // disk when the call returns, and a second desk must be told plainly that the file is in use.
 #include "platform/LeagueDb.h"
+#include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +34,6 @@ std::string leagueDbHoldOtherProcess(const QString& how, const QString& path)
     const qsizetype at = out.indexOf(QLatin1String("other-process "));
     return (at < 0 ? out + QString::fromUtf8(other.readAllStandardError()) : out.mid(at + 14).section(QLatin1Char('\n'), 0, 0))
         .toStdString();
-}
-
-QByteArray leagueDbHoldReadByPath(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 class LeagueDbHoldTest : public ::testing::Test {
@@ -147,11 +142,11 @@ TEST_F(LeagueDbHoldTest, TheHoldOutlivesAReadOfTheFileByPathAndRefusesAnotherPro
         SCOPED_TRACE(holder.name);
         {
             std::shared_ptr<void> hold = holder.take(path);
-            ASSERT_FALSE(leagueDbHoldReadByPath(path).isEmpty());
+            ASSERT_FALSE(FileBytes(path).isEmpty());
             EXPECT_EQ(leagueDbHoldOtherProcess("open", path), held);
             EXPECT_EQ(leagueDbHoldOtherProcess("hold", path), held);
             EXPECT_THROW(LeagueFileHold{path}, LeagueFileInUse) << "a second hold in the same process";
-            ASSERT_FALSE(leagueDbHoldReadByPath(path).isEmpty());
+            ASSERT_FALSE(FileBytes(path).isEmpty());
             EXPECT_EQ(leagueDbHoldOtherProcess("write", path), held);
         }
         EXPECT_EQ(leagueDbHoldOtherProcess("write", path), "opened") << "let go once the holder is done";

@@ -2,6 +2,8 @@
 
 #include "platform/Cp1252.h"
 
+#include "support/TestLeague.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,12 +18,6 @@
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // A file for people: UTF-8 with "\n" after every line, characters no single-byte code page holds
 // kept as they are; a write that fails leaves the file it would have replaced untouched.
 TEST(SaveFile, Utf8LinesAreWrittenWholeOrNotAtAll)
@@ -29,12 +25,12 @@ TEST(SaveFile, Utf8LinesAreWrittenWholeOrNotAtAll)
     QTemporaryDir dir;
     const QString path = dir.filePath("GeneratedEmail.txt");
     ASSERT_TRUE(WriteUtf8Lines(path, {"Titre : Offre d'échange", "", "Č. Łukasz € 漢"}));
-    EXPECT_EQ(readAll(path), QByteArray("Titre : Offre d'échange\n\nČ. Łukasz € 漢\n"));
+    EXPECT_EQ(FileBytes(path), QByteArray("Titre : Offre d'échange\n\nČ. Łukasz € 漢\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"GeneratedEmail.txt"});
 
     EXPECT_FALSE(WriteUtf8Lines(dir.filePath("absent/GeneratedEmail.txt"), {"a"}));
     EXPECT_FALSE(SaveFileAtomically(dir.path(), "a"));
-    EXPECT_EQ(readAll(path), QByteArray("Titre : Offre d'échange\n\nČ. Łukasz € 漢\n"));
+    EXPECT_EQ(FileBytes(path), QByteArray("Titre : Offre d'échange\n\nČ. Łukasz € 漢\n"));
 }
 
 // A full disk: every writer of whole files says it failed and leaves the file it would have
@@ -66,7 +62,7 @@ TEST(SaveFile, AFullDiskIsReportedAndLeavesTheOldFileWhole)
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0) << "the write was reported as done";
-        EXPECT_EQ(readAll(path), old);
+        EXPECT_EQ(FileBytes(path), old);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Ligue_Montreal.Idt"});
     }
 }

@@ -205,6 +205,12 @@ QString TestLeague::UseDemoLeague(const QString& key)
     return QString();
 }
 
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QString OpenDemoLeagueRun(const DemoLeagueOptions& options)
 {
     QString error;

@@ -64,6 +64,9 @@ private:
     std::shared_ptr<LeagueDb> m_db;
 };
 
+// The bytes of a file as they lie on disk; empty when it cannot be read.
+QByteArray FileBytes(const QString& path);
+
 // Makes the demo league of `options` and points a fresh run state at it as the desk opens a league:
 // the program folder, the league file and its key, the manager's club. Empty when done, else the
 // maker's message.
