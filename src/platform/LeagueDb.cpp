@@ -1,6 +1,7 @@
 #include "platform/LeagueDb.h"
 
 #include "platform/DeskLog.h"
+#include "platform/LeagueLockFile.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -141,7 +142,8 @@ LeagueFileInUse leagueDbInUse(const QString& path)
 // conflicts with the engine's POSIX locks even inside one process, so ours sits far above them.
 // A byte of the league file itself rather than a lock file beside it: nothing more is left in
 // the folder, it works where the folder cannot be written, and the lock follows the file when
-// a held file is renamed over the league (the maker's new league).
+// a held file is renamed over the league (the maker's new league). A lock file stands in only
+// where the file system refuses the lock (LeagueLockFile.h).
 constexpr off_t kLeagueHoldByte = 0x7FFFFF00;
 
 // The files this process holds, by device and inode, with how many hold each: a second hold in
@@ -152,6 +154,8 @@ struct LeagueDbHeld {
     int fd = -1;  // carries the lock; closed when the last holder lets go
     bool shared = false;
     int holders = 0;
+    QString lockFile;  // where the file system refused the lock: the lock file taken instead
+    LeagueLockFileTaken lockFileTaken;
 };
 std::map<std::pair<unsigned long long, unsigned long long>, LeagueDbHeld>& leagueDbHeldFiles()
 {
@@ -259,12 +263,66 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
     lock.l_whence = SEEK_SET;
     lock.l_start = kLeagueHoldByte;
     lock.l_len = 1;
-    // A file system without these locks (EINVAL, ENOLCK) leaves the engine's lock as the only hold.
-    if (::fcntl(fd, F_OFD_SETLK, &lock) != 0 && (errno == EAGAIN || errno == EACCES)) {
+    LeagueDbHeld entry{fd, !writable, 1, QString(), {}};
+    // Closing the descriptor is safe until the entry is kept: no connection of this process has
+    // the file. A file just created for the hold goes with it.
+    auto letGo = [&] {
         ::close(fd);
-        throw leagueDbInUse(path);
+        if (create)
+            ::unlink(file.constData());
+    };
+    auto inUse = [&](const QString& why) {
+        letGo();
+        const LeagueFileInUse plain = leagueDbInUse(path);
+        return why.isEmpty() ? plain : LeagueFileInUse(plain.message() + QLatin1Char(' ') + why);
+    };
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString lockFile = LeagueLockFilePath(canonical.isEmpty() ? path : canonical);
+    if (LockLeagueHoldByte(fd, &lock) == 0) {
+        // A holder on whose side the file system refused the lock leaves only a lock file: where
+        // none is, this costs one failed open.
+        const QString holder = LeagueLockFileHolder(lockFile);
+        if (!holder.isEmpty())
+            throw inUse(holder);
+    } else if (errno == EAGAIN || errno == EACCES) {
+        throw inUse(QString());
+    } else if (errno == EINVAL || errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) {
+        // No lock on this file system (some network shares and FUSE file systems). The engine's
+        // lock alone would leave the maker, which opens no connection, blind to a desk: a lock
+        // file beside the league stands instead. A holder whose lock was granted is still seen,
+        // where the system can at least be asked about it.
+        const int refusal = errno;
+        struct flock probe = lock;
+        if (::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK)
+            throw inUse(QString());
+        std::optional<LeagueLockFileTaken> taken;
+        try {
+            taken = TakeLeagueLockFile(lockFile);
+        } catch (const DbError&) {
+            letGo();
+            throw;
+        }
+        if (!taken)
+            throw inUse(LeagueLockFileHolder(lockFile));
+        entry.lockFile = lockFile;
+        entry.lockFileTaken = *taken;
+        files[{m_device, m_inode}] = entry;
+        m_held = true;
+        AppendDeskLog({QStringLiteral("Verrou"), path,
+                       QStringLiteral("le disque refuse les verrous (erreur système %1) : fichier de verrou %2")
+                           .arg(refusal)
+                           .arg(lockFile)});
+        return;
+    } else {
+        const int error = errno;
+        letGo();
+        throw DbError(QStringLiteral("Le fichier ligue « %1 » ne peut pas être réservé pour ce bureau (erreur système "
+                                     "%2). Relancez le programme ; si l'erreur revient, copiez la ligue sur un disque "
+                                     "de cet ordinateur.")
+                          .arg(path)
+                          .arg(error));
     }
-    files[{m_device, m_inode}] = {fd, !writable, 1};
+    files[{m_device, m_inode}] = entry;
     m_held = true;
 }
 
@@ -277,6 +335,8 @@ LeagueFileHold::~LeagueFileHold()
     if (held == files.end() || --held->second.holders > 0)
         return;
     ::close(held->second.fd);
+    if (!held->second.lockFile.isEmpty())
+        ReleaseLeagueLockFile(held->second.lockFile, held->second.lockFileTaken);
     files.erase(held);
 }
 

@@ -28,13 +28,15 @@ public:
 // This process's hold on a league file, besides the engine's own lock: an open-file-description
 // lock that lasts until the hold is destroyed, whatever else of the process opens and closes the
 // file (closing any descriptor of a file drops every POSIX lock the process has on it, the
-// engine's included). Another holder, in this process or another, is refused at once.
+// engine's included). Another holder, in this process or another, is refused at once. Where the
+// file system refuses that lock, a lock file beside the league stands in (LeagueLockFile.h); where
+// neither can be had, the hold is refused rather than taken without a lock.
 // LeagueDb::Open and Create take one for their connection's life; a program that replaces a
 // league file without opening it (the demo maker) takes one on the existing file first.
 class LeagueFileHold {
 public:
     // Holds an existing file: LeagueFileInUse when a desk or the maker holds it, DbError when the
-    // file is missing or cannot be opened. A file this process may only read is held for
+    // file is missing or cannot be opened, or when no lock at all can be had on its disk. A file this process may only read is held for
     // reading, shared with other readers as the engine shares it.
     explicit LeagueFileHold(const QString& path);
     ~LeagueFileHold();

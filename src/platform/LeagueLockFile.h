@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+
+#include <optional>
+
+struct flock;
+
+// The hold's lock on the league file itself, as LeagueFileHold asks for it (fcntl F_OFD_SETLK):
+// 0, or -1 with errno set.
+int LockLeagueHoldByte(int fd, struct flock* lock);
+// For tests: makes that lock fail with `error` (EINVAL, ENOLCK...) as a file system without such
+// locks refuses it; 0 asks the system again.
+void SetLeagueHoldLockRefusal(int error);
+
+// Where the file system refuses that lock (some network shares and FUSE file systems), the hold
+// is a lock file beside the league: "<league>-verrou", created whole by its one holder and naming
+// its machine and process, removed when the hold ends. Every holder looks for one, whichever way
+// it holds, so a desk and the maker see each other. A lock file of a process of this machine that
+// has ended (killed, crashed) is taken over; another machine's is respected, and the manager is
+// told which file to remove if no desk has the league open.
+QString LeagueLockFilePath(const QString& leaguePath);
+
+// What a lock file that stands says, for the "in use" message: empty when no live holder's stands.
+QString LeagueLockFileHolder(const QString& lockPath);
+
+struct LeagueLockFileTaken {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+};
+// Takes the lock file. Nothing when a live holder's stands (LeagueLockFileHolder then says whose);
+// DbError, in French, when it cannot be written (a full disk, a folder that cannot be written).
+std::optional<LeagueLockFileTaken> TakeLeagueLockFile(const QString& lockPath);
+// Removes the lock file when it is still the one taken.
+void ReleaseLeagueLockFile(const QString& lockPath, const LeagueLockFileTaken& taken);

@@ -1,0 +1,297 @@
+// Where the file system refuses the hold's lock on the league file (some network shares), the
+// hold must still be seen by every desk and by the maker, in other processes, and be let go when
+// it ends; where no lock at all can be had, nothing is opened. The refusal is played through the
+// platform's seam; the other processes are this binary started again.
+#include "platform/LeagueDb.h"
+#include "platform/LeagueLockFile.h"
+#include "support/TestLeague.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kLockFileKey = "cle-du-verrou";
+// "refusal|how|path|limit": the errno the hold's lock fails with (0: none), what to do with the
+// league ("open" a desk, "write" through one, "hold" as the maker does, "keep" a desk open until
+// told), and an optional file size limit.
+constexpr const char* kLockFileProcessVariable = "ORVALIS_LOCK_FILE_TEST_PROCESS";
+
+QProcessEnvironment lockFileProcessEnv(int refusal, const QString& how, const QString& path, const QString& limit)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kLockFileProcessVariable),
+               QStringLiteral("%1|%2|%3|%4").arg(refusal).arg(how, path, limit));
+    return env;
+}
+
+void lockFileStart(QProcess& process, int refusal, const QString& how, const QString& path, const QString& limit = {})
+{
+    process.setProcessEnvironment(lockFileProcessEnv(refusal, how, path, limit));
+    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=LeagueLockFileProcess.*")});
+}
+
+// What another process made of the league: "opened", "held|<message>" or "error|<message>".
+std::string lockFileOther(int refusal, const QString& how, const QString& path, const QString& limit = {})
+{
+    QProcess other;
+    lockFileStart(other, refusal, how, path, limit);
+    if (!other.waitForFinished(60000)) {
+        other.kill();
+        other.waitForFinished();
+    }
+    const QString out = QString::fromUtf8(other.readAllStandardOutput());
+    const qsizetype at = out.indexOf(QLatin1String("lock-file-process "));
+    return (at < 0 ? out + QString::fromUtf8(other.readAllStandardError()) : out.mid(at + 18).section(QLatin1Char('\n'), 0, 0))
+        .toStdString();
+}
+
+// A desk that keeps the league open in another process until its input is closed or it is killed.
+class LockFileKeeper {
+public:
+    LockFileKeeper(int refusal, const QString& how, const QString& path)
+    {
+        lockFileStart(m_process, refusal, how, path);
+        while (!m_out.contains("lock-file-keeping") && m_process.waitForReadyRead(60000))
+            m_out += m_process.readAllStandardOutput();
+    }
+    ~LockFileKeeper()
+    {
+        if (m_process.state() != QProcess::NotRunning)
+            kill();
+    }
+    bool keeping() const { return m_out.contains("lock-file-keeping"); }
+    std::string output() const { return m_out.toStdString(); }
+    // Lets go as a desk closing normally does.
+    bool close()
+    {
+        m_process.closeWriteChannel();
+        return m_process.waitForFinished(60000) && m_process.exitCode() == 0;
+    }
+    void kill()
+    {
+        ::kill(static_cast<pid_t>(m_process.processId()), SIGKILL);
+        m_process.waitForFinished(60000);
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_out;
+};
+
+class LeagueLockFileRefusal {
+public:
+    explicit LeagueLockFileRefusal(int error) { SetLeagueHoldLockRefusal(error); }
+    ~LeagueLockFileRefusal() { SetLeagueHoldLockRefusal(0); }
+    LeagueLockFileRefusal(const LeagueLockFileRefusal&) = delete;
+    LeagueLockFileRefusal& operator=(const LeagueLockFileRefusal&) = delete;
+};
+
+std::string lockFileHeldText(const QString& path)
+{
+    return QStringLiteral("held|Le fichier ligue « %1 » est déjà utilisé par un autre bureau du DG. "
+                          "Fermez l'autre bureau avant d'ouvrir cette ligue.")
+        .arg(path)
+        .toStdString();
+}
+
+class LeagueLockFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath("Ligue.mdb");
+        lockFile = path + "-verrou";
+        auto db = LeagueDb::Create(path, kLockFileKey);
+        db->Exec("CREATE TABLE tblJoueurs (Nom TEXT, Overall INTEGER DEFAULT 0)");
+        db->Exec("INSERT INTO tblJoueurs (Nom, Overall) VALUES (?, ?)", {"A.Alpha", 70});
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    QString lockFile;
+};
+
+TEST_F(LeagueLockFileTest, AHoldWhoseLockTheDiskRefusesIsSeenByEveryOtherHolderAndLetGoAtItsEnd)
+{
+    struct Case {
+        const char* name;
+        const char* holder;  // "keep": a desk's connection; "keep-hold": the maker's hold alone
+        int holderRefusal;
+        int otherRefusal;  // the others try with and without it
+    };
+    const Case cases[] = {
+        {"a desk on a disk refusing the lock (EINVAL)", "keep", EINVAL, EINVAL},
+        {"the maker on a disk refusing the lock (ENOLCK)", "keep-hold", ENOLCK, ENOLCK},
+        {"a desk whose lock is granted, the others refused", "keep", 0, EOPNOTSUPP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            LockFileKeeper holder(c.holderRefusal, QString::fromLatin1(c.holder), path);
+            ASSERT_TRUE(holder.keeping()) << holder.output();
+            EXPECT_EQ(QFile::exists(lockFile), c.holderRefusal != 0) << "a lock file only where the lock is refused";
+            for (const int refusal : {0, c.otherRefusal}) {
+                SCOPED_TRACE(refusal);
+                for (const char* how : {"hold", "open"}) {
+                    SCOPED_TRACE(how);
+                    const std::string seen = lockFileOther(refusal, QString::fromLatin1(how), path);
+                    EXPECT_EQ(seen.substr(0, lockFileHeldText(path).size()), lockFileHeldText(path)) << seen;
+                }
+            }
+            {
+                LeagueLockFileRefusal refused(c.otherRefusal);
+                EXPECT_THROW(LeagueFileHold{path}, LeagueFileInUse) << "a hold in this process";
+            }
+            EXPECT_TRUE(holder.close()) << holder.output();
+        }
+        EXPECT_FALSE(QFile::exists(lockFile)) << "the lock file goes with the hold";
+        EXPECT_EQ(lockFileOther(c.otherRefusal, QStringLiteral("write"), path), "opened");
+        EXPECT_EQ(lockFileOther(c.holderRefusal, QStringLiteral("hold"), path), "opened");
+    }
+    EXPECT_EQ(LeagueDb::Open(path, kLockFileKey)->Scalar("SELECT Overall FROM tblJoueurs").toInt(), 99);
+}
+
+TEST_F(LeagueLockFileTest, ALockFileOfAKilledDeskIsTakenOverAndAnotherMachinesIsRespected)
+{
+    {
+        LockFileKeeper killed(EINVAL, QStringLiteral("keep"), path);
+        ASSERT_TRUE(killed.keeping()) << killed.output();
+        killed.kill();
+    }
+    ASSERT_TRUE(QFile::exists(lockFile)) << "a killed desk leaves its lock file";
+    {
+        LeagueLockFileRefusal refused(EINVAL);
+        auto db = LeagueDb::Open(path, kLockFileKey);
+        EXPECT_EQ(FileBytes(lockFile), QSysInfo::machineHostName().toUtf8() + '\n' + QByteArray::number(::getpid()) + '\n')
+            << "taken over by this desk";
+        EXPECT_EQ(lockFileOther(EINVAL, QStringLiteral("hold"), path).substr(0, lockFileHeldText(path).size()),
+                  lockFileHeldText(path));
+    }
+    EXPECT_FALSE(QFile::exists(lockFile));
+
+    // Another machine's process cannot be asked whether it still runs; a file not yet whole may be
+    // being written: both stand, and the manager is told which file it is.
+    const QString machine = QStringLiteral("un-autre-poste");
+    struct Standing {
+        const char* name;
+        QByteArray bytes;
+        QString says;
+    };
+    const Standing standing[] = {
+        {"another machine's", machine.toUtf8() + "\n" + QByteArray::number(::getpid()) + "\n",
+         QStringLiteral(" Le fichier de verrou « %1 » le réserve pour l'ordinateur « %2 ». Si aucun bureau n'a cette "
+                        "ligue ouverte, supprimez ce fichier.")
+             .arg(lockFile, machine)},
+        {"one not yet written", QByteArray(),
+         QStringLiteral(" Le fichier de verrou « %1 » le réserve. Si aucun bureau n'a cette ligue ouverte, supprimez ce "
+                        "fichier.")
+             .arg(lockFile)},
+    };
+    for (const Standing& s : standing) {
+        SCOPED_TRACE(s.name);
+        QFile file(lockFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(s.bytes);
+        file.close();
+        const std::string held = lockFileHeldText(path) + s.says.toStdString();
+        EXPECT_EQ(lockFileOther(EINVAL, QStringLiteral("open"), path), held);
+        EXPECT_EQ(lockFileOther(0, QStringLiteral("hold"), path), held);
+        EXPECT_EQ(FileBytes(lockFile), s.bytes) << "left in place";
+        ASSERT_TRUE(QFile::remove(lockFile));
+    }
+}
+
+TEST_F(LeagueLockFileTest, WithNoLockToBeHadTheLeagueIsRefusedInFrenchAndLeftAsItWas)
+{
+    const QByteArray before = FileBytes(path);
+    struct Case {
+        const char* name;
+        int refusal;
+        QString limit;
+        QString says;
+    };
+    const Case cases[] = {
+        {"a lock file that cannot be written", ENOLCK, QStringLiteral("0"),
+         QStringLiteral("Le fichier ligue « %1 » ne peut pas être réservé pour ce bureau : son disque refuse les "
+                        "verrous, et le fichier de verrou « %2 » ne peut pas y être écrit (le système limite la taille "
+                        "des fichiers que ce programme peut écrire). Copiez la ligue sur un disque de cet ordinateur, "
+                        "puis ouvrez-la de nouveau.")
+             .arg(path, lockFile)},
+        {"a lock that fails otherwise", EIO, QString(),
+         QStringLiteral("Le fichier ligue « %1 » ne peut pas être réservé pour ce bureau (erreur système %2). Relancez "
+                        "le programme ; si l'erreur revient, copiez la ligue sur un disque de cet ordinateur.")
+             .arg(path)
+             .arg(EIO)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* how : {"write", "hold"}) {
+            SCOPED_TRACE(how);
+            EXPECT_EQ(lockFileOther(c.refusal, QString::fromLatin1(how), path, c.limit), "error|" + c.says.toStdString());
+            EXPECT_EQ(FileBytes(path), before);
+            EXPECT_FALSE(QFile::exists(lockFile)) << "no lock file cut short is left";
+            EXPECT_FALSE(QFile::exists(path + "-journal"));
+        }
+    }
+}
+
+}  // namespace
+
+// The other process of the tests above: runs only when started by them.
+TEST(LeagueLockFileProcess, TriesTheLeague)
+{
+    const QString task = qEnvironmentVariable(kLockFileProcessVariable);
+    if (task.isEmpty())
+        GTEST_SKIP() << "started by the lock file tests as a process of its own";
+    const QStringList parts = task.split(QLatin1Char('|'));
+    ASSERT_EQ(parts.size(), 4);
+    const QString how = parts[1];
+    const QString path = parts[2];
+    if (!parts[3].isEmpty()) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{parts[3].toULongLong(), parts[3].toULongLong()};
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    SetLeagueHoldLockRefusal(parts[0].toInt());
+    QString result = QStringLiteral("opened");
+    try {
+        if (how == QLatin1String("hold")) {
+            LeagueFileHold hold(path);
+        } else if (how == QLatin1String("keep-hold")) {
+            LeagueFileHold hold(path);
+            std::printf("lock-file-keeping\n");
+            std::fflush(stdout);
+            while (std::getchar() != EOF) {
+            }
+        } else {
+            auto db = LeagueDb::Open(path, kLockFileKey);
+            if (how == QLatin1String("write"))
+                db->Exec("UPDATE tblJoueurs SET Overall = ? WHERE Nom = ?", {99, "A.Alpha"});
+            if (how == QLatin1String("keep")) {
+                std::printf("lock-file-keeping\n");
+                std::fflush(stdout);
+                while (std::getchar() != EOF) {
+                }
+            }
+        }
+    } catch (const LeagueFileInUse& e) {
+        result = QStringLiteral("held|") + e.message();
+    } catch (const DbError& e) {
+        result = QStringLiteral("error|") + e.message();
+    }
+    std::printf("lock-file-process %s\n", result.toUtf8().constData());
+    std::fflush(stdout);
+}
