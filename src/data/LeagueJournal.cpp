@@ -9,8 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QUrl>
 #include <algorithm>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,8 +26,76 @@ std::optional<QString>& leagueJournalSetAside()
 
 QString leagueJournalIdentityPath(const QString& path) { return path + QStringLiteral("-ident"); }
 
-// The cipher salt: the file's first bytes, stored in clear. Read only before the desk holds
-// the file: closing a descriptor of a held file would release the process's hold on it.
+// What the record beside the league says (see the header).
+struct LeagueJournalRecord {
+    QByteArray salt;  // hex
+    quint32 token = 0;
+    quint32 before = 0;  // the file's header value when the token was drawn
+    bool confirmed = false;
+};
+
+QByteArray leagueJournalRecordText(const LeagueJournalRecord& r)
+{
+    auto hex = [](quint32 v) { return QByteArray::number(v, 16).rightJustified(8, '0'); };
+    return r.salt + '\n' + hex(r.token) + '\n' + hex(r.before) + '\n'
+           + (r.confirmed ? QByteArrayLiteral("confirme") : QByteArrayLiteral("en-attente")) + '\n';
+}
+
+bool leagueJournalIsHex(const QByteArray& text, qsizetype size)
+{
+    return text.size() == size
+           && std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// A record left empty or cut short, or overwritten, names no file and is no record at all.
+std::optional<LeagueJournalRecord> leagueJournalRecordParse(const QByteArray& text)
+{
+    const QList<QByteArray> lines = text.split('\n');
+    if (lines.size() != 5 || !lines[4].isEmpty() || !leagueJournalIsHex(lines[0], 32) || !leagueJournalIsHex(lines[1], 8)
+        || !leagueJournalIsHex(lines[2], 8) || (lines[3] != "confirme" && lines[3] != "en-attente"))
+        return std::nullopt;
+    LeagueJournalRecord r;
+    r.salt = lines[0];
+    r.token = lines[1].toUInt(nullptr, 16);
+    r.before = lines[2].toUInt(nullptr, 16);
+    r.confirmed = lines[3] == "confirme";
+    if (r.token == 0)
+        return std::nullopt;
+    return r;
+}
+
+// The record on file beside the league, when there is a whole one.
+std::optional<LeagueJournalRecord> leagueJournalRecorded(const QString& path)
+{
+    QFile recorded(leagueJournalIdentityPath(path));
+    if (!recorded.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return leagueJournalRecordParse(recorded.read(4096));
+}
+
+// Writes the record whole, and the folder's entry for it, before anything else is written to the
+// league; an older record is left as it was when the disk refuses.
+void leagueJournalWriteRecord(const QString& path, const LeagueJournalRecord& record)
+{
+    const QString target = leagueJournalIdentityPath(path);
+    QString why;
+    if (!SaveFileAtomically(target, leagueJournalRecordText(record), &why))
+        throw LeagueFileNotRecorded(
+            QStringLiteral("Le fichier « %1 », qui doit être enregistré à côté du fichier ligue avant toute "
+                           "modification de la ligue, n'a pas pu l'être (%2). La ligue n'a pas été modifiée. "
+                           "Libérez de l'espace sur le disque, puis rouvrez la ligue.")
+                .arg(QDir::toNativeSeparators(target), why));
+    // The rename is on disk only once the folder is synced: a record lost with it would have the
+    // next crash's journal set aside.
+    const int folder = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+// The cipher salt, hex: the file's first bytes, stored in clear. Read only before the engine
+// opens the file: closing a descriptor of a file drops the engine's locks on it.
 QByteArray leagueJournalSalt(const QString& path)
 {
     QFile f(path);
@@ -32,73 +104,147 @@ QByteArray leagueJournalSalt(const QString& path)
     return f.read(16).toHex();
 }
 
-QByteArray leagueJournalIdentityText(const QByteArray& salt, const QString& leagueIdent, const QString& turnId)
+// The header value the desk's token goes in, read through the connection; nothing when the
+// file's first page does not read.
+std::optional<quint32> leagueJournalVersion(sqlite3* db)
 {
-    return salt + '\n' + leagueIdent.toUtf8().toHex() + '\n' + turnId.toUtf8().toHex() + '\n';
-}
-
-// Whether the bytes are a whole record as written above: a record left empty or cut short by a
-// full disk, or overwritten, names no file and is no record at all.
-bool leagueJournalRecordParses(const QByteArray& record)
-{
-    const QList<QByteArray> lines = record.split('\n');
-    if (lines.size() != 4 || !lines[3].isEmpty() || lines[0].size() != 32)
-        return false;
-    for (int i = 0; i < 3; ++i) {
-        const QByteArray& line = lines[i];
-        if (line.size() % 2 != 0)
-            return false;
-        for (char c : line) {
-            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
-                return false;
-        }
-    }
-    return true;
-}
-
-// The record on file beside the league, when there is a whole one.
-std::optional<QByteArray> leagueJournalRecorded(const QString& path)
-{
-    QFile recorded(leagueJournalIdentityPath(path));
-    if (!recorded.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray record = recorded.readAll();
-    if (!leagueJournalRecordParses(record))
-        return std::nullopt;
-    return record;
-}
-
-// Writes the record whole or not at all. When it cannot be written, an older record, which names
-// another file, is removed: with no record, a crash's journal is played back, whereas the older
-// one would have it set aside as foreign.
-void leagueJournalWriteRecord(const QString& path, const QByteArray& text)
-{
-    const QString target = leagueJournalIdentityPath(path);
-    if (!SaveFileAtomically(target, text))
-        QFile::remove(target);
-}
-
-// The identity of the league file the connection holds, read through it; nothing when it has
-// no league information to read.
-std::optional<QByteArray> leagueJournalIdentityOf(LeagueDb& db)
-{
-    std::optional<QByteArray> identity;
+    std::optional<quint32> version;
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db.handle(), "SELECT LeagueIdent, TurnID FROM tblMultiLeagueInfos LIMIT 1", -1, &st, nullptr)
-            == SQLITE_OK
-        && sqlite3_step(st) == SQLITE_ROW) {
-        auto text = [st](int i) {
-            const unsigned char* t = sqlite3_column_text(st, i);
-            return t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QString();
-        };
-        identity = leagueJournalIdentityText(db.FileHead(16).toHex(), text(0), text(1));
-    }
+    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        version = static_cast<quint32>(sqlite3_column_int(st, 0));
     sqlite3_finalize(st);
-    return identity;
+    return version;
 }
 
-// Whether a journal was set aside beside the file and the file has not been recorded since: the
-// file was then opened as it lay, part of a commit perhaps in it, and has not yet been read whole.
+// The same value in the file as it lies on disk, read without playing back any journal: the file
+// is opened as immutable, so the engine neither locks it nor looks at the journal.
+std::optional<quint32> leagueJournalPeekVersion(const QString& path, const QString& key)
+{
+    const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?immutable=1";
+    sqlite3* db = nullptr;
+    std::optional<quint32> version;
+    if (sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
+        == SQLITE_OK) {
+        const QByteArray k = key.toUtf8();
+        sqlite3_key(db, k.constData(), static_cast<int>(k.size()));
+        version = leagueJournalVersion(db);
+    }
+    sqlite3_close(db);
+    return version;
+}
+
+// What a hot journal would play back, read as the engine reads it: segments of a header (its
+// sector size long) and records of a page number, the page and a checksum, up to the first
+// record the engine would stop at.
+struct LeagueJournalPages {
+    bool readable = false;
+    int records = 0;
+    bool pageOne = false;
+    bool onlyPageOne = false;
+    QByteArray pageOneSalt;  // hex: the first bytes of the image of page 1
+};
+
+quint32 leagueJournalBig32(const char* p)
+{
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    return (quint32(u[0]) << 24) | (quint32(u[1]) << 16) | (quint32(u[2]) << 8) | quint32(u[3]);
+}
+
+const QByteArray& leagueJournalMagic()
+{
+    static const QByteArray magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    return magic;
+}
+
+LeagueJournalPages leagueJournalPages(const QString& journal)
+{
+    LeagueJournalPages pages;
+    QFile f(journal);
+    if (!f.open(QIODevice::ReadOnly))
+        return pages;
+    const qint64 size = f.size();
+    const QByteArray first = f.read(28);
+    if (first.size() < 28 || !first.startsWith(leagueJournalMagic()))
+        return pages;
+    const quint32 sector = leagueJournalBig32(first.constData() + 20);
+    const quint32 pageSize = leagueJournalBig32(first.constData() + 24);
+    auto powerOfTwo = [](quint32 v, quint32 low, quint32 high) { return v >= low && v <= high && (v & (v - 1)) == 0; };
+    if (!powerOfTwo(pageSize, 512, 65536) || !powerOfTwo(sector, 32, 65536))
+        return pages;
+    pages.readable = true;
+    bool other = false;
+    const qint64 recordSize = qint64(pageSize) + 8;
+    qint64 header = 0;
+    while (header + 28 <= size) {
+        if (!f.seek(header))
+            break;
+        const QByteArray head = f.read(28);
+        if (head.size() < 28 || !head.startsWith(leagueJournalMagic()))
+            break;
+        qint64 count = leagueJournalBig32(head.constData() + 8);
+        const quint32 checksumStart = leagueJournalBig32(head.constData() + 12);
+        const qint64 start = header + sector;
+        // Written without sync: the rest of the file is records.
+        if (count == 0xffffffff)
+            count = (size - start) / recordSize;
+        qint64 at = start;
+        bool stopped = false;
+        for (qint64 i = 0; i < count; ++i, at += recordSize) {
+            if (!f.seek(at)) {
+                stopped = true;
+                break;
+            }
+            const QByteArray record = f.read(recordSize);
+            if (record.size() < recordSize) {
+                stopped = true;
+                break;
+            }
+            const quint32 pageNumber = leagueJournalBig32(record.constData());
+            quint32 checksum = checksumStart;
+            for (qint64 b = qint64(pageSize) - 200; b > 0; b -= 200)
+                checksum += static_cast<unsigned char>(record[4 + b]);
+            if (pageNumber == 0 || checksum != leagueJournalBig32(record.constData() + 4 + pageSize)) {
+                stopped = true;
+                break;
+            }
+            ++pages.records;
+            if (pageNumber == 1 && !pages.pageOne) {
+                pages.pageOne = true;
+                pages.pageOneSalt = record.mid(4, 16).toHex();
+            } else if (pageNumber != 1) {
+                other = true;
+            }
+        }
+        if (stopped)
+            break;
+        // The next header starts at the sector after the last record.
+        header = ((at - 1) / sector + 1) * sector;
+    }
+    pages.onlyPageOne = pages.pageOne && !other;
+    return pages;
+}
+
+// Whether the hot journal beside the file was written for the file as it lies (see the header).
+bool leagueJournalBelongs(const QString& path, const QString& key, const QString& journal)
+{
+    const std::optional<LeagueJournalRecord> record = leagueJournalRecorded(path);
+    if (!record || leagueJournalSalt(path) != record->salt)
+        return false;
+    const LeagueJournalPages pages = leagueJournalPages(journal);
+    if (!pages.readable || (pages.pageOne && pages.pageOneSalt != record->salt))
+        return false;
+    const std::optional<quint32> version = leagueJournalPeekVersion(path, key);
+    if (!version)
+        // A first page torn by the crash: the journal holds its image, and playing it back is the
+        // only way the file reads again; a journal without it cannot mend the page.
+        return pages.pageOne;
+    if (*version == record->token)
+        return true;
+    return !record->confirmed && *version == record->before && pages.onlyPageOne;
+}
+
+// Whether a journal was set aside beside the file and the desk has not written the file since:
+// the file was then opened as it lay, part of a commit perhaps in it, and not yet read whole.
 bool leagueJournalSetAsideUnchecked(LeagueDb& db)
 {
     const QFileInfo info(db.Path());
@@ -107,24 +253,8 @@ bool leagueJournalSetAsideUnchecked(LeagueDb& db)
     const QStringList files = info.dir().entryList(QDir::Files | QDir::Hidden);
     if (std::none_of(files.begin(), files.end(), [&prefix](const QString& f) { return f.startsWith(prefix); }))
         return false;
-    const std::optional<QByteArray> recorded = leagueJournalRecorded(db.Path());
-    return !recorded || leagueJournalIdentityOf(db) != recorded;
-}
-
-// The file opened read-only as it lies on disk (immutable: no lock, no journal played back),
-// keyed; nullptr when it cannot even be opened.
-sqlite3* leagueJournalOpenAsIs(const QString& path, const QString& key)
-{
-    const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?immutable=1";
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
-        != SQLITE_OK) {
-        sqlite3_close(db);
-        return nullptr;
-    }
-    const QByteArray k = key.toUtf8();
-    sqlite3_key(db, k.constData(), static_cast<int>(k.size()));
-    return db;
+    const std::optional<LeagueJournalRecord> recorded = leagueJournalRecorded(db.Path());
+    return !recorded || !recorded->confirmed || leagueJournalVersion(db.handle()) != recorded->token;
 }
 
 // Steps through every row of the statement; the engine's result code.
@@ -142,59 +272,66 @@ int leagueJournalReadAll(sqlite3* db, const char* sql)
     return rc;
 }
 
-// The identity of the file as it lies on disk, read without playing back any journal: the file
-// is opened as immutable, so the engine neither locks it nor looks at the journal. Nothing when
-// it cannot be read (a file torn by the crash is the desk's own).
-std::optional<QByteArray> leagueJournalPeekIdentity(const QString& path, const QString& key)
+// A record for the file as it is now, with a new token, pending; nothing when the first page
+// does not read.
+std::optional<LeagueJournalRecord> leagueJournalNewRecord(LeagueDb& db)
 {
-    sqlite3* db = leagueJournalOpenAsIs(path, key);
-    if (!db)
+    const std::optional<quint32> before = leagueJournalVersion(db.handle());
+    // The salt is read through the connection, which holds the file.
+    const QByteArray salt = db.FileHead(16).toHex();
+    if (!before || salt.size() != 32)
         return std::nullopt;
-    std::optional<QByteArray> identity;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT LeagueIdent, TurnID FROM tblMultiLeagueInfos LIMIT 1", -1, &st, nullptr)
-        == SQLITE_OK) {
-        const int rc = sqlite3_step(st);
-        auto text = [st](int i) {
-            const unsigned char* t = sqlite3_column_text(st, i);
-            return t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QString();
-        };
-        if (rc == SQLITE_ROW)
-            identity = leagueJournalIdentityText(leagueJournalSalt(path), text(0), text(1));
-        else if (rc == SQLITE_DONE)
-            identity = leagueJournalIdentityText(leagueJournalSalt(path), QString(), QString());
+    LeagueJournalRecord record;
+    record.salt = salt;
+    record.before = *before;
+    while (record.token == 0 || record.token == record.before)
+        record.token = QRandomGenerator::system()->generate();
+    return record;
+}
+
+// The first write of an opening: the record (pending), then the token in the file, a commit of
+// its own, then the record confirmed. Any of them failing leaves the rest undone.
+void leagueJournalStamp(LeagueDb& db, std::optional<LeagueJournalRecord> pending)
+{
+    if (!sqlite3_get_autocommit(db.handle()))
+        throw DbError(QStringLiteral("Le fichier ligue « %1 » ne peut pas être modifié : une transaction a été "
+                                     "ouverte avant sa première écriture.")
+                          .arg(db.Path()));
+    // The opening's record serves while it is still the one on disk and the file unchanged since.
+    const std::optional<quint32> before = leagueJournalVersion(db.handle());
+    const std::optional<LeagueJournalRecord> onDisk = leagueJournalRecorded(db.Path());
+    if (!pending || !before || pending->before != *before || !onDisk
+        || leagueJournalRecordText(*onDisk) != leagueJournalRecordText(*pending)) {
+        pending = leagueJournalNewRecord(db);
+        if (!pending)
+            throw DbError(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(db.Path()));
+        leagueJournalWriteRecord(db.Path(), *pending);
     }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return identity;
+    // A pragma takes no bound value; the number is the desk's own.
+    db.Exec(QStringLiteral("PRAGMA user_version = %1").arg(static_cast<qint32>(pending->token)));
+    pending->confirmed = true;
+    leagueJournalWriteRecord(db.Path(), *pending);
 }
 
 }  // namespace
 
-void RecordLeagueFileIdentity(const std::shared_ptr<LeagueDb>& db)
+void GuardLeagueFileWrites(const std::shared_ptr<LeagueDb>& db)
 {
-    // Only a league that reads is recorded: a file the desk refuses gets nothing beside it, and
-    // a refused file is never written, so it leaves no journal to tell apart.
-    QString leagueIdent;
-    QString turnId;
+    if (sqlite3_db_readonly(db->handle(), "main") == 1)
+        return;
+    // Only a league that reads is recorded now: a file the desk refuses gets nothing beside it.
+    std::optional<LeagueJournalRecord> pending;
+    bool league = false;
     try {
-        if (!db->HasTable(QStringLiteral("tblMultiLeagueInfos")))
-            return;
-        Recordset rs = db->Query(QStringLiteral("SELECT NomLigue, LeagueIdent, TurnID FROM tblMultiLeagueInfos LIMIT 1"));
-        if (!rs.HasCurrent())
-            return;
-        leagueIdent = rs.Field(QStringLiteral("LeagueIdent")).toString();
-        turnId = rs.Field(QStringLiteral("TurnID")).toString();
+        league = db->HasTable(QStringLiteral("tblMultiLeagueInfos"));
     } catch (const DbError&) {
-        return;  // a file without the table has no turn to tell apart
     }
-    if (LeagueFileDamaged(*db))
-        return;
-    // The salt is read through the connection, which holds the file.
-    const QByteArray text = leagueJournalIdentityText(db->FileHead(16).toHex(), leagueIdent, turnId);
-    if (leagueJournalRecorded(db->Path()) == text)
-        return;
-    leagueJournalWriteRecord(db->Path(), text);
+    if (league && !LeagueFileDamaged(*db)) {
+        pending = leagueJournalNewRecord(*db);
+        if (pending)
+            leagueJournalWriteRecord(db->Path(), *pending);
+    }
+    db->GuardFirstWrite([pending](LeagueDb& d) { leagueJournalStamp(d, pending); });
 }
 
 std::optional<QString> SetAsideForeignJournal(const QString& path, const QString& key)
@@ -206,23 +343,18 @@ std::optional<QString> SetAsideForeignJournal(const QString& path, const QString
     // Only a journal the engine would play back counts: one kept between transactions has its
     // header zeroed and is never played back.
     {
-        static const QByteArray kHotJournalMagic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
         QFile head(journal);
-        if (!head.open(QIODevice::ReadOnly) || head.read(8) != kHotJournalMagic)
+        if (!head.open(QIODevice::ReadOnly) || head.read(8) != leagueJournalMagic())
             return std::nullopt;
     }
-    const std::optional<QByteArray> expected = leagueJournalRecorded(path);
-    if (!expected)
-        return std::nullopt;
-    const std::optional<QByteArray> now = leagueJournalPeekIdentity(path, key);
-    if (!now || *now == *expected)
+    if (leagueJournalBelongs(path, key, journal))
         return std::nullopt;
     const QString stem =
         journal + QStringLiteral(".ecarte-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = stem;
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = stem + QStringLiteral("-%1").arg(n);
-    // Never open the new file with a journal that is not its own beside it.
+    // Never open the file with a journal that is not its own beside it.
     if (!QFile::rename(journal, aside))
         throw DbError(QStringLiteral("Le fichier « %1 », laissé par un arrêt brutal du programme, n'appartient pas au "
                                      "fichier ligue actuel et n'a pas pu être mis de côté. Déplacez-le hors du "
@@ -250,7 +382,7 @@ bool LeagueFileDamaged(LeagueDb& db)
     if (hasClubs && leagueJournalReadAll(handle, "SELECT * FROM tblTeam") != SQLITE_OK)
         return true;
     // A file opened as it lay beside a journal set aside may hold part of a commit: every page
-    // is read before it is taken for a sound league. The check is left once the file is recorded.
+    // is read before it is taken for a sound league. The check is left once the desk writes it.
     if (!leagueJournalSetAsideUnchecked(db))
         return false;
     st = nullptr;

@@ -75,9 +75,12 @@ std::shared_ptr<LeagueDb> LeagueConnection()
         return it->second;
     }
     const QString key = keyFromSuffix(Run.ConnectSuffix);
+    // Held first: a desk refused here has touched nothing beside the league, not even a journal
+    // that is the holder's own.
+    auto hold = std::make_unique<LeagueFileHold>(Run.DatabasePath);
     SetAsideForeignJournal(Run.DatabasePath, key);
-    auto db = LeagueDb::Open(Run.DatabasePath, key);
-    RecordLeagueFileIdentity(db);
+    auto db = LeagueDb::Open(Run.DatabasePath, key, std::move(hold));
+    GuardLeagueFileWrites(db);
     files.emplace(canonical, db);
     last = {Run.DatabasePath, db};
     return db;

@@ -130,6 +130,16 @@ bool leagueDbHasPages(sqlite3* db)
     return pages;
 }
 
+// Whether running the statement may write the file: a transaction's start counts, since the
+// writes inside it cannot wait for a commit of their own.
+bool leagueDbMayWrite(sqlite3_stmt* st, const QByteArray& sql)
+{
+    if (!sqlite3_stmt_readonly(st))
+        return true;
+    const QByteArray head = sql.trimmed().left(9).toUpper();
+    return head.startsWith("BEGIN") || head.startsWith("SAVEPOINT");
+}
+
 LeagueFileInUse leagueDbInUse(const QString& path)
 {
     return LeagueFileInUse(QStringLiteral("Le fichier ligue « %1 » est déjà utilisé par un autre bureau du DG. "
@@ -357,12 +367,18 @@ std::shared_ptr<LeagueDb> LeagueDb::Open(const QString& path, const QString& key
     return openOrCreate(path, key, false);
 }
 
+std::shared_ptr<LeagueDb> LeagueDb::Open(const QString& path, const QString& key, std::unique_ptr<LeagueFileHold> hold)
+{
+    return openOrCreate(path, key, false, std::move(hold));
+}
+
 std::shared_ptr<LeagueDb> LeagueDb::Create(const QString& path, const QString& key)
 {
     return openOrCreate(path, key, true);
 }
 
-std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QString& key, bool create)
+std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QString& key, bool create,
+                                                std::unique_ptr<LeagueFileHold> hold)
 {
     const QFileInfo info(path);
     if (create) {
@@ -372,7 +388,8 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
         throw DbError(QStringLiteral("Le fichier ligue « %1 » est introuvable.").arg(path));
     }
     // Held before the engine opens the file: another desk is refused before anything is read.
-    auto hold = std::unique_ptr<LeagueFileHold>(new LeagueFileHold(path, create));
+    if (!hold)
+        hold = std::unique_ptr<LeagueFileHold>(new LeagueFileHold(path, create));
     sqlite3* raw = nullptr;
     // One thread uses the connection: no per-call locking.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
@@ -465,10 +482,33 @@ void LeagueDb::Fail(const QString& what, const QString& statement)
     throw DbError(QStringLiteral("%1 : %2 %3").arg(what, LeagueEngineMessage(code), note));
 }
 
+void LeagueDb::GuardFirstWrite(std::function<void(LeagueDb&)> gate)
+{
+    m_writeGate = std::move(gate);
+}
+
+void LeagueDb::passWriteGate()
+{
+    // Taken out while it runs: its own statements pass freely.
+    std::function<void(LeagueDb&)> gate = std::move(m_writeGate);
+    m_writeGate = nullptr;
+    try {
+        gate(*this);
+    } catch (...) {
+        m_writeGate = std::move(gate);
+        throw;
+    }
+}
+
 sqlite3_stmt* LeagueDb::Prepare(const QByteArray& sql)
 {
     auto it = m_statements.constFind(sql);
     if (it != m_statements.constEnd()) {
+        // The gate may close every cached statement: the statement is looked up again after it.
+        if (m_writeGate && leagueDbMayWrite(*it, sql)) {
+            passWriteGate();
+            return Prepare(sql);
+        }
         sqlite3_reset(*it);
         sqlite3_clear_bindings(*it);
         return *it;
@@ -484,6 +524,10 @@ sqlite3_stmt* LeagueDb::Prepare(const QByteArray& sql)
         Fail(QStringLiteral("Requête refusée"), QString::fromUtf8(sql));
     }
     m_statements.insert(sql, st);
+    if (m_writeGate && leagueDbMayWrite(st, sql)) {
+        passWriteGate();
+        return Prepare(sql);
+    }
     return st;
 }
 
@@ -634,6 +678,8 @@ int LeagueDb::Exec(const QString& sql, const Params& params)
     const QByteArray text = sql.toUtf8();
     const bool ddl = leagueDbIsSchemaChange(sql);
     if (ddl) {
+        if (m_writeGate)
+            passWriteGate();
         // The shapes of cached queries may change with the tables.
         clearCaches();
         sqlite3_stmt* st = nullptr;

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -60,6 +61,9 @@ public:
     // file that is not a database (an empty file included), a wrong key or a file another desk
     // holds are reported as DbError here, before anything is written.
     static std::shared_ptr<LeagueDb> Open(const QString& path, const QString& key);
+    // The same, with a hold this process took on the file earlier (so that what lies beside the
+    // file could be looked at while nobody else may open it); the connection keeps it.
+    static std::shared_ptr<LeagueDb> Open(const QString& path, const QString& key, std::unique_ptr<LeagueFileHold> hold);
     // Creates a new, empty league file (refused when the file exists).
     static std::shared_ptr<LeagueDb> Create(const QString& path, const QString& key);
     ~LeagueDb();
@@ -83,6 +87,11 @@ public:
     QByteArray FileHead(int size);
     sqlite3* handle() const { return m_db; }
 
+    // Runs `gate` once, before the connection's first statement that may write (the start of a
+    // transaction included), outside any transaction. When it throws, the statement is not run
+    // and the gate runs again before the next one.
+    void GuardFirstWrite(std::function<void(LeagueDb&)> gate);
+
     void Begin();
     void Commit();
     void Rollback();
@@ -100,7 +109,9 @@ private:
         std::shared_ptr<const RecordsetShape> shape;
     };
     LeagueDb(sqlite3* db, const QString& path, std::unique_ptr<LeagueFileHold> hold);
-    static std::shared_ptr<LeagueDb> openOrCreate(const QString& path, const QString& key, bool create);
+    static std::shared_ptr<LeagueDb> openOrCreate(const QString& path, const QString& key, bool create,
+                                                  std::unique_ptr<LeagueFileHold> hold = nullptr);
+    void passWriteGate();
     const QueryPlan& plan(const QString& sql);
     void clearCaches();
 
@@ -112,6 +123,7 @@ private:
     QHash<QString, QueryPlan> m_plans;
     QHash<QString, QStringList> m_columns;
     int m_depth = 0;
+    std::function<void(LeagueDb&)> m_writeGate;
 };
 
 // What an engine error code means for the manager, in French, with what to do about it.

@@ -107,23 +107,41 @@ bool OpenPickedLeague(const QString& path)
     };
     const QString damaged = QStringLiteral("Le fichier ligue est endommagé : la liste de ses équipes ne peut pas être "
                                            "lue. Demandez-en une nouvelle copie à votre commissaire.");
+    bool unreadable = false;
     try {
         db = LeagueConnection();
     } catch (const LeagueFileInUse& e) {
         return refuse(e.message());
+    } catch (const LeagueFileNotRecorded& e) {
+        const std::optional<QString> aside = TakeSetAsideJournal();
+        return refuse(aside ? e.message()
+                                  + QStringLiteral(" Un journal laissé par un arrêt brutal du programme a été mis de "
+                                                   "côté sous le nom « %1 ».")
+                                        .arg(QDir::toNativeSeparators(*aside))
+                            : e.message());
     } catch (const LeagueFileUnreadable&) {
-        return refuse(damaged);
+        unreadable = true;
     } catch (const DbError&) {
         // Not a league this desk can open: told below, as a file without a league name.
     }
+    const std::optional<QString> aside = TakeSetAsideJournal();
+    // A journal set aside leaves the file as the crash left it: one that does not read whole was
+    // damaged by the interrupted write, whatever the opening took it for.
+    const bool fileDamaged = unreadable || (db && LeagueFileDamaged(*db));
+    if (aside && (fileDamaged || !db))
+        return refuse(QStringLiteral("Le fichier ligue est endommagé : une écriture a été interrompue par un arrêt "
+                                     "brutal du programme. Le journal de cette écriture a été mis de côté sous le nom "
+                                     "« %1 ». Demandez une nouvelle copie du fichier ligue à votre commissaire, ou "
+                                     "remettez en place votre propre copie.")
+                          .arg(QDir::toNativeSeparators(*aside)));
     const bool named = db && readLeagueName();
-    if (const std::optional<QString> aside = TakeSetAsideJournal())
+    if (aside)
         MsgBox(QStringLiteral("Un journal laissé par un arrêt brutal du programme appartenait à l'ancien fichier ligue. "
                               "Il a été mis de côté sous le nom « %1 » et le nouveau fichier ligue est ouvert tel "
                               "quel.")
                    .arg(QDir::toNativeSeparators(*aside)),
                MsgButtons::OK, QStringLiteral("Ouverture"), MsgIcon::Information);
-    if (db && LeagueFileDamaged(*db))
+    if (fileDamaged)
         return refuse(damaged);
     if (!named)
         return refuse(QStringLiteral("Cette banque de données n'est pas un fichier Quillmere MultiJoueur"));

@@ -9,6 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <utility>
+#include <vector>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -23,17 +26,22 @@ QByteArray leagueJournalTestBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Leaves `path` as a kill in the middle of a commit leaves it: a child process rewrites every
-// club's name in one transaction, more than its page cache holds so that pages reach the file,
-// and is killed before it commits.
-bool leagueJournalTestKillMidCommit(const QString& path)
+// Leaves `path` as a desk killed in the middle of a commit leaves it: a child process opens the
+// league through the desk's connection, runs `first` in a transaction, then rewrites every club's
+// name, more than its page cache holds so that pages reach the file, and is killed before it
+// commits.
+bool leagueJournalTestKillMidCommit(const QString& path, const std::vector<std::pair<QString, Params>>& first = {})
 {
+    CloseDatabases();
     const pid_t child = ::fork();
     if (child == 0) {
         try {
-            auto db = LeagueDb::Open(path, TestLeague::Key);
+            ::Run.DatabasePath = path;
+            auto db = LeagueConnection();
             db->Exec(QStringLiteral("PRAGMA cache_size = 2"));
             db->Begin();
+            for (const auto& [sql, params] : first)
+                db->Exec(sql, params);
             db->Exec(QStringLiteral("UPDATE tblTeam SET Nom = ?, Prenom = ?"),
                      {QString(3000, QLatin1Char('x')), QString(3000, QLatin1Char('y'))});
             if (QFile::exists(path + QStringLiteral("-journal")))
@@ -46,30 +54,34 @@ bool leagueJournalTestKillMidCommit(const QString& path)
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
-// Writes fail from here to the end of the scope as they do on a full disk (EFBIG rather than
-// ENOSPC: the same failed write).
-class LeagueJournalTestDiskFull {
-public:
-    LeagueJournalTestDiskFull()
-    {
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_limit);
-        rlimit none = m_limit;
-        none.rlim_cur = 0;
-        ::setrlimit(RLIMIT_FSIZE, &none);
+// Every row of every table, in order, as text.
+QStringList leagueJournalTestTables(LeagueDb& db)
+{
+    QStringList rows;
+    try {
+        for (Recordset tables = db.Query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+             tables.HasCurrent(); tables.MoveNext()) {
+            const QString table = tables["name"].toString();
+            for (Recordset rs = db.Query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
+                 rs.HasCurrent(); rs.MoveNext()) {
+                QString row = table;
+                for (int i = 0; i < rs.FieldCount(); ++i)
+                    row += QLatin1Char('|') + rs.Field(rs.FieldName(i)).toString();
+                rows << row;
+            }
+        }
+    } catch (const DbError& e) {
+        rows << e.message();
     }
-    ~LeagueJournalTestDiskFull()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_limit);
-        std::signal(SIGXFSZ, m_signal);
-    }
+    return rows;
+}
 
-private:
-    rlimit m_limit {};
-    void (*m_signal)(int) = nullptr;
-};
+QStringList leagueJournalTestTables(const QString& path)
+{
+    return leagueJournalTestTables(*LeagueDb::Open(path, TestLeague::Key));
+}
 
-// A turn's league file of 30 clubs, opened once by the desk (which records what it is), then
+// A turn's league file of 30 clubs, written once by the desk (which records what it is), then
 // left by a crash in the middle of a commit.
 class LeagueJournalTest : public ::testing::Test {
 protected:
@@ -77,15 +89,18 @@ protected:
     {
         league.AddTeams();
         league.SetLeagueInfos({{"NomLigue", "Ligue"}, {"LeagueIdent", "L-1"}, {"TurnID", "T-1"}});
+        original = league.path("Tour-original.mdb");
+        ASSERT_TRUE(QFile::copy(league.leaguePath(), original));
         turn = league.path("Sauvegarde/Tour.mdb");
         ASSERT_TRUE(QFile::copy(league.leaguePath(), turn));
         nextTurn = league.path("Tour-suivant.mdb");
         league.SetLeagueInfos({{"TurnID", "T-2"}});
         ASSERT_TRUE(QFile::copy(league.leaguePath(), nextTurn));
 
+        // The desk has played part of the turn: its file is no longer the commissioner's.
         ::Run.DatabasePath = turn;
         ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + TestLeague::Key;
-        LeagueConnection();
+        LeagueConnection()->Exec(QStringLiteral("UPDATE tblTeam SET Nom = ?"), {QStringLiteral("Bureau")});
         CloseDatabases();
         ASSERT_TRUE(LeaveCrashedCommit(turn, TestLeague::Key));
         TakeSetAsideJournal();
@@ -93,6 +108,7 @@ protected:
     void TearDown() override { CloseDatabases(); }
 
     TestLeague league;
+    QString original;  // the commissioner's file of the turn
     QString turn;
     QString nextTurn;
 };
@@ -124,19 +140,15 @@ TEST_F(LeagueJournalTest, AJournalLeftBesideTheNextTurnsFileIsSetAsideAndTheNewF
     EXPECT_TRUE(aside->startsWith(turn + "-journal.ecarte-"));
     EXPECT_EQ(leagueJournalTestBytes(*aside), journal);
     EXPECT_EQ(TakeSetAsideJournal(), std::nullopt);
-    EXPECT_FALSE(LeagueFileDamaged(*LeagueConnection())) << "read whole, the new file is sound";
+    auto db = LeagueConnection();
+    EXPECT_FALSE(LeagueFileDamaged(*db)) << "read whole, the new file is sound";
+    db->Exec("UPDATE tblMultiLeagueInfos SET NomLigue = ?", {"Ligue"});
+    db.reset();
     CloseDatabases();
 
-    // The new file is now the one on record: a later crash's journal is its own.
+    // Once the desk has written the new file, it is the one on record: a later crash's journal is its own.
     ASSERT_TRUE(LeaveCrashedCommit(turn, TestLeague::Key));
     EXPECT_EQ(SetAsideForeignJournal(turn, TestLeague::Key), std::nullopt);
-}
-
-TEST_F(LeagueJournalTest, WithNothingOnRecordTheJournalIsPlayedBackAsBefore)
-{
-    QFile::remove(turn + "-ident");
-    EXPECT_EQ(SetAsideForeignJournal(turn, TestLeague::Key), std::nullopt);
-    EXPECT_TRUE(QFile::exists(turn + "-journal"));
 }
 
 TEST_F(LeagueJournalTest, AJournalKeptWithAZeroedHeaderIsNoCrashAndStaysWhereItIs)
@@ -151,69 +163,204 @@ TEST_F(LeagueJournalTest, AJournalKeptWithAZeroedHeaderIsNoCrashAndStaysWhereItI
     EXPECT_EQ(TakeSetAsideJournal(), std::nullopt);
 }
 
-// A record torn by a full disk names no file: the crash's journal is the league's own and is
-// played back, and the league reads whole again.
-TEST_F(LeagueJournalTest, ATornRecordIsNoRecordAndTheKilledCommitIsRolledBack)
+// A crash's journal goes back only into the file as this desk left it. Each case: a desk killed
+// in the middle of a commit, what lies beside the league then changed as a manager changes it,
+// and the league opened through the desk's connection.
+TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
 {
-    // The fixture's crash is played back first; then a desk is killed in the middle of a commit.
+    // The fixture's crash is the desk's own: played back, the file is as the desk left it.
     LeagueConnection();
     CloseDatabases();
-    const QByteArray record = leagueJournalTestBytes(turn + "-ident");
-    ASSERT_EQ(record.count('\n'), 3);
+    ASSERT_EQ(TakeSetAsideJournal(), std::nullopt);
+    const QByteArray desk = leagueJournalTestBytes(turn);
+    const QByteArray deskRecord = leagueJournalTestBytes(turn + "-ident");
+    const QStringList deskTables = leagueJournalTestTables(turn);
+    const QStringList originalTables = leagueJournalTestTables(original);
+    ASSERT_NE(deskTables, originalTables);
+
+    // Another league: another cipher salt.
+    TestLeague otherLeague;
+    otherLeague.AddTeams();
+    const QString other = league.path("Sauvegarde/Autre.mdb");
+    ASSERT_TRUE(QFile::copy(otherLeague.leaguePath(), other));
+    const QByteArray otherBytes = leagueJournalTestBytes(other);
+    ASSERT_NE(otherBytes.left(16), desk.left(16));
+    ::Run.DatabasePath = turn;
+    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + TestLeague::Key;
+
+    enum class Record { Own, None, Empty, OneByte, Cut, Garbage };
+    enum class Then { Nothing, OriginalCopiedOver, OriginalRenamedOver, NextTurnPutInPlace, PageOneTorn };
+    using Statements = std::vector<std::pair<QString, Params>>;
+    const Statements turnChanged{{"UPDATE tblMultiLeagueInfos SET TurnID = ?", {"T-9"}}};
+    // A new table is written on page 1, which the journal then holds.
+    const Statements pageOne{{"CREATE TABLE tblBureau (Texte TEXT)", {}}};
     struct Case {
         const char* name;
-        QByteArray record;
+        Record record;
+        bool otherFile;  // the journal was written for the other league's file
+        Statements first;
+        Then then;
+        bool playedBack;
     };
     const Case cases[] = {
-        {"empty", QByteArray()},
-        {"one byte", QByteArray("3")},
-        {"cut after the salt", record.left(33)},
-        {"garbage", QByteArray("\xff\xfepas un relev\xe9\r\n\x01\n\n\n")},
+        {"own record, this file", Record::Own, false, {}, Then::Nothing, true},
+        {"own record, this file, TurnID changed", Record::Own, false, turnChanged, Then::Nothing, true},
+        {"own record, this file, page 1 torn", Record::Own, false, pageOne, Then::PageOneTorn, true},
+        {"own record, the turn's original copied over", Record::Own, false, {}, Then::OriginalCopiedOver, false},
+        {"own record, the turn's original renamed over", Record::Own, false, {}, Then::OriginalRenamedOver, false},
+        {"record of the turn before, the new turn's file", Record::Own, false, {}, Then::NextTurnPutInPlace, false},
+        {"no record, this file", Record::None, false, {}, Then::Nothing, false},
+        {"empty record, this file", Record::Empty, false, {}, Then::Nothing, false},
+        {"one byte of record, this file", Record::OneByte, false, {}, Then::Nothing, false},
+        {"record cut after the salt, this file", Record::Cut, false, {}, Then::Nothing, false},
+        {"garbage record, this file", Record::Garbage, false, {}, Then::Nothing, false},
+        {"no record, another league's file", Record::None, true, {}, Then::Nothing, false},
+        {"empty record, another league's file", Record::Empty, true, {}, Then::Nothing, false},
+        {"garbage record, another league's file", Record::Garbage, true, {}, Then::Nothing, false},
+        {"own record, another league's file, page 1 in the journal", Record::Own, true, pageOne, Then::Nothing, false},
     };
-    const QByteArray sound = leagueJournalTestBytes(turn);
+    const QDir folder(league.path("Sauvegarde"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        league.WriteFile("Sauvegarde/Tour.mdb", sound);
-        ASSERT_TRUE(leagueJournalTestKillMidCommit(turn));
-        ASSERT_TRUE(QFile::exists(turn + "-journal"));
-        league.WriteFile("Sauvegarde/Tour.mdb-ident", c.record);
-
-        auto db = LeagueConnection();
-        EXPECT_EQ(TakeSetAsideJournal().value_or(QString()).toStdString(), "");
-        EXPECT_EQ(db->Scalar("SELECT count(*) FROM tblTeam WHERE Nom LIKE 'xxx%' OR Prenom LIKE 'yyy%'").toInt(), 0);
-        EXPECT_EQ(db->Scalar("PRAGMA integrity_check").toString().toStdString(), "ok");
-        EXPECT_FALSE(LeagueFileDamaged(*db));
-        db.reset();
         CloseDatabases();
-        EXPECT_FALSE(QFile::exists(turn + "-journal"));
-        EXPECT_EQ(leagueJournalTestBytes(turn + "-ident"), record) << "recorded whole again";
-        for (const QString& aside : QDir(league.path("Sauvegarde")).entryList({"Tour.mdb-journal.ecarte-*"}))
-            QFile::remove(league.path("Sauvegarde/" + aside));
+        for (const QString& f : folder.entryList({"*-journal*"}, QDir::Files | QDir::Hidden))
+            QFile::remove(folder.filePath(f));
+        league.WriteFile("Sauvegarde/Tour.mdb", desk);
+        league.WriteFile("Sauvegarde/Tour.mdb-ident", deskRecord);
+        league.WriteFile("Sauvegarde/Autre.mdb", otherBytes);
+        QFile::remove(other + "-ident");
+
+        const QString crashed = c.otherFile ? other : turn;
+        ASSERT_TRUE(leagueJournalTestKillMidCommit(crashed, c.first));
+        ASSERT_TRUE(QFile::exists(crashed + "-journal"));
+        if (c.otherFile) {
+            if (!c.first.empty()) {
+                ASSERT_TRUE(leagueJournalTestBytes(other + "-journal").contains(otherBytes.left(16)))
+                    << "the journal holds the other file's page 1";
+            }
+            ASSERT_TRUE(QFile::rename(other + "-journal", turn + "-journal"));
+        }
+        switch (c.then) {
+        case Then::Nothing: break;
+        case Then::OriginalCopiedOver: {
+            QFile f(turn);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(leagueJournalTestBytes(original)), QFileInfo(original).size());
+            break;
+        }
+        case Then::OriginalRenamedOver:
+        case Then::NextTurnPutInPlace: {
+            const QString copy = turn + ".copie";
+            QFile::remove(copy);
+            ASSERT_TRUE(QFile::copy(c.then == Then::NextTurnPutInPlace ? nextTurn : original, copy));
+            ASSERT_EQ(::rename(QFile::encodeName(copy).constData(), QFile::encodeName(turn).constData()), 0);
+            break;
+        }
+        case Then::PageOneTorn: {
+            // Past the salt, so the key no longer opens page 1 as it lies.
+            QFile f(turn);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.seek(100));
+            ASSERT_EQ(f.write(QByteArray(200, '\0')), 200);
+            break;
+        }
+        }
+        const QByteArray ownRecord = leagueJournalTestBytes(turn + "-ident");
+        switch (c.record) {
+        case Record::Own: break;
+        case Record::None: QFile::remove(turn + "-ident"); break;
+        case Record::Empty: league.WriteFile("Sauvegarde/Tour.mdb-ident", QByteArray()); break;
+        case Record::OneByte: league.WriteFile("Sauvegarde/Tour.mdb-ident", "3"); break;
+        case Record::Cut: league.WriteFile("Sauvegarde/Tour.mdb-ident", ownRecord.left(33)); break;
+        case Record::Garbage:
+            league.WriteFile("Sauvegarde/Tour.mdb-ident", QByteArray("\xff\xfepas un relev\xe9\r\n\x01\n\n\n"));
+            break;
+        }
+
+        const QByteArray lying = leagueJournalTestBytes(turn);
+        std::shared_ptr<LeagueDb> db;
+        try {
+            db = LeagueConnection();
+        } catch (const DbError& e) {
+            ADD_FAILURE() << e.message().toStdString();
+        }
+        const std::optional<QString> aside = TakeSetAsideJournal();
+        if (c.playedBack) {
+            EXPECT_EQ(aside.value_or(QString()).toStdString(), "");
+            if (db) {
+                const QStringList tables = leagueJournalTestTables(*db);
+                EXPECT_TRUE(tables == deskTables) << "not as before the transaction: " << tables.size() << " rows, "
+                                                  << tables.value(0).left(200).toStdString();
+                EXPECT_EQ(db->Scalar("PRAGMA integrity_check").toString().toStdString(), "ok");
+            }
+        } else {
+            EXPECT_TRUE(aside.has_value());
+            if (db)
+                LeagueFileDamaged(*db);
+            db.reset();
+            CloseDatabases();
+            EXPECT_TRUE(leagueJournalTestBytes(turn) == lying) << "the file was written";
+            if (c.then == Then::OriginalCopiedOver || c.then == Then::OriginalRenamedOver) {
+                EXPECT_TRUE(leagueJournalTestTables(turn) == originalTables) << "the original received the journal";
+            }
+        }
     }
 }
 
-// The record is replaced whole or not at all: on a full disk, the record of the previous turn's
-// file is not left to have the new file's own journal set aside, and no empty one is left.
-TEST_F(LeagueJournalTest, ARecordTheDiskRefusesLeavesNoneAndTheNextCrashIsPlayedBack)
+// A record the disk refuses: the league is not written, and the manager is told why in French
+// and what to do; the record on file is left as it was.
+TEST_F(LeagueJournalTest, ARecordTheDiskRefusesLeavesTheLeagueUnwrittenAndSaysWhy)
 {
-    QFile::remove(turn + "-journal");
-    QFile::remove(turn);
-    ASSERT_TRUE(QFile::copy(nextTurn, turn));
-    const QByteArray previous = leagueJournalTestBytes(turn + "-ident");
-    ASSERT_FALSE(previous.isEmpty());
-    {
-        LeagueJournalTestDiskFull full;
-        EXPECT_EQ(LeagueConnection()->Scalar("SELECT TurnID FROM tblMultiLeagueInfos").toString(), "T-2");
-        CloseDatabases();
-    }
-    EXPECT_FALSE(QFile::exists(turn + "-ident")) << leagueJournalTestBytes(turn + "-ident").size() << " bytes left";
-
-    ASSERT_TRUE(leagueJournalTestKillMidCommit(turn));
-    EXPECT_EQ(LeagueConnection()->Scalar("SELECT count(*) FROM tblTeam WHERE Nom LIKE 'xxx%'").toInt(), 0);
-    EXPECT_EQ(TakeSetAsideJournal(), std::nullopt);
+    LeagueConnection();
     CloseDatabases();
-    EXPECT_NE(leagueJournalTestBytes(turn + "-ident"), previous);
-    EXPECT_EQ(leagueJournalTestBytes(turn + "-ident").count('\n'), 3) << "recorded once the disk has room";
+    const QByteArray file = leagueJournalTestBytes(turn);
+    const QByteArray record = leagueJournalTestBytes(turn + "-ident");
+    const QDir folder(league.path("Sauvegarde"));
+    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
+    // A limit of 0 refuses the record's first byte; one above 0 cuts it short.
+    for (const rlim_t limit : {rlim_t(0), rlim_t(40)}) {
+        SCOPED_TRACE(limit);
+        int channel[2];
+        ASSERT_EQ(::pipe(channel), 0);
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            ::close(channel[0]);
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit small{limit, limit};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            QString said;
+            try {
+                auto db = LeagueConnection();
+                db->Exec(QStringLiteral("UPDATE tblTeam SET Nom = ?"), {QStringLiteral("Plein")});
+                said = QStringLiteral("written");
+            } catch (const DbError& e) {
+                said = e.message();
+            }
+            const QByteArray text = said.toUtf8();
+            ssize_t sent = ::write(channel[1], text.constData(), static_cast<size_t>(text.size()));
+            ::_exit(sent == text.size() ? 0 : 1);
+        }
+        ::close(channel[1]);
+        QByteArray heard;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+            heard.append(buffer, n);
+        ::close(channel[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const QString said = QString::fromUtf8(heard);
+        EXPECT_EQ(said.toStdString(),
+                  QStringLiteral("Le fichier « %1 », qui doit être enregistré à côté du fichier ligue avant toute "
+                                 "modification de la ligue, n'a pas pu l'être (Le fichier dépasse la taille permise "
+                                 "sur ce disque). La ligue n'a pas été modifiée. Libérez de l'espace sur le disque, "
+                                 "puis rouvrez la ligue.")
+                      .arg(QDir::toNativeSeparators(turn + "-ident"))
+                      .toStdString());
+        EXPECT_TRUE(leagueJournalTestBytes(turn) == file) << "the league was written";
+        EXPECT_EQ(leagueJournalTestBytes(turn + "-ident"), record);
+        EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), files);
+    }
 }
 
 // A file opened as it lay after its journal was set aside is read whole: damage in a table the

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
 #include <functional>
 
@@ -65,6 +66,53 @@ TEST(SaveFile, AFullDiskIsReportedAndLeavesTheOldFileWhole)
         EXPECT_EQ(FileBytes(path), old);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Ligue_Montreal.Idt"});
     }
+}
+
+// Why a whole-file write failed is said in French, never in the library's English words: a write
+// cut short (a size limit above 0) and a write of nothing (a limit of 0), as on a full disk.
+TEST(SaveFile, TheReasonOfARefusedWriteIsFrench)
+{
+    for (const rlim_t limit : {rlim_t(0), rlim_t(5)}) {
+        SCOPED_TRACE(limit);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Actions.mlt");
+        int channel[2];
+        ASSERT_EQ(::pipe(channel), 0);
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            ::close(channel[0]);
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit small{limit, limit};
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            QString why = QStringLiteral("aucune raison");
+            const bool saved = SaveFileAtomically(path, "un contenu plus long que la limite\r\n", &why);
+            const QByteArray text = (saved ? QStringLiteral("enregistré") : why).toUtf8();
+            const ssize_t sent = ::write(channel[1], text.constData(), static_cast<size_t>(text.size()));
+            ::_exit(sent == text.size() ? 0 : 1);
+        }
+        ::close(channel[1]);
+        QByteArray heard;
+        char buffer[1024];
+        for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+            heard.append(buffer, n);
+        ::close(channel[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_EQ(QString::fromUtf8(heard).toStdString(), "Le fichier dépasse la taille permise sur ce disque");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    }
+    // The reasons the system gives that no test can provoke here, each in French.
+    const std::pair<int, const char*> reasons[] = {
+        {ENOSPC, "Le disque est plein"},
+        {EDQUOT, "Le disque est plein"},
+        {EACCES, "Vous n'avez pas le droit d'écrire dans ce dossier"},
+        {EROFS, "Le disque est en lecture seule"},
+        {EIO, "Le disque n'a pas pu écrire le fichier"},
+        {ENOLCK, "Le système a refusé l'écriture (erreur 37, ENOLCK)"},
+    };
+    for (const auto& [error, text] : reasons)
+        EXPECT_EQ(SaveFileErrorText(error).toStdString(), text);
 }
 
 }  // namespace

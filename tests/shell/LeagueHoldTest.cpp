@@ -19,6 +19,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -175,6 +177,47 @@ TEST(LeagueHold, ADeskInAnotherProcessIsRefusedFromThePickToTheEndOfTheRun)
         auto db = LeagueDb::Open(path, options.key);
         EXPECT_EQ(db->Scalar(QStringLiteral("SELECT Site FROM tblMultiLeagueInfos")).toString(), "held");
     }
+    qunsetenv("ORVALIS_HOME");
+    qunsetenv("ORVALIS_LEAGUE_KEY");
+}
+
+// A second desk started on a league the first desk holds in the middle of a transaction is
+// refused before it looks beside the league: the first desk's journal stays where it is, so that
+// it rolls the transaction back if the first desk crashes.
+TEST(LeagueHold, ASecondDeskLeavesTheHoldersJournalWhereItIs)
+{
+    TestLeague league;
+    SetUpLeague(league);
+    const QString path = league.path("Sauvegarde/Tour.mdb");
+    ASSERT_TRUE(QFile::copy(league.leaguePath(), path));
+    qputenv("ORVALIS_HOME", league.folder().toUtf8());
+    qputenv("ORVALIS_LEAGUE_KEY", TestLeague::Key);
+    ::Run.DatabasePath = path;
+    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + TestLeague::Key;
+    {
+        auto db = LeagueConnection();
+        db->Exec(QStringLiteral("PRAGMA cache_size = 2"));
+        Transaction tx(*db);
+        // The turn changed first, then more pages than the cache holds: the file as it lies
+        // holds part of the transaction.
+        db->Exec(QStringLiteral("UPDATE tblMultiLeagueInfos SET TurnID = ?"), {QStringLiteral("T-9")});
+        db->Exec(QStringLiteral("UPDATE tblTeam SET Nom = ?, Prenom = ?"),
+                 {QString(3000, QLatin1Char('x')), QString(3000, QLatin1Char('y'))});
+        const QString journal = path + QStringLiteral("-journal");
+        const QByteArray held = FileBytes(journal);
+        ASSERT_TRUE(held.startsWith(QByteArray("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8))) << "a hot journal";
+        const QByteArray record = FileBytes(path + QStringLiteral("-ident"));
+        const QStringList beside = QDir(league.path("Sauvegarde")).entryList(QDir::Files | QDir::Hidden);
+
+        const SecondDesk second = runSecondDesk(path);
+        EXPECT_FALSE(second.opened) << second.log.toStdString();
+        EXPECT_EQ(second.boxes, QStringList{heldText(path)}) << second.log.toStdString();
+        EXPECT_TRUE(FileBytes(journal) == held) << "the holder's journal was moved or changed";
+        EXPECT_EQ(FileBytes(path + QStringLiteral("-ident")), record);
+        EXPECT_EQ(QDir(league.path("Sauvegarde")).entryList(QDir::Files | QDir::Hidden), beside);
+        tx.Rollback();
+    }
+    CloseDatabases();
     qunsetenv("ORVALIS_HOME");
     qunsetenv("ORVALIS_LEAGUE_KEY");
 }

@@ -245,6 +245,61 @@ TEST_F(StartupTest, AJournalOfThePreviousTurnsFileIsSetAsideWithAMessage)
     EXPECT_FALSE(QFile::exists(path + "-journal"));
 }
 
+// A file that does not read whole once its journal was set aside was damaged by the interrupted
+// write: the manager is told so, to get the file again, and where the journal went.
+TEST_F(StartupTest, AFileDamagedBesideASetAsideJournalIsToldAsDamagedByAnInterruptedWrite)
+{
+    WriteIdentity(league, "Montreal", {"Montreal", "m@h", "False", "L-1", "T-2", "False", "False"});
+    {
+        // The last pages are of a table the quick look at the opening does not read.
+        Transaction tx(league.db());
+        league.db().Exec("CREATE TABLE tblAutre (Texte TEXT)");
+        for (int i = 0; i < 400; ++i)
+            league.db().Exec("INSERT INTO tblAutre (Texte) VALUES (?)", {QString(200, QLatin1Char('a' + i % 26))});
+    }
+    const QString path = league.path("Sauvegarde/Tour.mdb");
+    const QDir folder(league.path("Sauvegarde"));
+    const struct {
+        const char* name;
+        qint64 at;  // from the end of the file when negative
+        qint64 size;
+    } damages[] = {{"the last page", -4096, 4096}, {"page 1, past the salt", 100, 200}};
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        for (const QString& f : folder.entryList({"Tour.mdb*"}, QDir::Files | QDir::Hidden))
+            QFile::remove(folder.filePath(f));
+        ASSERT_TRUE(QFile::copy(league.leaguePath(), path));
+        ::Run.DatabasePath = path;
+        ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + TestLeague::Key;
+        LeagueConnection()->Exec("UPDATE tblMultiLeagueInfos SET Site = ?", {"https://ligue.example.org/"});
+        CloseDatabases();
+        ASSERT_TRUE(LeaveCrashedCommit(path, TestLeague::Key));
+        // No record beside it: the journal is set aside.
+        QFile::remove(path + "-ident");
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.seek(damage.at < 0 ? f.size() + damage.at : damage.at));
+            ASSERT_EQ(f.write(QByteArray(damage.size, '\0')), damage.size);
+        }
+
+        const size_t before = run.dialogs.shown().size();
+        run.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Ouverture"));
+        EXPECT_FALSE(OpenPickedLeague(path));
+        const QStringList aside = folder.entryList({"Tour.mdb-journal.ecarte-*"}, QDir::Files | QDir::Hidden);
+        ASSERT_EQ(aside.size(), 1);
+        ASSERT_EQ(run.dialogs.shown().size(), before + 1);
+        EXPECT_EQ(run.dialogs.shown().back().text.toStdString(),
+                  QStringLiteral("Le fichier ligue est endommagé : une écriture a été interrompue par un arrêt brutal "
+                                 "du programme. Le journal de cette écriture a été mis de côté sous le nom « %1 ». "
+                                 "Demandez une nouvelle copie du fichier ligue à votre commissaire, ou remettez en "
+                                 "place votre propre copie.")
+                      .arg(QDir::toNativeSeparators(folder.filePath(aside.front())))
+                      .toStdString());
+        EXPECT_FALSE(run.ended);
+    }
+}
+
 TEST_F(StartupTest, OpeningChecksTheIdentityFileTheVersionAndTheTurn)
 {
     struct Case {
