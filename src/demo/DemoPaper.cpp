@@ -304,7 +304,10 @@ std::array<DemoNewsStory, 3> demoNewsFeatsPage(LeagueDb& db, bool started, int w
     return page;
 }
 
-// Page 5: what is said about the clubs, each rumour hung on a fact of the week.
+// Page 5: what is said about the clubs, each rumour hung on a fact of the week. Every fact that
+// makes a rumour this week goes into a pool in a fixed order; the week takes its stories in turn
+// from the pool, so that a story run one week gives way to others the next, even when the figures
+// stand still (the playoff weeks, where the season's standings and payrolls no longer move).
 std::array<DemoNewsStory, 3> demoNewsRumoursPage(LeagueDb& db, bool started, int week)
 {
     std::array<DemoNewsStory, 3> page;
@@ -312,74 +315,136 @@ std::array<DemoNewsStory, 3> demoNewsRumoursPage(LeagueDb& db, bool started, int
     if (clubs.empty())
         return page;
     const double cap = db.Scalar(QStringLiteral("SELECT MaxPlafond FROM tblSettings")).toDouble();
+    // Within a twentieth of the cap a payroll is near it; above it, it is over.
+    const double near = cap / 20;
     auto byPayroll = clubs;
     std::stable_sort(byPayroll.begin(), byPayroll.end(),
                      [](const DemoNewsClub& a, const DemoNewsClub& b) { return a.payroll > b.payroll; });
-    const DemoNewsClub& rich = byPayroll.front();
-    const DemoNewsClub& thrifty = byPayroll.back();
     const bool deadlinePassed = week > 70;
     // Where the club stands this week: its record, or the moment of the camp.
     auto standing = [&](const DemoNewsClub& c) {
         return started ? S(", qui compte %1 en %2,").arg(Count(c.points, "point", "points"), Count(c.games, "match", "matchs"))
                        : S(", à %1,").arg(demoNewsCamp(week));
     };
-    page[0] = {S("%1 près du plafond ?").arg(rich.key),
-               S("Avec une masse salariale de %1, %2%3 est l'équipe la plus dépensière de la ligue. Selon nos sources, "
-                 "la direction chercherait à se départir d'un contrat important %4.")
-                   .arg(demoNewsMillions(rich.payroll), rich.key, standing(rich),
-                        deadlinePassed ? S("dès l'été prochain") : S("d'ici la date limite des échanges")),
-               rich.key + QStringLiteral(".gif")};
+    auto logo = [](const QString& club) { return club + QStringLiteral(".gif"); };
+    std::vector<DemoNewsStory> pool;
 
-    DemoNewsStory& form = page[1];
+    // The payrolls over the cap, the biggest first.
+    for (const DemoNewsClub& c : byPayroll)
+        if (c.payroll > cap)
+            pool.push_back({S("%1 au-dessus du plafond").arg(c.key),
+                            S("Avec une masse salariale de %1, %2%3 dépasse de %4 le plafond de %5. Selon nos sources, "
+                              "la direction devra se départir d'un contrat important %6.")
+                                .arg(demoNewsMillions(c.payroll), c.key, standing(c), demoNewsMillions(c.payroll - cap),
+                                     demoNewsMillions(cap),
+                                     deadlinePassed ? S("dès l'été prochain") : S("d'ici la date limite des échanges")),
+                            logo(c.key)});
+    // Payrolls equal to the dollar share their rank, and a story says so.
+    auto tied = [&](const DemoNewsClub& c) {
+        return std::count_if(clubs.begin(), clubs.end(), [&](const DemoNewsClub& o) { return o.payroll == c.payroll; }) > 1;
+    };
+    // The biggest payroll within the cap, near it or not.
+    const DemoNewsClub& rich = byPayroll.front();
+    if (rich.payroll <= cap) {
+        const QString biggest = tied(rich) ? S("l'une des équipes les plus dépensières") : S("l'équipe la plus dépensière");
+        if (cap - rich.payroll <= near)
+            pool.push_back({S("%1 près du plafond ?").arg(rich.key),
+                            S("Avec une masse salariale de %1, à %2 du plafond, %3%4 est %5 de la ligue. Selon nos "
+                              "sources, la direction chercherait à se départir d'un contrat important %6.")
+                                .arg(demoNewsMillions(rich.payroll), demoNewsMillions(cap - rich.payroll), rich.key,
+                                     standing(rich), biggest,
+                                     deadlinePassed ? S("dès l'été prochain") : S("d'ici la date limite des échanges")),
+                            logo(rich.key)});
+        else
+            pool.push_back({S("%1, %2").arg(rich.key, biggest),
+                            S("Avec une masse salariale de %1, %2%3 est %4 de la ligue tout en restant à %5 du plafond. "
+                              "On dit que la direction n'a pas fini de magasiner.")
+                                .arg(demoNewsMillions(rich.payroll), rich.key, standing(rich), biggest,
+                                     demoNewsMillions(cap - rich.payroll)),
+                            logo(rich.key)});
+    }
+    // The smallest payrolls, with room under the cap.
+    for (size_t k = 0; k < 2 && k + 1 < byPayroll.size(); ++k) {
+        const DemoNewsClub& thrifty = byPayroll[byPayroll.size() - 1 - k];
+        if (thrifty.payroll >= cap)
+            break;
+        pool.push_back({S("%1 a de l'espace sous le plafond").arg(thrifty.key),
+                        S("Avec une masse salariale de %1, %2 de la ligue, %3%4 dispose de %5 sous le plafond de %6. "
+                          "On dit que l'équipe est à l'affût d'un joueur autonome de qualité.")
+                            .arg(demoNewsMillions(thrifty.payroll),
+                                 tied(thrifty) ? S("l'une des plus basses") : k == 0 ? S("la plus basse") : S("la deuxième plus basse"),
+                                 thrifty.key, standing(thrifty), demoNewsMillions(cap - thrifty.payroll),
+                                 demoNewsMillions(cap)),
+                        logo(thrifty.key)});
+    }
+    // The youngest and the oldest line-ups, by the average age of the eighteen regulars.
+    Recordset ages = db.Query(QStringLiteral("SELECT Equipe, avg(Age) AS A FROM tblJoueurs WHERE LineNormal BETWEEN 1 AND 18 "
+                                             "AND Equipe IN (SELECT Equipe FROM tblTeam) GROUP BY Equipe ORDER BY A, Equipe"));
+    std::vector<std::pair<QString, double>> byAge;
+    for (; !ages.IsEOF(); ages.MoveNext())
+        byAge.emplace_back(ages["Equipe"].toString(), ages["A"].toDouble());
+    if (byAge.size() > 1) {
+        const auto& [young, youngAge] = byAge.front();
+        const auto& [old, oldAge] = byAge.back();
+        pool.push_back({S("%1 mise sur la jeunesse").arg(young),
+                        S("Avec une moyenne d'âge de %1 ans chez ses dix-huit réguliers, %2 aligne la formation la plus "
+                          "jeune de la ligue. On raconte que la direction préfère la patience aux coups d'éclat.")
+                            .arg(demoNewsDecimal(youngAge, 1), young),
+                        logo(young)});
+        pool.push_back({S("%1 compte sur ses vétérans").arg(old),
+                        S("Avec une moyenne d'âge de %1 ans chez ses dix-huit réguliers, %2 aligne la formation la plus "
+                          "expérimentée de la ligue. On murmure que certains vétérans en sont à leur dernière chance.")
+                            .arg(demoNewsDecimal(oldAge, 1), old),
+                        logo(old)});
+    }
+
     if (started) {
         const auto worst = std::min_element(clubs.begin(), clubs.end(),
                                             [](const DemoNewsClub& a, const DemoNewsClub& b) { return a.streak < b.streak; });
         const auto best = std::max_element(clubs.begin(), clubs.end(),
                                            [](const DemoNewsClub& a, const DemoNewsClub& b) { return a.streak < b.streak; });
         const bool over = week > kLastRegularRound;
-        if (worst->streak <= -3) {
-            form = {S("Rien ne va plus à %1").arg(worst->key),
-                    S("%1 %2. Dans les coulisses, on murmure que la patience du président a ses limites et que "
-                      "l'entraîneur pourrait faire les frais de cette glissade.")
-                        .arg(worst->key, over ? S("a terminé la saison avec %1 de suite").arg(Count(-worst->streak, "défaite", "défaites"))
-                                              : S("a perdu ses %1 derniers matchs").arg(-worst->streak)),
-                    worst->key + QStringLiteral(".gif")};
-        } else if (best->streak >= 3) {
-            form = {S("%1 sur une lancée").arg(best->key),
-                    S("%1 %2. On raconte que la direction songe à renforcer l'équipe pour aller loin au printemps.")
-                        .arg(best->key, over ? S("a terminé la saison avec %1 de suite").arg(Count(best->streak, "victoire", "victoires"))
-                                             : S("a remporté ses %1 derniers matchs").arg(best->streak)),
-                    best->key + QStringLiteral(".gif")};
-        } else {
-            const DemoNewsClub& last = clubs.back();
-            form = {S("%1 au dernier rang").arg(last.key),
-                    S("Avec %1 en %2, %3 occupe le dernier rang du classement général. On dit que la direction "
-                      "songe déjà au prochain repêchage.")
-                        .arg(Count(last.points, "point", "points"), Count(last.games, "match", "matchs"), last.key),
-                    last.key + QStringLiteral(".gif")};
-        }
-    } else {
-        Recordset rs = db.Query(QStringLiteral("SELECT Equipe, count(*) AS N FROM tblJoueurs WHERE Injury <> 0 "
-                                               "AND InjuryType NOT IN ('Suspension', 'Contrat en Europe') "
-                                               "AND Equipe IN (SELECT Equipe FROM tblTeam) "
-                                               "GROUP BY Equipe ORDER BY N DESC, Equipe LIMIT 1"));
-        if (!rs.IsEOF()) {
-            const QString club = rs["Equipe"].toString();
-            const int n = rs["N"].toInt();
-            form = {S("%1 cherche du renfort").arg(club),
-                    S("À %1, %2 compte %3 sur la liste des blessés. On raconte que la direction cherche un "
-                      "joueur autonome pour boucher les trous.")
-                        .arg(demoNewsCamp(week), club, S(n > 1 ? "%1 joueurs" : "%1 joueur").arg(n)),
-                    club + QStringLiteral(".gif")};
-        }
+        if (worst->streak <= -3)
+            pool.push_back({S("Rien ne va plus à %1").arg(worst->key),
+                            S("%1 %2. Dans les coulisses, on murmure que la patience du président a ses limites et que "
+                              "l'entraîneur pourrait faire les frais de cette glissade.")
+                                .arg(worst->key, over ? S("a terminé la saison avec %1 de suite").arg(Count(-worst->streak, "défaite", "défaites"))
+                                                      : S("a perdu ses %1 derniers matchs").arg(-worst->streak)),
+                            logo(worst->key)});
+        if (best->streak >= 3)
+            pool.push_back({S("%1 sur une lancée").arg(best->key),
+                            S("%1 %2. On raconte que la direction songe à renforcer l'équipe pour aller loin au printemps.")
+                                .arg(best->key, over ? S("a terminé la saison avec %1 de suite").arg(Count(best->streak, "victoire", "victoires"))
+                                                     : S("a remporté ses %1 derniers matchs").arg(best->streak)),
+                            logo(best->key)});
+        const DemoNewsClub& last = clubs.back();
+        pool.push_back({S("%1 au dernier rang").arg(last.key),
+                        S("Avec %1 en %2, %3 %4 le dernier rang du classement général. On dit que la direction "
+                          "songe déjà au prochain repêchage.")
+                            .arg(Count(last.points, "point", "points"), Count(last.games, "match", "matchs"), last.key,
+                                 over ? S("a terminé la saison au") : S("occupe")),
+                        logo(last.key)});
+    }
+    Recordset rs = db.Query(QStringLiteral("SELECT Equipe, count(*) AS N FROM tblJoueurs WHERE Injury <> 0 "
+                                           "AND InjuryType NOT IN ('Suspension', 'Contrat en Europe') "
+                                           "AND Equipe IN (SELECT Equipe FROM tblTeam) "
+                                           "GROUP BY Equipe ORDER BY N DESC, Equipe LIMIT 1"));
+    if (!rs.IsEOF()) {
+        const QString club = rs["Equipe"].toString();
+        const int n = rs["N"].toInt();
+        pool.push_back({S("%1 cherche du renfort").arg(club),
+                        S("%1%2 compte %3 sur la liste des blessés, et aucune équipe n'en compte davantage. On raconte "
+                          "que la direction cherche un joueur autonome pour boucher les trous.")
+                            .arg(started ? QString() : S("À %1, ").arg(demoNewsCamp(week)), club,
+                                 S(n > 1 ? "%1 joueurs" : "%1 joueur").arg(n)),
+                        logo(club)});
     }
 
-    page[2] = {S("%1 a de l'espace sous le plafond").arg(thrifty.key),
-               S("Avec une masse salariale de %1, la plus basse de la ligue, %2%3 dispose de %4 sous le plafond de %5. "
-                 "On dit que l'équipe est à l'affût d'un joueur autonome de qualité.")
-                   .arg(demoNewsMillions(thrifty.payroll), thrifty.key, standing(thrifty), demoNewsMillions(cap - thrifty.payroll),
-                        demoNewsMillions(cap)),
-               thrifty.key + QStringLiteral(".gif")};
+    // Each week its turn of the pool: with twice as many facts as the page holds, two weeks in a
+    // row share no story.
+    const size_t n = pool.size();
+    for (size_t k = 0; k < page.size() && k < n; ++k)
+        page[k] = pool[(size_t(week) * page.size() + k) % n];
     return page;
 }
 

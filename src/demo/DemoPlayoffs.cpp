@@ -329,22 +329,29 @@ void demoPlayoffsGate(LeagueDb& db, std::mt19937& rng, const QString& team, std:
             {g.billets, g.biere, g.hotDogs, g.conc, g.acces, g.total(), g.total(), g.crowd, team});
 }
 
-void demoPlayoffsPlayWeek(LeagueDb& db, std::mt19937& rng, std::mt19937& figures, int week,
-                          std::map<QString, double>& usualCrowd)
+// The week's games a series still needs: those of series not decided yet. A week plays one game
+// of each series of its round, so what a week needs is known before its first game.
+std::vector<int> demoPlayoffsNeededGames(LeagueDb& db, int week, std::vector<int>& notNeeded)
 {
-    Recordset games = db.Query(QStringLiteral("Select NoAuto, Home, Away From tblSchedule Where Round = ? And NoAuto >= ? "
+    std::vector<int> needed;
+    Recordset games = db.Query(QStringLiteral("Select NoAuto From tblSchedule Where Round = ? And NoAuto >= ? "
                                               "And Done = 0 Order By NoAuto"),
                                {week, kFirstPlayoffGameNo});
     for (int i = 0; i < games.RecordCount(); ++i, games.MoveNext()) {
         const int no = games["NoAuto"].toInt();
-        const PlayoffGamePlace place = PlayoffGamePlaceOf(no);
-        const QString winner =
-            db.Scalar(QStringLiteral("Select Winner From tblPlayOffStruct Where Serie = ?"), {place.serie}).toString();
-        if (winner != QLatin1String("NA")) {
-            // The series is over: the game is not played.
-            db.Exec(QStringLiteral("Update tblSchedule Set Done = 1 Where NoAuto = ?"), {no});
-            continue;
-        }
+        const QString winner = db.Scalar(QStringLiteral("Select Winner From tblPlayOffStruct Where Serie = ?"),
+                                         {PlayoffGamePlaceOf(no).serie})
+                                   .toString();
+        (winner == QLatin1String("NA") ? needed : notNeeded).push_back(no);
+    }
+    return needed;
+}
+
+void demoPlayoffsPlayWeek(LeagueDb& db, std::mt19937& rng, std::mt19937& figures, const std::vector<int>& needed,
+                          std::map<QString, double>& usualCrowd)
+{
+    for (const int no : needed) {
+        Recordset games = db.Query(QStringLiteral("Select Home, Away From tblSchedule Where NoAuto = ?"), {no});
         Run.HomeTeam = games["Home"].toString();
         Run.AwayTeam = games["Away"].toString();
         const DemoPlayoffsGameScore score =
@@ -449,6 +456,7 @@ void PlayDemoPlayoffs(const std::shared_ptr<LeagueDb>& db, const DemoPlayoffOpti
                             "Where Exists (Select 1 From tblTeam Where Equipe = ? And RankConf < 9)"),
              {o.team});
     std::map<QString, double> usualCrowd;
+    std::vector<int> notNeeded;
     const int last = std::min(o.week, 118);
     for (int week = 91; week <= last; ++week) {
         Run.CurrentRound = qint16(week);
@@ -456,8 +464,18 @@ void PlayDemoPlayoffs(const std::shared_ptr<LeagueDb>& db, const DemoPlayoffOpti
         if (week < o.week) {
             // What this week's games report is the next turn's news; what came before is stale.
             demoPlayoffsFreeQueue(*db);
+            const std::vector<int> needed = demoPlayoffsNeededGames(*db, week, notNeeded);
+            // A week without a game keeps the figures of the last week that had one.
+            if (needed.empty())
+                continue;
             demoPlayoffsStartWeek(*db, week);
-            demoPlayoffsPlayWeek(*db, rng, figures, week, usualCrowd);
+            // The game-day report takes the first game not done as the one just played: the games
+            // of decided series are set aside until the week's games are in.
+            for (const int no : notNeeded)
+                db->Exec(QStringLiteral("Update tblSchedule Set Done = 1 Where NoAuto = ?"), {no});
+            demoPlayoffsPlayWeek(*db, rng, figures, needed, usualCrowd);
+            for (const int no : notNeeded)
+                db->Exec(QStringLiteral("Update tblSchedule Set Done = 0 Where NoAuto = ?"), {no});
         }
     }
     // The Cup goes on its manager's record as on its head coach's.

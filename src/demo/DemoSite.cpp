@@ -3,6 +3,7 @@
 #include "demo/DemoPaper.h"
 #include "platform/LeagueDb.h"
 #include "platform/SaveFile.h"
+#include "playoffs/PlayoffBracket.h"
 #include "season/Bracket.h"
 
 #include <QDate>
@@ -68,13 +69,16 @@ void siteWrite(const QString& folder, const QString& name, const QString& html)
                           .arg(QDir::toNativeSeparators(path)));
 }
 
-std::vector<SiteGame> siteGames(LeagueDb& db)
+std::vector<SiteGame> siteGames(LeagueDb& db, int week)
 {
     std::vector<SiteGame> games;
-    // Playoff games wait in the schedule under the bracket's place names until their clubs are known.
+    // Playoff games wait in the schedule under the bracket's place names until their clubs are known;
+    // a playoff game of a week gone by that is not done was not needed by its series and is no game.
     Recordset rs = db.Query(QStringLiteral("SELECT MatchDate, Round, Home, Away, ScoreHome, ScoreAway, Done, Camp "
                                            "FROM tblSchedule WHERE Home IN (SELECT Equipe FROM tblTeam) "
-                                           "AND Away IN (SELECT Equipe FROM tblTeam) ORDER BY Round, NoAuto"));
+                                           "AND Away IN (SELECT Equipe FROM tblTeam) "
+                                           "AND NOT (NoAuto >= ? AND Done = 0 AND Round < ?) ORDER BY Round, NoAuto"),
+                            {kFirstPlayoffGameNo, week});
     for (; !rs.IsEOF(); rs.MoveNext()) {
         SiteGame g;
         g.date = QDate::fromString(rs["MatchDate"].toString().left(10), Qt::ISODate);
@@ -332,7 +336,7 @@ void WriteDemoSite(LeagueDb& db, const QString& programFolder, quint32 seed)
     QStringList clubs;
     for (Recordset rs = db.Query(QStringLiteral("SELECT Equipe FROM tblTeam ORDER BY Equipe")); !rs.IsEOF(); rs.MoveNext())
         clubs << rs["Equipe"].toString();
-    const std::vector<SiteGame> games = siteGames(db);
+    const std::vector<SiteGame> games = siteGames(db, week);
 
     siteWrite(folder, QStringLiteral("CalendrierComplet.html"),
               sitePage(QStringLiteral("Calendrier complet – ") + league, fullSchedule(games, week)));

@@ -106,6 +106,9 @@ void Maker::playOnFile(const std::shared_ptr<LeagueDb>& db)
         pushWeek(*db, week);
         betweenTurns(*db, week + 1);
     }
+    // The league year's charges run on through the playoff weeks, whoever still plays.
+    for (int week = kLastRegularRound + 1; week < m_o.week; ++week)
+        weekExpenses(week);
 }
 
 // The league's start as the desk prepares a new game, by its own batch of steps: the rosters

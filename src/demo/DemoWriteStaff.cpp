@@ -216,6 +216,11 @@ void Maker::writeLeague(LeagueDb& db)
     insert(db, QStringLiteral("tblMultiExtraInfos"),
            {{"ProcessAfter", false}, {"NextMaxPlafond", 66000000.0}, {"NextMinPlafond", 49500000.0},
             {"GameDecideCap", false}});
+    // The Cup's last three finals, the newest first: their winners and finalists are the past the
+    // trophy case, the managers' records and the clubs' histories all tell.
+    auto cupWinner = [&](int y) { return m_clubs[size_t(7 * y + 3)].key; };
+    auto cupFinalist = [&](int y) { return m_clubs[size_t(7 * y + 20) % m_clubs.size()].key; };
+    constexpr int kPastFinals = 3;
     for (const Club& c : m_clubs) {
         const bool user = c.key == m_o.team;
         const int years = user ? (m_o.firstTurn ? 0 : 1) : m_dice.between(1, 9);
@@ -226,10 +231,20 @@ void Maker::writeLeague(LeagueDb& db)
         const bool none = user && m_o.firstTurn;
         const int match = none ? 0 : pastMatch + season.match;
         const int v = none ? 0 : pastWins + season.v;
+        // His past seasons' playoffs end in the springs from kSeasonYear + 2 - years to
+        // kSeasonYear: the Cups and the finals his club had in them are his.
+        int cups = 0, finals = 0;
+        for (int y = 0; y < kPastFinals && y <= years - 2; ++y) {
+            cups += cupWinner(y) == c.key ? 1 : 0;
+            finals += cupWinner(y) == c.key || cupFinalist(y) == c.key ? 1 : 0;
+        }
+        // The draw that once made a Cup up is still made, so that the later draws stay where they are.
+        if (years > 5)
+            m_dice.chance(0.2);
         insert(db, QStringLiteral("tblMultiGM"),
                {{"Equipe", c.key}, {"Email", user ? m_o.email : QString()},
                 {"UserType", user ? S("Humain") : QStringLiteral("CPU")}, {"Years", years}, {"Match", match},
-                {"V", v}, {"D", match - v}, {"PlayOffs", years / 2}, {"Cup", years > 5 && m_dice.chance(0.2) ? 1 : 0}});
+                {"V", v}, {"D", match - v}, {"PlayOffs", std::max(years / 2, finals)}, {"Cup", cups}});
     }
     // Past winners, taken from the players of the league so that their cards show them.
     std::vector<const Player*> skaters, goalies, young;
@@ -252,13 +267,13 @@ void Maker::writeLeague(LeagueDb& db)
     const auto rookies = young.empty() ? scorers : best(young, [](const Player* p) { return p->overall; });
     // A season's trophies carry the year its playoffs end, as the Cup's crowning writes them: last
     // season's are this season's first year.
-    for (int y = 0; y < 3; ++y) {
+    for (int y = 0; y < kPastFinals; ++y) {
         const int year = kSeasonYear - y;
         const std::vector<std::pair<const char*, QString>> awards{
             {"Art Ross", scorers[size_t(y)]->nom}, {"Hart", scorers[size_t(y + 3)]->nom},
             {"Norris", defence[size_t(y)]->nom}, {"Vezina", keepers[size_t(y)]->nom},
-            {"Calder", rookies[size_t(y) % rookies.size()]->nom}, {"Stanley", m_clubs[size_t(7 * y + 3)].key},
-            {"Finaliste", m_clubs[size_t(7 * y + 20) % m_clubs.size()].key}};
+            {"Calder", rookies[size_t(y) % rookies.size()]->nom}, {"Stanley", cupWinner(y)},
+            {"Finaliste", cupFinalist(y)}};
         for (const auto& [award, name] : awards)
             insert(db, QStringLiteral("tblTrophees"), {{"Award", S(award)}, {"Year", year}, {"Name1", name}, {"StarType", ""}});
     }

@@ -1,4 +1,7 @@
 #include "demo/DemoLeague.h"
+#include "demo/DemoPaper.h"
+#include "playoffs/PlayoffBracket.h"
+#include "season/Bracket.h"
 #include "art/DeskArt.h"
 #include "desk/NewsPictures.h"
 #include "platform/LeagueDb.h"
@@ -7,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -44,6 +48,11 @@ std::unique_ptr<MadeLeague> MakeLeague(int week, quint32 seed, const QString& te
 double Num(LeagueDb& db, const char* sql, const Params& params = {})
 {
     return db.Scalar(QString::fromLatin1(sql), params).toDouble();
+}
+
+bool IsClub(LeagueDb& db, const QString& key)
+{
+    return Num(db, "SELECT count(*) FROM tblTeam WHERE Equipe = ?", {key}) > 0;
 }
 
 QStringList Rows(LeagueDb& db, const char* sql)
@@ -101,17 +110,28 @@ void ExpectStreaksFollowResults(LeagueDb& db)
 // What the desk's screens read of the season so far: the last week, the gate, the Cup's winners,
 // the farm clubs and the playoffs.
 
-// A game played (a playoff game of a series already decided is marked done without a score;
-// every game played has a winner).
-const char* const kPlayedGame = "Done = 1 AND Camp = 0 AND ScoreHome <> ScoreAway";
+// A game played (every game played has a winner: ExpectPlayoffGamesPlayedAsNeeded).
+const char* const kPlayedGame = "Done = 1 AND Camp = 0";
 
-// The league delivered for week W holds the figures of week W - 1's games: every club's and
+// The week whose figures the league delivered for week W holds: W - 1 in the season, and in the
+// playoffs the last week in which games were played (the last days of the final, once it is
+// won, have none).
+int LastPlayedWeek(LeagueDb& db, int week)
+{
+    if (week <= 91)
+        return week - 1;
+    return db.Scalar(QStringLiteral("SELECT max(Round) FROM tblSchedule WHERE %1 AND Round < ?").arg(QLatin1String(kPlayedGame)),
+                     {week})
+        .toInt();
+}
+
+// The league delivered for week W holds the figures of its last week's games: every club's and
 // every player's. The opening turn lets the camp's figures go, so the checks start after it.
 void ExpectWeekFiguresAreTheLastWeeks(LeagueDb& db, int week)
 {
     if (week <= 8)
         return;
-    const int last = week - 1;
+    const int last = LastPlayedWeek(db, week);
     const QString played = QString::fromLatin1(kPlayedGame);
     Recordset t = db.Query(QStringLiteral("SELECT Equipe, WeekMatch, WeekBP, WeekBC FROM tblTeam ORDER BY Equipe"));
     for (; !t.IsEOF(); t.MoveNext()) {
@@ -127,8 +147,8 @@ void ExpectWeekFiguresAreTheLastWeeks(LeagueDb& db, int week)
     }
     const double games = db.Scalar(QStringLiteral("SELECT count(*) FROM tblSchedule WHERE %1 AND Round = ?").arg(played), {last})
                              .toDouble();
-    // A regular-season week always has games; the playoffs' last days may have none.
-    if (last <= 90 && last != 59) {
+    // A week always has games, but the all-star break.
+    if (last != 59) {
         EXPECT_GT(games, 0);
     }
     EXPECT_EQ(Num(db, "SELECT sum(WeekMatch) FROM tblGardiens"), 2 * games);
@@ -257,7 +277,7 @@ void ExpectGoalKinds(LeagueDb& db, int week)
     };
     std::vector<Period> periods{{QStringLiteral("Cur"), QString(), QStringLiteral("NoAuto < 1293")}};
     if (week > 8)
-        periods.push_back({QStringLiteral("Week"), QStringLiteral("Week"), QStringLiteral("Round = %1").arg(week - 1)});
+        periods.push_back({QStringLiteral("Week"), QStringLiteral("Week"), QStringLiteral("Round = %1").arg(LastPlayedWeek(db, week))});
     for (const auto& [prefix, clubPrefix, rounds] : periods) {
         SCOPED_TRACE(prefix.toStdString());
         const double afterRegulation =
@@ -295,8 +315,224 @@ void ExpectPlayoffGoalsOfEveryKind(LeagueDb& db)
     EXPECT_LE(Num(db, "SELECT sum(PlayOffsBANA) FROM tblJoueurs"), 2 * Num(db, "SELECT sum(PlayOffsBAN) FROM tblJoueurs"));
 }
 
+// A series plays its games in order until a side has four wins: every game done has a winner and
+// came while the series was still open, every game of a week gone by that the open series needed
+// was played, and the other games stay as the schedule holds them, not done and without a score.
+void ExpectPlayoffGamesPlayedAsNeeded(LeagueDb& db, int week)
+{
+    int done = 0;
+    for (int series = 1; series <= 15; ++series) {
+        SCOPED_TRACE(series);
+        const QString team1 = db.Scalar(QStringLiteral("SELECT Home FROM tblSchedule WHERE NoAuto = ?"),
+                                        {PlayoffGameNo(series, 1)})
+                                  .toString();
+        const bool filled = IsClub(db, team1);
+        int wins[2] = {0, 0};
+        for (int game = 1; game <= 7; ++game) {
+            SCOPED_TRACE(game);
+            Recordset g = db.Query(QStringLiteral("SELECT * FROM tblSchedule WHERE NoAuto = ?"), {PlayoffGameNo(series, game)});
+            ASSERT_FALSE(g.IsEOF());
+            const bool open = wins[0] < 4 && wins[1] < 4;
+            const int home = g["ScoreHome"].toInt(), away = g["ScoreAway"].toInt();
+            if (g["Done"].toBool()) {
+                ++done;
+                EXPECT_TRUE(open) << "a game after the series was won is stored as played";
+                EXPECT_NE(home, away);
+                EXPECT_LT(g["Round"].toInt(), week);
+                const bool homeWon = home > away;
+                ++wins[homeWon == Team1AtHome(game) ? 0 : 1];
+            } else {
+                EXPECT_EQ(home, 0);
+                EXPECT_EQ(away, 0);
+                EXPECT_FALSE(filled && open && g["Round"].toInt() < week) << "a game the series needed was not played";
+            }
+        }
+        const QString winner = db.Scalar(QStringLiteral("SELECT Winner FROM tblPlayOffStruct WHERE Serie = ?"),
+                                         {PlayoffSeriesName(series)})
+                                   .toString();
+        if (wins[0] == 4 || wins[1] == 4) {
+            const QString second = db.Scalar(QStringLiteral("SELECT Away FROM tblSchedule WHERE NoAuto = ?"),
+                                             {PlayoffGameNo(series, 1)})
+                                       .toString();
+            EXPECT_EQ(winner, wins[0] == 4 ? team1 : second);
+        }
+    }
+    EXPECT_EQ(done > 0, week > 91);
+}
+
+// The past seasons the maker invents are one history: a manager's Cups are the Cups his club won
+// in his years in office, and each final his club reached then was a playoff appearance of his.
+void ExpectManagersRecordsAreTheCupHistory(LeagueDb& db)
+{
+    const int begins = db.Scalar(QStringLiteral("SELECT CurrentYear FROM tblSettings")).toInt();
+    Recordset gm = db.Query(QStringLiteral("SELECT Equipe, Years, PlayOffs, Cup FROM tblMultiGM ORDER BY Equipe"));
+    int cups = 0;
+    for (; !gm.IsEOF(); gm.MoveNext()) {
+        const QString club = gm["Equipe"].toString();
+        const int years = gm["Years"].toInt();
+        SCOPED_TRACE(QStringLiteral("%1, %2 years").arg(club).arg(years).toStdString());
+        // His first season's playoffs ended in the spring of begins + 2 - years.
+        const Params inOffice{club, begins + 2 - years};
+        const int won = db.Scalar(QStringLiteral("SELECT count(*) FROM tblTrophees WHERE Award = 'Stanley' AND Name1 = ? "
+                                                 "AND Year >= ?"),
+                                  inOffice)
+                            .toInt();
+        const int finals = db.Scalar(QStringLiteral("SELECT count(DISTINCT Year) FROM tblTrophees WHERE Award IN "
+                                                    "('Stanley', 'Finaliste') AND Name1 = ? AND Year >= ?"),
+                                     inOffice)
+                               .toInt();
+        EXPECT_EQ(gm["Cup"].toInt(), won);
+        EXPECT_GE(gm["PlayOffs"].toInt(), finals);
+        EXPECT_LE(gm["PlayOffs"].toInt(), years);
+        cups += won;
+    }
+    // Some manager won a Cup he keeps: the history is not made agree by leaving it out.
+    EXPECT_GT(cups, 0);
+}
+
+// A club's figures as page 5 reads them.
+struct PageFiveClub {
+    double payroll = 0, age = 0;
+    int points = 0, streak = 0;
+};
+
+// Page 5's stories say what their figures say: over the cap is not near it, and a payroll, a
+// room under the cap, a rank among the payrolls, a streak, an age or a place named is the club's.
+void ExpectPageFiveTrue(LeagueDb& db, int week)
+{
+    const double cap = Num(db, "SELECT MaxPlafond FROM tblSettings");
+    std::map<QString, PageFiveClub> clubs;
+    for (Recordset t = db.Query(QStringLiteral("SELECT t.*, (SELECT avg(Age) FROM tblJoueurs j WHERE j.Equipe = t.Equipe "
+                                               "AND j.LineNormal BETWEEN 1 AND 18) AS RegularsAge FROM tblTeam t"));
+         !t.IsEOF(); t.MoveNext())
+        clubs[t["Equipe"].toString()] = {t["SalaryMass"].toDouble(), t["RegularsAge"].toDouble(), t["Points"].toInt(),
+                                         t["SequenceStyle"].toInt()};
+    const QLocale french(QLocale::French, QLocale::Canada);
+    auto millions = [&](double amount) { return french.toString(amount / 1e6, 'f', 1) + QStringLiteral(" millions $"); };
+    // How many clubs have a payroll (an age) below, equal to and above a club's.
+    auto below = [&](double PageFiveClub::*field, const PageFiveClub& c) {
+        return std::count_if(clubs.begin(), clubs.end(), [&](const auto& o) { return o.second.*field < c.*field; });
+    };
+    auto equal = [&](double PageFiveClub::*field, const PageFiveClub& c) {
+        return std::count_if(clubs.begin(), clubs.end(), [&](const auto& o) { return o.second.*field == c.*field; }) - 1;
+    };
+    auto above = [&](double PageFiveClub::*field, const PageFiveClub& c) {
+        return std::count_if(clubs.begin(), clubs.end(), [&](const auto& o) { return o.second.*field > c.*field; });
+    };
+    const QString last = db.Scalar(QStringLiteral("SELECT Equipe FROM tblTeam ORDER BY Points, V, BP - BC, Equipe DESC LIMIT 1"))
+                             .toString();
+    static const QRegularExpression headline(QStringLiteral(
+        "^(.+?)( au-dessus du plafond| près du plafond \\?|, l'équipe la plus dépensière|, l'une des équipes les plus "
+        "dépensières| a de l'espace sous le plafond| sur une lancée| au dernier rang| cherche du renfort| mise sur la "
+        "jeunesse| compte sur ses vétérans)$|^Rien ne va plus à (.+)$"));
+    static const QRegularExpression streak(QStringLiteral("(\\d+) (?:derniers matchs|(?:victoires?|défaites?) de suite)"));
+    Recordset rs = db.Query(QStringLiteral("SELECT Headline, Article FROM tblHeadlines WHERE Page = 5 ORDER BY NoArticle"));
+    int stories = 0;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const QString title = rs["Headline"].toString(), text = rs["Article"].toString();
+        if (title.trimmed().isEmpty())
+            continue;
+        ++stories;
+        SCOPED_TRACE((title + QLatin1Char('\n') + text).toStdString());
+        const QRegularExpressionMatch m = headline.match(title);
+        ASSERT_TRUE(m.hasMatch()) << "a story of page 5 nobody checks";
+        const QString key = m.captured(1).isEmpty() ? m.captured(3) : m.captured(1);
+        ASSERT_TRUE(clubs.count(key)) << key.toStdString();
+        const PageFiveClub& c = clubs[key];
+        const QString kind = m.captured(2);
+        auto is = [&](const char* k) { return kind == QString::fromUtf8(k); };
+        auto says = [&](const char* words) { return text.contains(QString::fromUtf8(words)); };
+        if (kind.contains(QStringLiteral("plafond")) || kind.contains(QStringLiteral("dépensière"))) {
+            EXPECT_TRUE(text.contains(millions(c.payroll)));
+            EXPECT_TRUE(text.contains(millions(std::abs(cap - c.payroll))));
+        }
+        if (is(" au-dessus du plafond")) {
+            EXPECT_GT(c.payroll, cap);
+        } else if (is(" près du plafond ?") || kind.contains(QStringLiteral("dépensière"))) {
+            EXPECT_LE(c.payroll, cap);
+            if (is(" près du plafond ?")) {
+                EXPECT_GE(c.payroll, 0.9 * cap);
+            }
+            EXPECT_EQ(above(&PageFiveClub::payroll, c), 0);
+            EXPECT_EQ(says("l'équipe la plus dépensière"), equal(&PageFiveClub::payroll, c) == 0);
+            EXPECT_EQ(says("l'une des équipes les plus dépensières"), equal(&PageFiveClub::payroll, c) > 0);
+        } else if (is(" a de l'espace sous le plafond")) {
+            EXPECT_LT(c.payroll, cap);
+            const auto lower = below(&PageFiveClub::payroll, c), tied = equal(&PageFiveClub::payroll, c);
+            EXPECT_EQ(says("la plus basse de la ligue"), lower == 0 && tied == 0);
+            EXPECT_EQ(says("la deuxième plus basse de la ligue"), lower == 1 && tied == 0);
+            EXPECT_EQ(says("l'une des plus basses de la ligue"), lower <= 1 && tied > 0);
+        } else if (is(" mise sur la jeunesse") || is(" compte sur ses vétérans")) {
+            EXPECT_TRUE(text.contains(french.toString(c.age, 'f', 1) + QStringLiteral(" ans")));
+            EXPECT_EQ(is(" mise sur la jeunesse") ? below(&PageFiveClub::age, c) : above(&PageFiveClub::age, c), 0);
+        } else if (is(" au dernier rang")) {
+            EXPECT_EQ(key, last);
+            EXPECT_TRUE(text.contains(QStringLiteral("Avec %1 point").arg(c.points)));
+        } else if (is(" cherche du renfort")) {
+            const double hurt = Num(db, "SELECT count(*) AS N FROM tblJoueurs WHERE Injury <> 0 AND InjuryType NOT IN "
+                                        "('Suspension', 'Contrat en Europe') AND Equipe IN (SELECT Equipe FROM tblTeam) "
+                                        "GROUP BY Equipe ORDER BY N DESC LIMIT 1");
+            EXPECT_EQ(Num(db, "SELECT count(*) FROM tblJoueurs WHERE Equipe = ? AND Injury <> 0 AND InjuryType NOT IN "
+                              "('Suspension', 'Contrat en Europe')", {key}),
+                      hurt);
+        } else {
+            // A streak: its length and its sign are the club's.
+            const QRegularExpressionMatch n = streak.match(text);
+            ASSERT_TRUE(n.hasMatch());
+            EXPECT_EQ(std::abs(c.streak), n.captured(1).toInt());
+            EXPECT_EQ(c.streak > 0, is(" sur une lancée"));
+        }
+    }
+    EXPECT_EQ(stories, 3) << "week " << week;
+}
+
+// The league year's charges (lease, staff, taxes) are a 118th of the year's for each week played
+// to the week delivered, the playoff weeks as the season's.
+void ExpectYearlyExpensesToTheWeek(LeagueDb& db, int week)
+{
+    Recordset t = db.Query(QStringLiteral("SELECT * FROM tblTeam ORDER BY Equipe"));
+    for (; !t.IsEOF(); t.MoveNext()) {
+        SCOPED_TRACE(t["Equipe"].toString().toStdString());
+        for (const char* line : {"PasBail", "PasEmploy", "PasTax"}) {
+            SCOPED_TRACE(line);
+            const double year = t[QString::fromLatin1(line)].toDouble();
+            const double charged = t[QString::fromLatin1(line) + QStringLiteral("Split")].toDouble();
+            // Each week's share is rounded to the dollar.
+            EXPECT_NEAR(charged, year * (week - 1) / 118.0, 0.5 * (week - 1));
+        }
+    }
+}
+
+// The offline site lists the games played and those to come, never a game nobody played.
+void ExpectSiteListsTheGamesPlayed(const QString& folder, int week)
+{
+    QFile page(folder + QStringLiteral("/Site/CalendrierComplet.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    EXPECT_FALSE(html.contains(QStringLiteral(">0 – 0<")));
+    if (week == 119) {
+        EXPECT_FALSE(html.contains(QStringLiteral("à venir")));
+    }
+}
+
 void ExpectSeasonFiguresAgree(LeagueDb& db, int week)
 {
+    {
+        SCOPED_TRACE("playoff games played as needed");
+        ExpectPlayoffGamesPlayedAsNeeded(db, week);
+    }
+    {
+        SCOPED_TRACE("managers' Cups");
+        ExpectManagersRecordsAreTheCupHistory(db);
+    }
+    {
+        SCOPED_TRACE("page 5");
+        ExpectPageFiveTrue(db, week);
+    }
+    {
+        SCOPED_TRACE("yearly expenses");
+        ExpectYearlyExpensesToTheWeek(db, week);
+    }
     {
         SCOPED_TRACE("last week's figures");
         ExpectWeekFiguresAreTheLastWeeks(db, week);
@@ -401,11 +637,6 @@ bool PictureInFolder(const QString& folder, const QString& relative)
     return QFile::exists(folder + QLatin1Char('/') + relative) || DeskPicturePaths().contains(relative);
 }
 
-bool IsClub(LeagueDb& db, const QString& key)
-{
-    return Num(db, "SELECT count(*) FROM tblTeam WHERE Equipe = ?", {key}) > 0;
-}
-
 // A skater's or a goalie's club, empty when nobody has that name.
 QString ClubOf(LeagueDb& db, const QString& nom)
 {
@@ -475,6 +706,23 @@ void ExpectPagesChangeEachWeek(const std::vector<std::pair<int, QStringList>>& p
 {
     for (size_t i = 0; i + 1 < pages.size(); ++i)
         EXPECT_NE(pages[i].second, pages[i + 1].second) << "weeks " << pages[i].first << " and " << pages[i + 1].first;
+}
+
+// Once the playoffs are over nothing page 5 reads moves: its stories still take turns, none run
+// two weeks in a row, and each is as true as the first. The week-119 league's pages are written
+// again for its last weeks.
+void ExpectPageFiveGivesWayInTheLastWeeks(MadeLeague& made)
+{
+    QStringList before;
+    for (int week = 116; week <= 119; ++week) {
+        SCOPED_TRACE(week);
+        demo::WriteDemoPaperPages(*made.db, made.dir.path(), week, false);
+        ExpectPageFiveTrue(*made.db, week);
+        QStringList now = Rows(*made.db, "SELECT Headline FROM tblHeadlines WHERE Page = 5 AND trim(Headline) <> ''");
+        for (const QString& headline : now)
+            EXPECT_FALSE(before.contains(headline)) << headline.toStdString() << " runs again";
+        before = now;
+    }
 }
 
 TEST(DemoInvariants, EveryPlayerTheFirstTurnsPaperNamesPlaysWhereItSays)
@@ -553,6 +801,7 @@ TEST(DemoInvariants, EveryWeekOfTwoSeedsAddsUpAndIsThePrefixOfOneSeason)
             ExpectLeagueInvariants(*made->db, week, campRookies);
             ExpectSeasonFiguresAgree(*made->db, week);
             ExpectMakersPagesShowTheirSubjects(*made->db, made->dir.path());
+            ExpectSiteListsTheGamesPlayed(made->dir.path(), week);
             pages.emplace_back(week, KeptPages(*made->db));
             // One identity whatever the week.
             const QStringList names = Identity(*made->db);
@@ -562,6 +811,7 @@ TEST(DemoInvariants, EveryWeekOfTwoSeedsAddsUpAndIsThePrefixOfOneSeason)
             leagues.emplace_back(week, std::move(made));
         }
         ExpectPagesChangeEachWeek(pages);
+        ExpectPageFiveGivesWayInTheLastWeeks(*leagues.back().second);
         // The league of week W is the season of a later week stopped at W: the same games, the same
         // results, the same people.
         for (size_t i = 0; i + 1 < leagues.size(); ++i) {

@@ -84,7 +84,10 @@ TEST(DemoPlayoffs, AWholeSeasonEndsWithAChampionAndTheManagersVerdict)
     ASSERT_TRUE(d.made);
     for (int s = 1; s <= 15; ++s)
         ExpectDecided(d, s);
-    EXPECT_EQ(d.count("NoAuto >= 1293 And Done = 0"), 0);
+    // A game its series did not need is left as the schedule holds it: not done, without a score.
+    EXPECT_EQ(d.count("NoAuto >= 1293 And Done = 1"),
+              d.scalar("Select Sum(Count1 + Count2) From tblPlayOffStruct").toInt());
+    EXPECT_EQ(d.count("NoAuto >= 1293 And Done = 0 And ScoreHome + ScoreAway > 0"), 0);
     const QString champion = d.scalar("Select Winner From tblPlayOffStruct Where Serie = 'Finales'").toString();
     EXPECT_EQ(d.scalar("Select Name1 From tblTrophees Where Award = 'Stanley' Order By Year Desc, rowid Desc").toString(),
               champion);
