@@ -1,6 +1,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "data/LeagueJournal.h"
+#include "data/LeagueReplacement.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -75,6 +76,7 @@ std::shared_ptr<LeagueDb> LeagueConnection()
         return it->second;
     }
     const QString key = keyFromSuffix(Run.ConnectSuffix);
+    RefuseCutShortReplacement(Run.DatabasePath);
     SetAsideForeignJournal(Run.DatabasePath, key);
     auto db = LeagueDb::Open(Run.DatabasePath, key);
     RecordLeagueFileIdentity(db);
