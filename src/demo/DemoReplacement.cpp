@@ -52,9 +52,7 @@ bool replacementWriteRecord(const QString& folder, bool done, const std::vector<
     const QDir root(folder);
     QStringList lines{done ? kReplacementDone : kReplacementUnderway};
     for (const ReplacementEntry& e : entries)
-        lines << QStringLiteral("%1 %2 %3")
-                     .arg(e.removed ? QLatin1Char('D') : QLatin1Char('N'), e.hadOld ? QLatin1Char('1') : QLatin1Char('0'),
-                          root.relativeFilePath(e.path));
+        lines << QLatin1String(e.removed ? "D " : "N ") + QLatin1String(e.hadOld ? "1 " : "0 ") + root.relativeFilePath(e.path);
     return WriteUtf8Lines(LeagueReplacementRecordPath(folder), lines);
 }
 

@@ -143,8 +143,9 @@ void ExpectWholeNewLeague(const QString& folder, const std::map<QString, QByteAr
     ASSERT_EQ(Names(files), "Database/Vespra.mdb, Sauvegarde/Quillmere.mdb, " + identityName.toStdString()
                                 + ", Site/AllStarGame.html, Site/CalendrierComplet.html, Site/CalendrierEquipe.html");
     const QByteArray league = files.at(QStringLiteral("Sauvegarde/Quillmere.mdb"));
-    if (old.count(QStringLiteral("Sauvegarde/Quillmere.mdb")))
+    if (old.count(QStringLiteral("Sauvegarde/Quillmere.mdb"))) {
         EXPECT_NE(league, old.at(QStringLiteral("Sauvegarde/Quillmere.mdb")));
+    }
     EXPECT_EQ(files.at(QStringLiteral("Database/Vespra.mdb")), league);
 
     QTemporaryDir check;
@@ -273,6 +274,7 @@ TEST_F(DemoMakerOnDisk, ASecondMakerIsRefusedAndTheFirstMakesItsWholeLeague)
         SCOPED_TRACE(where.toStdString());
         const auto old = LeagueFiles(where);
         auto first = StartMaker(where, kNewLeague + QStringList{QStringLiteral("--team"), QStringLiteral("Toronto")});
+        ASSERT_TRUE(first->waitForStarted());
         // The first is under way once it holds the folder, or, were it not to, once it writes its files.
         const int dir = ::open(QFile::encodeName(where).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         ASSERT_GE(dir, 0);
