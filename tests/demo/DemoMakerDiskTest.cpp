@@ -10,7 +10,9 @@
 #include "data/RunState.h"
 #include "desk/FileScramble.h"
 #include "platform/LeagueDb.h"
+#include "shell/frmDepart.h"
 #include "support/CrashedLeague.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
@@ -362,12 +364,22 @@ TEST_F(DemoMakerOnDisk, AReplacementCutShortByAKillIsRefusedByTheDeskThenSettled
                                          {std::nullopt, QString::fromUtf8(c.fault)});
         EXPECT_TRUE(killed.killed) << killed.errors.toStdString();
         const QString refused = QStringLiteral(
-            "[refus] Le remplacement des fichiers de la ligue du dossier « %1 » a été interrompu : le fichier ligue, sa "
+            "Le remplacement des fichiers de la ligue du dossier « %1 » a été interrompu : le fichier ligue, sa "
             "copie et le fichier d'identité peuvent appartenir à deux ligues différentes. Relancez le créateur de "
             "ligues (orvalis-demo-league) sur ce dossier pour achever ou annuler le remplacement, ou restaurez une "
             "sauvegarde du dossier, puis ouvrez la ligue de nouveau.").arg(folder.path());
-        EXPECT_EQ(DeskOpening(path("Sauvegarde/Quillmere.mdb")).toStdString(), refused.toStdString());
-        EXPECT_EQ(DeskOpening(path("Database/Vespra.mdb")).toStdString(), refused.toStdString());
+        EXPECT_EQ(DeskOpening(path("Sauvegarde/Quillmere.mdb")).toStdString(), "[refus] " + refused.toStdString());
+        EXPECT_EQ(DeskOpening(path("Database/Vespra.mdb")).toStdString(), "[refus] " + refused.toStdString());
+        {
+            // Picked on the start screen, the league is refused in a box that says so.
+            ScriptedDialogs dialogs;
+            ::Run.AppFolder = folder.path();
+            dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Ouverture"), refused);
+            EXPECT_FALSE(OpenPickedLeague(path("Sauvegarde/Quillmere.mdb")));
+            EXPECT_TRUE(dialogs.allAnswered());
+            CloseDatabases();
+            ResetRunState();
+        }
 
         // Asked for no replacement at all, the next maker settles the last one, then says no.
         const MakerRun next = RunMaker(folder.path(), {QStringLiteral("--week"), QStringLiteral("1")});
