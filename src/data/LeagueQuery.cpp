@@ -1,6 +1,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "data/LeagueJournal.h"
+#include "data/LeagueReplacement.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -76,8 +77,10 @@ std::shared_ptr<LeagueDb> LeagueConnection()
     }
     const QString key = keyFromSuffix(Run.ConnectSuffix);
     // Held first: a desk refused here has touched nothing beside the league, not even a journal
-    // that is the holder's own.
+    // that is the holder's own. The maker's record is read under the hold, so no maker can start
+    // a replacement between the check and the opening.
     auto hold = std::make_unique<LeagueFileHold>(Run.DatabasePath);
+    RefuseCutShortReplacement(Run.DatabasePath);
     SetAsideForeignJournal(Run.DatabasePath, key);
     auto db = LeagueDb::Open(Run.DatabasePath, key, std::move(hold));
     GuardLeagueFileWrites(db);

@@ -3,6 +3,7 @@
 #include "demo/DemoKit.h"
 #include "demo/DemoPictures.h"
 #include "demo/DemoPlayoffs.h"
+#include "demo/DemoReplacement.h"
 #include "demo/DemoManagers.h"
 #include "demo/DemoSite.h"
 #include "data/LeagueFile.h"
@@ -69,6 +70,19 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
         return fail(S("Adresse ou nom de ligue impossible à écrire dans le fichier d'identité : « %1 ».").arg(o.email));
 
     QDir root(o.folder);
+    if (!root.mkpath(QStringLiteral(".")))
+        return fail(S("Impossible de créer le dossier %1.").arg(o.folder));
+    // The folder is the maker's until its last rename: the copy under Database and the site are
+    // every league's of the folder, whatever its name.
+    const DemoFolderLock lock(o.folder);
+    if (!lock.held())
+        return fail(S("Un autre créateur de ligue remplit déjà le dossier « %1 ». Attendez qu'il ait terminé, puis "
+                      "réessayez.")
+                        .arg(QDir::toNativeSeparators(o.folder)));
+    // A replacement a killed maker left half done comes before anything else.
+    const QString unfinished = FinishCutShortDemoReplacement(o.folder);
+    if (!unfinished.isEmpty())
+        return fail(unfinished);
     for (const char* sub : {"Database", "Sauvegarde", "ActionsFile", "Musique", "Aide", "Matchs", "Images/Joueurs",
                             "Images/CustomJoueurs", "Images/Logos", "Images/Coaches", "Images/CustomGM",
                             "Images/Events", "Images/Animations", "Images/Autres", "Images/Barres", "Images/Mood"})
@@ -98,16 +112,36 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
         }
     }
 
+    // What the new league replaces. The old files' crash journals (and the record of what they
+    // were written for) would be played back into the new files at their next opening. The desk
+    // takes the first club, in key order, whose identity file exists: an older league's file for
+    // another club would win over the new one.
+    std::vector<DemoReplacedFile> files;
+    for (const QString& path : {leaguePath, copyPath, identityPath})
+        files.push_back({root.relativeFilePath(path)});
+    for (const QString& page : DemoSitePages())
+        files.push_back({QStringLiteral("Site/") + page});
+    for (const QString& path : {leaguePath, copyPath})
+        for (const QString& suffix : {QStringLiteral("-journal"), QStringLiteral("-ident")})
+            files.push_back({root.relativeFilePath(path + suffix), true});
+    for (const QString& other : TeamKeys()) {
+        DemoLeagueOptions stale = o;
+        stale.team = other;
+        if (other != o.team)
+            files.push_back({root.relativeFilePath(DemoIdentityFilePath(stale)), true});
+    }
+
     // Every new file is written whole beside its final name first, and the old ones are replaced
-    // only once all are there: a failure (a full disk) leaves the old league, its copy and its
-    // identity file as they were, and no temporary file behind.
-    const QString leagueTemp = leaguePath + QStringLiteral(".part");
-    const QString copyTemp = copyPath + QStringLiteral(".part");
-    const QString identityTemp = identityPath + QStringLiteral(".part");
+    // only once all are there: a failure (a full disk) leaves the old files as they were, and no
+    // temporary file behind. Those left by a maker killed before its renames are removed first.
+    const QString leagueTemp = DemoPartPath(leaguePath);
+    const QString copyTemp = DemoPartPath(copyPath);
+    const QString identityTemp = DemoPartPath(identityPath);
     auto removeTemps = [&] {
-        for (const QString& temp : {leagueTemp, copyTemp, identityTemp})
-            for (const QString& suffix : {QString(), QStringLiteral("-journal")})
-                QFile::remove(temp + suffix);
+        for (const DemoReplacedFile& f : files)
+            if (!f.removed)
+                for (const QString& suffix : {QString(), QStringLiteral("-journal")})
+                    QFile::remove(DemoPartPath(root.filePath(f.path)) + suffix);
     };
     removeTemps();
 
@@ -123,7 +157,7 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
         // A league made for a playoff week has its playoffs played up to that week.
         PlayDemoPlayoffs(db, {o.folder, o.team, o.week, qint16(kSeasonYear), o.seed});
         AddDemoManagers(*db, o.seed, o.team);
-        WriteDemoSite(*db, o.folder, o.seed);
+        WriteDemoSite(*db, o.folder, o.seed, DemoPartPath(QString()));
         tx.Commit();
     } catch (const DbError& e) {
         removeTemps();
@@ -144,26 +178,17 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
                       "l'espace, puis réessayez.")
                         .arg(identityPath));
     }
-    for (const auto& [temp, path] : {std::pair{leagueTemp, leaguePath}, std::pair{copyTemp, copyPath},
-                                     std::pair{identityTemp, identityPath}}) {
-        if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
-            removeTemps();
-            return fail(S("Impossible de remplacer le fichier %1.").arg(path));
-        }
-    }
-    held.clear();
-
-    // The desk takes the first club, in key order, whose identity file exists: an older league's
-    // file for another club would win over the new one.
-    for (const QString& other : TeamKeys()) {
-        DemoLeagueOptions stale = o;
-        stale.team = other;
-        if (other != o.team)
-            QFile::remove(DemoIdentityFilePath(stale));
-    }
-
+    // The pictures are no part of the league: drawn before it replaces the old one, so that a
+    // failure here leaves the old league whole.
     QString pictureError;
-    if (!WriteDemoPictures(o.folder, maker.userCoaches(), &pictureError))
+    if (!WriteDemoPictures(o.folder, maker.userCoaches(), &pictureError)) {
+        removeTemps();
         return fail(pictureError);
+    }
+    const QString replaced = ReplaceDemoFiles(o.folder, files);
+    removeTemps();
+    if (!replaced.isEmpty())
+        return fail(replaced);
+    held.clear();
     return true;
 }

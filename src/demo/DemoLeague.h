@@ -21,8 +21,10 @@ struct DemoLeagueOptions {
 };
 
 // Writes the league; on failure returns false with a French message in *error and leaves the
-// folder's league, its copy and its identity file as they were, with no half-written file. A
-// league a desk holds is refused with the desk's own message, untouched.
+// folder's league, its copy, its identity file and its site's pages as they were, with no
+// half-written file. A league a desk holds is refused with the desk's own message, and a folder
+// another maker is filling is refused, both untouched. A replacement a killed maker left half
+// done is finished or undone first.
 bool MakeDemoLeague(const DemoLeagueOptions& options, QString* error);
 
 // Paths the maker writes, for callers that go on with the league.

@@ -61,9 +61,9 @@ QString sitePage(const QString& title, const QString& body)
         .arg(siteEscaped(title), body);
 }
 
-void siteWrite(const QString& folder, const QString& name, const QString& html)
+void siteWrite(const QString& folder, const QString& name, const QString& suffix, const QString& html)
 {
-    const QString path = QDir(folder).filePath(name);
+    const QString path = QDir(folder).filePath(name + suffix);
     if (!SaveFileAtomically(path, html.toUtf8()))
         throw DbError(QStringLiteral("La page %1 du site de la ligue n'a pas pu être écrite.")
                           .arg(QDir::toNativeSeparators(path)));
@@ -324,7 +324,13 @@ QString allStarSummary(LeagueDb& db, int week, int year, quint32 seed)
 
 QString DemoSiteFolder(const QString& programFolder) { return QDir(programFolder).filePath(QStringLiteral("Site")); }
 
-void WriteDemoSite(LeagueDb& db, const QString& programFolder, quint32 seed)
+QStringList DemoSitePages()
+{
+    return {QStringLiteral("CalendrierComplet.html"), QStringLiteral("CalendrierEquipe.html"),
+            QStringLiteral("AllStarGame.html")};
+}
+
+void WriteDemoSite(LeagueDb& db, const QString& programFolder, quint32 seed, const QString& pageSuffix)
 {
     const QString folder = DemoSiteFolder(programFolder);
     if (!QDir().mkpath(folder))
@@ -338,11 +344,12 @@ void WriteDemoSite(LeagueDb& db, const QString& programFolder, quint32 seed)
         clubs << rs["Equipe"].toString();
     const std::vector<SiteGame> games = siteGames(db, week);
 
-    siteWrite(folder, QStringLiteral("CalendrierComplet.html"),
+    const QStringList pages = DemoSitePages();
+    siteWrite(folder, pages[0], pageSuffix,
               sitePage(QStringLiteral("Calendrier complet – ") + league, fullSchedule(games, week)));
-    siteWrite(folder, QStringLiteral("CalendrierEquipe.html"),
+    siteWrite(folder, pages[1], pageSuffix,
               sitePage(QStringLiteral("Calendrier par équipe – ") + league, clubSchedules(games, clubs)));
-    siteWrite(folder, QStringLiteral("AllStarGame.html"),
+    siteWrite(folder, pages[2], pageSuffix,
               sitePage(QStringLiteral("Match des étoiles – ") + league, allStarSummary(db, week, year, seed)));
 
     // The desk puts the page names straight after the address: it ends with the separator.

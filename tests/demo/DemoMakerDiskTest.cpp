@@ -1,21 +1,39 @@
 // The demo maker's --force on a folder that already has a league, run as the real program in a
-// process of its own: on a full disk (its file size limited, so that its writes fail) and
-// against a league another process holds, the league, its copy and its identity file stay as
-// they were, byte for byte, with nothing beside them.
+// process of its own: on a full disk (its file size limited, so that its writes fail), against a
+// league another process holds, beside another maker, with a rename that fails or a kill between
+// two renames (a fault library loaded into it), and over the old files' crash journals. After
+// each, the folder holds the whole old league (league, copy, identity file, site pages), byte for
+// byte, or the whole new one, with nothing beside it.
 #include "demo/DemoLeague.h"
+#include "demo/DemoSite.h"
+#include "data/LeagueQuery.h"
+#include "data/RunState.h"
+#include "desk/FileScramble.h"
 #include "platform/LeagueDb.h"
+#include "shell/frmDepart.h"
+#include "support/CrashedLeague.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <csignal>
+#include <fcntl.h>
 #include <map>
+#include <memory>
+#include <optional>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,35 +41,56 @@ const QString kDiskKey = QStringLiteral("cle-du-disque");
 
 struct MakerRun {
     int exitCode = -1;
+    bool killed = false;
     QString errors;
 };
 
-// Runs the maker with --force over the folder; with a limit, every file it writes stops at that
-// size and a write past it fails (EFBIG) as it would on a full disk.
-MakerRun RunMakerWithForce(const QString& folder, std::optional<rlim_t> fileSizeLimit)
+// How one run of the maker is disturbed: its file size limited, so that every file it writes
+// stops at that size and a write past it fails (EFBIG) as it would on a full disk; or a fault of
+// the fault library (ORVALIS_MAKER_FAULT).
+struct MakerDisturbance {
+    std::optional<rlim_t> fileSizeLimit;
+    QString fault;
+};
+
+const QStringList kNewLeague = {QStringLiteral("--week"), QStringLiteral("1"), QStringLiteral("--seed"),
+                                QStringLiteral("99"), QStringLiteral("--force")};
+
+std::unique_ptr<QProcess> StartMaker(const QString& folder, const QStringList& args, const MakerDisturbance& d = {})
 {
-    QProcess maker;
+    auto maker = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ORVALIS_LEAGUE_KEY"), kDiskKey);
-    maker.setProcessEnvironment(env);
-    if (fileSizeLimit) {
-        const rlim_t limit = *fileSizeLimit;
-        maker.setChildProcessModifier([limit] {
+    if (!d.fault.isEmpty()) {
+        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ORVALIS_MAKER_FAULTS));
+        env.insert(QStringLiteral("ORVALIS_MAKER_FAULT"), d.fault);
+        // An instrumented maker: its checker's library then follows the fault library.
+        env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS"))
+                                                       + QStringLiteral(":verify_asan_link_order=0"));
+    }
+    maker->setProcessEnvironment(env);
+    if (d.fileSizeLimit) {
+        const rlim_t limit = *d.fileSizeLimit;
+        maker->setChildProcessModifier([limit] {
             const struct rlimit r = {limit, limit};
             ::setrlimit(RLIMIT_FSIZE, &r);
             ::signal(SIGXFSZ, SIG_IGN);
         });
     }
-    maker.start(QStringLiteral(ORVALIS_BINARY_DIR "/orvalis-demo-league"),
-                {QStringLiteral("--out"), folder, QStringLiteral("--week"), QStringLiteral("1"), QStringLiteral("--seed"),
-                 QStringLiteral("99"), QStringLiteral("--force")});
+    maker->start(QStringLiteral(ORVALIS_BINARY_DIR "/orvalis-demo-league"), QStringList{QStringLiteral("--out"), folder} + args);
+    return maker;
+}
+
+MakerRun FinishMaker(QProcess& maker)
+{
     MakerRun run;
     if (!maker.waitForFinished(240000)) {
         maker.kill();
         maker.waitForFinished();
         return run;
     }
-    run.exitCode = maker.exitStatus() == QProcess::NormalExit ? maker.exitCode() : -1;
+    run.killed = maker.exitStatus() == QProcess::CrashExit;
+    run.exitCode = run.killed ? -1 : maker.exitCode();
     // Qt's own warnings aside: the maker's message is the line it starts with "Erreur".
     for (const QString& line : QString::fromUtf8(maker.readAllStandardError()).split(QLatin1Char('\n')))
         if (line.startsWith(QLatin1String("Erreur")))
@@ -59,11 +98,21 @@ MakerRun RunMakerWithForce(const QString& folder, std::optional<rlim_t> fileSize
     return run;
 }
 
-// Every file under the league's folders, with its bytes.
+MakerRun RunMaker(const QString& folder, const QStringList& args, const MakerDisturbance& d = {})
+{
+    return FinishMaker(*StartMaker(folder, args, d));
+}
+
+MakerRun RunMakerWithForce(const QString& folder, std::optional<rlim_t> fileSizeLimit)
+{
+    return RunMaker(folder, kNewLeague, {fileSizeLimit, {}});
+}
+
+// Every file under the league's folders and the site's, with its bytes.
 std::map<QString, QByteArray> LeagueFiles(const QString& folder)
 {
     std::map<QString, QByteArray> files;
-    for (const char* sub : {"Sauvegarde", "Database"}) {
+    for (const char* sub : {"Sauvegarde", "Database", "Site"}) {
         QDirIterator it(folder + QLatin1Char('/') + QLatin1String(sub), QDir::Files | QDir::Hidden,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -83,6 +132,64 @@ std::string Names(const std::map<QString, QByteArray>& files)
     return names.join(QStringLiteral(", ")).toStdString();
 }
 
+const std::string kOldNames = "Database/Vespra.mdb, Sauvegarde/Quillmere.mdb, Sauvegarde/Quillmere_Montreal.Idt, "
+                             "Site/AllStarGame.html, Site/CalendrierComplet.html, Site/CalendrierEquipe.html";
+
+// The folder holds the whole league a maker made for `team` (seed 99, week 1) in place of `old`:
+// the league and its copy the same bytes, whole, named by that club's identity file alone, and
+// the site's pages those this league writes.
+void ExpectWholeNewLeague(const QString& folder, const std::map<QString, QByteArray>& old, const QString& team)
+{
+    const auto files = LeagueFiles(folder);
+    const QString identityName = QStringLiteral("Sauvegarde/Quillmere_%1.Idt").arg(team);
+    ASSERT_EQ(Names(files), "Database/Vespra.mdb, Sauvegarde/Quillmere.mdb, " + identityName.toStdString()
+                                + ", Site/AllStarGame.html, Site/CalendrierComplet.html, Site/CalendrierEquipe.html");
+    const QByteArray league = files.at(QStringLiteral("Sauvegarde/Quillmere.mdb"));
+    if (old.count(QStringLiteral("Sauvegarde/Quillmere.mdb"))) {
+        EXPECT_NE(league, old.at(QStringLiteral("Sauvegarde/Quillmere.mdb")));
+    }
+    EXPECT_EQ(files.at(QStringLiteral("Database/Vespra.mdb")), league);
+
+    QTemporaryDir check;
+    const QString path = check.filePath(QStringLiteral("Quillmere.mdb"));
+    QFile copy(path);
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly) && copy.write(league) == league.size());
+    copy.close();
+    auto db = LeagueDb::Open(path, kDiskKey);
+    EXPECT_EQ(db->Scalar(QStringLiteral("PRAGMA quick_check")).toString(), "ok");
+    EXPECT_EQ(db->Scalar(QStringLiteral("SELECT count(*) FROM tblTeam")).toInt(), 30);
+    const QString ident = db->Scalar(QStringLiteral("SELECT LeagueIdent || '@@@' || TurnID FROM tblMultiLeagueInfos")).toString();
+    EXPECT_EQ(ident, "QM-" + QString::number(99u * 2654435761u % 0xFFFFFFu, 16).rightJustified(6, QLatin1Char('0')).toUpper() + "@@@T1");
+    const QByteArray identity = FileUnscramble(files.at(identityName));
+    EXPECT_TRUE(identity.startsWith("@@@" + team.toLatin1() + "@@@")) << identity.toStdString();
+    EXPECT_TRUE(identity.contains("@@@" + ident.toLatin1() + "@@@")) << identity.toStdString();
+    WriteDemoSite(*db, check.path(), 99);
+    for (const QString& page : DemoSitePages())
+        EXPECT_TRUE(FileBytes(check.filePath(QStringLiteral("Site/") + page)) == files.at(QStringLiteral("Site/") + page))
+            << page.toStdString();
+}
+
+// What the desk says when it opens the league file: nothing when it opens it, else its message,
+// marked when it is one the start screen shows as it is (a held file's).
+QString DeskOpening(const QString& path)
+{
+    CloseDatabases();
+    ResetRunState();
+    ::Run.DatabasePath = path;
+    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + kDiskKey;
+    QString said;
+    try {
+        LeagueConnection();
+    } catch (const LeagueFileInUse& e) {
+        said = QStringLiteral("[refus] ") + e.message();
+    } catch (const DbError& e) {
+        said = e.message();
+    }
+    CloseDatabases();
+    ResetRunState();
+    return said;
+}
+
 class DemoMakerOnDisk : public ::testing::Test {
 protected:
     void SetUp() override
@@ -94,16 +201,29 @@ protected:
         options.key = kDiskKey;
         QString error;
         ASSERT_TRUE(MakeDemoLeague(options, &error)) << error.toStdString();
+        // The old league's pages, told apart from any new league's whatever its week.
+        for (const QString& page : DemoSitePages()) {
+            QFile file(folder.filePath(QStringLiteral("Site/") + page));
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write("<!-- ligue d'avant -->\n");
+        }
         before = LeagueFiles(folder.path());
-        ASSERT_EQ(Names(before), "Database/Vespra.mdb, Sauvegarde/Quillmere.mdb, Sauvegarde/Quillmere_Montreal.Idt");
+        ASSERT_EQ(Names(before), kOldNames);
     }
+    void TearDown() override
+    {
+        CloseDatabases();
+        ResetRunState();
+    }
+
+    QString path(const char* relative) const { return folder.filePath(QString::fromUtf8(relative)); }
 
     QTemporaryDir folder;
     DemoLeagueOptions options;
     std::map<QString, QByteArray> before;
 };
 
-TEST_F(DemoMakerOnDisk, AFullDiskLeavesTheLeagueItsCopyAndItsIdentityFileAsTheyWere)
+TEST_F(DemoMakerOnDisk, AFullDiskLeavesTheLeagueItsCopyItsIdentityFileAndItsSiteAsTheyWere)
 {
     // Nothing can be written at all; the disk fills in the middle of the league.
     for (const rlim_t limit : {rlim_t(0), rlim_t(256 * 1024)}) {
@@ -114,7 +234,7 @@ TEST_F(DemoMakerOnDisk, AFullDiskLeavesTheLeagueItsCopyAndItsIdentityFileAsTheyW
             << run.errors.toStdString();
         const auto after = LeagueFiles(folder.path());
         EXPECT_EQ(Names(after), Names(before)) << "no temporary file is left behind";
-        EXPECT_TRUE(after == before) << "the league, its copy and its identity file are untouched";
+        EXPECT_TRUE(after == before) << "the league, its copy, its identity file and its site are untouched";
         // The message sends the manager to the log only when the line is there.
         const QFileInfo log(folder.filePath(QStringLiteral("Orvalis.log")));
         EXPECT_TRUE(!run.errors.contains(QStringLiteral("Orvalis.log")) || log.size() > 0) << run.errors.toStdString();
@@ -123,10 +243,7 @@ TEST_F(DemoMakerOnDisk, AFullDiskLeavesTheLeagueItsCopyAndItsIdentityFileAsTheyW
     // With room again, the league is replaced whole, and nothing is left beside it.
     const MakerRun run = RunMakerWithForce(folder.path(), std::nullopt);
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    const auto after = LeagueFiles(folder.path());
-    EXPECT_EQ(Names(after), Names(before));
-    EXPECT_NE(after.at("Sauvegarde/Quillmere.mdb"), before.at("Sauvegarde/Quillmere.mdb"));
-    EXPECT_EQ(after.at("Database/Vespra.mdb"), after.at("Sauvegarde/Quillmere.mdb"));
+    ExpectWholeNewLeague(folder.path(), before, QStringLiteral("Montreal"));
 }
 
 TEST_F(DemoMakerOnDisk, ALeagueADeskHoldsIsRefusedWithTheDesksMessageAndLeftAlone)
@@ -146,6 +263,170 @@ TEST_F(DemoMakerOnDisk, ALeagueADeskHoldsIsRefusedWithTheDesksMessageAndLeftAlon
         EXPECT_EQ(desk->Scalar(QStringLiteral("SELECT count(*) FROM tblTeam")).toInt(), 30) << "still the desk's";
         desk.reset();
         EXPECT_TRUE(LeagueFiles(folder.path()) == before);
+    }
+}
+
+// A second maker on a folder is refused at once, whether the folder has a league yet or not, and
+// the first makes its whole league: the second neither removes the first's files nor puts its own
+// among them.
+TEST_F(DemoMakerOnDisk, ASecondMakerIsRefusedAndTheFirstMakesItsWholeLeague)
+{
+    QTemporaryDir empty;
+    for (const QString& where : {folder.path(), empty.path()}) {
+        SCOPED_TRACE(where.toStdString());
+        const auto old = LeagueFiles(where);
+        auto first = StartMaker(where, kNewLeague + QStringList{QStringLiteral("--team"), QStringLiteral("Toronto")});
+        ASSERT_TRUE(first->waitForStarted());
+        // The first is under way once it holds the folder, or, were it not to, once it writes its files.
+        const int dir = ::open(QFile::encodeName(where).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(dir, 0);
+        QElapsedTimer waited;
+        waited.start();
+        while (::flock(dir, LOCK_EX | LOCK_NB) == 0 && !QFileInfo::exists(where + "/Sauvegarde/Quillmere.mdb.part")) {
+            ::flock(dir, LOCK_UN);
+            ASSERT_EQ(first->state(), QProcess::Running) << "the first maker ended before it was seen at work";
+            ASSERT_LT(waited.elapsed(), 120000);
+            QThread::msleep(5);
+        }
+        ::flock(dir, LOCK_UN);
+        ::close(dir);
+
+        const MakerRun second = RunMaker(where, {QStringLiteral("--week"), QStringLiteral("2"), QStringLiteral("--seed"),
+                                                 QStringLiteral("7"), QStringLiteral("--force")});
+        EXPECT_EQ(second.exitCode, 1) << second.errors.toStdString();
+        EXPECT_EQ(second.errors.toStdString(),
+                  QStringLiteral("Erreur : Un autre créateur de ligue remplit déjà le dossier « %1 ». Attendez qu'il "
+                                 "ait terminé, puis réessayez.\n")
+                      .arg(QDir::toNativeSeparators(where))
+                      .toStdString());
+        const MakerRun run = FinishMaker(*first);
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        ExpectWholeNewLeague(where, old, QStringLiteral("Toronto"));
+    }
+}
+
+// A rename that fails part-way through the replacement, or a file that cannot be replaced, is
+// reported, and the old league, copy, identity file and pages are all put back.
+TEST_F(DemoMakerOnDisk, AReplacementThatFailsPartWayPutsEveryOldFileBack)
+{
+    const struct {
+        const char* fault;  // empty: a folder stands in place of the copy
+        const char* message;
+    } cases[] = {
+        {"2:fail", "Erreur : Impossible de remplacer le fichier %1/Database/Vespra.mdb."},
+        {"3:fail", "Erreur : Impossible de remplacer le fichier %1/Sauvegarde/Quillmere_Toronto.Idt."},
+        {"6:fail", "Erreur : Impossible de remplacer le fichier %1/Site/AllStarGame.html."},
+        {"", "Erreur : « %1/Database/Vespra.mdb » n'est pas un fichier : déplacez-le, puis réessayez."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const bool folderInPlace = !*c.fault;
+        QByteArray copy;
+        if (folderInPlace) {
+            copy = FileBytes(path("Database/Vespra.mdb"));
+            ASSERT_TRUE(QFile::remove(path("Database/Vespra.mdb")));
+            ASSERT_TRUE(QDir().mkpath(path("Database/Vespra.mdb")));
+        }
+        // As the desk's earlier openings left it (each records what its file is).
+        const auto expected = LeagueFiles(folder.path());
+        const MakerRun run = RunMaker(folder.path(), kNewLeague + QStringList{QStringLiteral("--team"), QStringLiteral("Toronto")},
+                                      {std::nullopt, QString::fromUtf8(c.fault)});
+        EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
+        EXPECT_EQ(run.errors.toStdString(), QString::fromUtf8(c.message).arg(folder.path()).toStdString() + "\n");
+        const auto after = LeagueFiles(folder.path());
+        EXPECT_EQ(Names(after), Names(expected));
+        EXPECT_TRUE(after == expected) << "the old files, byte for byte";
+        EXPECT_EQ(DeskOpening(path("Sauvegarde/Quillmere.mdb")), "");
+        if (folderInPlace) {
+            EXPECT_TRUE(QFileInfo(path("Database/Vespra.mdb")).isDir());
+            ASSERT_TRUE(QDir().rmdir(path("Database/Vespra.mdb")));
+            QFile file(path("Database/Vespra.mdb"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(copy);
+        }
+    }
+}
+
+// A maker killed between two renames leaves a mix the desk refuses to open; the next run of the
+// maker, whatever it was asked, first puts the old files back (the new ones did not all have
+// their names) or finishes (they did, and only the old ones' second names were left).
+TEST_F(DemoMakerOnDisk, AReplacementCutShortByAKillIsRefusedByTheDeskThenSettledByTheNextMaker)
+{
+    const struct {
+        const char* fault;
+        bool finished;
+    } cases[] = {{"2:kill", false}, {"4:kill", false}, {"1:kill-cleanup", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        // As the desk's earlier openings left it (each records what its file is).
+        const auto old = LeagueFiles(folder.path());
+        const MakerRun killed = RunMaker(folder.path(), kNewLeague + QStringList{QStringLiteral("--team"), QStringLiteral("Toronto")},
+                                         {std::nullopt, QString::fromUtf8(c.fault)});
+        EXPECT_TRUE(killed.killed) << killed.errors.toStdString();
+        const QString refused = QStringLiteral(
+            "Le remplacement des fichiers de la ligue du dossier « %1 » a été interrompu : le fichier ligue, sa "
+            "copie et le fichier d'identité peuvent appartenir à deux ligues différentes. Relancez le créateur de "
+            "ligues (orvalis-demo-league) sur ce dossier pour achever ou annuler le remplacement, ou restaurez une "
+            "sauvegarde du dossier, puis ouvrez la ligue de nouveau.").arg(folder.path());
+        EXPECT_EQ(DeskOpening(path("Sauvegarde/Quillmere.mdb")).toStdString(), "[refus] " + refused.toStdString());
+        EXPECT_EQ(DeskOpening(path("Database/Vespra.mdb")).toStdString(), "[refus] " + refused.toStdString());
+        {
+            // Picked on the start screen, the league is refused in a box that says so.
+            ScriptedDialogs dialogs;
+            ::Run.AppFolder = folder.path();
+            dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Ouverture"), refused);
+            EXPECT_FALSE(OpenPickedLeague(path("Sauvegarde/Quillmere.mdb")));
+            EXPECT_TRUE(dialogs.allAnswered());
+            CloseDatabases();
+            ResetRunState();
+        }
+
+        // Asked for no replacement at all, the next maker settles the last one, then says no.
+        const MakerRun next = RunMaker(folder.path(), {QStringLiteral("--week"), QStringLiteral("1")});
+        EXPECT_EQ(next.exitCode, 1);
+        EXPECT_TRUE(next.errors.contains(QStringLiteral("existe déjà"))) << next.errors.toStdString();
+        if (c.finished) {
+            ExpectWholeNewLeague(folder.path(), old, QStringLiteral("Toronto"));
+        } else {
+            const auto after = LeagueFiles(folder.path());
+            EXPECT_EQ(Names(after), Names(old));
+            EXPECT_TRUE(after == old) << "the old files, byte for byte";
+        }
+        EXPECT_EQ(DeskOpening(path("Sauvegarde/Quillmere.mdb")), "");
+        EXPECT_EQ(DeskOpening(path("Database/Vespra.mdb")), "");
+    }
+}
+
+// The old league's and the old copy's crash journals go with them: kept while the old files
+// stay, gone when the new ones take their names, whose openings then play nothing back.
+TEST_F(DemoMakerOnDisk, TheOldFilesCrashJournalsStayWithThemAndNeverReachTheNewOnes)
+{
+    for (const char* file : {"Sauvegarde/Quillmere.mdb", "Database/Vespra.mdb"})
+        ASSERT_TRUE(LeaveCrashedCommit(path(file), kDiskKey)) << file;
+    const auto crashed = LeagueFiles(folder.path());
+    ASSERT_EQ(Names(crashed), "Database/Vespra.mdb, Database/Vespra.mdb-journal, Sauvegarde/Quillmere.mdb, "
+                              "Sauvegarde/Quillmere.mdb-journal, Sauvegarde/Quillmere_Montreal.Idt, "
+                              "Site/AllStarGame.html, Site/CalendrierComplet.html, Site/CalendrierEquipe.html");
+
+    for (const MakerDisturbance& d : {MakerDisturbance{rlim_t(256 * 1024), {}}, MakerDisturbance{std::nullopt, "3:fail"}}) {
+        SCOPED_TRACE(d.fault.toStdString());
+        const MakerRun run = RunMaker(folder.path(), kNewLeague, d);
+        EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
+        EXPECT_TRUE(LeagueFiles(folder.path()) == crashed) << "the old files with their journals";
+    }
+
+    const MakerRun run = RunMaker(folder.path(), kNewLeague);
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    ExpectWholeNewLeague(folder.path(), before, QStringLiteral("Montreal"));
+    // Opened as the engine opens them, with no check of a journal, then as the desk opens them.
+    for (const char* file : {"Sauvegarde/Quillmere.mdb", "Database/Vespra.mdb"}) {
+        SCOPED_TRACE(file);
+        {
+            auto db = LeagueDb::Open(path(file), kDiskKey);
+            EXPECT_EQ(db->Scalar(QStringLiteral("PRAGMA quick_check")).toString(), "ok");
+            EXPECT_EQ(db->Scalar(QStringLiteral("SELECT count(*) FROM tblTeam WHERE length(Nom) < 100")).toInt(), 30);
+        }
+        EXPECT_EQ(DeskOpening(path(file)), "");
     }
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+// How the demo maker puts a new league in place of an old one: every new file is written whole
+// beside its name first ("<file>.part"), then all take their names as one replacement, which a
+// record in the league folder (data/LeagueReplacement.h) follows from the first rename to the
+// last clean-up. Each old file keeps a second name ("<file>.ancien") until the new files all
+// have theirs, so that a failure, or the next run after a kill, can put it back.
+namespace demo {
+
+// The maker's hold on a program folder from its start to its last rename: a lock on the folder
+// itself, which the system lets go however the process ends. A second maker is refused instead
+// of mixing its files with the first's.
+class DemoFolderLock {
+public:
+    explicit DemoFolderLock(const QString& folder);
+    ~DemoFolderLock();
+    DemoFolderLock(const DemoFolderLock&) = delete;
+    DemoFolderLock& operator=(const DemoFolderLock&) = delete;
+
+    // False when another maker holds the folder. A file system without such locks is not held.
+    bool held() const { return m_held; }
+
+private:
+    int m_fd = -1;
+    bool m_held = false;
+};
+
+// One file of a replacement, relative to the program folder: its new content waits under
+// DemoPartPath(path), or, when `removed`, it goes with the old league (an identity file of
+// another club, the old files' crash journals).
+struct DemoReplacedFile {
+    QString path;
+    bool removed = false;
+};
+
+QString DemoPartPath(const QString& path);
+
+// Gives each file its new content, or removes it, as one: an empty result when all is done; else
+// a French message, with every old file as it was (the new ones are left under their ".part"
+// names for the caller to remove).
+QString ReplaceDemoFiles(const QString& folder, const std::vector<DemoReplacedFile>& files);
+
+// Finishes the replacement a killed maker left in the folder when all its new files had their
+// names, else puts the old files back. Empty when done or when there was none; else a French
+// message, and the record stays for the next run.
+QString FinishCutShortDemoReplacement(const QString& folder);
+
+}  // namespace demo
