@@ -176,7 +176,8 @@ TEST(DeskArt, EveryLogoShowsTheBracketsCodeOfItsClub)
 {
     QSet<QString> codes;
     for (const QString& key : TeamKeys()) {
-        EXPECT_EQ(std::optional<QString>(DeskLogoCode(key)), BracketTeamCode(key)) << key.toStdString();
+        EXPECT_EQ(DeskLogoCode(key).toStdString(), BracketTeamCode(key).value_or(QString()).toStdString())
+            << key.toStdString();
         codes.insert(DeskLogoCode(key));
     }
     EXPECT_EQ(TeamKeys().size(), 30);

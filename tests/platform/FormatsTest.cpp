@@ -71,7 +71,7 @@ TEST(FormatsTest, SavePercentagesReadAsFractionsAndAPerfectOneAsOne)
                  {85, ".085"},  {999.4, ".999"},  {999.5, "1.000"}, {912.5, ".913"}};
     QLocale::setDefault(machine);
     for (const Case& c : cases)
-        EXPECT_EQ(SavePercentText(c.thousandths), c.text) << c.thousandths;
+        EXPECT_EQ(SavePercentText(c.thousandths).toStdString(), c.text) << c.thousandths;
 }
 
 TEST(FontTest, TheApplicationFontDrawsTheFrenchCharacters)

@@ -175,7 +175,8 @@ TEST_F(Leaders, GoalieLineShowsTheAverageRegionallyAndTheSavePercentageInThousan
     struct Case { double pct; const char* text; } cases[] = {{1000, "1.000"}, {900, ".900"}, {85, ".085"}, {0, ".000"}};
     for (const Case& c : cases) {
         league.Update("tblGardiens", {{"CurPCT", c.pct}}, "");
-        EXPECT_EQ(shown(GoalieLeaderQuery({}, LeaderColumn::Name), true, 0).value(0).split('\t').value(11), c.text)
+        EXPECT_EQ(shown(GoalieLeaderQuery({}, LeaderColumn::Name), true, 0).value(0).split('\t').value(11).toStdString(),
+                  c.text)
             << c.pct;
     }
 }

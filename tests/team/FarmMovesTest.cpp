@@ -89,7 +89,7 @@ TEST_F(FarmMoves, FarmGoalieSavePercentages)
         league.Update("tblGardiens", {{"MinPCT", c.pct}}, "");
         const QStringList lines = FarmGoalieStatLines(kTeam, FarmGoalieSort::Wins);
         ASSERT_EQ(lines.size(), 1);
-        EXPECT_EQ(lines[0].split('\t').value(11), c.text) << c.pct;
+        EXPECT_EQ(lines[0].split('\t').value(11).toStdString(), c.text) << c.pct;
     }
 }
 
