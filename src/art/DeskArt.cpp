@@ -20,7 +20,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -35,14 +34,10 @@ struct DeskArtEntry {
 
 }  // namespace
 
-QString deskArtInitials(const QString& key)
+QString DeskLogoCode(const QString& teamKey)
 {
-    QString initials;
-    for (const QString& word : key.split(QRegularExpression(QStringLiteral("[ .]")), Qt::SkipEmptyParts))
-        initials += word.left(1);
-    if (initials.size() < 2)
-        initials = key.left(3);
-    return initials.left(3).toUpper();
+    // Only the thirty clubs have a logo drawn; any other key would show its first letters.
+    return TeamShortCode(teamKey).value_or(teamKey.left(3).toUpper());
 }
 
 QImage deskArtBar(const QColor& colour)
@@ -590,10 +585,10 @@ std::vector<DeskArtEntry> deskArtBuildTable()
     for (int i = 0; i < keys.size(); ++i) {
         const QString key = keys[i];
         add(QStringLiteral("Images/Logos/%1.gif").arg(key), [i, key] {
-            return DeskArtFrames{deskArtBadge(deskArtClubColour(i), deskArtInitials(key))};
+            return DeskArtFrames{deskArtBadge(deskArtClubColour(i), DeskLogoCode(key))};
         });
         add(QStringLiteral("Images/Logos/%1.jpg").arg(key), [i, key] {
-            return DeskArtFrames{deskArtBadge(deskArtClubColour(i), deskArtInitials(key))};
+            return DeskArtFrames{deskArtBadge(deskArtClubColour(i), DeskLogoCode(key))};
         });
     }
     for (const char* league : {"duv", "DUV"})

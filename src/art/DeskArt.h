@@ -12,6 +12,9 @@
 
 // Every picture of the set, relative to the program folder ("Images/Logos/Montreal.gif").
 QStringList DeskPicturePaths();
+// The letters a club's logo shows: its short code, the one the playoff bracket shows
+// (data/LeagueSchema.h).
+QString DeskLogoCode(const QString& teamKey);
 // Draws every picture of the set under the folder (the tool); false with a message on failure.
 bool DrawDeskPictures(const QString& folder, QString* error);
 // Writes the set's pictures that the program folder lacks; returns how many were written, and

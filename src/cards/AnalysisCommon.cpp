@@ -21,13 +21,6 @@ QString LeagueRankText(int rank, const QString& suffix)
     return QStringLiteral("(") + ordinal + QStringLiteral(" dans la Ligue") + suffix + QStringLiteral(")");
 }
 
-QString SavePercentText(double thousandths)
-{
-    if (std::nearbyint(thousandths) >= 1000)
-        return QStringLiteral("1.000");
-    return QStringLiteral(".") + FormatNumber(thousandths, QStringLiteral("000"));
-}
-
 QString NumberText(const Value& v)
 {
     if (v.type() == Value::Type::Real)

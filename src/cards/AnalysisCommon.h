@@ -12,10 +12,6 @@ class Value;
 // (" parmi les joueurs actifs").
 QString LeagueRankText(int rank, const QString& suffix = QString());
 
-// A save percentage stored in thousandths: "." and three digits ("0915" never shows: 915 →
-// ".915"), a perfect 1000 → "1.000".
-QString SavePercentText(double thousandths);
-
 // A whole-number field as text: a null reads as 0, as the original engine's numbers did.
 QString NumberText(const Value& v);
 

@@ -148,13 +148,6 @@ bool CardProjectsOnClubGames(const QString& equipe)
     return equipe != QLatin1String("FA") && !equipe.startsWith(QLatin1String("Pros"));
 }
 
-QString GoalieSavePercentText(double pct)
-{
-    if (pct == 1000.0)
-        return QStringLiteral("1.000");
-    return QStringLiteral(".") + FormatNumber(pct, QStringLiteral("000"));
-}
-
 QString GoalieAverageText(double mba) { return FormatNumber(mba, QStringLiteral("0.00")); }
 
 namespace {
@@ -164,7 +157,7 @@ QString shownGoalieValue(const QString& column, const Value& v)
     if (column == QLatin1String("MBA"))
         return GoalieAverageText(v.toDouble());
     if (column == QLatin1String("PCT"))
-        return GoalieSavePercentText(v.toDouble());
+        return SavePercentText(v.toDouble());
     return v.toString();
 }
 

@@ -52,8 +52,8 @@ qint64 CardProjection(double value, double games);
 // free agent or a prospect (no club games of their own).
 bool CardProjectsOnClubGames(const QString& equipe);
 
-// The goalie's averages as the cards and leaders show them: ".912", "1.000"; "2,46".
-QString GoalieSavePercentText(double pct);
+// The goalie's average as the cards and leaders show it: "2,46" (the save percentage is
+// SavePercentText's, platform/Formats.h).
 QString GoalieAverageText(double mba);
 
 // The statistics row of a period for the shown row (`row` is the player's current row). The

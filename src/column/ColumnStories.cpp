@@ -197,7 +197,7 @@ QString ColumnFormat2(const char* field)
 
 QString ColumnPct(const char* field)
 {
-    return QStringLiteral(".") + FormatNumber(ColumnValue(field).toDouble(), QStringLiteral("000"));
+    return SavePercentText(ColumnValue(field).toDouble());
 }
 
 QString ColumnSalary(float score)

@@ -86,10 +86,10 @@ float ColumnEntryScore(int k);
 
 // Recurring figures.
 QString ColumnFormat2(const char* field);   // the field formatted "0.00"
-QString ColumnPct(const char* field);       // "." and the field formatted "000"
+QString ColumnPct(const char* field);       // the field as a save percentage (SavePercentText)
 QString ColumnSalary(float score);          // "##,000,000" of a single-precision amount
 // "<V> victoires en <Match> parties, présentant une moyenne de buts accordés de <MBA> et un
-// pourcentage d'arrêt de .<PCT>" for the period prefix ("Cur", "Month", "PlayOffs").
+// pourcentage d'arrêt de <PCT>" for the period prefix ("Cur", "Month", "PlayOffs").
 QString ColumnGoalieLine(const QString& period);
 // "+" before a figure above zero, nothing otherwise.
 QString ColumnPlusSign(const char* field);

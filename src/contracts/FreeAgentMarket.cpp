@@ -54,7 +54,7 @@ QString MarketLine(const Recordset& row, MarketKind kind, MarketPeriod period)
         cols << QStringLiteral("G") << f("Match") << f("V") << f("D")
              // The list writes its averages with a point, as the save percentage's own "." shows.
              << QString::number(row[p + QStringLiteral("MBA")].toDouble(), 'f', 2)
-             << QStringLiteral(".") + FormatNumber(row[p + QStringLiteral("PCT")].toDouble(), QStringLiteral("000"))
+             << SavePercentText(row[p + QStringLiteral("PCT")].toDouble())
              << f("BL");
     } else {
         cols << row[QStringLiteral("Position")].toString() << f("Match") << f("Buts") << f("Passes") << f("Points")

@@ -20,5 +20,5 @@ QStringList MarketCaptions(MarketKind kind);
 // The SQL text a header's click runs.
 QString MarketQuery(MarketKind kind, MarketPeriod period, MarketHeader header);
 // A free agent's line for the period: skaters name, position and six figures; goalies name,
-// "G", games, wins, losses, average "0.00", "." + save percentage "000", shutouts.
+// "G", games, wins, losses, average "0.00", save percentage (SavePercentText), shutouts.
 QString MarketLine(const Recordset& row, MarketKind kind, MarketPeriod period);

@@ -1,5 +1,7 @@
 #include "data/LeagueSchema.h"
 
+#include <QHash>
+
 namespace {
 
 // Every column gets a default so that a row added with only some fields
@@ -648,6 +650,24 @@ const QStringList& TeamKeys()
         "New Jersey", "NY Igloos", "NY Rockies", "Ottawa", "Philadelphia", "Phoenix", "Pittsburgh", "San Jose",
         "St.Louis", "Tampa Bay", "Toronto", "Vancouver", "Washington", "Winnipeg"};
     return keys;
+}
+
+std::optional<QString> TeamShortCode(const QString& teamKey)
+{
+    static const QHash<QString, QString> codes{
+        {"Anaheim", "ANH"},      {"Boston", "BOS"},     {"Buffalo", "BUF"},    {"Calgary", "CGY"},
+        {"Carolina", "CAR"},     {"Chicago", "CHI"},    {"Colorado", "COL"},   {"Columbus", "CLB"},
+        {"Dallas", "DAL"},       {"Detroit", "DET"},    {"Edmonton", "EDM"},   {"Florida", "FLO"},
+        {"Los Angeles", "LA"},   {"Minnesota", "MIN"},  {"Montreal", "MTL"},   {"Nashville", "NAS"},
+        {"New Jersey", "NJ"},    {"NY Igloos", "NYI"},  {"NY Rockies", "NYR"}, {"Ottawa", "OTT"},
+        {"Philadelphia", "PHI"}, {"Phoenix", "PHX"},    {"Pittsburgh", "PIT"}, {"San Jose", "SJ"},
+        {"St.Louis", "STL"},     {"Tampa Bay", "TB"},   {"Toronto", "TOR"},    {"Vancouver", "VAN"},
+        {"Washington", "WAS"},   {"Winnipeg", "WIN"},
+    };
+    const auto it = codes.constFind(teamKey);
+    if (it == codes.constEnd())
+        return std::nullopt;
+    return *it;
 }
 
 QString TeamColumnName(const QString& teamKey)

@@ -5,6 +5,7 @@
 // read it from here.
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 enum class FieldKind { Text, Integer, Number, Boolean, Date };
@@ -20,4 +21,8 @@ const std::vector<TableDef>& LeagueTables();          // every table of the leag
 const TableDef* FindLeagueTable(const QString& name); // case-insensitive; nullptr when unknown
 QStringList LeagueSchemaStatements();                 // CREATE TABLE and CREATE INDEX texts, in order
 const QStringList& TeamKeys();                        // the 30 club keys, in the order "Order By Equipe" gives
+// A club's short code, one per key of TeamKeys and no two alike ("MTL" for "Montreal", "CLB" for
+// "Columbus"): the playoff bracket and the desk's logos both show it. The key is compared exactly,
+// case included; nothing for a key outside the thirty clubs.
+std::optional<QString> TeamShortCode(const QString& teamKey);
 QString TeamColumnName(const QString& teamKey);       // column named after a club: "St.Louis" -> "StLouis", others unchanged (blanks kept)

@@ -27,11 +27,6 @@ QString NewsText(const Value& value)
     return text;
 }
 
-QString SavePercentText(const Value& thousandths)
-{
-    return QStringLiteral(".") + FormatNumber(thousandths.toDouble(), QStringLiteral("000"));
-}
-
 QString MbaText(const Value& average) { return FormatNumber(average.toDouble(), QStringLiteral("0.00")); }
 
 int NewsDraw(float span, float offset)

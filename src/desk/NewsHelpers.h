@@ -17,8 +17,6 @@ QString NewsCoachPicture(const QString& nom);    // "\Images\Coaches\<Nom>.jpg"
 // A field's value in its plain text form, as a story joins it: whole numbers as they are, other
 // numbers with the regional decimal comma, texts as stored.
 QString NewsText(const Value& value);
-// A goalie's save percentage held in thousandths: "." followed by the value formatted "000".
-QString SavePercentText(const Value& thousandths);
 // Goals-against average, "0.00" in the regional settings.
 QString MbaText(const Value& average);
 

@@ -66,7 +66,7 @@ HonoursFigures honoursFigures(const HonoursPlace& place, const QString& period)
     if (goalie) {
         f.wins = rs[period + QStringLiteral("V")].toString();
         f.average = FormatNumber(rs[period + QStringLiteral("MBA")].toDouble(), QStringLiteral("0.00"));
-        f.percentage = FormatNumber(rs[period + QStringLiteral("PCT")].toDouble(), QStringLiteral("000"));
+        f.percentage = SavePercentText(rs[period + QStringLiteral("PCT")].toDouble());
     } else {
         f.buts = rs[period + QStringLiteral("Buts")].toString();
         f.passes = rs[period + QStringLiteral("Passes")].toString();
@@ -86,7 +86,7 @@ QString honoursGoalieLead(const QString& opening, const HonoursFigures& f)
 {
     return opening + QStringLiteral(" Évoluant pour ") + f.equipe + QStringLiteral(", il a obtenu ") + f.wins + QStringLiteral(" victoires en ") +
            f.match + QStringLiteral(" parties, maintenant une moyenne de buts alloués de ") + f.average +
-           QStringLiteral(" et un pourcentage d'arrêt de .") + f.percentage + QStringLiteral(". Au scrutin, il a devancé ");
+           QStringLiteral(" et un pourcentage d'arrêt de ") + f.percentage + QStringLiteral(". Au scrutin, il a devancé ");
 }
 
 QString honoursSkaterRunnerUp(const HonoursFigures& f)
@@ -98,7 +98,7 @@ QString honoursSkaterRunnerUp(const HonoursFigures& f)
 QString honoursGoalieRunnerUp(const HonoursFigures& f)
 {
     return f.nom + QStringLiteral(" (") + f.wins + QStringLiteral(" victoires avec une moyenne de buts accordés de ") + f.average +
-           QStringLiteral(" et un pourcentage d'arrêt de .") + f.percentage;
+           QStringLiteral(" et un pourcentage d'arrêt de ") + f.percentage;
 }
 
 void honoursRecord(const QString& nom, const QString& type, const QString& description, const QString& month, int year)

@@ -179,7 +179,7 @@ void HealInjuries()
             article += QStringLiteral("). Depuis le début de la saison, il a enregistré ") + n("CurV") + QStringLiteral(" victoires en ") + n("CurMatch") +
                        QStringLiteral(" parties, présentant une moyenne de buts accordés de ") +
                        FormatNumber(goalies[QStringLiteral("CurMBA")].toDouble(), QStringLiteral("0.00")) +
-                       QStringLiteral(" et un pourcentage d'arrêt de .") + FormatNumber(goalies[QStringLiteral("CurPCT")].toDouble(), QStringLiteral("000")) +
+                       QStringLiteral(" et un pourcentage d'arrêt de ") + SavePercentText(goalies[QStringLiteral("CurPCT")].toDouble()) +
                        (c == 0 ? QStringLiteral(". Son retour est bienvenue !") : QStringLiteral(". Bon retour dans le feu de l'action !"));
         else
             article += c == 0 ? QStringLiteral("). Cette saison, il n'a disputé aucun match dams la DUV mais anticipe de voir de l'action bientôt.")

@@ -5,6 +5,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "desk/NewsHelpers.h"
+#include "platform/Formats.h"
 #include "platform/Random.h"
 #include "season/SeasonCommon.h"
 
@@ -191,7 +192,7 @@ QString newsViewsGoalieLine(const Recordset& k, const QString& period)
     const QString head = QStringLiteral("A récolté ") + NewsText(k[period + QStringLiteral("V")])
                          + QStringLiteral(" victoires, tout en maintenant une MBA de ")
                          + MbaText(k[period + QStringLiteral("MBA")]) + QStringLiteral(" et un PCT d'arrêt de ")
-                         + SavePercentText(k[period + QStringLiteral("PCT")]);
+                         + SavePercentText(k[period + QStringLiteral("PCT")].toDouble());
     if (k[period + QStringLiteral("Match")].toInt() == 1)
         return head + QStringLiteral(" à son dernier match.");
     return head + QStringLiteral(" à ses ") + games + QStringLiteral(" derniers matchs.");

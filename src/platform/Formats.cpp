@@ -72,6 +72,14 @@ QString FormatNumber(double value, const QString& pattern)
     return negative ? loc.negativeSign() + text : text;
 }
 
+QString SavePercentText(double thousandths)
+{
+    // The digits past the last three are whole units: only a perfect 1000 has one.
+    const QString digits = FormatNumber(thousandths, QStringLiteral("000"));
+    const qsizetype units = digits.size() - 3;
+    return digits.left(units) + QLatin1Char('.') + digits.mid(units);
+}
+
 QString LetterGrade(int value)
 {
     static const char* const grades[] = {"---", "F--", "F-", "F", "F+", "E-", "E", "E+", "D-", "D", "D+",

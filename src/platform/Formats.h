@@ -20,6 +20,11 @@ QString FormatNumber(double value, const QString& pattern);
 // "---" and above 20 "A++".
 QString LetterGrade(int value);
 
+// A save percentage held in thousandths, as a fraction with a point whatever the regional
+// settings and no leading zero: 915 → ".915", 0 → ".000"; a perfect 1000 → "1.000", never ".1000".
+// Halves round away from zero, as FormatNumber does (999.5 → "1.000").
+QString SavePercentText(double thousandths);
+
 // A count and its noun as French writes it: the singular for 0 and 1 ("0 match", "1 ligne"),
 // the plural from 2 on ("2 lignes").
 QString CountText(qint64 count, const QString& singular, const QString& plural);

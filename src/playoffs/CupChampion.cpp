@@ -91,8 +91,8 @@ bool cupChampionComposeArticle()
                        + g["PlayOffsV"].toString() + QStringLiteral(" victoires en ") + g["PlayOffsMatch"].toString()
                        + QStringLiteral(" parties, présentant une moyenne de buts accordés de ")
                        + FormatNumber(g["PlayOffsMBA"].toDouble(), QStringLiteral("0.00"))
-                       + QStringLiteral(" et un pourcentage d'arrêt de .")
-                       + FormatNumber(g["PlayOffsPCT"].toDouble(), QStringLiteral("000"))
+                       + QStringLiteral(" et un pourcentage d'arrêt de ")
+                       + SavePercentText(g["PlayOffsPCT"].toDouble())
                        + QStringLiteral(". Un honneur bien mérité...");
     } else {
         OpenLeagueQuery(QStringLiteral("Select * From tblJoueurs Where Nom = ?"), {nom});

@@ -3,6 +3,7 @@
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/Formats.h"
 #include "season/SeasonCommon.h"
 
 #include <QHash>
@@ -62,7 +63,7 @@ bool IsSkaterName(const QString& name)
 }
 
 QString Mba(const Row& r) { return AverageText(r["LastMBA"]); }
-QString Pct(const Row& r) { return SavePctText(r["LastPCT"]); }
+QString Pct(const Row& r) { return SavePercentText(r["LastPCT"].toDouble()); }
 
 // Goals, assists, points and games, as the rookie and most-valuable paragraphs write them.
 QString Season(const Row& r, const char* games)
@@ -89,7 +90,7 @@ QString GoalieSeason(const Row& r, const char* games, const char* average)
 {
     return r.s("LastMatch") + QString::fromUtf8(games) + r.s("LastV")
            + QString::fromUtf8(" victoires, avec une moyenne de buts ") + QString::fromUtf8(average) + Mba(r)
-           + QString::fromUtf8(" et un pourcentage d'arrêt de .") + Pct(r) + QStringLiteral(".");
+           + QString::fromUtf8(" et un pourcentage d'arrêt de ") + Pct(r) + QStringLiteral(".");
 }
 
 QString PearsonGoalie(const Row& r)
@@ -98,7 +99,7 @@ QString PearsonGoalie(const Row& r)
            + QString::fromUtf8(" à compétionner dans tous les matchs ou il a pris part. En ") + r.s("LastMatch")
            + QString::fromUtf8(" parties, il a enregistré ") + r.s("LastV")
            + QString::fromUtf8(" victoires, maintenant une moyenne de buts alloués de ") + Mba(r)
-           + QString::fromUtf8(" et un pourcentage d'arrêt de .") + Pct(r) + QStringLiteral(".");
+           + QString::fromUtf8(" et un pourcentage d'arrêt de ") + Pct(r) + QStringLiteral(".");
 }
 
 QString CalderGoalie(int i, const Row& r)
@@ -230,8 +231,8 @@ QString Vezina(int i, const Row& r)
         "Ce gardien s'est entraîné dur tout l'été et cela a paru sur la glace avec plusieurs performances solides. "
         "L'an dernier, il a obtenu "};
     static const char* games[] = {" matchs", " matchs", " parties"};
-    static const char* joins[] = {" ainsi qu'un pourcentage d'arrêt de .", " avec un pourcentage d'arrêt de .",
-                                  " et un pourcentage d'arrêt de ."};
+    static const char* joins[] = {" ainsi qu'un pourcentage d'arrêt de ", " avec un pourcentage d'arrêt de ",
+                                  " et un pourcentage d'arrêt de "};
     return QString::fromUtf8(openings[i]) + r.s("LastV") + QStringLiteral(" victoires en ") + r.s("LastMatch")
            + QString::fromUtf8(games[i]) + QString::fromUtf8(", maintenant une moyenne de buts alloués de ") + Mba(r)
            + QString::fromUtf8(joins[i]) + Pct(r) + QStringLiteral(".");
@@ -420,7 +421,7 @@ TrophyDeal DealRanking(const QString& key)
                       + runnersUp;
     } else if (key == QLatin1String("Crozier")) {
         t.caption = w.s("Nom") + QStringLiteral(", ") + w.s("Equipe");
-        t.paragraph = QString::fromUtf8("Avec un pourcentage d'arrêt de .") + Pct(w) + QStringLiteral(", ")
+        t.paragraph = QString::fromUtf8("Avec un pourcentage d'arrêt de ") + Pct(w) + QStringLiteral(", ")
                       + w.s("Nom")
                       + QString::fromUtf8(" a remporté le trophée remis au gardien ayant maintenu le meilleur "
                                           "pourcentage d'arrêt en saison régulière.")

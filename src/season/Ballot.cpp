@@ -2,6 +2,7 @@
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/Formats.h"
 #include "season/SeasonCommon.h"
 
 #include <functional>
@@ -209,7 +210,7 @@ QString BallotGoalieLine(const Recordset& rs)
     return S(rs, "Nom") + QStringLiteral(" (G), ") + S(rs, "CurMatch") + QStringLiteral(" PJ, ") + S(rs, "CurV")
            + QStringLiteral("-") + S(rs, "CurD") + QStringLiteral("-") + S(rs, "CurDF") + QStringLiteral("-")
            + S(rs, "CurDP") + QStringLiteral(", moyenne de ") + AverageText(rs[QStringLiteral("CurMBA")])
-           + QString::fromUtf8(", PCT d'arrêt de .") + SavePctText(rs[QStringLiteral("CurPCT")])
+           + QString::fromUtf8(", PCT d'arrêt de ") + SavePercentText(rs[QStringLiteral("CurPCT")].toDouble())
            + QStringLiteral(" et ") + S(rs, "CurBL") + QStringLiteral(" BL.");
 }
 

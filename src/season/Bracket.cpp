@@ -1,24 +1,8 @@
 #include "season/Bracket.h"
 
-#include <QHash>
+#include "data/LeagueSchema.h"
 
-std::optional<QString> BracketTeamCode(const QString& teamKey)
-{
-    static const QHash<QString, QString> codes{
-        {"Anaheim", "ANH"},      {"Boston", "BOS"},     {"Buffalo", "BUF"},    {"Calgary", "CGY"},
-        {"Carolina", "CAR"},     {"Chicago", "CHI"},    {"Columbus", "CLB"},   {"Colorado", "COL"},
-        {"Dallas", "DAL"},       {"Detroit", "DET"},    {"Edmonton", "EDM"},   {"Florida", "FLO"},
-        {"Los Angeles", "LA"},   {"Minnesota", "MIN"},  {"Montreal", "MTL"},   {"Nashville", "NAS"},
-        {"New Jersey", "NJ"},    {"NY Igloos", "NYI"},  {"NY Rockies", "NYR"}, {"Ottawa", "OTT"},
-        {"Philadelphia", "PHI"}, {"Phoenix", "PHX"},    {"Pittsburgh", "PIT"}, {"San Jose", "SJ"},
-        {"St.Louis", "STL"},     {"Tampa Bay", "TB"},   {"Toronto", "TOR"},    {"Vancouver", "VAN"},
-        {"Washington", "WAS"},   {"Winnipeg", "WIN"},
-    };
-    const auto it = codes.constFind(teamKey);
-    if (it == codes.constEnd())
-        return std::nullopt;
-    return *it;
-}
+std::optional<QString> BracketTeamCode(const QString& teamKey) { return TeamShortCode(teamKey); }
 
 BracketGame BracketGameAt(int index)
 {

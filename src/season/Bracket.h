@@ -5,8 +5,8 @@
 
 // The playoff bracket, widget-free: fifteen best-of-seven series, sixteen labels each.
 
-// The short code the bracket shows for a team key (compared exactly, case included); nothing
-// for a key outside the thirty clubs.
+// The short code the bracket shows for a team key: the club's TeamShortCode, the one its logo
+// shows too.
 std::optional<QString> BracketTeamCode(const QString& teamKey);
 
 // Label numbers of series s (1 to 15): team t's (1 or 2) code, and its score in game g (1 to 7).

@@ -17,7 +17,6 @@ QString Plain(const Value& v) { return v.toString(); }
 
 QString AverageText(const Value& mba) { return FormatNumber(mba.toDouble(), QStringLiteral("0.00")); }
 
-QString SavePctText(const Value& pct) { return FormatNumber(pct.toDouble(), QStringLiteral("000")); }
 
 namespace {
 const QCollator& DeskCollator()

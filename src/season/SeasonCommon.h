@@ -16,8 +16,6 @@ QString Plain(const Value& v);
 
 // A goals-against average, "0.00" with the regional decimal separator.
 QString AverageText(const Value& mba);
-// A save percentage in thousandths, "000" (the caller writes the leading ".").
-QString SavePctText(const Value& pct);
 
 // Sorts list lines as the sorted lists and drop-down lists of the desk keep them: alphabetical
 // under the pinned French (Canada) rules, letter case a lesser difference than the letters.

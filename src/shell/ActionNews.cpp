@@ -323,8 +323,8 @@ void FillCampHeadline(qint16 number)
                 + QStringLiteral(" victoires en ") + goalie[QStringLiteral("MonthMatch")].toString()
                 + QStringLiteral(" parties, présentant une moyenne de buts accordés de ")
                 + FormatNumber(goalie[QStringLiteral("MonthMBA")].toDouble(), QStringLiteral("0.00"))
-                + QStringLiteral(" et un pourcentage d'arrêt de ") + QStringLiteral(".")
-                + FormatNumber(goalie[QStringLiteral("MonthPCT")].toDouble(), QStringLiteral("000")) + QStringLiteral(".");
+                + QStringLiteral(" et un pourcentage d'arrêt de ")
+                + SavePercentText(goalie[QStringLiteral("MonthPCT")].toDouble()) + QStringLiteral(".");
         } else {
             Recordset rookie = db->Query(
                 QStringLiteral("SELECT * FROM tblJoueurs WHERE Experience = 0 AND Equipe = ? ORDER BY MonthStar DESC, rowid"),

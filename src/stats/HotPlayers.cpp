@@ -64,9 +64,7 @@ QString GoalieStats(const Recordset& rs, const QString& p)
         s += Text(rs, p + QStringLiteral("V")) + QStringLiteral("V, ");
     if (rs[p + QStringLiteral("BL")].toInt() != 0)
         s += Text(rs, p + QStringLiteral("BL")) + QStringLiteral("BL, ");
-    // The save percentage is kept in thousandths and shown after a point.
-    QString pct = FormatNumber(rs[p + QStringLiteral("PCT")].toDouble(), QStringLiteral("000"));
-    pct = pct == QLatin1String("1000") ? QStringLiteral("1.000") : QLatin1Char('.') + pct;
+    const QString pct = SavePercentText(rs[p + QStringLiteral("PCT")].toDouble());
     return s + QStringLiteral("MBA de ") + FormatNumber(rs[p + QStringLiteral("MBA")].toDouble(), QStringLiteral("0.00"))
            + QStringLiteral(", ") + pct + QStringLiteral(" en ") + Text(rs, p + QStringLiteral("Match"))
            + QStringLiteral("M)");

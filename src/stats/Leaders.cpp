@@ -171,13 +171,6 @@ QString SkaterLeaderLine(const Recordset& rs, int number, int period)
     return f.join(QLatin1Char('\t'));
 }
 
-QString SavePercentageText(double pct)
-{
-    if (pct == 1000.0)
-        return QStringLiteral("1.000");
-    return QStringLiteral(".") + FormatNumber(pct, QStringLiteral("000"));
-}
-
 QString GoalieLeaderLine(const Recordset& rs, int number, int period)
 {
     const QString p = LeaderPeriodPrefixes()[periodIndex(period)];
@@ -187,7 +180,7 @@ QString GoalieLeaderLine(const Recordset& rs, int number, int period)
       << FormatNumber(rs[p + QStringLiteral("MBA")].toDouble(), QStringLiteral("0.00"));
     for (const char* s : {"BC", "V", "D", "DF", "DP"})
         f << PlainFigure(rs[p + QLatin1String(s)]);
-    f << SavePercentageText(rs[p + QStringLiteral("PCT")].toDouble()) << PlainFigure(rs[p + QStringLiteral("BL")])
+    f << SavePercentText(rs[p + QStringLiteral("PCT")].toDouble()) << PlainFigure(rs[p + QStringLiteral("BL")])
       << PlainFigure(rs[p + QStringLiteral("Tirs")]);
     return f.join(QLatin1Char('\t'));
 }

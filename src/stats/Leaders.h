@@ -51,8 +51,6 @@ constexpr LeaderColumn GoalieOpeningColumn = LeaderColumn::C8;
 // figures, joined by tabs.
 QString SkaterLeaderLine(const Recordset& rs, int number, int period);
 QString GoalieLeaderLine(const Recordset& rs, int number, int period);
-// A save percentage in thousandths: ".915", ".085", "1.000".
-QString SavePercentageText(double pct);
 
 // Runs the list's query and builds its lines; prospects whose rights are held (ProspectTime not
 // 0) take no line and no number.

@@ -139,7 +139,7 @@ QStringList FarmGoalieStatLines(const QString& team, FarmGoalieSort sort)
                          rs["MinMinutes"].toString(), FormatNumber(rs["MinMBA"].toDouble(), QStringLiteral("0.00")),
                          rs["MinBC"].toString(), rs["MinV"].toString(), rs["MinD"].toString(), rs["MinDF"].toString(),
                          rs["MinDP"].toString(),
-                         QStringLiteral(".") + FormatNumber(rs["MinPCT"].toDouble(), QStringLiteral("000")),
+                         SavePercentText(rs["MinPCT"].toDouble()),
                          rs["MinBL"].toString(), rs["MinTirs"].toString()});
     }
     return lines;

@@ -58,7 +58,7 @@ QString num(const Recordset& rs, const char* field) { return GoalieNumberText(rs
 QString mba(const Recordset& rs, const char* field) { return FormatNumber(rs[QLatin1String(field)].toDouble(), QStringLiteral("0.00")); }
 QString pct(const Recordset& rs, const char* field)
 {
-    return QStringLiteral(".") + FormatNumber(rs[QLatin1String(field)].toDouble(), QStringLiteral("000"));
+    return SavePercentText(rs[QLatin1String(field)].toDouble());
 }
 
 // A league ranking: the first `bound` rows of the query, a fact for each goalie of the club,

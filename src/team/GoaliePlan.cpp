@@ -130,7 +130,7 @@ QStringList GoalieStatsRow(const Recordset& goalie, int currentRound)
             num("DP"),
             num("DF"),
             FormatNumber(goalie[p + QStringLiteral("MBA")].toDouble(), QStringLiteral("0.00")),
-            QStringLiteral(".") + FormatNumber(goalie[p + QStringLiteral("PCT")].toDouble(), QStringLiteral("000")),
+            SavePercentText(goalie[p + QStringLiteral("PCT")].toDouble()),
             num("BL"),
             num("Tirs")};
 }

@@ -85,8 +85,7 @@ QStringList TradePlayerRows(TradeKind kind, const TradeListQuery& query, const Q
               << tradeDeskCell(rs, periodPrefix, "Match") << tradeDeskCell(rs, periodPrefix, "V")
               << tradeDeskCell(rs, periodPrefix, "D")
               << FormatNumber(rs[periodPrefix + QStringLiteral("MBA")].toDouble(), QStringLiteral("0.00"))
-              << QStringLiteral(".") + FormatNumber(rs[periodPrefix + QStringLiteral("PCT")].toDouble(),
-                                                    QStringLiteral("000"))
+              << SavePercentText(rs[periodPrefix + QStringLiteral("PCT")].toDouble())
               << tradeDeskCell(rs, periodPrefix, "BL");
         }
         rows << f.join(tab);

@@ -27,7 +27,7 @@ struct TradeListQuery {
 TradeListQuery TradePlayerQuery(TradeKind kind, const QString& club, const QString& orderClause);
 
 // The rows of a list, tab-separated: a skater's Position, Nom, two empty fields and the period's six
-// figures; a goalie's "G ", Nom, two empty fields, Match, V, D, MBA "0.00", "." and PCT "000", BL;
+// figures; a goalie's "G ", Nom, two empty fields, Match, V, D, MBA "0.00", PCT as SavePercentText writes it, BL;
 // a pick's text, its From "NA" read as the listed club.
 QStringList TradePlayerRows(TradeKind kind, const TradeListQuery& query, const QString& periodPrefix);
 QStringList TradePickRows(const QString& club);

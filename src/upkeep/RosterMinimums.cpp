@@ -161,8 +161,8 @@ void SignBestFreeAgent(const QString& position)
                    QStringLiteral(" victoires en ") + signed_[QStringLiteral("CarMatch")].toString() +
                    QStringLiteral(" parties, présentant une moyenne de buts accordés de ") +
                    FormatNumber(signed_[QStringLiteral("CarMBA")].toDouble(), QStringLiteral("0.00")) +
-                   QStringLiteral(" et un pourcentage d'arrêt de ") + QStringLiteral(".") +
-                   FormatNumber(signed_[QStringLiteral("CarPCT")].toDouble(), QStringLiteral("000")) +
+                   QStringLiteral(" et un pourcentage d'arrêt de ") +
+                   SavePercentText(signed_[QStringLiteral("CarPCT")].toDouble()) +
                    QStringLiteral(". En espérant qu'il obtiendra beaucoup de succès avec sa nouvelle équipe !");
     else
         article += QStringLiteral(". En carrière, il a réussi ") + signed_[QStringLiteral("CarButs")].toString() +

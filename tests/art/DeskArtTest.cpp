@@ -13,6 +13,7 @@
 #include "contracts/frmProcRep.h"
 #include "team/frmDetermine.h"
 #include "trades/frmLoterie.h"
+#include "season/Bracket.h"
 #include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 #include "support/ScriptedDialogs.h"
@@ -168,6 +169,19 @@ TEST(DeskArt, EveryNationalityTheCardsKnowHasItsFlag)
         EXPECT_TRUE(set.contains(path)) << path.toStdString();
     }
     EXPECT_EQ(flags, 20);
+}
+
+// A club's logo names it as the playoff bracket does, and no two clubs share a code.
+TEST(DeskArt, EveryLogoShowsTheBracketsCodeOfItsClub)
+{
+    QSet<QString> codes;
+    for (const QString& key : TeamKeys()) {
+        EXPECT_EQ(DeskLogoCode(key).toStdString(), BracketTeamCode(key).value_or(QString()).toStdString())
+            << key.toStdString();
+        codes.insert(DeskLogoCode(key));
+    }
+    EXPECT_EQ(TeamKeys().size(), 30);
+    EXPECT_EQ(codes.size(), TeamKeys().size());
 }
 
 TEST(DeskArt, AnimationsAreRealAnimatedGifs)

@@ -99,10 +99,6 @@ TEST(CardContent, ProjectionAndGoalieAverages)
     EXPECT_FALSE(CardProjectsOnClubGames("FA"));
     EXPECT_FALSE(CardProjectsOnClubGames("Prospect Montreal"));
 
-    EXPECT_EQ(GoalieSavePercentText(912), ".912");
-    EXPECT_EQ(GoalieSavePercentText(0), ".000");
-    EXPECT_EQ(GoalieSavePercentText(95), ".095");
-    EXPECT_EQ(GoalieSavePercentText(1000), "1.000");
     EXPECT_EQ(GoalieAverageText(2.456), "2,46");
 }
 

@@ -48,13 +48,6 @@ TEST(AnalysisTexts, RankTextsReadFirstSecondThenTheNumber)
         EXPECT_EQ(LeagueRankText(c.rank, QString::fromUtf8(c.suffix)), QString::fromUtf8(c.text)) << c.rank;
 }
 
-TEST(AnalysisTexts, SavePercentageIsAPointAndThreeDigitsAndAPerfectOneIsOne)
-{
-    EXPECT_EQ(SavePercentText(915), ".915");
-    EXPECT_EQ(SavePercentText(87), ".087");
-    EXPECT_EQ(SavePercentText(1000), "1.000");
-}
-
 TEST(AnalysisTexts, ShownPayrollHidesOtherClubsOutsideTheLimitsButNeverTheUsers)
 {
     struct Case { double mass; bool user; double shown; } cases[] = {

@@ -199,6 +199,21 @@ TEST(FeaturedPlayer, RegularSeasonWeekMonthAndSeason)
     EXPECT_EQ(f.line, "Meilleur pointeur de la DUV depuis le début des séries avec 12 points.");
 }
 
+// A goalie who stopped every shot of his week has a perfect save percentage, written "1.000".
+TEST(FeaturedPlayer, AGoaliesWeekWritesHisSavePercentage)
+{
+    PaperLeague league(QStringLiteral("Boston"), 30, false);
+    league.AddSkater("Sam", "Boston", "C", {{"WeekStar", 5}, {"WeekMatch", 2}});
+    league.AddGoalie("Gus", "Boston", {{"WeekStar", 6}, {"WeekMatch", 2}, {"WeekV", 2}, {"WeekMBA", 0.0}});
+    struct Case { int pct; const char* text; } cases[] = {{1000, "1.000"}, {999, ".999"}, {915, ".915"}, {0, ".000"}};
+    for (const Case& c : cases) {
+        league.Update("tblGardiens", {{"WeekPCT", c.pct}}, "");
+        EXPECT_EQ(ChooseFeaturedPlayer(30).line, QStringLiteral("A récolté 2 victoires, tout en maintenant une MBA de 0,00 "
+                                                                "et un PCT d'arrêt de %1 à ses 2 derniers matchs.")
+                                                     .arg(QLatin1String(c.text)));
+    }
+}
+
 }  // namespace
 
 // The featured player's longest line, a goalie's week, reads whole inside its box.

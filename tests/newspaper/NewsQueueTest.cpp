@@ -271,8 +271,6 @@ TEST(NewsText, NumbersAsAStoryJoinsThem)
     EXPECT_EQ(NewsText(Value(2.5)), "2,5");
     EXPECT_EQ(NewsText(Value(3.0)), "3");
     EXPECT_EQ(NewsText(Value(2.3f)), "2,3");
-    EXPECT_EQ(SavePercentText(Value(qint64(915))), ".915");
-    EXPECT_EQ(SavePercentText(Value(qint64(85))), ".085");
     EXPECT_EQ(MbaText(Value(2.5)), "2,50");
 }
 

@@ -58,6 +58,22 @@ TEST(FormatsTest, LetterGradesRunFromDashesToAPlusPlus)
     }
 }
 
+// A save percentage in thousandths reads as a fraction; a perfect one keeps its unit, whatever
+// the machine's regional settings.
+TEST(FormatsTest, SavePercentagesReadAsFractionsAndAPerfectOneAsOne)
+{
+    const QLocale machine;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Case {
+        double thousandths;
+        const char* text;
+    } cases[] = {{0, ".000"},   {915, ".915"},    {999, ".999"},   {1000, "1.000"},
+                 {85, ".085"},  {999.4, ".999"},  {999.5, "1.000"}, {912.5, ".913"}};
+    QLocale::setDefault(machine);
+    for (const Case& c : cases)
+        EXPECT_EQ(SavePercentText(c.thousandths).toStdString(), c.text) << c.thousandths;
+}
+
 TEST(FontTest, TheApplicationFontDrawsTheFrenchCharacters)
 {
     const QFont font = QApplication::font();

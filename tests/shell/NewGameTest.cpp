@@ -81,9 +81,11 @@ TEST(NewGameBatch, AFailingStepLeavesTheLeagueAsItWas)
     EXPECT_FALSE(batch.ran.contains("InitCampGoalieSchedule"));
 }
 
-TEST(NewGameBatch, TheStepsAlreadyBuiltRunOnARealLeague)
+TEST(NewGameBatch, EveryStepRunsForRealOnARealLeague)
 {
     RegisterAllScreens();
+    // A step not registered would be passed over in silence: here every one must be there.
+    ASSERT_EQ(MissingNewGameSteps(), QStringList{});
     TestLeague league;
     ::Run.UserTeam = "Boston";
     league.AddTeams();
@@ -92,13 +94,16 @@ TEST(NewGameBatch, TheStepsAlreadyBuiltRunOnARealLeague)
     // The surnames that generated players and prospects are named from.
     for (int i = 0; i < 200; ++i)
         league.Insert("tblChoixNomOri", {{"Nom", QStringLiteral("Famille%1").arg(i)}, {"Europeen", i % 4 == 0}});
-    // Only the steps not built yet are faked; the others run for real.
-    std::map<QString, NewGameStep> previous;
-    for (const QString& name : MissingNewGameSteps())
-        previous[name] = RegisterNewGameStep(name, [] {});
+    // The rows the last steps fill: a computer club's needs and the user's first camp game.
+    league.Insert("tblGMNeeds", {{"Equipe", "Ottawa"}});
+    league.Insert("tblScheduleGoalieCamp", {{"Equipe", "Boston"}});
     EXPECT_NO_THROW(RunNewGameBatch());
-    for (auto& [name, step] : previous)
-        RegisterNewGameStep(name, step);
+    // The needs are totalled over the rosters the first step filled, and the camp plan names two of
+    // the user's own goalies.
+    EXPECT_GT(league.Get("tblGMNeeds", "GTotal", "Equipe = ?", {"Ottawa"}).toDouble(), 0.0);
+    EXPECT_EQ(league.Count("tblGardiens", "Equipe = 'Boston' AND Nom IN (SELECT Gardien1 FROM tblScheduleGoalieCamp "
+                                          "UNION SELECT Gardien2 FROM tblScheduleGoalieCamp)"),
+              2);
     // The payroll counts the generated players that filled the user's roster too (525,000 each);
     // the line-ups come after it, so the whole roster's figure is the one to compare.
     const double roster = league.db().Scalar("SELECT (SELECT SUM(Salaire) FROM tblJoueurs WHERE Equipe = 'Boston')"

@@ -173,8 +173,12 @@ TEST_F(Leaders, GoalieLineShowsTheAverageRegionallyAndTheSavePercentageInThousan
     EXPECT_EQ(shown(GoalieLeaderQuery({}, LeaderColumn::Name), true, 0).value(0),
               "1. G.Roy\tMontreal\tG\t3\t180\t2,50\t8\t2\t1\t0\t0\t.915\t1\t95");
     struct Case { double pct; const char* text; } cases[] = {{1000, "1.000"}, {900, ".900"}, {85, ".085"}, {0, ".000"}};
-    for (const Case& c : cases)
-        EXPECT_EQ(SavePercentageText(c.pct), c.text) << c.pct;
+    for (const Case& c : cases) {
+        league.Update("tblGardiens", {{"CurPCT", c.pct}}, "");
+        EXPECT_EQ(shown(GoalieLeaderQuery({}, LeaderColumn::Name), true, 0).value(0).split('\t').value(11).toStdString(),
+                  c.text)
+            << c.pct;
+    }
 }
 
 TEST_F(Leaders, LineNameHeightAndNormalizeProspectTime)

@@ -80,6 +80,19 @@ TEST_F(FarmMoves, StatisticsLinesShowTheFarmTeamAndTheGoalieFormats)
               QStringList({"Goal\tBulldogs\tG\t8\t480\t2,50\t20\t5\t2\t1\t0\t.915\t1\t240"}));
 }
 
+// The farm goalie's save percentage column: a perfect one reads "1.000", the others "." and three digits.
+TEST_F(FarmMoves, FarmGoalieSavePercentages)
+{
+    league.AddGoalie("Goal", kTeam, {{"BenchPos", 3}});
+    struct Case { int pct; const char* text; } cases[] = {{1000, "1.000"}, {999, ".999"}, {915, ".915"}, {0, ".000"}};
+    for (const Case& c : cases) {
+        league.Update("tblGardiens", {{"MinPCT", c.pct}}, "");
+        const QStringList lines = FarmGoalieStatLines(kTeam, FarmGoalieSort::Wins);
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_EQ(lines[0].split('\t').value(11).toStdString(), c.text) << c.pct;
+    }
+}
+
 TEST_F(FarmMoves, ColumnOrdersAndTheirTieBreakers)
 {
     // name, games, goals, points, MBA
