@@ -140,7 +140,8 @@ TEST(FullDiskStart, TheMissingInstallIsReportedOnceAndNoBoxNamesAnEmptyLog)
     // journal beside the league is the engine's business).
     for (QDirIterator it(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
         const QFileInfo file(it.next());
-        if (!file.fileName().startsWith(QLatin1String("Plein.mdb")))
+        if (!file.fileName().startsWith(QLatin1String("Plein.mdb"))) {
             EXPECT_GT(file.size(), 0) << file.filePath().toStdString();
+        }
     }
 }
