@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+class RandomSource;
+
 namespace demo {
 
 using Row = std::vector<std::pair<QString, Value>>;
@@ -374,6 +376,22 @@ struct DemoLeagueRunScope {
 private:
     struct Saved;
     std::unique_ptr<Saved> m_saved;
+};
+
+// The run's random draws as a launch finds them (the generator unseeded, no source installed)
+// for one making, the caller's put back after it: the league's procedures seed the generator
+// from the clock, so a draw a making took from it would otherwise depend on what the process
+// ran before and when.
+class DemoLeagueDraws {
+public:
+    DemoLeagueDraws();
+    ~DemoLeagueDraws();
+    DemoLeagueDraws(const DemoLeagueDraws&) = delete;
+    DemoLeagueDraws& operator=(const DemoLeagueDraws&) = delete;
+
+private:
+    quint32 m_state;
+    RandomSource* m_source;
 };
 
 // A club's standings over one period, its columns named with the period in front.

@@ -52,6 +52,7 @@ QString DemoIdentityFilePath(const DemoLeagueOptions& o)
 
 bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
 {
+    const DemoLeagueDraws draws;
     auto fail = [&](const QString& message) {
         if (error)
             *error = message;

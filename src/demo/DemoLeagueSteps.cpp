@@ -3,6 +3,7 @@
 #include "career/AllStar.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/Random.h"
 
 // The run state the league's procedures need while the demo runs them, and what the commissioner
 // stages around the games: the skills contest of the all-star break, the season's last week.
@@ -42,6 +43,20 @@ DemoLeagueRunScope::~DemoLeagueRunScope()
     Run = m_saved->run;
     if (m_saved->callerDb)
         AdoptLeagueConnection(m_saved->callerDb);
+}
+
+// The generator's state before any seeding.
+constexpr quint32 kDemoLeagueLaunchDraws = 0x50000;
+
+DemoLeagueDraws::DemoLeagueDraws() : m_state(RandomState()), m_source(SetRandomSource(nullptr))
+{
+    SetRandomState(kDemoLeagueLaunchDraws);
+}
+
+DemoLeagueDraws::~DemoLeagueDraws()
+{
+    SetRandomState(m_state);
+    SetRandomSource(m_source);
 }
 
 // One event of the skills contest: who enters it and how an entrant's result follows from his
