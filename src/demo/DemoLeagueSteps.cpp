@@ -45,12 +45,9 @@ DemoLeagueRunScope::~DemoLeagueRunScope()
         AdoptLeagueConnection(m_saved->callerDb);
 }
 
-// The generator's state before any seeding.
-constexpr quint32 kDemoLeagueLaunchDraws = 0x50000;
-
 DemoLeagueDraws::DemoLeagueDraws() : m_state(RandomState()), m_source(SetRandomSource(nullptr))
 {
-    SetRandomState(kDemoLeagueLaunchDraws);
+    SetRandomState(kRandomLaunchState);
 }
 
 DemoLeagueDraws::~DemoLeagueDraws()

@@ -6,8 +6,7 @@
 
 namespace {
 constexpr std::uint32_t kMask = 0xFFFFFF;
-// The classic generator's state before any seeding.
-std::uint32_t g_state = 0x50000;
+std::uint32_t g_state = kRandomLaunchState;
 RandomSource* g_source = nullptr;
 }  // namespace
 

@@ -28,6 +28,9 @@ public:
 // Installs a source (not owned; nullptr goes back to the generator); returns the previous one.
 RandomSource* SetRandomSource(RandomSource* source);
 
+// The generator's state before any seeding, as a launch finds it.
+constexpr std::uint32_t kRandomLaunchState = 0x50000;
+
 // The generator's state, for tests that replay a sequence.
 std::uint32_t RandomState();
 void SetRandomState(std::uint32_t state);
