@@ -136,9 +136,9 @@ bool OpenPickedLeague(const QString& path)
                           .arg(QDir::toNativeSeparators(*aside)));
     const bool named = db && readLeagueName();
     if (aside)
-        MsgBox(QStringLiteral("Un journal laissé par un arrêt brutal du programme appartenait à l'ancien fichier ligue. "
-                              "Il a été mis de côté sous le nom « %1 » et le nouveau fichier ligue est ouvert tel "
-                              "quel.")
+        MsgBox(QStringLiteral("Un journal laissé par un arrêt brutal du programme n'appartenait pas au fichier ligue "
+                              "en place (un autre fichier, ou une autre copie de celui-ci). Il a été mis de côté sous "
+                              "le nom « %1 » et le fichier ligue est ouvert tel quel.")
                    .arg(QDir::toNativeSeparators(*aside)),
                MsgButtons::OK, QStringLiteral("Ouverture"), MsgIcon::Information);
     if (fileDamaged)
