@@ -1,6 +1,7 @@
 #include "platform/LeagueLockFile.h"
 
 #include "platform/DbError.h"
+#include "platform/SaveFile.h"
 
 #include <QFile>
 #include <QSet>
@@ -70,31 +71,13 @@ bool leagueLockFileStale(const QString& path, const LeagueLockFileContent& conte
     return ::kill(static_cast<pid_t>(content.pid), 0) != 0 && errno == ESRCH;
 }
 
-QString leagueLockFileReason(int error)
-{
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("le disque est plein");
-    case EFBIG:
-        return QStringLiteral("le système limite la taille des fichiers que ce programme peut écrire");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("vous n'avez pas le droit d'écrire dans ce dossier");
-    case EROFS:
-        return QStringLiteral("le disque est en lecture seule");
-    default:
-        return QStringLiteral("erreur système %1").arg(error);
-    }
-}
-
 [[noreturn]] void leagueLockFileRefused(const QString& path, int error)
 {
     const QString league = path.chopped(LeagueLockFilePath(QString()).size());
     throw DbError(QStringLiteral("Le fichier ligue « %1 » ne peut pas être réservé pour ce bureau : son disque refuse "
                                  "les verrous, et le fichier de verrou « %2 » ne peut pas y être écrit (%3). Copiez "
                                  "la ligue sur un disque de cet ordinateur, puis ouvrez-la de nouveau.")
-                      .arg(league, path, leagueLockFileReason(error)));
+                      .arg(league, path, SaveFileErrorText(error)));
 }
 
 }  // namespace

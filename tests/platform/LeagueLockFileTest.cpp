@@ -226,9 +226,9 @@ TEST_F(LeagueLockFileTest, WithNoLockToBeHadTheLeagueIsRefusedInFrenchAndLeftAsI
     const Case cases[] = {
         {"a lock file that cannot be written", ENOLCK, QStringLiteral("0"),
          QStringLiteral("Le fichier ligue « %1 » ne peut pas être réservé pour ce bureau : son disque refuse les "
-                        "verrous, et le fichier de verrou « %2 » ne peut pas y être écrit (le système limite la taille "
-                        "des fichiers que ce programme peut écrire). Copiez la ligue sur un disque de cet ordinateur, "
-                        "puis ouvrez-la de nouveau.")
+                        "verrous, et le fichier de verrou « %2 » ne peut pas y être écrit (Le fichier dépasse la taille "
+                        "permise sur ce disque). Copiez la ligue sur un disque de cet ordinateur, puis ouvrez-la de "
+                        "nouveau.")
              .arg(path, lockFile)},
         {"a lock that fails otherwise", EIO, QString(),
          QStringLiteral("Le fichier ligue « %1 » ne peut pas être réservé pour ce bureau (erreur système %2). Relancez "
