@@ -1,3 +1,4 @@
+#include "ChildUnderFileLimit.h"
 #include "CrashedLeague.h"
 #include "TestLeague.h"
 
@@ -320,37 +321,17 @@ TEST_F(LeagueJournalTest, ARecordTheDiskRefusesLeavesTheLeagueUnwrittenAndSaysWh
     // A limit of 0 refuses the record's first byte; one above 0 cuts it short.
     for (const rlim_t limit : {rlim_t(0), rlim_t(40)}) {
         SCOPED_TRACE(limit);
-        int channel[2];
-        ASSERT_EQ(::pipe(channel), 0);
-        const pid_t child = ::fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            ::close(channel[0]);
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit small{limit, limit};
-            ::setrlimit(RLIMIT_FSIZE, &small);
-            QString said;
+        const std::optional<QString> said = SaidByChildUnderFileLimit(limit, [] {
             try {
                 auto db = LeagueConnection();
                 db->Exec(QStringLiteral("UPDATE tblTeam SET Nom = ?"), {QStringLiteral("Plein")});
-                said = QStringLiteral("written");
+                return QStringLiteral("written");
             } catch (const DbError& e) {
-                said = e.message();
+                return e.message();
             }
-            const QByteArray text = said.toUtf8();
-            ssize_t sent = ::write(channel[1], text.constData(), static_cast<size_t>(text.size()));
-            ::_exit(sent == text.size() ? 0 : 1);
-        }
-        ::close(channel[1]);
-        QByteArray heard;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-            heard.append(buffer, n);
-        ::close(channel[0]);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        const QString said = QString::fromUtf8(heard);
-        EXPECT_EQ(said.toStdString(),
+        });
+        ASSERT_TRUE(said);
+        EXPECT_EQ(said->toStdString(),
                   QStringLiteral("Le fichier « %1 », qui doit être enregistré à côté du fichier ligue avant toute "
                                  "modification de la ligue, n'a pas pu l'être (Le fichier dépasse la taille permise "
                                  "sur ce disque). La ligue n'a pas été modifiée. Libérez de l'espace sur le disque, "

@@ -2,6 +2,7 @@
 
 #include "platform/Cp1252.h"
 
+#include "support/ChildUnderFileLimit.h"
 #include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
@@ -76,30 +77,13 @@ TEST(SaveFile, TheReasonOfARefusedWriteIsFrench)
         SCOPED_TRACE(limit);
         QTemporaryDir dir;
         const QString path = dir.filePath("Actions.mlt");
-        int channel[2];
-        ASSERT_EQ(::pipe(channel), 0);
-        const pid_t child = ::fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            ::close(channel[0]);
-            ::signal(SIGXFSZ, SIG_IGN);
-            const rlimit small{limit, limit};
-            ::setrlimit(RLIMIT_FSIZE, &small);
+        const std::optional<QString> said = SaidByChildUnderFileLimit(limit, [&path] {
             QString why = QStringLiteral("aucune raison");
             const bool saved = SaveFileAtomically(path, "un contenu plus long que la limite\r\n", &why);
-            const QByteArray text = (saved ? QStringLiteral("enregistré") : why).toUtf8();
-            const ssize_t sent = ::write(channel[1], text.constData(), static_cast<size_t>(text.size()));
-            ::_exit(sent == text.size() ? 0 : 1);
-        }
-        ::close(channel[1]);
-        QByteArray heard;
-        char buffer[1024];
-        for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-            heard.append(buffer, n);
-        ::close(channel[0]);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_EQ(QString::fromUtf8(heard).toStdString(), "Le fichier dépasse la taille permise sur ce disque");
+            return saved ? QStringLiteral("enregistré") : why;
+        });
+        ASSERT_TRUE(said);
+        EXPECT_EQ(said->toStdString(), "Le fichier dépasse la taille permise sur ce disque");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
     }
     // The reasons the system gives that no test can provoke here, each in French.
