@@ -76,10 +76,8 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
     // The folder is the maker's until its last rename: the copy under Database and the site are
     // every league's of the folder, whatever its name.
     const DemoFolderLock lock(o.folder);
-    if (!lock.held())
-        return fail(S("Un autre créateur de ligue remplit déjà le dossier « %1 ». Attendez qu'il ait terminé, puis "
-                      "réessayez.")
-                        .arg(QDir::toNativeSeparators(o.folder)));
+    if (!lock.refusal().isEmpty())
+        return fail(lock.refusal());
     // A replacement a killed maker left half done comes before anything else.
     const QString unfinished = FinishCutShortDemoReplacement(o.folder);
     if (!unfinished.isEmpty())

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/LeagueLockFile.h"
+
 #include <QString>
 #include <vector>
 
@@ -11,7 +13,8 @@ namespace demo {
 
 // The maker's hold on a program folder from its start to its last rename: a lock on the folder
 // itself, which the system lets go however the process ends. A second maker is refused instead
-// of mixing its files with the first's.
+// of mixing its files with the first's. Where the file system refuses such locks, a lock file in
+// the folder stands instead, as for the desk's hold (platform/LeagueLockFile.h).
 class DemoFolderLock {
 public:
     explicit DemoFolderLock(const QString& folder);
@@ -19,13 +22,20 @@ public:
     DemoFolderLock(const DemoFolderLock&) = delete;
     DemoFolderLock& operator=(const DemoFolderLock&) = delete;
 
-    // False when another maker holds the folder. A file system without such locks is not held.
-    bool held() const { return m_held; }
+    // Empty when held; else why not, in French (another maker holds the folder, or no lock at all
+    // can be had there).
+    const QString& refusal() const { return m_refusal; }
 
 private:
     int m_fd = -1;
-    bool m_held = false;
+    QString m_lockFile;  // the lock file taken where the file system refused the lock
+    LeagueLockFileTaken m_taken;
+    QString m_refusal;
 };
+
+// For tests: makes the folder's lock fail with `error` (ENOLCK...) as a file system without such
+// locks refuses it; 0 asks the system again.
+void SetDemoFolderLockRefusal(int error);
 
 // One file of a replacement, relative to the program folder: its new content waits under
 // DemoPartPath(path), or, when `removed`, it goes with the old league (an identity file of
