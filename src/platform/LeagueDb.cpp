@@ -322,7 +322,8 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
         engine.l_len = kLeagueEngineLockBytes;
         if (::fcntl(fd, F_OFD_SETLK, &engine) == 0)
             m_engineBytes = true;
-        else if (errno == EAGAIN || errno == EACCES || leagueDbLockSeen(fd, lock, kLeagueEngineLockStart, kLeagueEngineLockBytes))
+        else if (errno == EAGAIN || errno == EACCES
+                 || leagueDbLockSeen(fd, lock, kLeagueEngineLockStart, kLeagueEngineLockBytes))
             throw inUse(leagueDbOtherProgram());
     } else if (errno == EAGAIN || errno == EACCES) {
         throw inUse(QString());
