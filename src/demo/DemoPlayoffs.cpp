@@ -342,7 +342,9 @@ std::vector<int> demoPlayoffsWeekGames(LeagueDb& db, int week)
 }
 
 // Once a series has its winner, the games it no longer needs are done without a score, so that
-// nothing that takes the first game not done as the next one to play meets them.
+// nothing that takes the first game not done as the next one to play meets them. The manager's
+// trips to those games, planned when the round was filled, are done with them: the trip planner
+// offers only trips not done.
 void demoPlayoffsCloseDecidedSeries(LeagueDb& db, int game)
 {
     const PlayoffGamePlace place = PlayoffGamePlaceOf(game);
@@ -350,9 +352,20 @@ void demoPlayoffsCloseDecidedSeries(LeagueDb& db, int game)
         db.Scalar(QStringLiteral("Select Winner From tblPlayOffStruct Where Serie = ?"), {place.serie}).toString();
     if (winner == QLatin1String("NA"))
         return;
-    for (int g = place.game + 1; g <= 7; ++g)
+    const bool managersSeries =
+        db.Scalar(QStringLiteral("Select Count(*) From tblSchedule Where NoAuto = ? And (Home = ? Or Away = ?)"),
+                  {game, Run.UserTeam, Run.UserTeam})
+            .toInt() > 0;
+    for (int g = place.game + 1; g <= 7; ++g) {
+        const int no = PlayoffGameNo(place.series, g);
         db.Exec(QStringLiteral("Update tblSchedule Set ScoreHome = 0, ScoreAway = 0, Done = 1 Where NoAuto = ? And Done = 0"),
-                {PlayoffGameNo(place.series, g)});
+                {no});
+        // Until the next round is filled, the manager's trips of those weeks are this series' only.
+        if (managersSeries)
+            db.Exec(QStringLiteral("Update tblVoyage Set Done = 1 Where Done = 0 "
+                                   "And Round = (Select Round From tblSchedule Where NoAuto = ?)"),
+                    {no});
+    }
 }
 
 void demoPlayoffsPlayWeek(LeagueDb& db, std::mt19937& rng, std::mt19937& figures, const std::vector<int>& games,

@@ -374,7 +374,8 @@ void ExpectPlayoffGamesDoneAsTheirSeriesNeed(LeagueDb& db, int week)
 
 // What the desk reads as a club's games to come (the first game not done: the goalies' plan, the
 // matchups' next opponents, the trips, the date of a trade) holds nothing for a club that is out:
-// one the playoffs did not take, or one that lost its series. Once the Cup is won no game is left.
+// one the playoffs did not take, or one that lost its series. Once the Cup is won no game is left,
+// and no trip of the manager's is planned to a game that was not played.
 void ExpectClubsOutHaveNoGameToCome(LeagueDb& db, int week)
 {
     if (week < 91)
@@ -399,6 +400,13 @@ void ExpectClubsOutHaveNoGameToCome(LeagueDb& db, int week)
     if (week == 119) {
         EXPECT_EQ(Num(db, "SELECT count(*) FROM tblSchedule WHERE Done = 0"), 0);
     }
+    // The manager's trips still to make go to games still to play or played.
+    const QString user = db.Scalar(QStringLiteral("SELECT Team FROM tblSettings")).toString();
+    EXPECT_EQ(Num(db, "SELECT count(*) FROM tblVoyage v WHERE Done = 0 AND NOT EXISTS (SELECT 1 FROM tblSchedule s "
+                      "WHERE s.Round = v.Round AND (s.Home = ? OR s.Away = ?) "
+                      "AND NOT (s.Done = 1 AND s.ScoreHome = 0 AND s.ScoreAway = 0))",
+                  {user, user}),
+              0);
 }
 
 // The past seasons the maker invents are one history: a manager's Cups are the Cups his club won
