@@ -69,16 +69,17 @@ void siteWrite(const QString& folder, const QString& name, const QString& suffix
                           .arg(QDir::toNativeSeparators(path)));
 }
 
-std::vector<SiteGame> siteGames(LeagueDb& db, int week)
+std::vector<SiteGame> siteGames(LeagueDb& db)
 {
     std::vector<SiteGame> games;
     // Playoff games wait in the schedule under the bracket's place names until their clubs are known;
-    // a playoff game of a week gone by that is not done was not needed by its series and is no game.
+    // a playoff game done without a score is one its series did not need, and no game.
     Recordset rs = db.Query(QStringLiteral("SELECT MatchDate, Round, Home, Away, ScoreHome, ScoreAway, Done, Camp "
                                            "FROM tblSchedule WHERE Home IN (SELECT Equipe FROM tblTeam) "
                                            "AND Away IN (SELECT Equipe FROM tblTeam) "
-                                           "AND NOT (NoAuto >= ? AND Done = 0 AND Round < ?) ORDER BY Round, NoAuto"),
-                            {kFirstPlayoffGameNo, week});
+                                           "AND NOT (NoAuto >= ? AND Done = 1 AND ScoreHome = 0 AND ScoreAway = 0) "
+                                           "ORDER BY Round, NoAuto"),
+                            {kFirstPlayoffGameNo});
     for (; !rs.IsEOF(); rs.MoveNext()) {
         SiteGame g;
         g.date = QDate::fromString(rs["MatchDate"].toString().left(10), Qt::ISODate);
@@ -342,7 +343,7 @@ void WriteDemoSite(LeagueDb& db, const QString& programFolder, quint32 seed, con
     QStringList clubs;
     for (Recordset rs = db.Query(QStringLiteral("SELECT Equipe FROM tblTeam ORDER BY Equipe")); !rs.IsEOF(); rs.MoveNext())
         clubs << rs["Equipe"].toString();
-    const std::vector<SiteGame> games = siteGames(db, week);
+    const std::vector<SiteGame> games = siteGames(db);
 
     const QStringList pages = DemoSitePages();
     siteWrite(folder, pages[0], pageSuffix,
