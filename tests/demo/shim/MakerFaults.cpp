@@ -1,7 +1,8 @@
 // Loaded into the demo maker by its tests (LD_PRELOAD) to stop its replacement part-way, as a
 // failing disk or a kill would. ORVALIS_MAKER_FAULT is "<n>:fail" (the n-th rename that gives a
 // ".part" file its name fails), "<n>:kill" (the process is killed just before that rename) or
-// "<n>:kill-cleanup" (killed just before the n-th old file kept aside is removed).
+// "<n>:kill-cleanup" (killed just before the n-th old file kept aside is removed) or
+// "<n>:fail-cleanup" (that removal fails, as a failing disk refuses it).
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -52,7 +53,13 @@ extern "C" int unlink(const char* path)
 {
     using Unlink = int (*)(const char*);
     static const auto next = reinterpret_cast<Unlink>(dlsym(RTLD_NEXT, "unlink"));
-    if (makerFaultEndsWith(path, ".ancien") && ::access(path, F_OK) == 0 && makerFaultHere("kill-cleanup"))
-        ::raise(SIGKILL);
+    if (makerFaultEndsWith(path, ".ancien") && ::access(path, F_OK) == 0) {
+        if (makerFaultHere("kill-cleanup"))
+            ::raise(SIGKILL);
+        if (makerFaultHere("fail-cleanup")) {
+            errno = EIO;
+            return -1;
+        }
+    }
     return next(path);
 }
