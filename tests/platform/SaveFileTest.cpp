@@ -1,5 +1,7 @@
 #include "platform/SaveFile.h"
 
+#include "data/LeagueQuery.h"
+#include "data/RunState.h"
 #include "desk/ActionsFile.h"
 #include "platform/Cp1252.h"
 
@@ -307,6 +309,41 @@ TEST(SaveFile, AKillDuringTheActionsFileLeavesItWholeAndNoStrayFileInItsFolder)
         EXPECT_EQ(Listed(NamesIn(folder)), "Quillmere_Montreal.act");
     }
     RecordProperty("NamesLeftByAKill", leftByAKill);
+}
+
+// The record the desk writes beside a league before its first change, refused because the
+// manager may not write the league's folder: the advice is about rights, not disk space.
+TEST(SaveFile, ALeagueRecordRefusedForRightsAdvisesAboutRights)
+{
+    TestLeague league;
+    league.AddTeams();
+    league.SetLeagueInfos({{"NomLigue", "Ligue"}, {"LeagueIdent", "L-1"}, {"TurnID", "T-1"}});
+    const QString folder = league.path("Tour");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString turn = folder + "/Tour.mdb";
+    ASSERT_TRUE(QFile::copy(league.leaguePath(), turn));
+    for (const auto& [path, mode] : {std::pair{league.folder(), 0755}, {folder, 0555}, {turn, 0666}})
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+    ::Run.DatabasePath = turn;
+    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + TestLeague::Key;
+    const std::optional<QString> said = SaidByChildWithoutRootRights([] {
+        try {
+            LeagueConnection()->Exec(QStringLiteral("UPDATE tblTeam SET Nom = ?"), {QStringLiteral("Bureau")});
+            return QStringLiteral("enregistré");
+        } catch (const DbError& e) {
+            return e.message();
+        }
+    });
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    CloseDatabases();
+    ResetRunState();
+    EXPECT_EQ(said.value_or("l'enfant a échoué").toStdString(),
+              QStringLiteral("Le fichier « %1-ident », qui doit être enregistré à côté du fichier ligue avant toute "
+                             "modification de la ligue, n'a pas pu l'être (Vous n'avez pas le droit d'écrire dans ce "
+                             "dossier). La ligue n'a pas été modifiée. Donnez-vous le droit d'écrire dans ce dossier et "
+                             "sur ce fichier (ou demandez-le à l'administrateur de l'ordinateur), puis rouvrez la ligue.")
+                  .arg(turn)
+                  .toStdString());
 }
 
 }  // namespace
