@@ -63,10 +63,11 @@ QString sitePage(const QString& title, const QString& body)
 
 void siteWrite(const QString& folder, const QString& name, const QString& suffix, const QString& html)
 {
-    const QString path = QDir(folder).filePath(name + suffix);
-    if (!SaveFileAtomically(path, html.toUtf8()))
-        throw DbError(QStringLiteral("La page %1 du site de la ligue n'a pas pu être écrite.")
-                          .arg(QDir::toNativeSeparators(path)));
+    // The page is named as the manager knows it, not by the name it waits under.
+    QString why;
+    if (!SaveFileAtomically(QDir(folder).filePath(name + suffix), html.toUtf8(), &why))
+        throw DbError(QStringLiteral("La page %1 du site de la ligue n'a pas pu être écrite (%2).")
+                          .arg(QDir::toNativeSeparators(QDir(folder).filePath(name)), why));
 }
 
 std::vector<SiteGame> siteGames(LeagueDb& db)
