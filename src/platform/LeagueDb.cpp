@@ -206,6 +206,43 @@ int leagueDbHoldForRun(sqlite3* db, bool create)
 
 }  // namespace
 
+// The transaction a write outside any transaction runs in: committed by commit(), rolled back when
+// it is left otherwise (the statement failed).
+class LeagueDbOwnWrite {
+public:
+    LeagueDbOwnWrite(LeagueDb& db, sqlite3_stmt* st) : m_db(db), m_own(db.openWrite(st)) {}
+    ~LeagueDbOwnWrite()
+    {
+        if (m_own)
+            sqlite3_exec(m_db.m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    LeagueDbOwnWrite(const LeagueDbOwnWrite&) = delete;
+    LeagueDbOwnWrite& operator=(const LeagueDbOwnWrite&) = delete;
+
+    void commit(const QString& statement)
+    {
+        if (!m_own)
+            return;
+        if (sqlite3_exec(m_db.m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            m_db.Fail(QStringLiteral("Instruction refusée"), statement);
+        m_own = false;
+    }
+
+private:
+    LeagueDb& m_db;
+    bool m_own;
+};
+
+QString LeagueFileRealPath(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString real = info.canonicalFilePath();
+    // A link that leads nowhere is opened as given, and found missing.
+    return real.isEmpty() ? path : real;
+}
+
 QString LeagueKey(const QString& appFolder)
 {
     const QString env = QProcessEnvironment::systemEnvironment().value(QStringLiteral("ORVALIS_LEAGUE_KEY"));
@@ -353,6 +390,16 @@ LeagueFileHold::~LeagueFileHold()
 LeagueDb::LeagueDb(sqlite3* db, const QString& path, std::unique_ptr<LeagueFileHold> hold)
     : m_hold(std::move(hold)), m_db(db), m_path(path)
 {
+    // Whatever ends a transaction (a commit, a rollback, the engine's own after an error) ends
+    // its count: the next write transaction counts itself again.
+    sqlite3_commit_hook(
+        m_db,
+        [](void* self) {
+            static_cast<LeagueDb*>(self)->m_counted = false;
+            return 0;
+        },
+        this);
+    sqlite3_rollback_hook(m_db, [](void* self) { static_cast<LeagueDb*>(self)->m_counted = false; }, this);
 }
 
 LeagueDb::~LeagueDb()
@@ -500,6 +547,49 @@ void LeagueDb::passWriteGate()
     }
 }
 
+void LeagueDb::countWrite()
+{
+    // The pragma takes no bound value: the number is the file's own, read just before.
+    sqlite3_stmt* st = nullptr;
+    quint32 count = 0;
+    int rc = sqlite3_prepare_v2(m_db, "PRAGMA application_id", -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            count = static_cast<quint32>(sqlite3_column_int(st, 0));
+            rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(st);
+    const QByteArray text = "PRAGMA application_id = " + QByteArray::number(static_cast<qint32>(count + 1));
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(m_db, text.constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        Fail(QStringLiteral("Instruction refusée"), QString::fromLatin1(text));
+    m_counted = true;
+    m_countedAt = m_depth;
+}
+
+bool LeagueDb::openWrite(sqlite3_stmt* st)
+{
+    if (sqlite3_stmt_readonly(st))
+        return false;
+    if (!sqlite3_get_autocommit(m_db)) {
+        if (!m_counted)
+            countWrite();
+        return false;
+    }
+    if (sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        Fail(QStringLiteral("Instruction refusée"), QStringLiteral("BEGIN"));
+    try {
+        countWrite();
+    } catch (...) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    return true;
+}
+
 sqlite3_stmt* LeagueDb::Prepare(const QByteArray& sql)
 {
     auto it = m_statements.constFind(sql);
@@ -626,6 +716,7 @@ Recordset LeagueDb::Query(const QString& sql, const Params& params)
     const QueryPlan& p = plan(sql);
     sqlite3_stmt* st = Prepare(p.sql);
     Bind(st, params);
+    LeagueDbOwnWrite write(*this, st);
 
     Recordset rs;
     rs.m_db = shared_from_this();
@@ -668,6 +759,7 @@ Recordset LeagueDb::Query(const QString& sql, const Params& params)
         Fail(QStringLiteral("Requête interrompue"), sql);
     }
     sqlite3_reset(st);
+    write.commit(sql);
     rs.m_live = static_cast<int>(rs.m_rows.size());
     rs.m_pos = rs.m_rows.empty() ? -1 : 0;
     return rs;
@@ -688,27 +780,37 @@ int LeagueDb::Exec(const QString& sql, const Params& params)
             Fail(QStringLiteral("Instruction refusée"), sql);
         }
         Bind(st, params);
+        struct Finalize {
+            sqlite3_stmt* st;
+            ~Finalize() { sqlite3_finalize(st); }
+        } finalize{st};
+        LeagueDbOwnWrite write(*this, st);
         const int rc = sqlite3_step(st);
-        sqlite3_finalize(st);
+        sqlite3_reset(st);
         if (rc != SQLITE_DONE && rc != SQLITE_ROW)
             Fail(QStringLiteral("Instruction refusée"), sql);
+        write.commit(sql);
         return 0;
     }
     sqlite3_stmt* st = Prepare(text);
     Bind(st, params);
+    LeagueDbOwnWrite write(*this, st);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
     sqlite3_reset(st);
     if (rc != SQLITE_DONE)
         Fail(QStringLiteral("Instruction refusée"), sql);
-    return sqlite3_changes(m_db);
+    const int changed = sqlite3_changes(m_db);
+    write.commit(sql);
+    return changed;
 }
 
 Value LeagueDb::Scalar(const QString& sql, const Params& params)
 {
     sqlite3_stmt* st = Prepare(sql.toUtf8());
     Bind(st, params);
+    LeagueDbOwnWrite write(*this, st);
     Value v;
     const int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) {
@@ -722,6 +824,7 @@ Value LeagueDb::Scalar(const QString& sql, const Params& params)
     sqlite3_reset(st);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         Fail(QStringLiteral("Requête refusée"), sql);
+    write.commit(sql);
     return v;
 }
 
@@ -790,6 +893,9 @@ void LeagueDb::Rollback()
     } else {
         const QByteArray sp = QStringLiteral("ROLLBACK TO orv_%1; RELEASE orv_%1").arg(m_depth).toUtf8();
         sqlite3_exec(m_db, sp.constData(), nullptr, nullptr, &err);
+        // The count went with the savepoint's writes: the transaction's next write counts again.
+        if (m_countedAt > m_depth)
+            m_counted = false;
     }
     sqlite3_free(err);
 }
