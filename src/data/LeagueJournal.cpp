@@ -345,7 +345,8 @@ bool leagueJournalBelongs(const QString& path, const QString& key, const QString
         return false;
     const std::optional<LeagueJournalHeader> lying = leagueJournalPageOneHeader(lyingPage, key);
     const std::optional<LeagueJournalHeader> image = leagueJournalPageOneHeader(pages.pageOne, key);
-    if (!lying || !image)
+    // A token is never 0: an image without one is of no transaction of a desk's opening.
+    if (!lying || !image || image->token == 0)
         return false;
     return *lying == *image || (lying->token == image->token && lying->count == image->count + 1);
 }
@@ -426,6 +427,7 @@ void GuardLeagueFileWrites(const std::shared_ptr<LeagueDb>& db)
 {
     if (sqlite3_db_readonly(db->handle(), "main") == 1)
         return;
+    db->CountWriteTransactions();
     // Only a league that reads is recorded now: a file the desk refuses gets nothing beside it.
     std::optional<LeagueJournalRecord> pending;
     bool league = false;

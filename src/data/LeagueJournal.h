@@ -30,8 +30,9 @@ public:
     using DbError::DbError;
 };
 
-// Called once the connection is open: makes sure the record is whole before the connection's
-// first write, and writes the token then. A readable, sound league is recorded (as pending) at
+// Called once the connection is open: has every write transaction of the connection counted in
+// the file's header (LeagueDb::CountWriteTransactions), makes sure the record is whole before
+// the connection's first write, and writes the token then. A readable, sound league is recorded (as pending) at
 // once, so that a full disk is told at the opening; nothing is written now beside a file the
 // desk refuses. Throws LeagueFileNotRecorded, here or at the first write.
 void GuardLeagueFileWrites(const std::shared_ptr<LeagueDb>& db);

@@ -572,7 +572,7 @@ void LeagueDb::countWrite()
 
 bool LeagueDb::openWrite(sqlite3_stmt* st)
 {
-    if (sqlite3_stmt_readonly(st))
+    if (!m_countWrites || sqlite3_stmt_readonly(st))
         return false;
     if (!sqlite3_get_autocommit(m_db)) {
         if (!m_counted)

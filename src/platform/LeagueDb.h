@@ -92,12 +92,13 @@ public:
     // and the gate runs again before the next one.
     void GuardFirstWrite(std::function<void(LeagueDb&)> gate);
 
-    // Every write transaction of the connection changes the file's first page before anything
-    // else: it counts itself in the header (PRAGMA application_id), so its rollback journal
-    // begins with the image of page 1 as the transaction found it, before any other page can
-    // reach the file (LeagueJournal.h). A statement that writes outside a transaction runs in
-    // one of its own for that, committed once it is done. Writes go through Exec, Query or
-    // Scalar: a statement from Prepare is stepped by its caller, which is for reading.
+    // From now on, every write transaction of the connection changes the file's first page
+    // before anything else: it counts itself in the header (PRAGMA application_id), so its
+    // rollback journal begins with the image of page 1 as the transaction found it, before any
+    // other page can reach the file (LeagueJournal.h). A statement that writes outside a
+    // transaction runs in one of its own for that, committed once it is done. Writes go through
+    // Exec, Query or Scalar: a statement from Prepare is stepped by its caller, for reading.
+    void CountWriteTransactions() { m_countWrites = true; }
 
     void Begin();
     void Commit();
@@ -138,6 +139,7 @@ private:
     std::function<void(LeagueDb&)> m_writeGate;
     // Whether the open transaction is counted in the header, and at which depth: a rollback to a
     // savepoint taken before that undoes it.
+    bool m_countWrites = false;
     bool m_counted = false;
     int m_countedAt = 0;
 };

@@ -144,7 +144,7 @@ QStringList leagueJournalTestTables(const QString& path)
 }
 
 // A turn's league file of 30 clubs, written once by the desk (which records what it is), then
-// left by a crash in the middle of a commit.
+// left by a desk killed in the middle of a commit.
 class LeagueJournalTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -164,7 +164,7 @@ protected:
         ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + TestLeague::Key;
         LeagueConnection()->Exec(QStringLiteral("UPDATE tblTeam SET Nom = ?"), {QStringLiteral("Bureau")});
         CloseDatabases();
-        ASSERT_TRUE(LeaveCrashedCommit(turn, TestLeague::Key));
+        ASSERT_TRUE(leagueJournalTestKillDesk(turn));
         TakeSetAsideJournal();
     }
     void TearDown() override { CloseDatabases(); }
@@ -208,8 +208,8 @@ TEST_F(LeagueJournalTest, AJournalLeftBesideTheNextTurnsFileIsSetAsideAndTheNewF
     db.reset();
     CloseDatabases();
 
-    // Once the desk has written the new file, it is the one on record: a later crash's journal is its own.
-    ASSERT_TRUE(LeaveCrashedCommit(turn, TestLeague::Key));
+    // Once the desk has written the new file, a later crash's journal is its own.
+    ASSERT_TRUE(leagueJournalTestKillDesk(turn));
     EXPECT_EQ(SetAsideForeignJournal(turn, TestLeague::Key), std::nullopt);
 }
 
@@ -232,8 +232,9 @@ TEST_F(LeagueJournalTest, AJournalKeptWithAZeroedHeaderIsNoCrashAndStaysWhereItI
 // set aside leaves the file byte for byte, and a file that then does not read whole is told so.
 TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
 {
-    // The fixture's crash is the desk's own: played back, the file is as the desk left it.
-    LeagueConnection();
+    // The fixture's crash is the desk's own: played back, the file is as the desk left it. The
+    // desk then writes it, and the record beside it names the file as it is.
+    LeagueConnection()->Exec("UPDATE tblMultiLeagueInfos SET NomLigue = ?", {"Ligue"});
     CloseDatabases();
     ASSERT_EQ(TakeSetAsideJournal(), std::nullopt);
     const QByteArray desk = leagueJournalTestBytes(turn);

@@ -276,8 +276,9 @@ TEST_F(StartupTest, AFileDamagedBesideASetAsideJournalIsToldAsDamagedByAnInterru
         LeagueConnection()->Exec("UPDATE tblMultiLeagueInfos SET Site = ?", {"https://ligue.example.org/"});
         CloseDatabases();
         ASSERT_TRUE(LeaveCrashedCommit(path, TestLeague::Key));
-        // No record beside it: the journal is set aside.
-        QFile::remove(path + "-ident");
+        // The commissioner's copy put back over it: the journal is not the file's, and set aside.
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(league.leaguePath(), path));
         {
             QFile f(path);
             ASSERT_TRUE(f.open(QIODevice::ReadWrite));

@@ -12,7 +12,9 @@
 
 // Leaves `path` as a crash in the middle of a commit leaves it: the file with part of the new
 // pages written and its rollback journal beside it. The change rewrites every club's name
-// ("Equipe" stays) with long texts, more than the page cache holds, so pages reach the file.
+// ("Equipe" stays) with long texts, more than the page cache holds, so pages reach the file. It
+// is made through a plain connection, not the desk's: its journal is never one the desk plays
+// back.
 inline bool LeaveCrashedCommit(const QString& path, const QString& key)
 {
     const QString journal = path + QStringLiteral("-journal");
