@@ -46,9 +46,9 @@ using Statements = std::vector<std::pair<QString, Params>>;
 
 // How a child desk is killed in the middle of a change.
 struct LeagueJournalTestCrash {
-    QString copyBefore;    // a copy of the file taken at the opening, before anything is written
     Statements committed;  // changes committed first, each alone
-    QString copyAfter;     // a copy of the file taken once they are in
+    QString copy;          // a copy of the file taken once `copyAfter` of them are in
+    size_t copyAfter = 0;
     Statements first;      // the interrupted change's first statements
     int pageOneWrite = 0;  // killed at this write of page 1 in the opening, in the change's commit
     bool afterPageOne = false;
@@ -69,12 +69,12 @@ bool leagueJournalTestKillDesk(const QString& path, const LeagueJournalTestCrash
                 KillAtPageOneWrite(crash.pageOneWrite, crash.afterPageOne);
             ::Run.DatabasePath = path;
             auto db = LeagueConnection();
-            if (!crash.copyBefore.isEmpty() && !QFile::copy(path, crash.copyBefore))
-                ::_exit(2);
-            for (const auto& [sql, params] : crash.committed)
-                db->Exec(sql, params);
-            if (!crash.copyAfter.isEmpty() && !QFile::copy(path, crash.copyAfter))
-                ::_exit(2);
+            for (size_t i = 0; i <= crash.committed.size(); ++i) {
+                if (i == crash.copyAfter && !crash.copy.isEmpty() && !QFile::copy(path, crash.copy))
+                    ::_exit(2);
+                if (i < crash.committed.size())
+                    db->Exec(crash.committed[i].first, crash.committed[i].second);
+            }
             db->Exec(QStringLiteral("PRAGMA cache_size = 2"));
             db->Begin();
             for (const auto& [sql, params] : crash.first)
@@ -260,6 +260,7 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
     enum class Writer { Desk, DeskOnOriginal, DeskOnOther, PlainProgramOnOther };
     enum class Then { Nothing, OriginalCopiedOver, OriginalRenamedOver, NextTurnRenamedOver, CopyRenamedOver, PageOneTorn };
     const Statements turnChanged{{"UPDATE tblMultiLeagueInfos SET TurnID = ?", {"T-9"}}};
+    const Statements twoChanges{turnChanged.front(), {"UPDATE tblMultiLeagueInfos SET NomLigue = ?", {"Ligue 2"}}};
     // A new table is written on page 1, which the journal then holds even without the desk.
     const Statements pageOne{{"CREATE TABLE tblBureau (Texte TEXT)", {}}};
     const QString copy = league.path("Tour-copie.mdb");
@@ -274,7 +275,7 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
     };
     const Case cases[] = {
         {"own journal, record whole", Writer::Desk, {}, Then::Nothing, Record::Own, Result::PlayedBack},
-        {"own journal, TurnID changed first", Writer::Desk, {{}, {}, {}, turnChanged}, Then::Nothing, Record::Own,
+        {"own journal, TurnID changed first", Writer::Desk, {{}, {}, 0, turnChanged}, Then::Nothing, Record::Own,
          Result::PlayedBack},
         {"own journal, record missing", Writer::Desk, {}, Then::Nothing, Record::None, Result::PlayedBack},
         {"own journal, record empty", Writer::Desk, {}, Then::Nothing, Record::Empty, Result::PlayedBack},
@@ -283,13 +284,13 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
         {"own journal, record garbage", Writer::Desk, {}, Then::Nothing, Record::Garbage, Result::PlayedBack},
         {"own journal, record with another token", Writer::Desk, {}, Then::Nothing, Record::OtherToken,
          Result::PlayedBack},
-        {"own journal, killed once page 1 of its commit reached the file", Writer::Desk, {{}, {}, {}, {}, 2, true},
+        {"own journal, killed once page 1 of its commit reached the file", Writer::Desk, {{}, {}, 0, {}, 2, true},
          Then::Nothing, Record::None, Result::PlayedBack},
-        {"own journal, killed as its commit writes page 1", Writer::Desk, {{}, {}, {}, {}, 2, false}, Then::Nothing,
+        {"own journal, killed as its commit writes page 1", Writer::Desk, {{}, {}, 0, {}, 2, false}, Then::Nothing,
          Record::None, Result::PlayedBack},
         // What the journal would mend cannot be known from a page 1 that does not read: it is
         // kept aside and the file is told as damaged.
-        {"own journal, page 1 torn", Writer::Desk, {{}, {}, {}, pageOne}, Then::PageOneTorn, Record::Own,
+        {"own journal, page 1 torn", Writer::Desk, {{}, {}, 0, pageOne}, Then::PageOneTorn, Record::Own,
          Result::SetAsideDamaged},
         {"own journal, the turn's original copied over", Writer::Desk, {}, Then::OriginalCopiedOver, Record::Own,
          Result::SetAside},
@@ -300,16 +301,16 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
         // The opening's first write (page 1 alone) on the turn's original, killed as it writes
         // page 1: the file of the next turn, with the same salt and header, then put in place.
         {"crash in the opening's first commit, the next turn's file renamed over", Writer::DeskOnOriginal,
-         {{}, {}, {}, {}, 1, false}, Then::NextTurnRenamedOver, Record::Own, Result::SetAside},
-        {"crash in the opening's first commit, the file left", Writer::DeskOnOriginal, {{}, {}, {}, {}, 1, false},
+         {{}, {}, 0, {}, 1, false}, Then::NextTurnRenamedOver, Record::Own, Result::SetAside},
+        {"crash in the opening's first commit, the file left", Writer::DeskOnOriginal, {{}, {}, 0, {}, 1, false},
          Then::Nothing, Record::Own, Result::SetAside},
         // A copy of the file taken during the same opening is played back into only when it is
         // the state the change started from (which the journal puts back as it is).
-        {"a copy of the same opening, of the state the change started from", Writer::Desk,
-         {{}, turnChanged, copy, {}}, Then::CopyRenamedOver, Record::Own, Result::PlayedBack},
-        {"a copy of the same opening, of an earlier state", Writer::Desk, {copy, turnChanged, {}, {}},
+        {"a copy of the same opening, of the state the change started from", Writer::Desk, {turnChanged, copy, 1},
+         Then::CopyRenamedOver, Record::Own, Result::PlayedBack},
+        {"a copy of the same opening, of an earlier state", Writer::Desk, {twoChanges, copy, 1},
          Then::CopyRenamedOver, Record::Own, Result::SetAside},
-        {"another league's journal, with page 1", Writer::DeskOnOther, {{}, {}, {}, pageOne}, Then::Nothing,
+        {"another league's journal, with page 1", Writer::DeskOnOther, {{}, {}, 0, pageOne}, Then::Nothing,
          Record::Own, Result::SetAside},
         {"another league's journal, without page 1", Writer::PlainProgramOnOther, {}, Then::Nothing, Record::Own,
          Result::SetAside},
