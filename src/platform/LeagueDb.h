@@ -124,7 +124,20 @@ private:
     // transaction for a write outside one and returns true, the caller then commits it.
     bool openWrite(sqlite3_stmt* st);
     void countWrite();
-    friend class LeagueDbOwnWrite;
+    // The transaction a write outside any transaction runs in: committed by commit(), rolled back
+    // when it is left otherwise (the statement failed).
+    class OwnWrite {
+    public:
+        OwnWrite(LeagueDb& db, sqlite3_stmt* st);
+        ~OwnWrite();
+        OwnWrite(const OwnWrite&) = delete;
+        OwnWrite& operator=(const OwnWrite&) = delete;
+        void commit(const QString& statement);
+
+    private:
+        LeagueDb& m_db;
+        bool m_own;
+    };
     const QueryPlan& plan(const QString& sql);
     void clearCaches();
 
