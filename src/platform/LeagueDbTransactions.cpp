@@ -26,7 +26,10 @@ void LeagueDb::OwnWrite::commit(const QString& statement)
 
 void LeagueDb::countWrite()
 {
-    // The pragma takes no bound value: the number is the file's own, read just before.
+    // The transaction's first change: the image of page 1 opens its journal, before any other
+    // page can be spilled to the file, so a crash's journal names the state the transaction
+    // started from (LeagueJournal.h). The pragma takes no bound value: the number is the file's
+    // own, read just before.
     sqlite3_stmt* st = nullptr;
     quint32 count = 0;
     int rc = sqlite3_prepare_v2(m_db, "PRAGMA application_id", -1, &st, nullptr);
