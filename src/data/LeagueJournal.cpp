@@ -10,8 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QUrl>
 #include <algorithm>
+#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -116,21 +116,118 @@ std::optional<quint32> leagueJournalVersion(sqlite3* db)
     return version;
 }
 
-// The same value in the file as it lies on disk, read without playing back any journal: the file
-// is opened as immutable, so the engine neither locks it nor looks at the journal.
-std::optional<quint32> leagueJournalPeekVersion(const QString& path, const QString& key)
+// What page 1 says of the state of its file: the token of the desk's opening that wrote it last
+// and the count of write transactions (LeagueDb::openWrite).
+struct LeagueJournalHeader {
+    quint32 token = 0;
+    quint32 count = 0;
+    bool operator==(const LeagueJournalHeader& o) const { return token == o.token && count == o.count; }
+};
+
+// An image of page 1 read by the engine as the first page of a file of its own: a file system
+// of one read-only file held in memory, as long as any header may say (its other pages are never
+// read). So the file's page 1 reads as it lies even when the crash left the file shorter than
+// its header says, and the journal's image without writing it anywhere.
+struct LeagueJournalPageFile {
+    sqlite3_file base;
+    const char* page;
+    qint64 size;
+};
+
+const QByteArray*& leagueJournalServedPage()
 {
-    const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?immutable=1";
+    static const QByteArray* page = nullptr;
+    return page;
+}
+
+const char* leagueJournalPageVfsName() { return "orvalis-page-one"; }
+
+void leagueJournalRegisterPageVfs()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    static const sqlite3_io_methods methods = {
+        1,
+        [](sqlite3_file*) { return SQLITE_OK; },
+        [](sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset) {
+            const auto* file = reinterpret_cast<LeagueJournalPageFile*>(f);
+            char* out = static_cast<char*>(buffer);
+            const qint64 from = std::min<qint64>(offset, file->size);
+            const qint64 copied = std::min<qint64>(amount, file->size - from);
+            std::memcpy(out, file->page + from, static_cast<size_t>(copied));
+            std::memset(out + copied, 0, static_cast<size_t>(amount - copied));
+            return copied == amount ? SQLITE_OK : SQLITE_IOERR_SHORT_READ;
+        },
+        [](sqlite3_file*, const void*, int, sqlite3_int64) { return SQLITE_READONLY; },
+        [](sqlite3_file*, sqlite3_int64) { return SQLITE_READONLY; },
+        [](sqlite3_file*, int) { return SQLITE_OK; },
+        [](sqlite3_file*, sqlite3_int64* size) {
+            *size = sqlite3_int64(1) << 36;
+            return SQLITE_OK;
+        },
+        [](sqlite3_file*, int) { return SQLITE_OK; },
+        [](sqlite3_file*, int) { return SQLITE_OK; },
+        [](sqlite3_file*, int* reserved) {
+            *reserved = 0;
+            return SQLITE_OK;
+        },
+        [](sqlite3_file*, int, void*) { return SQLITE_NOTFOUND; },
+        [](sqlite3_file*) { return 512; },
+        [](sqlite3_file*) { return 0; },
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    static sqlite3_vfs vfs = *sqlite3_vfs_find(nullptr);
+    vfs.pNext = nullptr;
+    vfs.zName = leagueJournalPageVfsName();
+    vfs.szOsFile = sizeof(LeagueJournalPageFile);
+    vfs.xOpen = [](sqlite3_vfs*, const char*, sqlite3_file* f, int flags, int* outFlags) {
+        f->pMethods = nullptr;
+        const QByteArray* page = leagueJournalServedPage();
+        if (!(flags & SQLITE_OPEN_MAIN_DB) || !page)
+            return SQLITE_CANTOPEN;
+        auto* file = reinterpret_cast<LeagueJournalPageFile*>(f);
+        file->page = page->constData();
+        file->size = page->size();
+        f->pMethods = &methods;
+        if (outFlags)
+            *outFlags = SQLITE_OPEN_READONLY;
+        return SQLITE_OK;
+    };
+    vfs.xDelete = [](sqlite3_vfs*, const char*, int) { return SQLITE_OK; };
+    vfs.xAccess = [](sqlite3_vfs*, const char*, int, int* out) {
+        *out = 0;
+        return SQLITE_OK;
+    };
+    vfs.xFullPathname = [](sqlite3_vfs*, const char* name, int size, char* out) {
+        sqlite3_snprintf(size, out, "%s", name);
+        return SQLITE_OK;
+    };
+    registered = sqlite3_vfs_register(&vfs, 0) == SQLITE_OK;
+}
+
+// The header an image of page 1 holds; nothing when the key does not open it (another key, or a
+// page torn by the crash).
+std::optional<LeagueJournalHeader> leagueJournalPageOneHeader(const QByteArray& page, const QString& key)
+{
+    leagueJournalRegisterPageVfs();
+    leagueJournalServedPage() = &page;
     sqlite3* db = nullptr;
-    std::optional<quint32> version;
-    if (sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
+    std::optional<LeagueJournalHeader> header;
+    if (sqlite3_open_v2("file:page-one?immutable=1", &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                        leagueJournalPageVfsName())
         == SQLITE_OK) {
         const QByteArray k = key.toUtf8();
         sqlite3_key(db, k.constData(), static_cast<int>(k.size()));
-        version = leagueJournalVersion(db);
+        const std::optional<quint32> token = leagueJournalVersion(db);
+        sqlite3_stmt* st = nullptr;
+        if (token && sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &st, nullptr) == SQLITE_OK
+            && sqlite3_step(st) == SQLITE_ROW)
+            header = LeagueJournalHeader{*token, static_cast<quint32>(sqlite3_column_int(st, 0))};
+        sqlite3_finalize(st);
     }
     sqlite3_close(db);
-    return version;
+    leagueJournalServedPage() = nullptr;
+    return header;
 }
 
 // What a hot journal would play back, read as the engine reads it: segments of a header (its
@@ -138,10 +235,10 @@ std::optional<quint32> leagueJournalPeekVersion(const QString& path, const QStri
 // record the engine would stop at.
 struct LeagueJournalPages {
     bool readable = false;
-    int records = 0;
-    bool pageOne = false;
-    bool onlyPageOne = false;
-    QByteArray pageOneSalt;  // hex: the first bytes of the image of page 1
+    quint32 pageSize = 0;
+    quint32 firstPage = 0;   // the page of the first record
+    QByteArray pageOne;      // the image of page 1, as written (encrypted, its salt in clear)
+    bool otherPages = false;
 };
 
 quint32 leagueJournalBig32(const char* p)
@@ -172,7 +269,7 @@ LeagueJournalPages leagueJournalPages(const QString& journal)
     if (!powerOfTwo(pageSize, 512, 65536) || !powerOfTwo(sector, 32, 65536))
         return pages;
     pages.readable = true;
-    bool other = false;
+    pages.pageSize = pageSize;
     const qint64 recordSize = qint64(pageSize) + 8;
     qint64 header = 0;
     while (header + 28 <= size) {
@@ -207,40 +304,51 @@ LeagueJournalPages leagueJournalPages(const QString& journal)
                 stopped = true;
                 break;
             }
-            ++pages.records;
-            if (pageNumber == 1 && !pages.pageOne) {
-                pages.pageOne = true;
-                pages.pageOneSalt = record.mid(4, 16).toHex();
-            } else if (pageNumber != 1) {
-                other = true;
-            }
+            if (pages.firstPage == 0)
+                pages.firstPage = pageNumber;
+            if (pageNumber == 1 && pages.pageOne.isEmpty())
+                pages.pageOne = record.mid(4, pageSize);
+            else if (pageNumber != 1)
+                pages.otherPages = true;
         }
         if (stopped)
             break;
         // The next header starts at the sector after the last record.
         header = ((at - 1) / sector + 1) * sector;
     }
-    pages.onlyPageOne = pages.pageOne && !other;
     return pages;
 }
 
-// Whether the hot journal beside the file was written for the file as it lies (see the header).
+// Whether the file as it lies shows the hot journal beside it as its own last transaction. Every
+// write transaction of the desk changes page 1 first, so its journal begins with the image of
+// page 1 as the transaction found it: the opening's token and the count of transactions before
+// it. The file then holds either that state (the crash came before page 1 reached it) or the
+// one the transaction was writing (the same token, the count one higher). The token is drawn
+// anew by the first write of each opening, a commit that changes page 1 alone: its journal,
+// whose image names the state before the opening (the commissioner's file, or another copy of
+// it, says the same), plays nothing that matters and is never played back; nor is a journal of
+// page 1 alone, which the file holds whole before or after. What lies beside the file decides
+// nothing.
 bool leagueJournalBelongs(const QString& path, const QString& key, const QString& journal)
 {
-    const std::optional<LeagueJournalRecord> record = leagueJournalRecorded(path);
-    if (!record || leagueJournalSalt(path) != record->salt)
-        return false;
     const LeagueJournalPages pages = leagueJournalPages(journal);
-    if (!pages.readable || (pages.pageOne && pages.pageOneSalt != record->salt))
+    if (!pages.readable || pages.firstPage != 1 || !pages.otherPages)
         return false;
-    const std::optional<quint32> version = leagueJournalPeekVersion(path, key);
-    if (!version)
-        // A first page torn by the crash: the journal holds its image, and playing it back is the
-        // only way the file reads again; a journal without it cannot mend the page.
-        return pages.pageOne;
-    if (*version == record->token)
-        return true;
-    return !record->confirmed && *version == record->before && pages.onlyPageOne;
+    const QByteArray salt = leagueJournalSalt(path);
+    if (salt.size() != 32 || pages.pageOne.left(16).toHex() != salt)
+        return false;
+    // Page 1 as it lies, read as a page of the journal's size. One torn by the crash shows
+    // nothing: the journal is kept aside, not trusted.
+    QFile file(path);
+    const QByteArray lyingPage = file.open(QIODevice::ReadOnly) ? file.read(pages.pageSize) : QByteArray();
+    if (lyingPage.size() != qsizetype(pages.pageSize))
+        return false;
+    const std::optional<LeagueJournalHeader> lying = leagueJournalPageOneHeader(lyingPage, key);
+    const std::optional<LeagueJournalHeader> image = leagueJournalPageOneHeader(pages.pageOne, key);
+    // A token is never 0: an image without one is of no transaction of a desk's opening.
+    if (!lying || !image || image->token == 0)
+        return false;
+    return *lying == *image || (lying->token == image->token && lying->count == image->count + 1);
 }
 
 // Whether a journal was set aside beside the file and the desk has not written the file since:
@@ -319,6 +427,7 @@ void GuardLeagueFileWrites(const std::shared_ptr<LeagueDb>& db)
 {
     if (sqlite3_db_readonly(db->handle(), "main") == 1)
         return;
+    db->CountWriteTransactions();
     // Only a league that reads is recorded now: a file the desk refuses gets nothing beside it.
     std::optional<LeagueJournalRecord> pending;
     bool league = false;
@@ -334,8 +443,10 @@ void GuardLeagueFileWrites(const std::shared_ptr<LeagueDb>& db)
     db->GuardFirstWrite([pending](LeagueDb& d) { leagueJournalStamp(d, pending); });
 }
 
-std::optional<QString> SetAsideForeignJournal(const QString& path, const QString& key)
+std::optional<QString> SetAsideForeignJournal(const QString& league, const QString& key)
 {
+    // The engine keeps the journal beside the file a link leads to.
+    const QString path = LeagueFileRealPath(league);
     const QString journal = path + QStringLiteral("-journal");
     const QFileInfo info(journal);
     if (!info.isFile() || info.size() == 0)
@@ -356,10 +467,13 @@ std::optional<QString> SetAsideForeignJournal(const QString& path, const QString
         aside = stem + QStringLiteral("-%1").arg(n);
     // Never open the file with a journal that is not its own beside it.
     if (!QFile::rename(journal, aside))
-        throw DbError(QStringLiteral("Le fichier « %1 », laissé par un arrêt brutal du programme, n'appartient pas au "
-                                     "fichier ligue actuel et n'a pas pu être mis de côté. Déplacez-le hors du "
-                                     "dossier, puis relancez le programme.")
+        throw DbError(QStringLiteral("Le fichier « %1 », laissé par un arrêt brutal du programme, ne peut pas être "
+                                     "rejoué dans le fichier ligue en place et n'a pas pu être mis de côté. "
+                                     "Déplacez-le hors du dossier, puis relancez le programme.")
                           .arg(journal));
+    // The file is read whole until the desk writes it again, which records it anew: a record left
+    // from before would say that the file as it lies is the desk's last write.
+    QFile::remove(leagueJournalIdentityPath(path));
     leagueJournalSetAside() = aside;
     return aside;
 }

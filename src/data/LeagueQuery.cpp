@@ -79,10 +79,13 @@ std::shared_ptr<LeagueDb> LeagueConnection()
     // Held first: a desk refused here has touched nothing beside the league, not even a journal
     // that is the holder's own. The maker's record is read under the hold, so no maker can start
     // a replacement between the check and the opening.
-    auto hold = std::make_unique<LeagueFileHold>(Run.DatabasePath);
+    // A league that is a link: held, checked, recorded and opened as the file it leads to, where
+    // the engine keeps its journal, resolved this once.
+    const QString file = LeagueFileRealPath(Run.DatabasePath);
+    auto hold = std::make_unique<LeagueFileHold>(file);
     RefuseCutShortReplacement(Run.DatabasePath);
-    SetAsideForeignJournal(Run.DatabasePath, key);
-    auto db = LeagueDb::Open(Run.DatabasePath, key, std::move(hold));
+    SetAsideForeignJournal(file, key);
+    auto db = LeagueDb::Open(file, key, std::move(hold));
     GuardLeagueFileWrites(db);
     files.emplace(canonical, db);
     last = {Run.DatabasePath, db};

@@ -225,6 +225,16 @@ int leagueDbHoldForRun(sqlite3* db, bool create)
 
 }  // namespace
 
+QString LeagueFileRealPath(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    const QString real = info.canonicalFilePath();
+    // A link that leads nowhere is opened as given, and found missing.
+    return real.isEmpty() ? path : real;
+}
+
 QString LeagueKey(const QString& appFolder)
 {
     const QString env = QProcessEnvironment::systemEnvironment().value(QStringLiteral("ORVALIS_LEAGUE_KEY"));
@@ -407,6 +417,16 @@ LeagueFileHold::~LeagueFileHold()
 LeagueDb::LeagueDb(sqlite3* db, const QString& path, std::unique_ptr<LeagueFileHold> hold)
     : m_hold(std::move(hold)), m_db(db), m_path(path)
 {
+    // Whatever ends a transaction (a commit, a rollback, the engine's own after an error) ends
+    // its count: the next write transaction counts itself again.
+    sqlite3_commit_hook(
+        m_db,
+        [](void* self) {
+            static_cast<LeagueDb*>(self)->m_counted = false;
+            return 0;
+        },
+        this);
+    sqlite3_rollback_hook(m_db, [](void* self) { static_cast<LeagueDb*>(self)->m_counted = false; }, this);
 }
 
 LeagueDb::~LeagueDb()
@@ -685,6 +705,7 @@ Recordset LeagueDb::Query(const QString& sql, const Params& params)
     const QueryPlan& p = plan(sql);
     sqlite3_stmt* st = Prepare(p.sql);
     Bind(st, params);
+    OwnWrite write(*this, st);
 
     Recordset rs;
     rs.m_db = shared_from_this();
@@ -727,6 +748,7 @@ Recordset LeagueDb::Query(const QString& sql, const Params& params)
         Fail(QStringLiteral("Requête interrompue"), sql);
     }
     sqlite3_reset(st);
+    write.commit(sql);
     rs.m_live = static_cast<int>(rs.m_rows.size());
     rs.m_pos = rs.m_rows.empty() ? -1 : 0;
     return rs;
@@ -747,27 +769,37 @@ int LeagueDb::Exec(const QString& sql, const Params& params)
             Fail(QStringLiteral("Instruction refusée"), sql);
         }
         Bind(st, params);
+        struct Finalize {
+            sqlite3_stmt* st;
+            ~Finalize() { sqlite3_finalize(st); }
+        } finalize{st};
+        OwnWrite write(*this, st);
         const int rc = sqlite3_step(st);
-        sqlite3_finalize(st);
+        sqlite3_reset(st);
         if (rc != SQLITE_DONE && rc != SQLITE_ROW)
             Fail(QStringLiteral("Instruction refusée"), sql);
+        write.commit(sql);
         return 0;
     }
     sqlite3_stmt* st = Prepare(text);
     Bind(st, params);
+    OwnWrite write(*this, st);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }
     sqlite3_reset(st);
     if (rc != SQLITE_DONE)
         Fail(QStringLiteral("Instruction refusée"), sql);
-    return sqlite3_changes(m_db);
+    const int changed = sqlite3_changes(m_db);
+    write.commit(sql);
+    return changed;
 }
 
 Value LeagueDb::Scalar(const QString& sql, const Params& params)
 {
     sqlite3_stmt* st = Prepare(sql.toUtf8());
     Bind(st, params);
+    OwnWrite write(*this, st);
     Value v;
     const int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) {
@@ -781,6 +813,7 @@ Value LeagueDb::Scalar(const QString& sql, const Params& params)
     sqlite3_reset(st);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         Fail(QStringLiteral("Requête refusée"), sql);
+    write.commit(sql);
     return v;
 }
 
@@ -816,76 +849,4 @@ void LeagueDb::clearCaches()
     m_statements.clear();
     m_plans.clear();
     m_columns.clear();
-}
-
-void LeagueDb::Begin()
-{
-    if (m_depth == 0)
-        Exec(QStringLiteral("BEGIN"));
-    else
-        Exec(QStringLiteral("SAVEPOINT orv_%1").arg(m_depth));
-    ++m_depth;
-}
-
-void LeagueDb::Commit()
-{
-    if (m_depth <= 0)
-        throw DbError(QStringLiteral("Aucune transaction à confirmer."));
-    if (m_depth == 1)
-        Exec(QStringLiteral("COMMIT"));
-    else
-        Exec(QStringLiteral("RELEASE orv_%1").arg(m_depth - 1));
-    --m_depth;
-}
-
-void LeagueDb::Rollback()
-{
-    if (m_depth <= 0)
-        return;
-    --m_depth;
-    char* err = nullptr;
-    if (m_depth == 0) {
-        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, &err);
-    } else {
-        const QByteArray sp = QStringLiteral("ROLLBACK TO orv_%1; RELEASE orv_%1").arg(m_depth).toUtf8();
-        sqlite3_exec(m_db, sp.constData(), nullptr, nullptr, &err);
-    }
-    sqlite3_free(err);
-}
-
-Transaction::Transaction(LeagueDb& db) : m_db(db), m_uncaught(std::uncaught_exceptions())
-{
-    m_db.Begin();
-}
-
-Transaction::~Transaction() noexcept(false)
-{
-    if (m_done)
-        return;
-    if (std::uncaught_exceptions() > m_uncaught) {
-        m_db.Rollback();
-        return;
-    }
-    Commit();
-}
-
-void Transaction::Commit()
-{
-    if (m_done)
-        return;
-    m_done = true;
-    try {
-        m_db.Commit();
-    } catch (...) {
-        m_db.Rollback();
-        throw;
-    }
-}
-
-void Transaction::Rollback()
-{
-    if (m_done)
-        return;
-    m_done = true;
-    m_db.Rollback();
 }

@@ -102,6 +102,14 @@ public:
     // and the gate runs again before the next one.
     void GuardFirstWrite(std::function<void(LeagueDb&)> gate);
 
+    // From now on, every write transaction of the connection changes the file's first page
+    // before anything else: it counts itself in the header (PRAGMA application_id), so its
+    // rollback journal begins with the image of page 1 as the transaction found it, before any
+    // other page can reach the file (LeagueJournal.h). A statement that writes outside a
+    // transaction runs in one of its own for that, committed once it is done. Writes go through
+    // Exec, Query or Scalar: a statement from Prepare is stepped by its caller, for reading.
+    void CountWriteTransactions() { m_countWrites = true; }
+
     void Begin();
     void Commit();
     void Rollback();
@@ -122,6 +130,24 @@ private:
     static std::shared_ptr<LeagueDb> openOrCreate(const QString& path, const QString& key, bool create,
                                                   std::unique_ptr<LeagueFileHold> hold = nullptr);
     void passWriteGate();
+    // Counts the open transaction in the header when `st` is its first write; opens a
+    // transaction for a write outside one and returns true, the caller then commits it.
+    bool openWrite(sqlite3_stmt* st);
+    void countWrite();
+    // The transaction a write outside any transaction runs in: committed by commit(), rolled back
+    // when it is left otherwise (the statement failed).
+    class OwnWrite {
+    public:
+        OwnWrite(LeagueDb& db, sqlite3_stmt* st);
+        ~OwnWrite();
+        OwnWrite(const OwnWrite&) = delete;
+        OwnWrite& operator=(const OwnWrite&) = delete;
+        void commit(const QString& statement);
+
+    private:
+        LeagueDb& m_db;
+        bool m_own;
+    };
     const QueryPlan& plan(const QString& sql);
     void clearCaches();
 
@@ -134,7 +160,18 @@ private:
     QHash<QString, QStringList> m_columns;
     int m_depth = 0;
     std::function<void(LeagueDb&)> m_writeGate;
+    // Whether the open transaction is counted in the header, and at which depth: a rollback to a
+    // savepoint taken before that undoes it.
+    bool m_countWrites = false;
+    bool m_counted = false;
+    int m_countedAt = 0;
 };
+
+// The file the engine opens for `path` and keeps its journal beside: for a league that is a
+// link, the file it leads to. Resolved once for an opening, and that name used for the hold,
+// the journal, the record beside the file and the engine, so a link changed meanwhile changes
+// nothing.
+QString LeagueFileRealPath(const QString& path);
 
 // What an engine error code means for the manager, in French, with what to do about it.
 QString LeagueEngineMessage(int code);

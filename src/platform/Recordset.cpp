@@ -307,13 +307,8 @@ void Recordset::Update()
             }
             Row& row = m_rows[static_cast<size_t>(m_pos)];
             values.push_back(Value(row.rowid));
-            const QByteArray& sql = recordsetUpdateText(m_shape, written);
-            sqlite3_stmt* st = db.Prepare(sql);
-            db.Bind(st, values);
-            const int rc = sqlite3_step(st);
-            sqlite3_reset(st);
-            if (rc != SQLITE_DONE)
-                db.Fail(QStringLiteral("Instruction refusée"), QString::fromUtf8(sql));
+            // Through Exec: a write outside a transaction runs in one that counts itself first.
+            db.Exec(QString::fromUtf8(recordsetUpdateText(m_shape, written)), values);
             for (const auto& [idx, v] : m_edits)
                 for (int j = 0; j < FieldCount(); ++j)
                     if (j == idx || m_shape->origins[j] == m_shape->origins[idx])

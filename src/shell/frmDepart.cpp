@@ -136,9 +136,12 @@ bool OpenPickedLeague(const QString& path)
                           .arg(QDir::toNativeSeparators(*aside)));
     const bool named = db && readLeagueName();
     if (aside)
-        MsgBox(QStringLiteral("Un journal laissé par un arrêt brutal du programme n'appartenait pas au fichier ligue "
-                              "en place (un autre fichier, ou une autre copie de celui-ci). Il a été mis de côté sous "
-                              "le nom « %1 » et le fichier ligue est ouvert tel quel.")
+        MsgBox(QStringLiteral("Un journal laissé par un arrêt brutal du programme n'a pas été rejoué : le fichier "
+                              "ligue en place ne montre pas qu'il en est la dernière écriture (un autre fichier, une "
+                              "autre copie de celui-ci, ou une écriture interrompue avant d'y laisser sa marque). Il "
+                              "a été mis de côté sous le nom « %1 ». Le fichier ligue, lu en entier, est ouvert tel "
+                              "quel ; si une écriture de ce bureau y a été interrompue, remettez en place votre "
+                              "propre copie ou demandez-en une nouvelle à votre commissaire.")
                    .arg(QDir::toNativeSeparators(*aside)),
                MsgButtons::OK, QStringLiteral("Ouverture"), MsgIcon::Information);
     if (fileDamaged)

@@ -6,6 +6,8 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 
+#include <sqlcipher/sqlite3.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -27,27 +29,86 @@ QByteArray leagueJournalTestBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Leaves `path` as a desk killed in the middle of a commit leaves it: a child process opens the
-// league through the desk's connection, runs `first` in a transaction, then rewrites every club's
-// name, more than its page cache holds so that pages reach the file, and is killed before it
-// commits.
-bool leagueJournalTestKillMidCommit(const QString& path, const std::vector<std::pair<QString, Params>>& first = {})
+const QByteArray& leagueJournalTestMagic()
+{
+    static const QByteArray magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    return magic;
+}
+
+// Whether the engine would play the journal beside the file back.
+bool leagueJournalTestHot(const QString& path)
+{
+    const QString file = QFileInfo(path).isSymLink() ? QFileInfo(path).canonicalFilePath() : path;
+    return leagueJournalTestBytes(file + QStringLiteral("-journal")).startsWith(leagueJournalTestMagic());
+}
+
+using Statements = std::vector<std::pair<QString, Params>>;
+
+// How a child desk is killed in the middle of a change.
+struct LeagueJournalTestCrash {
+    Statements committed;  // changes committed first, each alone
+    QString copy;          // a copy of the file taken once `copyAfter` of them are in
+    size_t copyAfter = 0;
+    Statements first;      // the interrupted change's first statements
+    int pageOneWrite = 0;  // killed at this write of page 1 in the opening, in the change's commit
+    bool afterPageOne = false;
+};
+
+// Leaves `path` as a desk killed in the middle of a change leaves it: a child process opens the
+// league through the desk's connection and, in one transaction, runs the crash's first
+// statements, then rewrites every club's name, more than its page cache holds so that pages
+// reach the file. It is killed there, its journal hot, or at the write of page 1 its commit
+// makes.
+bool leagueJournalTestKillDesk(const QString& path, const LeagueJournalTestCrash& crash = {})
 {
     CloseDatabases();
     const pid_t child = ::fork();
     if (child == 0) {
         try {
+            if (crash.pageOneWrite > 0)
+                KillAtPageOneWrite(crash.pageOneWrite, crash.afterPageOne);
             ::Run.DatabasePath = path;
             auto db = LeagueConnection();
+            for (size_t i = 0; i <= crash.committed.size(); ++i) {
+                if (i == crash.copyAfter && !crash.copy.isEmpty() && !QFile::copy(path, crash.copy))
+                    ::_exit(2);
+                if (i < crash.committed.size())
+                    db->Exec(crash.committed[i].first, crash.committed[i].second);
+            }
             db->Exec(QStringLiteral("PRAGMA cache_size = 2"));
             db->Begin();
-            for (const auto& [sql, params] : first)
+            for (const auto& [sql, params] : crash.first)
                 db->Exec(sql, params);
             db->Exec(QStringLiteral("UPDATE tblTeam SET Nom = ?, Prenom = ?"),
                      {QString(3000, QLatin1Char('x')), QString(3000, QLatin1Char('y'))});
-            if (QFile::exists(path + QStringLiteral("-journal")))
+            if (crash.pageOneWrite > 0)
+                db->Commit();
+            else if (leagueJournalTestHot(path))
                 ::kill(::getpid(), SIGKILL);
         } catch (...) {
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// The same with another program: a plain engine connection that changes one integer column of
+// every club in place (the file keeps its size, page 1 is not touched), killed once its journal
+// is hot.
+bool leagueJournalTestKillPlainProgram(const QString& path)
+{
+    CloseDatabases();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            const QByteArray key = QByteArray(TestLeague::Key);
+            sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
+            if (sqlite3_exec(db, "PRAGMA cache_size = 2; BEGIN; UPDATE tblTeam SET Points = 7", nullptr, nullptr, nullptr)
+                    == SQLITE_OK
+                && leagueJournalTestHot(path))
+                ::kill(::getpid(), SIGKILL);
         }
         ::_exit(1);
     }
@@ -83,7 +144,7 @@ QStringList leagueJournalTestTables(const QString& path)
 }
 
 // A turn's league file of 30 clubs, written once by the desk (which records what it is), then
-// left by a crash in the middle of a commit.
+// left by a desk killed in the middle of a commit.
 class LeagueJournalTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -103,7 +164,7 @@ protected:
         ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + TestLeague::Key;
         LeagueConnection()->Exec(QStringLiteral("UPDATE tblTeam SET Nom = ?"), {QStringLiteral("Bureau")});
         CloseDatabases();
-        ASSERT_TRUE(LeaveCrashedCommit(turn, TestLeague::Key));
+        ASSERT_TRUE(leagueJournalTestKillDesk(turn));
         TakeSetAsideJournal();
     }
     void TearDown() override { CloseDatabases(); }
@@ -147,8 +208,8 @@ TEST_F(LeagueJournalTest, AJournalLeftBesideTheNextTurnsFileIsSetAsideAndTheNewF
     db.reset();
     CloseDatabases();
 
-    // Once the desk has written the new file, it is the one on record: a later crash's journal is its own.
-    ASSERT_TRUE(LeaveCrashedCommit(turn, TestLeague::Key));
+    // Once the desk has written the new file, a later crash's journal is its own.
+    ASSERT_TRUE(leagueJournalTestKillDesk(turn));
     EXPECT_EQ(SetAsideForeignJournal(turn, TestLeague::Key), std::nullopt);
 }
 
@@ -164,13 +225,16 @@ TEST_F(LeagueJournalTest, AJournalKeptWithAZeroedHeaderIsNoCrashAndStaysWhereItI
     EXPECT_EQ(TakeSetAsideJournal(), std::nullopt);
 }
 
-// A crash's journal goes back only into the file as this desk left it. Each case: a desk killed
-// in the middle of a commit, what lies beside the league then changed as a manager changes it,
-// and the league opened through the desk's connection.
+// A crash's journal goes back only into the file in the very state this desk left it, and the
+// file alone shows it. Each case: a desk (or another program) killed in the middle of a change,
+// what lies beside the league then changed as a manager changes it, and the league opened
+// through the desk's connection. A journal played back leaves the rows as before the change; one
+// set aside leaves the file byte for byte, and a file that then does not read whole is told so.
 TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
 {
-    // The fixture's crash is the desk's own: played back, the file is as the desk left it.
-    LeagueConnection();
+    // The fixture's crash is the desk's own: played back, the file is as the desk left it. The
+    // desk then writes it, and the record beside it names the file as it is.
+    LeagueConnection()->Exec("UPDATE tblMultiLeagueInfos SET NomLigue = ?", {"Ligue"});
     CloseDatabases();
     ASSERT_EQ(TakeSetAsideJournal(), std::nullopt);
     const QByteArray desk = leagueJournalTestBytes(turn);
@@ -178,6 +242,9 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
     const QStringList deskTables = leagueJournalTestTables(turn);
     const QStringList originalTables = leagueJournalTestTables(original);
     ASSERT_NE(deskTables, originalTables);
+    const QByteArray originalBytes = leagueJournalTestBytes(original);
+    ASSERT_EQ(originalBytes.left(16), desk.left(16)) << "the turn's original has the league's salt";
+    ASSERT_EQ(leagueJournalTestBytes(nextTurn).left(16), desk.left(16));
 
     // Another league: another cipher salt.
     TestLeague otherLeague;
@@ -189,36 +256,67 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
     ::Run.DatabasePath = turn;
     ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + TestLeague::Key;
 
-    enum class Record { Own, None, Empty, OneByte, Cut, Garbage };
-    enum class Then { Nothing, OriginalCopiedOver, OriginalRenamedOver, NextTurnPutInPlace, PageOneTorn };
-    using Statements = std::vector<std::pair<QString, Params>>;
+    enum class Record { Own, None, Empty, OneByte, Cut, Garbage, OtherToken };
+    enum class Writer { Desk, DeskOnOriginal, DeskOnOther, PlainProgramOnOther };
+    enum class Then { Nothing, OriginalCopiedOver, OriginalRenamedOver, NextTurnRenamedOver, CopyRenamedOver, PageOneTorn };
     const Statements turnChanged{{"UPDATE tblMultiLeagueInfos SET TurnID = ?", {"T-9"}}};
-    // A new table is written on page 1, which the journal then holds.
+    const Statements twoChanges{turnChanged.front(), {"UPDATE tblMultiLeagueInfos SET NomLigue = ?", {"Ligue 2"}}};
+    // A new table is written on page 1, which the journal then holds even without the desk.
     const Statements pageOne{{"CREATE TABLE tblBureau (Texte TEXT)", {}}};
+    const QString copy = league.path("Tour-copie.mdb");
+    enum class Result { PlayedBack, SetAside, SetAsideDamaged };
     struct Case {
         const char* name;
-        Record record;
-        bool otherFile;  // the journal was written for the other league's file
-        Statements first;
+        Writer writer;
+        LeagueJournalTestCrash crash;
         Then then;
-        bool playedBack;
+        Record record;
+        Result result;
     };
     const Case cases[] = {
-        {"own record, this file", Record::Own, false, {}, Then::Nothing, true},
-        {"own record, this file, TurnID changed", Record::Own, false, turnChanged, Then::Nothing, true},
-        {"own record, this file, page 1 torn", Record::Own, false, pageOne, Then::PageOneTorn, true},
-        {"own record, the turn's original copied over", Record::Own, false, {}, Then::OriginalCopiedOver, false},
-        {"own record, the turn's original renamed over", Record::Own, false, {}, Then::OriginalRenamedOver, false},
-        {"record of the turn before, the new turn's file", Record::Own, false, {}, Then::NextTurnPutInPlace, false},
-        {"no record, this file", Record::None, false, {}, Then::Nothing, false},
-        {"empty record, this file", Record::Empty, false, {}, Then::Nothing, false},
-        {"one byte of record, this file", Record::OneByte, false, {}, Then::Nothing, false},
-        {"record cut after the salt, this file", Record::Cut, false, {}, Then::Nothing, false},
-        {"garbage record, this file", Record::Garbage, false, {}, Then::Nothing, false},
-        {"no record, another league's file", Record::None, true, {}, Then::Nothing, false},
-        {"empty record, another league's file", Record::Empty, true, {}, Then::Nothing, false},
-        {"garbage record, another league's file", Record::Garbage, true, {}, Then::Nothing, false},
-        {"own record, another league's file, page 1 in the journal", Record::Own, true, pageOne, Then::Nothing, false},
+        {"own journal, record whole", Writer::Desk, {}, Then::Nothing, Record::Own, Result::PlayedBack},
+        {"own journal, TurnID changed first", Writer::Desk, {{}, {}, 0, turnChanged}, Then::Nothing, Record::Own,
+         Result::PlayedBack},
+        {"own journal, record missing", Writer::Desk, {}, Then::Nothing, Record::None, Result::PlayedBack},
+        {"own journal, record empty", Writer::Desk, {}, Then::Nothing, Record::Empty, Result::PlayedBack},
+        {"own journal, one byte of record", Writer::Desk, {}, Then::Nothing, Record::OneByte, Result::PlayedBack},
+        {"own journal, record cut after the salt", Writer::Desk, {}, Then::Nothing, Record::Cut, Result::PlayedBack},
+        {"own journal, record garbage", Writer::Desk, {}, Then::Nothing, Record::Garbage, Result::PlayedBack},
+        {"own journal, record with another token", Writer::Desk, {}, Then::Nothing, Record::OtherToken,
+         Result::PlayedBack},
+        {"own journal, killed once page 1 of its commit reached the file", Writer::Desk, {{}, {}, 0, {}, 2, true},
+         Then::Nothing, Record::None, Result::PlayedBack},
+        {"own journal, killed as its commit writes page 1", Writer::Desk, {{}, {}, 0, {}, 2, false}, Then::Nothing,
+         Record::None, Result::PlayedBack},
+        // What the journal would mend cannot be known from a page 1 that does not read: it is
+        // kept aside and the file is told as damaged.
+        {"own journal, page 1 torn", Writer::Desk, {{}, {}, 0, pageOne}, Then::PageOneTorn, Record::Own,
+         Result::SetAsideDamaged},
+        {"own journal, the turn's original copied over", Writer::Desk, {}, Then::OriginalCopiedOver, Record::Own,
+         Result::SetAside},
+        {"own journal, the turn's original renamed over", Writer::Desk, {}, Then::OriginalRenamedOver, Record::Own,
+         Result::SetAside},
+        {"own journal, the next turn's file renamed over", Writer::Desk, {}, Then::NextTurnRenamedOver, Record::Own,
+         Result::SetAside},
+        // The opening's first write (page 1 alone) on the turn's original, killed as it writes
+        // page 1: the file of the next turn, with the same salt and header, then put in place.
+        {"crash in the opening's first commit, the next turn's file renamed over", Writer::DeskOnOriginal,
+         {{}, {}, 0, {}, 1, false}, Then::NextTurnRenamedOver, Record::Own, Result::SetAside},
+        {"crash in the opening's first commit, the file left", Writer::DeskOnOriginal, {{}, {}, 0, {}, 1, false},
+         Then::Nothing, Record::Own, Result::SetAside},
+        // A copy of the file taken during the same opening is played back into only when it is
+        // the state the change started from (which the journal puts back as it is).
+        {"a copy of the same opening, of the state the change started from", Writer::Desk, {turnChanged, copy, 1},
+         Then::CopyRenamedOver, Record::Own, Result::PlayedBack},
+        {"a copy of the same opening, of an earlier state", Writer::Desk, {twoChanges, copy, 1},
+         Then::CopyRenamedOver, Record::Own, Result::SetAside},
+        {"another league's journal, with page 1", Writer::DeskOnOther, {{}, {}, 0, pageOne}, Then::Nothing,
+         Record::Own, Result::SetAside},
+        {"another league's journal, without page 1", Writer::PlainProgramOnOther, {}, Then::Nothing, Record::Own,
+         Result::SetAside},
+        {"another league's journal, no record", Writer::DeskOnOther, {}, Then::Nothing, Record::None, Result::SetAside},
+        {"another league's journal, record garbage", Writer::DeskOnOther, {}, Then::Nothing, Record::Garbage,
+         Result::SetAside},
     };
     const QDir folder(league.path("Sauvegarde"));
     for (const Case& c : cases) {
@@ -226,18 +324,39 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
         CloseDatabases();
         for (const QString& f : folder.entryList({"*-journal*"}, QDir::Files | QDir::Hidden))
             QFile::remove(folder.filePath(f));
-        league.WriteFile("Sauvegarde/Tour.mdb", desk);
+        QFile::remove(copy);
+        league.WriteFile("Sauvegarde/Tour.mdb", c.writer == Writer::DeskOnOriginal ? originalBytes : desk);
         league.WriteFile("Sauvegarde/Tour.mdb-ident", deskRecord);
         league.WriteFile("Sauvegarde/Autre.mdb", otherBytes);
         QFile::remove(other + "-ident");
 
-        const QString crashed = c.otherFile ? other : turn;
-        ASSERT_TRUE(leagueJournalTestKillMidCommit(crashed, c.first));
-        ASSERT_TRUE(QFile::exists(crashed + "-journal"));
-        if (c.otherFile) {
-            if (!c.first.empty()) {
-                ASSERT_TRUE(leagueJournalTestBytes(other + "-journal").contains(otherBytes.left(16)))
-                    << "the journal holds the other file's page 1";
+        // The rows the change started from.
+        QStringList before = deskTables;
+        if (!c.crash.committed.empty()) {
+            const QString scratch = league.path("Tour-avant.mdb");
+            QFile::remove(scratch);
+            ASSERT_TRUE(QFile::copy(turn, scratch));
+            {
+                auto db = LeagueDb::Open(scratch, TestLeague::Key);
+                for (const auto& [sql, params] : c.crash.committed)
+                    db->Exec(sql, params);
+            }
+            before = leagueJournalTestTables(scratch);
+        }
+
+        const bool otherFile = c.writer == Writer::DeskOnOther || c.writer == Writer::PlainProgramOnOther;
+        const QString crashed = otherFile ? other : turn;
+        if (c.writer == Writer::PlainProgramOnOther)
+            ASSERT_TRUE(leagueJournalTestKillPlainProgram(crashed));
+        else
+            ASSERT_TRUE(leagueJournalTestKillDesk(crashed, c.crash));
+        ASSERT_TRUE(leagueJournalTestHot(crashed));
+        if (otherFile) {
+            const QByteArray journal = leagueJournalTestBytes(other + "-journal");
+            ASSERT_EQ(journal.contains(otherBytes.left(16)), c.writer == Writer::DeskOnOther)
+                << "the desk's journal holds the other file's page 1, the plain program's does not";
+            if (c.writer == Writer::PlainProgramOnOther) {
+                ASSERT_EQ(QFileInfo(other).size(), otherBytes.size()) << "changed in place";
             }
             ASSERT_TRUE(QFile::rename(other + "-journal", turn + "-journal"));
         }
@@ -246,15 +365,19 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
         case Then::OriginalCopiedOver: {
             QFile f(turn);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            ASSERT_EQ(f.write(leagueJournalTestBytes(original)), QFileInfo(original).size());
+            ASSERT_EQ(f.write(originalBytes), originalBytes.size());
             break;
         }
         case Then::OriginalRenamedOver:
-        case Then::NextTurnPutInPlace: {
-            const QString copy = turn + ".copie";
-            QFile::remove(copy);
-            ASSERT_TRUE(QFile::copy(c.then == Then::NextTurnPutInPlace ? nextTurn : original, copy));
-            ASSERT_EQ(::rename(QFile::encodeName(copy).constData(), QFile::encodeName(turn).constData()), 0);
+        case Then::NextTurnRenamedOver:
+        case Then::CopyRenamedOver: {
+            const QString renamed = turn + ".copie";
+            QFile::remove(renamed);
+            ASSERT_TRUE(QFile::copy(c.then == Then::NextTurnRenamedOver ? nextTurn
+                                    : c.then == Then::CopyRenamedOver   ? copy
+                                                                        : original,
+                                    renamed));
+            ASSERT_EQ(::rename(QFile::encodeName(renamed).constData(), QFile::encodeName(turn).constData()), 0);
             break;
         }
         case Then::PageOneTorn: {
@@ -276,36 +399,97 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
         case Record::Garbage:
             league.WriteFile("Sauvegarde/Tour.mdb-ident", QByteArray("\xff\xfepas un relev\xe9\r\n\x01\n\n\n"));
             break;
+        case Record::OtherToken: {
+            QList<QByteArray> lines = ownRecord.split('\n');
+            ASSERT_GE(lines.size(), 2);
+            lines[1] = lines[1] == "0badc0de" ? "0badc0df" : "0badc0de";
+            league.WriteFile("Sauvegarde/Tour.mdb-ident", lines.join('\n'));
+            break;
+        }
         }
 
         const QByteArray lying = leagueJournalTestBytes(turn);
+        // Read from a copy: opened in place, the file would have the journal played back.
+        QStringList lyingTables;
+        if (c.result == Result::SetAside) {
+            const QString scratch = league.path("Tour-tel-quel.mdb");
+            league.WriteFile("Tour-tel-quel.mdb", lying);
+            lyingTables = leagueJournalTestTables(scratch);
+            QFile::remove(scratch);
+        }
         std::shared_ptr<LeagueDb> db;
         try {
             db = LeagueConnection();
         } catch (const DbError& e) {
-            ADD_FAILURE() << e.message().toStdString();
+            if (c.result != Result::SetAsideDamaged)
+                ADD_FAILURE() << e.message().toStdString();
         }
         const std::optional<QString> aside = TakeSetAsideJournal();
-        if (c.playedBack) {
+        if (c.result == Result::PlayedBack) {
             EXPECT_EQ(aside.value_or(QString()).toStdString(), "");
             if (db) {
                 const QStringList tables = leagueJournalTestTables(*db);
-                EXPECT_TRUE(tables == deskTables) << "not as before the transaction: " << tables.size() << " rows, "
-                                                  << tables.value(0).left(200).toStdString();
+                EXPECT_TRUE(tables == before) << "not as before the change: " << tables.size() << " rows, "
+                                              << tables.value(0).left(200).toStdString();
                 EXPECT_EQ(db->Scalar("PRAGMA integrity_check").toString().toStdString(), "ok");
+                EXPECT_FALSE(LeagueFileDamaged(*db));
             }
         } else {
             EXPECT_TRUE(aside.has_value());
-            if (db)
-                LeagueFileDamaged(*db);
+            if (db) {
+                EXPECT_EQ(LeagueFileDamaged(*db), c.result == Result::SetAsideDamaged);
+            } else {
+                EXPECT_EQ(c.result, Result::SetAsideDamaged) << "refused";
+            }
             db.reset();
             CloseDatabases();
             EXPECT_TRUE(leagueJournalTestBytes(turn) == lying) << "the file was written";
-            if (c.then == Then::OriginalCopiedOver || c.then == Then::OriginalRenamedOver) {
-                EXPECT_TRUE(leagueJournalTestTables(turn) == originalTables) << "the original received the journal";
+            EXPECT_FALSE(QFile::exists(turn + "-journal"));
+            if (aside) {
+                EXPECT_TRUE(aside->startsWith(turn + "-journal.ecarte-")) << aside->toStdString();
+            }
+            if (c.result == Result::SetAside) {
+                EXPECT_TRUE(leagueJournalTestTables(turn) == lyingTables) << "the file does not read as it lay";
             }
         }
     }
+}
+
+// A league that is a link is checked where the engine keeps its journal: beside the file the
+// link leads to. Another league put there after a crash does not receive the crash's journal.
+TEST_F(LeagueJournalTest, ALeagueThatIsALinkHasItsJournalCheckedBesideItsTarget)
+{
+    LeagueConnection();
+    CloseDatabases();
+    TakeSetAsideJournal();
+    ASSERT_TRUE(QDir().mkpath(league.path("store")));
+    const QString target = league.path("store/league.mdb");
+    ASSERT_TRUE(QFile::copy(turn, target));
+    const QString link = league.path("Sauvegarde/Quillmere.mdb");
+    ASSERT_EQ(::symlink("../store/league.mdb", QFile::encodeName(link).constData()), 0);
+    TestLeague otherLeague;
+    otherLeague.AddTeams();
+    const QByteArray otherBytes = leagueJournalTestBytes(otherLeague.leaguePath());
+
+    ASSERT_TRUE(leagueJournalTestKillDesk(link));
+    ASSERT_TRUE(QFile::exists(target + "-journal")) << "the engine keeps the journal beside the target";
+    league.WriteFile("store/league.mdb.autre", otherBytes);
+    ASSERT_EQ(::rename(QFile::encodeName(target + ".autre").constData(), QFile::encodeName(target).constData()), 0);
+
+    ::Run.DatabasePath = link;
+    std::shared_ptr<LeagueDb> db;
+    try {
+        db = LeagueConnection();
+    } catch (const DbError& e) {
+        ADD_FAILURE() << e.message().toStdString();
+    }
+    const std::optional<QString> aside = TakeSetAsideJournal();
+    ASSERT_TRUE(aside.has_value());
+    EXPECT_TRUE(aside->startsWith(target + "-journal.ecarte-")) << aside->toStdString();
+    db.reset();
+    CloseDatabases();
+    EXPECT_TRUE(leagueJournalTestBytes(target) == otherBytes) << "the other league received the journal";
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
 // A record the disk refuses: the league is not written, and the manager is told why in French

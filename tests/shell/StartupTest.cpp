@@ -236,9 +236,10 @@ TEST_F(StartupTest, AJournalOfThePreviousTurnsFileIsSetAsideWithAMessage)
     ASSERT_EQ(run.dialogs.shown().size(), 1u);
     const ScriptedDialogs::Shown& shown = run.dialogs.shown().front();
     EXPECT_EQ(shown.title, "Ouverture");
-    EXPECT_TRUE(shown.text.startsWith("Un journal laissé par un arrêt brutal du programme n'appartenait pas au "
-                                      "fichier ligue en place (un autre fichier, ou une autre copie de celui-ci). Il "
-                                      "a été mis de côté sous le nom « "))
+    EXPECT_TRUE(shown.text.startsWith("Un journal laissé par un arrêt brutal du programme n'a pas été rejoué : le "
+                                      "fichier ligue en place ne montre pas qu'il en est la dernière écriture (un "
+                                      "autre fichier, une autre copie de celui-ci, ou une écriture interrompue avant "
+                                      "d'y laisser sa marque). Il a été mis de côté sous le nom « "))
         << shown.text.toStdString();
     EXPECT_EQ(QDir(league.path("Sauvegarde")).entryList({"Tour.mdb-journal.ecarte-*"}).size(), 1);
     // The file is held for the run, so its own journal may stay until it is closed.
@@ -275,8 +276,9 @@ TEST_F(StartupTest, AFileDamagedBesideASetAsideJournalIsToldAsDamagedByAnInterru
         LeagueConnection()->Exec("UPDATE tblMultiLeagueInfos SET Site = ?", {"https://ligue.example.org/"});
         CloseDatabases();
         ASSERT_TRUE(LeaveCrashedCommit(path, TestLeague::Key));
-        // No record beside it: the journal is set aside.
-        QFile::remove(path + "-ident");
+        // The commissioner's copy put back over it: the journal is not the file's, and set aside.
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(league.leaguePath(), path));
         {
             QFile f(path);
             ASSERT_TRUE(f.open(QIODevice::ReadWrite));

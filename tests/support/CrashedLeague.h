@@ -2,12 +2,19 @@
 #include "data/LeagueFile.h"
 #include "platform/LeagueDb.h"
 
+#include <sqlcipher/sqlite3.h>
+
 #include <QFile>
 #include <QString>
 
+#include <csignal>
+#include <unistd.h>
+
 // Leaves `path` as a crash in the middle of a commit leaves it: the file with part of the new
 // pages written and its rollback journal beside it. The change rewrites every club's name
-// ("Equipe" stays) with long texts, more than the page cache holds, so pages reach the file.
+// ("Equipe" stays) with long texts, more than the page cache holds, so pages reach the file. It
+// is made through a plain connection, not the desk's: its journal is never one the desk plays
+// back.
 inline bool LeaveCrashedCommit(const QString& path, const QString& key)
 {
     const QString journal = path + QStringLiteral("-journal");
@@ -27,4 +34,81 @@ inline bool LeaveCrashedCommit(const QString& path, const QString& key)
     }
     QFile::remove(path);
     return QFile::rename(fileCopy, path) && QFile::rename(journalCopy, journal);
+}
+
+// Kills this process at the n-th write of a database file's first page from now on, just before
+// it reaches the file or just after: a process killed in the middle of a commit, its journal
+// hot, page 1 old or new and the other pages not yet written. For a child process: the engine's
+// default file system is replaced for the rest of its life.
+inline void KillAtPageOneWrite(int nth, bool after)
+{
+    struct Shim {
+        struct File {
+            sqlite3_file base;
+            bool mainDb;
+            sqlite3_file* inner() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+        };
+        static sqlite3_vfs*& real()
+        {
+            static sqlite3_vfs* vfs = nullptr;
+            return vfs;
+        }
+        static int& left()
+        {
+            static int n = 0;
+            return n;
+        }
+        static bool& killAfter()
+        {
+            static bool a = false;
+            return a;
+        }
+        static sqlite3_file* in(sqlite3_file* f) { return reinterpret_cast<File*>(f)->inner(); }
+        static const sqlite3_io_methods* io(sqlite3_file* f) { return in(f)->pMethods; }
+        static int write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset)
+        {
+            const bool page1 = reinterpret_cast<File*>(f)->mainDb && offset == 0 && --left() == 0;
+            if (page1 && !killAfter())
+                ::kill(::getpid(), SIGKILL);
+            const int rc = io(f)->xWrite(in(f), data, amount, offset);
+            if (page1)
+                ::kill(::getpid(), SIGKILL);
+            return rc;
+        }
+        static const sqlite3_io_methods* methods()
+        {
+            static const sqlite3_io_methods m = {
+                1,
+                [](sqlite3_file* f) { return io(f)->xClose(in(f)); },
+                [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return io(f)->xRead(in(f), b, n, o); },
+                &write,
+                [](sqlite3_file* f, sqlite3_int64 s) { return io(f)->xTruncate(in(f), s); },
+                [](sqlite3_file* f, int flags) { return io(f)->xSync(in(f), flags); },
+                [](sqlite3_file* f, sqlite3_int64* s) { return io(f)->xFileSize(in(f), s); },
+                [](sqlite3_file* f, int l) { return io(f)->xLock(in(f), l); },
+                [](sqlite3_file* f, int l) { return io(f)->xUnlock(in(f), l); },
+                [](sqlite3_file* f, int* r) { return io(f)->xCheckReservedLock(in(f), r); },
+                [](sqlite3_file* f, int op, void* a) { return io(f)->xFileControl(in(f), op, a); },
+                [](sqlite3_file* f) { return io(f)->xSectorSize(in(f)); },
+                [](sqlite3_file* f) { return io(f)->xDeviceCharacteristics(in(f)); },
+                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+            return &m;
+        }
+        static int open(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFlags)
+        {
+            reinterpret_cast<File*>(f)->mainDb = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+            const int rc = real()->xOpen(real(), name, in(f), flags, outFlags);
+            f->pMethods = in(f)->pMethods ? methods() : nullptr;
+            return rc;
+        }
+    };
+    static sqlite3_vfs vfs;
+    Shim::real() = sqlite3_vfs_find(nullptr);
+    Shim::left() = nth;
+    Shim::killAfter() = after;
+    vfs = *Shim::real();
+    vfs.zName = "kill-at-page-one";
+    vfs.szOsFile = static_cast<int>(sizeof(Shim::File)) + Shim::real()->szOsFile;
+    vfs.xOpen = &Shim::open;
+    sqlite3_vfs_register(&vfs, 1);
 }
