@@ -115,36 +115,6 @@ QStringList NamesIn(const QString& folder)
 
 std::string Listed(const QStringList& names) { return names.join(QStringLiteral(", ")).toStdString(); }
 
-// Runs `body` in a forked child that first gives up root's rights (for those of "nobody") when it
-// has them, and returns what the body said, or nothing when the child did not end normally.
-std::optional<QString> SaidByChildWithoutRootRights(const std::function<QString()>& body)
-{
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == -1)
-        return std::nullopt;
-    if (child == 0) {
-        ::close(channel[0]);
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(2);
-        const QByteArray text = body().toUtf8();
-        const ssize_t sent = ::write(channel[1], text.constData(), static_cast<size_t>(text.size()));
-        ::_exit(sent == text.size() ? 0 : 1);
-    }
-    ::close(channel[1]);
-    QByteArray heard;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        heard.append(buffer, n);
-    ::close(channel[0]);
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return QString::fromUtf8(heard);
-}
-
 // A file its user may not write is refused, though its folder would let a new file take its
 // name, with the reason every refused write gives; a file the user may write is written there.
 TEST(SaveFile, AReadOnlyFileIsRefusedWithTheReasonOfEveryRefusedWrite)
