@@ -83,8 +83,13 @@ int main(int argc, char** argv)
         Usage(err);
         return 1;
     }
-    QString error;
-    if (!MakeDemoLeague(o, &error)) {
+    QString error, told;
+    const bool made = MakeDemoLeague(o, &error, &told);
+    if (!told.isEmpty()) {
+        out << told << '\n';
+        out.flush();
+    }
+    if (!made) {
         err << QString::fromUtf8("Erreur : ") << error << '\n';
         return 1;
     }

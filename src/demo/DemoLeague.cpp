@@ -15,7 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstdio>
+#include <cerrno>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -50,7 +50,7 @@ QString DemoIdentityFilePath(const DemoLeagueOptions& o)
 }
 
 
-bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
+bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* told)
 {
     const DemoLeagueDraws draws;
     auto fail = [&](const QString& message) {
@@ -58,8 +58,14 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
             *error = message;
         return false;
     };
-    if (o.folder.isEmpty())
+    if (told)
+        told->clear();
+    if (asked.folder.isEmpty())
         return fail(S("Aucun dossier de programme n'a été indiqué."));
+    // Every path below is the folder's: taken whole once, whatever form the folder was given in
+    // (relative, "./x/", with "..").
+    DemoLeagueOptions o = asked;
+    o.folder = QDir::cleanPath(QDir(asked.folder).absolutePath());
     if (o.week < 1 || o.week > 119)
         return fail(S("La semaine doit être comprise entre 1 et 119 (reçu : %1).").arg(o.week));
     if (!TeamKeys().contains(o.team))
@@ -79,7 +85,7 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
     if (!lock.refusal().isEmpty())
         return fail(lock.refusal());
     // A replacement a killed maker left half done comes before anything else.
-    const QString unfinished = FinishCutShortDemoReplacement(o.folder);
+    const QString unfinished = FinishCutShortDemoReplacement(o.folder, told);
     if (!unfinished.isEmpty())
         return fail(unfinished);
     for (const char* sub : {"Database", "Sauvegarde", "ActionsFile", "Musique", "Aide", "Matchs", "Images/Joueurs",
@@ -91,26 +97,6 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
     const QString leaguePath = DemoLeagueFilePath(o);
     const QString copyPath = root.filePath(QStringLiteral("Database/Vespra.mdb"));
     const QString identityPath = DemoIdentityFilePath(o);
-    if (QFileInfo::exists(leaguePath) && !o.force)
-        return fail(S("Le fichier ligue %1 existe déjà (utilisez --force pour le remplacer).").arg(leaguePath));
-    const QString key = o.key.isEmpty() ? LeagueKey(o.folder) : o.key;
-
-    // The league and its copy are held as the desk holds them until the new files have taken
-    // their names: a desk that has one open refuses the maker, and no desk opens one meanwhile.
-    // The hold opens no connection, so nothing of the old file (a leftover journal) is played back.
-    std::vector<std::unique_ptr<LeagueFileHold>> held;
-    for (const QString& path : {leaguePath, copyPath}) {
-        if (!QFileInfo::exists(path))
-            continue;
-        try {
-            held.push_back(std::make_unique<LeagueFileHold>(path));
-        } catch (const LeagueFileInUse& e) {
-            return fail(e.message());
-        } catch (const DbError&) {
-            // A file that cannot even be opened is no league a desk could hold: it is replaced as is.
-        }
-    }
-
     // What the new league replaces. The old files' crash journals (and the record of what they
     // were written for) would be played back into the new files at their next opening. The desk
     // takes the first club, in key order, whose identity file exists: an older league's file for
@@ -132,17 +118,39 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
 
     // Every new file is written whole beside its final name first, and the old ones are replaced
     // only once all are there: a failure (a full disk) leaves the old files as they were, and no
-    // temporary file behind. Those left by a maker killed before its renames are removed first.
+    // temporary file behind. Those left by a maker killed before its renames (another club's
+    // identity file's among them) are removed first, whatever this run goes on to do.
     const QString leagueTemp = DemoPartPath(leaguePath);
     const QString copyTemp = DemoPartPath(copyPath);
     const QString identityTemp = DemoPartPath(identityPath);
     auto removeTemps = [&] {
         for (const DemoReplacedFile& f : files)
-            if (!f.removed)
-                for (const QString& suffix : {QString(), QStringLiteral("-journal")})
-                    QFile::remove(DemoPartPath(root.filePath(f.path)) + suffix);
+            for (const QString& suffix : {QString(), QStringLiteral("-journal")})
+                QFile::remove(DemoPartPath(root.filePath(f.path)) + suffix);
     };
     removeTemps();
+    for (const char* sub : {"Sauvegarde", "Database", "Site"})
+        RemoveSaveFileLeftovers(root.filePath(S(sub)));
+
+    if (QFileInfo::exists(leaguePath) && !o.force)
+        return fail(S("Le fichier ligue %1 existe déjà (utilisez --force pour le remplacer).").arg(leaguePath));
+    const QString key = o.key.isEmpty() ? LeagueKey(o.folder) : o.key;
+
+    // The league and its copy are held as the desk holds them until the new files have taken
+    // their names: a desk that has one open refuses the maker, and no desk opens one meanwhile.
+    // The hold opens no connection, so nothing of the old file (a leftover journal) is played back.
+    std::vector<std::unique_ptr<LeagueFileHold>> held;
+    for (const QString& path : {leaguePath, copyPath}) {
+        if (!QFileInfo::exists(path))
+            continue;
+        try {
+            held.push_back(std::make_unique<LeagueFileHold>(path));
+        } catch (const LeagueFileInUse& e) {
+            return fail(e.message());
+        } catch (const DbError&) {
+            // A file that cannot even be opened is no league a desk could hold: it is replaced as is.
+        }
+    }
 
     Maker maker(o);
     maker.build();
@@ -162,20 +170,28 @@ bool MakeDemoLeague(const DemoLeagueOptions& o, QString* error)
         removeTemps();
         return fail(S("Écriture du fichier ligue impossible : %1").arg(e.message()));
     }
-    if (!QFile::copy(leagueTemp, copyTemp) || QFileInfo(copyTemp).size() != QFileInfo(leagueTemp).size()) {
+    // The copy is written as every whole file is (synced, no temporary name a kill would leave),
+    // which a toolkit's copy does not promise.
+    QByteArray leagueBytes;
+    QFile league(leagueTemp);
+    if (league.open(QIODevice::ReadOnly))
+        leagueBytes = league.readAll();
+    const bool read = !leagueBytes.isEmpty() && leagueBytes.size() == league.size();
+    league.close();
+    const int copied = read ? SaveFileAtomicallyOrError(copyTemp, leagueBytes) : EIO;
+    leagueBytes.clear();
+    if (copied) {
         removeTemps();
-        return fail(S("Impossible de copier le fichier ligue vers %1. Le disque est peut-être plein : libérez de "
-                      "l'espace, puis réessayez.")
-                        .arg(copyPath));
+        return fail(S("Impossible de copier le fichier ligue vers %1 (%2). %3, puis réessayez.")
+                        .arg(QDir::toNativeSeparators(copyPath), SaveFileErrorText(copied), SaveFileAdvice(copied)));
     }
     const QString line = QStringLiteral("@@@%1@@@%2@@@%3@@@%4@@@%5@@@False@@@True@@@")
                              .arg(o.team, o.email, o.firstTurn ? QStringLiteral("True") : QStringLiteral("False"),
                                   maker.leagueIdent(), maker.turnId());
-    if (!SaveFileAtomically(identityTemp, FileScramble(*EncodeCp1252(line)) + QByteArrayLiteral("\r\n"))) {
+    if (const int failed = SaveFileAtomicallyOrError(identityTemp, FileScramble(*EncodeCp1252(line)) + QByteArrayLiteral("\r\n"))) {
         removeTemps();
-        return fail(S("Impossible d'écrire le fichier d'identité %1. Le disque est peut-être plein : libérez de "
-                      "l'espace, puis réessayez.")
-                        .arg(identityPath));
+        return fail(S("Impossible d'écrire le fichier d'identité %1 (%2). %3, puis réessayez.")
+                        .arg(QDir::toNativeSeparators(identityPath), SaveFileErrorText(failed), SaveFileAdvice(failed)));
     }
     // The pictures are no part of the league: drawn before it replaces the old one, so that a
     // failure here leaves the old league whole.

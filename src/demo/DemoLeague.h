@@ -24,8 +24,8 @@ struct DemoLeagueOptions {
 // folder's league, its copy, its identity file and its site's pages as they were, with no
 // half-written file. A league a desk holds is refused with the desk's own message, and a folder
 // another maker is filling is refused, both untouched. A replacement a killed maker left half
-// done is finished or undone first.
-bool MakeDemoLeague(const DemoLeagueOptions& options, QString* error);
+// done is finished or undone first, what it left removed, and *told says which, in French.
+bool MakeDemoLeague(const DemoLeagueOptions& options, QString* error, QString* told = nullptr);
 
 // Paths the maker writes, for callers that go on with the league.
 QString DemoLeagueFilePath(const DemoLeagueOptions& options);

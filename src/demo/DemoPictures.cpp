@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
 
 namespace {
 
@@ -44,10 +43,9 @@ QImage Logo(int index, const QString& key)
     p.setBrush(Hue(index));
     p.setPen(QPen(Hue(index + 7, 200, 90), 6));
     p.drawEllipse(QRect(8, 8, 104, 104));
-    QString initials;
-    for (const QString& word : key.split(QRegularExpression(QStringLiteral("[ .]")), Qt::SkipEmptyParts))
-        initials += word.left(1);
-    Letters(p, img.rect(), initials.left(3).toUpper(), initials.size() > 2 ? 34 : 44, Qt::white);
+    // The club's code, as the bracket and the desk's logos show it: no two clubs share one.
+    const QString code = TeamShortCode(key).value_or(key.left(3).toUpper());
+    Letters(p, img.rect(), code, code.size() > 2 ? 34 : 44, Qt::white);
     return img;
 }
 

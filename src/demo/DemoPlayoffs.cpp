@@ -329,31 +329,52 @@ void demoPlayoffsGate(LeagueDb& db, std::mt19937& rng, const QString& team, std:
             {g.billets, g.biere, g.hotDogs, g.conc, g.acces, g.total(), g.total(), g.crowd, team});
 }
 
-// The week's games a series still needs: those of series not decided yet. A week plays one game
-// of each series of its round, so what a week needs is known before its first game.
-std::vector<int> demoPlayoffsNeededGames(LeagueDb& db, int week, std::vector<int>& notNeeded)
+// The week's games still to play. A series decided leaves none: its games are closed then.
+std::vector<int> demoPlayoffsWeekGames(LeagueDb& db, int week)
 {
-    std::vector<int> needed;
-    Recordset games = db.Query(QStringLiteral("Select NoAuto From tblSchedule Where Round = ? And NoAuto >= ? "
-                                              "And Done = 0 Order By NoAuto"),
-                               {week, kFirstPlayoffGameNo});
-    for (int i = 0; i < games.RecordCount(); ++i, games.MoveNext()) {
-        const int no = games["NoAuto"].toInt();
-        const QString winner = db.Scalar(QStringLiteral("Select Winner From tblPlayOffStruct Where Serie = ?"),
-                                         {PlayoffGamePlaceOf(no).serie})
-                                   .toString();
-        (winner == QLatin1String("NA") ? needed : notNeeded).push_back(no);
-    }
-    return needed;
+    std::vector<int> games;
+    Recordset rs = db.Query(QStringLiteral("Select NoAuto From tblSchedule Where Round = ? And NoAuto >= ? "
+                                           "And Done = 0 Order By NoAuto"),
+                            {week, kFirstPlayoffGameNo});
+    for (int i = 0; i < rs.RecordCount(); ++i, rs.MoveNext())
+        games.push_back(rs["NoAuto"].toInt());
+    return games;
 }
 
-void demoPlayoffsPlayWeek(LeagueDb& db, std::mt19937& rng, std::mt19937& figures, const std::vector<int>& needed,
+// Once a series has its winner, the games it no longer needs are done without a score, so that
+// nothing that takes the first game not done as the next one to play meets them. The manager's
+// trips to those games, planned when the round was filled, are done with them: the trip planner
+// offers only trips not done.
+void demoPlayoffsCloseDecidedSeries(LeagueDb& db, int game)
+{
+    const PlayoffGamePlace place = PlayoffGamePlaceOf(game);
+    const QString winner =
+        db.Scalar(QStringLiteral("Select Winner From tblPlayOffStruct Where Serie = ?"), {place.serie}).toString();
+    if (winner == QLatin1String("NA"))
+        return;
+    const bool managersSeries =
+        db.Scalar(QStringLiteral("Select Count(*) From tblSchedule Where NoAuto = ? And (Home = ? Or Away = ?)"),
+                  {game, Run.UserTeam, Run.UserTeam})
+            .toInt() > 0;
+    for (int g = place.game + 1; g <= 7; ++g) {
+        const int no = PlayoffGameNo(place.series, g);
+        db.Exec(QStringLiteral("Update tblSchedule Set ScoreHome = 0, ScoreAway = 0, Done = 1 Where NoAuto = ? And Done = 0"),
+                {no});
+        // Until the next round is filled, the manager's trips of those weeks are this series' only.
+        if (managersSeries)
+            db.Exec(QStringLiteral("Update tblVoyage Set Done = 1 Where Done = 0 "
+                                   "And Round = (Select Round From tblSchedule Where NoAuto = ?)"),
+                    {no});
+    }
+}
+
+void demoPlayoffsPlayWeek(LeagueDb& db, std::mt19937& rng, std::mt19937& figures, const std::vector<int>& games,
                           std::map<QString, double>& usualCrowd)
 {
-    for (const int no : needed) {
-        Recordset games = db.Query(QStringLiteral("Select Home, Away From tblSchedule Where NoAuto = ?"), {no});
-        Run.HomeTeam = games["Home"].toString();
-        Run.AwayTeam = games["Away"].toString();
+    for (const int no : games) {
+        Recordset game = db.Query(QStringLiteral("Select Home, Away From tblSchedule Where NoAuto = ?"), {no});
+        Run.HomeTeam = game["Home"].toString();
+        Run.AwayTeam = game["Away"].toString();
         const DemoPlayoffsGameScore score =
             demoPlayoffsScore(rng, demoPlayoffsPoints(db, Run.HomeTeam), demoPlayoffsPoints(db, Run.AwayTeam));
         const int home = score.home;
@@ -379,6 +400,7 @@ void demoPlayoffsPlayWeek(LeagueDb& db, std::mt19937& rng, std::mt19937& figures
         ReportPlayoffGameDay();
         db.Exec(QStringLiteral("Update tblSchedule Set ScoreHome = ?, ScoreAway = ?, Done = 1 Where NoAuto = ?"),
                 {home, away, no});
+        demoPlayoffsCloseDecidedSeries(db, no);
     }
 }
 
@@ -456,7 +478,6 @@ void PlayDemoPlayoffs(const std::shared_ptr<LeagueDb>& db, const DemoPlayoffOpti
                             "Where Exists (Select 1 From tblTeam Where Equipe = ? And RankConf < 9)"),
              {o.team});
     std::map<QString, double> usualCrowd;
-    std::vector<int> notNeeded;
     const int last = std::min(o.week, 118);
     for (int week = 91; week <= last; ++week) {
         Run.CurrentRound = qint16(week);
@@ -464,18 +485,12 @@ void PlayDemoPlayoffs(const std::shared_ptr<LeagueDb>& db, const DemoPlayoffOpti
         if (week < o.week) {
             // What this week's games report is the next turn's news; what came before is stale.
             demoPlayoffsFreeQueue(*db);
-            const std::vector<int> needed = demoPlayoffsNeededGames(*db, week, notNeeded);
+            const std::vector<int> games = demoPlayoffsWeekGames(*db, week);
             // A week without a game keeps the figures of the last week that had one.
-            if (needed.empty())
+            if (games.empty())
                 continue;
             demoPlayoffsStartWeek(*db, week);
-            // The game-day report takes the first game not done as the one just played: the games
-            // of decided series are set aside until the week's games are in.
-            for (const int no : notNeeded)
-                db->Exec(QStringLiteral("Update tblSchedule Set Done = 1 Where NoAuto = ?"), {no});
-            demoPlayoffsPlayWeek(*db, rng, figures, needed, usualCrowd);
-            for (const int no : notNeeded)
-                db->Exec(QStringLiteral("Update tblSchedule Set Done = 0 Where NoAuto = ?"), {no});
+            demoPlayoffsPlayWeek(*db, rng, figures, games, usualCrowd);
         }
     }
     // The Cup goes on its manager's record as on its head coach's.

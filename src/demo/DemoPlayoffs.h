@@ -7,8 +7,9 @@ class LeagueDb;
 
 // Plays a demo league's playoffs up to the chosen week with the playoff procedures: the season
 // history and the coaches' steps when the regular season is over, each round filled in its first
-// week, every game of the weeks before `week` reported and marked played (games of a series
-// already decided are marked played without a score), the latest items on the league page.
+// week, every game of the weeks before `week` reported and marked played, the games a series no
+// longer needs marked done without a score as soon as it is decided, the latest items on the
+// league page.
 // Results come from a generator seeded by `seed`, so a league is the same every time. Nothing
 // happens before week 91. The run state is put back as it was.
 struct DemoPlayoffOptions {

@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -51,13 +53,46 @@ bool replacementRename(const QString& from, const QString& to)
     return ::rename(replacementName(from).constData(), replacementName(to).constData()) == 0;
 }
 
-bool replacementWriteRecord(const QString& folder, bool done, const std::vector<ReplacementEntry>& entries)
+// 0 when the record is on the disk, with its folder; else the system's error number.
+int replacementWriteRecord(const QString& folder, bool done, const std::vector<ReplacementEntry>& entries)
 {
     const QDir root(folder);
-    QStringList lines{done ? kReplacementDone : kReplacementUnderway};
+    QString text = (done ? kReplacementDone : kReplacementUnderway) + QLatin1Char('\n');
     for (const ReplacementEntry& e : entries)
-        lines << QLatin1String(e.removed ? "D " : "N ") + QLatin1String(e.hadOld ? "1 " : "0 ") + root.relativeFilePath(e.path);
-    return WriteUtf8Lines(LeagueReplacementRecordPath(folder), lines);
+        text += QLatin1String(e.removed ? "D " : "N ") + QLatin1String(e.hadOld ? "1 " : "0 ") + root.relativeFilePath(e.path)
+                + QLatin1Char('\n');
+    return SaveFileAtomicallyOrError(LeagueReplacementRecordPath(folder), text.toUtf8());
+}
+
+QString replacementRecordRefused(const QString& folder, int error)
+{
+    return QStringLiteral("Impossible d'écrire le fichier %1 (%2). %3, puis réessayez.")
+        .arg(QDir::toNativeSeparators(LeagueReplacementRecordPath(folder)), SaveFileErrorText(error), SaveFileAdvice(error));
+}
+
+// The renames and removals of the replacement reach the disk before the record says what comes
+// next: each folder that holds one of its files is synced. 0, else the system's error number.
+int replacementSyncFolders(const QString& folder, const std::vector<ReplacementEntry>& entries)
+{
+    QStringList folders{QFileInfo(LeagueReplacementRecordPath(folder)).path()};
+    for (const ReplacementEntry& e : entries) {
+        const QString path = QFileInfo(e.path).path();
+        if (!folders.contains(path))
+            folders << path;
+    }
+    for (const QString& path : folders)
+        if (const int error = SyncToDisk(path))
+            return error;
+    return 0;
+}
+
+// The record goes last, once what it describes is on the disk.
+bool replacementDropRecord(const QString& folder, const std::vector<ReplacementEntry>& entries)
+{
+    if (replacementSyncFolders(folder, entries) != 0 || !replacementUnlink(LeagueReplacementRecordPath(folder)))
+        return false;
+    SyncToDisk(QFileInfo(LeagueReplacementRecordPath(folder)).path());
+    return true;
 }
 
 // The record as written; false when it cannot be read whole.
@@ -99,20 +134,30 @@ bool replacementUndo(const QString& folder, const std::vector<ReplacementEntry>&
         if (!e.removed)
             ok = replacementUnlink(demo::DemoPartPath(e.path)) && ok;
     }
-    return ok && replacementUnlink(LeagueReplacementRecordPath(folder));
+    return ok && replacementDropRecord(folder, entries);
 }
 
-// The new files have their names: the old ones go.
-bool replacementFinish(const QString& folder, const std::vector<ReplacementEntry>& entries)
+// The new files have their names: the old ones go. `failed`, when given, gets the first file
+// that stayed.
+bool replacementFinish(const QString& folder, const std::vector<ReplacementEntry>& entries, QString* failed = nullptr)
 {
     bool ok = true;
+    auto remove = [&](const QString& path) {
+        if (replacementUnlink(path))
+            return;
+        if (ok && failed)
+            *failed = path;
+        ok = false;
+    };
     for (const ReplacementEntry& e : entries) {
         if (e.removed)
-            ok = replacementUnlink(e.path) && ok;
+            remove(e.path);
         if (e.hadOld)
-            ok = replacementUnlink(replacementBackup(e.path)) && ok;
+            remove(replacementBackup(e.path));
+        if (!e.removed)
+            remove(demo::DemoPartPath(e.path));
     }
-    return ok && replacementUnlink(LeagueReplacementRecordPath(folder));
+    return ok && replacementDropRecord(folder, entries);
 }
 
 QString replacementRunAgain(const QString& folder)
@@ -196,10 +241,17 @@ QString ReplaceDemoFiles(const QString& folder, const std::vector<DemoReplacedFi
         if (hadOld && !replacementUnlink(replacementBackup(path)))
             return QStringLiteral("Impossible de retirer le fichier %1.").arg(QDir::toNativeSeparators(replacementBackup(path)));
     }
-    const QString full = QStringLiteral(" Le disque est peut-être plein : libérez de l'espace, puis réessayez.");
-    if (!replacementWriteRecord(folder, false, entries)) {
+    // The new files reach the disk before any takes its name: a power cut leaves none half there.
+    for (const ReplacementEntry& e : entries) {
+        if (e.removed)
+            continue;
+        if (const int error = SyncToDisk(DemoPartPath(e.path)))
+            return QStringLiteral("Le nouveau fichier %1 n'a pas pu être enregistré sur le disque (%2). %3, puis réessayez.")
+                .arg(QDir::toNativeSeparators(e.path), SaveFileErrorText(error), SaveFileAdvice(error));
+    }
+    if (const int error = replacementWriteRecord(folder, false, entries)) {
         replacementUnlink(LeagueReplacementRecordPath(folder));
-        return QStringLiteral("Impossible d'écrire le fichier %1.").arg(LeagueReplacementRecordPath(folder)) + full;
+        return replacementRecordRefused(folder, error);
     }
     auto undo = [&](const QString& message) {
         return replacementUndo(folder, entries)
@@ -218,6 +270,11 @@ QString ReplaceDemoFiles(const QString& folder, const std::vector<DemoReplacedFi
             && !replacementRename(e.path, replacementBackup(e.path)))
             return undo(QStringLiteral("Impossible de mettre de côté le fichier %1.").arg(QDir::toNativeSeparators(e.path)));
     }
+    // An old file's second name is on the disk before the new file takes its first.
+    if (const int error = replacementSyncFolders(folder, entries))
+        return undo(QStringLiteral("Les fichiers de la ligue n'ont pas pu être mis de côté sur le disque (%1). %2, puis "
+                                   "réessayez.")
+                        .arg(SaveFileErrorText(error), SaveFileAdvice(error)));
     for (const ReplacementEntry& e : entries) {
         if (!e.removed && !replacementRename(DemoPartPath(e.path), e.path))
             return undo(QStringLiteral("Impossible de remplacer le fichier %1.").arg(QDir::toNativeSeparators(e.path)));
@@ -226,14 +283,25 @@ QString ReplaceDemoFiles(const QString& folder, const std::vector<DemoReplacedFi
         if (e.removed && !replacementUnlink(e.path))
             return undo(QStringLiteral("Impossible de retirer le fichier %1.").arg(QDir::toNativeSeparators(e.path)));
     }
-    if (!replacementWriteRecord(folder, true, entries))
-        return undo(QStringLiteral("Impossible d'écrire le fichier %1.").arg(LeagueReplacementRecordPath(folder)) + full);
-    // From here the new league is the folder's: an old file that stays behind is the next run's.
-    replacementFinish(folder, entries);
+    // The new names are on the disk before the record says they are.
+    int error = replacementSyncFolders(folder, entries);
+    if (!error)
+        error = replacementWriteRecord(folder, true, entries);
+    if (error)
+        return undo(replacementRecordRefused(folder, error));
+    // From here the new league is the folder's: an old file that stays behind is the next run's,
+    // and until then the desk refuses the league, so the run says so instead of its success.
+    QString stayed;
+    if (!replacementFinish(folder, entries, &stayed))
+        return QStringLiteral("La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : %1 n'a pas "
+                              "pu être retiré.")
+                   .arg(stayed.isEmpty() ? QDir::toNativeSeparators(LeagueReplacementRecordPath(folder))
+                                         : QDir::toNativeSeparators(stayed))
+               + replacementRunAgain(folder);
     return {};
 }
 
-QString FinishCutShortDemoReplacement(const QString& folder)
+QString FinishCutShortDemoReplacement(const QString& folder, QString* told)
 {
     const QString record = LeagueReplacementRecordPath(folder);
     if (!replacementExists(record))
@@ -246,8 +314,17 @@ QString FinishCutShortDemoReplacement(const QString& folder)
                               "annulé. Restaurez une sauvegarde du dossier, puis retirez ce fichier.")
             .arg(QDir::toNativeSeparators(record));
     }
-    if (done ? replacementFinish(folder, entries) : replacementUndo(folder, entries))
+    if (done ? replacementFinish(folder, entries) : replacementUndo(folder, entries)) {
+        if (told) {
+            const bool hadOld = std::any_of(entries.begin(), entries.end(), [](const ReplacementEntry& e) { return e.hadOld; });
+            *told = QStringLiteral("Le remplacement interrompu des fichiers de la ligue du dossier « %1 » a été %2.")
+                        .arg(QDir::toNativeSeparators(folder),
+                             done     ? QStringLiteral("achevé : la nouvelle ligue est en place")
+                             : hadOld ? QStringLiteral("annulé : l'ancienne ligue est de nouveau en place")
+                                      : QStringLiteral("annulé : les fichiers qu'il avait mis en place sont retirés"));
+        }
         return {};
+    }
     return QStringLiteral("Le remplacement interrompu des fichiers de la ligue n'a pas pu être %1.")
                .arg(done ? QStringLiteral("achevé") : QStringLiteral("annulé"))
            + replacementRunAgain(folder);

@@ -49,12 +49,15 @@ QString DemoPartPath(const QString& path);
 
 // Gives each file its new content, or removes it, as one: an empty result when all is done; else
 // a French message, with every old file as it was (the new ones are left under their ".part"
-// names for the caller to remove).
+// names for the caller to remove), or, when only the old files' removal failed, with the new
+// league in place and the record left for the next run to finish. Each file is synced before it
+// takes its name, and its folder after.
 QString ReplaceDemoFiles(const QString& folder, const std::vector<DemoReplacedFile>& files);
 
 // Finishes the replacement a killed maker left in the folder when all its new files had their
-// names, else puts the old files back. Empty when done or when there was none; else a French
-// message, and the record stays for the next run.
-QString FinishCutShortDemoReplacement(const QString& folder);
+// names, else puts the old files back, and removes what it left (its ".part" files included).
+// Empty when done or when there was none, and `told`, when given, gets what was done, in French
+// (empty when there was none); else a French message, and the record stays for the next run.
+QString FinishCutShortDemoReplacement(const QString& folder, QString* told = nullptr);
 
 }  // namespace demo

@@ -63,22 +63,24 @@ QString sitePage(const QString& title, const QString& body)
 
 void siteWrite(const QString& folder, const QString& name, const QString& suffix, const QString& html)
 {
-    const QString path = QDir(folder).filePath(name + suffix);
-    if (!SaveFileAtomically(path, html.toUtf8()))
-        throw DbError(QStringLiteral("La page %1 du site de la ligue n'a pas pu être écrite.")
-                          .arg(QDir::toNativeSeparators(path)));
+    // The page is named as the manager knows it, not by the name it waits under.
+    QString why;
+    if (!SaveFileAtomically(QDir(folder).filePath(name + suffix), html.toUtf8(), &why))
+        throw DbError(QStringLiteral("La page %1 du site de la ligue n'a pas pu être écrite (%2).")
+                          .arg(QDir::toNativeSeparators(QDir(folder).filePath(name)), why));
 }
 
-std::vector<SiteGame> siteGames(LeagueDb& db, int week)
+std::vector<SiteGame> siteGames(LeagueDb& db)
 {
     std::vector<SiteGame> games;
     // Playoff games wait in the schedule under the bracket's place names until their clubs are known;
-    // a playoff game of a week gone by that is not done was not needed by its series and is no game.
+    // a playoff game done without a score is one its series did not need, and no game.
     Recordset rs = db.Query(QStringLiteral("SELECT MatchDate, Round, Home, Away, ScoreHome, ScoreAway, Done, Camp "
                                            "FROM tblSchedule WHERE Home IN (SELECT Equipe FROM tblTeam) "
                                            "AND Away IN (SELECT Equipe FROM tblTeam) "
-                                           "AND NOT (NoAuto >= ? AND Done = 0 AND Round < ?) ORDER BY Round, NoAuto"),
-                            {kFirstPlayoffGameNo, week});
+                                           "AND NOT (NoAuto >= ? AND Done = 1 AND ScoreHome = 0 AND ScoreAway = 0) "
+                                           "ORDER BY Round, NoAuto"),
+                            {kFirstPlayoffGameNo});
     for (; !rs.IsEOF(); rs.MoveNext()) {
         SiteGame g;
         g.date = QDate::fromString(rs["MatchDate"].toString().left(10), Qt::ISODate);
@@ -342,7 +344,7 @@ void WriteDemoSite(LeagueDb& db, const QString& programFolder, quint32 seed, con
     QStringList clubs;
     for (Recordset rs = db.Query(QStringLiteral("SELECT Equipe FROM tblTeam ORDER BY Equipe")); !rs.IsEOF(); rs.MoveNext())
         clubs << rs["Equipe"].toString();
-    const std::vector<SiteGame> games = siteGames(db, week);
+    const std::vector<SiteGame> games = siteGames(db);
 
     const QStringList pages = DemoSitePages();
     siteWrite(folder, pages[0], pageSuffix,

@@ -155,6 +155,25 @@ LeagueFileInUse leagueDbInUse(const QString& path)
 // a held file is renamed over the league (the maker's new league). A lock file stands in only
 // where the file system refuses the lock (LeagueLockFile.h).
 constexpr off_t kLeagueHoldByte = 0x7FFFFF00;
+// The engine's own lock bytes: its pending byte at 1 GiB, its reserved byte, and its shared range.
+constexpr off_t kLeagueEngineLockStart = 0x40000000;
+constexpr off_t kLeagueEngineLockBytes = 512;
+
+// Whether another process holds a lock on those bytes that `lock` of ours would meet; false where
+// the system cannot be asked. A POSIX question: the engine's locks of this very process never
+// answer it, only those of others (and any open-file-description lock).
+bool leagueDbLockSeen(int fd, const struct flock& lock, off_t start, off_t length)
+{
+    struct flock probe = lock;
+    probe.l_start = start;
+    probe.l_len = length;
+    return ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+}
+
+QString leagueDbOtherProgram()
+{
+    return QStringLiteral("Un autre programme s'en sert en ce moment : fermez-le, puis réessayez.");
+}
 
 // The files this process holds, by device and inode, with how many hold each: a second hold in
 // the process is refused without opening the file, since closing that descriptor again would drop
@@ -294,6 +313,18 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
         const QString holder = LeagueLockFileHolder(lockFile);
         if (!holder.isEmpty())
             throw inUse(holder);
+        // A program in the middle of a change through the engine alone holds the engine's lock
+        // bytes, and its journal is live: nothing beside the league may be touched. Taken rather
+        // than only asked about, so that no such change starts before this process's connection
+        // takes them (letEngineLock). Its lock and ours conflict, whichever process holds it.
+        struct flock engine = lock;
+        engine.l_start = kLeagueEngineLockStart;
+        engine.l_len = kLeagueEngineLockBytes;
+        if (::fcntl(fd, F_OFD_SETLK, &engine) == 0)
+            m_engineBytes = true;
+        else if (errno == EAGAIN || errno == EACCES
+                 || leagueDbLockSeen(fd, lock, kLeagueEngineLockStart, kLeagueEngineLockBytes))
+            throw inUse(leagueDbOtherProgram());
     } else if (errno == EAGAIN || errno == EACCES) {
         throw inUse(QString());
     } else if (errno == EINVAL || errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) {
@@ -302,9 +333,10 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
         // file beside the league stands instead. A holder whose lock was granted is still seen,
         // where the system can at least be asked about it.
         const int refusal = errno;
-        struct flock probe = lock;
-        if (::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK)
+        if (leagueDbLockSeen(fd, lock, kLeagueHoldByte, 1))
             throw inUse(QString());
+        if (leagueDbLockSeen(fd, lock, kLeagueEngineLockStart, kLeagueEngineLockBytes))
+            throw inUse(leagueDbOtherProgram());
         std::optional<LeagueLockFileTaken> taken;
         try {
             taken = TakeLeagueLockFile(lockFile);
@@ -334,6 +366,28 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
     }
     files[{m_device, m_inode}] = entry;
     m_held = true;
+}
+
+void LeagueFileHold::letEngineLock()
+{
+    if (!m_engineBytes)
+        return;
+    m_engineBytes = false;
+    const auto held = leagueDbHeldFiles().find({m_device, m_inode});
+    if (held == leagueDbHeldFiles().end())
+        return;
+    struct flock unlock {};
+    unlock.l_type = F_UNLCK;
+    unlock.l_whence = SEEK_SET;
+    unlock.l_start = kLeagueEngineLockStart;
+    unlock.l_len = kLeagueEngineLockBytes;
+    ::fcntl(held->second.fd, F_OFD_SETLK, &unlock);
+}
+
+bool LeagueFileHold::byLockFile() const
+{
+    const auto held = leagueDbHeldFiles().find({m_device, m_inode});
+    return held != leagueDbHeldFiles().end() && !held->second.lockFile.isEmpty();
 }
 
 LeagueFileHold::~LeagueFileHold()
@@ -390,11 +444,16 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
     // Held before the engine opens the file: another desk is refused before anything is read.
     if (!hold)
         hold = std::unique_ptr<LeagueFileHold>(new LeagueFileHold(path, create));
+    hold->letEngineLock();
+    // On a disk that refuses file locks the engine's own would fail as ours did: the lock file
+    // holds the league for the engine too, which then takes none. Its dot-file locking would not
+    // do: it takes its own lock for another's, and never plays a crash's journal back.
+    const char* layer = hold->byLockFile() ? "unix-none" : nullptr;
     sqlite3* raw = nullptr;
     // One thread uses the connection: no per-call locking.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const QByteArray file = QFile::encodeName(path);
-    if (sqlite3_open_v2(file.constData(), &raw, flags, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.constData(), &raw, flags, layer) != SQLITE_OK) {
         const QString why = LeagueEngineMessage(raw ? sqlite3_extended_errcode(raw) : SQLITE_NOMEM);
         sqlite3_close(raw);
         throw DbError(QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : %2").arg(path, why));

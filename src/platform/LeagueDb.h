@@ -34,11 +34,16 @@ public:
 // neither can be had, the hold is refused rather than taken without a lock.
 // LeagueDb::Open and Create take one for their connection's life; a program that replaces a
 // league file without opening it (the demo maker) takes one on the existing file first.
+// Another program in the middle of a change through the engine alone (its lock bytes held) counts
+// as a holder too: until a connection opens the file under it, the hold keeps the engine's lock
+// bytes as well, so that no such change starts while what lies beside the league is looked at.
+// An engine connection opened on the file meanwhile must therefore take no lock (immutable).
 class LeagueFileHold {
 public:
-    // Holds an existing file: LeagueFileInUse when a desk or the maker holds it, DbError when the
-    // file is missing or cannot be opened, or when no lock at all can be had on its disk. A file this process may only read is held for
-    // reading, shared with other readers as the engine shares it.
+    // Holds an existing file: LeagueFileInUse when a desk, the maker or another program holds it,
+    // DbError when the file is missing or cannot be opened, or when no lock at all can be had on its
+    // disk. A file this process may only read is held for reading, shared with other readers as the
+    // engine shares it.
     explicit LeagueFileHold(const QString& path);
     ~LeagueFileHold();
     LeagueFileHold(const LeagueFileHold&) = delete;
@@ -47,10 +52,15 @@ public:
 private:
     friend class LeagueDb;
     LeagueFileHold(const QString& path, bool create);
+    // Lets the engine's lock bytes go, for this process's connection to take them.
+    void letEngineLock();
+    // Held by a lock file: the disk refuses file locks, the engine's included.
+    bool byLockFile() const;
 
     unsigned long long m_device = 0;
     unsigned long long m_inode = 0;
     bool m_held = false;
+    bool m_engineBytes = false;
 };
 
 // One SQLCipher connection to one league file, kept for the whole run: keying it costs tens of

@@ -3,6 +3,9 @@
 #include "platform/DbError.h"
 #include "platform/SaveFile.h"
 
+#include <sqlcipher/sqlite3.h>
+
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSet>
 #include <QSysInfo>
@@ -18,6 +21,12 @@ namespace {
 
 std::atomic<int> leagueLockFileRefusal{0};
 
+std::function<void()>& leagueLockFileReadHook()
+{
+    static auto* hook = new std::function<void()>;
+    return *hook;
+}
+
 // The lock files this process holds: one naming this process is stale only when it is not among them
 // (a process of the same number before this one).
 QSet<QString>& leagueLockFileOwn()
@@ -26,48 +35,124 @@ QSet<QString>& leagueLockFileOwn()
     return *own;
 }
 
+// A small file read whole (those of /proc say they are empty until read); false when it cannot be opened.
+bool leagueLockFileReadSmall(const QByteArray& path, QByteArray* bytes, int* error = nullptr)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error)
+            *error = errno;
+        return false;
+    }
+    char buffer[1024];
+    ssize_t got = 0;
+    while (bytes->size() < 4096 && (got = ::read(fd, buffer, sizeof buffer)) > 0)
+        bytes->append(buffer, got);
+    ::close(fd);
+    return true;
+}
+
+// Which running system a process number belongs to: this boot of this machine, and the process
+// namespace (two containers of one machine share its boot, not their process numbers). Empty
+// where the system does not say.
+QByteArray leagueLockFileSystem()
+{
+    static const QByteArray system = [] {
+        QByteArray boot;
+        if (!leagueLockFileReadSmall("/proc/sys/kernel/random/boot_id", &boot))
+            return QByteArray();
+        boot = boot.trimmed();
+        char ns[128];
+        const ssize_t length = ::readlink("/proc/self/ns/pid", ns, sizeof ns);
+        if (!boot.isEmpty() && length > 0 && length < static_cast<ssize_t>(sizeof ns))
+            boot += ' ' + QByteArray(ns, static_cast<int>(length));
+        return boot;
+    }();
+    return system;
+}
+
+// When a process of this system started, in clock ticks since the boot (the 22nd field of its
+// /proc stat line, counted after its name, which may hold spaces): -1 when there is no such process.
+qint64 leagueLockFileStartTime(qint64 pid)
+{
+    QByteArray stat;
+    if (pid <= 0 || !leagueLockFileReadSmall("/proc/" + QByteArray::number(pid) + "/stat", &stat))
+        return -1;
+    const qsizetype name = stat.lastIndexOf(')');
+    if (name < 0)
+        return -1;
+    const QList<QByteArray> fields = stat.mid(name + 2).split(' ');
+    bool number = false;
+    const qint64 start = fields.size() > 19 ? fields[19].toLongLong(&number) : -1;
+    return number ? start : -1;
+}
+
+qint64 leagueLockFileOwnStart()
+{
+    static const qint64 start = leagueLockFileStartTime(::getpid());
+    return start;
+}
+
+QString leagueLockFileHost() { return QSysInfo::machineHostName(); }
+
+// What this process writes into a lock file it holds: its machine's name (for the message), its
+// number, its system and its start.
+QByteArray leagueLockFileMine()
+{
+    return leagueLockFileHost().toUtf8() + '\n' + QByteArray::number(qint64(::getpid())) + '\n' + leagueLockFileSystem()
+        + '\n' + QByteArray::number(leagueLockFileOwnStart()) + '\n';
+}
+
 struct LeagueLockFileContent {
     bool exists = false;
-    bool whole = false;  // a machine's name and a process number, each on its line
+    bool whole = false;      // a machine's name and a process number, each on its line
+    bool provable = false;   // with the system and the start that tell whether the process still runs
     QString host;
     qint64 pid = 0;
+    QByteArray system;
+    qint64 start = -1;
     QByteArray bytes;
 };
 
 LeagueLockFileContent leagueLockFileRead(const QString& path)
 {
     LeagueLockFileContent content;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        content.exists = errno != ENOENT;
-        return content;
+    int error = 0;
+    content.exists = leagueLockFileReadSmall(QFile::encodeName(path), &content.bytes, &error) || error != ENOENT;
+    if (content.exists) {
+        // An older desk's file holds the first two lines only: it cannot show its holder gone.
+        const QList<QByteArray> lines = content.bytes.split('\n');
+        if ((lines.size() == 3 || lines.size() == 5) && lines.last().isEmpty() && !lines[0].isEmpty()) {
+            bool number = false;
+            content.pid = lines[1].toLongLong(&number);
+            content.host = QString::fromUtf8(lines[0]);
+            content.whole = number && content.pid > 0;
+            if (content.whole && lines.size() == 5) {
+                content.system = lines[2];
+                content.start = lines[3].toLongLong(&number);
+                content.provable = number && content.start >= 0 && !content.system.isEmpty();
+            }
+        }
     }
-    content.exists = true;
-    char buffer[1024];
-    ssize_t got = 0;
-    while (content.bytes.size() < 4096 && (got = ::read(fd, buffer, sizeof buffer)) > 0)
-        content.bytes.append(buffer, got);
-    ::close(fd);
-    const QList<QByteArray> lines = content.bytes.split('\n');
-    if (lines.size() == 3 && lines[2].isEmpty() && !lines[0].isEmpty()) {
-        bool number = false;
-        content.pid = lines[1].toLongLong(&number);
-        content.host = QString::fromUtf8(lines[0]);
-        content.whole = number && content.pid > 0;
-    }
+    if (const std::function<void()>& hook = leagueLockFileReadHook())
+        hook();
     return content;
 }
 
-QString leagueLockFileHost() { return QSysInfo::machineHostName(); }
-
-// A lock file left by a process of this machine that has ended. Anything else stands: another
-// machine's (its process cannot be asked), and one not yet whole (its holder may be writing it).
+// A lock file whose holder is provably gone: a process of this very system that has ended, or
+// whose number now belongs to a process started at another time. Anything else stands: another
+// machine's or one of a machine of the same name (its process cannot be asked), an older desk's
+// file (it does not say which boot), one not yet whole (its holder may be writing it).
 bool leagueLockFileStale(const QString& path, const LeagueLockFileContent& content)
 {
-    if (!content.whole || content.host != leagueLockFileHost())
+    const QByteArray system = leagueLockFileSystem();
+    if (!content.provable || system.isEmpty() || content.system != system)
         return false;
-    if (content.pid == ::getpid())
+    if (content.pid == ::getpid() && content.start == leagueLockFileOwnStart())
         return !leagueLockFileOwn().contains(path);
+    const qint64 start = leagueLockFileStartTime(content.pid);
+    if (start >= 0)
+        return start != content.start;
     return ::kill(static_cast<pid_t>(content.pid), 0) != 0 && errno == ESRCH;
 }
 
@@ -78,6 +163,95 @@ bool leagueLockFileStale(const QString& path, const LeagueLockFileContent& conte
                                  "les verrous, et le fichier de verrou « %2 » ne peut pas y être écrit (%3). Copiez "
                                  "la ligue sur un disque de cet ordinateur, puis ouvrez-la de nouveau.")
                       .arg(league, path, SaveFileErrorText(error)));
+}
+
+// Removes the file at `path` while it still says `stale`, whose writer is provably gone; true when
+// it is gone. A name is never emptied under a live holder: takers agree through a token named
+// after the content they remove, only the one that creates it removes the file, and it reads the
+// file again once it holds the token, so a file that a quicker taker has put in place meanwhile is
+// left alone. A token left by a taker killed while it held it is removed the same way, by a token
+// of its own.
+bool leagueLockFileRemoveStale(const QString& lockPath, const QString& path, const LeagueLockFileContent& stale,
+                               int depth)
+{
+    const QString token =
+        path + QStringLiteral("-reprise-")
+        + QString::fromLatin1(QCryptographicHash::hash(stale.bytes, QCryptographicHash::Sha1).toHex().left(16));
+    const QByteArray tokenFile = QFile::encodeName(token);
+    int fd = -1;
+    for (int round = 0; round < 2 && fd < 0; ++round) {
+        fd = ::open(tokenFile.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0)
+            break;
+        if (errno != EEXIST)
+            leagueLockFileRefused(lockPath, errno);
+        const LeagueLockFileContent left = leagueLockFileRead(token);
+        if (left.exists && (depth >= 2 || !leagueLockFileStale(token, left)
+                            || !leagueLockFileRemoveStale(lockPath, token, left, depth + 1)))
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    // Named for its holder, so that a taker killed here leaves a token the next one can judge.
+    const QByteArray mine = leagueLockFileMine();
+    const bool written = ::write(fd, mine.constData(), static_cast<size_t>(mine.size())) == mine.size();
+    ::close(fd);
+    bool removed = false;
+    if (written) {
+        const LeagueLockFileContent now = leagueLockFileRead(path);
+        if (!now.exists)
+            removed = true;
+        else if (now.bytes == stale.bytes)
+            removed = ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
+    }
+    ::unlink(tokenFile.constData());
+    return removed;
+}
+
+// The engine's default file layer, for tests, with its locks refused as on a disk without locks:
+// what its lock calls answer when fcntl fails with the refusal's error.
+const sqlite3_io_methods* leagueLockFileEngineMethods = nullptr;
+sqlite3_io_methods leagueLockFileRefusingMethods;
+sqlite3_vfs leagueLockFileRefusingVfs;
+
+int leagueLockFileRefusedLock(sqlite3_file*, int)
+{
+    switch (leagueLockFileRefusal.load()) {
+    case EACCES:
+    case EAGAIN:
+    case ETIMEDOUT:
+    case EBUSY:
+    case EINTR:
+    case ENOLCK:
+        return SQLITE_BUSY;
+    case EPERM:
+        return SQLITE_PERM;
+    default:
+        return SQLITE_IOERR_LOCK;
+    }
+}
+
+int leagueLockFileRefusedCheck(sqlite3_file*, int* reserved)
+{
+    *reserved = 0;
+    return SQLITE_IOERR_CHECKRESERVEDLOCK;
+}
+
+int leagueLockFileRefusingOpen(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags)
+{
+    auto* engine = static_cast<sqlite3_vfs*>(vfs->pAppData);
+    const int rc = engine->xOpen(engine, name, file, flags, outFlags);
+    if (rc == SQLITE_OK && file->pMethods && leagueLockFileRefusal.load()) {
+        if (!leagueLockFileEngineMethods) {
+            leagueLockFileEngineMethods = file->pMethods;
+            leagueLockFileRefusingMethods = *file->pMethods;
+            leagueLockFileRefusingMethods.xLock = leagueLockFileRefusedLock;
+            leagueLockFileRefusingMethods.xCheckReservedLock = leagueLockFileRefusedCheck;
+        }
+        if (file->pMethods == leagueLockFileEngineMethods)
+            file->pMethods = &leagueLockFileRefusingMethods;
+    }
+    return rc;
 }
 
 }  // namespace
@@ -91,7 +265,27 @@ int LockLeagueHoldByte(int fd, struct flock* lock)
     return ::fcntl(fd, F_OFD_SETLK, lock);
 }
 
-void SetLeagueHoldLockRefusal(int error) { leagueLockFileRefusal.store(error); }
+void SetLeagueHoldLockRefusal(int error)
+{
+    leagueLockFileRefusal.store(error);
+    static sqlite3_vfs* const engine = sqlite3_vfs_find("unix");
+    if (!engine)
+        return;
+    if (error) {
+        if (!leagueLockFileRefusingVfs.zName) {
+            leagueLockFileRefusingVfs = *engine;
+            leagueLockFileRefusingVfs.pNext = nullptr;
+            leagueLockFileRefusingVfs.zName = "orvalis-verrous-refuses";
+            leagueLockFileRefusingVfs.pAppData = engine;
+            leagueLockFileRefusingVfs.xOpen = leagueLockFileRefusingOpen;
+        }
+        sqlite3_vfs_register(&leagueLockFileRefusingVfs, 1);
+    } else if (leagueLockFileRefusingVfs.zName) {
+        sqlite3_vfs_register(engine, 1);
+    }
+}
+
+void SetLeagueLockFileReadHook(std::function<void()> hook) { leagueLockFileReadHook() = std::move(hook); }
 
 QString LeagueLockFilePath(const QString& leaguePath) { return leaguePath + QStringLiteral("-verrou"); }
 
@@ -112,7 +306,7 @@ QString LeagueLockFileHolder(const QString& lockPath)
 std::optional<LeagueLockFileTaken> TakeLeagueLockFile(const QString& lockPath)
 {
     const QByteArray file = QFile::encodeName(lockPath);
-    const QByteArray mine = leagueLockFileHost().toUtf8() + '\n' + QByteArray::number(qint64(::getpid())) + '\n';
+    const QByteArray mine = leagueLockFileMine();
     // Each round either takes the file or finds a stale one gone; a few rounds bound a race of takers.
     for (int round = 0; round < 4; ++round) {
         const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -135,22 +329,8 @@ std::optional<LeagueLockFileTaken> TakeLeagueLockFile(const QString& lockPath)
         const LeagueLockFileContent stale = leagueLockFileRead(lockPath);
         if (!stale.exists)
             continue;
-        if (!leagueLockFileStale(lockPath, stale))
+        if (!leagueLockFileStale(lockPath, stale) || !leagueLockFileRemoveStale(lockPath, lockPath, stale, 0))
             return std::nullopt;
-        // Moved aside first: of two desks taking it over at once, one moves the stale file, the other
-        // finds it gone, or finds a live one, which it puts back.
-        const QByteArray aside = file + ".ancien-" + QByteArray::number(qint64(::getpid()));
-        if (::rename(file.constData(), aside.constData()) != 0) {
-            if (errno == ENOENT)
-                continue;
-            leagueLockFileRefused(lockPath, errno);
-        }
-        if (leagueLockFileRead(QFile::decodeName(aside)).bytes == stale.bytes) {
-            ::unlink(aside.constData());
-            continue;
-        }
-        ::rename(aside.constData(), file.constData());
-        return std::nullopt;
     }
     return std::nullopt;
 }

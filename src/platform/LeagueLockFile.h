@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 struct flock;
@@ -9,15 +10,19 @@ struct flock;
 // 0, or -1 with errno set.
 int LockLeagueHoldByte(int fd, struct flock* lock);
 // For tests: makes that lock fail with `error` (EINVAL, ENOLCK...) as a file system without such
-// locks refuses it; 0 asks the system again.
+// locks refuses it, and the engine's own locks through its default file layer as well; 0 asks the
+// system again.
 void SetLeagueHoldLockRefusal(int error);
 
 // Where the file system refuses that lock (some network shares and FUSE file systems), the hold
 // is a lock file beside the league: "<league>-verrou", created whole by its one holder and naming
-// its machine and process, removed when the hold ends. Every holder looks for one, whichever way
-// it holds, so a desk and the maker see each other. A lock file of a process of this machine that
-// has ended (killed, crashed) is taken over; another machine's is respected, and the manager is
-// told which file to remove if no desk has the league open.
+// its machine, its process, the machine's boot and the process's start, removed when the hold
+// ends. Every holder looks for one, whichever way it holds, so a desk and the maker see each
+// other. A lock file is taken over only when its holder is provably gone: a process of this very
+// boot of this machine that has ended, or whose number now belongs to a process started later.
+// Anything else stands (another machine's, one of a machine of the same name, one written by an
+// older desk without the boot), and the manager is told which file to remove if no desk has the
+// league open.
 QString LeagueLockFilePath(const QString& leaguePath);
 
 // What a lock file that stands says, for the "in use" message: empty when no live holder's stands.
@@ -32,3 +37,7 @@ struct LeagueLockFileTaken {
 std::optional<LeagueLockFileTaken> TakeLeagueLockFile(const QString& lockPath);
 // Removes the lock file when it is still the one taken.
 void ReleaseLeagueLockFile(const QString& lockPath, const LeagueLockFileTaken& taken);
+
+// For tests: runs after each read of a lock file's content, so that other takers can be made to
+// act between what a taker read and what it does next; nothing stops the hook.
+void SetLeagueLockFileReadHook(std::function<void()> hook);

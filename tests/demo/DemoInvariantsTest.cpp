@@ -1,5 +1,7 @@
 #include "demo/DemoLeague.h"
 #include "demo/DemoPaper.h"
+#include "demo/DemoPictures.h"
+#include "data/LeagueSchema.h"
 #include "playoffs/PlayoffBracket.h"
 #include "season/Bracket.h"
 #include "art/DeskArt.h"
@@ -9,11 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -110,8 +115,9 @@ void ExpectStreaksFollowResults(LeagueDb& db)
 // What the desk's screens read of the season so far: the last week, the gate, the Cup's winners,
 // the farm clubs and the playoffs.
 
-// A game played (every game played has a winner: ExpectPlayoffGamesPlayedAsNeeded).
-const char* const kPlayedGame = "Done = 1 AND Camp = 0";
+// A game played: done, with a winner. A playoff game done without a score is one its series did
+// not need (ExpectPlayoffGamesDoneAsTheirSeriesNeed).
+const char* const kPlayedGame = "Done = 1 AND Camp = 0 AND NOT (ScoreHome = 0 AND ScoreAway = 0)";
 
 // The week whose figures the league delivered for week W holds: W - 1 in the season, and in the
 // playoffs the last week in which games were played (the last days of the final, once it is
@@ -315,12 +321,13 @@ void ExpectPlayoffGoalsOfEveryKind(LeagueDb& db)
     EXPECT_LE(Num(db, "SELECT sum(PlayOffsBANA) FROM tblJoueurs"), 2 * Num(db, "SELECT sum(PlayOffsBAN) FROM tblJoueurs"));
 }
 
-// A series plays its games in order until a side has four wins: every game done has a winner and
-// came while the series was still open, every game of a week gone by that the open series needed
-// was played, and the other games stay as the schedule holds them, not done and without a score.
-void ExpectPlayoffGamesPlayedAsNeeded(LeagueDb& db, int week)
+// A series plays its games in order until a side has four wins: every game done with a score has
+// a winner and came while the series was still open, every game of a week gone by that the open
+// series needed was played, and the games it no longer needs are done without a score as soon as
+// a side has four wins, whatever their week. A game not done has no score.
+void ExpectPlayoffGamesDoneAsTheirSeriesNeed(LeagueDb& db, int week)
 {
-    int done = 0;
+    int played = 0;
     for (int series = 1; series <= 15; ++series) {
         SCOPED_TRACE(series);
         const QString team1 = db.Scalar(QStringLiteral("SELECT Home FROM tblSchedule WHERE NoAuto = ?"),
@@ -334,17 +341,20 @@ void ExpectPlayoffGamesPlayedAsNeeded(LeagueDb& db, int week)
             ASSERT_FALSE(g.IsEOF());
             const bool open = wins[0] < 4 && wins[1] < 4;
             const int home = g["ScoreHome"].toInt(), away = g["ScoreAway"].toInt();
-            if (g["Done"].toBool()) {
-                ++done;
+            const bool scored = home != 0 || away != 0;
+            if (!g["Done"].toBool()) {
+                EXPECT_FALSE(scored);
+                EXPECT_TRUE(open) << "a game of a series already won is left to play";
+                EXPECT_FALSE(filled && g["Round"].toInt() < week) << "a game the series needed was not played";
+            } else if (scored) {
+                ++played;
                 EXPECT_TRUE(open) << "a game after the series was won is stored as played";
                 EXPECT_NE(home, away);
                 EXPECT_LT(g["Round"].toInt(), week);
                 const bool homeWon = home > away;
                 ++wins[homeWon == Team1AtHome(game) ? 0 : 1];
             } else {
-                EXPECT_EQ(home, 0);
-                EXPECT_EQ(away, 0);
-                EXPECT_FALSE(filled && open && g["Round"].toInt() < week) << "a game the series needed was not played";
+                EXPECT_FALSE(open) << "a game done without a score before its series was won";
             }
         }
         const QString winner = db.Scalar(QStringLiteral("SELECT Winner FROM tblPlayOffStruct WHERE Serie = ?"),
@@ -355,9 +365,48 @@ void ExpectPlayoffGamesPlayedAsNeeded(LeagueDb& db, int week)
                                              {PlayoffGameNo(series, 1)})
                                        .toString();
             EXPECT_EQ(winner, wins[0] == 4 ? team1 : second);
+        } else {
+            EXPECT_EQ(winner, QStringLiteral("NA"));
         }
     }
-    EXPECT_EQ(done > 0, week > 91);
+    EXPECT_EQ(played > 0, week > 91);
+}
+
+// What the desk reads as a club's games to come (the first game not done: the goalies' plan, the
+// matchups' next opponents, the trips, the date of a trade) holds nothing for a club that is out:
+// one the playoffs did not take, or one that lost its series. Once the Cup is won no game is left,
+// and no trip of the manager's is planned to a game that was not played.
+void ExpectClubsOutHaveNoGameToCome(LeagueDb& db, int week)
+{
+    if (week < 91)
+        return;
+    QStringList out = Rows(db, "SELECT Equipe FROM tblTeam WHERE Equipe NOT IN (SELECT Home FROM tblSchedule "
+                               "WHERE NoAuto BETWEEN 1293 AND 1300 UNION SELECT Away FROM tblSchedule "
+                               "WHERE NoAuto BETWEEN 1293 AND 1300)");
+    EXPECT_EQ(out.size(), 14);
+    for (int series = 1; series <= 15; ++series) {
+        const QString winner = db.Scalar(QStringLiteral("SELECT Winner FROM tblPlayOffStruct WHERE Serie = ?"),
+                                         {PlayoffSeriesName(series)})
+                                   .toString();
+        if (winner == QLatin1String("NA"))
+            continue;
+        Recordset first = db.Query(QStringLiteral("SELECT Home, Away FROM tblSchedule WHERE NoAuto = ?"),
+                                   {PlayoffGameNo(series, 1)});
+        out << (first["Home"].toString() == winner ? first["Away"].toString() : first["Home"].toString());
+    }
+    for (const QString& club : out)
+        EXPECT_EQ(Num(db, "SELECT count(*) FROM tblSchedule WHERE Done = 0 AND (Home = ? OR Away = ?)", {club, club}), 0)
+            << club.toStdString() << " is out";
+    if (week == 119) {
+        EXPECT_EQ(Num(db, "SELECT count(*) FROM tblSchedule WHERE Done = 0"), 0);
+    }
+    // The manager's trips still to make go to games still to play or played.
+    const QString user = db.Scalar(QStringLiteral("SELECT Team FROM tblSettings")).toString();
+    EXPECT_EQ(Num(db, "SELECT count(*) FROM tblVoyage v WHERE Done = 0 AND NOT EXISTS (SELECT 1 FROM tblSchedule s "
+                      "WHERE s.Round = v.Round AND (s.Home = ? OR s.Away = ?) "
+                      "AND NOT (s.Done = 1 AND s.ScoreHome = 0 AND s.ScoreAway = 0))",
+                  {user, user}),
+              0);
 }
 
 // The past seasons the maker invents are one history: a manager's Cups are the Cups his club won
@@ -503,8 +552,9 @@ void ExpectYearlyExpensesToTheWeek(LeagueDb& db, int week)
     }
 }
 
-// The offline site lists the games played and those to come, never a game nobody played.
-void ExpectSiteListsTheGamesPlayed(const QString& folder, int week)
+// The offline site lists the games played and those to come, never a game nobody played: of the
+// playoffs, the games played and those the open series may still need.
+void ExpectSiteListsTheGamesPlayed(LeagueDb& db, const QString& folder, int week)
 {
     QFile page(folder + QStringLiteral("/Site/CalendrierComplet.html"));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
@@ -513,13 +563,25 @@ void ExpectSiteListsTheGamesPlayed(const QString& folder, int week)
     if (week == 119) {
         EXPECT_FALSE(html.contains(QStringLiteral("à venir")));
     }
+    const QString clubs = QStringLiteral("Home IN (SELECT Equipe FROM tblTeam) AND Away IN (SELECT Equipe FROM tblTeam)");
+    const int played = db.Scalar(QStringLiteral("SELECT count(*) FROM tblSchedule WHERE NoAuto >= 1293 AND %1 AND %2")
+                                     .arg(QLatin1String(kPlayedGame), clubs))
+                           .toInt();
+    const int toCome = db.Scalar(QStringLiteral("SELECT count(*) FROM tblSchedule WHERE NoAuto >= 1293 AND Done = 0 AND %1")
+                                     .arg(clubs))
+                           .toInt();
+    EXPECT_EQ(html.count(QStringLiteral("<td>Séries</td>")), played + toCome);
 }
 
 void ExpectSeasonFiguresAgree(LeagueDb& db, int week)
 {
     {
-        SCOPED_TRACE("playoff games played as needed");
-        ExpectPlayoffGamesPlayedAsNeeded(db, week);
+        SCOPED_TRACE("playoff games done as their series need");
+        ExpectPlayoffGamesDoneAsTheirSeriesNeed(db, week);
+    }
+    {
+        SCOPED_TRACE("no game to come for a club that is out");
+        ExpectClubsOutHaveNoGameToCome(db, week);
     }
     {
         SCOPED_TRACE("managers' Cups");
@@ -725,6 +787,20 @@ void ExpectPageFiveGivesWayInTheLastWeeks(MadeLeague& made)
     }
 }
 
+// The letters a logo of the maker shows: its near-white pixels inside the badge's ring.
+std::vector<bool> LogoLetters(const QString& path)
+{
+    const QImage img = QImage(path).convertToFormat(QImage::Format_RGB32);
+    std::vector<bool> letters;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const int dx = x - img.width() / 2, dy = y - img.height() / 2;
+            const QRgb c = img.pixel(x, y);
+            letters.push_back(dx * dx + dy * dy < 44 * 44 && std::min({qRed(c), qGreen(c), qBlue(c)}) > 180);
+        }
+    return letters;
+}
+
 TEST(DemoInvariants, EveryPlayerTheFirstTurnsPaperNamesPlaysWhereItSays)
 {
     // "Anders Kvarnholm" is the league's "A.Kvarnholm".
@@ -801,7 +877,7 @@ TEST(DemoInvariants, EveryWeekOfTwoSeedsAddsUpAndIsThePrefixOfOneSeason)
             ExpectLeagueInvariants(*made->db, week, campRookies);
             ExpectSeasonFiguresAgree(*made->db, week);
             ExpectMakersPagesShowTheirSubjects(*made->db, made->dir.path());
-            ExpectSiteListsTheGamesPlayed(made->dir.path(), week);
+            ExpectSiteListsTheGamesPlayed(*made->db, made->dir.path(), week);
             pages.emplace_back(week, KeptPages(*made->db));
             // One identity whatever the week.
             const QStringList names = Identity(*made->db);
@@ -831,6 +907,45 @@ TEST(DemoInvariants, EveryWeekOfTwoSeedsAddsUpAndIsThePrefixOfOneSeason)
                 EXPECT_TRUE(laterPeople.contains(row)) << row.toStdString();
         }
     }
+}
+
+TEST(DemoInvariants, ASecondSeedsPlayoffsLeaveNoGameToComeOnceASeriesIsWon)
+{
+    // Boston, the manager's club of this seed, is out after the first round.
+    for (int week : {105, 119}) {
+        SCOPED_TRACE(week);
+        auto made = MakeLeague(week, 7, QStringLiteral("Boston"));
+        ASSERT_TRUE(made->db);
+        ExpectPlayoffGamesDoneAsTheirSeriesNeed(*made->db, week);
+        ExpectClubsOutHaveNoGameToCome(*made->db, week);
+        ExpectWeekFiguresAreTheLastWeeks(*made->db, week);
+        ExpectSiteListsTheGamesPlayed(*made->db, made->dir.path(), week);
+    }
+}
+
+TEST(DemoInvariants, NoTwoClubsLogosOfTheMakerShowTheSameLetters)
+{
+    // The codes are the clubs' own, one each: several clubs share an initial ("C", "NY").
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Images/Logos")));
+    for (const char* sub : {"Images/CustomJoueurs", "Images/CustomGM", "Images/Coaches"})
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QString::fromLatin1(sub)));
+    QString error;
+    ASSERT_TRUE(WriteDemoPictures(dir.path(), {}, &error)) << error.toStdString();
+    const QStringList& keys = TeamKeys();
+    std::vector<std::vector<bool>> letters;
+    for (const QString& key : keys) {
+        letters.push_back(LogoLetters(dir.filePath(QStringLiteral("Images/Logos/%1.jpg").arg(key))));
+        EXPECT_GT(std::count(letters.back().begin(), letters.back().end(), true), 100) << key.toStdString();
+    }
+    for (size_t a = 0; a < letters.size(); ++a)
+        for (size_t b = a + 1; b < letters.size(); ++b) {
+            size_t differ = 0;
+            for (size_t i = 0; i < letters[a].size(); ++i)
+                differ += letters[a][i] != letters[b][i] ? 1 : 0;
+            // The same letters on two badges differ by a few pixels of the compression.
+            EXPECT_GT(differ, 60u) << keys[int(a)].toStdString() << " and " << keys[int(b)].toStdString();
+        }
 }
 
 }  // namespace

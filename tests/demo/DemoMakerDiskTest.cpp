@@ -43,6 +43,7 @@ struct MakerRun {
     int exitCode = -1;
     bool killed = false;
     QString errors;
+    QString said;  // what it wrote to its standard output
 };
 
 // How one run of the maker is disturbed: its file size limited, so that every file it writes
@@ -51,19 +52,25 @@ struct MakerRun {
 struct MakerDisturbance {
     std::optional<rlim_t> fileSizeLimit;
     QString fault;
+    QString trace;  // a file the fault library adds each fsync and rename to
 };
 
 const QStringList kNewLeague = {QStringLiteral("--week"), QStringLiteral("1"), QStringLiteral("--seed"),
                                 QStringLiteral("99"), QStringLiteral("--force")};
 
-std::unique_ptr<QProcess> StartMaker(const QString& folder, const QStringList& args, const MakerDisturbance& d = {})
+// `from`: the folder the maker runs in, when not the test's.
+std::unique_ptr<QProcess> StartMaker(const QString& folder, const QStringList& args, const MakerDisturbance& d = {},
+                                     const QString& from = {})
 {
     auto maker = std::make_unique<QProcess>();
+    if (!from.isEmpty())
+        maker->setWorkingDirectory(from);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ORVALIS_LEAGUE_KEY"), kDiskKey);
-    if (!d.fault.isEmpty()) {
+    if (!d.fault.isEmpty() || !d.trace.isEmpty()) {
         env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ORVALIS_MAKER_FAULTS));
         env.insert(QStringLiteral("ORVALIS_MAKER_FAULT"), d.fault);
+        env.insert(QStringLiteral("ORVALIS_MAKER_TRACE"), d.trace);
         // An instrumented maker: its checker's library then follows the fault library.
         env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS"))
                                                        + QStringLiteral(":verify_asan_link_order=0"));
@@ -91,6 +98,7 @@ MakerRun FinishMaker(QProcess& maker)
     }
     run.killed = maker.exitStatus() == QProcess::CrashExit;
     run.exitCode = run.killed ? -1 : maker.exitCode();
+    run.said = QString::fromUtf8(maker.readAllStandardOutput());
     // Qt's own warnings aside: the maker's message is the line it starts with "Erreur".
     for (const QString& line : QString::fromUtf8(maker.readAllStandardError()).split(QLatin1Char('\n')))
         if (line.startsWith(QLatin1String("Erreur")))
@@ -98,9 +106,9 @@ MakerRun FinishMaker(QProcess& maker)
     return run;
 }
 
-MakerRun RunMaker(const QString& folder, const QStringList& args, const MakerDisturbance& d = {})
+MakerRun RunMaker(const QString& folder, const QStringList& args, const MakerDisturbance& d = {}, const QString& from = {})
 {
-    return FinishMaker(*StartMaker(folder, args, d));
+    return FinishMaker(*StartMaker(folder, args, d, from));
 }
 
 MakerRun RunMakerWithForce(const QString& folder, std::optional<rlim_t> fileSizeLimit)
@@ -122,6 +130,24 @@ std::map<QString, QByteArray> LeagueFiles(const QString& folder)
         }
     }
     return files;
+}
+
+// What a replacement may leave in a folder, anywhere under it: its record, new files waiting for
+// their names, old files kept aside, temporary names of whole-file writes.
+std::string Leftovers(const QString& folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = it.fileName();
+        if (name.contains(QLatin1String(".part")) || name.endsWith(QLatin1String(".ancien"))
+            || name.contains(QLatin1String(".tmp-")) || name.startsWith(QLatin1String("RemplacementLigue")))
+            found << path.mid(folder.size() + 1);
+    }
+    found.sort();
+    return found.join(QStringLiteral(", ")).toStdString();
 }
 
 std::string Names(const std::map<QString, QByteArray>& files)
@@ -381,10 +407,17 @@ TEST_F(DemoMakerOnDisk, AReplacementCutShortByAKillIsRefusedByTheDeskThenSettled
             ResetRunState();
         }
 
-        // Asked for no replacement at all, the next maker settles the last one, then says no.
+        // Asked for no replacement at all, the next maker settles the last one, says which it did,
+        // and leaves nothing of it, then says no.
         const MakerRun next = RunMaker(folder.path(), {QStringLiteral("--week"), QStringLiteral("1")});
         EXPECT_EQ(next.exitCode, 1);
         EXPECT_TRUE(next.errors.contains(QStringLiteral("existe déjà"))) << next.errors.toStdString();
+        EXPECT_EQ(next.said.toStdString(),
+                  QStringLiteral("Le remplacement interrompu des fichiers de la ligue du dossier « %1 » a été %2.\n")
+                      .arg(folder.path(), c.finished ? QStringLiteral("achevé : la nouvelle ligue est en place")
+                                                     : QStringLiteral("annulé : l'ancienne ligue est de nouveau en place"))
+                      .toStdString());
+        EXPECT_EQ(Leftovers(folder.path()), "");
         if (c.finished) {
             ExpectWholeNewLeague(folder.path(), old, QStringLiteral("Toronto"));
         } else {
@@ -428,6 +461,159 @@ TEST_F(DemoMakerOnDisk, TheOldFilesCrashJournalsStayWithThemAndNeverReachTheNewO
         }
         EXPECT_EQ(DeskOpening(path(file)), "");
     }
+}
+
+// The old files' removal failing once the new files have their names is no success: told, with
+// what to do, and the desk refuses the league until the next run finishes the replacement and
+// says so.
+TEST_F(DemoMakerOnDisk, AFailedRemovalOfTheOldFilesIsToldAndTheNextRunFinishesTheReplacement)
+{
+    const MakerRun run = RunMaker(folder.path(), kNewLeague + QStringList{QStringLiteral("--team"), QStringLiteral("Toronto")},
+                                  {std::nullopt, QStringLiteral("1:fail-cleanup")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors.toStdString(),
+              QStringLiteral("Erreur : La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : "
+                             "%1/Sauvegarde/Quillmere.mdb.ancien n'a pas pu être retiré. Relancez le créateur de ligues "
+                             "sur le dossier « %1 » pour le terminer ; d'ici là, le bureau du DG n'ouvre pas cette ligue.\n")
+                  .arg(folder.path())
+                  .toStdString());
+    EXPECT_FALSE(run.said.contains(QStringLiteral("créée"))) << run.said.toStdString();
+    EXPECT_TRUE(DeskOpening(path("Sauvegarde/Quillmere.mdb")).startsWith(QStringLiteral("[refus] Le remplacement")));
+
+    const MakerRun next = RunMaker(folder.path(), {QStringLiteral("--week"), QStringLiteral("1")});
+    EXPECT_EQ(next.exitCode, 1);
+    EXPECT_EQ(next.said.toStdString(),
+              QStringLiteral("Le remplacement interrompu des fichiers de la ligue du dossier « %1 » a été achevé : la "
+                             "nouvelle ligue est en place.\n")
+                  .arg(folder.path())
+                  .toStdString());
+    EXPECT_TRUE(next.errors.contains(QStringLiteral("existe déjà"))) << next.errors.toStdString();
+    ExpectWholeNewLeague(folder.path(), before, QStringLiteral("Toronto"));
+    EXPECT_EQ(Leftovers(folder.path()), "");
+    EXPECT_EQ(DeskOpening(path("Sauvegarde/Quillmere.mdb")), "");
+}
+
+// A maker killed while it writes its new files, before any takes its name: the next run, even one
+// that replaces nothing, removes what it left and keeps the old league.
+TEST_F(DemoMakerOnDisk, WhatAMakerKilledWhileWritingLeftIsRemovedByTheNextRun)
+{
+    auto maker = StartMaker(folder.path(), kNewLeague + QStringList{QStringLiteral("--team"), QStringLiteral("Toronto")});
+    ASSERT_TRUE(maker->waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(path("Sauvegarde/Quillmere.mdb.part"))) {
+        ASSERT_EQ(maker->state(), QProcess::Running) << "the maker ended before it was seen at work";
+        ASSERT_LT(waited.elapsed(), 120000);
+        QThread::msleep(2);
+    }
+    maker->kill();
+    maker->waitForFinished();
+    ASSERT_NE(Leftovers(folder.path()), "");
+
+    const MakerRun next = RunMaker(folder.path(), {QStringLiteral("--week"), QStringLiteral("1")});
+    EXPECT_EQ(next.exitCode, 1);
+    EXPECT_TRUE(next.errors.contains(QStringLiteral("existe déjà"))) << next.errors.toStdString();
+    EXPECT_EQ(Leftovers(folder.path()), "");
+    const auto after = LeagueFiles(folder.path());
+    EXPECT_EQ(Names(after), Names(before));
+    EXPECT_TRUE(after == before) << "the old files, byte for byte";
+}
+
+// A page that cannot be written is named as the manager knows it, not by the name its new
+// version waits under, and the old league stays.
+TEST_F(DemoMakerOnDisk, APageThatCannotBeWrittenIsNamedAsTheManagerKnowsIt)
+{
+    ASSERT_TRUE(QDir().mkpath(path("Site/CalendrierComplet.html.part")));
+    const MakerRun run = RunMakerWithForce(folder.path(), std::nullopt);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors.toStdString(),
+              QStringLiteral("Erreur : Écriture du fichier ligue impossible : La page %1/Site/CalendrierComplet.html du "
+                             "site de la ligue n'a pas pu être écrite (Un dossier porte déjà ce nom).\n")
+                  .arg(folder.path())
+                  .toStdString());
+    EXPECT_TRUE(LeagueFiles(folder.path()) == before);
+    ASSERT_TRUE(QDir().rmdir(path("Site/CalendrierComplet.html.part")));
+    EXPECT_EQ(Leftovers(folder.path()), "");
+}
+
+// Every name the maker gives (its whole-file writes, its record, its replacement's renames, the
+// copy under Database) goes to a file already synced, and its folder is synced after, so that a
+// power cut leaves the old file or the new one.
+TEST_F(DemoMakerOnDisk, EachFileIsSyncedBeforeItTakesItsNameAndItsFolderAfter)
+{
+    QTemporaryDir traceDir;
+    const QString trace = traceDir.filePath(QStringLiteral("trace"));
+    const MakerRun run = RunMaker(folder.path(), kNewLeague, {std::nullopt, {}, trace});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    ExpectWholeNewLeague(folder.path(), before, QStringLiteral("Montreal"));
+
+    const QStringList lines = QString::fromUtf8(FileBytes(trace)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    int renames = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringList words = lines[i].split(QLatin1Char(' '));
+        if (words[0] != QLatin1String("rename"))
+            continue;
+        ++renames;
+        const QString file = QStringLiteral("fsync ") + words[1], folderSynced = QStringLiteral("fsync ") + words[2];
+        EXPECT_TRUE(lines.mid(0, i).contains(file)) << "rename " << i << ": the file was not synced before it";
+        EXPECT_TRUE(lines.mid(i + 1).contains(folderSynced)) << "rename " << i << ": its folder was not synced after it";
+    }
+    // The identity file, the copy and the pages written whole, the record twice, then the
+    // replacement's renames (the league's file, the copy, the identity file, the pages).
+    EXPECT_EQ(renames, (2 + DemoSitePages().size()) + 2 + (3 + DemoSitePages().size())) << lines.join(QLatin1Char('\n')).toStdString();
+}
+
+// The folder given in any form (relative, "./x/", through "..") from where the maker runs: a whole
+// league, new and then replaced, with nothing left beside it.
+TEST(DemoMakerFolders, AFolderGivenInAnyFormGetsAWholeLeagueNewAndReplaced)
+{
+    for (const char* form : {"rel", "./rel/", "autre/../rel"}) {
+        SCOPED_TRACE(form);
+        QTemporaryDir from;
+        ASSERT_TRUE(QDir(from.path()).mkpath(QStringLiteral("autre")));
+        const QString folder = from.filePath(QStringLiteral("rel"));
+        for (const bool force : {false, true}) {
+            SCOPED_TRACE(force);
+            const MakerRun run = RunMaker(QString::fromUtf8(form), force ? kNewLeague : kNewLeague.mid(0, 4), {}, from.path());
+            EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+            EXPECT_TRUE(run.said.startsWith(QStringLiteral("Ligue Quillmere créée"))) << run.said.toStdString();
+            ExpectWholeNewLeague(folder, {}, QStringLiteral("Montreal"));
+            EXPECT_EQ(Leftovers(from.path()), "");
+            // The pages marked: the replacement is seen to write them again.
+            for (const QString& page : DemoSitePages()) {
+                QFile file(folder + QStringLiteral("/Site/") + page);
+                ASSERT_TRUE(file.open(QIODevice::Append));
+                file.write("<!-- ligue d'avant -->\n");
+            }
+        }
+    }
+}
+
+// The run script's own steps with a relative $ORVALIS_HOME: the folder is taken from where the
+// script was started, and the league made there is whole.
+TEST(DemoMakerFolders, TheRunScriptMakesItsLeagueInARelativeProgramFolder)
+{
+    QTemporaryDir from;
+    QProcess script;
+    script.setWorkingDirectory(from.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ORVALIS_HOME"), QStringLiteral("maison/ligue"));
+    env.insert(QStringLiteral("BUILD_DIR"), QStringLiteral(ORVALIS_BINARY_DIR));
+    env.insert(QStringLiteral("ORVALIS_LEAGUE_KEY"), kDiskKey);
+    env.insert(QStringLiteral("DEMO_WEEK"), QStringLiteral("1"));
+    env.insert(QStringLiteral("DEMO_SEED"), QStringLiteral("99"));
+    script.setProcessEnvironment(env);
+    script.start(QStringLiteral("bash"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("source \"$1\" && folder=$(run_program_folder) && echo \"$folder\" && run_demo_league \"$folder\""),
+                  QStringLiteral("run"), QStringLiteral(ORVALIS_SOURCE_DIR "/scripts/run")});
+    ASSERT_TRUE(script.waitForFinished(120000));
+    const QString said = QString::fromUtf8(script.readAllStandardOutput());
+    EXPECT_EQ(script.exitCode(), 0) << said.toStdString() << script.readAllStandardError().toStdString();
+    const QString folder = from.filePath(QStringLiteral("maison/ligue"));
+    EXPECT_TRUE(said.startsWith(folder + QLatin1Char('\n'))) << said.toStdString();
+    ExpectWholeNewLeague(folder, {}, QStringLiteral("Montreal"));
+    EXPECT_EQ(Leftovers(from.path()), "");
 }
 
 }  // namespace

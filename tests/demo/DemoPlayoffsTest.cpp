@@ -5,6 +5,9 @@
 #include "playoffs/PlayoffBracket.h"
 #include "season/Bracket.h"
 #include "season/frmPlayOffs.h"
+#include "cards/frmAnalMatch.h"
+#include "team/frmScheduleGoalie.h"
+#include "platform/PictureBox.h"
 #include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 
@@ -21,9 +24,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
-// A demo league made for a playoff week, opened as the run's league.
+// A demo league made for a playoff week; open() makes it the run's league.
 struct DemoPlayoffLeague {
     QTemporaryDir folder;
     DemoLeagueOptions options;
@@ -35,19 +40,18 @@ struct DemoPlayoffLeague {
         QString error;
         made = MakeDemoLeague(options, &error);
         EXPECT_TRUE(made) << error.toStdString();
+        open();
+    }
+    ~DemoPlayoffLeague() { CloseDatabases(); }
+    void open()
+    {
         CloseDatabases();
         ResetRunState();
         ::Run.AppFolder = folder.path();
         ::Run.DatabasePath = DemoLeagueFilePath(options);
         ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + options.key;
         ::Run.UserTeam = options.team;
-        ::Run.CurrentRound = qint16(week);
-    }
-    ~DemoPlayoffLeague()
-    {
-        ResetShellServices();
-        CloseDatabases();
-        ResetRunState();
+        ::Run.CurrentRound = qint16(options.week);
     }
     Value scalar(const QString& sql, const Params& p = {}) { return LeagueConnection()->Scalar(sql, p); }
     int count(const QString& where, const Params& p = {})
@@ -55,6 +59,27 @@ struct DemoPlayoffLeague {
         return scalar("Select Count(*) From tblSchedule Where " + where, p).toInt();
     }
     bool made = false;
+};
+
+// The whole season's league is made once for the suite's tests that read it.
+class DemoPlayoffs : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        ResetShellServices();
+        CloseDatabases();
+        ResetRunState();
+    }
+    static void TearDownTestSuite() { seasonEnd.reset(); }
+    static DemoPlayoffLeague& SeasonEnd()
+    {
+        if (!seasonEnd)
+            seasonEnd = std::make_unique<DemoPlayoffLeague>(119);
+        else
+            seasonEnd->open();
+        return *seasonEnd;
+    }
+    static inline std::unique_ptr<DemoPlayoffLeague> seasonEnd;
 };
 
 // Every decided series: four wins for the side its Winner names, fewer for the other.
@@ -78,16 +103,17 @@ void ExpectDecided(DemoPlayoffLeague& d, int series)
         << series;
 }
 
-TEST(DemoPlayoffs, AWholeSeasonEndsWithAChampionAndTheManagersVerdict)
+TEST_F(DemoPlayoffs, AWholeSeasonEndsWithAChampionAndTheManagersVerdict)
 {
-    DemoPlayoffLeague d(119);
+    DemoPlayoffLeague& d = SeasonEnd();
     ASSERT_TRUE(d.made);
     for (int s = 1; s <= 15; ++s)
         ExpectDecided(d, s);
-    // A game its series did not need is left as the schedule holds it: not done, without a score.
-    EXPECT_EQ(d.count("NoAuto >= 1293 And Done = 1"),
+    // A game its series did not need is done without a score: no game is left to play, so the
+    // desk's start-up takes the season as over.
+    EXPECT_EQ(d.count("Done = 0"), 0);
+    EXPECT_EQ(d.count("NoAuto >= 1293 And ScoreHome + ScoreAway > 0"),
               d.scalar("Select Sum(Count1 + Count2) From tblPlayOffStruct").toInt());
-    EXPECT_EQ(d.count("NoAuto >= 1293 And Done = 0 And ScoreHome + ScoreAway > 0"), 0);
     const QString champion = d.scalar("Select Winner From tblPlayOffStruct Where Serie = 'Finales'").toString();
     EXPECT_EQ(d.scalar("Select Name1 From tblTrophees Where Award = 'Stanley' Order By Year Desc, rowid Desc").toString(),
               champion);
@@ -141,7 +167,7 @@ TEST(DemoPlayoffs, AWholeSeasonEndsWithAChampionAndTheManagersVerdict)
     }
 }
 
-TEST(DemoPlayoffs, SecondRoundWeekShowsAFilledBracketAndPlayoffNews)
+TEST_F(DemoPlayoffs, SecondRoundWeekShowsAFilledBracketAndPlayoffNews)
 {
     RecordingAudio audio;
     DemoPlayoffLeague d(100);
@@ -180,7 +206,39 @@ TEST(DemoPlayoffs, SecondRoundWeekShowsAFilledBracketAndPlayoffNews)
     }
 }
 
-TEST(DemoPlayoffs, BracketScreenshotUnderXvfb)
+TEST_F(DemoPlayoffs, AfterTheFinalNoScreenShowsAGameToComeNorOneNotPlayed)
+{
+    RecordingAudio audio;
+    DemoPlayoffLeague& d = SeasonEnd();
+    ASSERT_TRUE(d.made);
+    InstallDeskPictures(::Run.AppFolder);
+    const QString club = ::Run.UserTeam;
+    ASSERT_NE(d.scalar("Select Winner From tblPlayOffStruct Where Serie = 'Finales'").toString(), club);
+    // « Prochains matchs » of the goalies' plan and the logo strip of the matchups: nothing.
+    {
+        frmScheduleGoalie goalies;
+        for (int k = 0; k < 8; ++k) {
+            EXPECT_EQ(goalies.SlotOpponents[size_t(k)], club) << "game " << k + 1;
+            EXPECT_TRUE(goalies.Image[size_t(k)]->isHidden()) << "game " << k + 1;
+        }
+    }
+    {
+        frmAnalMatch matchup;
+        for (int k = 0; k < 5; ++k)
+            EXPECT_TRUE(matchup.imggame[size_t(k)]->isHidden()) << "game " << k + 1;
+    }
+    // The bracket shows the scores of the games played, and leaves the others blank.
+    frmPlayOffs bracket;
+    for (int s = 1; s <= 15; ++s)
+        for (int g = 1; g <= 7; ++g) {
+            const bool played =
+                d.count("NoAuto = ? And ScoreHome + ScoreAway > 0", {PlayoffGameNo(s, g)}) == 1;
+            for (int t = 1; t <= 2; ++t)
+                EXPECT_EQ(bracket.BracketLabel(ScoreLabel(s, t, g))->isHidden(), !played) << s << ", game " << g;
+        }
+}
+
+TEST_F(DemoPlayoffs, BracketScreenshotUnderXvfb)
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     if (xvfb.isEmpty() || !qEnvironmentVariable("ORVALIS_BRACKET_SHOT").isEmpty())

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSysInfo>
@@ -19,6 +20,7 @@
 #include <memory>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -73,6 +75,7 @@ public:
             kill();
     }
     bool keeping() const { return m_out.contains("lock-file-keeping"); }
+    qint64 pid() const { return m_process.processId(); }
     std::string output() const { return m_out.toStdString(); }
     // Lets go as a desk closing normally does.
     bool close()
@@ -134,6 +137,7 @@ TEST_F(LeagueLockFileTest, AHoldWhoseLockTheDiskRefusesIsSeenByEveryOtherHolderA
     };
     const Case cases[] = {
         {"a desk on a disk refusing the lock (EINVAL)", "keep", EINVAL, EINVAL},
+        {"a desk on a disk refusing the lock (ENOLCK)", "keep", ENOLCK, ENOLCK},
         {"the maker on a disk refusing the lock (ENOLCK)", "keep-hold", ENOLCK, ENOLCK},
         {"a desk whose lock is granted, the others refused", "keep", 0, EOPNOTSUPP},
     };
@@ -175,7 +179,8 @@ TEST_F(LeagueLockFileTest, ALockFileOfAKilledDeskIsTakenOverAndAnotherMachinesIs
     {
         LeagueLockFileRefusal refused(EINVAL);
         auto db = LeagueDb::Open(path, kLockFileKey);
-        EXPECT_EQ(FileBytes(lockFile), QSysInfo::machineHostName().toUtf8() + '\n' + QByteArray::number(::getpid()) + '\n')
+        EXPECT_TRUE(FileBytes(lockFile).startsWith(QSysInfo::machineHostName().toUtf8() + '\n'
+                                                   + QByteArray::number(::getpid()) + '\n'))
             << "taken over by this desk";
         EXPECT_EQ(lockFileOther(EINVAL, QStringLiteral("hold"), path).substr(0, lockFileHeldText(path).size()),
                   lockFileHeldText(path));
@@ -212,6 +217,152 @@ TEST_F(LeagueLockFileTest, ALockFileOfAKilledDeskIsTakenOverAndAnotherMachinesIs
         EXPECT_EQ(FileBytes(lockFile), s.bytes) << "left in place";
         ASSERT_TRUE(QFile::remove(lockFile));
     }
+}
+
+// The engine's own locks fail on such a disk as the hold's did: the lock file holds the league for
+// the engine too, which then writes, and plays a crash's journal back, as anywhere else.
+TEST_F(LeagueLockFileTest, OnADiskRefusingLocksTheDeskWritesAndPlaysItsOwnCrashBack)
+{
+    {
+        auto db = LeagueDb::Open(path, kLockFileKey);
+        db->Exec("CREATE TABLE tblLignes (Texte TEXT)");
+        Transaction tx(*db);
+        for (int i = 0; i < 200; ++i)
+            db->Exec("INSERT INTO tblLignes (Texte) VALUES (?)", {QString(1000, QLatin1Char('a'))});
+    }
+    for (const int refusal : {ENOLCK, EINVAL}) {
+        SCOPED_TRACE(refusal);
+        LeagueLockFileRefusal refused(refusal);
+        try {
+            // A crash in the middle of a commit: part of the change in the file, its journal beside it.
+            {
+                auto db = LeagueDb::Open(path, kLockFileKey);
+                EXPECT_TRUE(QFile::exists(lockFile)) << "held by its lock file";
+                db->Exec("UPDATE tblJoueurs SET Overall = ?", {refusal});
+                db->Exec("PRAGMA cache_size = 2");
+                db->Begin();
+                db->Exec("UPDATE tblLignes SET Texte = ?", {QString(1000, QLatin1Char('b'))});
+                ASSERT_TRUE(QFile::exists(path + "-journal"));
+                QFile::remove(path + ".crash");
+                QFile::remove(path + "-journal.crash");
+                ASSERT_TRUE(QFile::copy(path, path + ".crash") && QFile::copy(path + "-journal", path + "-journal.crash"));
+                db->Rollback();
+            }
+            ASSERT_TRUE(QFile::remove(path) && QFile::rename(path + ".crash", path));
+            ASSERT_TRUE(QFile::rename(path + "-journal.crash", path + "-journal"));
+            auto db = LeagueDb::Open(path, kLockFileKey);
+            EXPECT_EQ(db->Scalar("PRAGMA integrity_check").toString(), "ok");
+            EXPECT_EQ(db->Scalar("SELECT count(*) FROM tblLignes WHERE Texte LIKE 'b%'").toInt(), 0);
+            EXPECT_EQ(db->Scalar("SELECT Overall FROM tblJoueurs").toInt(), refusal);
+        } catch (const DbError& e) {
+            ADD_FAILURE() << e.message().toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(lockFile));
+    }
+}
+
+// The lines this process writes into a lock file: its machine, its number, its boot, its start.
+QList<QByteArray> lockFileOwnLines(const QString& lockFile)
+{
+    const std::optional<LeagueLockFileTaken> own = TakeLeagueLockFile(lockFile);
+    if (!own)
+        return {};
+    const QList<QByteArray> lines = FileBytes(lockFile).split('\n');
+    ReleaseLeagueLockFile(lockFile, *own);
+    return lines;
+}
+
+// A process number that no process has any more.
+QByteArray lockFileEndedPid()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return QByteArray::number(child);
+}
+
+void lockFileWrite(const QString& lockFile, const QByteArray& bytes)
+{
+    QFile file(lockFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A lock file is taken over only when its holder is provably gone: a process of this very boot
+// that has ended, or whose number now belongs to a process started at another time. The name of
+// the machine and a number that no process has say nothing of a cloned computer, nor of an older
+// desk's file, which names no boot.
+TEST_F(LeagueLockFileTest, ALockFileIsTakenOverOnlyWhenItsHolderIsProvablyGone)
+{
+    const QList<QByteArray> mine = lockFileOwnLines(lockFile);
+    ASSERT_EQ(mine.size(), 5) << FileBytes(lockFile).toStdString();
+    const QByteArray ended = lockFileEndedPid();
+    auto lines = [&](const QByteArray& pid, const QByteArray& boot, const QByteArray& start) {
+        return mine[0] + '\n' + pid + '\n' + boot + '\n' + start + '\n';
+    };
+    const QByteArray self = QByteArray::number(::getpid());
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool takenOver;
+    };
+    const Case cases[] = {
+        {"this boot, its process ended", lines(ended, mine[2], mine[3]), true},
+        {"this boot, its number now a process started at another time",
+         lines(self, mine[2], QByteArray::number(mine[3].toLongLong() + 1)), true},
+        {"this boot, its process running", lines(self, mine[2], mine[3]), false},
+        {"a machine of the same name, another boot", lines(ended, "00000000-0000-0000-0000-000000000000", mine[3]), false},
+        {"an older desk's file of this machine, its process ended", mine[0] + '\n' + ended + '\n', false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lockFileWrite(lockFile, c.bytes);
+        const std::string seen = lockFileOther(EINVAL, QStringLiteral("write"), path);
+        if (c.takenOver) {
+            EXPECT_EQ(seen, "opened");
+            EXPECT_FALSE(QFile::exists(lockFile));
+        } else {
+            EXPECT_EQ(seen, lockFileHeldText(path)
+                                + QStringLiteral(" Le fichier de verrou « %1 » le réserve pour l'ordinateur « %2 ». Si aucun "
+                                                 "bureau n'a cette ligue ouverte, supprimez ce fichier.")
+                                      .arg(lockFile, QString::fromUtf8(mine[0]))
+                                      .toStdString());
+            EXPECT_EQ(FileBytes(lockFile), c.bytes) << "left in place";
+            QFile::remove(lockFile);
+        }
+    }
+}
+
+// Three takers meet a stale lock file: Y reads it, X takes it over, then Y acts on what it read
+// while Z comes. Only X may hold the league, and its file stays in place.
+TEST_F(LeagueLockFileTest, ThreeTakersOfAStaleLockFileLeaveOneHolder)
+{
+    const QList<QByteArray> mine = lockFileOwnLines(lockFile);
+    ASSERT_EQ(mine.size(), 5);
+    lockFileWrite(lockFile, mine[0] + '\n' + lockFileEndedPid() + '\n' + mine[2] + '\n' + mine[3] + '\n');
+    std::unique_ptr<LockFileKeeper> x;
+    std::string z;
+    int reads = 0;
+    SetLeagueLockFileReadHook([&] {
+        if (++reads == 1)
+            x = std::make_unique<LockFileKeeper>(ENOLCK, QStringLiteral("keep-hold"), path);
+        else if (reads == 2)
+            z = lockFileOther(ENOLCK, QStringLiteral("hold"), path);
+    });
+    const std::optional<LeagueLockFileTaken> y = TakeLeagueLockFile(lockFile);
+    SetLeagueLockFileReadHook({});
+    ASSERT_TRUE(x && x->keeping()) << (x ? x->output() : std::string());
+    EXPECT_FALSE(y) << "Y took the file X holds";
+    if (y)
+        ReleaseLeagueLockFile(lockFile, *y);
+    EXPECT_EQ(z.substr(0, lockFileHeldText(path).size()), lockFileHeldText(path)) << z;
+    EXPECT_TRUE(FileBytes(lockFile).startsWith(mine[0] + '\n' + QByteArray::number(x->pid()) + '\n'))
+        << "X's file stays in place: " << FileBytes(lockFile).toStdString();
+    EXPECT_TRUE(x->close()) << x->output();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Ligue.mdb")})
+        << "nothing left beside the league";
 }
 
 TEST_F(LeagueLockFileTest, WithNoLockToBeHadTheLeagueIsRefusedInFrenchAndLeftAsItWas)
