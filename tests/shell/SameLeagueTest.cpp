@@ -95,6 +95,14 @@ void SameLeagueExpectEqual(const SameLeagueTables& expected, const SameLeagueTab
     }
 }
 
+// A clock that moves on at each reading, as the procedures' reseedings meet it on a busy machine.
+double g_sameLeagueSeconds = 0;
+double SameLeagueMovingClock()
+{
+    g_sameLeagueSeconds += 0.731;
+    return g_sameLeagueSeconds;
+}
+
 // A source that would give every draw the same value, as a test's scripted draws might be left.
 class SameLeagueFlatDraws : public RandomSource {
 public:
@@ -192,6 +200,32 @@ TEST_F(SameLeague, TheSameOptionsGiveTheCommandLinesLeagueInAnyNewFolderWithAnot
     byTool.folder = commandLine.path();
     SameLeagueExpectEqual(made, SameLeagueDump(DemoLeagueFilePath(byTool), LeagueKey(commandLine.path()), commandLine.path()),
                           "the command line's league");
+}
+
+// The league's procedures the maker runs reseed from the clock as they go: a making does not
+// depend on when it runs, nor on a seed from a number the process held before.
+TEST_F(SameLeague, AMakingDoesNotDependOnTheClock)
+{
+    QTemporaryDir first, second;
+    const DemoLeagueOptions o = Options(first, 30, 2012, QStringLiteral("Montreal"));
+    DemoLeagueOptions again = o;
+    again.folder = second.path();
+    const RandomClock clock = SetRandomClock(SameLeagueMovingClock);
+    const bool held = RandomSeedHeld();
+    SetRandomSeedHeld(false);
+    g_sameLeagueSeconds = 3600.0;
+    Make(o);
+    g_sameLeagueSeconds = 50000.0;
+    Randomize(4321.5);
+    Make(again);
+    EXPECT_TRUE(RandomSeedHeld()) << "the caller's seed is held again after the making";
+    SetRandomSeedHeld(false);
+    SetRandomSeedHeld(held);
+    SetRandomClock(clock);
+    CloseDatabases();
+    SameLeagueExpectEqual(SameLeagueDump(DemoLeagueFilePath(o), kSameLeagueKey, first.path()),
+                          SameLeagueDump(DemoLeagueFilePath(again), kSameLeagueKey, second.path()),
+                          "the same options made at two moments");
 }
 
 // A club's score is its skaters' goals, but for the goal a won shoot-out adds, which goes to the
