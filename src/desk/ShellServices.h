@@ -35,6 +35,28 @@ bool ModalWaitFor(const QString& name, bool unloadOthers = false);
 // Clears WaitFlag and wakes every wait loop at once.
 void EndWait();
 
+// Tests: a screen waited on (ModalWait, ShowModalScreen) that stays the innermost wait longer
+// than `milliseconds` with nobody answering it is reported to `expired` by its name and closed,
+// and the wait ends, so that a test whose procedure opens an unexpected screen fails instead of
+// waiting for ever. 0, the desk's: no limit.
+void SetScreenWaitLimit(int milliseconds, std::function<void(const QString& screen)> expired);
+
+// One wait on a screen, watched for that limit. The wait's loop asks expired() as it polls.
+class ScreenWaitWatch {
+public:
+    explicit ScreenWaitWatch(QWidget* screen);
+    ~ScreenWaitWatch();
+    ScreenWaitWatch(const ScreenWaitWatch&) = delete;
+    ScreenWaitWatch& operator=(const ScreenWaitWatch&) = delete;
+    // True once the limit has passed: the screen has been reported and closed.
+    bool expired();
+
+private:
+    QWidget* m_screen;
+    qint64 m_since;
+    bool m_expired = false;
+};
+
 // Calls the handler when the screen, once active, loses its place as the active window: inside
 // the main window when another child window becomes active, alone when the window is deactivated.
 // The watch lasts as long as the returned object: the screen keeps it as its last member, so that
