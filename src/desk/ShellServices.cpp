@@ -68,8 +68,7 @@ std::vector<QPointer<QWidget>> g_screens;
 std::vector<QEventLoop*> g_loops;
 std::function<void()> g_endRunHook;
 bool g_runEnded = false;
-int g_waitLimit = 0;
-std::function<void(const QString&)> g_waitExpired;
+ScreenWaitLimit g_waitLimit;
 std::vector<ScreenWaitWatch*> g_waits;
 
 qint64 shellNow()
@@ -207,10 +206,10 @@ void EndWait()
         loop->quit();
 }
 
-void SetScreenWaitLimit(int milliseconds, std::function<void(const QString& screen)> expired)
+ScreenWaitLimit SetScreenWaitLimit(ScreenWaitLimit limit)
 {
-    g_waitLimit = milliseconds;
-    g_waitExpired = std::move(expired);
+    std::swap(g_waitLimit, limit);
+    return limit;
 }
 
 ScreenWaitWatch::ScreenWaitWatch(QWidget* screen) : m_screen(screen), m_since(shellNow())
@@ -229,18 +228,18 @@ bool ScreenWaitWatch::expired()
         return true;
     // A wait with another above it is not the one left unanswered: its time counts from when
     // it is the innermost again.
-    if (g_waitLimit <= 0 || g_waits.empty() || g_waits.back() != this) {
+    if (g_waitLimit.milliseconds <= 0 || g_waits.empty() || g_waits.back() != this) {
         m_since = shellNow();
         return false;
     }
-    if (shellNow() - m_since < g_waitLimit)
+    if (shellNow() - m_since < g_waitLimit.milliseconds)
         return false;
     m_expired = true;
-    QPointer<QWidget> screen(m_screen);
+    const QPointer<QWidget> screen = m_screen;
     const QString name = !screen ? QString() : !screen->objectName().isEmpty() ? screen->objectName()
                                                                                : QString::fromLatin1(screen->metaObject()->className());
-    if (g_waitExpired)
-        g_waitExpired(name);
+    if (g_waitLimit.expired)
+        g_waitLimit.expired(name);
     if (screen)
         screen->close();
     return true;

@@ -1,5 +1,7 @@
 #pragma once
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <memory>
 
@@ -36,10 +38,14 @@ bool ModalWaitFor(const QString& name, bool unloadOthers = false);
 void EndWait();
 
 // Tests: a screen waited on (ModalWait, ShowModalScreen) that stays the innermost wait longer
-// than `milliseconds` with nobody answering it is reported to `expired` by its name and closed,
+// than the limit's milliseconds with nobody answering it is reported to the limit's `expired` by its name and closed,
 // and the wait ends, so that a test whose procedure opens an unexpected screen fails instead of
-// waiting for ever. 0, the desk's: no limit.
-void SetScreenWaitLimit(int milliseconds, std::function<void(const QString& screen)> expired);
+// waiting for ever. 0, the desk's: no limit. Returns the limit it replaces.
+struct ScreenWaitLimit {
+    int milliseconds = 0;
+    std::function<void(const QString& screen)> expired;
+};
+ScreenWaitLimit SetScreenWaitLimit(ScreenWaitLimit limit);
 
 // One wait on a screen, watched for that limit. The wait's loop asks expired() as it polls.
 class ScreenWaitWatch {
@@ -52,7 +58,7 @@ public:
     bool expired();
 
 private:
-    QWidget* m_screen;
+    QPointer<QWidget> m_screen;
     qint64 m_since;
     bool m_expired = false;
 };

@@ -30,8 +30,8 @@ int main(int argc, char** argv)
     RecordingAudio silence;
     // Nor waits for ever on a screen it does not answer: a screen a test drives is answered
     // within moments, one its procedure opened unexpectedly fails it and is closed.
-    SetScreenWaitLimit(kTestScreenWaitLimitMs, [](const QString& screen) {
-        ADD_FAILURE() << "Screen \"" << screen.toStdString() << "\" waited on and never answered";
-    });
+    SetScreenWaitLimit({kTestScreenWaitLimitMs, [](const QString& screen) {
+                            ADD_FAILURE() << "Screen \"" << screen.toStdString() << "\" waited on and never answered";
+                        }});
     return RUN_ALL_TESTS();
 }
