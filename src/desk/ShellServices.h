@@ -38,9 +38,9 @@ bool ModalWaitFor(const QString& name, bool unloadOthers = false);
 void EndWait();
 
 // Tests: a screen waited on (ModalWait, ShowModalScreen) that stays the innermost wait longer
-// than the limit's milliseconds with nobody answering it is reported to the limit's `expired` by its name and closed,
-// and the wait ends, so that a test whose procedure opens an unexpected screen fails instead of
-// waiting for ever. 0, the desk's: no limit. Returns the limit it replaces.
+// than the limit with nobody answering it is reported by its name and closed, and the wait ends,
+// so that a test whose procedure opens an unexpected screen fails instead of waiting for ever.
+// No limit (0) for the desk. Returns the limit it replaces.
 struct ScreenWaitLimit {
     int milliseconds = 0;
     std::function<void(const QString& screen)> expired;
