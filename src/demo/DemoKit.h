@@ -379,9 +379,9 @@ private:
 };
 
 // The run's random draws as a launch finds them (the generator unseeded, no source installed)
-// for one making, the caller's put back after it: the league's procedures seed the generator
-// from the clock, so a draw a making took from it would otherwise depend on what the process
-// ran before and when.
+// for one making, the caller's put back after it. The league's procedures seed the generator
+// from the clock: during the making those seedings leave it alone, so that a draw a making took
+// from it depends neither on what the process ran before nor on when.
 class DemoLeagueDraws {
 public:
     DemoLeagueDraws();
@@ -392,6 +392,7 @@ public:
 private:
     quint32 m_state;
     RandomSource* m_source;
+    bool m_seedHeld;
 };
 
 // A club's standings over one period, its columns named with the period in front.

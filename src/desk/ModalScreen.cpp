@@ -21,10 +21,11 @@ void ShowModalScreen(QWidget* screen)
     screen->show();
     QEventLoop loop;
     QObject::connect(screen, &QObject::destroyed, &loop, &QEventLoop::quit);
+    ScreenWaitWatch watch(screen);
     QTimer poll;
     poll.setInterval(25);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop] {
-        if (RunEnded())
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &watch] {
+        if (RunEnded() || watch.expired())
             loop.quit();
     });
     poll.start();

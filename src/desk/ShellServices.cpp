@@ -5,6 +5,7 @@
 #include "desk/ScreenRegistry.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QMdiArea>
@@ -67,6 +68,16 @@ std::vector<QPointer<QWidget>> g_screens;
 std::vector<QEventLoop*> g_loops;
 std::function<void()> g_endRunHook;
 bool g_runEnded = false;
+ScreenWaitLimit g_waitLimit;
+std::vector<ScreenWaitWatch*> g_waits;
+
+qint64 shellNow()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
 
 void prune()
 {
@@ -157,10 +168,13 @@ void ModalWait(QWidget* screen, bool unloadOthers)
     ShowAtTopLeft(screen);
     QEventLoop loop;
     g_loops.push_back(&loop);
+    ScreenWaitWatch watch(screen);
     // A window may clear WaitFlag directly rather than through EndWait: look at it now and then.
     QTimer poll;
     poll.setInterval(25);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop] {
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &watch] {
+        if (watch.expired())
+            Run.WaitFlag = false;
         if (!Run.WaitFlag || g_runEnded)
             loop.quit();
     });
@@ -190,6 +204,45 @@ void EndWait()
     Run.WaitFlag = false;
     for (QEventLoop* loop : g_loops)
         loop->quit();
+}
+
+ScreenWaitLimit SetScreenWaitLimit(ScreenWaitLimit limit)
+{
+    std::swap(g_waitLimit, limit);
+    return limit;
+}
+
+ScreenWaitWatch::ScreenWaitWatch(QWidget* screen) : m_screen(screen), m_since(shellNow())
+{
+    g_waits.push_back(this);
+}
+
+ScreenWaitWatch::~ScreenWaitWatch()
+{
+    std::erase(g_waits, this);
+}
+
+bool ScreenWaitWatch::expired()
+{
+    if (m_expired)
+        return true;
+    // A wait with another above it is not the one left unanswered: its time counts from when
+    // it is the innermost again.
+    if (g_waitLimit.milliseconds <= 0 || g_waits.empty() || g_waits.back() != this) {
+        m_since = shellNow();
+        return false;
+    }
+    if (shellNow() - m_since < g_waitLimit.milliseconds)
+        return false;
+    m_expired = true;
+    const QPointer<QWidget> screen = m_screen;
+    const QString name = !screen ? QString() : !screen->objectName().isEmpty() ? screen->objectName()
+                                                                               : QString::fromLatin1(screen->metaObject()->className());
+    if (g_waitLimit.expired)
+        g_waitLimit.expired(name);
+    if (screen)
+        screen->close();
+    return true;
 }
 
 void EndRun()

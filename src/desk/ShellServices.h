@@ -1,5 +1,7 @@
 #pragma once
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <memory>
 
@@ -34,6 +36,32 @@ void ModalWait(QWidget* screen, bool unloadOthers = false);
 bool ModalWaitFor(const QString& name, bool unloadOthers = false);
 // Clears WaitFlag and wakes every wait loop at once.
 void EndWait();
+
+// Tests: a screen waited on (ModalWait, ShowModalScreen) that stays the innermost wait longer
+// than the limit with nobody answering it is reported by its name and closed, and the wait ends,
+// so that a test whose procedure opens an unexpected screen fails instead of waiting for ever.
+// No limit (0) for the desk. Returns the limit it replaces.
+struct ScreenWaitLimit {
+    int milliseconds = 0;
+    std::function<void(const QString& screen)> expired;
+};
+ScreenWaitLimit SetScreenWaitLimit(ScreenWaitLimit limit);
+
+// One wait on a screen, watched for that limit. The wait's loop asks expired() as it polls.
+class ScreenWaitWatch {
+public:
+    explicit ScreenWaitWatch(QWidget* screen);
+    ~ScreenWaitWatch();
+    ScreenWaitWatch(const ScreenWaitWatch&) = delete;
+    ScreenWaitWatch& operator=(const ScreenWaitWatch&) = delete;
+    // True once the limit has passed: the screen has been reported and closed.
+    bool expired();
+
+private:
+    QPointer<QWidget> m_screen;
+    qint64 m_since;
+    bool m_expired = false;
+};
 
 // Calls the handler when the screen, once active, loses its place as the active window: inside
 // the main window when another child window becomes active, alone when the window is deactivated.

@@ -8,6 +8,17 @@ namespace {
 constexpr std::uint32_t kMask = 0xFFFFFF;
 std::uint32_t g_state = kRandomLaunchState;
 RandomSource* g_source = nullptr;
+bool g_seedHeld = false;
+RandomClock g_clock = nullptr;
+
+void mixSeed(double seed)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &seed, sizeof bits);
+    const std::uint32_t high = std::uint32_t(bits >> 32);
+    const std::uint32_t mixed = ((high & 0xFFFF) ^ (high >> 16)) << 8;
+    g_state = (g_state & 0xFFu) | (mixed & 0xFFFF00u);
+}
 }  // namespace
 
 float Rnd()
@@ -20,18 +31,34 @@ float Rnd()
 
 void Randomize(double seed)
 {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &seed, sizeof bits);
-    const std::uint32_t high = std::uint32_t(bits >> 32);
-    const std::uint32_t mixed = ((high & 0xFFFF) ^ (high >> 16)) << 8;
-    g_state = (g_state & 0xFFu) | (mixed & 0xFFFF00u);
+    mixSeed(seed);
+    g_seedHeld = true;
 }
 
 void Randomize()
 {
+    if (g_seedHeld)
+        return;
     // Seconds since midnight in single precision, as the clock the desk seeded from gave them.
-    const float seconds = float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
-    Randomize(double(seconds));
+    const float seconds = g_clock ? float(g_clock()) : float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+    mixSeed(double(seconds));
+}
+
+bool RandomSeedHeld()
+{
+    return g_seedHeld;
+}
+
+void SetRandomSeedHeld(bool held)
+{
+    g_seedHeld = held;
+}
+
+RandomClock SetRandomClock(RandomClock clock)
+{
+    const RandomClock previous = g_clock;
+    g_clock = clock;
+    return previous;
 }
 
 int PercentRoll()

@@ -6,11 +6,20 @@
 
 // The next uniform draw in [0, 1).
 float Rnd();
-// Seeds the generator from the time of day.
+// Seeds the generator from the time of day, unless a seed from a number holds the run's draws:
+// then it leaves the generator as it is.
 void Randomize();
 // Seeds the generator from a number, mixing it into the middle bytes of the state as the
-// classic generator does; the time-of-day seeding goes through here.
+// classic generator does. From then on the run's draws follow that seed: the procedures reseed
+// from the clock as they go, and what they drew would otherwise depend on the moment each one ran.
 void Randomize(double seed);
+// Whether a seed from a number holds the draws (see above); false lets the clock seed them again.
+bool RandomSeedHeld();
+void SetRandomSeedHeld(bool held);
+// The time of day Randomize() reads, in seconds since midnight; tests move it. Returns the
+// previous clock; nullptr goes back to the machine's.
+using RandomClock = double (*)();
+RandomClock SetRandomClock(RandomClock clock);
 // A percentage draw, 1 to 100: 1 + 99 × Rnd() rounded half to even (the product in single precision).
 int PercentRoll();
 

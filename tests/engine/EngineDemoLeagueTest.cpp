@@ -19,10 +19,13 @@
 #include "desk/ShellServices.h"
 #include "support/RecordingAudio.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sqlcipher/sqlite3.h>
 
 #include <map>
 #include <set>
@@ -133,6 +136,62 @@ void ExpectEveryPickHeld(const char* when, int picksBefore)
         << when;
 }
 
+// The computer managers' procedures of a week, in the order a turn runs them.
+const std::pair<const char*, void (*)()> kComputerManagersWeek[] = {
+    {"HealInjuries", HealInjuries},
+    {"FillCpuRosterMinimums", FillCpuRosterMinimums},
+    {"ExtendCpuContract", ExtendCpuContract},
+    {"DecideCpuProspects", DecideCpuProspects},
+    {"SignFreeAgentsCpu", SignFreeAgentsCpu},
+    {"TrimCpuRosters", TrimCpuRosters},
+    {"PutCpuPlayerOnWaivers", PutCpuPlayerOnWaivers},
+    {"ProcessWaivers", ProcessWaivers},
+    {"ComputeTeamNeeds", ComputeTeamNeeds},
+    {"RankTeamNeeds", RankTeamNeeds},
+    {"SpreadTradeRumour", SpreadTradeRumour},
+    {"WithdrawFromTradeMarket", WithdrawFromTradeMarket},
+    {"RunCpuManagersWeek", RunCpuManagersWeek},
+    {"BuildCpuLinesByOverall", BuildCpuLinesByOverall},
+    {"CheckUserLineGaps", CheckUserLineGaps},
+    {"CapFreeAgentSkaters", CapFreeAgentSkaters},
+    {"CapFreeAgentGoalies", CapFreeAgentGoalies},
+    {"CountDownScouting", CountDownScouting},
+    {"AwardPlayersOfWeek", AwardPlayersOfWeek},
+    {"PublishNewsQueue", PublishNewsQueue},
+};
+
+// A clock that moves on at each reading, as the procedures' reseedings meet it on a busy machine.
+double g_engineClockSeconds = 0;
+double EngineMovingClock()
+{
+    g_engineClockSeconds += 0.731;
+    return g_engineClockSeconds;
+}
+
+// Every row of every table, in rowid order, each value with its type and bytes.
+std::map<QString, QList<QByteArray>> EngineLeagueRows(LeagueDb& db)
+{
+    std::map<QString, QList<QByteArray>> rows;
+    QStringList tables;
+    for (Recordset rs = db.Query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+         !rs.IsEOF(); rs.MoveNext())
+        tables << rs["name"].toString();
+    for (const QString& table : tables) {
+        const QByteArray sql = "SELECT * FROM \"" + table.toUtf8() + "\" ORDER BY rowid";
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db.handle(), sql.constData(), -1, &st, nullptr), SQLITE_OK) << sql.constData();
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QByteArray row;
+            for (int i = 0; i < sqlite3_column_count(st); ++i)
+                row += QByteArray::number(sqlite3_column_type(st, i)) + ':'
+                       + QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)) + '|';
+            rows[table] << row;
+        }
+        sqlite3_finalize(st);
+    }
+    return rows;
+}
+
 }  // namespace
 
 TEST(EngineOnDemoLeague, TheNewGameBatchPreparesAWholeLeague)
@@ -171,29 +230,7 @@ TEST(EngineOnDemoLeague, ComputerManagersRunSeveralWeeks)
     for (int week = 20; week < 23; ++week) {
         ::Run.CurrentRound = static_cast<qint16>(week);
         const std::string at = "week " + std::to_string(week);
-        const std::pair<const char*, void (*)()> steps[] = {
-            {"HealInjuries", HealInjuries},
-            {"FillCpuRosterMinimums", FillCpuRosterMinimums},
-            {"ExtendCpuContract", ExtendCpuContract},
-            {"DecideCpuProspects", DecideCpuProspects},
-            {"SignFreeAgentsCpu", SignFreeAgentsCpu},
-            {"TrimCpuRosters", TrimCpuRosters},
-            {"PutCpuPlayerOnWaivers", PutCpuPlayerOnWaivers},
-            {"ProcessWaivers", ProcessWaivers},
-            {"ComputeTeamNeeds", ComputeTeamNeeds},
-            {"RankTeamNeeds", RankTeamNeeds},
-            {"SpreadTradeRumour", SpreadTradeRumour},
-            {"WithdrawFromTradeMarket", WithdrawFromTradeMarket},
-            {"RunCpuManagersWeek", RunCpuManagersWeek},
-            {"BuildCpuLinesByOverall", BuildCpuLinesByOverall},
-            {"CheckUserLineGaps", CheckUserLineGaps},
-            {"CapFreeAgentSkaters", CapFreeAgentSkaters},
-            {"CapFreeAgentGoalies", CapFreeAgentGoalies},
-            {"CountDownScouting", CountDownScouting},
-            {"AwardPlayersOfWeek", AwardPlayersOfWeek},
-            {"PublishNewsQueue", PublishNewsQueue},
-        };
-        for (auto& [name, step] : steps)
+        for (auto& [name, step] : kComputerManagersWeek)
             ASSERT_NO_THROW(step()) << at << " " << name;
         ExpectNoSharedPlaces(at.c_str());
         ExpectRosterMinimums(at.c_str());
@@ -204,6 +241,54 @@ TEST(EngineOnDemoLeague, ComputerManagersRunSeveralWeeks)
     // The weeks moved players about, they did not make the league lose or double anyone.
     EXPECT_EQ(demo.scalar("SELECT COUNT(*) FROM (SELECT Nom FROM tblJoueurs GROUP BY Nom HAVING COUNT(*) > 1)").toInt(), 0);
     EXPECT_GT(demo.scalar("SELECT COUNT(*) FROM tblJoueurs").toInt(), skaters / 2);
+}
+
+// The procedures reseed from the clock as they go; after a seed from a number, what they do
+// follows from the seed, not from the moment each one runs (a run that took another path once
+// stopped on a waiver fax nobody answered).
+TEST(EngineOnDemoLeague, ComputerManagersWeeksAfterASeedDoNotDependOnTheClock)
+{
+    RegisterAllScreens();
+    EngineDemoLeague demo(20);
+    ASSERT_TRUE(demo.ok);
+    CloseDatabases();
+    const QString made = DemoLeagueFilePath(demo.options);
+    // The screens the procedures open for the manager, answered at once.
+    const auto fax = SetWaiverFaxHook([] {});
+    const auto injury = SetReturnInjuryHook([] {});
+    const auto scout = SetScoutReportHook([] {});
+    const RandomClock clock = SetRandomClock(EngineMovingClock);
+    std::map<QString, QList<QByteArray>> leagues[2];
+    for (int run = 0; run < 2; ++run) {
+        const QString copy = made + QStringLiteral(".run%1.mdb").arg(run);
+        ASSERT_TRUE(QFile::copy(made, copy));
+        ::Run.DatabasePath = copy;
+        g_engineClockSeconds = run == 0 ? 3600.0 : 50000.0;
+        SetRandomState(kRandomLaunchState);
+        Randomize(4242.0);
+        for (int week = 20; week < 23; ++week) {
+            ::Run.CurrentRound = static_cast<qint16>(week);
+            for (auto& [name, step] : kComputerManagersWeek)
+                ASSERT_NO_THROW(step()) << "week " << week << " " << name;
+        }
+        leagues[run] = EngineLeagueRows(*LeagueConnection());
+        CloseDatabases();
+    }
+    SetRandomClock(clock);
+    SetScoutReportHook(scout);
+    SetReturnInjuryHook(injury);
+    SetWaiverFaxHook(fax);
+    ASSERT_EQ(leagues[0].size(), leagues[1].size());
+    for (const auto& [table, rows] : leagues[0]) {
+        const QList<QByteArray>& other = leagues[1][table];
+        EXPECT_EQ(rows.size(), other.size()) << table.toStdString();
+        for (qsizetype i = 0; i < std::min(rows.size(), other.size()); ++i)
+            if (rows[i] != other[i]) {
+                ADD_FAILURE() << table.toStdString() << " row " << i << ":\n  " << rows[i].toStdString() << "\n  "
+                              << other[i].toStdString();
+                break;
+            }
+    }
 }
 
 TEST(EngineOnDemoLeague, PlayoffWeeksKeepEverySeriesWithinSevenGames)

@@ -11,10 +11,25 @@ namespace {
 
 class RandomTest : public ::testing::Test {
 protected:
-    void SetUp() override { saved = RandomState(); }
-    void TearDown() override { SetRandomState(saved); }
+    void SetUp() override
+    {
+        saved = RandomState();
+        savedHeld = RandomSeedHeld();
+        savedClock = SetRandomClock(nullptr);
+    }
+    void TearDown() override
+    {
+        SetRandomState(saved);
+        SetRandomSeedHeld(savedHeld);
+        SetRandomClock(savedClock);
+    }
     std::uint32_t saved = 0;
+    bool savedHeld = false;
+    RandomClock savedClock = nullptr;
 };
+
+double g_randomTestSeconds = 0;
+double RandomTestClock() { return g_randomTestSeconds; }
 
 TEST_F(RandomTest, AnUnseededGeneratorGivesTheClassicSequence)
 {
@@ -52,6 +67,41 @@ TEST_F(RandomTest, SeedingIsReproducibleAndKeepsTheLowByte)
     SetRandomState(0x123456);
     Randomize(43211.5);
     EXPECT_NE(RandomState(), seeded);
+}
+
+// The procedures reseed from the clock; once the run's draws are seeded from a number, the
+// clock's moment no longer shows in them, and letting go of the seed gives the clock back.
+TEST_F(RandomTest, ASeedFromANumberHoldsTheDrawsWhateverTheClockReads)
+{
+    SetRandomClock(RandomTestClock);
+    struct Case {
+        bool held;
+        bool sameAtTwoMoments;
+    } cases[] = {{true, true}, {false, false}};
+    for (const Case& c : cases) {
+        std::uint32_t states[2];
+        for (int moment = 0; moment < 2; ++moment) {
+            SetRandomState(kRandomLaunchState);
+            Randomize(4242.0);
+            SetRandomSeedHeld(c.held);
+            g_randomTestSeconds = moment == 0 ? 3600.25 : 50000.5;
+            Rnd();
+            Randomize();
+            Rnd();
+            Randomize();
+            states[moment] = RandomState();
+        }
+        EXPECT_EQ(states[0] == states[1], c.sameAtTwoMoments) << "held " << c.held;
+    }
+    // The clock's seeding is the number seeding of its seconds in single precision.
+    SetRandomSeedHeld(false);
+    g_randomTestSeconds = 43210.5;
+    SetRandomState(0x123456);
+    Randomize();
+    const std::uint32_t byClock = RandomState();
+    SetRandomState(0x123456);
+    Randomize(43210.5);
+    EXPECT_EQ(byClock, RandomState());
 }
 
 TEST(RoundingTest, HalvesGoToTheEvenNeighbour)

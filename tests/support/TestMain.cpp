@@ -1,6 +1,7 @@
 #include "RecordingAudio.h"
 #include "ScriptedDialogs.h"
 #include "TestLeague.h"
+#include "desk/ShellServices.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <QLocale>
 
 namespace {
+constexpr int kTestScreenWaitLimitMs = 30000;
+
 // Whatever a test left polling for a window ends with it, before the next test opens its own.
 class StopPollersAtTestEnd : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override { StopPollers(); }
@@ -25,5 +28,10 @@ int main(int argc, char** argv)
     // box fails the test that shows it, and sound goes to a recorder nobody reads.
     ScriptedDialogs noDialogExpected;
     RecordingAudio silence;
+    // Nor waits for ever on a screen it does not answer: a screen a test drives is answered
+    // within moments, one its procedure opened unexpectedly fails it and is closed.
+    SetScreenWaitLimit({kTestScreenWaitLimitMs, [](const QString& screen) {
+                            ADD_FAILURE() << "Screen \"" << screen.toStdString() << "\" waited on and never answered";
+                        }});
     return RUN_ALL_TESTS();
 }
