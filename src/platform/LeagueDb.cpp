@@ -694,6 +694,9 @@ const LeagueDb::QueryPlan& LeagueDb::plan(const QString& sql)
             sqlite3_finalize(s);
         m_statements.clear();
     }
+    // A statement cached under that text while its plan was dropped is replaced, not lost.
+    if (sqlite3_stmt* old = m_statements.take(p.sql))
+        sqlite3_finalize(old);
     m_statements.insert(p.sql, st);
     if (m_plans.size() >= kStatementCacheLimit)
         m_plans.clear();
@@ -702,7 +705,8 @@ const LeagueDb::QueryPlan& LeagueDb::plan(const QString& sql)
 
 Recordset LeagueDb::Query(const QString& sql, const Params& params)
 {
-    const QueryPlan& p = plan(sql);
+    // A copy: the first write's gate, run from Prepare, may change the plans.
+    const QueryPlan p = plan(sql);
     sqlite3_stmt* st = Prepare(p.sql);
     Bind(st, params);
     OwnWrite write(*this, st);

@@ -5,56 +5,20 @@
 #include "data/RunState.h"
 #include "platform/LeagueDb.h"
 #include "platform/Random.h"
+#include "support/LeagueTableRows.h"
 
 #include <gtest/gtest.h>
 
-#include <sqlcipher/sqlite3.h>
-
 #include <QTemporaryDir>
 
-#include <cstring>
-#include <map>
 
 namespace {
 
 const QString kSameSeedKey = QStringLiteral("cle-meme-graine");
 
-// Every table of the file, each as its rows in rowid order, every value with its type and its
-// exact bytes (a real number by its bits).
-std::map<QString, QList<QByteArray>> DumpEveryTable(const DemoLeagueOptions& o)
+LeagueTableRows DumpEveryTable(const DemoLeagueOptions& o)
 {
-    std::map<QString, QList<QByteArray>> dump;
-    auto db = LeagueDb::Open(DemoLeagueFilePath(o), kSameSeedKey);
-    QStringList tables;
-    Recordset names = db->Query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
-    for (; !names.IsEOF(); names.MoveNext())
-        tables << names["name"].toString();
-    for (const QString& table : tables) {
-        QList<QByteArray>& rows = dump[table];
-        const QByteArray sql = "SELECT * FROM \"" + table.toUtf8() + "\" ORDER BY rowid";
-        sqlite3_stmt* st = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(db->handle(), sql.constData(), -1, &st, nullptr), SQLITE_OK) << sql.constData();
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QByteArray row;
-            for (int i = 0; i < sqlite3_column_count(st); ++i) {
-                const int type = sqlite3_column_type(st, i);
-                row += QByteArray::number(type) + ':';
-                if (type == SQLITE_FLOAT) {
-                    const double v = sqlite3_column_double(st, i);
-                    char bits[sizeof v];
-                    std::memcpy(bits, &v, sizeof v);
-                    row += QByteArray(bits, sizeof v).toHex() + '(' + QByteArray::number(v, 'g', 17) + ')';
-                } else if (type != SQLITE_NULL) {
-                    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(st, i));
-                    row += QByteArray(bytes, sqlite3_column_bytes(st, i));
-                }
-                row += '|';
-            }
-            rows << row;
-        }
-        sqlite3_finalize(st);
-    }
-    return dump;
+    return ReadLeagueTableRows(*LeagueDb::Open(DemoLeagueFilePath(o), kSameSeedKey));
 }
 
 void MakeAt(const DemoLeagueOptions& o)
@@ -104,20 +68,7 @@ TEST(DemoSameSeed, TheSameLeagueMadeTwiceInOneProcessHasEveryRowOfEveryTableEqua
     CloseDatabases();
     const auto second = DumpEveryTable(same);
 
-    ASSERT_GT(first.size(), 20u);
-    for (const auto& [table, rows] : first) {
-        SCOPED_TRACE(table.toStdString());
-        ASSERT_TRUE(second.count(table));
-        const QList<QByteArray>& again = second.at(table);
-        EXPECT_EQ(rows.size(), again.size());
-        for (qsizetype i = 0; i < std::min(rows.size(), again.size()); ++i)
-            if (rows[i] != again[i]) {
-                ADD_FAILURE() << "row " << i << " differs:\n  first:  " << rows[i].toStdString()
-                              << "\n  second: " << again[i].toStdString();
-                break;
-            }
-    }
-    EXPECT_EQ(first.size(), second.size());
+    ExpectSameLeagueTableRows(first, second, "the same league made again");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "shell/NewGameBatch.h"
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
+#include "support/LeagueTableRows.h"
 #include "support/RecordingAudio.h"
 
 #include <QFile>
@@ -25,9 +26,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sqlcipher/sqlite3.h>
-
-#include <map>
 #include <set>
 
 namespace {
@@ -168,30 +166,6 @@ double EngineMovingClock()
     return g_engineClockSeconds;
 }
 
-// Every row of every table, in rowid order, each value with its type and bytes.
-std::map<QString, QList<QByteArray>> EngineLeagueRows(LeagueDb& db)
-{
-    std::map<QString, QList<QByteArray>> rows;
-    QStringList tables;
-    for (Recordset rs = db.Query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
-         !rs.IsEOF(); rs.MoveNext())
-        tables << rs["name"].toString();
-    for (const QString& table : tables) {
-        const QByteArray sql = "SELECT * FROM \"" + table.toUtf8() + "\" ORDER BY rowid";
-        sqlite3_stmt* st = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(db.handle(), sql.constData(), -1, &st, nullptr), SQLITE_OK) << sql.constData();
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QByteArray row;
-            for (int i = 0; i < sqlite3_column_count(st); ++i)
-                row += QByteArray::number(sqlite3_column_type(st, i)) + ':'
-                       + QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)) + '|';
-            rows[table] << row;
-        }
-        sqlite3_finalize(st);
-    }
-    return rows;
-}
-
 }  // namespace
 
 TEST(EngineOnDemoLeague, TheNewGameBatchPreparesAWholeLeague)
@@ -258,7 +232,7 @@ TEST(EngineOnDemoLeague, ComputerManagersWeeksAfterASeedDoNotDependOnTheClock)
     const auto injury = SetReturnInjuryHook([] {});
     const auto scout = SetScoutReportHook([] {});
     const RandomClock clock = SetRandomClock(EngineMovingClock);
-    std::map<QString, QList<QByteArray>> leagues[2];
+    LeagueTableRows leagues[2];
     for (int run = 0; run < 2; ++run) {
         const QString copy = made + QStringLiteral(".run%1.mdb").arg(run);
         ASSERT_TRUE(QFile::copy(made, copy));
@@ -271,24 +245,14 @@ TEST(EngineOnDemoLeague, ComputerManagersWeeksAfterASeedDoNotDependOnTheClock)
             for (auto& [name, step] : kComputerManagersWeek)
                 ASSERT_NO_THROW(step()) << "week " << week << " " << name;
         }
-        leagues[run] = EngineLeagueRows(*LeagueConnection());
+        leagues[run] = ReadLeagueTableRows(*LeagueConnection());
         CloseDatabases();
     }
     SetRandomClock(clock);
     SetScoutReportHook(scout);
     SetReturnInjuryHook(injury);
     SetWaiverFaxHook(fax);
-    ASSERT_EQ(leagues[0].size(), leagues[1].size());
-    for (const auto& [table, rows] : leagues[0]) {
-        const QList<QByteArray>& other = leagues[1][table];
-        EXPECT_EQ(rows.size(), other.size()) << table.toStdString();
-        for (qsizetype i = 0; i < std::min(rows.size(), other.size()); ++i)
-            if (rows[i] != other[i]) {
-                ADD_FAILURE() << table.toStdString() << " row " << i << ":\n  " << rows[i].toStdString() << "\n  "
-                              << other[i].toStdString();
-                break;
-            }
-    }
+    ExpectSameLeagueTableRows(leagues[0], leagues[1], "the weeks played at two moments");
 }
 
 TEST(EngineOnDemoLeague, PlayoffWeeksKeepEverySeriesWithinSevenGames)

@@ -7,10 +7,9 @@
 #include "desk/ScreenRegistry.h"
 #include "platform/LeagueDb.h"
 #include "platform/Random.h"
+#include "support/LeagueTableRows.h"
 
 #include <gtest/gtest.h>
-
-#include <sqlcipher/sqlite3.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,81 +17,20 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include <cstring>
-#include <map>
-
 namespace {
 
 const QString kSameLeagueKey = QStringLiteral("cle-meme-ligue");
 
-using SameLeagueTables = std::map<QString, QList<QByteArray>>;
-
-// Every row of every table in rowid order, each value with its type and exact bytes (a real
-// number by its bits). The folder's own path, stored in the picture paths and in the site's
-// address, is written as one mark so that leagues of two folders compare.
-SameLeagueTables SameLeagueDump(const QString& file, const QString& key, const QString& folder)
+// The league in `file`, the folder's own path (stored in the picture paths and in the site's
+// address) written as one mark so that leagues of two folders compare.
+LeagueTableRows SameLeagueDump(const QString& file, const QString& key, const QString& folder)
 {
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     const QList<QByteArray> paths{QUrl::fromLocalFile(canonical).toString(QUrl::FullyEncoded).toUtf8(),
                                   QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded).toUtf8(),
                                   canonical.toUtf8(), folder.toUtf8(),
                                   QDir::toNativeSeparators(folder).toUtf8()};
-    SameLeagueTables dump;
-    auto db = LeagueDb::Open(file, key);
-    QStringList tables;
-    for (Recordset rs = db->Query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
-         !rs.IsEOF(); rs.MoveNext())
-        tables << rs["name"].toString();
-    for (const QString& table : tables) {
-        QList<QByteArray>& rows = dump[table];
-        const QByteArray sql = "SELECT * FROM \"" + table.toUtf8() + "\" ORDER BY rowid";
-        sqlite3_stmt* st = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(db->handle(), sql.constData(), -1, &st, nullptr), SQLITE_OK) << sql.constData();
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QByteArray row;
-            for (int i = 0; i < sqlite3_column_count(st); ++i) {
-                const int type = sqlite3_column_type(st, i);
-                row += QByteArray::number(type) + ':';
-                if (type == SQLITE_FLOAT) {
-                    const double v = sqlite3_column_double(st, i);
-                    char bits[sizeof v];
-                    std::memcpy(bits, &v, sizeof v);
-                    row += QByteArray(bits, sizeof v).toHex() + '(' + QByteArray::number(v, 'g', 17) + ')';
-                } else if (type != SQLITE_NULL) {
-                    QByteArray value(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
-                    for (const QByteArray& path : paths)
-                        value.replace(path, "<dossier>");
-                    row += value;
-                }
-                row += '|';
-            }
-            rows << row;
-        }
-        sqlite3_finalize(st);
-    }
-    return dump;
-}
-
-void SameLeagueExpectEqual(const SameLeagueTables& expected, const SameLeagueTables& actual, const char* what)
-{
-    SCOPED_TRACE(what);
-    ASSERT_GT(expected.size(), 20u);
-    EXPECT_EQ(expected.size(), actual.size());
-    for (const auto& [table, rows] : expected) {
-        SCOPED_TRACE(table.toStdString());
-        const auto it = actual.find(table);
-        if (it == actual.end()) {
-            ADD_FAILURE() << "table missing";
-            continue;
-        }
-        EXPECT_EQ(rows.size(), it->second.size());
-        for (qsizetype i = 0; i < std::min(rows.size(), it->second.size()); ++i)
-            if (rows[i] != it->second[i]) {
-                ADD_FAILURE() << "row " << i << " differs:\n  expected: " << rows[i].toStdString()
-                              << "\n  actual:   " << it->second[i].toStdString();
-                break;
-            }
-    }
+    return ReadLeagueTableRows(*LeagueDb::Open(file, key), paths);
 }
 
 // A clock that moves on at each reading, as the procedures' reseedings meet it on a busy machine.
@@ -178,13 +116,13 @@ TEST_F(SameLeague, TheSameOptionsGiveTheCommandLinesLeagueInAnyNewFolderWithAnot
 
     Make(same);
     CloseDatabases();
-    const SameLeagueTables made = SameLeagueDump(DemoLeagueFilePath(same), kSameLeagueKey, first.path());
+    const LeagueTableRows made = SameLeagueDump(DemoLeagueFilePath(same), kSameLeagueKey, first.path());
     Make(other);
     {
         const SameLeagueDeskAround desk(other);
         Make(again);
     }
-    SameLeagueExpectEqual(made, SameLeagueDump(DemoLeagueFilePath(again), kSameLeagueKey, second.path()),
+    ExpectSameLeagueTableRows(made, SameLeagueDump(DemoLeagueFilePath(again), kSameLeagueKey, second.path()),
                           "the same options made again in another folder");
 
     // The command line's own league for those options, made in a process of its own.
@@ -198,7 +136,7 @@ TEST_F(SameLeague, TheSameOptionsGiveTheCommandLinesLeagueInAnyNewFolderWithAnot
     ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().toStdString();
     DemoLeagueOptions byTool = same;
     byTool.folder = commandLine.path();
-    SameLeagueExpectEqual(made, SameLeagueDump(DemoLeagueFilePath(byTool), LeagueKey(commandLine.path()), commandLine.path()),
+    ExpectSameLeagueTableRows(made, SameLeagueDump(DemoLeagueFilePath(byTool), LeagueKey(commandLine.path()), commandLine.path()),
                           "the command line's league");
 }
 
@@ -219,11 +157,10 @@ TEST_F(SameLeague, AMakingDoesNotDependOnTheClock)
     Randomize(4321.5);
     Make(again);
     EXPECT_TRUE(RandomSeedHeld()) << "the caller's seed is held again after the making";
-    SetRandomSeedHeld(false);
     SetRandomSeedHeld(held);
     SetRandomClock(clock);
     CloseDatabases();
-    SameLeagueExpectEqual(SameLeagueDump(DemoLeagueFilePath(o), kSameLeagueKey, first.path()),
+    ExpectSameLeagueTableRows(SameLeagueDump(DemoLeagueFilePath(o), kSameLeagueKey, first.path()),
                           SameLeagueDump(DemoLeagueFilePath(again), kSameLeagueKey, second.path()),
                           "the same options made at two moments");
 }
