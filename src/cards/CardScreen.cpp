@@ -13,7 +13,6 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureButton.h"
-#include "desk/CareerEndScreen.h"
 #include "desk/StaffCommon.h"
 
 #include <QCloseEvent>
@@ -164,7 +163,6 @@ CardScreen::CardScreen(CardKind kind, const QString& name, const QString& captio
     connect(Command5, &QPushButton::clicked, this, &CardScreen::Command5_Click);
     connect(Command6, &QPushButton::clicked, this, &CardScreen::Command6_Click);
     Label9->installEventFilter(this);
-    HideCloseBox(this);
 }
 
 void CardScreen::layOut(const std::vector<QLabel*>& identity)
@@ -391,7 +389,6 @@ void CardScreen::closeEvent(QCloseEvent* event)
 void CardScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    HideCloseBox(this);
     watchActivation();
 }
 

@@ -25,7 +25,6 @@ frmAbilities::frmAbilities(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmAbilities");
     setWindowTitle(QStringLiteral("Concours d'habiletés"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(10725 / 15, 10050 / 15);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmAbilities { background-color: rgb(20,34,66); background-image: url(\"%1\"); background-repeat: no-repeat; }")

@@ -51,7 +51,6 @@ frmAllStarSelect::frmAllStarSelect(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmAllStarSelect");
     setWindowTitle(QStringLiteral("Joueurs sélectionnés pour le match des étoiles"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(9045 / 15, 9645 / 15);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmAllStarSelect { background-color: rgb(20,34,66); background-image: url(\"%1\"); background-repeat: no-repeat; }")

@@ -75,7 +75,6 @@ frmAttribDG::frmAttribDG(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmAttribDG");
     setWindowTitle(QStringLiteral("Bureau du DG"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(9075 / 15, 7635 / 15);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmAttribDG { background-image: url(\"%1\"); background-repeat: no-repeat; }")

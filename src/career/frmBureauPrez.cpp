@@ -28,7 +28,6 @@ frmBureauPrez::frmBureauPrez(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmBureauPrez");
     setWindowTitle(QStringLiteral("Bureau du Président"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(8640 / 15, 3000 / 15);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmBureauPrez { background-image: url(\"%1\"); background-repeat: no-repeat; }")

@@ -39,7 +39,6 @@ frmConfPresse::frmConfPresse(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmConfPresse");
     setWindowTitle(QStringLiteral("Conférence de Presse annuelle"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(11505 / 15, 8460 / 15);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmConfPresse { background-color: rgb(20,34,66); background-image: url(\"%1\"); background-repeat: no-repeat; }")

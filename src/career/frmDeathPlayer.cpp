@@ -15,7 +15,6 @@ frmDeathPlayer::frmDeathPlayer(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmDeathPlayer");
     setWindowTitle(QStringLiteral("Nouvelle tragique"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(600, 300);
     // The announcement is written in white beside the scene.
     setAttribute(Qt::WA_StyledBackground);

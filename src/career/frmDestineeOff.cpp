@@ -22,7 +22,6 @@ frmDestineeOff::frmDestineeOff(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmDestineeOff");
     setWindowTitle(QStringLiteral("Votre destinée..."));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(420, 360);
     // The offers are written in white and green: a dark fill under them.
     setAttribute(Qt::WA_StyledBackground);

@@ -18,7 +18,6 @@ frmDestineeOn::frmDestineeOn(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmDestineeOn");
     setWindowTitle(QStringLiteral("Votre Destinée..."));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(640, 480);
     auto label = [this](const char* name, int x, int y, int w, int h) {
         auto* l = new QLabel(this);

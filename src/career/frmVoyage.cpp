@@ -74,7 +74,6 @@ frmVoyage::frmVoyage(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmVoyage");
     setWindowTitle(QStringLiteral("Organisation des voyages"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(640, 520);
     Background = new PictureBox(this);
     Background->setObjectName("Background");

@@ -6,7 +6,6 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -49,11 +48,6 @@ void SeasonEndScreen::showAnimation(const QString& stored)
 void SeasonEndScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // Shown in the main window, the frame is the one that would carry the close box.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        if (frame->windowFlags() & Qt::WindowCloseButtonHint)
-            frame->setWindowFlags(frame->windowFlags() & ~Qt::WindowCloseButtonHint);
-    }
     Command1->setFocus();
 }
 

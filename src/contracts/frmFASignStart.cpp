@@ -21,7 +21,6 @@ frmFASignStart::frmFASignStart(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmFASignStart"));
     setWindowTitle(kFASignStartCaption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(780, 560);
     setAttribute(Qt::WA_StyledBackground);
 

@@ -1,5 +1,6 @@
 #include "desk/ModalScreen.h"
 
+#include "desk/ScreenFrame.h"
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
 #include "desk/StaffCommon.h"
@@ -17,6 +18,7 @@ void ShowModalScreen(QWidget* screen)
         return;
     QPointer<QWidget> guard(screen);
     screen->setAttribute(Qt::WA_DeleteOnClose);
+    FrameOwnWindow(screen);
     screen->setWindowModality(Qt::ApplicationModal);
     screen->show();
     QEventLoop loop;

@@ -2,6 +2,7 @@
 
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
+#include "desk/ScreenFrame.h"
 #include "desk/ScreenRegistry.h"
 
 #include <QApplication>
@@ -97,8 +98,7 @@ void ShowAtTopLeft(QWidget* screen)
     prune();
     g_screens.emplace_back(screen);
     if (g_host) {
-        QMdiSubWindow* sub = g_host->addSubWindow(screen, Qt::SubWindow | Qt::WindowTitleHint
-                                                              | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        QMdiSubWindow* sub = g_host->addSubWindow(screen, ChildFrameFlags(screen));
         sub->setAttribute(Qt::WA_DeleteOnClose);
         // The frame goes when its screen closes itself through its own buttons.
         QObject::connect(screen, &QObject::destroyed, sub, [sub] { sub->close(); });
@@ -108,6 +108,7 @@ void ShowAtTopLeft(QWidget* screen)
         screen->show();
         g_host->setActiveSubWindow(sub);
     } else {
+        FrameOwnWindow(screen);
         screen->move(0, 0);
         screen->show();
     }

@@ -10,7 +10,6 @@
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
-#include "desk/CareerEndScreen.h"
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
 
@@ -210,7 +209,6 @@ frmCover::frmCover(QWidget* parent) : QWidget(parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(200);
     connect(Timer1, &QTimer::timeout, this, &frmCover::Timer1_Timer);
-    HideCloseBox(this);
     Form_Load();
     Timer1->start();
 }

@@ -8,7 +8,6 @@
 #include "newspaper/NewsViews.h"
 #include "platform/Desktop.h"
 #include "platform/PictureBox.h"
-#include "desk/CareerEndScreen.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -94,7 +93,6 @@ frmJournal::frmJournal(QWidget* parent) : QWidget(parent)
     Image4->setCursor(Qt::PointingHandCursor);
     for (PictureBox* picture : {Image1, Image2, Image3, Image4, Image5, Image6})
         picture->installEventFilter(this);
-    HideCloseBox(this);
     Form_Load();
 }
 

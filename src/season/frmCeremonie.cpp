@@ -6,7 +6,6 @@
 #include "platform/PictureBox.h"
 #include "season/AwardNominees.h"
 #include "season/Ceremony.h"
-#include "desk/CareerEndScreen.h"
 #include "desk/ShellServices.h"
 #include "desk/StaffCommon.h"
 
@@ -84,7 +83,6 @@ frmCeremonie::frmCeremonie(QWidget* parent) : QWidget(parent)
     connect(Command1, &QPushButton::clicked, this, &frmCeremonie::Command1_Click);
     connect(Timer1, &QTimer::timeout, this, &frmCeremonie::Timer1_Timer);
     // Only the ceremony's last step closes it.
-    HideCloseBox(this);
     Form_Load();
 }
 
@@ -284,12 +282,6 @@ void frmCeremonie::Form_QueryUnload()
 {
     StopMusic();
     EndWait();
-}
-
-void frmCeremonie::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    HideCloseBox(this);
 }
 
 void frmCeremonie::closeEvent(QCloseEvent* event)

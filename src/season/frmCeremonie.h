@@ -55,7 +55,6 @@ public:
     static constexpr int SpinTickMs = 100;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

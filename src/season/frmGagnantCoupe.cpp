@@ -6,7 +6,6 @@
 #include "data/RunState.h"
 #include "platform/PictureBox.h"
 #include "season/ChampionReward.h"
-#include "desk/CareerEndScreen.h"
 #include "desk/ShellServices.h"
 #include "desk/StaffCommon.h"
 
@@ -72,7 +71,6 @@ frmGagnantCoupe::frmGagnantCoupe(QWidget* parent) : QWidget(parent)
     Command1->setGeometry(TwipsToPixels(5520), TwipsToPixels(9240), 120, 30);
     SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereQuitter.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmGagnantCoupe::Command1_Click);
-    HideCloseBox(this);
     Form_Load();
 }
 

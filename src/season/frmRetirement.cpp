@@ -5,7 +5,6 @@
 #include "data/RunState.h"
 #include "season/Retirements.h"
 #include "season/SeasonCommon.h"
-#include "desk/CareerEndScreen.h"
 #include "desk/ShellServices.h"
 #include "desk/StaffCommon.h"
 
@@ -33,8 +32,7 @@ frmRetirement::frmRetirement(QWidget* parent) : QWidget(parent)
     SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\Boutons\\CarriereContinuerPetit.jpg")));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &frmRetirement::Command1_Click);
-    // Only the continue button closes it.
-    HideCloseBox(this);
+
     Form_Load();
 }
 
@@ -59,12 +57,6 @@ void frmRetirement::Command1_Click()
 }
 
 void frmRetirement::Form_QueryUnload() { StopMusic(); }
-
-void frmRetirement::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    HideCloseBox(this);
-}
 
 void frmRetirement::closeEvent(QCloseEvent* event)
 {

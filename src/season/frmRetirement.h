@@ -19,6 +19,5 @@ public:
     void Form_QueryUnload();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 };

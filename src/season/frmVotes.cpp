@@ -8,7 +8,6 @@
 #include "platform/Dialogs.h"
 #include "season/Ballot.h"
 #include "season/SeasonCommon.h"
-#include "desk/CareerEndScreen.h"
 #include "desk/ShellServices.h"
 #include "desk/StaffCommon.h"
 
@@ -61,7 +60,6 @@ frmVotes::frmVotes(QWidget* parent) : QWidget(parent)
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &frmVotes::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmVotes::Command2_Click);
-    HideCloseBox(this);
     Form_Load();
 }
 
@@ -149,12 +147,6 @@ void frmVotes::Form_QueryUnload()
 {
     StopMusic();
     EndWait();
-}
-
-void frmVotes::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    HideCloseBox(this);
 }
 
 void frmVotes::closeEvent(QCloseEvent* event)

@@ -29,7 +29,6 @@ public:
     QString StepField() const { return m_field; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -24,7 +24,6 @@ CareerEndPicture::CareerEndPicture(const QString& name, const QString& caption, 
     Command1->setGeometry(380, 316, 88, 32);
     SetButtonPicture(Command1, AppPath(QStringLiteral("\\Images\\Autres\\BoutonFinCarriere.jpg")));
     connect(Command1, &QPushButton::clicked, this, &CareerEndPicture::Command1_Click);
-    HideCloseBox(this);
     Form_Load();
 }
 
@@ -39,12 +38,6 @@ void CareerEndPicture::Command1_Click()
     // Ends the wait of whoever opened the screen, if anyone did.
     EndWait();
     close();
-}
-
-void CareerEndPicture::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    HideCloseBox(this);
 }
 
 void CareerEndPicture::closeEvent(QCloseEvent* event)

@@ -18,7 +18,6 @@ public:
 protected:
     CareerEndPicture(const QString& name, const QString& caption, const QString& picture, const QString& music,
                      QWidget* parent);
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

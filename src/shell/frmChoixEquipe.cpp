@@ -42,7 +42,6 @@ frmChoixEquipe::frmChoixEquipe(QWidget* parent) : QWidget(parent)
     connect(List2, &QListWidget::itemSelectionChanged, this, &frmChoixEquipe::List2_Click);
     connect(List3, &QListWidget::itemSelectionChanged, this, &frmChoixEquipe::List3_Click);
     connect(Command1, &QPushButton::clicked, this, &frmChoixEquipe::Command1_Click);
-    HideCloseBox(this);
     Form_Load();
 }
 
@@ -107,12 +106,6 @@ void frmChoixEquipe::Command1_Click()
         return;
     }
     close();
-}
-
-void frmChoixEquipe::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    HideCloseBox(this);
 }
 
 void frmChoixEquipe::closeEvent(QCloseEvent* event)

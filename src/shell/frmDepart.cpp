@@ -8,6 +8,7 @@
 #include "platform/PictureButton.h"
 #include "desk/IdentityFile.h"
 #include "shell/MDIForm1.h"
+#include "desk/ScreenFrame.h"
 #include "desk/ShellServices.h"
 #include "shell/frmLoad.h"
 
@@ -182,7 +183,7 @@ bool OpenPickedLeague(const QString& path)
     return true;
 }
 
-frmDepart::frmDepart(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+frmDepart::frmDepart(QWidget* parent) : QWidget(parent, Qt::Dialog)
 {
     setObjectName(QStringLiteral("frmDepart"));
     setWindowTitle(QStringLiteral("Rinkovar Quillmere"));
@@ -213,6 +214,7 @@ void frmDepart::Form_Load()
 
 void frmDepart::ShowModal()
 {
+    FrameOwnWindow(this);
     setWindowModality(Qt::ApplicationModal);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

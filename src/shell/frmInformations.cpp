@@ -30,7 +30,7 @@ frmInformations::frmInformations(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmInformations");
     setWindowTitle("Informations");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog);
     Text1 = named<QLineEdit>(this, "Text1");
     Text2 = named<QLineEdit>(this, "Text2");
     Text3 = named<QLineEdit>(this, "Text3");

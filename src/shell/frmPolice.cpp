@@ -27,7 +27,6 @@ frmPolice::frmPolice(QWidget* parent) : QWidget(parent)
     WebBrowser1 = new AnimatedPicture(Picture1);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setGeometry(0, -40, 420, 360);
-    HideCloseBox(this);
     Form_Load();
 }
 
@@ -53,7 +52,6 @@ void frmPolice::watchActivation(QMdiSubWindow* sub, QMdiSubWindow* active)
 void frmPolice::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    HideCloseBox(this);
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (sub && !m_watching && sub->mdiArea()) {
         m_watching = true;

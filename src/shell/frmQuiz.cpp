@@ -26,7 +26,7 @@ frmQuiz::frmQuiz(QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmQuiz");
     setWindowTitle("Quiz du débutant");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog);
     Label1 = frmQuizNamed<QLabel>(this, "Label1");
     Label2 = frmQuizNamed<QLabel>(this, "Label2");
     Label3 = frmQuizNamed<QLabel>(this, "Label3");

@@ -4,6 +4,7 @@
 #include "platform/DbError.h"
 #include "platform/Dialogs.h"
 #include "shell/NewGameBatch.h"
+#include "desk/ScreenFrame.h"
 #include "desk/StaffCommon.h"
 
 #include <QApplication>
@@ -18,8 +19,8 @@ frmWait::frmWait(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmWait"));
     setWindowTitle(QStringLiteral("Patientez s'il vous plaît..."));
-    // A window of its own with no close box: the work closes it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A window of its own: the work closes it.
+    setWindowFlags(Qt::Dialog);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(420, 90);
 
@@ -71,6 +72,7 @@ void RunWaitWindow(qint16 batchNumber)
     QPointer<frmWait> window = new frmWait;
     QEventLoop loop;
     QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    FrameOwnWindow(window);
     window->show();
     window->Timer1->start();
     if (window)

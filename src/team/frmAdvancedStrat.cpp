@@ -64,7 +64,6 @@ frmAdvancedStrat::frmAdvancedStrat(QWidget* parent) : QWidget(parent)
     Label6 = secrets[0]; Label7 = secrets[1]; Label8 = secrets[2]; Label9 = secrets[3];
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
-    HideCloseBox(this);
     Form_Load();
 }
 

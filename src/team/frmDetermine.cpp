@@ -7,7 +7,6 @@
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
-#include "desk/CareerEndScreen.h"
 #include "desk/ShellServices.h"
 #include "team/FinalRoster.h"
 #include "desk/RosterSupport.h"
@@ -83,7 +82,6 @@ frmDetermine::frmDetermine(QWidget* parent) : QWidget(parent)
     connect(Command5, &QPushButton::clicked, this, &frmDetermine::Command5_Click);
     connect(List1, &QListWidget::itemDoubleClicked, this, &frmDetermine::Command1_Click);
     connect(List2, &QListWidget::itemDoubleClicked, this, &frmDetermine::Command3_Click);
-    HideCloseBox(this);
     Form_Load();
 }
 
@@ -187,12 +185,6 @@ void frmDetermine::Command5_Click()
     if (!done)
         return;
     close();
-}
-
-void frmDetermine::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    HideCloseBox(this);
 }
 
 void frmDetermine::closeEvent(QCloseEvent* event)

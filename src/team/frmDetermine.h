@@ -39,7 +39,6 @@ public:
     void Command5_Click();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

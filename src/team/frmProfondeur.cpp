@@ -41,7 +41,6 @@ frmProfondeur::frmProfondeur(QWidget* parent) : QWidget(parent)
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
-    HideCloseBox(this);
     Form_Load();
 }
 

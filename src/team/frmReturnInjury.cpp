@@ -6,7 +6,6 @@
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
-#include "desk/CareerEndScreen.h"
 #include "desk/ShellServices.h"
 #include "team/InjuryReturn.h"
 #include "desk/StaffCommon.h"
@@ -42,8 +41,7 @@ frmReturnInjury::frmReturnInjury(QWidget* parent) : QWidget(parent)
     connect(Command2, &QPushButton::clicked, this, &frmReturnInjury::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frmReturnInjury::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &frmReturnInjury::Command4_Click);
-    // Only a decision closes it.
-    HideCloseBox(this);
+
     Form_Load();
 }
 
@@ -116,12 +114,6 @@ void frmReturnInjury::Command4_Click()
 }
 
 void frmReturnInjury::Form_QueryUnload() { StopMusic(); }
-
-void frmReturnInjury::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    HideCloseBox(this);
-}
 
 void frmReturnInjury::closeEvent(QCloseEvent* event)
 {

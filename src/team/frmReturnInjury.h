@@ -28,7 +28,6 @@ public:
     void Form_QueryUnload();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -5,7 +5,6 @@
 #include "data/RunState.h"
 #include "platform/PictureButton.h"
 #include "platform/TabListBox.h"
-#include "desk/CareerEndScreen.h"
 #include "desk/ShellServices.h"
 #include "team/FarmMoves.h"
 #include "desk/RosterSupport.h"
@@ -54,7 +53,6 @@ frmRookieCamp::frmRookieCamp(QWidget* parent) : QWidget(parent)
     SetButtonPicture(Command2, AppPath(QStringLiteral("\\Images\\Autres\\BoutonRecruesFermer.jpg")));
     connect(Command1, &QPushButton::clicked, this, &frmRookieCamp::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmRookieCamp::Command2_Click);
-    HideCloseBox(this);
     Form_Load();
 }
 
@@ -98,12 +96,6 @@ void frmRookieCamp::Command1_Click()
 }
 
 void frmRookieCamp::Command2_Click() { close(); }
-
-void frmRookieCamp::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    HideCloseBox(this);
-}
 
 void frmRookieCamp::closeEvent(QCloseEvent* event)
 {

@@ -198,7 +198,6 @@ frmScheduleGoalie::frmScheduleGoalie(QWidget* parent) : QWidget(parent)
     pctDrag->setGeometry(frmScheduleGoalieTw(240), frmScheduleGoalieTw(240), frmScheduleGoalieTw(1095), frmScheduleGoalieTw(1455));
     pctDrag->setVisible(false);
 
-    HideCloseBox(this);
     Form_Load();
 }
 

@@ -105,7 +105,6 @@ frmScheduleGoalieCamp::frmScheduleGoalieCamp(QWidget* parent) : QWidget(parent)
     Combo5 = m_combos[4]; Combo6 = m_combos[5]; Combo7 = m_combos[6]; Combo8 = m_combos[7];
     Combo9 = m_combos[8]; Combo10 = m_combos[9]; Combo11 = m_combos[10]; Combo12 = m_combos[11];
 
-    HideCloseBox(this);
     Form_Load();
 }
 

@@ -9,7 +9,6 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/TabListBox.h"
-#include "desk/CareerEndScreen.h"
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
 #include "team/LineBuilder.h"
@@ -70,7 +69,6 @@ frmTrios::frmTrios(QWidget* parent) : QWidget(parent)
     paper.setColor(QPalette::Window, QColor(246, 244, 238));
     setPalette(paper);
     buildControls();
-    HideCloseBox(this);
     Form_Load();
 }
 
@@ -317,12 +315,6 @@ void frmTrios::closeEvent(QCloseEvent* event)
 {
     Form_QueryUnload();
     QWidget::closeEvent(event);
-}
-
-void frmTrios::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    HideCloseBox(this);
 }
 
 // --- The grid ---

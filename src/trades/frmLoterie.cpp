@@ -21,7 +21,6 @@ LotteryScreen::LotteryScreen(Kind kind, QWidget* parent) : QWidget(parent), m_ki
     const bool draft = kind == Kind::Draft;
     setObjectName(draft ? QStringLiteral("frmLoterie") : QStringLiteral("frmLoterieDraft"));
     setWindowTitle(draft ? QStringLiteral("Loterie du repêchage") : QStringLiteral("Loterie Repêchage initial"));
-    setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
     setFixedSize((draft ? 6780 : 6795) / 15, 8895 / 15);
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("LotteryScreen { background-color: rgb(20,40,80); background-image: url(\"%1\"); "

@@ -73,7 +73,6 @@ frmTrade::frmTrade(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmTrade"));
     setWindowTitle(frmTradeCaption);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
     setFixedSize(11040 / 15, 8280 / 15);
     // The background frames both sides and carries the bars the offer's places stand on.
     setStyleSheet(QStringLiteral("frmTrade { background-color: rgb(20,40,80); background-image: url(\"%1\"); "

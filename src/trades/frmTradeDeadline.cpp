@@ -45,7 +45,6 @@ frmTradeDeadline::frmTradeDeadline(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmTradeDeadline"));
     setWindowTitle(frmTradeDeadlineCaption);
-    setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
     setFixedSize(9645 / 15, 7575 / 15);
     setAutoFillBackground(true);
     // Dark under the background picture: without it the white names must still read.

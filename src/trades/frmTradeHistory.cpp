@@ -35,7 +35,6 @@ frmTradeHistory::frmTradeHistory(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmTradeHistory"));
     setWindowTitle(frmTradeHistoryCaption);
-    setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
     setFixedSize(9885 / 15, 9795 / 15);
     // Dark under the background picture: without it the white panel texts must still read.
     setAttribute(Qt::WA_StyledBackground, true);

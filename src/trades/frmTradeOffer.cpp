@@ -37,7 +37,6 @@ frmTradeOffer::frmTradeOffer(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmTradeOffer"));
     setWindowTitle(frmTradeOfferCaption);
-    setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
     setFixedSize(9000 / 15, 7200 / 15);
     setAttribute(Qt::WA_StyledBackground, true);
     // The background puts the pitch in a bubble and frames what is offered and what is asked.

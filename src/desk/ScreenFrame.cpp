@@ -1,0 +1,48 @@
+#include "desk/ScreenFrame.h"
+
+#include <QSet>
+#include <QWidget>
+
+namespace {
+// The screens that keep their close box; every other screen shows none.
+const QSet<QString>& screenFrameWithCloseBox()
+{
+    static const QSet<QString> names{
+        QStringLiteral("frmPlayOffs"),      QStringLiteral("frmAnalMatch"),   QStringLiteral("frmAnalyseTeam"),
+        QStringLiteral("frmArenaScreen"),   QStringLiteral("frmBlesse"),      QStringLiteral("frmSuspensions"),
+        QStringLiteral("frmCoinChaud"),     QStringLiteral("frmCoinDG"),      QStringLiteral("frmContrats"),
+        QStringLiteral("frmTermContract"),  QStringLiteral("frmFinances"),    QStringLiteral("frmMineurs"),
+        QStringLiteral("frmMonter"),        QStringLiteral("frmNewFreeAgents"), QStringLiteral("frmReplaceInjury"),
+        QStringLiteral("frmResponsabilites"),
+    };
+    return names;
+}
+}  // namespace
+
+bool ScreenHasCloseBox(const QString& name) { return screenFrameWithCloseBox().contains(name); }
+
+Qt::WindowFlags ChildFrameFlags(const QWidget* screen)
+{
+    // The frame draws its close button from the system-menu hint: a frame without a close box
+    // carries neither.
+    if (screen && ScreenHasCloseBox(screen->objectName()))
+        return Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+}
+
+void FrameOwnWindow(QWidget* screen)
+{
+    if (!screen || screen->isVisible())
+        return;
+    const Qt::WindowFlags kind = screen->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
+    const Qt::WindowFlags flags =
+        ScreenHasCloseBox(screen->objectName())
+            ? kind | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+            : kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | (screen->windowFlags() & Qt::WindowMinimizeButtonHint);
+    if (screen->windowFlags() == flags)
+        return;
+    // A new set of flags makes a new window: it stays where its screen placed it.
+    const QPoint at = screen->pos();
+    screen->setWindowFlags(flags);
+    screen->move(at);
+}
