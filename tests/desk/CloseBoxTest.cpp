@@ -8,6 +8,7 @@
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
 #include "platform/Dialogs.h"
+#include "sound/DeskSound.h"
 #include "support/RecordingAudio.h"
 #include "TestLeague.h"
 
@@ -226,6 +227,9 @@ protected:
         ResetShellServices();
         ASSERT_EQ(league.UseDemoLeague(QStringLiteral("cle-demo-boites")), QString());
         ::Run.AppFolder = league.folder();
+        // Music is sent only for a file that is there, with the sound on.
+        InstallDeskSounds(league.folder());
+        ::Run.SoundOn = true;
         RegisterAllScreens();
         area.resize(1200, 900);
         area.show();
