@@ -439,6 +439,7 @@ private:
     void balancePayrolls(LeagueDb& db);
     void startTurn(LeagueDb& db, int turn);
     void betweenTurns(LeagueDb& db, int turn);
+    void manageUserClub(int turn);
     void pushWeek(LeagueDb& db, int week);
     void pushPlayers(LeagueDb& db, const std::vector<Player*>& players, bool seasonOnly);
     void pullRosters(LeagueDb& db);

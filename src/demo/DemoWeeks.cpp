@@ -13,6 +13,7 @@
 #include "engine/TeamNeeds.h"
 #include "platform/Random.h"
 #include "playoffs/FranchiseRecords.h"
+#include "team/LineBuilder.h"
 #include "team/RookieCamp.h"
 #include "upkeep/LineUps.h"
 #include "upkeep/RosterMinimums.h"
@@ -134,6 +135,7 @@ void Maker::newGameBatch(LeagueDb& db)
             RunNewGameStep(name);
     // The manager's own first line-up, as the desk's rebuild by ratings makes it.
     BuildUserLinesByOverall();
+    manageUserClub(1);
     for (const auto& [nom, seen] : m_scouting)
         update(db, QStringLiteral("tblProspects"), QStringLiteral("Nom"), nom, seen);
     pullRosters(db);
@@ -272,8 +274,20 @@ void Maker::betweenTurns(LeagueDb& db, int turn)
         DemoAllStarTeams();
     if (turn == kAllStarBreak)
         DemoSkillsContest(db, m_o.seed);
+    manageUserClub(turn);
     pullRosters(db);
     rosterViews();
+}
+
+// The manager's own turn, before the week's games the maker goes on to play: he has the desk's
+// automatic builder set his line-up and goalie order, as its lines screen does for the turn (in
+// the camp, the camp's line-up chosen as for the regular season). The turn the league is made for
+// is left to him.
+void Maker::manageUserClub(int turn)
+{
+    if (turn >= m_o.week || turn > kLastRegularRound)
+        return;
+    BuildUserLines(turn < kFirstRegularRound ? LineBuild::CampOverall : LineBuild::Season);
 }
 
 // The week's games on the file: the scores, the figures of everyone who played, the standings.
