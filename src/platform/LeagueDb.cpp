@@ -170,9 +170,14 @@ bool leagueDbLockSeen(int fd, const struct flock& lock, off_t start, off_t lengt
     return ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
 }
 
-QString leagueDbOtherProgram()
+// Another program holds the engine's own lock: no desk is known to have the league, only that the
+// file is being used or changed.
+LeagueFileInUse leagueDbOtherProgram(const QString& path)
 {
-    return QStringLiteral("Un autre programme s'en sert en ce moment : fermez-le, puis réessayez.");
+    return LeagueFileInUse(QStringLiteral("Le fichier ligue « %1 » est utilisé par un autre programme, qui est peut-être "
+                                          "en train de le modifier. Attendez qu'il ait fini ou fermez-le, puis ouvrez "
+                                          "de nouveau la ligue.")
+                               .arg(path));
 }
 
 // The files this process holds, by device and inode, with how many hold each: a second hold in
@@ -315,6 +320,10 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
         const LeagueFileInUse plain = leagueDbInUse(path);
         return why.isEmpty() ? plain : LeagueFileInUse(plain.message() + QLatin1Char(' ') + why);
     };
+    auto otherProgram = [&] {
+        letGo();
+        return leagueDbOtherProgram(path);
+    };
     const QString canonical = QFileInfo(path).canonicalFilePath();
     const QString lockFile = LeagueLockFilePath(canonical.isEmpty() ? path : canonical);
     if (LockLeagueHoldByte(fd, &lock) == 0) {
@@ -334,7 +343,7 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
             m_engineBytes = true;
         else if (errno == EAGAIN || errno == EACCES
                  || leagueDbLockSeen(fd, lock, kLeagueEngineLockStart, kLeagueEngineLockBytes))
-            throw inUse(leagueDbOtherProgram());
+            throw otherProgram();
     } else if (errno == EAGAIN || errno == EACCES) {
         throw inUse(QString());
     } else if (errno == EINVAL || errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) {
@@ -346,7 +355,7 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
         if (leagueDbLockSeen(fd, lock, kLeagueHoldByte, 1))
             throw inUse(QString());
         if (leagueDbLockSeen(fd, lock, kLeagueEngineLockStart, kLeagueEngineLockBytes))
-            throw inUse(leagueDbOtherProgram());
+            throw otherProgram();
         std::optional<LeagueLockFileTaken> taken;
         try {
             taken = TakeLeagueLockFile(lockFile);
@@ -354,8 +363,15 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
             letGo();
             throw;
         }
-        if (!taken)
+        if (!taken) {
+            // No desk may have it: a take-over that cannot go on is told as what it is.
+            const QString blocked = LeagueLockFileBlocked(path, lockFile);
+            if (!blocked.isEmpty()) {
+                letGo();
+                throw LeagueFileInUse(blocked);
+            }
             throw inUse(LeagueLockFileHolder(lockFile));
+        }
         entry.lockFile = lockFile;
         entry.lockFileTaken = *taken;
         files[{m_device, m_inode}] = entry;
@@ -486,8 +502,9 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
         if (rc == SQLITE_NOTADB)
             throw DbError(QStringLiteral("Le fichier « %1 » n'est pas une ligue lisible : ce n'est pas une base de "
                                          "données, ou la clé des ligues ne l'ouvre pas.").arg(path));
+        // This process holds the file: what holds the engine's lock is another program.
         if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-            throw leagueDbInUse(path);
+            throw leagueDbOtherProgram(path);
         if ((rc & 0xff) == SQLITE_CORRUPT)
             throw LeagueFileUnreadable(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(path));
         // A new file the disk refuses is no file that cannot be read: say what the engine said.

@@ -5,6 +5,7 @@
 #include "data/LeagueJournal.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/DeskLog.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -264,7 +265,7 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
     // A new table is written on page 1, which the journal then holds even without the desk.
     const Statements pageOne{{"CREATE TABLE tblBureau (Texte TEXT)", {}}};
     const QString copy = league.path("Tour-copie.mdb");
-    enum class Result { PlayedBack, SetAside, SetAsideDamaged };
+    enum class Result { PlayedBack, SetAside, SetAsideDamaged, SetAsideQuietly };
     struct Case {
         const char* name;
         Writer writer;
@@ -302,8 +303,18 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
         // page 1: the file of the next turn, with the same salt and header, then put in place.
         {"crash in the opening's first commit, the next turn's file renamed over", Writer::DeskOnOriginal,
          {{}, {}, 0, {}, 1, false}, Then::NextTurnRenamedOver, Record::Own, Result::SetAside},
+        // Left as it lay, the file is whole either way: the journal is set aside, the manager
+        // not alarmed, the log told.
         {"crash in the opening's first commit, the file left", Writer::DeskOnOriginal, {{}, {}, 0, {}, 1, false},
-         Then::Nothing, Record::Own, Result::SetAside},
+         Then::Nothing, Record::Own, Result::SetAsideQuietly},
+        {"crash in the opening's first commit once page 1 reached the file", Writer::DeskOnOriginal,
+         {{}, {}, 0, {}, 1, true}, Then::Nothing, Record::Own, Result::SetAsideQuietly},
+        {"crash in a later opening's first commit, the file left", Writer::Desk, {{}, {}, 0, {}, 1, false},
+         Then::Nothing, Record::Own, Result::SetAsideQuietly},
+        {"crash in a later opening's first commit once page 1 reached the file, record missing", Writer::Desk,
+         {{}, {}, 0, {}, 1, true}, Then::Nothing, Record::None, Result::SetAsideQuietly},
+        {"crash in a later opening's first commit, the turn's original renamed over", Writer::Desk,
+         {{}, {}, 0, {}, 1, true}, Then::OriginalRenamedOver, Record::Own, Result::SetAside},
         // A copy of the file taken during the same opening is played back into only when it is
         // the state the change started from (which the journal puts back as it is).
         {"a copy of the same opening, of the state the change started from", Writer::Desk, {turnChanged, copy, 1},
@@ -411,7 +422,7 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
         const QByteArray lying = leagueJournalTestBytes(turn);
         // Read from a copy: opened in place, the file would have the journal played back.
         QStringList lyingTables;
-        if (c.result == Result::SetAside) {
+        if (c.result == Result::SetAside || c.result == Result::SetAsideQuietly) {
             const QString scratch = league.path("Tour-tel-quel.mdb");
             league.WriteFile("Tour-tel-quel.mdb", lying);
             lyingTables = leagueJournalTestTables(scratch);
@@ -435,7 +446,21 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
                 EXPECT_FALSE(LeagueFileDamaged(*db));
             }
         } else {
-            EXPECT_TRUE(aside.has_value());
+            const bool quiet = c.result == Result::SetAsideQuietly;
+            EXPECT_EQ(aside.has_value(), !quiet) << "the start screen tells of the journal set aside";
+            if (quiet) {
+                const QStringList asideFiles =
+                    folder.entryList({QStringLiteral("Tour.mdb-journal.ecarte-*")}, QDir::Files | QDir::Hidden);
+                EXPECT_EQ(asideFiles.size(), 1) << "kept aside";
+                const QList<QByteArray> log = leagueJournalTestBytes(DeskLogPath()).trimmed().split('\n');
+                EXPECT_TRUE(!asideFiles.isEmpty()
+                            && log.last().endsWith(QStringLiteral("Journal\t%1\tpremière écriture de l'ouverture "
+                                                                  "interrompue (page 1 seule) : le fichier ligue est "
+                                                                  "entier, son journal a été mis de côté sous le nom %2")
+                                                       .arg(turn, folder.filePath(asideFiles.value(0)))
+                                                       .toUtf8()))
+                    << log.last().toStdString();
+            }
             if (db) {
                 EXPECT_EQ(LeagueFileDamaged(*db), c.result == Result::SetAsideDamaged);
             } else {
@@ -448,7 +473,7 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
             if (aside) {
                 EXPECT_TRUE(aside->startsWith(turn + "-journal.ecarte-")) << aside->toStdString();
             }
-            if (c.result == Result::SetAside) {
+            if (c.result == Result::SetAside || quiet) {
                 EXPECT_TRUE(leagueJournalTestTables(turn) == lyingTables) << "the file does not read as it lay";
             }
         }
