@@ -118,11 +118,17 @@ std::optional<quint32> leagueJournalVersion(sqlite3* db)
 }
 
 // What page 1 says of the state of its file: the token of the desk's opening that wrote it last
-// and the count of write transactions (LeagueDb::openWrite).
+// and the count of write transactions (LeagueDb::openWrite), besides what the engine keeps there.
 struct LeagueJournalHeader {
     quint32 token = 0;
     quint32 count = 0;
+    PageOneHeader whole;
     bool operator==(const LeagueJournalHeader& o) const { return token == o.token && count == o.count; }
+    // The same but for the token and the count: what the opening's first write changes.
+    bool sameElse(const LeagueJournalHeader& o) const
+    {
+        return whole.schemaVersion == o.whole.schemaVersion && whole.freePages == o.whole.freePages;
+    }
 };
 
 // The header an image of page 1 holds; nothing when the key does not open it (another key, or a
@@ -132,7 +138,7 @@ std::optional<LeagueJournalHeader> leagueJournalPageOneHeader(const QByteArray& 
     const std::optional<PageOneHeader> header = ReadPageOneImage(page, key);
     if (!header)
         return std::nullopt;
-    return LeagueJournalHeader{header->userVersion, header->applicationId};
+    return LeagueJournalHeader{header->userVersion, header->applicationId, *header};
 }
 
 // What a hot journal would play back, read as the engine reads it: segments of a header (its
@@ -244,13 +250,13 @@ enum class LeagueJournalVerdict {
 // nothing.
 //
 // The token is drawn anew by the first write of each opening, a commit that changes page 1 alone
-// (a new token, the count one higher): its image names the state before the opening, which the
-// commissioner's file or another copy of it says the same, so it is never played back. Killed in
-// that commit, the file holds page 1 as the image has it, byte for byte (the page was not
-// written: the journal would put back what is there), or the page the commit wrote, with a token
-// of its own and the count one higher; either way the file is whole and nothing is lost. Any
-// other journal of page 1 alone is not shown to be harmless: the file may hold pages the
-// transaction added after page 1 reached it.
+// (a new token, the count one higher, nothing else of its header): its image names the state
+// before the opening, which the commissioner's file or another copy of it says the same, so it is
+// never played back. Killed in that commit, the file holds page 1 with the header of the image
+// (the page was not written: the journal would put back what is there) or the one the commit
+// wrote; either way the file is whole and nothing is lost. Any other journal of page 1 alone is
+// not shown to be harmless: the file may hold pages the transaction added after page 1 reached
+// it.
 LeagueJournalVerdict leagueJournalJudge(const QString& path, const QString& key, const QString& journal)
 {
     const LeagueJournalPages pages = leagueJournalPages(journal);
@@ -270,9 +276,11 @@ LeagueJournalVerdict leagueJournalJudge(const QString& path, const QString& key,
     if (!lying || !image)
         return LeagueJournalVerdict::Foreign;
     if (!pages.otherPages) {
-        const bool unwritten = lyingPage == pages.pageOne;
+        // Page 1 is encrypted anew at each write, the journal's image too: what it says is compared.
+        const bool unwritten = *lying == *image;
         const bool stamped = lying->token != 0 && lying->token != image->token && lying->count == image->count + 1;
-        return unwritten || stamped ? LeagueJournalVerdict::FirstWrite : LeagueJournalVerdict::Foreign;
+        return (unwritten || stamped) && lying->sameElse(*image) ? LeagueJournalVerdict::FirstWrite
+                                                                 : LeagueJournalVerdict::Foreign;
     }
     // A token is never 0: an image without one is of no transaction of a desk's opening.
     if (image->token == 0)

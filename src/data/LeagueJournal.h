@@ -46,9 +46,9 @@ void GuardLeagueFileWrites(const std::shared_ptr<LeagueDb>& db);
 // journal is set aside too. Setting a journal aside drops the record beside the file, so that
 // the file is read whole until the desk writes it again. Returns the new name of a journal set
 // aside. The journal of an opening's first write, page 1 alone, killed before that page reached
-// the file (it lies byte for byte as the journal's image) or once it had (a new token, the count
-// one higher), leaves the file whole: it is set aside the same way, with a line in the desk's log
-// and nothing for the start screen to tell (TakeSetAsideJournal).
+// the file (its header as the journal's image has it) or once it had (a new token, the count one
+// higher, the rest of the header the same), leaves the file whole: it is set aside the same way,
+// with a line in the desk's log and nothing for the start screen to tell (TakeSetAsideJournal).
 std::optional<QString> SetAsideForeignJournal(const QString& path, const QString& key);
 
 // The journal the last opening set aside, once: the start screen tells the manager.

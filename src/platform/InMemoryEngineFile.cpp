@@ -86,14 +86,15 @@ void inMemoryEngineFileRegister()
     registered = sqlite3_vfs_register(&vfs, 0) == SQLITE_OK;
 }
 
-std::optional<quint32> inMemoryEngineFilePragma(sqlite3* db, const char* pragma)
+template <typename Number>
+bool inMemoryEngineFilePragma(sqlite3* db, const char* pragma, Number* value)
 {
-    std::optional<quint32> value;
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, pragma, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-        value = static_cast<quint32>(sqlite3_column_int(st, 0));
+    const bool read = sqlite3_prepare_v2(db, pragma, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW;
+    if (read)
+        *value = static_cast<Number>(sqlite3_column_int64(st, 0));
     sqlite3_finalize(st);
-    return value;
+    return read;
 }
 
 }  // namespace
@@ -109,11 +110,14 @@ std::optional<PageOneHeader> ReadPageOneImage(const QByteArray& page, const QStr
         == SQLITE_OK) {
         const QByteArray k = key.toUtf8();
         sqlite3_key(db, k.constData(), static_cast<int>(k.size()));
-        const std::optional<quint32> version = inMemoryEngineFilePragma(db, "PRAGMA user_version");
-        const std::optional<quint32> application =
-            version ? inMemoryEngineFilePragma(db, "PRAGMA application_id") : std::nullopt;
-        if (version && application)
-            header = PageOneHeader{*version, *application};
+        // Each read stops at the first the page refuses.
+        PageOneHeader read;
+        bool whole = inMemoryEngineFilePragma(db, "PRAGMA user_version", &read.userVersion);
+        whole = whole && inMemoryEngineFilePragma(db, "PRAGMA application_id", &read.applicationId);
+        whole = whole && inMemoryEngineFilePragma(db, "PRAGMA schema_version", &read.schemaVersion);
+        whole = whole && inMemoryEngineFilePragma(db, "PRAGMA freelist_count", &read.freePages);
+        if (whole)
+            header = read;
     }
     sqlite3_close(db);
     inMemoryEngineFileServed() = nullptr;

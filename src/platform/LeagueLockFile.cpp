@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QSet>
+#include <QStringList>
 #include <QSysInfo>
 #include <algorithm>
 #include <atomic>

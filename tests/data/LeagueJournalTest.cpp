@@ -300,11 +300,12 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
         {"own journal, the next turn's file renamed over", Writer::Desk, {}, Then::NextTurnRenamedOver, Record::Own,
          Result::SetAside},
         // The opening's first write (page 1 alone) on the turn's original, killed as it writes
-        // page 1: the file of the next turn, with the same salt and header, then put in place.
+        // page 1 or once page 1 is written. That journal puts nothing that matters into any file:
+        // whether the file was left as it lay or the next turn's (the same salt and header) put in
+        // place, the file is whole, and the journal is set aside with a line in the log, the
+        // manager not alarmed.
         {"crash in the opening's first commit, the next turn's file renamed over", Writer::DeskOnOriginal,
-         {{}, {}, 0, {}, 1, false}, Then::NextTurnRenamedOver, Record::Own, Result::SetAside},
-        // Left as it lay, the file is whole either way: the journal is set aside, the manager
-        // not alarmed, the log told.
+         {{}, {}, 0, {}, 1, false}, Then::NextTurnRenamedOver, Record::Own, Result::SetAsideQuietly},
         {"crash in the opening's first commit, the file left", Writer::DeskOnOriginal, {{}, {}, 0, {}, 1, false},
          Then::Nothing, Record::Own, Result::SetAsideQuietly},
         {"crash in the opening's first commit once page 1 reached the file", Writer::DeskOnOriginal,

@@ -397,8 +397,9 @@ TEST_F(LeagueLockFileTest, ALockFileIsTakenOverOnlyWhenItsHolderIsProvablyGone)
         }
         if (c.outcome != Outcome::TakenOver) {
             EXPECT_EQ(FileBytes(lockFile), c.bytes) << "left in place";
-            if (c.token.present)
+            if (c.token.present) {
                 EXPECT_TRUE(QFileInfo(token).isSymLink() || QFileInfo(token).isFile()) << "the token left in place";
+            }
         }
         QFile::remove(lockFile);
         QFile::remove(token);
