@@ -117,6 +117,33 @@ bool leagueJournalTestKillPlainProgram(const QString& path)
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
+// Another program changes page 1 alone through a plain engine connection, leaving the header's
+// token and count as they were (it does not count): it moves the schema's number on. It is killed
+// once page 1 of its commit has reached the file.
+bool leagueJournalTestKillPlainProgramOnPageOne(const QString& path)
+{
+    CloseDatabases();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        KillAtPageOneWrite(1, true);
+        sqlite3* db = nullptr;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            const QByteArray key = QByteArray(TestLeague::Key);
+            sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
+            if (sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &st, nullptr) == SQLITE_OK
+                && sqlite3_step(st) == SQLITE_ROW) {
+                const QByteArray set = "PRAGMA schema_version = " + QByteArray::number(sqlite3_column_int(st, 0) + 1);
+                sqlite3_finalize(st);
+                sqlite3_exec(db, set.constData(), nullptr, nullptr, nullptr);
+            }
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 // Every row of every table, in order, as text.
 QStringList leagueJournalTestTables(LeagueDb& db)
 {
@@ -258,7 +285,7 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
     ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + TestLeague::Key;
 
     enum class Record { Own, None, Empty, OneByte, Cut, Garbage, OtherToken };
-    enum class Writer { Desk, DeskOnOriginal, DeskOnOther, PlainProgramOnOther };
+    enum class Writer { Desk, DeskOnOriginal, DeskOnOther, PlainProgramOnOther, PlainProgramOnPageOne };
     enum class Then { Nothing, OriginalCopiedOver, OriginalRenamedOver, NextTurnRenamedOver, CopyRenamedOver, PageOneTorn };
     const Statements turnChanged{{"UPDATE tblMultiLeagueInfos SET TurnID = ?", {"T-9"}}};
     const Statements twoChanges{turnChanged.front(), {"UPDATE tblMultiLeagueInfos SET NomLigue = ?", {"Ligue 2"}}};
@@ -324,6 +351,10 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
          Then::CopyRenamedOver, Record::Own, Result::SetAside},
         {"another league's journal, with page 1", Writer::DeskOnOther, {{}, {}, 0, pageOne}, Then::Nothing,
          Record::Own, Result::SetAside},
+        // Page 1 alone, the token and count as they were, but not the rest of the header: no
+        // first write of an opening.
+        {"another program's change of page 1 alone, killed once it reached the file", Writer::PlainProgramOnPageOne,
+         {}, Then::Nothing, Record::Own, Result::SetAside},
         {"another league's journal, without page 1", Writer::PlainProgramOnOther, {}, Then::Nothing, Record::Own,
          Result::SetAside},
         {"another league's journal, no record", Writer::DeskOnOther, {}, Then::Nothing, Record::None, Result::SetAside},
@@ -360,6 +391,8 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
         const QString crashed = otherFile ? other : turn;
         if (c.writer == Writer::PlainProgramOnOther)
             ASSERT_TRUE(leagueJournalTestKillPlainProgram(crashed));
+        else if (c.writer == Writer::PlainProgramOnPageOne)
+            ASSERT_TRUE(leagueJournalTestKillPlainProgramOnPageOne(crashed));
         else
             ASSERT_TRUE(leagueJournalTestKillDesk(crashed, c.crash));
         ASSERT_TRUE(leagueJournalTestHot(crashed));
