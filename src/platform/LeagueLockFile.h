@@ -24,10 +24,11 @@ void SetLeagueHoldLockRefusal(int error);
 // older desk without the boot), and the manager is told which file to remove if no desk has the
 // league open.
 // Takers of a stale lock file agree through a token beside it, "<lock file>-reprise-<hash of its
-// content>", made whole in one step as a link naming its taker. A token whose taker is gone is
-// removed; so is one that names nobody, a file left empty or cut short, on a disk that takes
-// links: the taker of an earlier desk killed between creating and writing it. Any other token
-// stands, and the message names the files to remove.
+// content>", made whole in one step as a link naming its taker (where the disk refuses links, a
+// file created, then written). A token whose taker is gone is removed; so is one that names
+// nobody, a file left empty or cut short a while ago, on a disk that takes links: there it can
+// only be a taker's killed between creating and writing it. Any other token stands, and the
+// message names the files to remove.
 QString LeagueLockFilePath(const QString& leaguePath);
 
 // What a lock file that stands says, for the "in use" message: empty when no live holder's stands.
