@@ -1,5 +1,7 @@
 #include "data/LeagueJournal.h"
 
+#include "platform/DeskLog.h"
+#include "platform/InMemoryEngineFile.h"
 #include "platform/LeagueDb.h"
 #include "platform/SaveFile.h"
 
@@ -11,7 +13,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
-#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -117,117 +118,27 @@ std::optional<quint32> leagueJournalVersion(sqlite3* db)
 }
 
 // What page 1 says of the state of its file: the token of the desk's opening that wrote it last
-// and the count of write transactions (LeagueDb::openWrite).
+// and the count of write transactions (LeagueDb::openWrite), besides what the engine keeps there.
 struct LeagueJournalHeader {
     quint32 token = 0;
     quint32 count = 0;
+    PageOneHeader whole;
     bool operator==(const LeagueJournalHeader& o) const { return token == o.token && count == o.count; }
+    // The same but for the token and the count: what the opening's first write changes.
+    bool sameElse(const LeagueJournalHeader& o) const
+    {
+        return whole.schemaVersion == o.whole.schemaVersion && whole.freePages == o.whole.freePages;
+    }
 };
-
-// An image of page 1 read by the engine as the first page of a file of its own: a file system
-// of one read-only file held in memory, as long as any header may say (its other pages are never
-// read). So the file's page 1 reads as it lies even when the crash left the file shorter than
-// its header says, and the journal's image without writing it anywhere.
-struct LeagueJournalPageFile {
-    sqlite3_file base;
-    const char* page;
-    qint64 size;
-};
-
-const QByteArray*& leagueJournalServedPage()
-{
-    static const QByteArray* page = nullptr;
-    return page;
-}
-
-const char* leagueJournalPageVfsName() { return "orvalis-page-one"; }
-
-void leagueJournalRegisterPageVfs()
-{
-    static bool registered = false;
-    if (registered)
-        return;
-    static const sqlite3_io_methods methods = {
-        1,
-        [](sqlite3_file*) { return SQLITE_OK; },
-        [](sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset) {
-            const auto* file = reinterpret_cast<LeagueJournalPageFile*>(f);
-            char* out = static_cast<char*>(buffer);
-            const qint64 from = std::min<qint64>(offset, file->size);
-            const qint64 copied = std::min<qint64>(amount, file->size - from);
-            std::memcpy(out, file->page + from, static_cast<size_t>(copied));
-            std::memset(out + copied, 0, static_cast<size_t>(amount - copied));
-            return copied == amount ? SQLITE_OK : SQLITE_IOERR_SHORT_READ;
-        },
-        [](sqlite3_file*, const void*, int, sqlite3_int64) { return SQLITE_READONLY; },
-        [](sqlite3_file*, sqlite3_int64) { return SQLITE_READONLY; },
-        [](sqlite3_file*, int) { return SQLITE_OK; },
-        [](sqlite3_file*, sqlite3_int64* size) {
-            *size = sqlite3_int64(1) << 36;
-            return SQLITE_OK;
-        },
-        [](sqlite3_file*, int) { return SQLITE_OK; },
-        [](sqlite3_file*, int) { return SQLITE_OK; },
-        [](sqlite3_file*, int* reserved) {
-            *reserved = 0;
-            return SQLITE_OK;
-        },
-        [](sqlite3_file*, int, void*) { return SQLITE_NOTFOUND; },
-        [](sqlite3_file*) { return 512; },
-        [](sqlite3_file*) { return 0; },
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-    static sqlite3_vfs vfs = *sqlite3_vfs_find(nullptr);
-    vfs.pNext = nullptr;
-    vfs.zName = leagueJournalPageVfsName();
-    vfs.szOsFile = sizeof(LeagueJournalPageFile);
-    vfs.xOpen = [](sqlite3_vfs*, const char*, sqlite3_file* f, int flags, int* outFlags) {
-        f->pMethods = nullptr;
-        const QByteArray* page = leagueJournalServedPage();
-        if (!(flags & SQLITE_OPEN_MAIN_DB) || !page)
-            return SQLITE_CANTOPEN;
-        auto* file = reinterpret_cast<LeagueJournalPageFile*>(f);
-        file->page = page->constData();
-        file->size = page->size();
-        f->pMethods = &methods;
-        if (outFlags)
-            *outFlags = SQLITE_OPEN_READONLY;
-        return SQLITE_OK;
-    };
-    vfs.xDelete = [](sqlite3_vfs*, const char*, int) { return SQLITE_OK; };
-    vfs.xAccess = [](sqlite3_vfs*, const char*, int, int* out) {
-        *out = 0;
-        return SQLITE_OK;
-    };
-    vfs.xFullPathname = [](sqlite3_vfs*, const char* name, int size, char* out) {
-        sqlite3_snprintf(size, out, "%s", name);
-        return SQLITE_OK;
-    };
-    registered = sqlite3_vfs_register(&vfs, 0) == SQLITE_OK;
-}
 
 // The header an image of page 1 holds; nothing when the key does not open it (another key, or a
 // page torn by the crash).
 std::optional<LeagueJournalHeader> leagueJournalPageOneHeader(const QByteArray& page, const QString& key)
 {
-    leagueJournalRegisterPageVfs();
-    leagueJournalServedPage() = &page;
-    sqlite3* db = nullptr;
-    std::optional<LeagueJournalHeader> header;
-    if (sqlite3_open_v2("file:page-one?immutable=1", &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                        leagueJournalPageVfsName())
-        == SQLITE_OK) {
-        const QByteArray k = key.toUtf8();
-        sqlite3_key(db, k.constData(), static_cast<int>(k.size()));
-        const std::optional<quint32> token = leagueJournalVersion(db);
-        sqlite3_stmt* st = nullptr;
-        if (token && sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &st, nullptr) == SQLITE_OK
-            && sqlite3_step(st) == SQLITE_ROW)
-            header = LeagueJournalHeader{*token, static_cast<quint32>(sqlite3_column_int(st, 0))};
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    leagueJournalServedPage() = nullptr;
-    return header;
+    const std::optional<PageOneHeader> header = ReadPageOneImage(page, key);
+    if (!header)
+        return std::nullopt;
+    return LeagueJournalHeader{header->userVersion, header->applicationId, *header};
 }
 
 // What a hot journal would play back, read as the engine reads it: segments of a header (its
@@ -319,36 +230,64 @@ LeagueJournalPages leagueJournalPages(const QString& journal)
     return pages;
 }
 
-// Whether the file as it lies shows the hot journal beside it as its own last transaction. Every
-// write transaction of the desk changes page 1 first, so its journal begins with the image of
-// page 1 as the transaction found it: the opening's token and the count of transactions before
-// it. The file then holds either that state (the crash came before page 1 reached it) or the
-// one the transaction was writing (the same token, the count one higher). The token is drawn
-// anew by the first write of each opening, a commit that changes page 1 alone: its journal,
-// whose image names the state before the opening (the commissioner's file, or another copy of
-// it, says the same), plays nothing that matters and is never played back; nor is a journal of
-// page 1 alone, which the file holds whole before or after. What lies beside the file decides
+// What the file as it lies shows of the hot journal beside it.
+enum class LeagueJournalVerdict {
+    // Its own last transaction: played back.
+    Own,
+    // The interrupted first write of an opening, page 1 alone, or a change of page 1 alone that
+    // never reached it: the file is whole as it lies, and the journal would change nothing that
+    // matters in it. Set aside without alarm.
+    FirstWrite,
+    // Anything else: set aside, and the manager told.
+    Foreign,
+};
+
+// Every write transaction of the desk changes page 1 first, so its journal begins with the image
+// of page 1 as the transaction found it: the opening's token and the count of transactions before
+// it. The file then holds either that state (the crash came before page 1 reached it) or the one
+// the transaction was writing (the same token, the count one higher); such a journal, holding
+// other pages too, is the file's own and is played back. What lies beside the file decides
 // nothing.
-bool leagueJournalBelongs(const QString& path, const QString& key, const QString& journal)
+//
+// The token is drawn anew by the first write of each opening, a commit that changes page 1 alone
+// (a new token, the count one higher, nothing else of its header): its image names the state
+// before the opening, which the commissioner's file or another copy of it says the same, so it is
+// never played back. Killed in that commit, the file holds page 1 with the header of the image
+// (the page was not written: the journal would put back what is there) or the one the commit
+// wrote; either way the file is whole and nothing is lost. Any other journal of page 1 alone is
+// not shown to be harmless: the file may hold pages the transaction added after page 1 reached
+// it.
+LeagueJournalVerdict leagueJournalJudge(const QString& path, const QString& key, const QString& journal)
 {
     const LeagueJournalPages pages = leagueJournalPages(journal);
-    if (!pages.readable || pages.firstPage != 1 || !pages.otherPages)
-        return false;
+    if (!pages.readable || pages.firstPage != 1)
+        return LeagueJournalVerdict::Foreign;
     const QByteArray salt = leagueJournalSalt(path);
     if (salt.size() != 32 || pages.pageOne.left(16).toHex() != salt)
-        return false;
+        return LeagueJournalVerdict::Foreign;
     // Page 1 as it lies, read as a page of the journal's size. One torn by the crash shows
     // nothing: the journal is kept aside, not trusted.
     QFile file(path);
     const QByteArray lyingPage = file.open(QIODevice::ReadOnly) ? file.read(pages.pageSize) : QByteArray();
     if (lyingPage.size() != qsizetype(pages.pageSize))
-        return false;
+        return LeagueJournalVerdict::Foreign;
     const std::optional<LeagueJournalHeader> lying = leagueJournalPageOneHeader(lyingPage, key);
     const std::optional<LeagueJournalHeader> image = leagueJournalPageOneHeader(pages.pageOne, key);
+    if (!lying || !image)
+        return LeagueJournalVerdict::Foreign;
+    if (!pages.otherPages) {
+        // Page 1 is encrypted anew at each write, the journal's image too: what it says is compared.
+        const bool unwritten = *lying == *image;
+        const bool stamped = lying->token != 0 && lying->token != image->token && lying->count == image->count + 1;
+        return (unwritten || stamped) && lying->sameElse(*image) ? LeagueJournalVerdict::FirstWrite
+                                                                 : LeagueJournalVerdict::Foreign;
+    }
     // A token is never 0: an image without one is of no transaction of a desk's opening.
-    if (!lying || !image || image->token == 0)
-        return false;
-    return *lying == *image || (lying->token == image->token && lying->count == image->count + 1);
+    if (image->token == 0)
+        return LeagueJournalVerdict::Foreign;
+    return *lying == *image || (lying->token == image->token && lying->count == image->count + 1)
+               ? LeagueJournalVerdict::Own
+               : LeagueJournalVerdict::Foreign;
 }
 
 // Whether a journal was set aside beside the file and the desk has not written the file since:
@@ -458,7 +397,8 @@ std::optional<QString> SetAsideForeignJournal(const QString& league, const QStri
         if (!head.open(QIODevice::ReadOnly) || head.read(8) != leagueJournalMagic())
             return std::nullopt;
     }
-    if (leagueJournalBelongs(path, key, journal))
+    const LeagueJournalVerdict verdict = leagueJournalJudge(path, key, journal);
+    if (verdict == LeagueJournalVerdict::Own)
         return std::nullopt;
     const QString stem =
         journal + QStringLiteral(".ecarte-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -474,7 +414,13 @@ std::optional<QString> SetAsideForeignJournal(const QString& league, const QStri
     // The file is read whole until the desk writes it again, which records it anew: a record left
     // from before would say that the file as it lies is the desk's last write.
     QFile::remove(leagueJournalIdentityPath(path));
-    leagueJournalSetAside() = aside;
+    if (verdict == LeagueJournalVerdict::FirstWrite)
+        AppendDeskLog({QStringLiteral("Journal"), path,
+                       QStringLiteral("première écriture de l'ouverture interrompue (page 1 seule) : le fichier ligue "
+                                      "est entier, son journal a été mis de côté sous le nom %1")
+                           .arg(aside)});
+    else
+        leagueJournalSetAside() = aside;
     return aside;
 }
 

@@ -45,7 +45,10 @@ void GuardLeagueFileWrites(const std::shared_ptr<LeagueDb>& db);
 // token, a count one lower). A file whose first page does not read as it lies shows nothing: its
 // journal is set aside too. Setting a journal aside drops the record beside the file, so that
 // the file is read whole until the desk writes it again. Returns the new name of a journal set
-// aside.
+// aside. The journal of an opening's first write, page 1 alone, killed before that page reached
+// the file (its header as the journal's image has it) or once it had (a new token, the count one
+// higher, the rest of the header the same), leaves the file whole: it is set aside the same way,
+// with a line in the desk's log and nothing for the start screen to tell (TakeSetAsideJournal).
 std::optional<QString> SetAsideForeignJournal(const QString& path, const QString& key);
 
 // The journal the last opening set aside, once: the start screen tells the manager.

@@ -1,7 +1,6 @@
 #include "platform/LeagueDb.h"
 
 #include "platform/DeskLog.h"
-#include "platform/LeagueLockFile.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -140,58 +139,6 @@ bool leagueDbMayWrite(sqlite3_stmt* st, const QByteArray& sql)
     return head.startsWith("BEGIN") || head.startsWith("SAVEPOINT");
 }
 
-LeagueFileInUse leagueDbInUse(const QString& path)
-{
-    return LeagueFileInUse(QStringLiteral("Le fichier ligue « %1 » est déjà utilisé par un autre bureau du DG. "
-                                          "Fermez l'autre bureau avant d'ouvrir cette ligue.")
-                               .arg(path));
-}
-
-// The byte our hold locks. Lock bytes are advisory and may lie past the end of the file. The
-// engine locks only the bytes from 1 GiB (its pending byte) to 1 GiB + 512, and an OFD lock
-// conflicts with the engine's POSIX locks even inside one process, so ours sits far above them.
-// A byte of the league file itself rather than a lock file beside it: nothing more is left in
-// the folder, it works where the folder cannot be written, and the lock follows the file when
-// a held file is renamed over the league (the maker's new league). A lock file stands in only
-// where the file system refuses the lock (LeagueLockFile.h).
-constexpr off_t kLeagueHoldByte = 0x7FFFFF00;
-// The engine's own lock bytes: its pending byte at 1 GiB, its reserved byte, and its shared range.
-constexpr off_t kLeagueEngineLockStart = 0x40000000;
-constexpr off_t kLeagueEngineLockBytes = 512;
-
-// Whether another process holds a lock on those bytes that `lock` of ours would meet; false where
-// the system cannot be asked. A POSIX question: the engine's locks of this very process never
-// answer it, only those of others (and any open-file-description lock).
-bool leagueDbLockSeen(int fd, const struct flock& lock, off_t start, off_t length)
-{
-    struct flock probe = lock;
-    probe.l_start = start;
-    probe.l_len = length;
-    return ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
-}
-
-QString leagueDbOtherProgram()
-{
-    return QStringLiteral("Un autre programme s'en sert en ce moment : fermez-le, puis réessayez.");
-}
-
-// The files this process holds, by device and inode, with how many hold each: a second hold in
-// the process is refused without opening the file, since closing that descriptor again would drop
-// the engine's POSIX locks of the first. A file held only for reading is shared, as the engine
-// shares it. Never destroyed: a connection kept in a static may close after it.
-struct LeagueDbHeld {
-    int fd = -1;  // carries the lock; closed when the last holder lets go
-    bool shared = false;
-    int holders = 0;
-    QString lockFile;  // where the file system refused the lock: the lock file taken instead
-    LeagueLockFileTaken lockFileTaken;
-};
-std::map<std::pair<unsigned long long, unsigned long long>, LeagueDbHeld>& leagueDbHeldFiles()
-{
-    static auto* held = new std::map<std::pair<unsigned long long, unsigned long long>, LeagueDbHeld>;
-    return *held;
-}
-
 int leagueDbHoldForRun(sqlite3* db, bool create)
 {
     // The desk is the file's only user while it runs: holding the file's lock for the whole run
@@ -248,170 +195,6 @@ QString LeagueKey(const QString& appFolder)
             return key;
     }
     return QString::fromLatin1(kShippedKey);
-}
-
-LeagueFileHold::LeagueFileHold(const QString& path) : LeagueFileHold(path, false) {}
-
-LeagueFileHold::LeagueFileHold(const QString& path, bool create)
-{
-    auto& files = leagueDbHeldFiles();
-    const QByteArray file = QFile::encodeName(path);
-    struct stat st {};
-    if (!create && ::stat(file.constData(), &st) == 0) {
-        const auto held = files.find({static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)});
-        if (held != files.end()) {
-            if (!held->second.shared)
-                throw leagueDbInUse(path);
-            ++held->second.holders;
-            m_device = held->first.first;
-            m_inode = held->first.second;
-            m_held = true;
-            return;
-        }
-    }
-    bool writable = true;
-    int fd = -1;
-    if (create) {
-        fd = ::open(file.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    } else {
-        fd = ::open(file.constData(), O_RDWR | O_CLOEXEC);
-        // A file the manager may only read is held for reading: readers share it, a writer is refused.
-        if (fd < 0 && (errno == EACCES || errno == EROFS)) {
-            writable = false;
-            fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
-        }
-    }
-    if (fd < 0) {
-        if (errno == ENOENT && !create)
-            throw DbError(QStringLiteral("Le fichier ligue « %1 » est introuvable.").arg(path));
-        if (errno == EEXIST)
-            throw DbError(QStringLiteral("Le fichier « %1 » existe déjà.").arg(path));
-        throw DbError(QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : %2")
-                          .arg(path, LeagueEngineMessage(errno == ENOSPC ? SQLITE_FULL : SQLITE_CANTOPEN)));
-    }
-    if (::fstat(fd, &st) == 0) {
-        m_device = static_cast<unsigned long long>(st.st_dev);
-        m_inode = static_cast<unsigned long long>(st.st_ino);
-    }
-    // A held file put under this name while it was being opened: closing this descriptor would
-    // drop the engine's locks of the first holder, so it stays open for the process's life.
-    if (files.count({m_device, m_inode}))
-        throw leagueDbInUse(path);
-    struct flock lock {};
-    lock.l_type = writable ? F_WRLCK : F_RDLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = kLeagueHoldByte;
-    lock.l_len = 1;
-    LeagueDbHeld entry{fd, !writable, 1, QString(), {}};
-    // Closing the descriptor is safe until the entry is kept: no connection of this process has
-    // the file. A file just created for the hold goes with it.
-    auto letGo = [&] {
-        ::close(fd);
-        if (create)
-            ::unlink(file.constData());
-    };
-    auto inUse = [&](const QString& why) {
-        letGo();
-        const LeagueFileInUse plain = leagueDbInUse(path);
-        return why.isEmpty() ? plain : LeagueFileInUse(plain.message() + QLatin1Char(' ') + why);
-    };
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    const QString lockFile = LeagueLockFilePath(canonical.isEmpty() ? path : canonical);
-    if (LockLeagueHoldByte(fd, &lock) == 0) {
-        // A holder on whose side the file system refused the lock leaves only a lock file: where
-        // none is, this costs one failed open.
-        const QString holder = LeagueLockFileHolder(lockFile);
-        if (!holder.isEmpty())
-            throw inUse(holder);
-        // A program in the middle of a change through the engine alone holds the engine's lock
-        // bytes, and its journal is live: nothing beside the league may be touched. Taken rather
-        // than only asked about, so that no such change starts before this process's connection
-        // takes them (letEngineLock). Its lock and ours conflict, whichever process holds it.
-        struct flock engine = lock;
-        engine.l_start = kLeagueEngineLockStart;
-        engine.l_len = kLeagueEngineLockBytes;
-        if (::fcntl(fd, F_OFD_SETLK, &engine) == 0)
-            m_engineBytes = true;
-        else if (errno == EAGAIN || errno == EACCES
-                 || leagueDbLockSeen(fd, lock, kLeagueEngineLockStart, kLeagueEngineLockBytes))
-            throw inUse(leagueDbOtherProgram());
-    } else if (errno == EAGAIN || errno == EACCES) {
-        throw inUse(QString());
-    } else if (errno == EINVAL || errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) {
-        // No lock on this file system (some network shares and FUSE file systems). The engine's
-        // lock alone would leave the maker, which opens no connection, blind to a desk: a lock
-        // file beside the league stands instead. A holder whose lock was granted is still seen,
-        // where the system can at least be asked about it.
-        const int refusal = errno;
-        if (leagueDbLockSeen(fd, lock, kLeagueHoldByte, 1))
-            throw inUse(QString());
-        if (leagueDbLockSeen(fd, lock, kLeagueEngineLockStart, kLeagueEngineLockBytes))
-            throw inUse(leagueDbOtherProgram());
-        std::optional<LeagueLockFileTaken> taken;
-        try {
-            taken = TakeLeagueLockFile(lockFile);
-        } catch (const DbError&) {
-            letGo();
-            throw;
-        }
-        if (!taken)
-            throw inUse(LeagueLockFileHolder(lockFile));
-        entry.lockFile = lockFile;
-        entry.lockFileTaken = *taken;
-        files[{m_device, m_inode}] = entry;
-        m_held = true;
-        AppendDeskLog({QStringLiteral("Verrou"), path,
-                       QStringLiteral("le disque refuse les verrous (erreur système %1) : fichier de verrou %2")
-                           .arg(refusal)
-                           .arg(lockFile)});
-        return;
-    } else {
-        const int error = errno;
-        letGo();
-        throw DbError(QStringLiteral("Le fichier ligue « %1 » ne peut pas être réservé pour ce bureau (erreur système "
-                                     "%2). Relancez le programme ; si l'erreur revient, copiez la ligue sur un disque "
-                                     "de cet ordinateur.")
-                          .arg(path)
-                          .arg(error));
-    }
-    files[{m_device, m_inode}] = entry;
-    m_held = true;
-}
-
-void LeagueFileHold::letEngineLock()
-{
-    if (!m_engineBytes)
-        return;
-    m_engineBytes = false;
-    const auto held = leagueDbHeldFiles().find({m_device, m_inode});
-    if (held == leagueDbHeldFiles().end())
-        return;
-    struct flock unlock {};
-    unlock.l_type = F_UNLCK;
-    unlock.l_whence = SEEK_SET;
-    unlock.l_start = kLeagueEngineLockStart;
-    unlock.l_len = kLeagueEngineLockBytes;
-    ::fcntl(held->second.fd, F_OFD_SETLK, &unlock);
-}
-
-bool LeagueFileHold::byLockFile() const
-{
-    const auto held = leagueDbHeldFiles().find({m_device, m_inode});
-    return held != leagueDbHeldFiles().end() && !held->second.lockFile.isEmpty();
-}
-
-LeagueFileHold::~LeagueFileHold()
-{
-    if (!m_held)
-        return;
-    auto& files = leagueDbHeldFiles();
-    const auto held = files.find({m_device, m_inode});
-    if (held == files.end() || --held->second.holders > 0)
-        return;
-    ::close(held->second.fd);
-    if (!held->second.lockFile.isEmpty())
-        ReleaseLeagueLockFile(held->second.lockFile, held->second.lockFileTaken);
-    files.erase(held);
 }
 
 LeagueDb::LeagueDb(sqlite3* db, const QString& path, std::unique_ptr<LeagueFileHold> hold)
@@ -486,8 +269,9 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
         if (rc == SQLITE_NOTADB)
             throw DbError(QStringLiteral("Le fichier « %1 » n'est pas une ligue lisible : ce n'est pas une base de "
                                          "données, ou la clé des ligues ne l'ouvre pas.").arg(path));
+        // This process holds the file: what holds the engine's lock is another program.
         if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-            throw leagueDbInUse(path);
+            throw LeagueFileHold::otherProgram(path);
         if ((rc & 0xff) == SQLITE_CORRUPT)
             throw LeagueFileUnreadable(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(path));
         // A new file the disk refuses is no file that cannot be read: say what the engine said.

@@ -13,7 +13,9 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-// The league file is held by another desk: refused at once, never waited for.
+// The league file is held by another desk or the maker, used by another program through the
+// engine, or its lock file cannot be taken over: refused at once, never waited for. The message
+// says which.
 class LeagueFileInUse : public DbError {
 public:
     using DbError::DbError;
@@ -56,6 +58,8 @@ private:
     void letEngineLock();
     // Held by a lock file: the disk refuses file locks, the engine's included.
     bool byLockFile() const;
+    // What the opening says when the engine's own lock is held by another program.
+    static LeagueFileInUse otherProgram(const QString& path);
 
     unsigned long long m_device = 0;
     unsigned long long m_inode = 0;

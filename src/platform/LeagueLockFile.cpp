@@ -6,9 +6,12 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QFile>
 #include <QSet>
+#include <QStringList>
 #include <QSysInfo>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <signal.h>
@@ -112,13 +115,29 @@ struct LeagueLockFileContent {
     QByteArray system;
     qint64 start = -1;
     QByteArray bytes;
+    bool link = false;        // a take-over token made as a link, its content in the link itself
+    qint64 modified = -1;     // when it was last written, seconds since the epoch
 };
 
 LeagueLockFileContent leagueLockFileRead(const QString& path)
 {
     LeagueLockFileContent content;
+    const QByteArray file = QFile::encodeName(path);
+    char target[1024];
+    const ssize_t length = ::readlink(file.constData(), target, sizeof target);
     int error = 0;
-    content.exists = leagueLockFileReadSmall(QFile::encodeName(path), &content.bytes, &error) || error != ENOENT;
+    if (length >= 0) {
+        content.exists = true;
+        content.link = true;
+        content.bytes = QByteArray(target, static_cast<int>(std::min<ssize_t>(length, sizeof target)));
+    } else if (errno == ENOENT) {
+        content.exists = false;
+    } else {
+        content.exists = leagueLockFileReadSmall(file, &content.bytes, &error) || error != ENOENT;
+    }
+    struct stat st {};
+    if (content.exists && ::lstat(file.constData(), &st) == 0)
+        content.modified = static_cast<qint64>(st.st_mtim.tv_sec);
     if (content.exists) {
         // An older desk's file holds the first two lines only: it cannot show its holder gone.
         const QList<QByteArray> lines = content.bytes.split('\n');
@@ -165,47 +184,113 @@ bool leagueLockFileStale(const QString& path, const LeagueLockFileContent& conte
                       .arg(league, path, SaveFileErrorText(error)));
 }
 
+// The take-over token for the file at `path` when it says `bytes`.
+QString leagueLockFileToken(const QString& path, const QByteArray& bytes)
+{
+    return path + QStringLiteral("-reprise-")
+           + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+// Creates the token `file` naming this process, whole or not at all: a link whose content is the
+// holder's lines, made in one step, so that no taker of this desk ever leaves a token that names
+// nobody. Where the disk refuses links, a file created, then written. 0, or the system's error
+// (EEXIST: another's stands); `link` says which form it took.
+int leagueLockFileMakeToken(const QByteArray& file, const QByteArray& mine, bool* link)
+{
+    *link = true;
+    if (::symlink(mine.constData(), file.constData()) == 0)
+        return 0;
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
+        return errno;
+    *link = false;
+    const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno;
+    const bool written = ::write(fd, mine.constData(), static_cast<size_t>(mine.size())) == mine.size();
+    const int error = errno;
+    // Removed while still open, so that nobody meets it closed and naming nobody.
+    if (!written)
+        ::unlink(file.constData());
+    ::close(fd);
+    return written ? 0 : (error ? error : ENOSPC);
+}
+
+// How long a token that names nobody must have lain before it is taken for a crashed taker's: a
+// taker of an earlier desk wrote its token just after creating it.
+constexpr qint64 kLeagueLockFileUnwrittenAge = 2;
+
+// A token that names nobody: a file, not a link, cut short or left empty, and not written for a
+// while. Every taker of this desk makes its token a link naming it, on a disk that takes links, so
+// that such a file can only be a taker's killed between creating it and writing it; whether the
+// disk takes links is known once the remover has made its own token (leagueLockFileRemoveStale).
+bool leagueLockFileUnwrittenToken(const LeagueLockFileContent& content)
+{
+    return content.exists && !content.link && !content.provable && content.modified >= 0
+           && QDateTime::currentSecsSinceEpoch() - content.modified >= kLeagueLockFileUnwrittenAge;
+}
+
 // Removes the file at `path` while it still says `stale`, whose writer is provably gone; true when
 // it is gone. A name is never emptied under a live holder: takers agree through a token named
 // after the content they remove, only the one that creates it removes the file, and it reads the
 // file again once it holds the token, so a file that a quicker taker has put in place meanwhile is
 // left alone. A token left by a taker killed while it held it is removed the same way, by a token
-// of its own.
+// of its own, whether it names its taker, gone, or nobody (`unwritten`: only on a disk that takes
+// links, where the remover's own token is one).
 bool leagueLockFileRemoveStale(const QString& lockPath, const QString& path, const LeagueLockFileContent& stale,
-                               int depth)
+                               int depth, bool unwritten = false)
 {
-    const QString token =
-        path + QStringLiteral("-reprise-")
-        + QString::fromLatin1(QCryptographicHash::hash(stale.bytes, QCryptographicHash::Sha1).toHex().left(16));
+    const QString token = leagueLockFileToken(path, stale.bytes);
     const QByteArray tokenFile = QFile::encodeName(token);
-    int fd = -1;
-    for (int round = 0; round < 2 && fd < 0; ++round) {
-        fd = ::open(tokenFile.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0)
+    const QByteArray mine = leagueLockFileMine();
+    bool made = false;
+    bool link = false;
+    for (int round = 0; round < 2 && !made; ++round) {
+        const int error = leagueLockFileMakeToken(tokenFile, mine, &link);
+        if (error == 0) {
+            made = true;
             break;
-        if (errno != EEXIST)
-            leagueLockFileRefused(lockPath, errno);
+        }
+        if (error != EEXIST)
+            leagueLockFileRefused(lockPath, error);
         const LeagueLockFileContent left = leagueLockFileRead(token);
-        if (left.exists && (depth >= 2 || !leagueLockFileStale(token, left)
-                            || !leagueLockFileRemoveStale(lockPath, token, left, depth + 1)))
+        if (!left.exists)
+            continue;
+        const bool gone = leagueLockFileStale(token, left);
+        if (depth >= 2 || (!gone && !leagueLockFileUnwrittenToken(left))
+            || !leagueLockFileRemoveStale(lockPath, token, left, depth + 1, !gone))
             return false;
     }
-    if (fd < 0)
+    if (!made)
         return false;
-    // Named for its holder, so that a taker killed here leaves a token the next one can judge.
-    const QByteArray mine = leagueLockFileMine();
-    const bool written = ::write(fd, mine.constData(), static_cast<size_t>(mine.size())) == mine.size();
-    ::close(fd);
     bool removed = false;
-    if (written) {
+    if (!unwritten || link) {
         const LeagueLockFileContent now = leagueLockFileRead(path);
         if (!now.exists)
             removed = true;
-        else if (now.bytes == stale.bytes)
+        else if (now.bytes == stale.bytes && now.link == stale.link)
             removed = ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
     }
     ::unlink(tokenFile.constData());
     return removed;
+}
+
+// The tokens that stand in the way of taking over the lock file at `lockPath` when its holder is
+// gone: the token of its content, and those of the tokens before it. Empty when none stands.
+QStringList leagueLockFileBlockingTokens(const QString& lockPath, const LeagueLockFileContent& content)
+{
+    QStringList tokens;
+    QString path = lockPath;
+    QByteArray bytes = content.bytes;
+    for (int depth = 0; depth < 3; ++depth) {
+        const QString token = leagueLockFileToken(path, bytes);
+        const LeagueLockFileContent left = leagueLockFileRead(token);
+        if (!left.exists)
+            break;
+        tokens << token;
+        path = token;
+        bytes = left.bytes;
+    }
+    return tokens;
 }
 
 // The engine's default file layer, for tests, with its locks refused as on a disk without locks:
@@ -301,6 +386,26 @@ QString LeagueLockFileHolder(const QString& lockPath)
     return QStringLiteral("Le fichier de verrou « %1 » le réserve pour l'ordinateur « %2 ». Si aucun bureau n'a "
                           "cette ligue ouverte, supprimez ce fichier.")
         .arg(lockPath, content.host);
+}
+
+QString LeagueLockFileBlocked(const QString& leaguePath, const QString& lockPath)
+{
+    const LeagueLockFileContent content = leagueLockFileRead(lockPath);
+    if (!content.exists || !leagueLockFileStale(lockPath, content))
+        return QString();
+    QStringList tokens = leagueLockFileBlockingTokens(lockPath, content);
+    if (tokens.isEmpty())
+        return QString();
+    for (QString& token : tokens)
+        token = QStringLiteral("« %1 »").arg(token);
+    const QString last = tokens.takeLast();
+    const QString named = tokens.isEmpty() ? QStringLiteral("le fichier %1").arg(last)
+                                           : QStringLiteral("les fichiers %1 et %2").arg(tokens.join(QStringLiteral(", ")), last);
+    return QStringLiteral("Le fichier ligue « %1 » ne peut pas être réservé pour ce bureau : son fichier de verrou « %2 » "
+                          "a été laissé par un bureau qui n'est plus ouvert, mais %3 en bloque la reprise (une reprise "
+                          "interrompue, ou un autre bureau qui ouvre cette ligue en ce moment). Si aucun bureau n'a "
+                          "cette ligue ouverte, supprimez ces fichiers, puis ouvrez-la de nouveau.")
+        .arg(leaguePath, lockPath, named);
 }
 
 std::optional<LeagueLockFileTaken> TakeLeagueLockFile(const QString& lockPath)

@@ -23,10 +23,20 @@ void SetLeagueHoldLockRefusal(int error);
 // Anything else stands (another machine's, one of a machine of the same name, one written by an
 // older desk without the boot), and the manager is told which file to remove if no desk has the
 // league open.
+// Takers of a stale lock file agree through a token beside it, "<lock file>-reprise-<hash of its
+// content>", made whole in one step as a link naming its taker (where the disk refuses links, a
+// file created, then written). A token whose taker is gone is removed; so is one that names
+// nobody, a file left empty or cut short a while ago, on a disk that takes links: there it can
+// only be a taker's killed between creating and writing it. Any other token stands, and the
+// message names the files to remove.
 QString LeagueLockFilePath(const QString& leaguePath);
 
 // What a lock file that stands says, for the "in use" message: empty when no live holder's stands.
 QString LeagueLockFileHolder(const QString& lockPath);
+// The whole "in use" message when the lock file's holder is gone but its take-over is blocked by a
+// token that stands (a take-over under way, or one interrupted where its taker cannot be shown
+// gone): it names the files to remove. Empty otherwise.
+QString LeagueLockFileBlocked(const QString& leaguePath, const QString& lockPath);
 
 struct LeagueLockFileTaken {
     unsigned long long device = 0;

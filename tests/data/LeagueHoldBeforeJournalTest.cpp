@@ -1,6 +1,7 @@
 // A program in the middle of a change through the engine alone (the engine's own tool, a script)
-// holds the engine's lock, and its journal is live: the desk refuses the league as in use and
-// touches nothing beside it, not even a journal it would otherwise set aside as foreign.
+// holds the engine's lock, and its journal is live: the desk refuses the league as in use by
+// another program (no desk is said to have it) and touches nothing beside it, not even a journal
+// it would otherwise set aside as foreign.
 #include "TestLeague.h"
 
 #include "data/LeagueJournal.h"
@@ -110,9 +111,9 @@ TEST(LeagueHoldBeforeJournal, AProgramChangingTheLeagueThroughTheEngineKeepsItsJ
                 ADD_FAILURE() << "the league was held while another program changes it";
             } catch (const LeagueFileInUse& e) {
                 EXPECT_EQ(e.message().toStdString(),
-                          QStringLiteral("Le fichier ligue « %1 » est déjà utilisé par un autre bureau du DG. Fermez "
-                                         "l'autre bureau avant d'ouvrir cette ligue. Un autre programme s'en sert en ce "
-                                         "moment : fermez-le, puis réessayez.")
+                          QStringLiteral("Le fichier ligue « %1 » est utilisé par un autre programme, qui est "
+                                         "peut-être en train de le modifier. Attendez qu'il ait fini ou fermez-le, puis "
+                                         "ouvrez de nouveau la ligue.")
                               .arg(path)
                               .toStdString());
             }

@@ -5,6 +5,7 @@
 #include "data/LeagueJournal.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/DeskLog.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -109,6 +110,33 @@ bool leagueJournalTestKillPlainProgram(const QString& path)
                     == SQLITE_OK
                 && leagueJournalTestHot(path))
                 ::kill(::getpid(), SIGKILL);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// Another program changes page 1 alone through a plain engine connection, leaving the header's
+// token and count as they were (it does not count): it moves the schema's number on. It is killed
+// once page 1 of its commit has reached the file.
+bool leagueJournalTestKillPlainProgramOnPageOne(const QString& path)
+{
+    CloseDatabases();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        KillAtPageOneWrite(1, true);
+        sqlite3* db = nullptr;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            const QByteArray key = QByteArray(TestLeague::Key);
+            sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
+            if (sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &st, nullptr) == SQLITE_OK
+                && sqlite3_step(st) == SQLITE_ROW) {
+                const QByteArray set = "PRAGMA schema_version = " + QByteArray::number(sqlite3_column_int(st, 0) + 1);
+                sqlite3_finalize(st);
+                sqlite3_exec(db, set.constData(), nullptr, nullptr, nullptr);
+            }
         }
         ::_exit(1);
     }
@@ -257,14 +285,14 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
     ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + TestLeague::Key;
 
     enum class Record { Own, None, Empty, OneByte, Cut, Garbage, OtherToken };
-    enum class Writer { Desk, DeskOnOriginal, DeskOnOther, PlainProgramOnOther };
+    enum class Writer { Desk, DeskOnOriginal, DeskOnOther, PlainProgramOnOther, PlainProgramOnPageOne };
     enum class Then { Nothing, OriginalCopiedOver, OriginalRenamedOver, NextTurnRenamedOver, CopyRenamedOver, PageOneTorn };
     const Statements turnChanged{{"UPDATE tblMultiLeagueInfos SET TurnID = ?", {"T-9"}}};
     const Statements twoChanges{turnChanged.front(), {"UPDATE tblMultiLeagueInfos SET NomLigue = ?", {"Ligue 2"}}};
     // A new table is written on page 1, which the journal then holds even without the desk.
     const Statements pageOne{{"CREATE TABLE tblBureau (Texte TEXT)", {}}};
     const QString copy = league.path("Tour-copie.mdb");
-    enum class Result { PlayedBack, SetAside, SetAsideDamaged };
+    enum class Result { PlayedBack, SetAside, SetAsideDamaged, SetAsideQuietly };
     struct Case {
         const char* name;
         Writer writer;
@@ -299,11 +327,22 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
         {"own journal, the next turn's file renamed over", Writer::Desk, {}, Then::NextTurnRenamedOver, Record::Own,
          Result::SetAside},
         // The opening's first write (page 1 alone) on the turn's original, killed as it writes
-        // page 1: the file of the next turn, with the same salt and header, then put in place.
+        // page 1 or once page 1 is written. That journal puts nothing that matters into any file:
+        // whether the file was left as it lay or the next turn's (the same salt and header) put in
+        // place, the file is whole, and the journal is set aside with a line in the log, the
+        // manager not alarmed.
         {"crash in the opening's first commit, the next turn's file renamed over", Writer::DeskOnOriginal,
-         {{}, {}, 0, {}, 1, false}, Then::NextTurnRenamedOver, Record::Own, Result::SetAside},
+         {{}, {}, 0, {}, 1, false}, Then::NextTurnRenamedOver, Record::Own, Result::SetAsideQuietly},
         {"crash in the opening's first commit, the file left", Writer::DeskOnOriginal, {{}, {}, 0, {}, 1, false},
-         Then::Nothing, Record::Own, Result::SetAside},
+         Then::Nothing, Record::Own, Result::SetAsideQuietly},
+        {"crash in the opening's first commit once page 1 reached the file", Writer::DeskOnOriginal,
+         {{}, {}, 0, {}, 1, true}, Then::Nothing, Record::Own, Result::SetAsideQuietly},
+        {"crash in a later opening's first commit, the file left", Writer::Desk, {{}, {}, 0, {}, 1, false},
+         Then::Nothing, Record::Own, Result::SetAsideQuietly},
+        {"crash in a later opening's first commit once page 1 reached the file, record missing", Writer::Desk,
+         {{}, {}, 0, {}, 1, true}, Then::Nothing, Record::None, Result::SetAsideQuietly},
+        {"crash in a later opening's first commit, the turn's original renamed over", Writer::Desk,
+         {{}, {}, 0, {}, 1, true}, Then::OriginalRenamedOver, Record::Own, Result::SetAside},
         // A copy of the file taken during the same opening is played back into only when it is
         // the state the change started from (which the journal puts back as it is).
         {"a copy of the same opening, of the state the change started from", Writer::Desk, {turnChanged, copy, 1},
@@ -312,6 +351,10 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
          Then::CopyRenamedOver, Record::Own, Result::SetAside},
         {"another league's journal, with page 1", Writer::DeskOnOther, {{}, {}, 0, pageOne}, Then::Nothing,
          Record::Own, Result::SetAside},
+        // Page 1 alone, the token and count as they were, but not the rest of the header: no
+        // first write of an opening.
+        {"another program's change of page 1 alone, killed once it reached the file", Writer::PlainProgramOnPageOne,
+         {}, Then::Nothing, Record::Own, Result::SetAside},
         {"another league's journal, without page 1", Writer::PlainProgramOnOther, {}, Then::Nothing, Record::Own,
          Result::SetAside},
         {"another league's journal, no record", Writer::DeskOnOther, {}, Then::Nothing, Record::None, Result::SetAside},
@@ -348,6 +391,8 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
         const QString crashed = otherFile ? other : turn;
         if (c.writer == Writer::PlainProgramOnOther)
             ASSERT_TRUE(leagueJournalTestKillPlainProgram(crashed));
+        else if (c.writer == Writer::PlainProgramOnPageOne)
+            ASSERT_TRUE(leagueJournalTestKillPlainProgramOnPageOne(crashed));
         else
             ASSERT_TRUE(leagueJournalTestKillDesk(crashed, c.crash));
         ASSERT_TRUE(leagueJournalTestHot(crashed));
@@ -411,7 +456,7 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
         const QByteArray lying = leagueJournalTestBytes(turn);
         // Read from a copy: opened in place, the file would have the journal played back.
         QStringList lyingTables;
-        if (c.result == Result::SetAside) {
+        if (c.result == Result::SetAside || c.result == Result::SetAsideQuietly) {
             const QString scratch = league.path("Tour-tel-quel.mdb");
             league.WriteFile("Tour-tel-quel.mdb", lying);
             lyingTables = leagueJournalTestTables(scratch);
@@ -435,7 +480,21 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
                 EXPECT_FALSE(LeagueFileDamaged(*db));
             }
         } else {
-            EXPECT_TRUE(aside.has_value());
+            const bool quiet = c.result == Result::SetAsideQuietly;
+            EXPECT_EQ(aside.has_value(), !quiet) << "the start screen tells of the journal set aside";
+            if (quiet) {
+                const QStringList asideFiles =
+                    folder.entryList({QStringLiteral("Tour.mdb-journal.ecarte-*")}, QDir::Files | QDir::Hidden);
+                EXPECT_EQ(asideFiles.size(), 1) << "kept aside";
+                const QList<QByteArray> log = leagueJournalTestBytes(DeskLogPath()).trimmed().split('\n');
+                EXPECT_TRUE(!asideFiles.isEmpty()
+                            && log.last().endsWith(QStringLiteral("Journal\t%1\tpremière écriture de l'ouverture "
+                                                                  "interrompue (page 1 seule) : le fichier ligue est "
+                                                                  "entier, son journal a été mis de côté sous le nom %2")
+                                                       .arg(turn, folder.filePath(asideFiles.value(0)))
+                                                       .toUtf8()))
+                    << log.last().toStdString();
+            }
             if (db) {
                 EXPECT_EQ(LeagueFileDamaged(*db), c.result == Result::SetAsideDamaged);
             } else {
@@ -448,7 +507,7 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
             if (aside) {
                 EXPECT_TRUE(aside->startsWith(turn + "-journal.ecarte-")) << aside->toStdString();
             }
-            if (c.result == Result::SetAside) {
+            if (c.result == Result::SetAside || quiet) {
                 EXPECT_TRUE(leagueJournalTestTables(turn) == lyingTables) << "the file does not read as it lay";
             }
         }

@@ -9,17 +9,23 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <memory>
+#include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,7 +34,8 @@ namespace {
 constexpr const char* kLockFileKey = "cle-du-verrou";
 // "refusal|how|path|limit": the errno the hold's lock fails with (0: none), what to do with the
 // league ("open" a desk, "write" through one, "hold" as the maker does, "keep" a desk open until
-// told), and an optional file size limit.
+// told, "race-hold" the maker's hold kept once the file named by the last part exists), and an
+// optional file size limit.
 constexpr const char* kLockFileProcessVariable = "ORVALIS_LOCK_FILE_TEST_PROCESS";
 
 QProcessEnvironment lockFileProcessEnv(int refusal, const QString& how, const QString& path, const QString& limit)
@@ -290,10 +297,32 @@ void lockFileWrite(const QString& lockFile, const QByteArray& bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
+// The take-over token of a lock file that says `bytes` (the lock file's own name, then a hash of
+// what it says).
+QString lockFileToken(const QString& lockFile, const QByteArray& bytes)
+{
+    return lockFile + "-reprise-" + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+// A token as a taker leaves it: a link naming its taker, or a file, its last change `age` seconds ago.
+void lockFileWriteToken(const QString& token, bool link, const QByteArray& bytes, int age)
+{
+    if (link) {
+        ASSERT_EQ(::symlink(bytes.constData(), QFile::encodeName(token).constData()), 0);
+        return;
+    }
+    lockFileWrite(token, bytes);
+    const timespec times[2] = {{::time(nullptr) - age, 0}, {::time(nullptr) - age, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(token).constData(), times, 0), 0);
+}
+
 // A lock file is taken over only when its holder is provably gone: a process of this very boot
 // that has ended, or whose number now belongs to a process started at another time. The name of
 // the machine and a number that no process has say nothing of a cloned computer, nor of an older
-// desk's file, which names no boot.
+// desk's file, which names no boot. A take-over token left beside a stale lock file is removed
+// when its taker is gone, or when it names nobody and has lain a while (a taker killed between
+// creating and writing it: a taker's token is otherwise made whole at once); any other token
+// stands, and the manager is told which files to remove.
 TEST_F(LeagueLockFileTest, ALockFileIsTakenOverOnlyWhenItsHolderIsProvablyGone)
 {
     const QList<QByteArray> mine = lockFileOwnLines(lockFile);
@@ -303,35 +332,77 @@ TEST_F(LeagueLockFileTest, ALockFileIsTakenOverOnlyWhenItsHolderIsProvablyGone)
         return mine[0] + '\n' + pid + '\n' + boot + '\n' + start + '\n';
     };
     const QByteArray self = QByteArray::number(::getpid());
+    const QByteArray stale = lines(ended, mine[2], mine[3]);
+    struct Token {
+        bool present = false;
+        bool link = false;
+        QByteArray bytes;
+        int age = 0;
+    };
+    enum class Outcome { TakenOver, Holder, Blocked };
     struct Case {
         const char* name;
         QByteArray bytes;
-        bool takenOver;
+        Token token;
+        Outcome outcome;
     };
     const Case cases[] = {
-        {"this boot, its process ended", lines(ended, mine[2], mine[3]), true},
+        {"this boot, its process ended", stale, {}, Outcome::TakenOver},
         {"this boot, its number now a process started at another time",
-         lines(self, mine[2], QByteArray::number(mine[3].toLongLong() + 1)), true},
-        {"this boot, its process running", lines(self, mine[2], mine[3]), false},
-        {"a machine of the same name, another boot", lines(ended, "00000000-0000-0000-0000-000000000000", mine[3]), false},
-        {"an older desk's file of this machine, its process ended", mine[0] + '\n' + ended + '\n', false},
+         lines(self, mine[2], QByteArray::number(mine[3].toLongLong() + 1)), {}, Outcome::TakenOver},
+        {"this boot, its process running", lines(self, mine[2], mine[3]), {}, Outcome::Holder},
+        {"a machine of the same name, another boot", lines(ended, "00000000-0000-0000-0000-000000000000", mine[3]), {},
+         Outcome::Holder},
+        {"an older desk's file of this machine, its process ended", mine[0] + '\n' + ended + '\n', {}, Outcome::Holder},
+        {"its process ended, an empty token of a taker killed before writing it", stale, {true, false, {}, 60},
+         Outcome::TakenOver},
+        {"its process ended, a token cut short", stale, {true, false, mine[0] + "\n12", 60}, Outcome::TakenOver},
+        {"its process ended, the token of a taker that ended", stale, {true, true, lines(ended, mine[2], mine[3]), 0},
+         Outcome::TakenOver},
+        {"its process ended, the token of a taker still running", stale, {true, true, lines(self, mine[2], mine[3]), 0},
+         Outcome::Blocked},
+        {"its process ended, an empty token just made (its taker may be writing it)", stale, {true, false, {}, 0},
+         Outcome::Blocked},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         lockFileWrite(lockFile, c.bytes);
+        const QString token = lockFileToken(lockFile, c.bytes);
+        if (c.token.present)
+            lockFileWriteToken(token, c.token.link, c.token.bytes, c.token.age);
         const std::string seen = lockFileOther(EINVAL, QStringLiteral("write"), path);
-        if (c.takenOver) {
+        switch (c.outcome) {
+        case Outcome::TakenOver:
             EXPECT_EQ(seen, "opened");
-            EXPECT_FALSE(QFile::exists(lockFile));
-        } else {
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                      QStringList{QStringLiteral("Ligue.mdb")})
+                << "nothing left beside the league";
+            break;
+        case Outcome::Holder:
             EXPECT_EQ(seen, lockFileHeldText(path)
                                 + QStringLiteral(" Le fichier de verrou « %1 » le réserve pour l'ordinateur « %2 ». Si aucun "
                                                  "bureau n'a cette ligue ouverte, supprimez ce fichier.")
                                       .arg(lockFile, QString::fromUtf8(mine[0]))
                                       .toStdString());
-            EXPECT_EQ(FileBytes(lockFile), c.bytes) << "left in place";
-            QFile::remove(lockFile);
+            break;
+        case Outcome::Blocked:
+            EXPECT_EQ(seen, QStringLiteral("held|Le fichier ligue « %1 » ne peut pas être réservé pour ce bureau : son "
+                                           "fichier de verrou « %2 » a été laissé par un bureau qui n'est plus ouvert, mais "
+                                           "le fichier « %3 » en bloque la reprise (une reprise interrompue, ou un autre "
+                                           "bureau qui ouvre cette ligue en ce moment). Si aucun bureau n'a cette ligue "
+                                           "ouverte, supprimez ces fichiers, puis ouvrez-la de nouveau.")
+                                .arg(path, lockFile, token)
+                                .toStdString());
+            break;
         }
+        if (c.outcome != Outcome::TakenOver) {
+            EXPECT_EQ(FileBytes(lockFile), c.bytes) << "left in place";
+            if (c.token.present) {
+                EXPECT_TRUE(QFileInfo(token).isSymLink() || QFileInfo(token).isFile()) << "the token left in place";
+            }
+        }
+        QFile::remove(lockFile);
+        QFile::remove(token);
     }
 }
 
@@ -363,6 +434,64 @@ TEST_F(LeagueLockFileTest, ThreeTakersOfAStaleLockFileLeaveOneHolder)
     EXPECT_TRUE(x->close()) << x->output();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Ligue.mdb")})
         << "nothing left beside the league";
+}
+
+// Takers started together on a stale lock file, as desks opened at once: each either holds the
+// league (and keeps it) or is refused; exactly one holds it, whatever lies beside the lock file.
+TEST_F(LeagueLockFileTest, TakersStartedTogetherOnAStaleLockFileLeaveOneHolder)
+{
+    const QList<QByteArray> mine = lockFileOwnLines(lockFile);
+    ASSERT_EQ(mine.size(), 5);
+    const QByteArray stale = mine[0] + '\n' + lockFileEndedPid() + '\n' + mine[2] + '\n' + mine[3] + '\n';
+    struct Case {
+        const char* name;
+        int takers;
+        bool emptyToken;  // left by a taker killed between creating and writing it
+    };
+    const Case cases[] = {
+        {"3 takers, the lock file alone", 3, false},
+        {"8 takers, the lock file alone", 8, false},
+        {"3 takers, an empty token beside it", 3, true},
+        {"8 takers, an empty token beside it", 8, true},
+    };
+    const QString go = dir.filePath("depart");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lockFileWrite(lockFile, stale);
+        if (c.emptyToken)
+            lockFileWriteToken(lockFileToken(lockFile, stale), false, {}, 60);
+        std::vector<std::unique_ptr<QProcess>> takers;
+        for (int i = 0; i < c.takers; ++i) {
+            takers.push_back(std::make_unique<QProcess>());
+            lockFileStart(*takers.back(), ENOLCK, QStringLiteral("race-hold"), path, go);
+        }
+        std::vector<QByteArray> out(takers.size());
+        for (size_t i = 0; i < takers.size(); ++i) {
+            while (!out[i].contains("lock-file-ready") && takers[i]->waitForReadyRead(60000))
+                out[i] += takers[i]->readAllStandardOutput();
+            ASSERT_TRUE(out[i].contains("lock-file-ready")) << out[i].toStdString();
+        }
+        lockFileWrite(go, "go");
+        int holders = 0;
+        for (size_t i = 0; i < takers.size(); ++i) {
+            while (!out[i].contains("lock-file-keeping") && !out[i].contains("lock-file-process ")
+                   && takers[i]->waitForReadyRead(60000))
+                out[i] += takers[i]->readAllStandardOutput();
+            if (out[i].contains("lock-file-keeping"))
+                ++holders;
+            else
+                EXPECT_TRUE(out[i].contains("lock-file-process held|")) << out[i].toStdString();
+        }
+        EXPECT_EQ(holders, 1);
+        for (auto& taker : takers) {
+            taker->closeWriteChannel();
+            EXPECT_TRUE(taker->waitForFinished(60000));
+        }
+        QFile::remove(go);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{QStringLiteral("Ligue.mdb")})
+            << "nothing left beside the league";
+    }
 }
 
 TEST_F(LeagueLockFileTest, WithNoLockToBeHadTheLeagueIsRefusedInFrenchAndLeftAsItWas)
@@ -411,7 +540,13 @@ TEST(LeagueLockFileProcess, TriesTheLeague)
     ASSERT_EQ(parts.size(), 4);
     const QString how = parts[1];
     const QString path = parts[2];
-    if (!parts[3].isEmpty()) {
+    if (how == QLatin1String("race-hold")) {
+        // Ready, then all go at once: the limit is the file that says go.
+        std::printf("lock-file-ready\n");
+        std::fflush(stdout);
+        while (!QFile::exists(parts[3]))
+            ::usleep(200);
+    } else if (!parts[3].isEmpty()) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{parts[3].toULongLong(), parts[3].toULongLong()};
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
@@ -421,7 +556,7 @@ TEST(LeagueLockFileProcess, TriesTheLeague)
     try {
         if (how == QLatin1String("hold")) {
             LeagueFileHold hold(path);
-        } else if (how == QLatin1String("keep-hold")) {
+        } else if (how == QLatin1String("keep-hold") || how == QLatin1String("race-hold")) {
             LeagueFileHold hold(path);
             std::printf("lock-file-keeping\n");
             std::fflush(stdout);
