@@ -8,7 +8,8 @@
 // was never renamed over), or the new bytes took its name and only the folder's sync failed
 // (`inPlace` true: the file holds the new bytes, which a power cut before the disk recovers
 // could still take back). `fileRefused`: the file itself refused the write (read-only for this
-// user, immutable), not its folder; `file` is then the file that refused (a link's target).
+// user, immutable), not its folder; `file` is then the file that refused (a link's target), or,
+// for EISDIR, the folder that stands under the file's name.
 struct SaveFileResult {
     int error = 0;
     bool inPlace = false;
