@@ -150,8 +150,10 @@ bool AcceptSecondChance(const QString& newTeam, QString* failure)
             // Left naming the former club, which is the truth.
         }
     };
-    newWritten = WriteIdentityLine(newPath, BuildIdentityLine(fields));
-    if (!newWritten) {
+    // A file in place whose folder could not be synced holds the new club all the same: undone too.
+    const SaveFileResult written = WriteIdentityLine(newPath, BuildIdentityLine(fields));
+    newWritten = written.written() || written.inPlace;
+    if (!written) {
         undo();
         return fail(notSaved);
     }

@@ -79,13 +79,20 @@ std::optional<LeagueJournalRecord> leagueJournalRecorded(const QString& path)
 void leagueJournalWriteRecord(const QString& path, const LeagueJournalRecord& record)
 {
     const QString target = leagueJournalIdentityPath(path);
-    // The advice follows the cause: a folder the manager may not write is no full disk.
-    if (const int error = SaveFileAtomicallyOrError(target, leagueJournalRecordText(record)))
+    // The advice follows the cause: a folder the manager may not write is no full disk. A record
+    // renamed into place whose folder could not be synced is no record on the disk yet either.
+    const SaveFileResult written = SaveFileAtomicallyOrError(target, leagueJournalRecordText(record));
+    if (written.inPlace)
+        throw LeagueFileNotRecorded(
+            QStringLiteral("Le fichier « %1 », qui doit être enregistré à côté du fichier ligue avant toute "
+                           "modification de la ligue,%2. La ligue n'a pas été modifiée. %3, puis rouvrez la ligue.")
+                .arg(QDir::toNativeSeparators(target), SaveFileNotSyncedText(written), SaveFileAdvice(written)));
+    if (!written)
         throw LeagueFileNotRecorded(
             QStringLiteral("Le fichier « %1 », qui doit être enregistré à côté du fichier ligue avant toute "
                            "modification de la ligue, n'a pas pu l'être (%2). La ligue n'a pas été modifiée. "
                            "%3, puis rouvrez la ligue.")
-                .arg(QDir::toNativeSeparators(target), SaveFileErrorText(error), SaveFileAdvice(error)));
+                .arg(QDir::toNativeSeparators(target), SaveFileErrorText(written), SaveFileAdvice(written)));
     // The rename is on disk only once the folder is synced: a record lost with it would have the
     // next crash's journal set aside.
     const int folder = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);

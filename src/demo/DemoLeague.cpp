@@ -22,22 +22,6 @@
 
 using namespace demo;
 
-namespace demo {
-
-bool SafeFileName(const QString& name)
-{
-    if (name.isEmpty() || name.contains(QLatin1String("..")))
-        return false;
-    for (QChar c : name)
-        if (QStringLiteral("/\\:*?\"<>|").contains(c))
-            return false;
-    return true;
-}
-
-
-
-}  // namespace demo
-
 QString DemoLeagueFilePath(const DemoLeagueOptions& o)
 {
     return QDir(o.folder).filePath(QStringLiteral("Sauvegarde/") + o.leagueName + QStringLiteral(".mdb"));
@@ -97,24 +81,8 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
     const QString leaguePath = DemoLeagueFilePath(o);
     const QString copyPath = root.filePath(QStringLiteral("Database/Vespra.mdb"));
     const QString identityPath = DemoIdentityFilePath(o);
-    // What the new league replaces. The old files' crash journals (and the record of what they
-    // were written for) would be played back into the new files at their next opening. The desk
-    // takes the first club, in key order, whose identity file exists: an older league's file for
-    // another club would win over the new one.
-    std::vector<DemoReplacedFile> files;
-    for (const QString& path : {leaguePath, copyPath, identityPath})
-        files.push_back({root.relativeFilePath(path)});
-    for (const QString& page : DemoSitePages())
-        files.push_back({QStringLiteral("Site/") + page});
-    for (const QString& path : {leaguePath, copyPath})
-        for (const QString& suffix : {QStringLiteral("-journal"), QStringLiteral("-ident")})
-            files.push_back({root.relativeFilePath(path + suffix), true});
-    for (const QString& other : TeamKeys()) {
-        DemoLeagueOptions stale = o;
-        stale.team = other;
-        if (other != o.team)
-            files.push_back({root.relativeFilePath(DemoIdentityFilePath(stale)), true});
-    }
+    // What the new league replaces, and what goes with the old one.
+    const std::vector<DemoReplacedFile> files = DemoReplacedFiles(o.leagueName, o.team);
 
     // Every new file is written whole beside its final name first, and the old ones are replaced
     // only once all are there: a failure (a full disk) leaves the old files as they were, and no
@@ -166,6 +134,10 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
         AddDemoManagers(*db, o.seed, o.team);
         WriteDemoSite(*db, o.folder, o.seed, DemoPartPath(QString()));
         tx.Commit();
+    } catch (const DemoSiteNotWritten& e) {
+        // A page of the site, not the league file: named as the manager knows it.
+        removeTemps();
+        return fail(e.message());
     } catch (const DbError& e) {
         removeTemps();
         return fail(S("Écriture du fichier ligue impossible : %1").arg(e.message()));
@@ -178,9 +150,9 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
         leagueBytes = league.readAll();
     const bool read = !leagueBytes.isEmpty() && leagueBytes.size() == league.size();
     league.close();
-    const int copied = read ? SaveFileAtomicallyOrError(copyTemp, leagueBytes) : EIO;
+    const SaveFileResult copied = read ? SaveFileAtomicallyOrError(copyTemp, leagueBytes) : SaveFileResult{EIO};
     leagueBytes.clear();
-    if (copied) {
+    if (!copied.written()) {
         removeTemps();
         return fail(S("Impossible de copier le fichier ligue vers %1 (%2). %3, puis réessayez.")
                         .arg(QDir::toNativeSeparators(copyPath), SaveFileErrorText(copied), SaveFileAdvice(copied)));
@@ -188,7 +160,9 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
     const QString line = QStringLiteral("@@@%1@@@%2@@@%3@@@%4@@@%5@@@False@@@True@@@")
                              .arg(o.team, o.email, o.firstTurn ? QStringLiteral("True") : QStringLiteral("False"),
                                   maker.leagueIdent(), maker.turnId());
-    if (const int failed = SaveFileAtomicallyOrError(identityTemp, FileScramble(*EncodeCp1252(line)) + QByteArrayLiteral("\r\n"))) {
+    if (const SaveFileResult failed =
+            SaveFileAtomicallyOrError(identityTemp, FileScramble(*EncodeCp1252(line)) + QByteArrayLiteral("\r\n"));
+        !failed.written()) {
         removeTemps();
         return fail(S("Impossible d'écrire le fichier d'identité %1 (%2). %3, puis réessayez.")
                         .arg(QDir::toNativeSeparators(identityPath), SaveFileErrorText(failed), SaveFileAdvice(failed)));

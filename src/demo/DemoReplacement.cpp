@@ -1,6 +1,8 @@
 #include "demo/DemoReplacement.h"
 
 #include "data/LeagueReplacement.h"
+#include "data/LeagueSchema.h"
+#include "demo/DemoSite.h"
 #include "platform/DbError.h"
 #include "platform/SaveFile.h"
 
@@ -53,8 +55,8 @@ bool replacementRename(const QString& from, const QString& to)
     return ::rename(replacementName(from).constData(), replacementName(to).constData()) == 0;
 }
 
-// 0 when the record is on the disk, with its folder; else the system's error number.
-int replacementWriteRecord(const QString& folder, bool done, const std::vector<ReplacementEntry>& entries)
+// Written when the record is on the disk, with its folder (see SaveFileResult).
+SaveFileResult replacementWriteRecord(const QString& folder, bool done, const std::vector<ReplacementEntry>& entries)
 {
     const QDir root(folder);
     QString text = (done ? kReplacementDone : kReplacementUnderway) + QLatin1Char('\n');
@@ -64,10 +66,11 @@ int replacementWriteRecord(const QString& folder, bool done, const std::vector<R
     return SaveFileAtomicallyOrError(LeagueReplacementRecordPath(folder), text.toUtf8());
 }
 
-QString replacementRecordRefused(const QString& folder, int error)
+QString replacementRecordRefused(const QString& folder, const SaveFileResult& result)
 {
     return QStringLiteral("Impossible d'écrire le fichier %1 (%2). %3, puis réessayez.")
-        .arg(QDir::toNativeSeparators(LeagueReplacementRecordPath(folder)), SaveFileErrorText(error), SaveFileAdvice(error));
+        .arg(QDir::toNativeSeparators(LeagueReplacementRecordPath(folder)), SaveFileErrorText(result),
+             SaveFileAdvice(result));
 }
 
 // The renames and removals of the replacement reach the disk before the record says what comes
@@ -86,17 +89,21 @@ int replacementSyncFolders(const QString& folder, const std::vector<ReplacementE
     return 0;
 }
 
-// The record goes last, once what it describes is on the disk.
-bool replacementDropRecord(const QString& folder, const std::vector<ReplacementEntry>& entries)
+// The record goes last, once what it describes is on the disk: 0, else the system's error number.
+int replacementDropRecord(const QString& folder, const std::vector<ReplacementEntry>& entries)
 {
-    if (replacementSyncFolders(folder, entries) != 0 || !replacementUnlink(LeagueReplacementRecordPath(folder)))
-        return false;
+    if (const int error = replacementSyncFolders(folder, entries))
+        return error;
+    if (!replacementUnlink(LeagueReplacementRecordPath(folder)))
+        return errno;
     SyncToDisk(QFileInfo(LeagueReplacementRecordPath(folder)).path());
-    return true;
+    return 0;
 }
 
-// The record as written; false when it cannot be read whole.
-bool replacementReadRecord(const QString& folder, bool* done, std::vector<ReplacementEntry>* entries)
+// The record as written; false when it cannot be read whole, or when it names a file no
+// replacement touches (`stranger`, when given, gets that name as written).
+bool replacementReadRecord(const QString& folder, bool* done, std::vector<ReplacementEntry>* entries,
+                           QString* stranger = nullptr)
 {
     QFile file(LeagueReplacementRecordPath(folder));
     if (!file.open(QIODevice::ReadOnly))
@@ -111,16 +118,31 @@ bool replacementReadRecord(const QString& folder, bool* done, std::vector<Replac
         if (line.size() < 5 || !QStringLiteral("ND").contains(line[0]) || !QStringLiteral("01").contains(line[2])
             || line[1] != QLatin1Char(' ') || line[3] != QLatin1Char(' '))
             return false;
+        // Only a name the maker itself gives, inside the folder: the undo and the finish remove and
+        // rename what the record names.
+        if (!demo::DemoReplacesFile(line.mid(4))) {
+            if (stranger)
+                *stranger = line.mid(4);
+            return false;
+        }
         entries->push_back({root.filePath(line.mid(4)), line[0] == QLatin1Char('D'), line[2] == QLatin1Char('1')});
     }
     return true;
 }
 
+// How an undo ended.
+struct ReplacementUndone {
+    bool namesBack = true;  // every old file has its name again, every new one is gone
+    int recordKept = 0;     // else 0: the record could not go (its folder not synced), the error
+    bool done() const { return namesBack && recordKept == 0; }
+};
+
 // Every old file back under its name, every new one gone. Each step can be taken again: a run
 // killed while undoing is undone by the next.
-bool replacementUndo(const QString& folder, const std::vector<ReplacementEntry>& entries)
+ReplacementUndone replacementUndo(const QString& folder, const std::vector<ReplacementEntry>& entries)
 {
-    bool ok = true;
+    ReplacementUndone undone;
+    bool& ok = undone.namesBack;
     for (const ReplacementEntry& e : entries) {
         const QString backup = replacementBackup(e.path);
         if (e.hadOld) {
@@ -134,7 +156,9 @@ bool replacementUndo(const QString& folder, const std::vector<ReplacementEntry>&
         if (!e.removed)
             ok = replacementUnlink(demo::DemoPartPath(e.path)) && ok;
     }
-    return ok && replacementDropRecord(folder, entries);
+    if (ok)
+        undone.recordKept = replacementDropRecord(folder, entries);
+    return undone;
 }
 
 // The new files have their names: the old ones go. `failed`, when given, gets the first file
@@ -157,7 +181,7 @@ bool replacementFinish(const QString& folder, const std::vector<ReplacementEntry
         if (!e.removed)
             remove(demo::DemoPartPath(e.path));
     }
-    return ok && replacementDropRecord(folder, entries);
+    return ok && replacementDropRecord(folder, entries) == 0;
 }
 
 QString replacementRunAgain(const QString& folder)
@@ -165,6 +189,17 @@ QString replacementRunAgain(const QString& folder)
     return QStringLiteral(" Relancez le créateur de ligues sur le dossier « %1 » pour le terminer ; d'ici là, le bureau "
                           "du DG n'ouvre pas cette ligue.")
         .arg(QDir::toNativeSeparators(folder));
+}
+
+// What an undo that did not end says after the message of what stopped the replacement.
+QString replacementUndoLeft(const QString& folder, const ReplacementUndone& undone)
+{
+    if (!undone.namesBack)
+        return QStringLiteral(" Les anciens fichiers n'ont pas tous pu reprendre leur nom.") + replacementRunAgain(folder);
+    return QStringLiteral(" Les anciens fichiers ont repris leur nom, mais leur dossier n'a pas pu être synchronisé sur "
+                          "le disque (%1).")
+               .arg(SaveFileErrorText(undone.recordKept))
+           + replacementRunAgain(folder);
 }
 
 }  // namespace
@@ -222,6 +257,63 @@ DemoFolderLock::~DemoFolderLock()
 
 QString DemoPartPath(const QString& path) { return path + QStringLiteral(".part"); }
 
+bool SafeFileName(const QString& name)
+{
+    if (name.isEmpty() || name.contains(QLatin1String("..")))
+        return false;
+    for (QChar c : name)
+        if (QStringLiteral("/\\:*?\"<>|").contains(c))
+            return false;
+    return true;
+}
+
+std::vector<DemoReplacedFile> DemoReplacedFiles(const QString& leagueName, const QString& team)
+{
+    const QString league = QStringLiteral("Sauvegarde/") + leagueName + QStringLiteral(".mdb");
+    const QString copy = QStringLiteral("Database/Vespra.mdb");
+    auto identity = [&](const QString& club) {
+        return QStringLiteral("Sauvegarde/") + leagueName + QLatin1Char('_') + club + QStringLiteral(".Idt");
+    };
+    std::vector<DemoReplacedFile> files{{league}, {copy}, {identity(team)}};
+    for (const QString& page : DemoSitePages())
+        files.push_back({QStringLiteral("Site/") + page});
+    // The old files' crash journals (and the records of what they were written for) would be
+    // played back into the new files at their next opening. The desk takes the first club, in key
+    // order, whose identity file exists: an older league's file for another club would win.
+    for (const QString& path : {league, copy})
+        for (const QString& suffix : {QStringLiteral("-journal"), QStringLiteral("-ident")})
+            files.push_back({path + suffix, true});
+    for (const QString& other : TeamKeys())
+        if (other != team)
+            files.push_back({identity(other), true});
+    return files;
+}
+
+bool DemoReplacesFile(const QString& relative)
+{
+    // The league's name the path would be written for: what stands between "Sauvegarde/" and the
+    // league's or an identity file's ending; any safe name where no league name appears.
+    QStringList names{QStringLiteral("Ligue")};
+    const QString saved = QStringLiteral("Sauvegarde/");
+    if (relative.startsWith(saved)) {
+        const QString file = relative.mid(saved.size());
+        for (const QString& end : {QStringLiteral(".mdb"), QStringLiteral(".mdb-journal"), QStringLiteral(".mdb-ident")})
+            if (file.endsWith(end))
+                names << file.chopped(end.size());
+        for (const QString& club : TeamKeys())
+            if (const QString end = QLatin1Char('_') + club + QStringLiteral(".Idt"); file.endsWith(end))
+                names << file.chopped(end.size());
+    }
+    for (const QString& name : names) {
+        if (!SafeFileName(name))
+            continue;
+        const std::vector<DemoReplacedFile> files = DemoReplacedFiles(name, TeamKeys().value(0));
+        if (std::any_of(files.begin(), files.end(), [&](const DemoReplacedFile& f) { return f.path == relative; }))
+            return true;
+    }
+    return false;
+}
+
 QString ReplaceDemoFiles(const QString& folder, const std::vector<DemoReplacedFile>& files)
 {
     const QDir root(folder);
@@ -230,7 +322,13 @@ QString ReplaceDemoFiles(const QString& folder, const std::vector<DemoReplacedFi
         const QString path = root.filePath(f.path);
         struct stat st {};
         const bool hadOld = ::lstat(replacementName(path).constData(), &st) == 0;
-        // Only a file can be kept aside and put back whole.
+        // Only a file can be kept aside and put back whole. A link would be replaced by a file, and
+        // what it leads to left as it was.
+        if (hadOld && S_ISLNK(st.st_mode))
+            return QStringLiteral("« %1 » est un lien vers « %2 », et non le fichier lui-même : le créateur de ligues "
+                                  "ne remplace pas un fichier à travers un lien. Remplacez ce lien par une copie du "
+                                  "fichier qu'il désigne, ou retirez-le, puis réessayez.")
+                .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(QFileInfo(path).symLinkTarget()));
         if (hadOld && !S_ISREG(st.st_mode))
             return QStringLiteral("« %1 » n'est pas un fichier : déplacez-le, puis réessayez.")
                 .arg(QDir::toNativeSeparators(path));
@@ -249,15 +347,14 @@ QString ReplaceDemoFiles(const QString& folder, const std::vector<DemoReplacedFi
             return QStringLiteral("Le nouveau fichier %1 n'a pas pu être enregistré sur le disque (%2). %3, puis réessayez.")
                 .arg(QDir::toNativeSeparators(e.path), SaveFileErrorText(error), SaveFileAdvice(error));
     }
-    if (const int error = replacementWriteRecord(folder, false, entries)) {
+    // Nothing is renamed yet: a record left in place unsynced goes as one that was not written.
+    if (const SaveFileResult record = replacementWriteRecord(folder, false, entries); !record.written()) {
         replacementUnlink(LeagueReplacementRecordPath(folder));
-        return replacementRecordRefused(folder, error);
+        return replacementRecordRefused(folder, record);
     }
     auto undo = [&](const QString& message) {
-        return replacementUndo(folder, entries)
-                   ? message
-                   : message + QStringLiteral(" Les anciens fichiers n'ont pas tous pu reprendre leur nom.")
-                         + replacementRunAgain(folder);
+        const ReplacementUndone undone = replacementUndo(folder, entries);
+        return undone.done() ? message : message + replacementUndoLeft(folder, undone);
     };
 
     // Each old file gets its second name while it keeps its own, so that its name never lies
@@ -284,11 +381,26 @@ QString ReplaceDemoFiles(const QString& folder, const std::vector<DemoReplacedFi
             return undo(QStringLiteral("Impossible de retirer le fichier %1.").arg(QDir::toNativeSeparators(e.path)));
     }
     // The new names are on the disk before the record says they are.
-    int error = replacementSyncFolders(folder, entries);
-    if (!error)
-        error = replacementWriteRecord(folder, true, entries);
-    if (error)
-        return undo(replacementRecordRefused(folder, error));
+    if (const int error = replacementSyncFolders(folder, entries))
+        return undo(QStringLiteral("Les nouveaux fichiers de la ligue n'ont pas pu être enregistrés sur le disque (%1). %2, "
+                                   "puis réessayez.")
+                        .arg(SaveFileErrorText(error), SaveFileAdvice(error)));
+    const SaveFileResult done = replacementWriteRecord(folder, true, entries);
+    if (!done.written()) {
+        // The record may say « fait » all the same (renamed into place, its folder not synced):
+        // what it says decides, and a replacement it may call done is never undone.
+        bool saysDone = true;
+        std::vector<ReplacementEntry> read;
+        if (!done.inPlace && replacementReadRecord(folder, &saysDone, &read) && !saysDone)
+            return undo(replacementRecordRefused(folder, done));
+        // The old files stay under their second names until a run finds the record on the disk:
+        // a power cut that takes the record back to « en cours » then puts them back whole.
+        return QStringLiteral("La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : le fichier %1")
+                   .arg(QDir::toNativeSeparators(LeagueReplacementRecordPath(folder)))
+               + (done.inPlace ? SaveFileNotSyncedText(done) + QStringLiteral(". ") + SaveFileAdvice(done) + QLatin1Char('.')
+                               : QStringLiteral(" n'a pas pu être relu (%1).").arg(SaveFileErrorText(done)))
+               + replacementRunAgain(folder);
+    }
     // From here the new league is the folder's: an old file that stays behind is the next run's,
     // and until then the desk refuses the league, so the run says so instead of its success.
     QString stayed;
@@ -308,13 +420,22 @@ QString FinishCutShortDemoReplacement(const QString& folder, QString* told)
         return {};
     bool done = false;
     std::vector<ReplacementEntry> entries;
-    if (!replacementReadRecord(folder, &done, &entries)) {
-        // Written whole before the first rename: a record that does not read was never ours.
+    QString stranger;
+    if (!replacementReadRecord(folder, &done, &entries, &stranger)) {
+        // Written whole before the first rename, naming the maker's own files only: any other
+        // record was never ours, and nothing it names is touched.
+        if (!stranger.isEmpty())
+            return QStringLiteral("Le fichier %1 nomme « %2 », qui n'est pas un des fichiers de ligue que le créateur de "
+                                  "ligues remplace : le remplacement qu'il décrit ne peut être ni achevé ni annulé, et "
+                                  "rien n'a été touché. Vérifiez d'où vient ce fichier et que les fichiers de la ligue "
+                                  "du dossier « %3 » sont ceux que vous attendez (sinon, restaurez une sauvegarde du "
+                                  "dossier), puis retirez ce fichier.")
+                .arg(QDir::toNativeSeparators(record), stranger, QDir::toNativeSeparators(folder));
         return QStringLiteral("Le fichier %1 ne se lit pas : le remplacement qu'il décrit ne peut être ni achevé ni "
                               "annulé. Restaurez une sauvegarde du dossier, puis retirez ce fichier.")
             .arg(QDir::toNativeSeparators(record));
     }
-    if (done ? replacementFinish(folder, entries) : replacementUndo(folder, entries)) {
+    if (done ? replacementFinish(folder, entries) : replacementUndo(folder, entries).done()) {
         if (told) {
             const bool hadOld = std::any_of(entries.begin(), entries.end(), [](const ReplacementEntry& e) { return e.hadOld; });
             *told = QStringLiteral("Le remplacement interrompu des fichiers de la ligue du dossier « %1 » a été %2.")

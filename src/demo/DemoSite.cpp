@@ -64,10 +64,12 @@ QString sitePage(const QString& title, const QString& body)
 void siteWrite(const QString& folder, const QString& name, const QString& suffix, const QString& html)
 {
     // The page is named as the manager knows it, not by the name it waits under.
-    QString why;
-    if (!SaveFileAtomically(QDir(folder).filePath(name + suffix), html.toUtf8(), &why))
-        throw DbError(QStringLiteral("La page %1 du site de la ligue n'a pas pu être écrite (%2).")
-                          .arg(QDir::toNativeSeparators(QDir(folder).filePath(name)), why));
+    const SaveFileResult written = SaveFileAtomicallyOrError(QDir(folder).filePath(name + suffix), html.toUtf8());
+    if (!written.written())
+        throw DemoSiteNotWritten(QStringLiteral("La page %1 du site de la ligue n'a pas pu être écrite (%2). %3, puis "
+                                                    "réessayez.")
+                                         .arg(QDir::toNativeSeparators(QDir(folder).filePath(name)),
+                                              SaveFileErrorText(written), SaveFileAdvice(written)));
 }
 
 std::vector<SiteGame> siteGames(LeagueDb& db)
@@ -336,7 +338,7 @@ void WriteDemoSite(LeagueDb& db, const QString& programFolder, quint32 seed, con
 {
     const QString folder = DemoSiteFolder(programFolder);
     if (!QDir().mkpath(folder))
-        throw DbError(QStringLiteral("Le dossier %1 du site de la ligue n'a pas pu être créé.")
+        throw DemoSiteNotWritten(QStringLiteral("Le dossier %1 du site de la ligue n'a pas pu être créé.")
                           .arg(QDir::toNativeSeparators(folder)));
     const int week = db.Scalar(QStringLiteral("SELECT TempRound FROM tblSettings")).toInt();
     const int year = db.Scalar(QStringLiteral("SELECT CurrentYear FROM tblSettings")).toInt();

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/DbError.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -11,9 +13,15 @@ class LeagueDb;
 // club's games) and "AllStarGame.html" (the all-star game's summary, or word that it is still to
 // come). `Site` of tblMultiLeagueInfos becomes that folder's file address, ending with the "/"
 // the desk puts the page names after. In a playoff week the paper's pages of the league file are
-// brought up to the games played as well. A page that cannot be written throws DbError. With a
+// brought up to the games played as well. A page (or the site's folder) that cannot be written
+// throws DemoSiteNotWritten, which names it and says what to do. With a
 // suffix, each page is written beside its name ("<page><suffix>"): the maker gives the pages
 // their names together with the league's other files.
+class DemoSiteNotWritten : public DbError {
+public:
+    using DbError::DbError;
+};
+
 void WriteDemoSite(LeagueDb& db, const QString& programFolder, quint32 seed, const QString& pageSuffix = {});
 
 // The pages' names, in the order above.

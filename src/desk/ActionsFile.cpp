@@ -290,8 +290,10 @@ QStringList ActionsScreenLines(qint16 round, const QString& userTeam)
 
 QStringList AutoActionsLines(const QString& userTeam) { return ActionRecordLines() + TeamActionLines(userTeam); }
 
-bool WriteActionsFileLines(const QString& path, const QStringList& lines, QString* error)
+bool WriteActionsFileLines(const QString& path, const QStringList& lines, QString* error, bool* inPlace)
 {
+    if (inPlace)
+        *inPlace = false;
     auto fail = [error](const QString& why) {
         if (error)
             *error = why;
@@ -312,9 +314,14 @@ bool WriteActionsFileLines(const QString& path, const QStringList& lines, QStrin
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         return fail(QStringLiteral("dossier impossible à créer"));
-    QString why;
-    if (!SaveFileAtomically(path, bytes, &why))
-        return fail(why);
+    const SaveFileResult written = SaveFileAtomicallyOrError(path, bytes);
+    if (written.inPlace) {
+        if (inPlace)
+            *inPlace = true;
+        return fail(SaveFileNotSyncedText(written));
+    }
+    if (!written.written())
+        return fail(SaveFileErrorText(written));
     return true;
 }
 

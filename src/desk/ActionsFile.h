@@ -57,7 +57,10 @@ QStringList ActionsScreenLines(qint16 round, const QString& userTeam);
 QStringList AutoActionsLines(const QString& userTeam);
 
 // Writes the lines scrambled, each followed by CR LF, atomically; creates the folder when it
-// is missing. Nothing is left behind on failure; the reason goes to *error.
-bool WriteActionsFileLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+// is missing. Nothing is left behind on failure; the reason goes to *error. A write whose file
+// took the new lines but whose folder could not be synced fails too, with *inPlace set and, in
+// *error, what follows the file's name to say so (SaveFileNotSyncedText).
+bool WriteActionsFileLines(const QString& path, const QStringList& lines, QString* error = nullptr,
+                           bool* inPlace = nullptr);
 // The plain lines of a written file (unscrambled), for tests and checks.
 std::optional<QStringList> ReadActionsFileLines(const QString& path);

@@ -121,8 +121,21 @@ bool writeFields(const QString& mode, const IdentityFile& file, const QString& t
 {
     const QStringList fields = IdentityFieldsToWrite(mode, file.fields, Run.UserTeam, turnId);
     // A value that would not read back as written (one holding the mark) would shift the fields.
-    if (!IdentityFieldsRoundTrip(fields) || !WriteIdentityLine(file.path, BuildIdentityLine(fields))) {
+    if (!IdentityFieldsRoundTrip(fields)) {
         reportUnwritableAndEndRun();
+        return false;
+    }
+    if (const SaveFileResult written = WriteIdentityLine(file.path, BuildIdentityLine(fields)); !written) {
+        // Written all the same but not yet sure to stay: said as it is, and the run ends as for a
+        // file not written.
+        if (!written.inPlace) {
+            reportUnwritableAndEndRun();
+            return false;
+        }
+        MsgBox(QStringLiteral("Le fichier Idt %1%2. Vérifiez le disque avant de rouvrir la ligue.")
+                   .arg(QDir::toNativeSeparators(file.path), SaveFileNotSyncedText(written)),
+               MsgButtons::OK, QStringLiteral("Erreur Fichier Ident"), MsgIcon::Critical);
+        EndRun();
         return false;
     }
     return true;
@@ -317,9 +330,9 @@ std::optional<QString> ReadIdentityLine(const QString& path)
     return line;
 }
 
-bool WriteIdentityLine(const QString& path, const QString& plainLine)
+SaveFileResult WriteIdentityLine(const QString& path, const QString& plainLine)
 {
-    return SaveFileAtomically(path, *EncodeIdentityBytes(plainLine));
+    return SaveFileAtomicallyOrError(path, *EncodeIdentityBytes(plainLine));
 }
 
 QStringList IdentityFieldsToWrite(const QString& mode, const QStringList& read, const QString& userTeam,

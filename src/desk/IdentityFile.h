@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/SaveFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -41,8 +43,9 @@ std::optional<QByteArray> EncodeIdentityBytes(const QString& plainLine);  // alw
 // The plain line of the file (its first line only), or nothing when it cannot be read or is
 // not a complete identity line.
 std::optional<QString> ReadIdentityLine(const QString& path);
-// Replaces the file atomically; false when the new content could not be committed.
-bool WriteIdentityLine(const QString& path, const QString& plainLine);
+// Replaces the file atomically; false when the new content could not be committed, and then
+// the result tells whether the file holds it all the same (its folder not synced).
+SaveFileResult WriteIdentityLine(const QString& path, const QString& plainLine);
 
 // The fields a writing mode stores, from the fields read and the league's current TurnID.
 // Modes: "ActionsFileFinish", "UpdateNewTurn" (ProcessIdentityFile), "CreateGM",

@@ -450,3 +450,34 @@ void ReleaseLeagueLockFile(const QString& lockPath, const LeagueLockFileTaken& t
         && static_cast<unsigned long long>(st.st_ino) == taken.inode)
         ::unlink(file.constData());
 }
+
+ProcessMark ThisProcessMark()
+{
+    // Asked afresh: a forked child is another process, with a start of its own.
+    ProcessMark mark;
+    mark.pid = ::getpid();
+    mark.start = leagueLockFileStartTime(mark.pid);
+    static const QByteArray digest = [] {
+        const QByteArray system = leagueLockFileSystem();
+        return system.isEmpty() ? QByteArray()
+                                : QCryptographicHash::hash(system, QCryptographicHash::Sha1).toHex().left(12);
+    }();
+    if (mark.start >= 0)
+        mark.system = digest;
+    return mark;
+}
+
+bool ProcessMarkGone(const ProcessMark& mark)
+{
+    const ProcessMark own = ThisProcessMark();
+    if (own.system.isEmpty() || mark.system != own.system || mark.pid <= 0 || mark.start < 0)
+        return false;
+    if (mark.pid == own.pid && mark.start == own.start)
+        return false;
+    LeagueLockFileContent content;
+    content.provable = true;
+    content.pid = mark.pid;
+    content.start = mark.start;
+    content.system = leagueLockFileSystem();
+    return leagueLockFileStale(QString(), content);
+}

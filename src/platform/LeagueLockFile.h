@@ -51,3 +51,17 @@ void ReleaseLeagueLockFile(const QString& lockPath, const LeagueLockFileTaken& t
 // For tests: runs after each read of a lock file's content, so that other takers can be made to
 // act between what a taker read and what it does next; nothing stops the hook.
 void SetLeagueLockFileReadHook(std::function<void()> hook);
+
+// A process as the lock files prove it gone, for other files that must show their writer ended
+// (a whole-file write's temporary name): its number, its start, and its system (this boot of this
+// machine and its process namespace) as a short digest. `system` is empty where the system does
+// not say which boot it is: such a mark is never proven gone.
+struct ProcessMark {
+    qint64 pid = 0;
+    qint64 start = -1;
+    QByteArray system;
+};
+ProcessMark ThisProcessMark();
+// Whether the process a mark names is provably gone, judged as a lock file's holder is: of this
+// very system, and ended, or its number now another's. This process's own mark is never gone.
+bool ProcessMarkGone(const ProcessMark& mark);

@@ -1,9 +1,14 @@
 #include "platform/SaveFile.h"
 
+#include "platform/LeagueLockFile.h"
+
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <climits>
 #include <csignal>
 #include <cstring>
@@ -23,38 +28,66 @@ void saveFileAt(SaveFileStep step)
         saveFileStepHook(step);
 }
 
-// What a temporary name adds to its file's: the process's id tells whether the writer still runs.
-constexpr char kSaveFileMark[] = ".tmp-";
+// Every folder sync after a rename fails with this error, for tests, or only that of the folder
+// named; 0: the system's.
+int saveFileFolderSyncFault = 0;
+QByteArray saveFileFolderSyncFaultFolder;
+
+// A temporary name is the target's with a dot before it and this after it, then the writer's
+// process mark ("<pid>-<start>-<system>") and a random part: ".<file>.orvalis-tmp-<mark>-<n>".
+constexpr char kSaveFileMark[] = ".orvalis-tmp-";
+// Room for the mark and the random part within a file name's 255 bytes.
+constexpr qsizetype kSaveFileNameRoom = 255 - 1 - (sizeof kSaveFileMark - 1) - 20 - 1 - 20 - 1 - 12 - 1 - 16;
 
 QByteArray saveFileTempName(const QByteArray& target)
 {
-    return target + kSaveFileMark + QByteArray::number(::getpid()) + '-'
+    const ProcessMark mark = ThisProcessMark();
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = target.left(slash + 1);
+    // A name too long to take the mark is cut: the mark, not the name, tells the writer's own.
+    const QByteArray name = target.mid(slash + 1).left(kSaveFileNameRoom);
+    return folder + '.' + name + kSaveFileMark + QByteArray::number(mark.pid) + '-'
+           + QByteArray::number(std::max<qint64>(mark.start, 0)) + '-'
+           + (mark.system.isEmpty() ? QByteArray(12, '0') : mark.system) + '-'
            + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
 }
 
-// Whether `name` is a temporary name of ours whose writer has ended. Another process's write
-// in progress, or this process's (another thread's), keeps its name.
+bool saveFileHex(const QByteArray& text, qsizetype size)
+{
+    return !text.isEmpty() && (size == 0 || text.size() == size) && text.size() <= 16
+           && std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+bool saveFileDigits(const QByteArray& text)
+{
+    return !text.isEmpty() && text.size() <= 19
+           && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The mark of the process that gave `name`, when it is one of this writer's temporary names.
+std::optional<ProcessMark> saveFileNameMark(const QByteArray& name)
+{
+    const qsizetype at = name.lastIndexOf(kSaveFileMark);
+    // A dot, at least one character of the target's name, then the mark.
+    if (at < 2 || name[0] != '.')
+        return std::nullopt;
+    const QList<QByteArray> parts = name.mid(at + sizeof kSaveFileMark - 1).split('-');
+    if (parts.size() != 4 || !saveFileDigits(parts[0]) || !saveFileDigits(parts[1]) || !saveFileHex(parts[2], 12)
+        || !saveFileHex(parts[3], 0))
+        return std::nullopt;
+    ProcessMark mark;
+    mark.pid = parts[0].toLongLong();
+    mark.start = parts[1].toLongLong();
+    mark.system = parts[2];
+    return mark;
+}
+
+// Whether `name` is a temporary name of ours whose writer provably ended. Another process's write
+// in progress, this process's (another thread's), another machine's, keep their names.
 bool saveFileLeftover(const char* name)
 {
-    const char* mark = nullptr;
-    for (const char* at = std::strstr(name, kSaveFileMark); at; at = std::strstr(at + 1, kSaveFileMark))
-        mark = at;
-    if (!mark || mark == name)
-        return false;
-    const char* p = mark + sizeof kSaveFileMark - 1;
-    long long pid = 0;
-    const char* digits = p;
-    for (; *p >= '0' && *p <= '9'; ++p)
-        if ((pid = pid * 10 + (*p - '0')) > INT_MAX)
-            return false;
-    if (p == digits || *p++ != '-' || !*p)
-        return false;
-    for (; *p; ++p)
-        if (!std::strchr("0123456789abcdef", *p))
-            return false;
-    if (pid <= 0 || pid == ::getpid())
-        return false;
-    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    const std::optional<ProcessMark> mark = saveFileNameMark(QByteArray(name));
+    return mark && ProcessMarkGone(*mark);
 }
 
 void saveFileRemoveLeftovers(const QByteArray& folder)
@@ -63,9 +96,13 @@ void saveFileRemoveLeftovers(const QByteArray& folder)
     if (!dir)
         return;
     const int fd = ::dirfd(dir);
-    while (const dirent* entry = ::readdir(dir))
-        if (saveFileLeftover(entry->d_name))
+    while (const dirent* entry = ::readdir(dir)) {
+        // Regular files only: a folder or a link under such a name is no file this writer made.
+        struct stat st {};
+        if (saveFileLeftover(entry->d_name) && ::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(st.st_mode))
             ::unlinkat(fd, entry->d_name, 0);
+    }
     ::closedir(dir);
 }
 
@@ -148,8 +185,9 @@ int saveFileLinkUnnamed(int fd, const QByteArray& target, QByteArray* temp)
 
 // Writes the new file, unnamed or under a temporary name, and renames it over the target: 0, the
 // system's error number, or -1 when an unnamed file cannot be had or linked here.
+// `renamed` tells, on failure, that the rename was done and only the folder's sync failed.
 int saveFilePublish(const QByteArray& target, const QByteArray& folder, const QByteArray& bytes,
-                    const struct stat* old, bool unnamed)
+                    const struct stat* old, bool unnamed, bool* renamed)
 {
     QByteArray temp;
     int fd = -1;
@@ -193,6 +231,7 @@ int saveFilePublish(const QByteArray& target, const QByteArray& folder, const QB
         return error;
     }
     saveFileAt(SaveFileStep::Renamed);
+    *renamed = true;
     // The rename itself reaches the disk only with its folder: a power cut then leaves one file or
     // the other. A folder the user may write but not read cannot be synced: the rename stands.
     const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -200,26 +239,41 @@ int saveFilePublish(const QByteArray& target, const QByteArray& folder, const QB
         return 0;
     error = ::fsync(dir) != 0 && errno != EINVAL ? errno : 0;
     ::close(dir);
+    if (saveFileFolderSyncFault && (saveFileFolderSyncFaultFolder.isEmpty() || saveFileFolderSyncFaultFolder == folder))
+        return saveFileFolderSyncFault;
     return error;
 }
 
-int saveFileReplace(const QByteArray& asked, const QByteArray& bytes)
+SaveFileResult saveFileReplace(const QByteArray& asked, const QByteArray& bytes)
 {
+    SaveFileResult result;
     QByteArray target = asked;
-    if (const int error = saveFileFinalTarget(&target))
-        return error;
+    if ((result.error = saveFileFinalTarget(&target)))
+        return result;
     struct stat old {};
     const bool exists = ::stat(target.constData(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode))
-        return EISDIR;
+    if (exists && S_ISDIR(old.st_mode)) {
+        result.error = EISDIR;
+        result.file = QFile::decodeName(target);
+        return result;
+    }
     // A read-only file is refused as a write in place would refuse it (the effective user's rights,
     // an immutable file), though its folder would let a new file take its name.
-    if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
-        return errno;
+    if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
+        result.error = errno;
+        result.fileRefused = result.error == EACCES || result.error == EPERM;
+        result.file = QFile::decodeName(target);
+        return result;
+    }
     const QByteArray folder = saveFileFolder(target);
     saveFileRemoveLeftovers(folder);
-    const int error = saveFilePublish(target, folder, bytes, exists ? &old : nullptr, true);
-    return error == -1 ? saveFilePublish(target, folder, bytes, exists ? &old : nullptr, false) : error;
+    int error = saveFilePublish(target, folder, bytes, exists ? &old : nullptr, true, &result.inPlace);
+    if (error == -1)
+        error = saveFilePublish(target, folder, bytes, exists ? &old : nullptr, false, &result.inPlace);
+    result.error = error;
+    if (!error)
+        result.inPlace = false;
+    return result;
 }
 
 }  // namespace
@@ -227,6 +281,14 @@ int saveFileReplace(const QByteArray& asked, const QByteArray& bytes)
 void SetSaveFileStepHook(void (*hook)(SaveFileStep)) { saveFileStepHook = hook; }
 
 void RemoveSaveFileLeftovers(const QString& folder) { saveFileRemoveLeftovers(QFile::encodeName(folder)); }
+
+bool IsSaveFileTemporaryName(const QString& name) { return saveFileNameMark(QFile::encodeName(name)).has_value(); }
+
+void SetSaveFileFolderSyncFault(int error, const QString& folder)
+{
+    saveFileFolderSyncFault = error;
+    saveFileFolderSyncFaultFolder = QFile::encodeName(folder);
+}
 
 int SyncToDisk(const QString& path)
 {
@@ -290,17 +352,47 @@ QString SaveFileAdvice(int error)
     }
 }
 
-int SaveFileAtomicallyOrError(const QString& path, const QByteArray& bytes)
+QString SaveFileErrorText(const SaveFileResult& result)
 {
-    return path.isEmpty() ? ENOENT : saveFileReplace(QFile::encodeName(path), bytes);
+    if (!result.fileRefused)
+        return SaveFileErrorText(result.error);
+    const QString file = QDir::toNativeSeparators(result.file);
+    return result.error == EPERM
+               ? QStringLiteral("Le fichier « %1 » refuse l'écriture : il est protégé contre toute modification").arg(file)
+               : QStringLiteral("Le fichier « %1 » refuse l'écriture : il est en lecture seule pour vous").arg(file);
+}
+
+QString SaveFileAdvice(const SaveFileResult& result)
+{
+    if (result.error == EISDIR && !result.file.isEmpty())
+        return QStringLiteral("Déplacez le dossier « %1 »").arg(QDir::toNativeSeparators(result.file));
+    if (!result.fileRefused)
+        return SaveFileAdvice(result.error);
+    return QStringLiteral("Retirez la protection en écriture du fichier « %1 » (ou demandez-le à l'administrateur de "
+                          "l'ordinateur)")
+        .arg(QDir::toNativeSeparators(result.file));
+}
+
+QString SaveFileNotSyncedText(const SaveFileResult& result)
+{
+    return QStringLiteral(" contient son nouveau contenu, mais son dossier n'a pas pu être synchronisé sur le disque (%1) "
+                          ": une panne de courant pourrait encore le lui reprendre")
+        .arg(SaveFileErrorText(result.error));
+}
+
+SaveFileResult SaveFileAtomicallyOrError(const QString& path, const QByteArray& bytes)
+{
+    if (path.isEmpty())
+        return SaveFileResult{ENOENT};
+    return saveFileReplace(QFile::encodeName(path), bytes);
 }
 
 bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
-    const int failure = SaveFileAtomicallyOrError(path, bytes);
-    if (failure && error)
-        *error = SaveFileErrorText(failure);
-    return failure == 0;
+    const SaveFileResult result = SaveFileAtomicallyOrError(path, bytes);
+    if (!result.written() && error)
+        *error = SaveFileErrorText(result);
+    return result.written();
 }
 
 bool WriteUtf8Lines(const QString& path, const QStringList& lines)

@@ -3,38 +3,68 @@
 #include <QString>
 #include <QStringList>
 
+// What a whole-file write came to. `error` 0: the file holds the new bytes, on the disk with its
+// folder. Else the system's error number, and either the file is as it was (`inPlace` false: it
+// was never renamed over), or the new bytes took its name and only the folder's sync failed
+// (`inPlace` true: the file holds the new bytes, which a power cut before the disk recovers
+// could still take back). `fileRefused`: the file itself refused the write (read-only for this
+// user, immutable), not its folder; `file` is then the file that refused (a link's target), or,
+// for EISDIR, the folder that stands under the file's name.
+struct SaveFileResult {
+    int error = 0;
+    bool inPlace = false;
+    bool fileRefused = false;
+    QString file;
+    bool written() const { return error == 0; }
+    explicit operator bool() const { return written(); }
+};
+
 // Replaces the file with `bytes` all at once: the file changes only when everything was written,
-// synced and renamed into place, and its folder synced after the rename, else it is left as it was
-// (a full disk included). True only then; on failure `error`, when given, gets the reason in
-// French (SaveFileErrorText).
+// synced and renamed into place, and its folder is synced after the rename (see SaveFileResult).
 // - The new bytes wait in a file with no name (O_TMPFILE), so that a kill leaves none behind; they
-//   get a name of their own only for the instant before the rename ("<file>.tmp-<pid>-<n>"), or,
-//   where the system has no such files, while they are written. The next write in that folder
-//   removes such a name a process that has ended left.
+//   get a name of their own only for the instant before the rename, or, where the system has no
+//   such files, while they are written. That name is the writer's alone
+//   (".<file>.orvalis-tmp-<process>-<its start>-<its system>-<n>"): the next write in that folder
+//   removes such a name once its process has provably ended (RemoveSaveFileLeftovers).
 // - A name that is a link is written through: the file it leads to gets the bytes, the link stays.
-// - A file the user may not write is refused (EACCES), though its folder would let a new file take
-//   its name.
+// - A file the user may not write is refused (EACCES, EPERM for an immutable file), though its
+//   folder would let a new file take its name.
+SaveFileResult SaveFileAtomicallyOrError(const QString& path, const QByteArray& bytes);
+
+// As SaveFileAtomicallyOrError; true only when written, and on failure `error`, when given, gets
+// the reason in French (SaveFileErrorText of the result). A write left in place but not synced
+// counts as failed here: a caller that tells the two apart uses SaveFileAtomicallyOrError.
 bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
-// As SaveFileAtomically, for a caller that says what to do about a failure: 0 when written, else
-// the system's error number (for SaveFileErrorText and SaveFileAdvice).
-int SaveFileAtomicallyOrError(const QString& path, const QByteArray& bytes);
-
-// Removes from `folder` the temporary names whole-file writes of ended processes left (a kill
-// between a file's link and its rename, or on a system without unnamed files).
+// Removes from `folder` the temporary names this writer gave (never any other name, whatever it
+// looks like) once the process that gave them has provably ended: a process of this boot of this
+// machine that is gone, or whose number now belongs to a process started later. Another machine's
+// write in progress on a shared folder, or a live process's, keeps its name.
 void RemoveSaveFileLeftovers(const QString& folder);
+
+// Whether `name` (a file name, no folder) is one of this writer's temporary names.
+bool IsSaveFileTemporaryName(const QString& name);
 
 // Syncs a file, or a folder (the names it holds), to the disk: 0, else the system's error number.
 // A system that cannot sync a folder (EINVAL) counts as done.
 int SyncToDisk(const QString& path);
 
 // Why a whole-file write failed, in French, from the system's error number: a sentence that fits
-// inside parentheses after "… n'a pas pu être enregistré". Never the library's English words.
+// inside parentheses after "… n'a pas pu être enregistré". Never the library's English words. The
+// refusals by rights (EACCES, EPERM) are the folder's here.
 QString SaveFileErrorText(int error);
+// The same for a result: a file that refused the write itself is named, as the one that refuses.
+QString SaveFileErrorText(const SaveFileResult& result);
 
 // What the manager can do about a write refused for `error`, in French: the start of a sentence
 // that the caller ends with what comes next (", puis réessayez.").
 QString SaveFileAdvice(int error);
+QString SaveFileAdvice(const SaveFileResult& result);
+
+// For a write left in place whose folder could not be synced: what that means, in French, a
+// sentence that follows the file's name ("Le fichier X" + this): it holds the new content, the
+// folder could not be synced, and why.
+QString SaveFileNotSyncedText(const SaveFileResult& result);
 
 // A file read by people rather than by the commissioner's programs: each line followed by "\n", in
 // UTF-8, written as SaveFileAtomically writes.
@@ -48,3 +78,7 @@ enum class SaveFileStep {
     Renamed,  // renamed over the target, the folder not yet synced
 };
 void SetSaveFileStepHook(void (*hook)(SaveFileStep));
+
+// For tests: every folder sync after a rename fails with `error` (EIO), as a failing disk's, or
+// only that of `folder` when given; 0 asks the system again.
+void SetSaveFileFolderSyncFault(int error, const QString& folder = QString());

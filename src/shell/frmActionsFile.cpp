@@ -10,6 +10,7 @@
 #include "desk/ShellServices.h"
 #include "shell/TurnScreens.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -32,11 +33,19 @@ bool writeAndMark(const QStringList& lines)
            "Informations prêtes à être enregistrées");
     const QString path = ActionsFilePath(Run.AppFolder, Run.NomLigue, Run.UserTeam);
     QString why;
-    if (!WriteActionsFileLines(path, lines, &why)) {
-        MsgBox(QStringLiteral("Le fichier Actions n'a pas pu être enregistré (%1). Vos actions ne sont pas marquées "
-                              "comme générées : vous pourrez recommencer.")
-                   .arg(why),
-               MsgButtons::OK, kErrorTitle);
+    bool inPlace = false;
+    if (!WriteActionsFileLines(path, lines, &why, &inPlace)) {
+        // A file that holds the new lines all the same is said to, and the turn is left free.
+        if (inPlace)
+            MsgBox(QStringLiteral("Le fichier Actions %1%2. Vos actions ne sont pas marquées comme générées : vérifiez "
+                                  "le disque, puis générez le fichier de nouveau.")
+                       .arg(QDir::toNativeSeparators(path), why),
+                   MsgButtons::OK, kErrorTitle);
+        else
+            MsgBox(QStringLiteral("Le fichier Actions n'a pas pu être enregistré (%1). Vos actions ne sont pas marquées "
+                                  "comme générées : vous pourrez recommencer.")
+                       .arg(why),
+                   MsgButtons::OK, kErrorTitle);
         return false;
     }
     ProcessIdentityFile("ActionsFileFinish");

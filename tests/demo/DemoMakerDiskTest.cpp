@@ -4,21 +4,14 @@
 // two renames (a fault library loaded into it), and over the old files' crash journals. After
 // each, the folder holds the whole old league (league, copy, identity file, site pages), byte for
 // byte, or the whole new one, with nothing beside it.
-#include "demo/DemoLeague.h"
+#include "DemoMakerRuns.h"
 #include "demo/DemoSite.h"
-#include "data/LeagueQuery.h"
-#include "data/RunState.h"
-#include "desk/FileScramble.h"
-#include "platform/LeagueDb.h"
-#include "shell/frmDepart.h"
-#include "support/CrashedLeague.h"
 #include "support/ScriptedDialogs.h"
-#include "support/TestLeague.h"
+#include "shell/frmDepart.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -26,238 +19,28 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <csignal>
 #include <fcntl.h>
-#include <map>
-#include <memory>
-#include <optional>
 #include <sys/file.h>
-#include <sys/resource.h>
-#include <unistd.h>
+
+using namespace makerdisk;
 
 namespace {
 
-const QString kDiskKey = QStringLiteral("cle-du-disque");
-
-struct MakerRun {
-    int exitCode = -1;
-    bool killed = false;
-    QString errors;
-    QString said;  // what it wrote to its standard output
-};
-
-// How one run of the maker is disturbed: its file size limited, so that every file it writes
-// stops at that size and a write past it fails (EFBIG) as it would on a full disk; or a fault of
-// the fault library (ORVALIS_MAKER_FAULT).
-struct MakerDisturbance {
-    std::optional<rlim_t> fileSizeLimit;
-    QString fault;
-    QString trace;  // a file the fault library adds each fsync and rename to
-};
-
-const QStringList kNewLeague = {QStringLiteral("--week"), QStringLiteral("1"), QStringLiteral("--seed"),
-                                QStringLiteral("99"), QStringLiteral("--force")};
-
-// `from`: the folder the maker runs in, when not the test's.
-std::unique_ptr<QProcess> StartMaker(const QString& folder, const QStringList& args, const MakerDisturbance& d = {},
-                                     const QString& from = {})
-{
-    auto maker = std::make_unique<QProcess>();
-    if (!from.isEmpty())
-        maker->setWorkingDirectory(from);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ORVALIS_LEAGUE_KEY"), kDiskKey);
-    if (!d.fault.isEmpty() || !d.trace.isEmpty()) {
-        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ORVALIS_MAKER_FAULTS));
-        env.insert(QStringLiteral("ORVALIS_MAKER_FAULT"), d.fault);
-        env.insert(QStringLiteral("ORVALIS_MAKER_TRACE"), d.trace);
-        // An instrumented maker: its checker's library then follows the fault library.
-        env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS"))
-                                                       + QStringLiteral(":verify_asan_link_order=0"));
-    }
-    maker->setProcessEnvironment(env);
-    if (d.fileSizeLimit) {
-        const rlim_t limit = *d.fileSizeLimit;
-        maker->setChildProcessModifier([limit] {
-            const struct rlimit r = {limit, limit};
-            ::setrlimit(RLIMIT_FSIZE, &r);
-            ::signal(SIGXFSZ, SIG_IGN);
-        });
-    }
-    maker->start(QStringLiteral(ORVALIS_BINARY_DIR "/orvalis-demo-league"), QStringList{QStringLiteral("--out"), folder} + args);
-    return maker;
-}
-
-MakerRun FinishMaker(QProcess& maker)
-{
-    MakerRun run;
-    if (!maker.waitForFinished(240000)) {
-        maker.kill();
-        maker.waitForFinished();
-        return run;
-    }
-    run.killed = maker.exitStatus() == QProcess::CrashExit;
-    run.exitCode = run.killed ? -1 : maker.exitCode();
-    run.said = QString::fromUtf8(maker.readAllStandardOutput());
-    // Qt's own warnings aside: the maker's message is the line it starts with "Erreur".
-    for (const QString& line : QString::fromUtf8(maker.readAllStandardError()).split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("Erreur")))
-            run.errors += line + QLatin1Char('\n');
-    return run;
-}
-
-MakerRun RunMaker(const QString& folder, const QStringList& args, const MakerDisturbance& d = {}, const QString& from = {})
-{
-    return FinishMaker(*StartMaker(folder, args, d, from));
-}
-
-MakerRun RunMakerWithForce(const QString& folder, std::optional<rlim_t> fileSizeLimit)
-{
-    return RunMaker(folder, kNewLeague, {fileSizeLimit, {}});
-}
-
-// Every file under the league's folders and the site's, with its bytes.
-std::map<QString, QByteArray> LeagueFiles(const QString& folder)
-{
-    std::map<QString, QByteArray> files;
-    for (const char* sub : {"Sauvegarde", "Database", "Site"}) {
-        QDirIterator it(folder + QLatin1Char('/') + QLatin1String(sub), QDir::Files | QDir::Hidden,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile f(it.next());
-            EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-            files[f.fileName().mid(folder.size() + 1)] = f.readAll();
-        }
-    }
-    return files;
-}
-
-// What a replacement may leave in a folder, anywhere under it: its record, new files waiting for
-// their names, old files kept aside, temporary names of whole-file writes.
-std::string Leftovers(const QString& folder)
-{
-    QStringList found;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString name = it.fileName();
-        if (name.contains(QLatin1String(".part")) || name.endsWith(QLatin1String(".ancien"))
-            || name.contains(QLatin1String(".tmp-")) || name.startsWith(QLatin1String("RemplacementLigue")))
-            found << path.mid(folder.size() + 1);
-    }
-    found.sort();
-    return found.join(QStringLiteral(", ")).toStdString();
-}
-
-std::string Names(const std::map<QString, QByteArray>& files)
-{
-    QStringList names;
-    for (const auto& [name, bytes] : files)
-        names << name;
-    return names.join(QStringLiteral(", ")).toStdString();
-}
-
-const std::string kOldNames = "Database/Vespra.mdb, Sauvegarde/Quillmere.mdb, Sauvegarde/Quillmere_Montreal.Idt, "
-                             "Site/AllStarGame.html, Site/CalendrierComplet.html, Site/CalendrierEquipe.html";
-
-// The folder holds the whole league a maker made for `team` (seed 99, week 1) in place of `old`:
-// the league and its copy the same bytes, whole, named by that club's identity file alone, and
-// the site's pages those this league writes.
-void ExpectWholeNewLeague(const QString& folder, const std::map<QString, QByteArray>& old, const QString& team)
-{
-    const auto files = LeagueFiles(folder);
-    const QString identityName = QStringLiteral("Sauvegarde/Quillmere_%1.Idt").arg(team);
-    ASSERT_EQ(Names(files), "Database/Vespra.mdb, Sauvegarde/Quillmere.mdb, " + identityName.toStdString()
-                                + ", Site/AllStarGame.html, Site/CalendrierComplet.html, Site/CalendrierEquipe.html");
-    const QByteArray league = files.at(QStringLiteral("Sauvegarde/Quillmere.mdb"));
-    if (old.count(QStringLiteral("Sauvegarde/Quillmere.mdb"))) {
-        EXPECT_NE(league, old.at(QStringLiteral("Sauvegarde/Quillmere.mdb")));
-    }
-    EXPECT_EQ(files.at(QStringLiteral("Database/Vespra.mdb")), league);
-
-    QTemporaryDir check;
-    const QString path = check.filePath(QStringLiteral("Quillmere.mdb"));
-    QFile copy(path);
-    ASSERT_TRUE(copy.open(QIODevice::WriteOnly) && copy.write(league) == league.size());
-    copy.close();
-    auto db = LeagueDb::Open(path, kDiskKey);
-    EXPECT_EQ(db->Scalar(QStringLiteral("PRAGMA quick_check")).toString(), "ok");
-    EXPECT_EQ(db->Scalar(QStringLiteral("SELECT count(*) FROM tblTeam")).toInt(), 30);
-    const QString ident = db->Scalar(QStringLiteral("SELECT LeagueIdent || '@@@' || TurnID FROM tblMultiLeagueInfos")).toString();
-    EXPECT_EQ(ident, "QM-" + QString::number(99u * 2654435761u % 0xFFFFFFu, 16).rightJustified(6, QLatin1Char('0')).toUpper() + "@@@T1");
-    const QByteArray identity = FileUnscramble(files.at(identityName));
-    EXPECT_TRUE(identity.startsWith("@@@" + team.toLatin1() + "@@@")) << identity.toStdString();
-    EXPECT_TRUE(identity.contains("@@@" + ident.toLatin1() + "@@@")) << identity.toStdString();
-    WriteDemoSite(*db, check.path(), 99);
-    for (const QString& page : DemoSitePages())
-        EXPECT_TRUE(FileBytes(check.filePath(QStringLiteral("Site/") + page)) == files.at(QStringLiteral("Site/") + page))
-            << page.toStdString();
-}
-
-// What the desk says when it opens the league file: nothing when it opens it, else its message,
-// marked when it is one the start screen shows as it is (a held file's).
-QString DeskOpening(const QString& path)
-{
-    CloseDatabases();
-    ResetRunState();
-    ::Run.DatabasePath = path;
-    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + kDiskKey;
-    QString said;
-    try {
-        LeagueConnection();
-    } catch (const LeagueFileInUse& e) {
-        said = QStringLiteral("[refus] ") + e.message();
-    } catch (const DbError& e) {
-        said = e.message();
-    }
-    CloseDatabases();
-    ResetRunState();
-    return said;
-}
-
-class DemoMakerOnDisk : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(QFileInfo::exists(QStringLiteral(ORVALIS_BINARY_DIR "/orvalis-demo-league")))
-            << "the maker program is built with the tests";
-        options.folder = folder.path();
-        options.week = 1;
-        options.key = kDiskKey;
-        QString error;
-        ASSERT_TRUE(MakeDemoLeague(options, &error)) << error.toStdString();
-        // The old league's pages, told apart from any new league's whatever its week.
-        for (const QString& page : DemoSitePages()) {
-            QFile file(folder.filePath(QStringLiteral("Site/") + page));
-            ASSERT_TRUE(file.open(QIODevice::Append));
-            file.write("<!-- ligue d'avant -->\n");
-        }
-        before = LeagueFiles(folder.path());
-        ASSERT_EQ(Names(before), kOldNames);
-    }
-    void TearDown() override
-    {
-        CloseDatabases();
-        ResetRunState();
-    }
-
-    QString path(const char* relative) const { return folder.filePath(QString::fromUtf8(relative)); }
-
-    QTemporaryDir folder;
-    DemoLeagueOptions options;
-    std::map<QString, QByteArray> before;
-};
-
 TEST_F(DemoMakerOnDisk, AFullDiskLeavesTheLeagueItsCopyItsIdentityFileAndItsSiteAsTheyWere)
 {
-    // Nothing can be written at all; the disk fills in the middle of the league.
-    for (const rlim_t limit : {rlim_t(0), rlim_t(256 * 1024)}) {
+    // Nothing can be written at all; the disk fills in the middle of the league's files, at the
+    // largest page of its site, which is named as the page it is, not as the league file.
+    const std::pair<rlim_t, const char*> limits[] = {
+        {0, "Erreur : Écriture du fichier ligue impossible"},
+        {256 * 1024, "Erreur : La page %1/Site/CalendrierEquipe.html du site de la ligue n'a pas pu être écrite (Le "
+                     "fichier dépasse la taille permise sur ce disque). Libérez de l'espace sur le disque, puis "
+                     "réessayez.\n"},
+    };
+    for (const auto& [limit, said] : limits) {
         SCOPED_TRACE(limit);
         const MakerRun run = RunMakerWithForce(folder.path(), limit);
         EXPECT_NE(run.exitCode, 0) << run.errors.toStdString();
-        EXPECT_TRUE(run.errors.startsWith(QStringLiteral("Erreur : Écriture du fichier ligue impossible")))
-            << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.startsWith(QString::fromUtf8(said).arg(folder.path()))) << run.errors.toStdString();
         const auto after = LeagueFiles(folder.path());
         EXPECT_EQ(Names(after), Names(before)) << "no temporary file is left behind";
         EXPECT_TRUE(after == before) << "the league, its copy, its identity file and its site are untouched";
@@ -520,15 +303,16 @@ TEST_F(DemoMakerOnDisk, WhatAMakerKilledWhileWritingLeftIsRemovedByTheNextRun)
 }
 
 // A page that cannot be written is named as the manager knows it, not by the name its new
-// version waits under, and the old league stays.
+// version waits under, and not as the league file; the old league stays.
 TEST_F(DemoMakerOnDisk, APageThatCannotBeWrittenIsNamedAsTheManagerKnowsIt)
 {
     ASSERT_TRUE(QDir().mkpath(path("Site/CalendrierComplet.html.part")));
     const MakerRun run = RunMakerWithForce(folder.path(), std::nullopt);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors.toStdString(),
-              QStringLiteral("Erreur : Écriture du fichier ligue impossible : La page %1/Site/CalendrierComplet.html du "
-                             "site de la ligue n'a pas pu être écrite (Un dossier porte déjà ce nom).\n")
+              QStringLiteral("Erreur : La page %1/Site/CalendrierComplet.html du site de la ligue n'a pas pu être "
+                             "écrite (Un dossier porte déjà ce nom). Déplacez le dossier « "
+                             "%1/Site/CalendrierComplet.html.part », puis réessayez.\n")
                   .arg(folder.path())
                   .toStdString());
     EXPECT_TRUE(LeagueFiles(folder.path()) == before);

@@ -4,6 +4,7 @@
 #include "data/RunState.h"
 #include "desk/ActionsFile.h"
 #include "platform/Cp1252.h"
+#include "platform/LeagueLockFile.h"
 
 #include "support/ChildUnderFileLimit.h"
 #include "support/TestLeague.h"
@@ -18,7 +19,10 @@
 #include <functional>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -115,29 +119,79 @@ QStringList NamesIn(const QString& folder)
 
 std::string Listed(const QStringList& names) { return names.join(QStringLiteral(", ")).toStdString(); }
 
+// Sets or clears a file's immutable flag; false where the file system keeps none.
+bool SetImmutable(const QString& path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+}
+
 // A file its user may not write is refused, though its folder would let a new file take its
-// name, with the reason every refused write gives; a file the user may write is written there.
-TEST(SaveFile, AReadOnlyFileIsRefusedWithTheReasonOfEveryRefusedWrite)
+// name: the reason names that file as the one that refuses, never the folder, and so does the
+// advice (through a link, the file it leads to); a file the user may write is written there.
+TEST(SaveFile, AReadOnlyFileIsRefusedAsTheFileThatRefusesNotItsFolder)
 {
     QTemporaryDir dir;
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
     const QString path = dir.filePath("Quillmere_Montreal.Idt");
+    const QString link = dir.filePath("lien.Idt");
     ASSERT_TRUE(SaveFileAtomically(path, "ancien"));
-    const auto write = [&path] {
-        QString why = QStringLiteral("aucune raison");
-        return SaveFileAtomically(path, "nouveau", &why) ? QStringLiteral("enregistré") : why;
+    ASSERT_EQ(::symlink("Quillmere_Montreal.Idt", QFile::encodeName(link).constData()), 0);
+    const auto write = [](const QString& name) {
+        return [name] {
+            const SaveFileResult r = SaveFileAtomicallyOrError(name, "nouveau");
+            QString why;
+            const bool saved = SaveFileAtomically(name, "nouveau", &why);
+            return saved ? QStringLiteral("enregistré") : why + QStringLiteral(" | ") + SaveFileAdvice(r);
+        };
     };
 
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
-    EXPECT_EQ(SaidByChildWithoutRootRights(write).value_or("l'enfant a échoué").toStdString(),
-              "Vous n'avez pas le droit d'écrire dans ce dossier");
-    EXPECT_EQ(FileBytes(path), QByteArray("ancien"));
-    EXPECT_EQ(Listed(NamesIn(dir.path())), "Quillmere_Montreal.Idt");
+    const std::string refused = QStringLiteral("Le fichier « %1 » refuse l'écriture : il est en lecture seule pour vous | "
+                                               "Retirez la protection en écriture du fichier « %1 » (ou demandez-le à "
+                                               "l'administrateur de l'ordinateur)")
+                                    .arg(path)
+                                    .toStdString();
+    for (const QString& name : {path, link}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(SaidByChildWithoutRootRights(write(name)).value_or("l'enfant a échoué").toStdString(), refused);
+        EXPECT_EQ(FileBytes(path), QByteArray("ancien"));
+        EXPECT_EQ(Listed(NamesIn(dir.path())), "Quillmere_Montreal.Idt, lien.Idt");
+    }
 
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
-    EXPECT_EQ(SaidByChildWithoutRootRights(write).value_or("l'enfant a échoué").toStdString(), "enregistré");
+    EXPECT_EQ(SaidByChildWithoutRootRights(write(path)).value_or("l'enfant a échoué").toStdString(), "enregistré");
     EXPECT_EQ(FileBytes(path), QByteArray("nouveau"));
-    EXPECT_EQ(Listed(NamesIn(dir.path())), "Quillmere_Montreal.Idt");
+    EXPECT_EQ(Listed(NamesIn(dir.path())), "Quillmere_Montreal.Idt, lien.Idt");
+}
+
+// An immutable file refuses even the administrator: named as protected against any change.
+TEST(SaveFile, AnImmutableFileIsRefusedAsTheFileThatRefuses)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Quillmere_Montreal.act");
+    ASSERT_TRUE(SaveFileAtomically(path, "ancien"));
+    if (!SetImmutable(path, true))
+        GTEST_SKIP() << "this file system keeps no immutable flag";
+    QString why;
+    const bool saved = SaveFileAtomically(path, "nouveau", &why);
+    const SaveFileResult result = SaveFileAtomicallyOrError(path, "nouveau");
+    SetImmutable(path, false);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(why.toStdString(), QStringLiteral("Le fichier « %1 » refuse l'écriture : il est protégé contre toute "
+                                                "modification")
+                                     .arg(path)
+                                     .toStdString());
+    EXPECT_FALSE(result.inPlace);
+    EXPECT_EQ(FileBytes(path), QByteArray("ancien"));
+    EXPECT_EQ(Listed(NamesIn(dir.path())), "Quillmere_Montreal.act");
 }
 
 // A name that is a link (to a file of another folder, through another link, or to a file not
@@ -229,8 +283,9 @@ TEST(SaveFile, AKillAtEachStepLeavesTheOldOrNewFileAndTheNextWriteRemovesWhatItL
         const QStringList names = NamesIn(dir.path());
         if (c.named) {
             ASSERT_EQ(names.size(), 2) << names.join(", ").toStdString();
-            EXPECT_TRUE(names[1].startsWith("Quillmere_Montreal.act.tmp-" + QString::number(child) + "-"))
-                << names[1].toStdString();
+            EXPECT_TRUE(names[0].startsWith(".Quillmere_Montreal.act.orvalis-tmp-" + QString::number(child) + "-"))
+                << names[0].toStdString();
+            EXPECT_TRUE(IsSaveFileTemporaryName(names[0]));
         } else {
             EXPECT_EQ(Listed(names), "Quillmere_Montreal.act");
         }
@@ -271,7 +326,7 @@ TEST(SaveFile, AKillDuringTheActionsFileLeavesItWholeAndNoStrayFileInItsFolder)
         // Only the instant between a link and its rename leaves a name.
         EXPECT_LE(names.size(), 2) << names.join(", ").toStdString();
         for (const QString& name : names)
-            EXPECT_TRUE(name == "Quillmere_Montreal.act" || name.startsWith("Quillmere_Montreal.act.tmp-"))
+            EXPECT_TRUE(name == "Quillmere_Montreal.act" || name.startsWith(".Quillmere_Montreal.act.orvalis-tmp-"))
                 << name.toStdString();
         leftByAKill += names.size() - 1;
 
@@ -312,6 +367,185 @@ TEST(SaveFile, ALeagueRecordRefusedForRightsAdvisesAboutRights)
                              "modification de la ligue, n'a pas pu l'être (Vous n'avez pas le droit d'écrire dans ce "
                              "dossier). La ligue n'a pas été modifiée. Donnez-vous le droit d'écrire dans ce dossier et "
                              "sur ce fichier (ou demandez-le à l'administrateur de l'ordinateur), puis rouvrez la ligue.")
+                  .arg(turn)
+                  .toStdString());
+}
+
+
+// A process of this system's mark, as a child reports it: its number and start, and the digest of
+// its system. `keep`: the child stays alive until `ended` is called.
+struct SaveFileChild {
+    pid_t pid = -1;
+    ProcessMark mark;
+    void end()
+    {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+            pid = -1;
+        }
+    }
+    ~SaveFileChild() { end(); }
+};
+
+void StartSaveFileChild(SaveFileChild* child)
+{
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    child->pid = ::fork();
+    ASSERT_NE(child->pid, -1);
+    if (child->pid == 0) {
+        const ProcessMark mark = ThisProcessMark();
+        const QByteArray said = QByteArray::number(mark.start) + ' ' + mark.system;
+        (void)!::write(channel[1], said.constData(), static_cast<size_t>(said.size()));
+        ::close(channel[1]);
+        for (;;)
+            ::pause();
+    }
+    ::close(channel[1]);
+    char buffer[128] = {};
+    const ssize_t n = ::read(channel[0], buffer, sizeof buffer - 1);
+    ::close(channel[0]);
+    ASSERT_GT(n, 0);
+    const QList<QByteArray> said = QByteArray(buffer, n).split(' ');
+    ASSERT_EQ(said.size(), 2);
+    child->mark = {child->pid, said[0].toLongLong(), said[1]};
+}
+
+QString SaveFileTempNameOf(const QString& file, const ProcessMark& mark)
+{
+    return QStringLiteral(".%1.orvalis-tmp-%2-%3-%4-9c3e")
+        .arg(file)
+        .arg(mark.pid)
+        .arg(mark.start)
+        .arg(QString::fromLatin1(mark.system));
+}
+
+// The clean-up before each write removes only the writer's own temporary names, and only once
+// their process provably ended on this very system: a manager's files are never taken for
+// leftovers, whatever their names, nor the names of a live process, of another machine, of an
+// older writer, nor a folder under such a name.
+TEST(SaveFile, OnlyTheWritersOwnNamesOfAnEndedProcessAreRemoved)
+{
+    const ProcessMark own = ThisProcessMark();
+    ASSERT_FALSE(own.system.isEmpty()) << "this system tells its boot";
+    SaveFileChild live, ended;
+    StartSaveFileChild(&live);
+    StartSaveFileChild(&ended);
+    const ProcessMark endedMark = ended.mark;
+    ended.end();
+    ProcessMark otherMachine = endedMark;
+    otherMachine.system = "0123456789ab";
+    ProcessMark numberReused = own;
+    numberReused.start = own.start + 1;
+
+    const struct {
+        QString name;
+        bool removed;
+    } cases[] = {
+        {QStringLiteral("budget.tmp-31337-cafe"), false},
+        {QStringLiteral("notes.tmp-4000000-2024"), false},
+        {QStringLiteral("Quillmere_Montreal.act.tmp-%1-ff").arg(endedMark.pid), false},  // an older writer's
+        {SaveFileTempNameOf(QStringLiteral("Quillmere_Montreal.act"), live.mark), false},
+        {SaveFileTempNameOf(QStringLiteral("Quillmere_Montreal.act"), otherMachine), false},
+        {SaveFileTempNameOf(QStringLiteral("Quillmere_Montreal.act"), own), false},  // another thread's
+        {SaveFileTempNameOf(QStringLiteral("Quillmere_Montreal.act"), endedMark).mid(1), false},
+        {SaveFileTempNameOf(QStringLiteral("Quillmere_Montreal.act"), endedMark), true},
+        {SaveFileTempNameOf(QStringLiteral("Quillmere_Toronto.act"), numberReused), true},
+    };
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("ActionsFile");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QStringList kept{QStringLiteral("Quillmere_Montreal.act")};
+    for (const auto& c : cases) {
+        // Put there by hand: a whole-file write would already clear the names before it.
+        QFile file(folder + QLatin1Char('/') + c.name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("à garder") == 9) << c.name.toStdString();
+        if (!c.removed)
+            kept << c.name;
+    }
+    const QString folderNamed = SaveFileTempNameOf(QStringLiteral("Dossier"), endedMark);
+    ASSERT_TRUE(QDir(folder).mkdir(folderNamed));
+    kept << folderNamed;
+    std::sort(kept.begin(), kept.end());
+
+    ASSERT_TRUE(WriteActionsFileLines(folder + "/Quillmere_Montreal.act", {"JJJ"}));
+    EXPECT_EQ(Listed(NamesIn(folder)), Listed(kept));
+    for (const auto& c : cases)
+        EXPECT_EQ(QFile::exists(folder + QLatin1Char('/') + c.name), !c.removed) << c.name.toStdString();
+    live.end();
+}
+
+struct SaveFileSyncFault {
+    explicit SaveFileSyncFault(int error, const QString& folder = {}) { SetSaveFileFolderSyncFault(error, folder); }
+    ~SaveFileSyncFault() { SetSaveFileFolderSyncFault(0); }
+};
+
+// A folder that cannot be synced once the new file took its name: the writer says so apart from
+// a write that failed (the old file as it was), and the actions file and the league's record
+// say that the file holds its new content, and what to do.
+TEST(SaveFile, AFolderNotSyncedAfterTheRenameIsToldApartFromAFailedWrite)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ActionsFile/Quillmere_Montreal.act");
+    ASSERT_TRUE(WriteActionsFileLines(path, {"ancien"}));
+    {
+        SaveFileSyncFault fault(EIO);
+        const SaveFileResult r = SaveFileAtomicallyOrError(dir.filePath("x.txt"), "nouveau");
+        EXPECT_EQ(r.error, EIO);
+        EXPECT_TRUE(r.inPlace);
+        EXPECT_FALSE(r.written());
+        EXPECT_EQ(FileBytes(dir.filePath("x.txt")), QByteArray("nouveau"));
+
+        QString why;
+        bool inPlace = false;
+        EXPECT_FALSE(WriteActionsFileLines(path, {"nouveau"}, &why, &inPlace));
+        EXPECT_TRUE(inPlace);
+        EXPECT_EQ(ReadActionsFileLines(path), QStringList{"nouveau"});
+        EXPECT_EQ(why.toStdString(), " contient son nouveau contenu, mais son dossier n'a pas pu être synchronisé sur le "
+                                     "disque (Le disque n'a pas pu écrire le fichier) : une panne de courant pourrait "
+                                     "encore le lui reprendre");
+    }
+    // Refused before the rename: as it was, and said so.
+    const SaveFileResult refused = SaveFileAtomicallyOrError(dir.filePath("absent/x.txt"), "nouveau");
+    EXPECT_EQ(refused.error, ENOENT);
+    EXPECT_FALSE(refused.inPlace);
+    QString why;
+    bool inPlace = true;
+    EXPECT_TRUE(WriteActionsFileLines(path, {"encore"}, &why, &inPlace));
+    EXPECT_FALSE(inPlace);
+}
+
+TEST(SaveFile, ALeagueRecordNotSyncedWithItsFolderIsToldAsInPlace)
+{
+    TestLeague league;
+    league.AddTeams();
+    league.SetLeagueInfos({{"NomLigue", "Ligue"}, {"LeagueIdent", "L-1"}, {"TurnID", "T-1"}});
+    // A league never opened by the desk yet: no record beside it.
+    const QString folder = league.path("Tour");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString turn = folder + "/Tour.mdb";
+    ASSERT_TRUE(QFile::copy(league.leaguePath(), turn));
+    ::Run.DatabasePath = turn;
+    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + TestLeague::Key;
+    QString said;
+    {
+        SaveFileSyncFault fault(EIO, folder);
+        try {
+            LeagueConnection()->Exec(QStringLiteral("UPDATE tblTeam SET Nom = ?"), {QStringLiteral("Bureau")});
+            said = QStringLiteral("enregistré");
+        } catch (const DbError& e) {
+            said = e.message();
+        }
+    }
+    CloseDatabases();
+    ResetRunState();
+    EXPECT_EQ(said.toStdString(),
+              QStringLiteral("Le fichier « %1-ident », qui doit être enregistré à côté du fichier ligue avant toute "
+                             "modification de la ligue, contient son nouveau contenu, mais son dossier n'a pas pu être "
+                             "synchronisé sur le disque (Le disque n'a pas pu écrire le fichier) : une panne de courant "
+                             "pourrait encore le lui reprendre. La ligue n'a pas été modifiée. Vérifiez le disque, puis "
+                             "rouvrez la ligue.")
                   .arg(turn)
                   .toStdString());
 }

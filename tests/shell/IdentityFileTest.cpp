@@ -3,11 +3,14 @@
 #include "data/RunState.h"
 #include "desk/FileScramble.h"
 #include "desk/IdentityFile.h"
+#include "platform/SaveFile.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
 
 #include <sys/resource.h>
 
@@ -338,6 +341,29 @@ TEST_F(IdentityFileTest, ATurnIdentifierEndingInAnAtSignIsNotANewTurnAtTheNextSt
     ProcessIdentityFile("UpdateNewTurn");
     EXPECT_TRUE(run.ended);
     EXPECT_EQ(identityFileBytes(league.path(IdentityRelative("Ligue", "Montreal"))), before);
+}
+
+// The file renamed into place but its folder not synced: said as a file that holds its new
+// content, not as one that could not be written, and the run ends as for a failed write.
+TEST_F(IdentityFileTest, AFileInPlaceWhoseFolderWasNotSyncedIsToldAsSuch)
+{
+    WriteIdentity(league, "Montreal", fields("False", "False"));
+    ProcessIdentityFile("Start");
+    const QString path = league.path(IdentityRelative("Ligue", "Montreal"));
+    struct Fault {
+        explicit Fault(const QString& folder) { SetSaveFileFolderSyncFault(EIO, folder); }
+        ~Fault() { SetSaveFileFolderSyncFault(0); }
+    } fault(QFileInfo(path).path());
+    run.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Fichier Ident"),
+                          QStringLiteral("Le fichier Idt %1 contient son nouveau contenu, mais son dossier n'a pas pu être "
+                                         "synchronisé sur le disque (Le disque n'a pas pu écrire le fichier) : une panne "
+                                         "de courant pourrait encore le lui reprendre. Vérifiez le disque avant de rouvrir "
+                                         "la ligue.")
+                              .arg(path));
+    ProcessIdentityFile("ActionsFileFinish");
+    EXPECT_TRUE(run.ended);
+    EXPECT_TRUE(run.dialogs.allAnswered());
+    EXPECT_EQ(ReadIdentity(league, "Montreal").value(5), "True") << "the file holds the new content";
 }
 
 TEST_F(IdentityFileTest, AFileCutAfterItsFirstFieldIsUnreadableAndLeftAsItWas)

@@ -3,6 +3,7 @@
 #include "data/DeskUtilities.h"
 #include "platform/Desktop.h"
 #include "desk/ActionsFile.h"
+#include "platform/SaveFile.h"
 #include "shell/EndOfSeason.h"
 #include "desk/IdentityFile.h"
 #include "shell/MDIForm1.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTimer>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -292,6 +294,33 @@ TEST_F(ActionsScreenTest, PayrollLimitsPassAndWeekSevenIsNotChecked)
     EXPECT_FALSE(CheckPayroll(8, 200.0, 100.0, 200.0));
     EXPECT_FALSE(CheckPayroll(7, 900.0, 100.0, 200.0));
     EXPECT_EQ(CheckPayroll(8, 99.0, 100.0, 200.0)->title, "Masse salariale trop basse !");
+}
+
+// The actions file renamed into place but its folder not synced: the message says the file holds
+// the new actions and what to do, and the turn is left to generate again, not marked.
+TEST_F(ActionsScreenTest, AFileInPlaceWhoseFolderWasNotSyncedIsToldAsSuch)
+{
+    ::Run.CurrentRound = 10;
+    const QString path = lg.path("ActionsFile/Ligue_Montreal.act");
+    ASSERT_TRUE(WriteActionsFileLines(path, {"ancien"}));
+    const QStringList before = IdentityFields(lg);
+    struct Fault {
+        explicit Fault(const QString& folder) { SetSaveFileFolderSyncFault(EIO, folder); }
+        ~Fault() { SetSaveFileFolderSyncFault(0); }
+    } fault(lg.path("ActionsFile"));
+    ScriptedDialogs boxes;
+    boxes.expectBox(MsgAnswer::Yes, "Confirmation Génération Actions")
+        .expectBox(MsgAnswer::OK, "Informations prêtes à être enregistrées")
+        .expectBox(MsgAnswer::OK, "Erreur Générer Fichier Actions",
+                   QStringLiteral("Le fichier Actions %1 contient son nouveau contenu, mais son dossier n'a pas pu être "
+                                  "synchronisé sur le disque (Le disque n'a pas pu écrire le fichier) : une panne de "
+                                  "courant pourrait encore le lui reprendre. Vos actions ne sont pas marquées comme "
+                                  "générées : vérifiez le disque, puis générez le fichier de nouveau.")
+                       .arg(path));
+    GenerateActionsFile();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_NE(ReadActionsFileLines(path), std::optional<QStringList>(QStringList{"ancien"}));
+    EXPECT_EQ(IdentityFields(lg), before);
 }
 
 TEST_F(ActionsScreenTest, AFailedWriteLeavesTheTurnToGenerateAgain)

@@ -2,7 +2,9 @@
 // failing disk or a kill would. ORVALIS_MAKER_FAULT is "<n>:fail" (the n-th rename that gives a
 // ".part" file its name fails), "<n>:kill" (the process is killed just before that rename) or
 // "<n>:kill-cleanup" (killed just before the n-th old file kept aside is removed) or
-// "<n>:fail-cleanup" (that removal fails, as a failing disk refuses it).
+// "<n>:fail-cleanup" (that removal fails, as a failing disk refuses it) or "<n>:dirsync" (from the
+// n-th rename on, whatever it renames, every sync of a folder fails with EIO, as a disk failing
+// late).
 // ORVALIS_MAKER_TRACE, a file: each fsync is added to it ("fsync <device>:<inode>"), and each
 // rename that succeeds ("rename <file's device>:<inode> <its folder's device>:<inode>"), so that
 // a test can see what reached the disk before and after each name was given.
@@ -58,6 +60,19 @@ void makerTrace(const char* line)
     ::close(fd);
 }
 
+// Renames asked for so far, whatever they rename.
+int makerRenames = 0;
+
+bool makerFolderSyncFails(int fd)
+{
+    const char* fault = std::getenv("ORVALIS_MAKER_FAULT");
+    const char* colon = fault ? std::strchr(fault, ':') : nullptr;
+    if (!colon || std::strcmp(colon + 1, "dirsync") != 0 || makerRenames < std::atoi(fault))
+        return false;
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 }  // namespace
 
 extern "C" int fsync(int fd)
@@ -71,6 +86,10 @@ extern "C" int fsync(int fd)
         std::snprintf(line, sizeof line, "fsync %s\n", id);
         makerTrace(line);
     }
+    if (makerFolderSyncFails(fd)) {
+        errno = EIO;
+        return -1;
+    }
     return next(fd);
 }
 
@@ -78,6 +97,7 @@ extern "C" int rename(const char* from, const char* to)
 {
     using Rename = int (*)(const char*, const char*);
     static const auto next = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
+    ++makerRenames;
     if (makerFaultEndsWith(from, ".part") && !makerFaultEndsWith(to, ".part")) {
         if (makerFaultHere("kill"))
             ::raise(SIGKILL);
