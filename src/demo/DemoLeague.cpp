@@ -150,7 +150,7 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
         leagueBytes = league.readAll();
     const bool read = !leagueBytes.isEmpty() && leagueBytes.size() == league.size();
     league.close();
-    const SaveFileResult copied = read ? SaveFileAtomicallyOrError(copyTemp, leagueBytes) : SaveFileResult{EIO};
+    const SaveFileResult copied = read ? SaveFileAtomicallyOrError(copyTemp, leagueBytes) : SaveFileResult{EIO, false, false, QString()};
     leagueBytes.clear();
     if (!copied.written()) {
         removeTemps();

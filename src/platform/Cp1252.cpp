@@ -163,5 +163,5 @@ bool WriteCp1252Lines(const QString& path, const QStringList& lines)
     QString text;
     for (const QString& line : lines)
         text += line + QStringLiteral("\r\n");
-    return SaveFileAtomically(path, EncodeCp1252Folded(text));
+    return SaveFileInPlace(path, EncodeCp1252Folded(text));
 }

@@ -21,5 +21,6 @@ QString FoldToCp1252(const QString& text);
 // The bytes of the folded text.
 QByteArray EncodeCp1252Folded(const QString& text);
 // Writes each line (folded) followed by CR LF, all at once: the file is replaced only when
-// everything was written and committed, else it is left as it was. True only after the commit.
+// everything was written and committed, else it is left as it was. True once the file holds the
+// new lines (as SaveFileInPlace: a folder left unsynced after the rename is only noted in the log).
 bool WriteCp1252Lines(const QString& path, const QStringList& lines);

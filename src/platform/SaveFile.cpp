@@ -1,5 +1,6 @@
 #include "platform/SaveFile.h"
 
+#include "platform/DeskLog.h"
 #include "platform/LeagueLockFile.h"
 
 #include <QDir>
@@ -383,7 +384,7 @@ QString SaveFileNotSyncedText(const SaveFileResult& result)
 SaveFileResult SaveFileAtomicallyOrError(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty())
-        return SaveFileResult{ENOENT};
+        return SaveFileResult{ENOENT, false, false, QString()};
     return saveFileReplace(QFile::encodeName(path), bytes);
 }
 
@@ -395,10 +396,19 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* e
     return result.written();
 }
 
+bool SaveFileInPlace(const QString& path, const QByteArray& bytes)
+{
+    const SaveFileResult result = SaveFileAtomicallyOrError(path, bytes);
+    if (result.inPlace)
+        AppendDeskLog({QStringLiteral("Écriture"),
+                       QStringLiteral("Le fichier « %1 »").arg(QDir::toNativeSeparators(path)) + SaveFileNotSyncedText(result) + QLatin1Char('.')});
+    return result.written() || result.inPlace;
+}
+
 bool WriteUtf8Lines(const QString& path, const QStringList& lines)
 {
     QString text;
     for (const QString& line : lines)
         text += line + QLatin1Char('\n');
-    return SaveFileAtomically(path, text.toUtf8());
+    return SaveFileInPlace(path, text.toUtf8());
 }

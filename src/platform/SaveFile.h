@@ -66,8 +66,13 @@ QString SaveFileAdvice(const SaveFileResult& result);
 // folder could not be synced, and why.
 QString SaveFileNotSyncedText(const SaveFileResult& result);
 
+// For a file the desk writes again whenever it is asked (a setting, a text for the manager): true
+// when the file holds the new bytes, its folder synced or not; a folder left unsynced is noted in
+// the desk's log, since the file itself reads as written.
+bool SaveFileInPlace(const QString& path, const QByteArray& bytes);
+
 // A file read by people rather than by the commissioner's programs: each line followed by "\n", in
-// UTF-8, written as SaveFileAtomically writes.
+// UTF-8, written as SaveFileInPlace writes.
 bool WriteUtf8Lines(const QString& path, const QStringList& lines);
 
 // For tests: where a whole-file write stands when `hook` is called, so that a test can end the

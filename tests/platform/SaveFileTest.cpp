@@ -4,6 +4,7 @@
 #include "data/RunState.h"
 #include "desk/ActionsFile.h"
 #include "platform/Cp1252.h"
+#include "platform/DeskLog.h"
 #include "platform/LeagueLockFile.h"
 
 #include "support/ChildUnderFileLimit.h"
@@ -514,6 +515,32 @@ TEST(SaveFile, AFolderNotSyncedAfterTheRenameIsToldApartFromAFailedWrite)
     bool inPlace = true;
     EXPECT_TRUE(WriteActionsFileLines(path, {"encore"}, &why, &inPlace));
     EXPECT_FALSE(inPlace);
+}
+
+// A setting or a text for the manager whose folder could not be synced still holds its new lines:
+// its writer says it is written, and the log says the folder was not synced.
+TEST(SaveFile, LinesInPlaceWithTheirFolderNotSyncedAreWrittenAndNoted)
+{
+    QTemporaryDir dir;
+    const auto previous = SetDeskLogFolderSource([&] { return dir.path(); });
+    const std::pair<const char*, std::function<bool(const QString&)>> writers[] = {
+        {"WriteUtf8Lines", [](const QString& p) { return WriteUtf8Lines(p, {"Offre"}); }},
+        {"WriteCp1252Lines", [](const QString& p) { return WriteCp1252Lines(p, {"Offre"}); }},
+    };
+    for (const auto& [name, write] : writers) {
+        SCOPED_TRACE(name);
+        const QString path = dir.filePath(QStringLiteral("Textes/%1.txt").arg(QLatin1String(name)));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        {
+            SaveFileSyncFault fault(EIO);
+            EXPECT_TRUE(write(path));
+        }
+        EXPECT_TRUE(FileBytes(path).startsWith("Offre"));
+        QFile log(dir.filePath(kDeskLogName));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QDir::toNativeSeparators(path) + QStringLiteral(" » contient son nouveau contenu")));
+    }
+    SetDeskLogFolderSource(previous);
 }
 
 TEST(SaveFile, ALeagueRecordNotSyncedWithItsFolderIsToldAsInPlace)
