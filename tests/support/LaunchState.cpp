@@ -149,7 +149,7 @@ void LaunchState::restore()
     SetSaveFileStepHook(nullptr);
     SetLeagueLockFileReadHook({});
     SetLeagueHoldLockRefusal(0);
-    SetDemoFolderLockRefusal(0);
+    demo::SetDemoFolderLockRefusal(0);
     // The screens the procedures open, and what stands for them.
     SetWaiverFaxHook(s.waiverFax);
     SetReturnInjuryHook(s.returnInjury);
