@@ -31,6 +31,8 @@
 #include "upkeep/WaiverDecision.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <map>
 #include <optional>
@@ -113,6 +115,8 @@ void LaunchState::endTest()
 {
     StopPollers();
     ResetShellServices();
+    // The windows closed go now, not at some later test's first turn of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void LaunchState::restore()
