@@ -133,6 +133,7 @@ void LaunchState::restore()
     GameRecordTeam.clear();
     ProspectPromoted = false;
     DeadlineTrades() = DeadlineTradeState();
+    // The desk's settings from the environment.
     for (const auto& [name, value] : s.environment) {
         if (value)
             qputenv(name, *value);
