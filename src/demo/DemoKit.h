@@ -4,6 +4,7 @@
 #include "demo/DemoLeague.h"
 #include "data/LeagueSchema.h"
 #include "platform/LeagueDb.h"
+#include "platform/Random.h"
 
 #include <memory>
 
@@ -20,8 +21,6 @@
 #include <set>
 #include <utility>
 #include <vector>
-
-class RandomSource;
 
 namespace demo {
 
@@ -392,7 +391,7 @@ public:
 private:
     quint32 m_state;
     RandomSource* m_source;
-    bool m_seedHeld;
+    HoldRandomSeed m_hold;
 };
 
 // A club's standings over one period, its columns named with the period in front.

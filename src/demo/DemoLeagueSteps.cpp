@@ -46,17 +46,15 @@ DemoLeagueRunScope::~DemoLeagueRunScope()
 }
 
 DemoLeagueDraws::DemoLeagueDraws()
-    : m_state(RandomState()), m_source(SetRandomSource(nullptr)), m_seedHeld(RandomSeedHeld())
+    : m_state(RandomState()), m_source(SetRandomSource(nullptr))
 {
     SetRandomState(kRandomLaunchState);
-    SetRandomSeedHeld(true);
 }
 
 DemoLeagueDraws::~DemoLeagueDraws()
 {
     SetRandomState(m_state);
     SetRandomSource(m_source);
-    SetRandomSeedHeld(m_seedHeld);
 }
 
 // One event of the skills contest: who enters it and how an entrant's result follows from his

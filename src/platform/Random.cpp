@@ -32,7 +32,6 @@ float Rnd()
 void Randomize(double seed)
 {
     mixSeed(seed);
-    g_seedHeld = true;
 }
 
 void Randomize()
@@ -49,9 +48,14 @@ bool RandomSeedHeld()
     return g_seedHeld;
 }
 
-void SetRandomSeedHeld(bool held)
+HoldRandomSeed::HoldRandomSeed() : m_wasHeld(g_seedHeld)
 {
-    g_seedHeld = held;
+    g_seedHeld = true;
+}
+
+HoldRandomSeed::~HoldRandomSeed()
+{
+    g_seedHeld = m_wasHeld;
 }
 
 RandomClock SetRandomClock(RandomClock clock)
@@ -93,4 +97,12 @@ std::uint32_t RandomState()
 void SetRandomState(std::uint32_t state)
 {
     g_state = state & kMask;
+}
+
+void ResetRandomDraws()
+{
+    g_state = kRandomLaunchState;
+    g_source = nullptr;
+    g_clock = nullptr;
+    g_seedHeld = false;
 }

@@ -6,16 +6,29 @@
 
 // The next uniform draw in [0, 1).
 float Rnd();
-// Seeds the generator from the time of day, unless a seed from a number holds the run's draws:
-// then it leaves the generator as it is.
+// Seeds the generator from the time of day, unless a seed is held (see HoldRandomSeed): then it
+// leaves the generator as it is.
 void Randomize();
 // Seeds the generator from a number, mixing it into the middle bytes of the state as the
-// classic generator does. From then on the run's draws follow that seed: the procedures reseed
-// from the clock as they go, and what they drew would otherwise depend on the moment each one ran.
+// classic generator does; the low byte stays what the draws before left.
 void Randomize(double seed);
-// Whether a seed from a number holds the draws (see above); false lets the clock seed them again.
+
+// Holds the run's draws for as long as it lives: the procedures reseed from the clock as they go,
+// and what they drew would otherwise depend on the moment each one ran. Randomize() leaves the
+// generator alone under a hold; the hold ends with the scope that asked for it, which puts back
+// the hold as it found it.
+class HoldRandomSeed {
+public:
+    HoldRandomSeed();
+    ~HoldRandomSeed();
+    HoldRandomSeed(const HoldRandomSeed&) = delete;
+    HoldRandomSeed& operator=(const HoldRandomSeed&) = delete;
+
+private:
+    bool m_wasHeld;
+};
+// Whether a hold is in force (false lets the clock seed the draws again).
 bool RandomSeedHeld();
-void SetRandomSeedHeld(bool held);
 // The time of day Randomize() reads, in seconds since midnight; tests move it. Returns the
 // previous clock; nullptr goes back to the machine's.
 using RandomClock = double (*)();
@@ -43,3 +56,7 @@ constexpr std::uint32_t kRandomLaunchState = 0x50000;
 // The generator's state, for tests that replay a sequence.
 std::uint32_t RandomState();
 void SetRandomState(std::uint32_t state);
+
+// Tests: the draws as a launch finds them, whatever a test before left: the launch state, no
+// source, the machine's clock, no seed held.
+void ResetRandomDraws();

@@ -55,12 +55,13 @@ TEST(DemoSameSeed, TheSameLeagueMadeTwiceInOneProcessHasEveryRowOfEveryTableEqua
     const auto first = DumpEveryTable(same);
     MakeAt(other);
     // What a desk leaves around the second making: the other league open as its own, and its
-    // draws moved on.
+    // draws held and moved on.
     ::Run.AppFolder = other.folder;
     ::Run.DatabasePath = DemoLeagueFilePath(other);
     ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + kSameSeedKey;
     ::Run.UserTeam = other.team;
     AdoptLeagueConnection(LeagueDb::Open(DemoLeagueFilePath(other), kSameSeedKey));
+    const HoldRandomSeed desksHold;
     Randomize(4321.5);
     for (int i = 0; i < 17; ++i)
         Rnd();

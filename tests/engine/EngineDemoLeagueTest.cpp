@@ -60,6 +60,23 @@ struct EngineDemoLeague {
     DemoLeagueOptions options;
     bool ok = false;
     RecordingAudio audio;
+    // The procedures' clock reseedings leave the seed's draws alone: what a test sees follows from
+    // the seed, not from the moment each procedure runs.
+    HoldRandomSeed hold;
+};
+
+// The screens the procedures open for the manager (the waiver fax, a healed player's return, the
+// scout's report), answered at once for as long as it lives.
+struct EngineDemoLeagueScreensAnswered {
+    std::function<void()> fax = SetWaiverFaxHook([] {});
+    std::function<void()> injury = SetReturnInjuryHook([] {});
+    std::function<void()> scout = SetScoutReportHook([] {});
+    ~EngineDemoLeagueScreensAnswered()
+    {
+        SetScoutReportHook(scout);
+        SetReturnInjuryHook(injury);
+        SetWaiverFaxHook(fax);
+    }
 };
 
 // Within a club, no two healthy skaters share a place of a line-up field, and no two healthy goalies
@@ -198,6 +215,7 @@ TEST(EngineOnDemoLeague, ComputerManagersRunSeveralWeeks)
     RegisterAllScreens();
     EngineDemoLeague demo(20);
     ASSERT_TRUE(demo.ok);
+    const EngineDemoLeagueScreensAnswered answered;
     const int picks = demo.scalar("SELECT COUNT(*) FROM tblDraftChoice").toInt();
     const int skaters = demo.scalar("SELECT COUNT(*) FROM tblJoueurs").toInt();
     ExpectNoSharedPlaces("demo");
@@ -227,10 +245,7 @@ TEST(EngineOnDemoLeague, ComputerManagersWeeksAfterASeedDoNotDependOnTheClock)
     ASSERT_TRUE(demo.ok);
     CloseDatabases();
     const QString made = DemoLeagueFilePath(demo.options);
-    // The screens the procedures open for the manager, answered at once.
-    const auto fax = SetWaiverFaxHook([] {});
-    const auto injury = SetReturnInjuryHook([] {});
-    const auto scout = SetScoutReportHook([] {});
+    const EngineDemoLeagueScreensAnswered answered;
     const RandomClock clock = SetRandomClock(EngineMovingClock);
     LeagueTableRows leagues[2];
     for (int run = 0; run < 2; ++run) {
@@ -249,9 +264,6 @@ TEST(EngineOnDemoLeague, ComputerManagersWeeksAfterASeedDoNotDependOnTheClock)
         CloseDatabases();
     }
     SetRandomClock(clock);
-    SetScoutReportHook(scout);
-    SetReturnInjuryHook(injury);
-    SetWaiverFaxHook(fax);
     ExpectSameLeagueTableRows(leagues[0], leagues[1], "the weeks played at two moments");
 }
 

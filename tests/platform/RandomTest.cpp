@@ -6,32 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
-
-class RandomTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        saved = RandomState();
-        savedHeld = RandomSeedHeld();
-        savedClock = SetRandomClock(nullptr);
-    }
-    void TearDown() override
-    {
-        SetRandomState(saved);
-        SetRandomSeedHeld(savedHeld);
-        SetRandomClock(savedClock);
-    }
-    std::uint32_t saved = 0;
-    bool savedHeld = false;
-    RandomClock savedClock = nullptr;
-};
 
 double g_randomTestSeconds = 0;
 double RandomTestClock() { return g_randomTestSeconds; }
 
-TEST_F(RandomTest, AnUnseededGeneratorGivesTheClassicSequence)
+TEST(RandomTest, AnUnseededGeneratorGivesTheClassicSequence)
 {
     SetRandomState(0x50000);
     // The well-known first draws of the classic generator before any seeding.
@@ -40,7 +24,7 @@ TEST_F(RandomTest, AnUnseededGeneratorGivesTheClassicSequence)
         EXPECT_EQ(Rnd(), e);
 }
 
-TEST_F(RandomTest, DrawsStayInTheHalfOpenUnitInterval)
+TEST(RandomTest, DrawsStayInTheHalfOpenUnitInterval)
 {
     SetRandomState(0);
     for (int i = 0; i < 1 << 24; i += 97) {
@@ -50,7 +34,7 @@ TEST_F(RandomTest, DrawsStayInTheHalfOpenUnitInterval)
     }
 }
 
-TEST_F(RandomTest, SeedingIsReproducibleAndKeepsTheLowByte)
+TEST(RandomTest, SeedingIsReproducibleAndKeepsTheLowByte)
 {
     SetRandomState(0x123456);
     Randomize(43210.5);
@@ -69,9 +53,10 @@ TEST_F(RandomTest, SeedingIsReproducibleAndKeepsTheLowByte)
     EXPECT_NE(RandomState(), seeded);
 }
 
-// The procedures reseed from the clock; once the run's draws are seeded from a number, the
-// clock's moment no longer shows in them, and letting go of the seed gives the clock back.
-TEST_F(RandomTest, ASeedFromANumberHoldsTheDrawsWhateverTheClockReads)
+// The procedures reseed from the clock; under a hold, the clock's moment no longer shows in the
+// draws that follow a seed. A seed from a number alone holds nothing, and the hold ends with its
+// scope, the one around it still in force.
+TEST(RandomTest, AHeldSeedKeepsTheDrawsWhateverTheClockReads)
 {
     SetRandomClock(RandomTestClock);
     struct Case {
@@ -83,7 +68,9 @@ TEST_F(RandomTest, ASeedFromANumberHoldsTheDrawsWhateverTheClockReads)
         for (int moment = 0; moment < 2; ++moment) {
             SetRandomState(kRandomLaunchState);
             Randomize(4242.0);
-            SetRandomSeedHeld(c.held);
+            std::optional<HoldRandomSeed> hold;
+            if (c.held)
+                hold.emplace();
             g_randomTestSeconds = moment == 0 ? 3600.25 : 50000.5;
             Rnd();
             Randomize();
@@ -93,8 +80,16 @@ TEST_F(RandomTest, ASeedFromANumberHoldsTheDrawsWhateverTheClockReads)
         }
         EXPECT_EQ(states[0] == states[1], c.sameAtTwoMoments) << "held " << c.held;
     }
+    EXPECT_FALSE(RandomSeedHeld()) << "a seed from a number holds nothing";
+    {
+        HoldRandomSeed outer;
+        {
+            HoldRandomSeed inner;
+        }
+        EXPECT_TRUE(RandomSeedHeld()) << "the outer hold outlives the inner one";
+    }
+    EXPECT_FALSE(RandomSeedHeld()) << "the hold ends with its scope";
     // The clock's seeding is the number seeding of its seconds in single precision.
-    SetRandomSeedHeld(false);
     g_randomTestSeconds = 43210.5;
     SetRandomState(0x123456);
     Randomize();
@@ -102,6 +97,33 @@ TEST_F(RandomTest, ASeedFromANumberHoldsTheDrawsWhateverTheClockReads)
     SetRandomState(0x123456);
     Randomize(43210.5);
     EXPECT_EQ(byClock, RandomState());
+}
+
+// Every test starts from the draws as a launch finds them: the first of these two leaves them
+// moved, held, scripted and clocked, as a test that fails half-way would; the second, run after it
+// (a suite runs in order), finds none of it.
+class RandomTestConstantSource : public RandomSource {
+    float next() override { return 0.5f; }
+};
+
+TEST(RandomAcrossTests, ATestLeavesTheDrawsChanged)
+{
+    static RandomTestConstantSource source;
+    static std::vector<std::unique_ptr<HoldRandomSeed>> holds;
+    SetRandomState(0x123456);
+    Randomize(43210.5);
+    holds.push_back(std::make_unique<HoldRandomSeed>());
+    SetRandomSource(&source);
+    SetRandomClock(RandomTestClock);
+    EXPECT_TRUE(RandomSeedHeld());
+}
+
+TEST(RandomAcrossTests, TheNextStartsFromTheLaunchDraws)
+{
+    EXPECT_EQ(RandomState(), kRandomLaunchState);
+    EXPECT_FALSE(RandomSeedHeld());
+    EXPECT_EQ(SetRandomSource(nullptr), nullptr);
+    EXPECT_EQ(SetRandomClock(nullptr), nullptr);
 }
 
 TEST(RoundingTest, HalvesGoToTheEvenNeighbour)

@@ -48,7 +48,7 @@ public:
 };
 
 // What a desk leaves around a making: its own league open as the run's, the subsystems
-// registered, the generator seeded and drawn from, a source of draws installed. Put back after.
+// registered, the generator seeded, held and drawn from, a source of draws installed. Put back after.
 class SameLeagueDeskAround {
 public:
     explicit SameLeagueDeskAround(const DemoLeagueOptions& league)
@@ -75,6 +75,7 @@ public:
     SameLeagueDeskAround& operator=(const SameLeagueDeskAround&) = delete;
 
 private:
+    HoldRandomSeed m_hold;
     SameLeagueFlatDraws m_flat;
     RandomSource* m_previous = nullptr;
 };
@@ -149,15 +150,16 @@ TEST_F(SameLeague, AMakingDoesNotDependOnTheClock)
     DemoLeagueOptions again = o;
     again.folder = second.path();
     const RandomClock clock = SetRandomClock(SameLeagueMovingClock);
-    const bool held = RandomSeedHeld();
-    SetRandomSeedHeld(false);
     g_sameLeagueSeconds = 3600.0;
     Make(o);
+    EXPECT_FALSE(RandomSeedHeld()) << "the making's hold ends with it";
     g_sameLeagueSeconds = 50000.0;
-    Randomize(4321.5);
-    Make(again);
-    EXPECT_TRUE(RandomSeedHeld()) << "the caller's seed is held again after the making";
-    SetRandomSeedHeld(held);
+    {
+        const HoldRandomSeed callersHold;
+        Randomize(4321.5);
+        Make(again);
+        EXPECT_TRUE(RandomSeedHeld()) << "the caller's hold is in force again after the making";
+    }
     SetRandomClock(clock);
     CloseDatabases();
     ExpectSameLeagueTableRows(SameLeagueDump(DemoLeagueFilePath(o), kSameLeagueKey, first.path()),

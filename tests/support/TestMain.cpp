@@ -1,6 +1,6 @@
+#include "LaunchState.h"
 #include "RecordingAudio.h"
 #include "ScriptedDialogs.h"
-#include "TestLeague.h"
 #include "desk/ShellServices.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +11,16 @@
 namespace {
 constexpr int kTestScreenWaitLimitMs = 30000;
 
-// Whatever a test left polling for a window ends with it, before the next test opens its own.
-class StopPollersAtTestEnd : public ::testing::EmptyTestEventListener {
-    void OnTestEnd(const ::testing::TestInfo&) override { StopPollers(); }
+// Each test starts from the process as the launch left it, whatever the tests before it did or
+// failed to put back; what a test left running ends with it, before the next test opens its own.
+class EachTestFromTheLaunchState : public ::testing::EmptyTestEventListener {
+public:
+    explicit EachTestFromTheLaunchState(LaunchState& launch) : m_launch(launch) {}
+    void OnTestStart(const ::testing::TestInfo&) override { m_launch.restore(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { LaunchState::endTest(); }
+
+private:
+    LaunchState& m_launch;
 };
 }  // namespace
 
@@ -23,15 +30,22 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new StopPollersAtTestEnd);
     // No test shows a real dialog or plays a real sound unless it asks for one: an unscripted
     // box fails the test that shows it, and sound goes to a recorder nobody reads.
     ScriptedDialogs noDialogExpected;
     RecordingAudio silence;
     // Nor waits for ever on a screen it does not answer: a screen a test drives is answered
     // within moments, one its procedure opened unexpectedly fails it and is closed.
-    SetScreenWaitLimit({kTestScreenWaitLimitMs, [](const QString& screen) {
-                            ADD_FAILURE() << "Screen \"" << screen.toStdString() << "\" waited on and never answered";
-                        }});
-    return RUN_ALL_TESTS();
+    const ScreenWaitLimit waitLimit{kTestScreenWaitLimitMs, [](const QString& screen) {
+                                        ADD_FAILURE() << "Screen \"" << screen.toStdString() << "\" waited on and never answered";
+                                    }};
+    SetScreenWaitLimit(waitLimit);
+    LaunchState launch(&noDialogExpected, &silence, waitLimit);
+    // Owned by gtest from here; removed before `launch` goes.
+    auto* listener = new EachTestFromTheLaunchState(launch);
+    ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(listener);
+    const int result = RUN_ALL_TESTS();
+    delete listeners.Release(listener);
+    return result;
 }

@@ -292,6 +292,8 @@ TEST_F(TradeDeskByHand, BothLotteriesDrawEveryClubOnceAndTheirButtonEndsTheWait)
 TEST_F(TradeDeskByHand, TheDeadlineDaysComputerTradesShowOnBothScreensWithTheirCards)
 {
     ::Run.CurrentRound = 71;
+    // The deadline's procedures reseed from the clock: held, the seed alone decides the trades.
+    const HoldRandomSeed hold;
     Randomize(2012.0);
     auto db = LeagueConnection();
     // The demo league's trades of earlier days are in the history, not on the deadline screen.
