@@ -112,9 +112,12 @@ TEST(XvfbScreens, ScreensUnderXvfb)
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     if (xvfb.isEmpty() || !qEnvironmentVariable("ORVALIS_XVFB_SHOTS").isEmpty())
         GTEST_SKIP() << "needs xvfb-run";
-    const QString out = QStringLiteral(ORVALIS_BINARY_DIR "/xvfb-shots");
-    QDir(out).removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(out));
+    // Each run takes its pictures in a folder of its own, so that two runs at once never check
+    // each other's; the last run's pictures are kept in xvfb-shots for people to look at.
+    const QString kept = QStringLiteral(ORVALIS_BINARY_DIR "/xvfb-shots");
+    QTemporaryDir taken(kept + QStringLiteral("-XXXXXX"));
+    ASSERT_TRUE(taken.isValid());
+    const QString out = taken.path();
     QProcess run;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ORVALIS_XVFB_SHOTS"), out);
@@ -133,4 +136,6 @@ TEST(XvfbScreens, ScreensUnderXvfb)
         EXPECT_GT(shot.width(), 200) << name;
         EXPECT_GT(xvfbScreensInk(shot), 0.05) << name << " shows more than a plain fill";
     }
+    QDir(kept).removeRecursively();
+    QDir().rename(out, kept);
 }
