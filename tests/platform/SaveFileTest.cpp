@@ -337,17 +337,26 @@ TEST(SaveFile, AKillDuringTheActionsFileLeavesItWholeAndNoStrayFileInItsFolder)
     RecordProperty("NamesLeftByAKill", leftByAKill);
 }
 
+// A turn's league file in a folder of its own, never opened by the desk yet: no record beside it.
+QString SaveFileTurnLeague(TestLeague& league)
+{
+    league.AddTeams();
+    league.SetLeagueInfos({{"NomLigue", "Ligue"}, {"LeagueIdent", "L-1"}, {"TurnID", "T-1"}});
+    const QString folder = league.path("Tour");
+    const QString turn = folder + "/Tour.mdb";
+    if (!QDir().mkpath(folder) || !QFile::copy(league.leaguePath(), turn))
+        return {};
+    return turn;
+}
+
 // The record the desk writes beside a league before its first change, refused because the
 // manager may not write the league's folder: the advice is about rights, not disk space.
 TEST(SaveFile, ALeagueRecordRefusedForRightsAdvisesAboutRights)
 {
     TestLeague league;
-    league.AddTeams();
-    league.SetLeagueInfos({{"NomLigue", "Ligue"}, {"LeagueIdent", "L-1"}, {"TurnID", "T-1"}});
-    const QString folder = league.path("Tour");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString turn = folder + "/Tour.mdb";
-    ASSERT_TRUE(QFile::copy(league.leaguePath(), turn));
+    const QString turn = SaveFileTurnLeague(league);
+    ASSERT_FALSE(turn.isEmpty());
+    const QString folder = QFileInfo(turn).path();
     for (const auto& [path, mode] : {std::pair{league.folder(), 0755}, {folder, 0555}, {turn, 0666}})
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
     ::Run.DatabasePath = turn;
@@ -546,13 +555,9 @@ TEST(SaveFile, LinesInPlaceWithTheirFolderNotSyncedAreWrittenAndNoted)
 TEST(SaveFile, ALeagueRecordNotSyncedWithItsFolderIsToldAsInPlace)
 {
     TestLeague league;
-    league.AddTeams();
-    league.SetLeagueInfos({{"NomLigue", "Ligue"}, {"LeagueIdent", "L-1"}, {"TurnID", "T-1"}});
-    // A league never opened by the desk yet: no record beside it.
-    const QString folder = league.path("Tour");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString turn = folder + "/Tour.mdb";
-    ASSERT_TRUE(QFile::copy(league.leaguePath(), turn));
+    const QString turn = SaveFileTurnLeague(league);
+    ASSERT_FALSE(turn.isEmpty());
+    const QString folder = QFileInfo(turn).path();
     ::Run.DatabasePath = turn;
     ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + TestLeague::Key;
     QString said;
