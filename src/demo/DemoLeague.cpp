@@ -3,6 +3,7 @@
 #include "demo/DemoKit.h"
 #include "demo/DemoPictures.h"
 #include "demo/DemoPlayoffs.h"
+#include "demo/DemoFolderLock.h"
 #include "demo/DemoReplacement.h"
 #include "demo/DemoManagers.h"
 #include "demo/DemoSite.h"

@@ -1,6 +1,6 @@
 // Where the file system refuses the folder's lock, the maker still holds the folder: a lock file
 // stands instead, a second maker is refused, and with no lock at all the maker says so.
-#include "demo/DemoReplacement.h"
+#include "demo/DemoFolderLock.h"
 
 #include "support/ChildUnderFileLimit.h"
 

@@ -5,6 +5,7 @@
 #include "data/LeagueJournal.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "demo/DemoFolderLock.h"
 #include "demo/DemoReplacement.h"
 #include "desk/LeaderListQuery.h"
 #include "desk/NewGameSteps.h"
