@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -14,6 +15,65 @@ namespace {
 
 // The error the folder's lock is made to fail with, for tests; 0 asks the system.
 int folderLockRefusal = 0;
+
+QString demoFolderLockQuoted(const QStringList& paths)
+{
+    QStringList quoted;
+    for (const QString& path : paths)
+        quoted << QStringLiteral("« %1 »").arg(QDir::toNativeSeparators(path));
+    const QString last = quoted.takeLast();
+    return quoted.isEmpty() ? last : quoted.join(QStringLiteral(", ")) + QStringLiteral(" et ") + last;
+}
+
+// The take-over tokens beside the lock file, as a clause that follows what the lock file says.
+QString demoFolderLockTokens(const QStringList& tokens)
+{
+    if (tokens.isEmpty())
+        return QString();
+    return tokens.size() == 1 ? QStringLiteral(", et le fichier %1 en attend la reprise").arg(demoFolderLockQuoted(tokens))
+                              : QStringLiteral(", et les fichiers %1 en attendent la reprise").arg(demoFolderLockQuoted(tokens));
+}
+
+// Why the lock file at `lockFile` keeps the maker out of `folder`, in French, from what stands
+// there (the account the desk's hold reads too); empty when nothing does. `locked`: the folder's
+// own lock is held, so a take-over in the way keeps no one out.
+QString demoFolderLockStanding(const QString& folder, const QString& lockFile, const QString& busy, bool locked)
+{
+    const LeagueLockFileAccount account = LeagueLockFileAccountOf(lockFile);
+    if (locked && account.state == LeagueLockFileAccount::State::Blocked)
+        return QString();
+    const QString shown = QDir::toNativeSeparators(folder);
+    const QString file = QDir::toNativeSeparators(lockFile);
+    const QString tokens = demoFolderLockTokens(account.tokens);
+    const QString remove = account.tokens.isEmpty() ? QStringLiteral("ce fichier") : QStringLiteral("ces fichiers");
+    switch (account.state) {
+    case LeagueLockFileAccount::State::Free:
+        return QString();
+    case LeagueLockFileAccount::State::Held:
+        if (account.live)
+            return busy + QStringLiteral(" Son fichier de verrou est « %1 »%2.").arg(file, tokens);
+        return QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : le fichier de "
+                              "verrou « %2 » le réserve pour un créateur de ligue de l'ordinateur « %3 », qui tourne "
+                              "peut-être encore%4. Si aucun créateur de ligue ne tourne, supprimez %5, puis réessayez.")
+            .arg(shown, file, account.host, tokens, remove);
+    case LeagueLockFileAccount::State::Unknown:
+        return QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : le fichier de "
+                              "verrou « %2 » s'y trouve, mais il ne dit pas quel créateur de ligue l'a laissé%3. Si "
+                              "aucun créateur de ligue ne tourne, supprimez %4, puis réessayez.")
+            .arg(shown, file, tokens, remove);
+    case LeagueLockFileAccount::State::Blocked:
+        return QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : son fichier de "
+                              "verrou « %2 » a été laissé par un créateur de ligue qui ne tourne plus, mais %3 en "
+                              "bloque%4 la reprise (une reprise interrompue, ou un autre créateur de ligue qui démarre "
+                              "en ce moment). Si aucun créateur de ligue ne tourne, supprimez ces fichiers, puis "
+                              "réessayez.")
+            .arg(shown, file,
+                 (account.tokens.size() == 1 ? QStringLiteral("le fichier ") : QStringLiteral("les fichiers "))
+                     + demoFolderLockQuoted(account.tokens),
+                 account.tokens.size() == 1 ? QString() : QStringLiteral("nt"));
+    }
+    return QString();
+}
 
 }  // namespace
 
@@ -34,8 +94,7 @@ DemoFolderLock::DemoFolderLock(const QString& folder)
         const int locked = folderLockRefusal ? (errno = folderLockRefusal, -1) : ::flock(m_fd, LOCK_EX | LOCK_NB);
         if (locked == 0) {
             // A maker whose disk refused the lock holds the folder by its lock file alone.
-            if (!LeagueLockFileHolder(lockFile).isEmpty())
-                m_refusal = busy;
+            m_refusal = demoFolderLockStanding(folder, lockFile, busy, true);
             return;
         }
         if (errno == EWOULDBLOCK) {
@@ -46,13 +105,19 @@ DemoFolderLock::DemoFolderLock(const QString& folder)
     // No such lock here (some network shares and FUSE file systems): the folder is held by a lock
     // file, never left unheld.
     try {
-        const std::optional<LeagueLockFileTaken> taken = TakeLeagueLockFile(lockFile);
-        if (!taken) {
-            m_refusal = busy;
-            return;
+        // A holder that lets go between the take and the account is gone: the take is tried again.
+        for (int round = 0; round < 3; ++round) {
+            const std::optional<LeagueLockFileTaken> taken = TakeLeagueLockFile(lockFile);
+            if (taken) {
+                m_lockFile = lockFile;
+                m_taken = *taken;
+                return;
+            }
+            m_refusal = demoFolderLockStanding(folder, lockFile, busy, false);
+            if (!m_refusal.isEmpty())
+                return;
         }
-        m_lockFile = lockFile;
-        m_taken = *taken;
+        m_refusal = busy + QStringLiteral(" Son fichier de verrou est « %1 ».").arg(QDir::toNativeSeparators(lockFile));
     } catch (const DbError&) {
         m_refusal = QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : son disque "
                                    "refuse les verrous, et le fichier de verrou « %2 » ne peut pas y être écrit.")

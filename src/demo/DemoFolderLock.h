@@ -16,8 +16,10 @@ public:
     DemoFolderLock(const DemoFolderLock&) = delete;
     DemoFolderLock& operator=(const DemoFolderLock&) = delete;
 
-    // Empty when held; else why not, in French (another maker holds the folder, or no lock at all
-    // can be had there).
+    // Empty when held; else why not, in French: another maker holds the folder, a lock file stands
+    // whose maker cannot be shown gone (named, with every take-over token beside it, to be removed
+    // when no maker runs), or no lock at all can be had there. A lock file whose maker is provably
+    // gone is taken over, as the desk's hold takes over the league's.
     const QString& refusal() const { return m_refusal; }
 
 private:

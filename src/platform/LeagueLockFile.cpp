@@ -7,7 +7,9 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QStringList>
 #include <QSysInfo>
@@ -90,11 +92,10 @@ qint64 leagueLockFileStartTime(qint64 pid)
     return number ? start : -1;
 }
 
-qint64 leagueLockFileOwnStart()
-{
-    static const qint64 start = leagueLockFileStartTime(::getpid());
-    return start;
-}
+// When this process started: the one definition the lock files and the temporary names share.
+// Asked afresh each time rather than kept: a forked child is another process, with a start of its
+// own, and a value kept from before the fork would be its parent's.
+qint64 leagueLockFileOwnStart() { return leagueLockFileStartTime(::getpid()); }
 
 QString leagueLockFileHost() { return QSysInfo::machineHostName(); }
 
@@ -374,6 +375,37 @@ void SetLeagueLockFileReadHook(std::function<void()> hook) { leagueLockFileReadH
 
 QString LeagueLockFilePath(const QString& leaguePath) { return leaguePath + QStringLiteral("-verrou"); }
 
+LeagueLockFileAccount LeagueLockFileAccountOf(const QString& lockPath)
+{
+    LeagueLockFileAccount account;
+    const LeagueLockFileContent content = leagueLockFileRead(lockPath);
+    if (!content.exists)
+        return account;
+    // Listed by name: a token of any content, of a token, or left from an earlier lock file.
+    const QFileInfo lock(lockPath);
+    const QString prefix = lock.fileName() + QStringLiteral("-reprise-");
+    const QDir folder = lock.dir();
+    for (const QString& name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                QDir::Name))
+        if (name.startsWith(prefix))
+            account.tokens << folder.filePath(name);
+    if (leagueLockFileStale(lockPath, content)) {
+        if (!leagueLockFileBlockingTokens(lockPath, content).isEmpty())
+            account.state = LeagueLockFileAccount::State::Blocked;
+        return account;
+    }
+    if (!content.whole) {
+        account.state = LeagueLockFileAccount::State::Unknown;
+        return account;
+    }
+    account.state = LeagueLockFileAccount::State::Held;
+    account.host = content.host;
+    // Not stale, yet of this system and provable: its process was found running.
+    const QByteArray system = leagueLockFileSystem();
+    account.live = content.provable && !system.isEmpty() && content.system == system;
+    return account;
+}
+
 QString LeagueLockFileHolder(const QString& lockPath)
 {
     const LeagueLockFileContent content = leagueLockFileRead(lockPath);
@@ -453,10 +485,9 @@ void ReleaseLeagueLockFile(const QString& lockPath, const LeagueLockFileTaken& t
 
 ProcessMark ThisProcessMark()
 {
-    // Asked afresh: a forked child is another process, with a start of its own.
     ProcessMark mark;
     mark.pid = ::getpid();
-    mark.start = leagueLockFileStartTime(mark.pid);
+    mark.start = leagueLockFileOwnStart();
     static const QByteArray digest = [] {
         const QByteArray system = leagueLockFileSystem();
         return system.isEmpty() ? QByteArray()

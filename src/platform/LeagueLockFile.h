@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -37,6 +38,22 @@ QString LeagueLockFileHolder(const QString& lockPath);
 // token that stands (a take-over under way, or one interrupted where its taker cannot be shown
 // gone): it names the files to remove. Empty otherwise.
 QString LeagueLockFileBlocked(const QString& leaguePath, const QString& lockPath);
+
+// What stands at a lock file, for a holder that words its own refusal (the maker's folder): the
+// same reading and the same rule as the two messages above.
+struct LeagueLockFileAccount {
+    enum class State {
+        Free,     // none stands, or its holder is provably gone and nothing blocks the take-over
+        Held,     // it names a machine and a process that cannot be shown gone
+        Unknown,  // it names nobody: garbage, empty, cut short, a folder, a link to anything else
+        Blocked,  // its holder is provably gone, but a take-over token stands in the way
+    };
+    State state = State::Free;
+    bool live = false;   // Held by a process of this system that provably still runs
+    QString host;        // Held: the machine it names
+    QStringList tokens;  // every take-over token beside it (of its content or any other), by path
+};
+LeagueLockFileAccount LeagueLockFileAccountOf(const QString& lockPath);
 
 struct LeagueLockFileTaken {
     unsigned long long device = 0;

@@ -1,17 +1,32 @@
 // Where the file system refuses the folder's lock, the maker still holds the folder: a lock file
-// stands instead, a second maker is refused, and with no lock at all the maker says so.
+// stands instead, a second maker is refused, a lock file whose maker is provably gone is taken
+// over, any other is named with its take-over tokens, and with no lock at all the maker says so.
+#include "DemoMakerRuns.h"
 #include "demo/DemoFolderLock.h"
 
 #include "support/ChildUnderFileLimit.h"
+#include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace makerdisk;
 
 namespace {
 
@@ -27,8 +42,8 @@ TEST(DemoFolderLock, ADiskWithoutLocksIsHeldByALockFileThatASecondMakerSees)
     QTemporaryDir dir;
     const QString lockFile = QDir(dir.path()).filePath(QStringLiteral("CreateurLigue-verrou"));
     const QString busy = QStringLiteral("Un autre créateur de ligue remplit déjà le dossier « %1 ». Attendez qu'il ait "
-                                        "terminé, puis réessayez.")
-                             .arg(QDir::toNativeSeparators(dir.path()));
+                                        "terminé, puis réessayez. Son fichier de verrou est « %2 ».")
+                             .arg(QDir::toNativeSeparators(dir.path()), QDir::toNativeSeparators(lockFile));
     for (const int refusal : {ENOLCK, EINVAL}) {
         SCOPED_TRACE(refusal);
         const DemoFolderLockRefused refused(refusal);
@@ -67,4 +82,248 @@ TEST(DemoFolderLock, NoLockAtAllIsToldAndNothingIsLeft)
                        QDir::toNativeSeparators(QDir(dir.path()).filePath(QStringLiteral("CreateurLigue-verrou"))))
                   .toStdString());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+namespace {
+
+// The lines a lock file of this process holds: its machine, its number, its system, its start.
+QList<QByteArray> folderLockOwnLines(const QString& folder)
+{
+    const QString probe = QDir(folder).filePath(QStringLiteral("sonde-verrou"));
+    const std::optional<LeagueLockFileTaken> own = TakeLeagueLockFile(probe);
+    if (!own)
+        return {};
+    const QList<QByteArray> lines = FileBytes(probe).split('\n');
+    ReleaseLeagueLockFile(probe, *own);
+    return lines;
+}
+
+// When a process of this system started (the 22nd field of its /proc stat line).
+QByteArray folderLockProcessStart(qint64 pid)
+{
+    const QByteArray stat = FileBytes(QStringLiteral("/proc/%1/stat").arg(pid));
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 19 ? fields[19] : QByteArray();
+}
+
+// The number of a process of this system that has ended.
+QByteArray folderLockEndedPid()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return QByteArray::number(child);
+}
+
+QString folderLockToken(const QString& lockFile, const QByteArray& bytes)
+{
+    return lockFile + QStringLiteral("-reprise-")
+           + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16));
+}
+
+enum class FolderLockForm { File, Empty, Folder, Link };
+
+struct FolderLockStale {
+    const char* name;
+    FolderLockForm form;
+    QByteArray bytes;  // a file's content, or where a link leads
+    bool token;        // an empty take-over token of its content, just made
+    enum class Then { TakenOver, Live, Held, Unknown, Blocked } then;
+};
+
+// The stale lock files a maker on a disk refusing locks may meet, from this process's own lines.
+std::vector<FolderLockStale> folderLockStaleCases(const QString& folder)
+{
+    const QList<QByteArray> mine = folderLockOwnLines(folder);
+    if (mine.size() != 5)
+        return {};
+    const QByteArray ended = folderLockEndedPid();
+    auto lines = [&](const QByteArray& host, const QByteArray& pid, const QByteArray& system, const QByteArray& start) {
+        return host + '\n' + pid + '\n' + system + '\n' + start + '\n';
+    };
+    const QByteArray parent = QByteArray::number(::getppid());
+    const QByteArray other = lines("autre-poste", ended, "00000000-0000-0000-0000-000000000000", mine[3]);
+    using Then = FolderLockStale::Then;
+    return {
+        {"garbage", FolderLockForm::File, QByteArray("\xff\xfe pas un verrou\x01", 16), false, Then::Unknown},
+        {"empty", FolderLockForm::Empty, {}, false, Then::Unknown},
+        {"a folder", FolderLockForm::Folder, {}, false, Then::Unknown},
+        {"a link to a dead maker's lines", FolderLockForm::Link, "ailleurs", false, Then::Unknown},
+        {"another machine's", FolderLockForm::File, other, false, Then::Held},
+        {"another machine's, an empty take-over token beside it", FolderLockForm::File, other, true, Then::Held},
+        {"a dead holder, a fresh empty take-over token", FolderLockForm::File, lines(mine[0], ended, mine[2], mine[3]), true,
+         Then::Blocked},
+        {"a live holder of this system", FolderLockForm::File,
+         lines(mine[0], parent, mine[2], folderLockProcessStart(::getppid())), false, Then::Live},
+        {"a dead holder of this system", FolderLockForm::File, lines(mine[0], ended, mine[2], mine[3]), false,
+         Then::TakenOver},
+        {"a holder of this system whose number another process took", FolderLockForm::File,
+         lines(mine[0], parent, mine[2], QByteArray::number(folderLockProcessStart(::getppid()).toLongLong() + 1)), false,
+         Then::TakenOver},
+    };
+}
+
+// Puts the case's lock file (and token) in `folder`; returns the token's path, empty without one.
+QString folderLockPlace(const QString& folder, const FolderLockStale& c)
+{
+    const QString lockFile = QDir(folder).filePath(QStringLiteral("CreateurLigue-verrou"));
+    const QByteArray file = QFile::encodeName(lockFile);
+    switch (c.form) {
+    case FolderLockForm::File:
+    case FolderLockForm::Empty: {
+        QFile f(lockFile);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(c.bytes) == c.bytes.size());
+        break;
+    }
+    case FolderLockForm::Folder: EXPECT_EQ(::mkdir(file.constData(), 0755), 0); break;
+    case FolderLockForm::Link: EXPECT_EQ(::symlink(c.bytes.constData(), file.constData()), 0); break;
+    }
+    if (!c.token)
+        return QString();
+    const QString token = folderLockToken(lockFile, c.bytes);
+    QFile t(token);
+    EXPECT_TRUE(t.open(QIODevice::WriteOnly));
+    return token;
+}
+
+void folderLockClear(const QString& folder)
+{
+    const QString lockFile = QDir(folder).filePath(QStringLiteral("CreateurLigue-verrou"));
+    QDir(lockFile).removeRecursively();
+    QFile::remove(lockFile);
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("CreateurLigue-verrou-reprise-*")},
+                                                      QDir::AllEntries | QDir::Hidden | QDir::System))
+        QFile::remove(QDir(folder).filePath(name));
+}
+
+// What a maker is told of the case's lock file in `folder`; empty when it takes it over.
+QString folderLockRefusalText(const QString& folder, const FolderLockStale& c, const QString& token)
+{
+    const QString shown = QDir::toNativeSeparators(folder);
+    const QString lockFile = QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("CreateurLigue-verrou")));
+    const QString tokens = token.isEmpty() ? QString() : QStringLiteral(", et le fichier « %1 » en attend la reprise").arg(token);
+    const QString remove = token.isEmpty() ? QStringLiteral("ce fichier") : QStringLiteral("ces fichiers");
+    using Then = FolderLockStale::Then;
+    switch (c.then) {
+    case Then::TakenOver: return QString();
+    case Then::Live:
+        return QStringLiteral("Un autre créateur de ligue remplit déjà le dossier « %1 ». Attendez qu'il ait terminé, "
+                              "puis réessayez. Son fichier de verrou est « %2 »%3.")
+            .arg(shown, lockFile, tokens);
+    case Then::Held:
+        return QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : le fichier de "
+                              "verrou « %2 » le réserve pour un créateur de ligue de l'ordinateur « %3 », qui tourne "
+                              "peut-être encore%4. Si aucun créateur de ligue ne tourne, supprimez %5, puis réessayez.")
+            .arg(shown, lockFile, QString::fromUtf8(c.bytes.split('\n').value(0)), tokens, remove);
+    case Then::Unknown:
+        return QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : le fichier de "
+                              "verrou « %2 » s'y trouve, mais il ne dit pas quel créateur de ligue l'a laissé%3. Si "
+                              "aucun créateur de ligue ne tourne, supprimez %4, puis réessayez.")
+            .arg(shown, lockFile, tokens, remove);
+    case Then::Blocked:
+        return QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : son fichier de "
+                              "verrou « %2 » a été laissé par un créateur de ligue qui ne tourne plus, mais le fichier "
+                              "« %3 » en bloque la reprise (une reprise interrompue, ou un autre créateur de ligue qui "
+                              "démarre en ce moment). Si aucun créateur de ligue ne tourne, supprimez ces fichiers, puis "
+                              "réessayez.")
+            .arg(shown, lockFile, token);
+    }
+    return QString();
+}
+
+// What stands under a name, told apart by its form and its bytes.
+QByteArray folderLockWhatStands(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return "lien:" + QFile::encodeName(info.symLinkTarget());
+    if (info.isDir())
+        return "dossier";
+    return info.exists() ? "fichier:" + FileBytes(path) : "rien";
+}
+
+}  // namespace
+
+// On a disk refusing locks, a stale lock file is taken over only when its maker is provably gone;
+// every other is refused by a message naming it and each take-over token beside it, and left as it
+// was, the token too.
+TEST(DemoFolderLock, AStaleLockFileIsTakenOverOnlyWhenItsMakerIsProvablyGoneElseNamedWithItsTokens)
+{
+    QTemporaryDir dir;
+    const QString lockFile = QDir(dir.path()).filePath(QStringLiteral("CreateurLigue-verrou"));
+    const QString elsewhere = QDir(dir.path()).filePath(QStringLiteral("ailleurs"));
+    const std::vector<FolderLockStale> cases = folderLockStaleCases(dir.path());
+    ASSERT_FALSE(cases.empty());
+    {
+        // Where the link leads: the lines of a dead maker of this system, never followed.
+        QFile f(elsewhere);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const auto dead = std::find_if(cases.begin(), cases.end(), [](const FolderLockStale& c) {
+            return QByteArray(c.name) == "a dead holder of this system";
+        });
+        ASSERT_NE(dead, cases.end());
+        f.write(dead->bytes);
+    }
+    const QByteArray elsewhereBytes = FileBytes(elsewhere);
+    const DemoFolderLockRefused refused(ENOLCK);
+    for (const FolderLockStale& c : cases) {
+        SCOPED_TRACE(c.name);
+        folderLockClear(dir.path());
+        const QString token = folderLockPlace(dir.path(), c);
+        const QByteArray before = folderLockWhatStands(lockFile);
+        {
+            const demo::DemoFolderLock lock(dir.path());
+            EXPECT_EQ(lock.refusal().toStdString(), folderLockRefusalText(dir.path(), c, token).toStdString());
+            if (c.then == FolderLockStale::Then::TakenOver) {
+                const QByteArray now = FileBytes(lockFile);
+                EXPECT_TRUE(now.startsWith(QSysInfo::machineHostName().toUtf8() + '\n' + QByteArray::number(::getpid()) + '\n'))
+                    << "taken over by this maker: " << now.toStdString();
+            }
+        }
+        if (c.then == FolderLockStale::Then::TakenOver) {
+            EXPECT_EQ(folderLockWhatStands(lockFile), "rien") << "let go at the maker's end";
+        } else {
+            EXPECT_EQ(folderLockWhatStands(lockFile), before) << "left as it was";
+        }
+        if (!token.isEmpty()) {
+            EXPECT_EQ(folderLockWhatStands(token), "fichier:") << "the token left as it was";
+        }
+        EXPECT_EQ(FileBytes(elsewhere), elsewhereBytes);
+    }
+    folderLockClear(dir.path());
+}
+
+// The maker itself, run plainly on a disk refusing locks (flock refused in it by the fault
+// library) over a stale lock file: it ends at once, takes over a lock file whose maker is
+// provably gone (and then finds the league there, which it leaves), or refuses naming the lock file
+// and its tokens; the league stays byte for byte.
+TEST_F(DemoMakerOnDisk, APlainRunOverAStaleFolderLockOnADiskRefusingLocksEndsAtOnceAndNamesTheLockFile)
+{
+    const QString lockFile = folder.filePath(QStringLiteral("CreateurLigue-verrou"));
+    const std::vector<FolderLockStale> cases = folderLockStaleCases(folder.path());
+    ASSERT_FALSE(cases.empty());
+    MakerDisturbance noLocks;
+    noLocks.fault = QStringLiteral("0:nolock");
+    for (const FolderLockStale& c : cases) {
+        SCOPED_TRACE(c.name);
+        folderLockClear(folder.path());
+        const QString token = folderLockPlace(folder.path(), c);
+        const QByteArray standing = folderLockWhatStands(lockFile);
+        QElapsedTimer took;
+        took.start();
+        const MakerRun run = RunMaker(folder.path(), {QStringLiteral("--week"), QStringLiteral("1")}, noLocks);
+        EXPECT_LT(took.elapsed(), 20000);
+        EXPECT_EQ(run.exitCode, 1);
+        const QString refusal = folderLockRefusalText(folder.path(), c, token);
+        const QString said = refusal.isEmpty()
+                                 ? QStringLiteral("Le fichier ligue %1 existe déjà (utilisez --force pour le remplacer).")
+                                       .arg(folder.filePath(QStringLiteral("Sauvegarde/Quillmere.mdb")))
+                                 : refusal;
+        EXPECT_EQ(run.errors.toStdString(), (QStringLiteral("Erreur : ") + said + QLatin1Char('\n')).toStdString());
+        EXPECT_EQ(folderLockWhatStands(lockFile), refusal.isEmpty() ? QByteArray("rien") : standing);
+        EXPECT_TRUE(LeagueFiles(folder.path()) == before) << "the league, its copy and its site untouched";
+    }
+    folderLockClear(folder.path());
 }

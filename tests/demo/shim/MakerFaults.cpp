@@ -4,12 +4,13 @@
 // "<n>:kill-cleanup" (killed just before the n-th old file kept aside is removed) or
 // "<n>:fail-cleanup" (that removal fails, as a failing disk refuses it) or "<n>:dirsync" (from the
 // n-th rename on, whatever it renames, every sync of a folder fails with EIO, as a disk failing
-// late).
+// late) or "0:nolock" (every flock fails with ENOLCK, as on a disk that refuses such locks).
 // ORVALIS_MAKER_TRACE, a file: each fsync is added to it ("fsync <device>:<inode>"), and each
 // rename that succeeds ("rename <file's device>:<inode> <its folder's device>:<inode>"), so that
 // a test can see what reached the disk before and after each name was given.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -138,4 +139,17 @@ extern "C" int unlink(const char* path)
         }
     }
     return next(path);
+}
+
+extern "C" int flock(int fd, int operation)
+{
+    using Flock = int (*)(int, int);
+    static const auto next = reinterpret_cast<Flock>(dlsym(RTLD_NEXT, "flock"));
+    const char* fault = std::getenv("ORVALIS_MAKER_FAULT");
+    const char* colon = fault ? std::strchr(fault, ':') : nullptr;
+    if (colon && std::strcmp(colon + 1, "nolock") == 0) {
+        errno = ENOLCK;
+        return -1;
+    }
+    return next(fd, operation);
 }
