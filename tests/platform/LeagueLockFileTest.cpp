@@ -4,6 +4,7 @@
 // platform's seam; the other processes are this binary started again.
 #include "platform/LeagueDb.h"
 #include "platform/LeagueLockFile.h"
+#include "platform/SaveFile.h"
 #include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -526,6 +528,92 @@ TEST_F(LeagueLockFileTest, WithNoLockToBeHadTheLeagueIsRefusedInFrenchAndLeftAsI
             EXPECT_FALSE(QFile::exists(path + "-journal"));
         }
     }
+}
+
+// The temporary names a whole-file write gave, seen as it stands under its temporary name.
+QString& lockFileSeenFolder()
+{
+    static QString folder;
+    return folder;
+}
+QStringList& lockFileSeenNames()
+{
+    static QStringList names;
+    return names;
+}
+void lockFileSeeNames(SaveFileStep step)
+{
+    if (step != SaveFileStep::Named)
+        return;
+    for (const QString& name : QDir(lockFileSeenFolder()).entryList(QDir::Files | QDir::Hidden))
+        if (IsSaveFileTemporaryName(name))
+            lockFileSeenNames() << name;
+}
+
+// This process's start has one definition, which a forked child does not inherit: the lock file
+// it writes and the temporary names it gives carry its own number and start, not its parent's,
+// though the parent asked for both before the fork.
+TEST_F(LeagueLockFileTest, AForkedChildsLockFileAndTemporaryNamesCarryItsOwnStart)
+{
+    const std::optional<LeagueLockFileTaken> parentLock = TakeLeagueLockFile(lockFile);
+    ASSERT_TRUE(parentLock);
+    const QList<QByteArray> parent = FileBytes(lockFile).split('\n');
+    ReleaseLeagueLockFile(lockFile, *parentLock);
+    ASSERT_EQ(parent.size(), 5);
+    ASSERT_EQ(ThisProcessMark().start, parent[3].toLongLong());
+    // A tick of the system's clock at least, so that the child's start is not the parent's.
+    QThread::msleep(30);
+
+    const QString childLock = dir.filePath("Enfant.mdb-verrou");
+    const QString written = dir.filePath("Enfant.txt");
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        ::close(channel[0]);
+        QByteArray said;
+        if (const std::optional<LeagueLockFileTaken> taken = TakeLeagueLockFile(childLock)) {
+            said = FileBytes(childLock);
+            ReleaseLeagueLockFile(childLock, *taken);
+        }
+        lockFileSeenFolder() = dir.path();
+        SetSaveFileStepHook(lockFileSeeNames);
+        SaveFileAtomically(written, "enfant");
+        SetSaveFileStepHook(nullptr);
+        said += "|" + lockFileSeenNames().join(QLatin1Char('/')).toUtf8();
+        const ssize_t sent = ::write(channel[1], said.constData(), static_cast<size_t>(said.size()));
+        ::_exit(sent == said.size() ? 0 : 1);
+    }
+    ::close(channel[1]);
+    QByteArray heard;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        heard.append(buffer, n);
+    ::close(channel[0]);
+    // Its start as the system tells it, read while it is a zombie, before it is reaped.
+    const QByteArray stat = FileBytes(QStringLiteral("/proc/%1/stat").arg(child));
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << heard.toStdString();
+    ASSERT_GT(fields.size(), 19);
+    const QByteArray childStart = fields[19];
+    ASSERT_NE(childStart, parent[3]) << "the child started in the parent's tick";
+
+    const QList<QByteArray> parts = heard.split('|');
+    ASSERT_EQ(parts.size(), 2) << heard.toStdString();
+    const QList<QByteArray> lines = parts[0].split('\n');
+    ASSERT_EQ(lines.size(), 5) << parts[0].toStdString();
+    EXPECT_EQ(lines[1], QByteArray::number(child)) << "the child's number";
+    EXPECT_EQ(lines[2], parent[2]) << "the same system";
+    EXPECT_EQ(lines[3], childStart) << "the child's own start";
+    // ".Enfant.txt.orvalis-tmp-<pid>-<start>-<system>-<n>"
+    const QList<QByteArray> name = parts[1].split('-');
+    ASSERT_EQ(name.size(), 6) << parts[1].toStdString();
+    EXPECT_EQ(name[2], QByteArray::number(child)) << parts[1].toStdString();
+    EXPECT_EQ(name[3], childStart) << parts[1].toStdString();
+    EXPECT_EQ(FileBytes(written), "enfant");
 }
 
 }  // namespace
