@@ -158,10 +158,10 @@ std::optional<QStringList> ReadCp1252Lines(const QString& path)
     return text.split(QLatin1Char('\n'));
 }
 
-bool WriteCp1252Lines(const QString& path, const QStringList& lines)
+bool WriteCp1252Lines(const QString& path, const QStringList& lines, QString* notSynced)
 {
     QString text;
     for (const QString& line : lines)
         text += line + QStringLiteral("\r\n");
-    return SaveFileInPlace(path, EncodeCp1252Folded(text));
+    return SaveFileInPlace(path, EncodeCp1252Folded(text), notSynced);
 }

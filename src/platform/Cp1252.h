@@ -22,5 +22,6 @@ QString FoldToCp1252(const QString& text);
 QByteArray EncodeCp1252Folded(const QString& text);
 // Writes each line (folded) followed by CR LF, all at once: the file is replaced only when
 // everything was written and committed, else it is left as it was. True once the file holds the
-// new lines (as SaveFileInPlace: a folder left unsynced after the rename is only noted in the log).
-bool WriteCp1252Lines(const QString& path, const QStringList& lines);
+// new lines (as SaveFileInPlace: a folder left unsynced after the rename is noted in the log, and
+// `notSynced`, when given, gets the sentence that says so).
+bool WriteCp1252Lines(const QString& path, const QStringList& lines, QString* notSynced = nullptr);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 
 #include <dirent.h>
@@ -355,6 +356,13 @@ QString SaveFileAdvice(int error)
 
 QString SaveFileErrorText(const SaveFileResult& result)
 {
+    // The bytes are under the file's name: only the folder's sync failed, which is what is told.
+    if (result.inPlace) {
+        QString why = result.error == EIO ? QStringLiteral("le disque a signalé une erreur") : SaveFileErrorText(result.error);
+        why[0] = why[0].toLower();
+        return QStringLiteral("Le fichier a été écrit, mais son dossier n'a pas pu être synchronisé sur le disque : %1")
+            .arg(why);
+    }
     if (!result.fileRefused)
         return SaveFileErrorText(result.error);
     const QString file = QDir::toNativeSeparators(result.file);
@@ -396,19 +404,30 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* e
     return result.written();
 }
 
-bool SaveFileInPlace(const QString& path, const QByteArray& bytes)
+bool SaveFileInPlace(const QString& path, const QByteArray& bytes, QString* notSynced)
 {
     const SaveFileResult result = SaveFileAtomicallyOrError(path, bytes);
-    if (result.inPlace)
-        AppendDeskLog({QStringLiteral("Écriture"),
-                       QStringLiteral("Le fichier « %1 »").arg(QDir::toNativeSeparators(path)) + SaveFileNotSyncedText(result) + QLatin1Char('.')});
+    if (notSynced)
+        notSynced->clear();
+    if (result.inPlace) {
+        const QString said =
+            QStringLiteral("Le fichier « %1 »").arg(QDir::toNativeSeparators(path)) + SaveFileNotSyncedText(result) + QLatin1Char('.');
+        if (notSynced)
+            *notSynced = said;
+        // Never lost unsaid: where the log cannot take it and the caller did not ask, the error
+        // output has it.
+        if (!AppendDeskLog({QStringLiteral("Écriture"), said}) && !notSynced) {
+            std::fprintf(stderr, "%s\n", said.toUtf8().constData());
+            std::fflush(stderr);
+        }
+    }
     return result.written() || result.inPlace;
 }
 
-bool WriteUtf8Lines(const QString& path, const QStringList& lines)
+bool WriteUtf8Lines(const QString& path, const QStringList& lines, QString* notSynced)
 {
     QString text;
     for (const QString& line : lines)
         text += line + QLatin1Char('\n');
-    return SaveFileInPlace(path, text.toUtf8());
+    return SaveFileInPlace(path, text.toUtf8(), notSynced);
 }

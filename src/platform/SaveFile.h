@@ -53,7 +53,8 @@ int SyncToDisk(const QString& path);
 // inside parentheses after "… n'a pas pu être enregistré". Never the library's English words. The
 // refusals by rights (EACCES, EPERM) are the folder's here.
 QString SaveFileErrorText(int error);
-// The same for a result: a file that refused the write itself is named, as the one that refuses.
+// The same for a result: a file that refused the write itself is named, as the one that refuses;
+// a write left in place says that the file was written and only its folder's sync failed.
 QString SaveFileErrorText(const SaveFileResult& result);
 
 // What the manager can do about a write refused for `error`, in French: the start of a sentence
@@ -67,13 +68,15 @@ QString SaveFileAdvice(const SaveFileResult& result);
 QString SaveFileNotSyncedText(const SaveFileResult& result);
 
 // For a file the desk writes again whenever it is asked (a setting, a text for the manager): true
-// when the file holds the new bytes, its folder synced or not; a folder left unsynced is noted in
-// the desk's log, since the file itself reads as written.
-bool SaveFileInPlace(const QString& path, const QByteArray& bytes);
+// when the file holds the new bytes, its folder synced or not, since the file itself reads as
+// written. A folder left unsynced is noted in the desk's log, and told: `notSynced`, when given,
+// gets the sentence ("Le fichier « X » contient son nouveau contenu, mais …."), else empty; without
+// it, a sentence the log could not take goes to the error output.
+bool SaveFileInPlace(const QString& path, const QByteArray& bytes, QString* notSynced = nullptr);
 
 // A file read by people rather than by the commissioner's programs: each line followed by "\n", in
 // UTF-8, written as SaveFileInPlace writes.
-bool WriteUtf8Lines(const QString& path, const QStringList& lines);
+bool WriteUtf8Lines(const QString& path, const QStringList& lines, QString* notSynced = nullptr);
 
 // For tests: where a whole-file write stands when `hook` is called, so that a test can end the
 // process there as a kill would. Null: no hook.

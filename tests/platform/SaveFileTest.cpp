@@ -506,6 +506,12 @@ TEST(SaveFile, AFolderNotSyncedAfterTheRenameIsToldApartFromAFailedWrite)
         EXPECT_TRUE(r.inPlace);
         EXPECT_FALSE(r.written());
         EXPECT_EQ(FileBytes(dir.filePath("x.txt")), QByteArray("nouveau"));
+        // Told as what happened: the file written, its folder not synced.
+        EXPECT_EQ(SaveFileErrorText(r).toStdString(), "Le fichier a été écrit, mais son dossier n'a pas pu être "
+                                                      "synchronisé sur le disque : le disque a signalé une erreur");
+        QString error;
+        EXPECT_FALSE(SaveFileAtomically(dir.filePath("y.txt"), "nouveau", &error));
+        EXPECT_EQ(error, SaveFileErrorText(r));
 
         QString why;
         bool inPlace = false;
@@ -516,10 +522,17 @@ TEST(SaveFile, AFolderNotSyncedAfterTheRenameIsToldApartFromAFailedWrite)
                                      "disque (Le disque n'a pas pu écrire le fichier) : une panne de courant pourrait "
                                      "encore le lui reprendre");
     }
+    {
+        SaveFileSyncFault fault(ENOSPC);
+        EXPECT_EQ(SaveFileErrorText(SaveFileAtomicallyOrError(dir.filePath("x.txt"), "plein")).toStdString(),
+                  "Le fichier a été écrit, mais son dossier n'a pas pu être synchronisé sur le disque : le disque est "
+                  "plein");
+    }
     // Refused before the rename: as it was, and said so.
     const SaveFileResult refused = SaveFileAtomicallyOrError(dir.filePath("absent/x.txt"), "nouveau");
     EXPECT_EQ(refused.error, ENOENT);
     EXPECT_FALSE(refused.inPlace);
+    EXPECT_EQ(SaveFileErrorText(refused).toStdString(), "Le dossier n'existe pas");
     QString why;
     bool inPlace = true;
     EXPECT_TRUE(WriteActionsFileLines(path, {"encore"}, &why, &inPlace));
@@ -527,27 +540,49 @@ TEST(SaveFile, AFolderNotSyncedAfterTheRenameIsToldApartFromAFailedWrite)
 }
 
 // A setting or a text for the manager whose folder could not be synced still holds its new lines:
-// its writer says it is written, and the log says the folder was not synced.
+// its writer says it is written, the log says the folder was not synced, the caller that asks is
+// told, and where the log cannot take the line and nobody asked, the error output has it.
 TEST(SaveFile, LinesInPlaceWithTheirFolderNotSyncedAreWrittenAndNoted)
 {
     QTemporaryDir dir;
-    const auto previous = SetDeskLogFolderSource([&] { return dir.path(); });
-    const std::pair<const char*, std::function<bool(const QString&)>> writers[] = {
-        {"WriteUtf8Lines", [](const QString& p) { return WriteUtf8Lines(p, {"Offre"}); }},
-        {"WriteCp1252Lines", [](const QString& p) { return WriteCp1252Lines(p, {"Offre"}); }},
+    QString logFolder = dir.path();
+    const auto previous = SetDeskLogFolderSource([&] { return logFolder; });
+    const std::pair<const char*, std::function<bool(const QString&, QString*)>> writers[] = {
+        {"WriteUtf8Lines", [](const QString& p, QString* told) { return WriteUtf8Lines(p, {"Offre"}, told); }},
+        {"WriteCp1252Lines", [](const QString& p, QString* told) { return WriteCp1252Lines(p, {"Offre"}, told); }},
+        {"SaveFileInPlace", [](const QString& p, QString* told) { return SaveFileInPlace(p, "Offre", told); }},
     };
     for (const auto& [name, write] : writers) {
         SCOPED_TRACE(name);
         const QString path = dir.filePath(QStringLiteral("Textes/%1.txt").arg(QLatin1String(name)));
+        const std::string said = QStringLiteral("Le fichier « %1 » contient son nouveau contenu, mais son dossier n'a pas "
+                                                "pu être synchronisé sur le disque (Le disque n'a pas pu écrire le "
+                                                "fichier) : une panne de courant pourrait encore le lui reprendre.")
+                                     .arg(QDir::toNativeSeparators(path))
+                                     .toStdString();
         ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-        {
-            SaveFileSyncFault fault(EIO);
-            EXPECT_TRUE(write(path));
+        for (const bool asked : {false, true}) {
+            for (const bool logged : {true, false}) {
+                SCOPED_TRACE(std::string(asked ? "asked" : "not asked") + (logged ? ", logged" : ", no log"));
+                logFolder = logged ? dir.path() : dir.filePath(QStringLiteral("sans-journal"));
+                QFile::remove(dir.filePath(kDeskLogName));
+                QString told = QStringLiteral("d'avant");
+                testing::internal::CaptureStderr();
+                {
+                    SaveFileSyncFault fault(EIO);
+                    EXPECT_TRUE(write(path, asked ? &told : nullptr));
+                }
+                const std::string error = testing::internal::GetCapturedStderr();
+                EXPECT_TRUE(FileBytes(path).startsWith("Offre"));
+                EXPECT_EQ(told.toStdString(), asked ? said : "d'avant");
+                EXPECT_EQ(FileBytes(dir.filePath(kDeskLogName)).contains(said), logged);
+                EXPECT_EQ(error.find(said) != std::string::npos, !logged && !asked) << error;
+            }
         }
-        EXPECT_TRUE(FileBytes(path).startsWith("Offre"));
-        QFile log(dir.filePath(kDeskLogName));
-        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QDir::toNativeSeparators(path) + QStringLiteral(" » contient son nouveau contenu")));
+        // Synced: nothing to tell.
+        QString told = QStringLiteral("d'avant");
+        EXPECT_TRUE(write(path, &told));
+        EXPECT_EQ(told.toStdString(), "");
     }
     SetDeskLogFolderSource(previous);
 }
