@@ -551,6 +551,78 @@ TEST_F(LeagueJournalTest, ALeagueThatIsALinkHasItsJournalCheckedBesideItsTarget)
     EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
+// The opening's first write changes page 1 alone: a new token and the count one higher. A journal
+// of page 1 alone beside a file whose token is new but whose count is any other shows no such
+// write (the file went on from another state): it is set aside and the manager told, the file
+// left as it lies.
+TEST_F(LeagueJournalTest, APageOneJournalIsAnOpeningsFirstWriteOnlyWhenTheCountIsOneHigher)
+{
+    LeagueConnection();
+    CloseDatabases();
+    TakeSetAsideJournal();
+    const QByteArray desk = leagueJournalTestBytes(turn);
+    const QByteArray deskRecord = leagueJournalTestBytes(turn + "-ident");
+    const QDir folder(league.path("Sauvegarde"));
+    const struct {
+        const char* name;
+        int countMoved;  // from what the interrupted first write left
+        bool told;
+    } cases[] = {
+        {"the count one higher, as the first write left it", 0, false},
+        {"the count as the journal's image has it", -1, true},
+        {"the count two higher", 1, true},
+        {"the count ten higher", 9, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CloseDatabases();
+        for (const QString& f : folder.entryList({"*-journal*"}, QDir::Files | QDir::Hidden))
+            QFile::remove(folder.filePath(f));
+        league.WriteFile("Sauvegarde/Tour.mdb", desk);
+        league.WriteFile("Sauvegarde/Tour.mdb-ident", deskRecord);
+        // Killed in a later opening's first commit once page 1 reached the file: a new token.
+        ASSERT_TRUE(leagueJournalTestKillDesk(turn, {{}, {}, 0, {}, 1, true}));
+        ASSERT_TRUE(leagueJournalTestHot(turn));
+        if (c.countMoved != 0) {
+            // The header's count moved on a copy, where no journal is played back, then put in place.
+            const QString scratch = league.path("Tour-entete.mdb");
+            QFile::remove(scratch);
+            ASSERT_TRUE(QFile::copy(turn, scratch));
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(scratch).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+            const QByteArray key = QByteArray(TestLeague::Key);
+            sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
+            sqlite3_stmt* st = nullptr;
+            qint64 count = -1;
+            if (sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+                count = sqlite3_column_int(st, 0);
+            sqlite3_finalize(st);
+            const QByteArray set = "PRAGMA application_id = " + QByteArray::number(count + c.countMoved);
+            const int rc = sqlite3_exec(db, set.constData(), nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            ASSERT_GT(count, 0);
+            ASSERT_EQ(rc, SQLITE_OK);
+            league.WriteFile("Sauvegarde/Tour.mdb", leagueJournalTestBytes(scratch));
+            QFile::remove(scratch);
+        }
+        const QByteArray lying = leagueJournalTestBytes(turn);
+        std::shared_ptr<LeagueDb> db;
+        try {
+            db = LeagueConnection();
+        } catch (const DbError& e) {
+            ADD_FAILURE() << e.message().toStdString();
+        }
+        const std::optional<QString> aside = TakeSetAsideJournal();
+        EXPECT_EQ(aside.has_value(), c.told) << "the start screen tells of the journal set aside";
+        EXPECT_EQ(folder.entryList({QStringLiteral("Tour.mdb-journal.ecarte-*")}, QDir::Files | QDir::Hidden).size(), 1)
+            << "kept aside";
+        EXPECT_FALSE(QFile::exists(turn + "-journal"));
+        db.reset();
+        CloseDatabases();
+        EXPECT_TRUE(leagueJournalTestBytes(turn) == lying) << "the file was written";
+    }
+}
+
 // A record the disk refuses: the league is not written, and the manager is told why in French
 // and what to do; the record on file is left as it was.
 TEST_F(LeagueJournalTest, ARecordTheDiskRefusesLeavesTheLeagueUnwrittenAndSaysWhy)
