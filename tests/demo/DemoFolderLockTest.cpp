@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <optional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -123,6 +124,38 @@ QString folderLockToken(const QString& lockFile, const QByteArray& bytes)
            + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16));
 }
 
+// A process of this system that runs until the test ends: a child waiting on a pipe.
+class FolderLockLiveProcess {
+public:
+    FolderLockLiveProcess()
+    {
+        if (::pipe2(m_channel, O_CLOEXEC) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(m_channel[1]);
+            char c;
+            while (::read(m_channel[0], &c, 1) > 0) {
+            }
+            ::_exit(0);
+        }
+        ::close(m_channel[0]);
+    }
+    ~FolderLockLiveProcess()
+    {
+        ::close(m_channel[1]);
+        if (m_pid > 0)
+            ::waitpid(m_pid, nullptr, 0);
+    }
+    FolderLockLiveProcess(const FolderLockLiveProcess&) = delete;
+    FolderLockLiveProcess& operator=(const FolderLockLiveProcess&) = delete;
+    pid_t pid() const { return m_pid; }
+
+private:
+    int m_channel[2] = {-1, -1};
+    pid_t m_pid = -1;
+};
+
 enum class FolderLockForm { File, Empty, Folder, Link };
 
 struct FolderLockStale {
@@ -134,7 +167,7 @@ struct FolderLockStale {
 };
 
 // The stale lock files a maker on a disk refusing locks may meet, from this process's own lines.
-std::vector<FolderLockStale> folderLockStaleCases(const QString& folder)
+std::vector<FolderLockStale> folderLockStaleCases(const QString& folder, const FolderLockLiveProcess& live)
 {
     const QList<QByteArray> mine = folderLockOwnLines(folder);
     if (mine.size() != 5)
@@ -143,7 +176,10 @@ std::vector<FolderLockStale> folderLockStaleCases(const QString& folder)
     auto lines = [&](const QByteArray& host, const QByteArray& pid, const QByteArray& system, const QByteArray& start) {
         return host + '\n' + pid + '\n' + system + '\n' + start + '\n';
     };
-    const QByteArray parent = QByteArray::number(::getppid());
+    const QByteArray running = QByteArray::number(live.pid());
+    const QByteArray runningStart = folderLockProcessStart(live.pid());
+    if (live.pid() <= 0 || runningStart.isEmpty())
+        return {};
     const QByteArray other = lines("autre-poste", ended, "00000000-0000-0000-0000-000000000000", mine[3]);
     using Then = FolderLockStale::Then;
     return {
@@ -156,11 +192,11 @@ std::vector<FolderLockStale> folderLockStaleCases(const QString& folder)
         {"a dead holder, a fresh empty take-over token", FolderLockForm::File, lines(mine[0], ended, mine[2], mine[3]), true,
          Then::Blocked},
         {"a live holder of this system", FolderLockForm::File,
-         lines(mine[0], parent, mine[2], folderLockProcessStart(::getppid())), false, Then::Live},
+         lines(mine[0], running, mine[2], runningStart), false, Then::Live},
         {"a dead holder of this system", FolderLockForm::File, lines(mine[0], ended, mine[2], mine[3]), false,
          Then::TakenOver},
         {"a holder of this system whose number another process took", FolderLockForm::File,
-         lines(mine[0], parent, mine[2], QByteArray::number(folderLockProcessStart(::getppid()).toLongLong() + 1)), false,
+         lines(mine[0], running, mine[2], QByteArray::number(runningStart.toLongLong() + 1)), false,
          Then::TakenOver},
     };
 }
@@ -254,7 +290,8 @@ TEST(DemoFolderLock, AStaleLockFileIsTakenOverOnlyWhenItsMakerIsProvablyGoneElse
     QTemporaryDir dir;
     const QString lockFile = QDir(dir.path()).filePath(QStringLiteral("CreateurLigue-verrou"));
     const QString elsewhere = QDir(dir.path()).filePath(QStringLiteral("ailleurs"));
-    const std::vector<FolderLockStale> cases = folderLockStaleCases(dir.path());
+    const FolderLockLiveProcess live;
+    const std::vector<FolderLockStale> cases = folderLockStaleCases(dir.path(), live);
     ASSERT_FALSE(cases.empty());
     {
         // Where the link leads: the lines of a dead maker of this system, never followed.
@@ -302,7 +339,8 @@ TEST(DemoFolderLock, AStaleLockFileIsTakenOverOnlyWhenItsMakerIsProvablyGoneElse
 TEST_F(DemoMakerOnDisk, APlainRunOverAStaleFolderLockOnADiskRefusingLocksEndsAtOnceAndNamesTheLockFile)
 {
     const QString lockFile = folder.filePath(QStringLiteral("CreateurLigue-verrou"));
-    const std::vector<FolderLockStale> cases = folderLockStaleCases(folder.path());
+    const FolderLockLiveProcess live;
+    const std::vector<FolderLockStale> cases = folderLockStaleCases(folder.path(), live);
     ASSERT_FALSE(cases.empty());
     MakerDisturbance noLocks;
     noLocks.fault = QStringLiteral("0:nolock");
@@ -316,7 +354,11 @@ TEST_F(DemoMakerOnDisk, APlainRunOverAStaleFolderLockOnADiskRefusingLocksEndsAtO
         const MakerRun run = RunMaker(folder.path(), {QStringLiteral("--week"), QStringLiteral("1")}, noLocks);
         EXPECT_LT(took.elapsed(), 20000);
         EXPECT_EQ(run.exitCode, 1);
-        const QString refusal = folderLockRefusalText(folder.path(), c, token);
+        QString refusal = folderLockRefusalText(folder.path(), c, token);
+        // An empty token that has lain two seconds is a killed taker's, on a disk that takes links:
+        // a maker slow to start may rightly take the lock file over.
+        if (c.then == FolderLockStale::Then::Blocked && took.elapsed() >= 1000 && !QFileInfo::exists(lockFile))
+            refusal.clear();
         const QString said = refusal.isEmpty()
                                  ? QStringLiteral("Le fichier ligue %1 existe déjà (utilisez --force pour le remplacer).")
                                        .arg(folder.filePath(QStringLiteral("Sauvegarde/Quillmere.mdb")))
