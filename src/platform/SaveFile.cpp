@@ -354,11 +354,22 @@ QString SaveFileAdvice(int error)
     }
 }
 
+namespace {
+
+// Why a folder could not be synced once the file took its name. The bytes are written: a failing
+// disk's error is not told as a write that failed.
+QString saveFileFolderSyncReason(int error)
+{
+    return error == EIO ? QStringLiteral("Le disque a signalé une erreur") : SaveFileErrorText(error);
+}
+
+}  // namespace
+
 QString SaveFileErrorText(const SaveFileResult& result)
 {
     // The bytes are under the file's name: only the folder's sync failed, which is what is told.
     if (result.inPlace) {
-        QString why = result.error == EIO ? QStringLiteral("le disque a signalé une erreur") : SaveFileErrorText(result.error);
+        QString why = saveFileFolderSyncReason(result.error);
         why[0] = why[0].toLower();
         return QStringLiteral("Le fichier a été écrit, mais son dossier n'a pas pu être synchronisé sur le disque : %1")
             .arg(why);
@@ -386,7 +397,7 @@ QString SaveFileNotSyncedText(const SaveFileResult& result)
 {
     return QStringLiteral(" contient son nouveau contenu, mais son dossier n'a pas pu être synchronisé sur le disque (%1) "
                           ": une panne de courant pourrait encore le lui reprendre")
-        .arg(SaveFileErrorText(result.error));
+        .arg(saveFileFolderSyncReason(result.error));
 }
 
 SaveFileResult SaveFileAtomicallyOrError(const QString& path, const QByteArray& bytes)

@@ -88,7 +88,7 @@ TEST(DemoMakerSync, ARecordSayingDoneButNotSyncedIsFinishedNeverUndone)
     EXPECT_EQ(forced.errors.toStdString(),
               QStringLiteral("Erreur : La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : le "
                              "fichier %1 contient son nouveau contenu, mais son dossier n'a pas pu être synchronisé sur le "
-                             "disque (Le disque n'a pas pu écrire le fichier) : une panne de courant pourrait encore le "
+                             "disque (Le disque a signalé une erreur) : une panne de courant pourrait encore le "
                              "lui reprendre. Vérifiez le disque. Relancez le créateur de ligues sur le dossier « %2 » pour "
                              "le terminer ; d'ici là, le bureau du DG n'ouvre pas cette ligue.\n")
                   .arg(RecordPath(g), g)

@@ -519,7 +519,7 @@ TEST(SaveFile, AFolderNotSyncedAfterTheRenameIsToldApartFromAFailedWrite)
         EXPECT_TRUE(inPlace);
         EXPECT_EQ(ReadActionsFileLines(path), QStringList{"nouveau"});
         EXPECT_EQ(why.toStdString(), " contient son nouveau contenu, mais son dossier n'a pas pu être synchronisé sur le "
-                                     "disque (Le disque n'a pas pu écrire le fichier) : une panne de courant pourrait "
+                                     "disque (Le disque a signalé une erreur) : une panne de courant pourrait "
                                      "encore le lui reprendre");
     }
     {
@@ -556,8 +556,8 @@ TEST(SaveFile, LinesInPlaceWithTheirFolderNotSyncedAreWrittenAndNoted)
         SCOPED_TRACE(name);
         const QString path = dir.filePath(QStringLiteral("Textes/%1.txt").arg(QLatin1String(name)));
         const std::string said = QStringLiteral("Le fichier « %1 » contient son nouveau contenu, mais son dossier n'a pas "
-                                                "pu être synchronisé sur le disque (Le disque n'a pas pu écrire le "
-                                                "fichier) : une panne de courant pourrait encore le lui reprendre.")
+                                                "pu être synchronisé sur le disque (Le disque a signalé une erreur) : "
+                                                "une panne de courant pourrait encore le lui reprendre.")
                                      .arg(QDir::toNativeSeparators(path))
                                      .toStdString();
         ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
@@ -610,7 +610,7 @@ TEST(SaveFile, ALeagueRecordNotSyncedWithItsFolderIsToldAsInPlace)
     EXPECT_EQ(said.toStdString(),
               QStringLiteral("Le fichier « %1-ident », qui doit être enregistré à côté du fichier ligue avant toute "
                              "modification de la ligue, contient son nouveau contenu, mais son dossier n'a pas pu être "
-                             "synchronisé sur le disque (Le disque n'a pas pu écrire le fichier) : une panne de courant "
+                             "synchronisé sur le disque (Le disque a signalé une erreur) : une panne de courant "
                              "pourrait encore le lui reprendre. La ligue n'a pas été modifiée. Vérifiez le disque, puis "
                              "rouvrez la ligue.")
                   .arg(turn)

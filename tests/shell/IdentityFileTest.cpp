@@ -356,7 +356,7 @@ TEST_F(IdentityFileTest, AFileInPlaceWhoseFolderWasNotSyncedIsToldAsSuch)
     } fault(QFileInfo(path).path());
     run.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Fichier Ident"),
                           QStringLiteral("Le fichier Idt %1 contient son nouveau contenu, mais son dossier n'a pas pu être "
-                                         "synchronisé sur le disque (Le disque n'a pas pu écrire le fichier) : une panne "
+                                         "synchronisé sur le disque (Le disque a signalé une erreur) : une panne "
                                          "de courant pourrait encore le lui reprendre. Vérifiez le disque avant de rouvrir "
                                          "la ligue.")
                               .arg(path));

@@ -313,7 +313,7 @@ TEST_F(ActionsScreenTest, AFileInPlaceWhoseFolderWasNotSyncedIsToldAsSuch)
         .expectBox(MsgAnswer::OK, "Informations prêtes à être enregistrées")
         .expectBox(MsgAnswer::OK, "Erreur Générer Fichier Actions",
                    QStringLiteral("Le fichier Actions %1 contient son nouveau contenu, mais son dossier n'a pas pu être "
-                                  "synchronisé sur le disque (Le disque n'a pas pu écrire le fichier) : une panne de "
+                                  "synchronisé sur le disque (Le disque a signalé une erreur) : une panne de "
                                   "courant pourrait encore le lui reprendre. Vos actions ne sont pas marquées comme "
                                   "générées : vérifiez le disque, puis générez le fichier de nouveau.")
                        .arg(path));
