@@ -18,6 +18,12 @@ void StartFromLaunchState()
     RestoreLaunchValues();
 }
 
+void EndTheTest()
+{
+    EndWhatTheTestLeftRunning();
+    RestoreLaunchValues();
+}
+
 void EndWhatTheTestLeftRunning()
 {
     StopPollers();

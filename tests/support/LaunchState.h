@@ -14,3 +14,6 @@ void StartFromLaunchState();
 // What a test left running ends with it: its pollers, which would act on the next test's windows,
 // and its windows, whose closing steps are the test's own.
 void EndWhatTheTestLeftRunning();
+// At a test's end: what it left running ends, then its values go back at once (the files it left
+// open close before the next test makes its own).
+void EndTheTest();

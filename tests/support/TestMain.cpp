@@ -16,7 +16,7 @@ constexpr int kTestScreenWaitLimitMs = 30000;
 class EachTestFromTheLaunchState : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override { StartFromLaunchState(); }
-    void OnTestEnd(const ::testing::TestInfo&) override { EndWhatTheTestLeftRunning(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { EndTheTest(); }
 };
 }  // namespace
 
