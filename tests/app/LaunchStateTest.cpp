@@ -1,6 +1,8 @@
 #include "TestLeague.h"
 
 #include "data/LeagueFile.h"
+#include "demo/DemoFolderLock.h"
+#include "platform/LeagueLockFile.h"
 #include "platform/LeagueDb.h"
 #include "platform/Random.h"
 #include "platform/SaveFile.h"
@@ -8,24 +10,36 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <memory>
 #include <vector>
 
 namespace {
 
 // The first test leaves behind, as a test that fails half-way would, one of each kind of state a
-// test can change: a seam of a module (a failing disk), a module's values (the box score, the
-// program database's connection), the environment and a seed hold never ended. Each test after it
-// (a suite runs in order) finds none of them. Shuffled, a check may run first and find the launch
-// state by itself; the state left then still goes before the next test.
+// test can change: the modules' test seams (a failing disk, refused locks, hooks), a module's
+// values (the box score, the program database's connection), the environment and a seed hold
+// never ended. Each test after it (a suite runs in order) finds none of them. Shuffled, a check may
+// run first and find the launch state by itself; the state left then still goes before the next
+// test.
 std::weak_ptr<LeagueDb> g_programDatabaseLeft;
+bool g_leftStepHookRan = false;
+bool g_leftReadHookRan = false;
+void LaunchStateLeftStepHook(SaveFileStep) { g_leftStepHookRan = true; }
 
 TEST(LaunchStateAcrossTests, ATestLeavesEachKindOfStateBehind)
 {
     SetSaveFileFolderSyncFault(EIO);
+    SetSaveFileStepHook(LaunchStateLeftStepHook);
+    SetLeagueHoldLockRefusal(ENOLCK);
+    demo::SetDemoFolderLockRefusal(ENOLCK);
+    SetLeagueLockFileReadHook([] { g_leftReadHookRan = true; });
 
     GameBoxScore[3].second.name = QStringLiteral("Lemieux");
     GameBoxScore[3].second.goals = 4;
@@ -54,6 +68,31 @@ TEST(LaunchStateAcrossTests, TheNextWritesIntoAHealthyFolder)
     const SaveFileResult result = SaveFileAtomicallyOrError(dir.filePath("Options.txt"), "Sound = True\n");
     EXPECT_EQ(result.error, 0);
     EXPECT_FALSE(result.inPlace);
+    EXPECT_FALSE(g_leftStepHookRan) << "a step hook a test set ran in the next";
+}
+
+TEST(LaunchStateAcrossTests, TheNextTakesTheSystemsLocks)
+{
+    QTemporaryDir dir;
+    const QString league = dir.filePath("Ligue.mdb");
+    QFile file(league);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_len = 1;
+    EXPECT_EQ(LockLeagueHoldByte(file.handle(), &lock), 0) << "the hold's lock refused";
+    {
+        demo::DemoFolderLock folder(dir.path());
+        EXPECT_TRUE(folder.refusal().isEmpty());
+        EXPECT_FALSE(QFile::exists(dir.filePath("CreateurLigue-verrou"))) << "the maker's folder lock refused";
+    }
+    QFile stale(LeagueLockFilePath(league));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("autre-machine\n4242\n");
+    stale.close();
+    LeagueLockFileHolder(LeagueLockFilePath(league));
+    EXPECT_FALSE(g_leftReadHookRan) << "a lock file read hook a test set ran in the next";
 }
 
 TEST(LaunchStateAcrossTests, TheNextFindsAnEmptyBoxScore)
