@@ -1,4 +1,5 @@
 #include "data/DeskUtilities.h"
+#include "platform/LaunchValues.h"
 #include "data/RunState.h"
 #include "platform/AudioOut.h"
 #include "platform/Cp1252.h"
@@ -18,6 +19,7 @@
 namespace {
 
 QPointer<QMenuBar> g_menuBar;
+const LaunchReset menuBarAtLaunch([] { g_menuBar = nullptr; });
 
 enum class SoundVerb { Play, Stop };
 

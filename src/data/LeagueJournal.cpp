@@ -1,4 +1,5 @@
 #include "data/LeagueJournal.h"
+#include "platform/LaunchValues.h"
 
 #include "platform/DeskLog.h"
 #include "platform/InMemoryEngineFile.h"
@@ -24,6 +25,7 @@ std::optional<QString>& leagueJournalSetAside()
     static std::optional<QString> path;
     return path;
 }
+const LaunchReset leagueJournalSetAsideAtLaunch([] { leagueJournalSetAside().reset(); });
 
 QString leagueJournalIdentityPath(const QString& path) { return path + QStringLiteral("-ident"); }
 

@@ -1,4 +1,5 @@
 #include "data/LeagueQuery.h"
+#include "platform/LaunchValues.h"
 #include "data/RunState.h"
 #include "data/LeagueJournal.h"
 #include "data/LeagueReplacement.h"
@@ -27,6 +28,12 @@ LeagueQueryLast& leagueQueryLast()
     static LeagueQueryLast last;
     return last;
 }
+
+// The connections a test opened close with it, as CloseDatabases closes them.
+const LaunchReset leagueQueryFilesAtLaunch([] {
+    openFiles().clear();
+    leagueQueryLast() = {};
+});
 
 QString keyFromSuffix(const QString& suffix)
 {

@@ -1,4 +1,5 @@
 #include "data/RunState.h"
+#include "platform/LaunchValues.h"
 
 #include "platform/DeskLog.h"
 
@@ -10,6 +11,7 @@ RunState Run;
 namespace {
 // The desk's log lives in the program's folder of the run.
 const bool kDeskLogFollowsTheRun = (SetDeskLogFolderSource([] { return Run.AppFolder; }), true);
+const LaunchReset runStateAtLaunch(ResetRunState);
 }  // namespace
 
 void ResetRunState()

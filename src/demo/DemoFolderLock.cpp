@@ -1,4 +1,5 @@
 #include "demo/DemoFolderLock.h"
+#include "platform/LaunchValues.h"
 
 #include "platform/DbError.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 // The error the folder's lock is made to fail with, for tests; 0 asks the system.
 int folderLockRefusal = 0;
+const LaunchReset folderLockRefusalAtLaunch([] { folderLockRefusal = 0; });
 
 QString demoFolderLockQuoted(const QStringList& paths)
 {

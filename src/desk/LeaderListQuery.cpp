@@ -1,4 +1,5 @@
 #include "desk/LeaderListQuery.h"
+#include "platform/LaunchValues.h"
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -6,6 +7,7 @@
 namespace {
 
 Params g_listParams;
+const LaunchReset listParamsAtLaunch([] { g_listParams = {}; });
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "desk/NewGameSteps.h"
+#include "platform/LaunchValues.h"
 
 #include "data/Captaincy.h"
 #include "data/Overall.h"
@@ -23,6 +24,7 @@ StepTable& newGameSteps()
     });
     return registered;
 }
+const LaunchReset newGameStepsAtLaunch = KeptAtLaunch(newGameSteps());
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "desk/NewsPageSteps.h"
+#include "platform/LaunchValues.h"
 
 #include "desk/StepTable.h"
 
@@ -9,6 +10,7 @@ StepTable& newsPageSteps()
     static StepTable registered;
     return registered;
 }
+const LaunchReset newsPageStepsAtLaunch = KeptAtLaunch(newsPageSteps());
 
 }  // namespace
 

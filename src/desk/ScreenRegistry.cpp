@@ -1,4 +1,5 @@
 #include "desk/ScreenRegistry.h"
+#include "platform/LaunchValues.h"
 
 #include <QWidget>
 #include <map>
@@ -9,6 +10,8 @@ std::map<QString, ScreenFactory>& registry()
     static std::map<QString, ScreenFactory> screens;
     return screens;
 }
+// The screens registered as the program loads, the ones a test replaced or added put back.
+const LaunchReset screenRegistryAtLaunch = KeptAtLaunch(registry());
 }  // namespace
 
 void RegisterScreen(const QString& name, ScreenFactory factory) { registry()[name] = std::move(factory); }

@@ -1,4 +1,5 @@
 #include "desk/ShellServices.h"
+#include "platform/LaunchValues.h"
 
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
@@ -71,6 +72,14 @@ std::function<void()> g_endRunHook;
 bool g_runEnded = false;
 ScreenWaitLimit g_waitLimit;
 std::vector<ScreenWaitWatch*> g_waits;
+// The windows, loops and waits above end with what opened them (ResetShellServices closes the
+// windows); the shell's settings go back as the launch left them.
+const LaunchReset shellHostAtLaunch([] {
+    g_host = nullptr;
+    g_endRunHook = {};
+    g_runEnded = false;
+});
+const LaunchReset screenWaitLimitAtLaunch = KeptAtLaunch(g_waitLimit);
 
 qint64 shellNow()
 {

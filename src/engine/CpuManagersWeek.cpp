@@ -1,4 +1,5 @@
 #include "engine/CpuManagersWeek.h"
+#include "platform/LaunchValues.h"
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -16,6 +17,7 @@ std::function<void()>& cpuWeekComputerTrades()
     static std::function<void()> procedure = [] { MakeComputerTrades(); };
     return procedure;
 }
+const LaunchReset computerTradesAtLaunch = KeptAtLaunch(cpuWeekComputerTrades());
 
 int cpuWeekScaled(float span) { return CIntRound(double(span * Rnd())); }
 

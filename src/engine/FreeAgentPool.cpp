@@ -1,4 +1,5 @@
 #include "engine/FreeAgentPool.h"
+#include "platform/LaunchValues.h"
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -15,6 +16,7 @@ std::function<void()>& freeAgentPoolReportHook()
     static std::function<void()> hook = [] { ModalWaitFor(QStringLiteral("frmScoutReport")); };
     return hook;
 }
+const LaunchReset scoutReportHookAtLaunch = KeptAtLaunch(freeAgentPoolReportHook());
 
 void freeAgentPoolCap(bool goalies)
 {

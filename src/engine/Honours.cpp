@@ -1,4 +1,5 @@
 #include "engine/Honours.h"
+#include "platform/LaunchValues.h"
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -10,6 +11,13 @@
 
 QDate WeekAwardDate;
 QDate CurrentGameDate;
+
+namespace {
+const LaunchReset honoursDatesAtLaunch([] {
+    WeekAwardDate = QDate();
+    CurrentGameDate = QDate();
+});
+}  // namespace
 
 namespace {
 

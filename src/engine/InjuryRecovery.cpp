@@ -1,4 +1,5 @@
 #include "engine/InjuryRecovery.h"
+#include "platform/LaunchValues.h"
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -16,6 +17,7 @@ std::function<void()>& injuryReturnHook()
     static std::function<void()> hook = [] { ModalWaitFor(QStringLiteral("frmReturnInjury"), true); };
     return hook;
 }
+const LaunchReset injuryReturnHookAtLaunch = KeptAtLaunch(injuryReturnHook());
 
 const QString kInjuryOpeningA = QStringLiteral(" est finalement prêt à regagner l'alignement, suite à son absence (");
 const QString kInjuryOpeningB = QStringLiteral(" a annoncé qu'il était prêt à effectuer un retour au jeu après une absence provoquée (");

@@ -1,4 +1,5 @@
 #include "newspaper/frmCover.h"
+#include "platform/LaunchValues.h"
 
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
@@ -31,6 +32,7 @@ std::function<void()>& coverFailureExit()
     static std::function<void()> exit;
     return exit;
 }
+const LaunchReset coverFailureExitAtLaunch([] { coverFailureExit() = {}; });
 
 // The program stops in order: the cover's music stopped, the league file closed, the run ended.
 void coverDefaultExit()

@@ -1,4 +1,5 @@
 #include "platform/AudioOut.h"
+#include "platform/LaunchValues.h"
 #include "platform/QtAudioOut.h"
 
 #include <QCoreApplication>
@@ -6,6 +7,7 @@
 
 namespace {
 AudioOut* g_installed = nullptr;
+const LaunchReset installedAudioAtLaunch = KeptAtLaunch(g_installed);
 // Owned by the application object so that the players go before Qt Multimedia does.
 QPointer<QtAudioOut> g_default;
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/DeskLog.h"
+#include "platform/LaunchValues.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -13,6 +14,7 @@ std::function<QString()>& deskLogSource()
     static std::function<QString()> source;
     return source;
 }
+const LaunchReset deskLogSourceAtLaunch = KeptAtLaunch(deskLogSource());
 }  // namespace
 
 std::function<QString()> SetDeskLogFolderSource(std::function<QString()> source)

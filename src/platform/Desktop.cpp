@@ -1,4 +1,5 @@
 #include "platform/Desktop.h"
+#include "platform/LaunchValues.h"
 #include "platform/Dialogs.h"
 
 #include <QDesktopServices>
@@ -7,6 +8,7 @@
 
 namespace {
 UrlOpener g_opener;
+const LaunchReset urlOpenerAtLaunch([] { g_opener = {}; });
 
 bool launch(const QUrl& url)
 {

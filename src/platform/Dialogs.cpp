@@ -1,4 +1,5 @@
 #include "platform/Dialogs.h"
+#include "platform/LaunchValues.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -64,6 +65,7 @@ public:
 
 QtDialogs g_qtDialogs;
 DialogHandler* g_handler = nullptr;
+const LaunchReset dialogHandlerAtLaunch = KeptAtLaunch(g_handler);
 
 DialogHandler& activeHandler()
 {

@@ -1,4 +1,5 @@
 #include "platform/LeagueLockFile.h"
+#include "platform/LaunchValues.h"
 
 #include "platform/DbError.h"
 #include "platform/SaveFile.h"
@@ -25,12 +26,17 @@
 namespace {
 
 std::atomic<int> leagueLockFileRefusal{0};
+const LaunchReset leagueLockFileRefusalAtLaunch([] {
+    if (leagueLockFileRefusal.load())
+        SetLeagueHoldLockRefusal(0);
+});
 
 std::function<void()>& leagueLockFileReadHook()
 {
     static auto* hook = new std::function<void()>;
     return *hook;
 }
+const LaunchReset leagueLockFileReadHookAtLaunch([] { leagueLockFileReadHook() = {}; });
 
 // The lock files this process holds: one naming this process is stale only when it is not among them
 // (a process of the same number before this one).

@@ -1,4 +1,5 @@
 #include "platform/Random.h"
+#include "platform/LaunchValues.h"
 
 #include <QTime>
 #include <cmath>
@@ -8,8 +9,11 @@ namespace {
 constexpr std::uint32_t kMask = 0xFFFFFF;
 std::uint32_t g_state = kRandomLaunchState;
 RandomSource* g_source = nullptr;
-bool g_seedHeld = false;
+// The holds alive, and which count they belong to (see HoldRandomSeed).
+int g_holds = 0;
+unsigned g_holdCount = 0;
 RandomClock g_clock = nullptr;
+const LaunchReset randomDrawsAtLaunch(ResetRandomDraws);
 
 void mixSeed(double seed)
 {
@@ -36,7 +40,7 @@ void Randomize(double seed)
 
 void Randomize()
 {
-    if (g_seedHeld)
+    if (RandomSeedHeld())
         return;
     // Seconds since midnight in single precision, as the clock the desk seeded from gave them.
     const float seconds = g_clock ? float(g_clock()) : float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
@@ -45,17 +49,18 @@ void Randomize()
 
 bool RandomSeedHeld()
 {
-    return g_seedHeld;
+    return g_holds > 0;
 }
 
-HoldRandomSeed::HoldRandomSeed() : m_wasHeld(g_seedHeld)
+HoldRandomSeed::HoldRandomSeed() : m_count(g_holdCount)
 {
-    g_seedHeld = true;
+    ++g_holds;
 }
 
 HoldRandomSeed::~HoldRandomSeed()
 {
-    g_seedHeld = m_wasHeld;
+    if (m_count == g_holdCount)
+        --g_holds;
 }
 
 RandomClock SetRandomClock(RandomClock clock)
@@ -104,5 +109,7 @@ void ResetRandomDraws()
     g_state = kRandomLaunchState;
     g_source = nullptr;
     g_clock = nullptr;
-    g_seedHeld = false;
+    // The holds still alive end with no effect: the draws start a new count.
+    g_holds = 0;
+    ++g_holdCount;
 }

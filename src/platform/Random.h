@@ -15,8 +15,8 @@ void Randomize(double seed);
 
 // Holds the run's draws for as long as it lives: the procedures reseed from the clock as they go,
 // and what they drew would otherwise depend on the moment each one ran. Randomize() leaves the
-// generator alone under a hold; the hold ends with the scope that asked for it, which puts back
-// the hold as it found it.
+// generator alone under a hold; the hold ends with the scope that asked for it. Holds are counted,
+// so that the seed stays held while any one of them lives, in whatever order they end.
 class HoldRandomSeed {
 public:
     HoldRandomSeed();
@@ -25,7 +25,8 @@ public:
     HoldRandomSeed& operator=(const HoldRandomSeed&) = delete;
 
 private:
-    bool m_wasHeld;
+    // The count it joined: a hold taken before ResetRandomDraws ends without touching the new one.
+    unsigned m_count;
 };
 // Whether a hold is in force (false lets the clock seed the draws again).
 bool RandomSeedHeld();

@@ -1,4 +1,5 @@
 #include "platform/SaveFile.h"
+#include "platform/LaunchValues.h"
 
 #include "platform/DeskLog.h"
 #include "platform/LeagueLockFile.h"
@@ -23,6 +24,7 @@
 namespace {
 
 void (*saveFileStepHook)(SaveFileStep) = nullptr;
+const LaunchReset saveFileStepHookAtLaunch([] { saveFileStepHook = nullptr; });
 
 void saveFileAt(SaveFileStep step)
 {
@@ -34,6 +36,7 @@ void saveFileAt(SaveFileStep step)
 // named; 0: the system's.
 int saveFileFolderSyncFault = 0;
 QByteArray saveFileFolderSyncFaultFolder;
+const LaunchReset saveFileFolderSyncFaultAtLaunch([] { SetSaveFileFolderSyncFault(0); });
 
 // A temporary name is the target's with a dot before it and this after it, then the writer's
 // process mark ("<pid>-<start>-<system>") and a random part: ".<file>.orvalis-tmp-<mark>-<n>".

@@ -1,4 +1,5 @@
 #include "playoffs/FranchiseRecords.h"
+#include "platform/LaunchValues.h"
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -13,6 +14,19 @@ std::array<GameBoxSlot, 22> GameBoxScore;
 QString GameRecordTeam;
 
 namespace {
+const LaunchReset gameBoxScoreAtLaunch([] {
+    GameBoxScore = {};
+    GameRecordTeam.clear();
+});
+
+// The program database's connection, kept between calls (see ProgramDatabase).
+struct ProgramDatabaseCache {
+    std::shared_ptr<LeagueDb> db;
+    QString path;
+    QString key;
+};
+ProgramDatabaseCache programDatabaseCache;
+const LaunchReset programDatabaseAtLaunch([] { programDatabaseCache = {}; });
 
 const QString kRecordsNone = QStringLiteral("None");
 
@@ -207,9 +221,9 @@ bool RecordRowLowerIsBetter(int row)
 
 std::shared_ptr<LeagueDb> ProgramDatabase()
 {
-    static std::shared_ptr<LeagueDb> cached;
-    static QString cachedPath;
-    static QString cachedKey;
+    std::shared_ptr<LeagueDb>& cached = programDatabaseCache.db;
+    QString& cachedPath = programDatabaseCache.path;
+    QString& cachedKey = programDatabaseCache.key;
     const QString path = QDir(Run.AppFolder).filePath(QStringLiteral("Database/Vespra.mdb"));
     const QString canonical = recordsCanonical(path);
     // At start-up the program database is the run's league file: one connection serves both.

@@ -1,4 +1,5 @@
 #include "playoffs/PlayoffBracket.h"
+#include "platform/LaunchValues.h"
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -107,6 +108,10 @@ PlayoffHook& TravelItineraryHook()
     static PlayoffHook hook = [] { RunNewGameStep(NewGameSteps::BuildTravelItinerary); };
     return hook;
 }
+
+namespace {
+const LaunchReset travelItineraryHookAtLaunch = KeptAtLaunch(TravelItineraryHook());
+}  // namespace
 
 QString PlayoffSeriesName(int series)
 {

@@ -1,4 +1,5 @@
 #include "playoffs/PlayoffGameDay.h"
+#include "platform/LaunchValues.h"
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -43,6 +44,11 @@ PlayoffHook& ChampionScreenHook()
     static PlayoffHook hook = [] { ModalWaitFor(QStringLiteral("frmGagnantCoupe"), true); };
     return hook;
 }
+
+namespace {
+const LaunchReset playoffStoryHookAtLaunch = KeptAtLaunch(PlayoffStoryHook());
+const LaunchReset championScreenHookAtLaunch = KeptAtLaunch(ChampionScreenHook());
+}  // namespace
 
 void ReportPlayoffGameDay()
 {

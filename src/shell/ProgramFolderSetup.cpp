@@ -1,4 +1,5 @@
 #include "shell/ProgramFolderSetup.h"
+#include "platform/LaunchValues.h"
 
 #include "art/DeskArt.h"
 #include "platform/Dialogs.h"
@@ -17,6 +18,11 @@
 #include <memory>
 
 namespace {
+
+// The folders whose shortfall was reported: the desk prepares its folder at start-up and again
+// when its window loads, and one box is enough.
+QSet<QString> programFolderReported;
+const LaunchReset programFolderReportedAtLaunch([] { programFolderReported.clear(); });
 
 QString programFolderCount(int n, const QString& one, const QString& many)
 {
@@ -81,10 +87,8 @@ void PrepareProgramFolder(const QString& appFolder)
     progress.reset();
 
     const QString shortfall = ProgramFolderShortfall(appFolder, int(pictures.size()), int(sounds.size()), !helpWritten);
-    // The desk prepares its folder at start-up and again when its window loads: one box is enough.
-    static QSet<QString> reported;
-    if (shortfall.isEmpty() || reported.contains(appFolder))
+    if (shortfall.isEmpty() || programFolderReported.contains(appFolder))
         return;
-    reported.insert(appFolder);
+    programFolderReported.insert(appFolder);
     MsgBox(shortfall, MsgButtons::OK, QStringLiteral("Erreur Installation"), MsgIcon::Exclamation);
 }

@@ -1,4 +1,5 @@
 #include "trades/CpuTrades.h"
+#include "platform/LaunchValues.h"
 
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
@@ -55,6 +56,10 @@ DeadlineTradeState& DeadlineTrades()
     static DeadlineTradeState state;
     return state;
 }
+
+namespace {
+const LaunchReset deadlineTradesAtLaunch([] { DeadlineTrades() = DeadlineTradeState(); });
+}  // namespace
 
 QString NeedPositionOfCode(int needs)
 {

@@ -1,4 +1,5 @@
 #include "trades/TradeOffers.h"
+#include "platform/LaunchValues.h"
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -164,6 +165,7 @@ OfferPresenter& tradeOffersPresenter()
     static OfferPresenter presenter;
     return presenter;
 }
+const LaunchReset offerPresenterAtLaunch = KeptAtLaunch(tradeOffersPresenter());
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "upkeep/RosterMinimums.h"
+#include "platform/LaunchValues.h"
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -11,6 +12,10 @@
 #include <array>
 
 bool ProspectPromoted = false;
+
+namespace {
+const LaunchReset prospectPromotedAtLaunch([] { ProspectPromoted = false; });
+}  // namespace
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "upkeep/WaiverDecision.h"
+#include "platform/LaunchValues.h"
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -169,6 +170,7 @@ std::function<void()>& waiverFaxHook()
     static std::function<void()> hook = [] { ModalWaitFor(QStringLiteral("frmFax")); };
     return hook;
 }
+const LaunchReset waiverFaxHookAtLaunch = KeptAtLaunch(waiverFaxHook());
 
 }  // namespace
 

@@ -76,7 +76,6 @@ class DeskArtCareerScreens : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetShellServices();
         ::Run.UserTeam = QStringLiteral("Montreal");
         ::Run.CurrentRound = 20;
         league.AddTeams();
@@ -86,7 +85,6 @@ protected:
         league.AddGoalie("Price", "Montreal");
         ASSERT_GT(InstallDeskPictures(league.folder()), 0);
     }
-    void TearDown() override { ResetShellServices(); }
 
     // The screen's background as installed: the same size as the screen, plain under each data
     // label, lettered in each heading box of the grab.

@@ -97,7 +97,6 @@ protected:
     {
         ASSERT_EQ(league.UseDemoLeague(QStringLiteral("cle-demo-contrats")), QString());
     }
-    void TearDown() override { ResetShellServices(); }
 
     TestLeague league;
     ScriptedDialogs dialogs;
@@ -271,7 +270,6 @@ TEST(DeskArtContracts, SigningsReviewShowsOneCardForEachPanelOfThePage)
     EXPECT_FALSE(review->Command3->isEnabled()) << "the last page";
     review->Command2->click();
     delete review;
-    ResetShellServices();
 }
 
 TEST(DeskArtContracts, ScoutReportNamesEachLineAndGradeBesideItsFigure)
@@ -316,7 +314,6 @@ TEST(DeskArtContracts, ScoutReportNamesEachLineAndGradeBesideItsFigure)
     deskArtContractsTestFaces(report);
     report->Command1->click();
     delete report;
-    ResetShellServices();
 }
 
 }  // namespace

@@ -100,12 +100,6 @@ protected:
         // The turn's news step writes the paper with every page writer, as in the desk.
         RegisterAllScreens();
     }
-    void TearDown() override
-    {
-        ResetShellServices();
-        CloseDatabases();
-        ResetRunState();
-    }
     static QImage shot(QWidget* w, const char* name)
     {
         const QImage image = w->grab().toImage();

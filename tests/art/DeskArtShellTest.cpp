@@ -94,7 +94,6 @@ protected:
         league.AddTeams();
         ASSERT_GT(InstallDeskPictures(league.folder()), 0);
     }
-    void TearDown() override { ResetShellServices(); }
 
     TestLeague league;
     ScriptedDialogs dialogs;
@@ -384,7 +383,6 @@ TEST(DeskArtShellDemo, LinesQuizAndGoalieScheduleOnTheDemoLeague)
     EXPECT_GE(green, 20);
     goalies->close();
     delete goalies;
-    ResetShellServices();
 }
 
 }  // namespace

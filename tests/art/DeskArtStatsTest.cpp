@@ -96,11 +96,6 @@ protected:
         ::Run.SoundOn = false;
         ASSERT_GT(InstallDeskPictures(league.folder()), 0);
     }
-    void TearDown() override
-    {
-        UnloadChildScreens();
-        ResetShellServices();
-    }
     TestLeague league;
     ScriptedDialogs dialogs;
     RecordingAudio audio;

@@ -268,7 +268,6 @@ TEST(DeskArtScreens, FinancesNamesEachLineInItsBackground)
     }
     screen->close();
     delete screen;
-    ResetShellServices();
 }
 
 TEST(DeskArtScreens, CoachingStaffTitlesEveryColumnOverItsZone)
@@ -298,7 +297,6 @@ TEST(DeskArtScreens, CoachingStaffTitlesEveryColumnOverItsZone)
         }
     screen->close();
     delete screen;
-    ResetShellServices();
 }
 
 TEST(DeskArtScreens, FinalRosterNamesEachCounterUnderIt)
@@ -332,7 +330,6 @@ TEST(DeskArtScreens, FinalRosterNamesEachCounterUnderIt)
     }
     screen->close();
     delete screen;
-    ResetShellServices();
 }
 
 TEST(DeskArtScreens, BothLotteriesCarryTheirTitleAboveTheFirstName)
@@ -358,7 +355,6 @@ TEST(DeskArtScreens, BothLotteriesCarryTheirTitleAboveTheFirstName)
         screen->close();
         delete screen;
     }
-    ResetShellServices();
 }
 
 TEST(DeskArtScreens, SplashFramePlaysTheLoadingAnimation)
@@ -377,7 +373,6 @@ TEST(DeskArtScreens, SplashFramePlaysTheLoadingAnimation)
     EXPECT_GT(screen->WebBrowser1->movie()->frameCount(), 1);
     screen->close();
     delete screen;
-    ResetShellServices();
 }
 
 // The demo league in week 20: the screens whose background pictures carry their words, as the
@@ -432,7 +427,6 @@ TEST(DeskArtScreens, DemoLeagueShowsTheWordsOfItsBackgrounds)
     EXPECT_FALSE(lottery->Label[29]->text().isEmpty());
     lottery->close();
     delete lottery;
-    ResetShellServices();
 }
 
 }  // namespace

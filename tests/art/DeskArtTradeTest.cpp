@@ -87,7 +87,6 @@ struct DeskArtTradeLeague : TestLeague {
     RecordingAudio audio;
     DeskArtTradeLeague()
     {
-        ResetShellServices();
         ::Run.UserTeam = QStringLiteral("Boston");
         ::Run.CurrentRound = 71;
         for (const char* club : {"Boston", "Dallas", "Montreal"})
@@ -96,7 +95,6 @@ struct DeskArtTradeLeague : TestLeague {
         AddGame(1, 71, "Boston", "Dallas", false, {{"MatchDate", "2007-02-24"}});
         EXPECT_GT(InstallDeskPictures(folder()), 0);
     }
-    ~DeskArtTradeLeague() { ResetShellServices(); }
 };
 
 TEST(DeskArtTrade, EveryBackgroundTheTradeScreensChooseIsInTheSet)

@@ -37,12 +37,6 @@ protected:
         ASSERT_TRUE(made.isEmpty()) << made.toStdString();
         ::Run.CurrentRound = 40;
     }
-    void TearDown() override
-    {
-        ResetShellServices();
-        CloseDatabases();
-        ResetRunState();
-    }
 
     QTemporaryDir folder;
     DemoLeagueOptions options;

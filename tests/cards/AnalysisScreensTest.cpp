@@ -32,7 +32,6 @@ protected:
         ::Run.UserTeam = QStringLiteral("Montreal");
         ::Run.CurrentRound = 20;
     }
-    void TearDown() override { ResetShellServices(); }
 
     TestLeague league;
     RecordingAudio audio;

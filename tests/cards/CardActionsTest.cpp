@@ -412,7 +412,6 @@ struct FakeOfferScreen {
     ~FakeOfferScreen()
     {
         UnregisterScreen(QStringLiteral("frmOffrirContrat"));
-        ResetShellServices();
     }
     bool shown() const { return FindLoadedScreen(QStringLiteral("frmOffrirContrat")) != nullptr; }
 };
@@ -445,7 +444,6 @@ TEST(Renegotiation, WithoutTheOfferScreenNothingOpens)
     EXPECT_EQ(RenegotiateContract(CardKind::Goalie, "Gil"), CardActionOutcome::Done);
     EXPECT_TRUE(LoadedScreens().isEmpty());
     EXPECT_EQ(::Run.ContractMode, "ReNegociate");
-    ResetShellServices();
 }
 
 TEST(Renegotiation, RefusalsInTheirOrder)
@@ -506,7 +504,6 @@ TEST(Renegotiation, MoodRefusalKeepsTheDemandPrepared)
 
 struct PositionScreens {
     PositionScreens() { RegisterAllScreens(); }
-    ~PositionScreens() { ResetShellServices(); }
 };
 
 TEST(PositionChange, OpensTheDialogOnTheSkatersRow)

@@ -30,12 +30,6 @@ protected:
         ::Run.SoundOn = false;
         RegisterCardScreens();
     }
-    void TearDown() override
-    {
-        UnloadChildScreens();
-        SetScreenHost(nullptr);
-        ResetShellServices();
-    }
 
     TestLeague league;
     ScriptedDialogs dialogs;

@@ -57,11 +57,6 @@ protected:
         ::Run.SoundOn = false;
         RegisterCardScreens();
     }
-    void TearDown() override
-    {
-        UnloadChildScreens();
-        ResetShellServices();
-    }
 
     template <typename Card>
     Card* open(const QString& nom, const QString& word)

@@ -73,7 +73,6 @@ protected:
     {
         league.Update("tblMatchup", {{TeamColumnName(column), cell}}, "Team = ?", {TeamColumnName(row)});
     }
-    void TearDown() override { ResetShellServices(); }
 
     TestLeague league;
 };

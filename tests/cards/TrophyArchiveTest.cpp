@@ -19,7 +19,6 @@ protected:
     {
         league.Insert("tblTrophees", {{"Award", key}, {"Year", year}, {"Name1", name}, {"StarType", starType}});
     }
-    void TearDown() override { ResetShellServices(); }
 
     TestLeague league;
 };

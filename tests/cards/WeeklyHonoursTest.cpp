@@ -38,7 +38,6 @@ protected:
             n << h.nom;
         return n;
     }
-    void TearDown() override { ResetShellServices(); }
 
     TestLeague league;
 };

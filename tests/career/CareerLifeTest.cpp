@@ -178,12 +178,10 @@ class LifeEventTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetShellServices();
         ::Run.UserTeam = "Montreal";
         lg.AddTeam("Montreal", {{"Popularite", 9}, {"Influence", 5}});
         lg.SetSettings({{"PCTEvent", 101}});
     }
-    void TearDown() override { ResetShellServices(); }
     TestLeague lg;
     RecordingAudio audio;
 };

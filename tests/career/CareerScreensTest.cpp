@@ -74,10 +74,8 @@ class AllStarScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetShellServices();
         ::Run.UserTeam = "Montreal";
     }
-    void TearDown() override { ResetShellServices(); }
     TestLeague lg;
     RecordingAudio audio;
 };
@@ -225,7 +223,6 @@ class GMOfficeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetShellServices();
         ::Run.UserTeam = "Montreal";
         ::Run.CurrentRound = 20;
         lg.AddTeams();
@@ -239,7 +236,6 @@ protected:
         lg.AddGoalie("Price", "Montreal", {{"Salaire", 6000000}});
         InstallDeskPictures(lg.folder());
     }
-    void TearDown() override { ResetShellServices(); }
     int actions() { return lg.Count("tblMultiGMActions"); }
     TestLeague lg;
     RecordingAudio audio;

@@ -24,9 +24,6 @@ namespace {
 struct DemoWeek {
     explicit DemoWeek(int week)
     {
-        CloseDatabases();
-        ResetRunState();
-        ResetShellServices();
         options.folder = folder.path();
         options.week = week;
         options.key = QStringLiteral("cle-demo");
@@ -39,12 +36,6 @@ struct DemoWeek {
         ::Run.UserTeam = options.team;
         ::Run.CurrentRound = static_cast<qint16>(week);
         InstallDeskPictures(folder.path());
-    }
-    ~DemoWeek()
-    {
-        ResetShellServices();
-        CloseDatabases();
-        ResetRunState();
     }
     QTemporaryDir folder;
     DemoLeagueOptions options;

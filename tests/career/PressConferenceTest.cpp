@@ -270,10 +270,8 @@ protected:
     void SetUp() override
     {
         PressTest::SetUp();
-        ResetShellServices();
         lg.SetSettings({{"Difficulty", 0}});
     }
-    void TearDown() override { ResetShellServices(); }
     RecordingAudio audio;
 };
 }  // namespace

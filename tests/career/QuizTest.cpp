@@ -54,13 +54,11 @@ class QuizScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetShellServices();
         ::Run.MainUserNickName = "Bergy";
         ASSERT_TRUE(WriteCp1252Lines(lg.path("Matchs/Pack.txt"), {"Le Gros Bill ?*Jean Béliveau"}));
         lg.Insert("tblQuizScore", {{"Nom", "Ancien"}, {"Score", 300}});
         lg.Insert("tblQuizScore", {{"Nom", "Autre"}, {"Score", 500}});
     }
-    void TearDown() override { ResetShellServices(); }
     TestLeague lg;
     RecordingAudio audio;
     ScriptedDialogs dialogs;

@@ -41,7 +41,6 @@ class SecondChanceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetShellServices();
         SetUpLeague(lg);
         ::Run.NomLigue = "Ligue";
         ::Run.UserTeam = "Montreal";
@@ -64,7 +63,6 @@ protected:
         lg.Update("tblSchedule", {{"GoalieHome", "Reimer"}, {"GoalieAway", "Rask"}}, "NoAuto = 3");
         WriteIdentity(lg, "Montreal", {"Montreal", "dg@example.org", "Faux", "L-1", "T-2", "Faux", "Faux"});
     }
-    void TearDown() override { ResetShellServices(); }
     QString team(const char* club, const char* field)
     {
         return lg.Get("tblTeam", field, "Equipe = ?", {QString(club)}).toString();

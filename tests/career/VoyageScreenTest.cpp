@@ -14,10 +14,8 @@ class VoyageScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetShellServices();
         ::Run.UserTeam = "Montreal";
     }
-    void TearDown() override { ResetShellServices(); }
     void trip(int round, const char* transport, double distance = 1800, const char* to = "Boston")
     {
         lg.Insert("tblVoyage", {{"Round", round}, {"FromCity", "StLouis"}, {"ToCity", to}, {"Distance", distance},

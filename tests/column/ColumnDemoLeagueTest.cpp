@@ -44,14 +44,7 @@ QString ColumnDemoLeaguePath(int week)
     return path;
 }
 
-class ColumnEveryWeek : public ::testing::TestWithParam<int> {
-protected:
-    void TearDown() override
-    {
-        CloseDatabases();
-        ResetRunState();
-    }
-};
+class ColumnEveryWeek : public ::testing::TestWithParam<int> {};
 
 struct ColumnDemoRow {
     QString headline, article, picture;
@@ -77,8 +70,6 @@ TEST_P(ColumnEveryWeek, WritesPageFourWithWellFormedSlots)
     const int week = GetParam();
     const QString path = ColumnDemoLeaguePath(week);
     ASSERT_FALSE(path.isEmpty());
-    CloseDatabases();
-    ResetRunState();
     QDir program = QFileInfo(path).absoluteDir();  // the league file is in Sauvegarde/
     program.cdUp();
     ::Run.AppFolder = program.absolutePath();

@@ -194,8 +194,6 @@ TEST(Comparables, BracketAndProfileBoundsWithTheirExclusions)
 
 class ContractsScreen : public ::testing::Test {
 protected:
-    void TearDown() override { ResetShellServices(); }
-
     ScriptedDialogs dialogs;
     RecordingAudio audio;
 };

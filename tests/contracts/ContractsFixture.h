@@ -19,7 +19,6 @@ struct ContractLeague : TestLeague {
 
     ContractLeague()
     {
-        ResetShellServices();
         ::Run.UserTeam = "Boston";
         ::Run.MainUserLastName = "Tremblay";
         AddTeam("Boston", {{"Negociation", 5}, {"Respect", 5}, {"Influence", 6}, {"Popularite", 4}});
@@ -30,7 +29,6 @@ struct ContractLeague : TestLeague {
         for (const char* sound : {"Boing", "WinArbit", "LoseArbit"})
             WriteFile(QStringLiteral("Musique/%1.mp3").arg(QString::fromLatin1(sound)), "ID3");
     }
-    ~ContractLeague() { ResetShellServices(); }
 
     // What an opener hands the negotiation window: the context, the player and his demand.
     void PrepareTalk(const QString& mode, const QString& nom, qint16 years, float ceiling)

@@ -44,12 +44,6 @@ protected:
         ::Run.CurrentRound = 20;
         ::Run.SeasonYear = 2013;
     }
-    void TearDown() override
-    {
-        ResetShellServices();
-        CloseDatabases();
-        ResetRunState();
-    }
 
     QTemporaryDir folder;
     DemoLeagueOptions options;

@@ -860,6 +860,4 @@ TEST(ScoutReport, FromADraftScreenItClosesWhenAnotherWindowIsActivatedButAPopUpS
         EXPECT_EQ(report.isNull() || !report->isVisible(), !popUp);
         UnloadChildScreens();
     }
-    SetScreenHost(nullptr);
-    ResetShellServices();
 }

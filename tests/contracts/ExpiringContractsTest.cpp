@@ -141,8 +141,6 @@ TEST(ExpiringContracts, TeamKeyIsBoundNotSpliced)
 
 class TermContractScreen : public ::testing::Test {
 protected:
-    void TearDown() override { ResetShellServices(); }
-
     ExpiringLeague league;
     ScriptedDialogs dialogs;
     RecordingAudio audio;

@@ -104,8 +104,6 @@ TEST(TeamFinancesRead, PricesAndStatementOfTheUsersClub)
 
 class FinancesScreen : public ::testing::Test {
 protected:
-    void TearDown() override { ResetShellServices(); }
-
     PricedLeague league;
     ScriptedDialogs dialogs;  // the arrows never show a message, even at their bounds
     RecordingAudio audio;

@@ -205,7 +205,6 @@ protected:
     void SetUp() override { RegisterContractScreens(); }
     void TearDown() override
     {
-        ResetShellServices();
         ::Run.WaitFlag = false;
     }
 

@@ -29,14 +29,12 @@ class DeskUtilitiesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetRunState();
         ASSERT_TRUE(dir.isValid());
         ::Run.AppFolder = QDir::toNativeSeparators(dir.path());
         touch(dir.filePath("Musique/Depart.mp3"));
         touch(dir.filePath("Musique/Trade.mp3"));
         touch(dir.filePath("Musique/Jingle.wav"));
     }
-    void TearDown() override { ResetRunState(); }
 
     // The way screens name their music: the program's folder, then a "\"-separated tail.
     QString stored(const QString& tail) const { return ::Run.AppFolder + tail; }
@@ -152,7 +150,6 @@ class MainMenusTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetRunState();
         // Menus made by the bar and menus made elsewhere and added to it are both found.
         for (const QString& name : MainMenuNames()) {
             QMenu* menu = name == "mnuHelp" ? new QMenu("Aide", &window) : bar.addMenu(name);
@@ -167,7 +164,6 @@ protected:
     void TearDown() override
     {
         SetMainMenuBar(nullptr);
-        ResetRunState();
     }
 
     std::vector<bool> visibility() const

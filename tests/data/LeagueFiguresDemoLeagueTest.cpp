@@ -45,11 +45,6 @@ protected:
         db.Exec("UPDATE tblJoueurs SET Equipe = NULL "
                 "WHERE rowid = (SELECT max(rowid) FROM tblJoueurs WHERE Equipe = 'Calgary')");
     }
-    void TearDown() override
-    {
-        CloseDatabases();
-        ResetRunState();
-    }
     static QStringList Clubs()
     {
         QStringList keys;

@@ -28,10 +28,6 @@ protected:
     void TearDown() override
     {
         SetUrlOpener(previousOpener);
-        UnloadChildScreens();
-        ResetShellServices();
-        CloseDatabases();
-        ResetRunState();
     }
 
     void Open(int week, quint32 seed = 2012)

@@ -257,11 +257,6 @@ protected:
         before = LeagueFiles(folder.path());
         ASSERT_EQ(Names(before), kOldNames);
     }
-    void TearDown() override
-    {
-        CloseDatabases();
-        ResetRunState();
-    }
 
     QString path(const char* relative) const { return folder.filePath(QString::fromUtf8(relative)); }
 

@@ -47,13 +47,6 @@ std::map<QString, PickedClubLineUp> PickedClubLineUps(const QString& picked, int
 
 TEST(DemoPickedClub, SixClubsDressAsStrongALineUpPickedAsWhenAComputerManagerRunsThem)
 {
-    struct PutBackTheRun {
-        ~PutBackTheRun()
-        {
-            CloseDatabases();
-            ResetRunState();
-        }
-    } putBack;
     // Week 9: the camp is over and the computer managers have set their line-ups for the season,
     // by Overall; the camp's line-up favoured potential (young men, a young goalie).
     const int week = 9;

@@ -64,12 +64,6 @@ struct DemoPlayoffLeague {
 // The whole season's league is made once for the suite's tests that read it.
 class DemoPlayoffs : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        ResetShellServices();
-        CloseDatabases();
-        ResetRunState();
-    }
     static void TearDownTestSuite() { seasonEnd.reset(); }
     static DemoPlayoffLeague& SeasonEnd()
     {

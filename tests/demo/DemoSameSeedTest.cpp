@@ -11,7 +11,6 @@
 
 #include <QTemporaryDir>
 
-
 namespace {
 
 const QString kSameSeedKey = QStringLiteral("cle-meme-graine");
@@ -44,13 +43,6 @@ TEST(DemoSameSeed, TheSameLeagueMadeTwiceInOneProcessHasEveryRowOfEveryTableEqua
     other.seed = 7;
     other.team = QStringLiteral("Toronto");
 
-    struct PutBackTheRun {
-        ~PutBackTheRun()
-        {
-            CloseDatabases();
-            ResetRunState();
-        }
-    } putBack;
     MakeAt(same);
     const auto first = DumpEveryTable(same);
     MakeAt(other);

@@ -37,8 +37,6 @@ protected:
     }
     void TearDown() override
     {
-        UnloadChildScreens();
-        ResetShellServices();
         RegisterCardScreens();
     }
     // A stand-in for an opener screen that a card gives something back to.

@@ -223,8 +223,6 @@ class CloseBox : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetRunState();
-        ResetShellServices();
         ASSERT_EQ(league.UseDemoLeague(QStringLiteral("cle-demo-boites")), QString());
         ::Run.AppFolder = league.folder();
         // Music is sent only for a file that is there, with the sound on.
@@ -239,10 +237,6 @@ protected:
     {
         UnloadChildScreens();
         closeBoxSettle();
-        SetScreenHost(nullptr);
-        ResetShellServices();
-        CloseDatabases();
-        ResetRunState();
     }
 
     // The screen as the desk shows it: child screens in the main window's frame, the others in a

@@ -23,8 +23,6 @@ protected:
     void TearDown() override
     {
         SetScreenWaitLimit(m_previous);
-        ResetShellServices();
-        ResetRunState();
     }
     QStringList reported;
 

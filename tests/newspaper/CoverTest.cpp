@@ -45,8 +45,6 @@ protected:
     void TearDown() override
     {
         frmCover::SetFailureExit({});
-        UnloadChildScreens();
-        ResetShellServices();
     }
     PaperLeague league{QStringLiteral("Boston"), 2};
     RecordingAudio audio;

@@ -38,13 +38,6 @@ protected:
         ::Run.MainUserNickName = QStringLiteral("Ti-Jean");
         RegisterNewspaperScreens();
     }
-    void TearDown() override
-    {
-        UnloadChildScreens();
-        ResetShellServices();
-        CloseDatabases();
-        ResetRunState();
-    }
     static void shot(QWidget* w, const QString& name)
     {
         const QString path = QStringLiteral(ORVALIS_BINARY_DIR "/%1.png").arg(name);

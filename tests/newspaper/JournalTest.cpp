@@ -112,8 +112,6 @@ protected:
     }
     void TearDown() override
     {
-        UnloadChildScreens();
-        ResetShellServices();
         for (auto& [name, factory] : saved) {
             if (factory)
                 RegisterScreen(name, factory);

@@ -55,8 +55,6 @@ TEST(NewsStepDemo, EveryWeekOfTheSeason)
             EXPECT_FALSE(article.contains(placeholder)) << where.toStdString() << article.toStdString();
         }
     }
-    CloseDatabases();
-    ResetRunState();
 }
 
 }  // namespace

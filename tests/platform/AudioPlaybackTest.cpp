@@ -40,7 +40,6 @@ bool waitForEnd(QMediaPlayer* a, QMediaPlayer* b, int timeoutMs)
 // fails when the GStreamer backend or its MP3 and WAV plug-ins are missing.
 TEST(AudioPlayback, MusicAndEffectPlayTogetherToTheirEndWithoutASoundDevice)
 {
-    ResetRunState();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(QDir(dir.path()).mkpath("Musique"));
@@ -74,7 +73,6 @@ TEST(AudioPlayback, MusicAndEffectPlayTogetherToTheirEndWithoutASoundDevice)
         ADD_FAILURE() << "player error: " << e.toStdString();
 
     SetActiveAudio(previous);
-    ResetRunState();
 }
 
 }  // namespace

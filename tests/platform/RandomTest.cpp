@@ -99,6 +99,28 @@ TEST(RandomTest, AHeldSeedKeepsTheDrawsWhateverTheClockReads)
     EXPECT_EQ(byClock, RandomState());
 }
 
+// Holds are counted: the seed stays held while any one lives, whatever order they end in. A hold
+// that outlives ResetRandomDraws (a test's, left alive) ends without ending the ones after it.
+TEST(RandomTest, HoldsEndingOutOfOrderSayTrulyWhetherOneIsAlive)
+{
+    auto first = std::make_unique<HoldRandomSeed>();
+    auto second = std::make_unique<HoldRandomSeed>();
+    EXPECT_TRUE(RandomSeedHeld());
+    first.reset();
+    EXPECT_TRUE(RandomSeedHeld()) << "the second hold is alive";
+    second.reset();
+    EXPECT_FALSE(RandomSeedHeld()) << "both holds have ended";
+
+    auto leftAlive = std::make_unique<HoldRandomSeed>();
+    ResetRandomDraws();
+    EXPECT_FALSE(RandomSeedHeld()) << "the draws as a launch finds them";
+    auto next = std::make_unique<HoldRandomSeed>();
+    leftAlive.reset();
+    EXPECT_TRUE(RandomSeedHeld()) << "the hold taken after the reset is alive";
+    next.reset();
+    EXPECT_FALSE(RandomSeedHeld());
+}
+
 // Every test starts from the draws as a launch finds them: the first of these two leaves them
 // moved, held, scripted and clocked, as a test that fails half-way would; the second, run after it
 // (a suite runs in order), finds none of it.

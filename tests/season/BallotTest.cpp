@@ -180,7 +180,6 @@ TEST(BallotScreen, LastAnswerWritesTheNomineesAndCloses)
     EXPECT_EQ(b.league.Count("tblVotes"), 1);
     EXPECT_EQ(b.league.Get("tblVotes", "VoteClancy", "1").toString(), "T1");
     EXPECT_EQ(b.league.Get("tblVotes", "NomineClancy1", "1").toString(), "SkB");
-    ResetShellServices();
 }
 
 }  // namespace

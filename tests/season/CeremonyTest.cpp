@@ -198,7 +198,6 @@ TEST(CeremonyScreen, IntroTickThenRookieTrophyDrawEndsOnTheWinnersSlot)
     QCoreApplication::processEvents();
     EXPECT_TRUE(screen.isNull());
     EXPECT_FALSE(::Run.WaitFlag);
-    ResetShellServices();
 }
 
 // A league file without the category's nominees: the draw still ends, on blank slots.

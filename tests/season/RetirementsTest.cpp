@@ -105,7 +105,6 @@ TEST(RetirementScreen, ListsAlphabeticallySelectsTheFirstAndItsButtonEndsTheWait
     EXPECT_FALSE(::Run.WaitFlag);
     ASSERT_FALSE(audio.events().empty());
     EXPECT_EQ(audio.events().back().verb, RecordingAudio::Verb::Stop);
-    ResetShellServices();
 }
 
 TEST(RetirementScreen, EmptyRetirementTableGivesAnEmptyListWithNothingSelected)

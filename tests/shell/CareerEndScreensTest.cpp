@@ -101,8 +101,6 @@ TEST(CareerEndScreens, PoliceGoesWhenAnotherWindowIsActivated)
     ASSERT_EQ(audio.events().size(), 2u);
     EXPECT_EQ(audio.events()[1].verb, Verb::Stop);
     EXPECT_TRUE(audio.events()[1].file.endsWith("/Musique/Police.mp3"));
-    SetScreenHost(nullptr);
-    ResetShellServices();
 }
 
 struct DistanceLeague : TestLeague {

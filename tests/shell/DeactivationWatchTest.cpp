@@ -110,8 +110,6 @@ TEST(DeactivationWatch, AnotherWindowBecomingActiveStillCallsTheHandler)
     area.setActiveSubWindow(other);
     QApplication::processEvents();
     EXPECT_EQ(log.whileAlive, 1);
-    SetScreenHost(nullptr);
-    ResetShellServices();
 }
 
 }  // namespace

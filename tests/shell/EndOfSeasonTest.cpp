@@ -92,7 +92,6 @@ struct SeasonEnd : TestLeague {
             for (const QString& name : *list)
                 UnregisterScreen(name);
         RegisterAllScreens();
-        ResetShellServices();
     }
 
     void fake(const QString& name, std::function<void()> work)

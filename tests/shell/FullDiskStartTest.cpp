@@ -70,7 +70,6 @@ TEST(FullDiskStart, Desk)
     if (home.isEmpty())
         GTEST_SKIP() << "started by the full-disk test as a desk of its own";
     qputenv("ORVALIS_HOME", home.toUtf8());
-    ResetRunState();
     SetEndRunHook([] {});
     PrintedBoxes boxes;
     RecordingAudio audio;
@@ -92,8 +91,6 @@ TEST(FullDiskStart, Desk)
     } catch (const DbError& e) {
         Print(QStringLiteral("box"), QStringLiteral("Erreur|") + e.message());
     }
-    SetEndRunHook({});
-    ResetRunState();
 }
 
 TEST(FullDiskStart, TheMissingInstallIsReportedOnceAndNoBoxNamesAnEmptyLog)

@@ -88,7 +88,6 @@ QString heldText(const QString& path)
         .arg(path);
 }
 
-
 }  // namespace
 
 // The second desk: runs only when started by the tests below.
@@ -97,7 +96,6 @@ TEST(LeagueHold, SecondDesk)
     const QString path = qEnvironmentVariable(kSecondDeskVariable);
     if (path.isEmpty())
         GTEST_SKIP() << "started by the other hold tests as a desk of its own";
-    ResetRunState();
     SetEndRunHook([] {});
     SecondDeskBoxes boxes;
     ::Run.AppFolder = ResolveAppFolder();

@@ -220,7 +220,6 @@ struct ChoiceLeague : TestLeague {
         screen = new frmChoixEquipe;
         ShowAtTopLeft(screen);
     }
-    ~ChoiceLeague() { ResetShellServices(); }
 
     void Pick(QListWidget* list, int row)
     {

@@ -68,8 +68,6 @@ public:
     ~SameLeagueDeskAround()
     {
         SetRandomSource(m_previous);
-        CloseDatabases();
-        ResetRunState();
     }
     SameLeagueDeskAround(const SameLeagueDeskAround&) = delete;
     SameLeagueDeskAround& operator=(const SameLeagueDeskAround&) = delete;
@@ -82,12 +80,6 @@ private:
 
 class SameLeague : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        CloseDatabases();
-        ResetRunState();
-    }
-
     static DemoLeagueOptions Options(const QTemporaryDir& folder, int week, quint32 seed, const QString& team)
     {
         DemoLeagueOptions o;

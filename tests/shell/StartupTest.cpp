@@ -72,7 +72,6 @@ protected:
     ShellRun run;
 };
 
-
 void saveShot(QWidget* w, const char* name)
 {
     const QString path = QStringLiteral(ORVALIS_BINARY_DIR "/%1.png").arg(QString::fromLatin1(name));
@@ -557,10 +556,6 @@ TEST(DemoLeagueStart, TheDeskOpensADemoLeagueOnItsClub)
         ASSERT_TRUE(line);
         EXPECT_EQ(ParseIdentityFields(*line)[4], turn);
     }
-    CloseDatabases();
-    ResetRunState();
-    qunsetenv("ORVALIS_HOME");
-    qunsetenv("ORVALIS_LEAGUE_KEY");
 }
 
 // On a new program folder the desk first writes its pictures and music; the start screen comes up
@@ -570,7 +565,6 @@ TEST(FreshProgramFolder, TheStartScreenAnswersAClickMadeRightAfterItShows)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     qputenv("ORVALIS_HOME", folder.path().toUtf8());
-    ResetRunState();
     {
         ShellRun run;
         MDIForm1 desk;
@@ -603,6 +597,4 @@ TEST(FreshProgramFolder, TheStartScreenAnswersAClickMadeRightAfterItShows)
         EXPECT_LT(clock.elapsed(), 1000) << "the click waited " << clock.elapsed() << " ms";
         EXPECT_TRUE(picturesThere);
     }
-    ResetRunState();
-    qunsetenv("ORVALIS_HOME");
 }

@@ -109,11 +109,9 @@ class PopUpScreens : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetShellServices();
         RegisterTurnScreens();
         ::Run.UserTeam = "Montreal";
     }
-    void TearDown() override { ResetShellServices(); }
     TestLeague lg;
     RecordingAudio audio;
 };

@@ -176,12 +176,8 @@ TEST_P(TurnStartDemo, TheWeekOpensItsScreensAndWritesTheNewspaper)
         EXPECT_TRUE(pages.contains(1)) << c.week;
         UnloadChildScreens();
     }
+    // The hook records into this test's own variable, which goes with it.
     SetEndRunHook({});
-    ResetShellServices();
-    CloseDatabases();
-    ResetRunState();
-    qunsetenv("ORVALIS_HOME");
-    qunsetenv("ORVALIS_LEAGUE_KEY");
 }
 
 INSTANTIATE_TEST_SUITE_P(Weeks, TurnStartDemo,

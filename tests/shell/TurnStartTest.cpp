@@ -36,7 +36,6 @@ protected:
     static QStringList fakedScreens() { return AllWeekScreens() + QStringList{"frmFax"} + SeasonEndScreenNames(); }
     void SetUp() override
     {
-        ResetShellServices();
         SetEndRunHook([] {});
         ::Run.UserTeam = kTeam;
         ::Run.NomLigue = "Ligue";
@@ -72,8 +71,6 @@ protected:
         for (const QString& name : fakedScreens())
             UnregisterScreen(name);
         SetUrlOpener({});
-        SetEndRunHook({});
-        ResetShellServices();
     }
     void WriteIdentity(const QString& generated, const QString& pending)
     {

@@ -104,7 +104,6 @@ TEST(XvfbScreens, DemoLeagueScreensTakenFromTheScreen)
         delete w.data();
         ::Run.WaitFlag = false;
     }
-    ResetShellServices();
 }
 
 TEST(XvfbScreens, ScreensUnderXvfb)

@@ -338,5 +338,4 @@ TEST(DeskSound, TheSoundOptionStillSilencesTheInstalledMusic)
             EXPECT_TRUE(audio.events().empty());
         }
     }
-    ResetRunState();
 }

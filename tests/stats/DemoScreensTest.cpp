@@ -45,12 +45,6 @@ protected:
         InstallDeskPictures(folder.path());
         ::Run.CurrentRound = options.week;
     }
-    void TearDown() override
-    {
-        ResetShellServices();
-        CloseDatabases();
-        ResetRunState();
-    }
 
     void Shoot(QWidget* screen, const char* name)
     {

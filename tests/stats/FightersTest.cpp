@@ -40,7 +40,6 @@ protected:
                                               {"CurFightsWin", 0}, {"CurFightsLoss", 0}, {"CurFightsTie", 1},
                                               {"CurFightsAverage", 12.5}, {"CurHits", 200}});
     }
-    void TearDown() override { ResetShellServices(); }
 
     TestLeague league;
     RecordingAudio audio;

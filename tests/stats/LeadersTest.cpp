@@ -49,7 +49,6 @@ protected:
     {
         for (const char* card : {"frmCarteJoueur", "frmCarteGardien"})
             UnregisterScreen(card);
-        ResetShellServices();
     }
 
     TestLeague league;

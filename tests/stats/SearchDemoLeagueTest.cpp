@@ -26,11 +26,6 @@ protected:
         ASSERT_TRUE(made.isEmpty()) << made.toStdString();
         ::Run.CurrentRound = 30;
     }
-    void TearDown() override
-    {
-        CloseDatabases();
-        ResetRunState();
-    }
     int count(const QString& sql, const Params& params = {}) { return LeagueConnection()->Scalar(sql, params).toInt(); }
 
     QTemporaryDir folder;

@@ -75,7 +75,6 @@ protected:
         UnloadChildScreens();
         for (const char* name : {"frmCarteJoueur", "frmCarteGardien", "frmTrade", "frmOffrirContrat"})
             UnregisterScreen(name);
-        ResetShellServices();
     }
     template <typename T>
     T* child(QWidget* screen, const char* name)

@@ -36,8 +36,6 @@ QStringList gridColumn(const StandingsGridScreen& screen, int column)
 
 class Standings : public ::testing::Test {
 protected:
-    void TearDown() override { ResetShellServices(); }
-
     // The Atlantic division: five clubs whose orders differ on each tie-breaker.
     void atlantic()
     {

@@ -46,7 +46,6 @@ protected:
         ::Run.UserTeam = "Montreal";
         ::Run.CurrentRound = 20;
     }
-    void TearDown() override { ResetShellServices(); }
 
     // The North-East with one club above the cap and one below the floor, and the user's club.
     void northEast(double userPayroll)

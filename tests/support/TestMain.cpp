@@ -15,12 +15,8 @@ constexpr int kTestScreenWaitLimitMs = 30000;
 // failed to put back; what a test left running ends with it, before the next test opens its own.
 class EachTestFromTheLaunchState : public ::testing::EmptyTestEventListener {
 public:
-    explicit EachTestFromTheLaunchState(LaunchState& launch) : m_launch(launch) {}
-    void OnTestStart(const ::testing::TestInfo&) override { m_launch.restore(); }
-    void OnTestEnd(const ::testing::TestInfo&) override { LaunchState::endTest(); }
-
-private:
-    LaunchState& m_launch;
+    void OnTestStart(const ::testing::TestInfo&) override { StartFromLaunchState(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { EndTheTest(); }
 };
 }  // namespace
 
@@ -40,9 +36,9 @@ int main(int argc, char** argv)
                                         ADD_FAILURE() << "Screen \"" << screen.toStdString() << "\" waited on and never answered";
                                     }};
     SetScreenWaitLimit(waitLimit);
-    LaunchState launch(&noDialogExpected, &silence, waitLimit);
-    // Owned by gtest from here; removed before `launch` goes.
-    auto* listener = new EachTestFromTheLaunchState(launch);
+    KeepLaunchState();
+    // Owned by gtest from here; removed before the dialogs and the recorder go.
+    auto* listener = new EachTestFromTheLaunchState;
     ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
     listeners.Append(listener);
     const int result = RUN_ALL_TESTS();

@@ -45,7 +45,6 @@ struct FakeCard {
     ~FakeCard()
     {
         UnregisterScreen(QStringLiteral("frmCarteGardien"));
-        ResetShellServices();
     }
     bool shown() const { return FindLoadedScreen(QStringLiteral("frmCarteGardien")) != nullptr; }
 };
@@ -149,7 +148,6 @@ protected:
         league.AddGame(5, 31, "Buffalo", "Montreal", false);
         league.AddGame(6, 31, "Montreal", "Buffalo", false);
     }
-    void TearDown() override { ResetShellServices(); }
 
     frmScheduleGoalie* open()
     {
@@ -379,7 +377,6 @@ protected:
         // The first game's starter got hurt since the last opening.
         league.Update("tblScheduleGoalieCamp", {{"Gardien1", "Hurt"}}, "NoMatch = 1");
     }
-    void TearDown() override { ResetShellServices(); }
 
     QString campField(int noMatch, const char* field)
     {
@@ -467,7 +464,6 @@ protected:
         league.Update("tblTeam", {{"BP3", 8}, {"BC3", 11}, {"DiffBPBC3", -3}}, "Equipe = 'Montreal'");
         league.Update("tblTeam", {{"BP3", 15}, {"BC3", 5}, {"DiffBPBC3", 10}}, "Equipe = 'Boston'");
     }
-    void TearDown() override { ResetShellServices(); }
     TestLeague league;
 };
 
@@ -541,7 +537,6 @@ TEST(ProfondeurScreen, ChartsTheUsersClubThenAnyClubAndGroup)
     EXPECT_TRUE(bars().second.isEmpty()) << "Boston has no goalie";
     pick(f->Combo2, "Centres");
     EXPECT_EQ(bars().second, QStringList({"CB"}));
-    ResetShellServices();
 }
 
 // The value axis reads as the desk writes numbers: whole potentials, never "100.0".
@@ -564,7 +559,6 @@ TEST(ProfondeurScreen, TheValueAxisReadsInWholeNumbers)
     for (const QString& label : labels)
         EXPECT_FALSE(label.contains(QRegularExpression(QStringLiteral("[0-9][.][0-9]")))) << label.toStdString();
     delete f;
-    ResetShellServices();
 }
 
 }  // namespace

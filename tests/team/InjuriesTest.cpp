@@ -182,7 +182,6 @@ TEST(InjuryScreens, CardButtonOpensTheCardOnThePlayersRow)
     EXPECT_EQ(LoadedScreens()[0]->pos(), QPoint(13, 13));
     UnloadChildScreens();
     UnregisterScreen("frmCarteJoueur");
-    ResetShellServices();
 }
 
 TEST(InjuryScreens, RegisteredAndReloadedByName)
@@ -200,8 +199,6 @@ TEST(InjuryScreens, RegisteredAndReloadedByName)
     league.Update("tblJoueurs", {{"Injury", true}, {"InjuryType", "Cheville"}}, "Nom = ?", {"Henri Sain"});
     ReloadLoadedScreen("frmBlesse");
     EXPECT_EQ(list->count(), 3);
-    UnloadChildScreens();
-    ResetShellServices();
 }
 
 }  // namespace

@@ -90,7 +90,6 @@ TEST(InjuryReplacement, DialogAnnouncesTheInjuryAndConfirmEndsTheWait)
     EXPECT_EQ(league.line("Zed Farmer"), 5);
     EXPECT_EQ(league.line("Mario Tremblay"), 24);
     EXPECT_EQ(::Run.PlayerName, "Zed Farmer");
-    ResetShellServices();
 }
 
 TEST(InjuryReturnNews, HeadlinesAndArticlesByDrawAndWeek)
@@ -209,7 +208,6 @@ TEST(InjuryReturn, DialogAsksWaiversOnlyAboveThreeSeasonsAndNoLeavesAllAsItWas)
     EXPECT_EQ(league.Get("tblJoueurs", "Ballot", "Nom = ?", {"Alain Côté"}).toInt(), 0);
     EXPECT_EQ(league.Get("tblHeadlinesAction", "Headline", "").toString(),
               "Paul Back de retour dans l'alignement ! Alain Côté écope !");
-    ResetShellServices();
 }
 
 TEST(InjuryReturn, SendDownButtonEndsTheWaitAndUnloadingWithoutADecisionNeverHangsIt)
@@ -238,7 +236,6 @@ TEST(InjuryReturn, SendDownButtonEndsTheWaitAndUnloadingWithoutADecisionNeverHan
     EXPECT_FALSE(::Run.WaitFlag);
     EXPECT_EQ(league.line("Alain Côté"), 1);
     EXPECT_EQ(league.Count("tblHeadlinesAction"), 1);
-    ResetShellServices();
 }
 
 TEST(InjuryReturn, WaiversYesPutsTheDressedPlayerOnWaivers)

@@ -59,7 +59,6 @@ void ExpectInkUnderTitles(QWidget* root, TabListBox* list, int row, const std::v
 class ListColumns : public ::testing::Test {
 protected:
     void SetUp() override { ::Run.CurrentRound = 30; }
-    void TearDown() override { ResetShellServices(); }
 
     LinesLeague league;
     ScriptedDialogs dialogs;

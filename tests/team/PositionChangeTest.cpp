@@ -114,8 +114,6 @@ TEST(PositionChangeDialog, ConfirmWritesThePositionTheMarkAndTheRecordThenReload
     EXPECT_EQ(rows[0].values, ActionValues({"Guy D'Amour", "Montreal", "LW", "Minime"}));
     EXPECT_EQ(listWidget->count(), 0);  // reloaded through InitForm
     delete dialog.data();  // shown by hand, so not deleted on close
-    UnloadChildScreens();
-    ResetShellServices();
 }
 
 TEST(PositionChangeDialog, NoWritesNothingButStillReloadsAndCloses)
@@ -209,9 +207,6 @@ TEST(PositionChangeDialog, AnotherWindowActivatedClosesItAndEnablesTheLineEditor
     EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
     EXPECT_TRUE(trios->isEnabled());
     EXPECT_TRUE(ActionRows(league).empty());
-    SetScreenHost(nullptr);
-    UnloadChildScreens();
-    ResetShellServices();
 }
 
 TEST(PositionChangeDialog, OpenersReloadedByTheirWord)

@@ -55,7 +55,6 @@ protected:
         ::Run.UserTeam = kRosterScreensTestTeam;
         ::Run.CurrentRound = 20;
     }
-    void TearDown() override { ResetShellServices(); }
 
     TestLeague league;
     ScriptedDialogs dialogs;

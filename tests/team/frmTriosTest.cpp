@@ -458,7 +458,6 @@ TEST_F(frmTriosTest, TheCardButtonOpensTheSelectedPlayersCardAndSuspendsTheHover
     EXPECT_EQ(ListLineName(s->List1->currentItem()->text()), "Second");
     UnloadChildScreens();
     UnregisterScreen("frmCarteJoueur");
-    ResetShellServices();
 }
 
 TEST_F(frmTriosTest, TheBuilderButtonAsksByTheWeekAndShowsTheNewLines)

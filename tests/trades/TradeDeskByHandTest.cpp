@@ -46,9 +46,6 @@ protected:
         o.key = QStringLiteral("cle-de-la-demo");
         QString error;
         ASSERT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
-        CloseDatabases();
-        ResetRunState();
-        ResetShellServices();
         RegisterAllScreens();
         ::Run.AppFolder = folder.path();
         // The pictures the desk puts into its folder at start-up (the clubs' logos).
@@ -58,13 +55,6 @@ protected:
         ::Run.UserTeam = o.team;
         ::Run.CurrentRound = 30;
         ::Run.TradeMode = "Normal";
-    }
-    void TearDown() override
-    {
-        UnloadChildScreens();
-        ResetShellServices();
-        CloseDatabases();
-        ResetRunState();
     }
     // As a hand does it: a click, then the second press that makes it double.
     static void DoubleClickRow(QListWidget* list, int row)

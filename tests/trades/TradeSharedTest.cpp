@@ -134,7 +134,6 @@ TEST(TradeValuationTest, PlayerValuesGoToTheSideNamedAndTheMarketCutOnlyInOfferM
     ::Run.TradeTotalOther = 0;
     EXPECT_TRUE(EditPlayerValue(eval, "A. Marche"));
     EXPECT_FLOAT_EQ(::Run.TradeTotalOther, 72.0f);
-    ResetRunState();
 }
 
 TEST(TradeValuationTest, PickValuesByRoundRankAndWeek)
@@ -158,7 +157,6 @@ TEST(TradeValuationTest, PickValuesByRoundRankAndWeek)
     EXPECT_FLOAT_EQ(::Run.TradeTotalMain, 138.0f);
     EditChoiceValue(eval, "Choix au repêchage Ronde 9 (de Boston).");
     EXPECT_FLOAT_EQ(::Run.TradeTotalMain, 138.0f);
-    ResetRunState();
 }
 
 TEST(TradeValuationTest, PickChecks)
@@ -193,7 +191,6 @@ TEST(TradeValuationTest, PickChecks)
     TradeEvaluation forNothing;
     VerifyIfOverChoice(forNothing, {r3, "", "", "", "", "", "", ""});
     EXPECT_TRUE(forNothing.PickCheckFlag);
-    ResetRunState();
 }
 
 }  // namespace

@@ -21,7 +21,6 @@ struct TradeLeague : TestLeague {
 
     TradeLeague()
     {
-        ResetShellServices();
         ::Run.UserTeam = "Boston";
         ::Run.MainUserFirstName = "Jean";
         ::Run.MainUserLastName = "Tremblay";
@@ -41,7 +40,6 @@ struct TradeLeague : TestLeague {
     ~TradeLeague()
     {
         SetUrlOpener(previousOpener);
-        ResetShellServices();
     }
 
     // Every action record as its code and first value.

@@ -441,8 +441,6 @@ TEST(TradeScreenDemo, OpensWithBothListsFilledOnTheDemoLeague)
         EXPECT_FALSE(deadline.Label[0]->text().isEmpty());
         tradeDemoShot(deadline, "frmTradeDeadline");
     }
-    CloseDatabases();
-    ResetRunState();
 }
 
 }  // namespace
