@@ -18,13 +18,11 @@ struct DemoOffered {
     QString nom;
     int overall = 0;
     int place = 0;
-    bool waivers = false;
 
-    // One who goes down without waivers first (a veteran sent down may be claimed and lost for
-    // nothing), then the weakest, the deepest of equals first.
+    // The weakest, the deepest of equals first.
     bool sentDownBefore(const DemoOffered& o) const
     {
-        return std::tuple(waivers, overall, -place, nom) < std::tuple(o.waivers, o.overall, -o.place, o.nom);
+        return std::tuple(overall, -place, nom) < std::tuple(o.overall, -o.place, o.nom);
     }
 };
 
@@ -76,16 +74,20 @@ void DecideDemoInjuryReturn()
     for (const Dressed& d : dressed) {
         if (d.overall >= overall || (anyOfHisPosition && !d.samePosition))
             continue;
-        const DemoOffered offered{d.nom, d.overall, d.place, ReturnNeedsWaivers(d.nom, true)};
+        // Asked to put a veteran on waivers, the manager answers no: a club may claim him, and he
+        // would be given away for a man the farm keeps at hand.
+        if (ReturnNeedsWaivers(d.nom, true))
+            continue;
+        const DemoOffered offered{d.nom, d.overall, d.place};
         if (!sentDown || offered.sentDownBefore(*sentDown))
             sentDown = offered;
     }
 
     if (sentDown) {
-        // "Remplacer ce joueur"; asked about waivers (only veterans were weaker), he says yes.
-        ReturnInPlaceOf(returning, sentDown->nom, club, true, sentDown->waivers);
+        // "Remplacer ce joueur".
+        ReturnInPlaceOf(returning, sentDown->nom, club, true, false);
     } else {
-        // "Aux mineures": nobody of his position who plays is weaker than he is.
+        // "Aux mineures": nobody weaker of his position plays who could go down without waivers.
         SendReturningDown(returning, club, true);
     }
 }

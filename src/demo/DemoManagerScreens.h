@@ -6,11 +6,11 @@
 
 // At the return screen of his healed skater (Run.PlayerName, of Run.UserTeam), the manager decides
 // with the screen's own decisions. Back on a place nobody took, the skater plays there again and
-// the screen is closed. Otherwise, when a healthy skater who plays at his position (at any, when
-// none does) is weaker by Overall, the returning man takes the place of the weakest of them who
-// goes down without waivers, else of the weakest, waivers accepted; the one replaced goes one place
-// past the deepest. When none is weaker, he goes one place past the deepest himself. Either way the
-// club dresses no more skaters than before, each on a place of his own.
+// the screen is closed. Otherwise he takes the place of the weakest healthy skater who plays at his
+// position (at any, when none does) and is weaker by Overall, that skater going one place past the
+// deepest; a veteran the screen would put on waivers is kept (the manager answers no). When nobody
+// is left to replace, he goes one place past the deepest himself. Either way the club dresses no
+// more skaters than before, each on a place of his own, and gives nobody away on waivers.
 void DecideDemoInjuryReturn();
 
 // For as long as it lives: the return screen decided as above; the waiver fax closed at once (it

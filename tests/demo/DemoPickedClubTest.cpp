@@ -111,8 +111,7 @@ struct ReturnAtTheScreen {
     int replacementExperience = 0;   // R.Remplacant's
     bool replaced = true;
     int returningPlace = 0, returningPowerPlay = 0;
-    const char* sentDown = "";       // who goes one past the deepest (25), on waivers or not
-    bool waivers = false;
+    const char* sentDown = "";       // who goes one past the deepest (25)
 };
 
 TEST(DemoPickedClub, AtTheReturnScreenTheBetterManTakesAPlaceOfHisPositionAndTheOtherGoesDown)
@@ -120,17 +119,18 @@ TEST(DemoPickedClub, AtTheReturnScreenTheBetterManTakesAPlaceOfHisPositionAndThe
     const QString returning = QStringLiteral("A.Retour");
     const ReturnAtTheScreen cases[] = {
         // Better than two centres who need no waivers: the weaker goes down.
-        {72, 2, 0, true, 16, 0, "D.Faible", false},
-        // The weakest is a veteran: the one who goes down without waivers goes, and the returning
-        // man is back on his own place, power play and all.
-        {72, 6, 0, true, 1, 1, "R.Remplacant", false},
-        // Only veterans are weaker: the weakest goes, on waivers.
-        {72, 6, 6, true, 16, 0, "D.Faible", true},
+        {72, 2, 0, true, 16, 0, "D.Faible"},
+        // The weakest is a veteran, kept from waivers: the other goes down, and the returning man
+        // is back on his own place, power play and all.
+        {72, 6, 0, true, 1, 1, "R.Remplacant"},
+        // Only veterans are weaker: the manager puts none on waivers and sends the returning man
+        // down, with no units.
+        {72, 6, 6, true, 25, 0, "A.Retour"},
         // No better than any dressed centre, though better than the winger and the defenceman:
-        // down to the farm himself, with no units.
-        {50, 6, 0, true, 25, 0, "A.Retour", false},
+        // down to the farm himself.
+        {50, 2, 0, true, 25, 0, "A.Retour"},
         // Hurt in the last games, nobody took his place: he plays there again.
-        {50, 6, 0, false, 1, 1, "", false},
+        {50, 2, 0, false, 1, 1, ""},
     };
     for (const ReturnAtTheScreen& c : cases) {
         SCOPED_TRACE(QStringLiteral("Overall %1, experience %2 and %3, replaced %4")
@@ -168,7 +168,7 @@ TEST(DemoPickedClub, AtTheReturnScreenTheBetterManTakesAPlaceOfHisPositionAndThe
             EXPECT_EQ(value(QString::fromLatin1(c.sentDown), "LineNormal"), 25);
             EXPECT_EQ(value(QString::fromLatin1(c.sentDown), "LinePP"), 0);
         }
-        EXPECT_EQ(league.Count("tblJoueurs", "Ballot <> 0"), c.waivers ? 1 : 0);
+        EXPECT_EQ(league.Count("tblJoueurs", "Ballot <> 0"), 0);
         const PickedClubDressed dressed = PickedClubDressedOf(league.db(), QStringLiteral("Montreal"));
         EXPECT_EQ(dressed.healthy, c.replaced ? dressedBefore : dressedBefore + 1);
         EXPECT_TRUE(dressed.shared.isEmpty()) << dressed.shared.size();
