@@ -1,4 +1,5 @@
 #include "demo/DemoKit.h"
+#include "demo/DemoManagerScreens.h"
 
 #include "career/Travel.h"
 #include "data/LeagueQuery.h"
@@ -41,15 +42,12 @@ private:
     Dice m_dice;
 };
 
-// The screens the procedures would open for the manager, closed while nobody is there, and the
-// honours' dates, put back however the season ends.
+// The screens the procedures open for the manager, answered as he would, and the honours'
+// dates, put back however the season ends.
 struct QuietProcedures {
-    std::function<void()> injuryHook = SetReturnInjuryHook([] {});
-    std::function<void()> faxHook = SetWaiverFaxHook([] {});
+    DemoManagerScreens manager;
     ~QuietProcedures()
     {
-        SetReturnInjuryHook(std::move(injuryHook));
-        SetWaiverFaxHook(std::move(faxHook));
         WeekAwardDate = QDate();
         CurrentGameDate = QDate();
     }
