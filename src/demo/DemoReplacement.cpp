@@ -143,12 +143,12 @@ QString DemoReplacement::adopt(const DemoReplacementRecord& record)
             return QStringLiteral("nomme « %1 », qui n'est pas un des fichiers de la ligue « %2 » que le créateur de "
                                   "ligues remplace")
                 .arg(shown, m_leagueName);
-        if (named.contains(e.relative))
-            return QStringLiteral("nomme « %1 » deux fois").arg(shown);
         if (file->removed != e.removed)
             return file->removed
                        ? QStringLiteral("dit de mettre en place « %1 », que le remplacement ne fait que retirer").arg(shown)
                        : QStringLiteral("dit de retirer « %1 », l'un des fichiers que le remplacement met en place").arg(shown);
+        if (named.contains(e.relative))
+            return QStringLiteral("nomme « %1 » deux fois").arg(shown);
         named.insert(e.relative);
     }
     for (const DemoReplacedFile& f : m_files)
