@@ -20,8 +20,6 @@ using namespace makerdisk;
 
 namespace {
 
-const QStringList kToToronto = kNewLeague + QStringList{QStringLiteral("--team"), QStringLiteral("Toronto")};
-
 QString RecordPath(const QString& folder) { return QDir::toNativeSeparators(LeagueReplacementRecordPath(folder)); }
 
 QString SettledText(const QString& folder, bool isNew)

@@ -56,6 +56,7 @@ struct MakerDisturbance {
 
 inline const QStringList kNewLeague = {QStringLiteral("--week"), QStringLiteral("1"), QStringLiteral("--seed"),
                                        QStringLiteral("99"), QStringLiteral("--force")};
+inline const QStringList kToToronto = kNewLeague + QStringList{QStringLiteral("--team"), QStringLiteral("Toronto")};
 
 // `from`: the folder the maker runs in, when not the test's.
 inline std::unique_ptr<QProcess> StartMaker(const QString& folder, const QStringList& args, const MakerDisturbance& d = {},

@@ -85,15 +85,32 @@ bool makerIsRecord(const char* path)
     return path && makerFaultEndsWith(path, "/Sauvegarde/RemplacementLigue.en-cours");
 }
 
-// A step of the replacement (see kill-op): the process is killed before it when it is the one.
-void makerStep(const char* to)
+// A step of the replacement (see kill-op), which changes the disk (a removal of a name that
+// exists, a rename of one file over another or over no file, a second name where there is
+// none): the process is killed before it when it is the one. A call that would change nothing
+// is no step, so that each run killed after one step has moved on by one.
+void makerStep(const char* from, const char* to)
 {
     const char* record = std::getenv("ORVALIS_MAKER_RECORD");
     if (!record || makerFaultNumber("kill-op") == 0)
         return;
-    if ((to && std::strcmp(to, record) == 0) || ::access(record, F_OK) == 0)
-        if (makerFaultHere("kill-op"))
-            ::raise(SIGKILL);
+    if (!(to && std::strcmp(to, record) == 0) && ::access(record, F_OK) != 0)
+        return;
+    struct stat a {}, b {};
+    if (::lstat(from, &a) != 0)
+        return;
+    if (to && ::lstat(to, &b) == 0 && (a.st_dev == b.st_dev && a.st_ino == b.st_ino))
+        return;
+    if (makerFaultHere("kill-op"))
+        ::raise(SIGKILL);
+}
+
+// A second name is a step only where there is none yet.
+void makerLinkStep(const char* from, const char* to)
+{
+    struct stat st {};
+    if (::lstat(to, &st) != 0)
+        makerStep(from, nullptr);
 }
 
 // "<device>:<inode>" of what the stat describes.
@@ -153,7 +170,7 @@ extern "C" int rename(const char* from, const char* to)
     using Rename = int (*)(const char*, const char*);
     static const auto next = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
     ++makerRenames;
-    makerStep(to);
+    makerStep(from, to);
     if (makerIsRecord(to) && makerFaultHere("record-fail")) {
         errno = EIO;
         return -1;
@@ -189,7 +206,7 @@ extern "C" int unlink(const char* path)
 {
     using Unlink = int (*)(const char*);
     static const auto next = reinterpret_cast<Unlink>(dlsym(RTLD_NEXT, "unlink"));
-    makerStep(nullptr);
+    makerStep(path, nullptr);
     if (makerFaultEndsWith(path, ".ancien") && ::access(path, F_OK) == 0) {
         if (makerFaultHere("kill-cleanup"))
             ::raise(SIGKILL);
@@ -205,7 +222,7 @@ extern "C" int link(const char* from, const char* to)
 {
     using Link = int (*)(const char*, const char*);
     static const auto next = reinterpret_cast<Link>(dlsym(RTLD_NEXT, "link"));
-    makerStep(to);
+    makerLinkStep(from, to);
     return next(from, to);
 }
 
