@@ -138,7 +138,8 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
         return fail(e.message());
     } catch (const DbError& e) {
         removeTemps();
-        return fail(S("Écriture du fichier ligue impossible : %1").arg(e.message()));
+        // Named as the manager knows it; the engine's account names the file it was writing.
+        return fail(S("Le fichier ligue %1 n'a pas pu être écrit : %2").arg(QDir::toNativeSeparators(leaguePath), e.message()));
     }
     // The copy is written as every whole file is (synced, no temporary name a kill would leave),
     // which a toolkit's copy does not promise.

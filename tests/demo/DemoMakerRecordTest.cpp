@@ -116,6 +116,29 @@ TEST(DemoMakerSync, ARecordSayingDoneButNotSyncedIsFinishedNeverUndone)
     EXPECT_EQ(DeskOpening(g + QStringLiteral("/Sauvegarde/Quillmere.mdb")), "");
 }
 
+// The record that says the new files have their names cannot be written, and then cannot be read
+// back either: the run says both, each with its own cause, and the next run, finding the record
+// as it was (« en cours »), puts the old league back.
+TEST_F(DemoMakerOnDisk, ARecordThatCanBeNeitherRewrittenNorReadBackSaysBoth)
+{
+    const MakerRun forced = RunMaker(folder.path(), kToToronto, {std::nullopt, QStringLiteral("2:record-fail,1:record-read")});
+    EXPECT_EQ(forced.exitCode, 1);
+    EXPECT_EQ(forced.errors.toStdString(),
+              QStringLiteral("Erreur : La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : le "
+                             "fichier %1 n'a pas pu être récrit (Le disque n'a pas pu écrire le fichier), et sa relecture a "
+                             "échoué : il n'a pas pu être lu (Le disque n'a pas pu lire le fichier). Relancez le créateur "
+                             "de ligues sur le dossier « %2 » pour le terminer ; d'ici là, le bureau du DG n'ouvre pas "
+                             "cette ligue.\n")
+                  .arg(RecordPath(folder.path()), folder.path())
+                  .toStdString());
+    EXPECT_TRUE(FileBytes(LeagueReplacementRecordPath(folder.path())).startsWith("Remplacement en cours\n"));
+
+    const MakerRun plain = RunMaker(folder.path(), {QStringLiteral("--week"), QStringLiteral("1")});
+    EXPECT_EQ(plain.said.toStdString(), SettledText(folder.path(), false).toStdString());
+    EXPECT_EQ(Leftovers(folder.path()), "");
+    EXPECT_TRUE(LeagueFiles(folder.path()) == before) << "the old league, byte for byte";
+}
+
 // The identity of a file as a record of the replacement writes it.
 QString RecordIdentity(const QString& path)
 {
