@@ -305,10 +305,14 @@ TEST_F(DemoMakerOnDisk, AHostileRecordIsRefusedNamedAndNothingIsTouched)
             EXPECT_EQ(FileBytes(path), c.bytes);
         }
         EXPECT_EQ(Leftovers(f), "Sauvegarde/RemplacementLigue.en-cours");
-        if (c.form == Folder)
+        struct stat st {};
+        const bool left = ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+        EXPECT_TRUE(left) << "the record stays";
+        if (left && c.form == Folder) {
             ASSERT_TRUE(QDir().rmdir(path));
-        else
+        } else if (left) {
             ASSERT_EQ(::unlink(QFile::encodeName(path).constData()), 0);
+        }
         const auto after = LeagueFiles(f);
         EXPECT_EQ(Names(after), Names(league));
         EXPECT_TRUE(after == league) << "the league and the files beside it, byte for byte";

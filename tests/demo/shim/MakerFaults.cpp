@@ -9,7 +9,7 @@
 //                 EIO, as a disk failing late
 //   record-fail   the n-th rename over the replacement's record fails with EIO
 //   record-read   from the n-th on, every opening of the record for reading fails with EIO
-//   kill-op       killed just before the n-th rename, link or removal made while the record named
+//   kill-op       killed just before the n-th rename, link or removal made once the record named
 //                 by ORVALIS_MAKER_RECORD exists, or that gives it its name: every step of a
 //                 replacement and of the run that finishes or undoes it
 // ORVALIS_MAKER_TRACE, a file: each fsync is added to it ("fsync <device>:<inode>"), and each
@@ -94,7 +94,11 @@ void makerStep(const char* from, const char* to)
     const char* record = std::getenv("ORVALIS_MAKER_RECORD");
     if (!record || makerFaultNumber("kill-op") == 0)
         return;
-    if (!(to && std::strcmp(to, record) == 0) && ::access(record, F_OK) != 0)
+    // From the record's first sight on, to the end of the run: what a run does once it dropped
+    // the record is a step too.
+    static bool sawRecord = false;
+    sawRecord = sawRecord || (to && std::strcmp(to, record) == 0) || ::access(record, F_OK) == 0;
+    if (!sawRecord)
         return;
     struct stat a {}, b {};
     if (::lstat(from, &a) != 0)
