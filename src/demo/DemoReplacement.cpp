@@ -360,7 +360,7 @@ QString DemoReplacement::replace()
                     .arg(replacementNative(path), SaveFileErrorText(error), SaveFileAdvice(error));
             const DemoFileOnDisk written = DemoFileAt(PartPath(path));
             if (written.state != DemoFileOnDisk::File)
-                return QStringLiteral("Le nouveau fichier %1 n'a pas pu être relu (%2), puis réessayez.")
+                return QStringLiteral("Le nouveau fichier %1 n'a pas pu être relu (%2). Vérifiez le disque, puis réessayez.")
                     .arg(replacementNative(path), written.error ? DemoReadErrorText(written.error)
                                                                 : QStringLiteral("ce n'est plus un fichier"));
             e.written = written.identity;
