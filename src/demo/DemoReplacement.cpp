@@ -95,6 +95,7 @@ QString replacementContradiction(const QString& path, const demo::DemoFileOnDisk
 const QString kReplacementNew = QStringLiteral("n'est pas le nouveau fichier que le créateur de ligues a écrit");
 const QString kReplacementOldAside = QStringLiteral("n'est pas l'ancien fichier que le créateur de ligues a mis de côté");
 const QString kReplacementOldInPlace = QStringLiteral("n'est pas l'ancien fichier, qui devrait porter ce nom");
+const QString kReplacementOldRemoved = QStringLiteral("n'est pas l'ancien fichier que le remplacement retire");
 
 }  // namespace
 
@@ -172,7 +173,7 @@ QString DemoReplacement::disagreement(bool done) const
             if (!e.removed && !here.is(e.written))
                 return replacementContradiction(path, here, kReplacementNew, e.written);
             if (e.removed && here.state != DemoFileOnDisk::Absent && !here.is(e.old))
-                return replacementContradiction(path, here, kReplacementOldInPlace, e.old);
+                return replacementContradiction(path, here, kReplacementOldRemoved, e.old);
             if (e.hadOld) {
                 const DemoFileOnDisk aside = DemoFileAt(backup);
                 if (aside.state != DemoFileOnDisk::Absent && !aside.is(e.old))
