@@ -139,6 +139,42 @@ TEST_F(DemoMakerOnDisk, ARecordThatCanBeNeitherRewrittenNorReadBackSaysBoth)
     EXPECT_TRUE(LeagueFiles(folder.path()) == before) << "the old league, byte for byte";
 }
 
+// A replacement cut short is settled as its record's club's, with a blank in its key, whatever
+// club the next run is asked for: undone before the new files all have their names, finished
+// after, the club's identity file then in place.
+TEST_F(DemoMakerOnDisk, ACutShortReplacementIsSettledAsItsRecordsClubsWhateverTheNextRunIsAsked)
+{
+    const struct {
+        const char* fault;
+        bool finished;
+    } cases[] = {{"10:kill-op", false}, {"18:kill-op", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        QTemporaryDir outer;
+        const QString f = outer.filePath(QStringLiteral("f"));
+        CopyProgramFolder(folder.path(), f);
+        const MakerRun killed = RunMaker(f, kNewLeague + QStringList{QStringLiteral("--team"), QStringLiteral("NY Igloos")},
+                                         {std::nullopt, QString::fromUtf8(c.fault)});
+        ASSERT_TRUE(killed.killed) << killed.errors.toStdString();
+        const QByteArray record = FileBytes(LeagueReplacementRecordPath(f));
+        EXPECT_TRUE(record.startsWith(c.finished ? "Remplacement fait\nLigue Quillmere\nClub NY Igloos\n"
+                                                 : "Remplacement en cours\nLigue Quillmere\nClub NY Igloos\n"))
+            << record.toStdString();
+        EXPECT_TRUE(record.contains(" Sauvegarde/Quillmere_NY Igloos.Idt\n")) << record.toStdString();
+
+        const MakerRun next = RunMaker(f, {QStringLiteral("--week"), QStringLiteral("1"), QStringLiteral("--team"),
+                                           QStringLiteral("Boston")});
+        EXPECT_EQ(next.said.toStdString(), SettledText(f, c.finished).toStdString());
+        EXPECT_TRUE(next.errors.contains(QStringLiteral("existe déjà"))) << next.errors.toStdString();
+        EXPECT_EQ(Leftovers(f), "");
+        if (c.finished) {
+            ExpectWholeNewLeague(f, before, QStringLiteral("NY Igloos"));
+        } else {
+            EXPECT_TRUE(LeagueFiles(f) == before) << "the old league, byte for byte";
+        }
+    }
+}
+
 // The identity of a file as a record of the replacement writes it.
 QString RecordIdentity(const QString& path)
 {
