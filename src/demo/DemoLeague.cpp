@@ -9,6 +9,7 @@
 #include "demo/DemoSite.h"
 #include "data/LeagueFile.h"
 #include "platform/Cp1252.h"
+#include "platform/SafeFileName.h"
 #include "platform/SaveFile.h"
 #include "desk/FileScramble.h"
 
@@ -55,7 +56,7 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
         return fail(S("La semaine doit être comprise entre 1 et 119 (reçu : %1).").arg(o.week));
     if (!TeamKeys().contains(o.team))
         return fail(S("Équipe inconnue : « %1 ». Équipes possibles : %2.").arg(o.team, TeamKeys().join(QStringLiteral(", "))));
-    if (!SafeFileName(o.leagueName))
+    if (!IsSafeFileNamePart(o.leagueName))
         return fail(S("Nom de ligue refusé : « %1 ».").arg(o.leagueName));
     // The identity file's fields are Windows-1252 text between "@@@" marks.
     if (o.email.contains(QStringLiteral("@@@")) || !EncodeCp1252(o.email) || !EncodeCp1252(o.leagueName))
@@ -70,7 +71,7 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
     if (!lock.refusal().isEmpty())
         return fail(lock.refusal());
     // A replacement a killed maker left half done comes before anything else.
-    const QString unfinished = FinishCutShortDemoReplacement(o.folder, told);
+    const QString unfinished = DemoReplacement::FinishCutShort(o.folder, told);
     if (!unfinished.isEmpty())
         return fail(unfinished);
     for (const char* sub : {"Database", "Sauvegarde", "ActionsFile", "Musique", "Aide", "Matchs", "Images/Joueurs",
@@ -83,20 +84,16 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
     const QString copyPath = root.filePath(QStringLiteral("Database/Vespra.mdb"));
     const QString identityPath = DemoIdentityFilePath(o);
     // What the new league replaces, and what goes with the old one.
-    const std::vector<DemoReplacedFile> files = DemoReplacedFiles(o.leagueName, o.team);
+    DemoReplacement replacement(o.folder, o.leagueName, o.team);
 
     // Every new file is written whole beside its final name first, and the old ones are replaced
     // only once all are there: a failure (a full disk) leaves the old files as they were, and no
     // temporary file behind. Those left by a maker killed before its renames (another club's
     // identity file's among them) are removed first, whatever this run goes on to do.
-    const QString leagueTemp = DemoPartPath(leaguePath);
-    const QString copyTemp = DemoPartPath(copyPath);
-    const QString identityTemp = DemoPartPath(identityPath);
-    auto removeTemps = [&] {
-        for (const DemoReplacedFile& f : files)
-            for (const QString& suffix : {QString(), QStringLiteral("-journal")})
-                QFile::remove(DemoPartPath(root.filePath(f.path)) + suffix);
-    };
+    const QString leagueTemp = DemoReplacement::PartPath(leaguePath);
+    const QString copyTemp = DemoReplacement::PartPath(copyPath);
+    const QString identityTemp = DemoReplacement::PartPath(identityPath);
+    auto removeTemps = [&] { replacement.removeParts(); };
     removeTemps();
     for (const char* sub : {"Sauvegarde", "Database", "Site"})
         RemoveSaveFileLeftovers(root.filePath(S(sub)));
@@ -133,7 +130,7 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
         // A league made for a playoff week has its playoffs played up to that week.
         PlayDemoPlayoffs(db, {o.folder, o.team, o.week, qint16(kSeasonYear), o.seed});
         AddDemoManagers(*db, o.seed, o.team);
-        WriteDemoSite(*db, o.folder, o.seed, DemoPartPath(QString()));
+        WriteDemoSite(*db, o.folder, o.seed, DemoReplacement::PartSuffix());
         tx.Commit();
     } catch (const DemoSiteNotWritten& e) {
         // A page of the site, not the league file: named as the manager knows it.
@@ -141,7 +138,8 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
         return fail(e.message());
     } catch (const DbError& e) {
         removeTemps();
-        return fail(S("Écriture du fichier ligue impossible : %1").arg(e.message()));
+        // Named as the manager knows it; the engine's account names the file it was writing.
+        return fail(S("Le fichier ligue %1 n'a pas pu être écrit : %2").arg(QDir::toNativeSeparators(leaguePath), e.message()));
     }
     // The copy is written as every whole file is (synced, no temporary name a kill would leave),
     // which a toolkit's copy does not promise.
@@ -175,7 +173,7 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
         removeTemps();
         return fail(pictureError);
     }
-    const QString replaced = ReplaceDemoFiles(o.folder, files);
+    const QString replaced = replacement.replace();
     removeTemps();
     if (!replaced.isEmpty())
         return fail(replaced);

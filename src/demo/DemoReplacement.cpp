@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -17,27 +18,11 @@
 
 namespace {
 
-// One line of the record: what becomes of the file, and whether an old file was there.
-struct ReplacementEntry {
-    QString path;  // absolute
-    bool removed = false;
-    bool hadOld = false;
-};
-
-// The record's first line: the new files all have their names (from then on the replacement is
-// finished, never undone), or not yet.
-const QString kReplacementUnderway = QStringLiteral("Remplacement en cours");
-const QString kReplacementDone = QStringLiteral("Remplacement fait");
-
 QString replacementBackup(const QString& path) { return path + QStringLiteral(".ancien"); }
 
 QByteArray replacementName(const QString& path) { return QFile::encodeName(path); }
 
-bool replacementExists(const QString& path)
-{
-    struct stat st {};
-    return ::lstat(replacementName(path).constData(), &st) == 0;
-}
+QString replacementNative(const QString& path) { return QDir::toNativeSeparators(path); }
 
 bool replacementUnlink(const QString& path)
 {
@@ -49,177 +34,14 @@ bool replacementRename(const QString& from, const QString& to)
     return ::rename(replacementName(from).constData(), replacementName(to).constData()) == 0;
 }
 
-// Written when the record is on the disk, with its folder (see SaveFileResult).
-SaveFileResult replacementWriteRecord(const QString& folder, bool done, const std::vector<ReplacementEntry>& entries)
-{
-    const QDir root(folder);
-    QString text = (done ? kReplacementDone : kReplacementUnderway) + QLatin1Char('\n');
-    for (const ReplacementEntry& e : entries)
-        text += QLatin1String(e.removed ? "D " : "N ") + QLatin1String(e.hadOld ? "1 " : "0 ") + root.relativeFilePath(e.path)
-                + QLatin1Char('\n');
-    return SaveFileAtomicallyOrError(LeagueReplacementRecordPath(folder), text.toUtf8());
-}
-
-QString replacementRecordRefused(const QString& folder, const SaveFileResult& result)
-{
-    return QStringLiteral("Impossible d'écrire le fichier %1 (%2). %3, puis réessayez.")
-        .arg(QDir::toNativeSeparators(LeagueReplacementRecordPath(folder)), SaveFileErrorText(result),
-             SaveFileAdvice(result));
-}
-
-// The renames and removals of the replacement reach the disk before the record says what comes
-// next: each folder that holds one of its files is synced. 0, else the system's error number.
-int replacementSyncFolders(const QString& folder, const std::vector<ReplacementEntry>& entries)
-{
-    QStringList folders{QFileInfo(LeagueReplacementRecordPath(folder)).path()};
-    for (const ReplacementEntry& e : entries) {
-        const QString path = QFileInfo(e.path).path();
-        if (!folders.contains(path))
-            folders << path;
-    }
-    for (const QString& path : folders)
-        if (const int error = SyncToDisk(path))
-            return error;
-    return 0;
-}
-
-// The record goes last, once what it describes is on the disk: 0, else the system's error number.
-int replacementDropRecord(const QString& folder, const std::vector<ReplacementEntry>& entries)
-{
-    if (const int error = replacementSyncFolders(folder, entries))
-        return error;
-    if (!replacementUnlink(LeagueReplacementRecordPath(folder)))
-        return errno;
-    SyncToDisk(QFileInfo(LeagueReplacementRecordPath(folder)).path());
-    return 0;
-}
-
-// The record as written; false when it cannot be read whole, or when it names a file no
-// replacement touches (`stranger`, when given, gets that name as written).
-bool replacementReadRecord(const QString& folder, bool* done, std::vector<ReplacementEntry>* entries,
-                           QString* stranger = nullptr)
-{
-    QFile file(LeagueReplacementRecordPath(folder));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (lines.isEmpty() || (lines[0] != kReplacementUnderway && lines[0] != kReplacementDone))
-        return false;
-    *done = lines[0] == kReplacementDone;
-    const QDir root(folder);
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        if (line.size() < 5 || !QStringLiteral("ND").contains(line[0]) || !QStringLiteral("01").contains(line[2])
-            || line[1] != QLatin1Char(' ') || line[3] != QLatin1Char(' '))
-            return false;
-        // Only a name the maker itself gives, inside the folder: the undo and the finish remove and
-        // rename what the record names.
-        if (!demo::DemoReplacesFile(line.mid(4))) {
-            if (stranger)
-                *stranger = line.mid(4);
-            return false;
-        }
-        entries->push_back({root.filePath(line.mid(4)), line[0] == QLatin1Char('D'), line[2] == QLatin1Char('1')});
-    }
-    return true;
-}
-
-// How an undo ended.
-struct ReplacementUndone {
-    bool namesBack = true;  // every old file has its name again, every new one is gone
-    int recordKept = 0;     // else 0: the record could not go (its folder not synced), the error
-    bool done() const { return namesBack && recordKept == 0; }
-};
-
-// Every old file back under its name, every new one gone. Each step can be taken again: a run
-// killed while undoing is undone by the next.
-ReplacementUndone replacementUndo(const QString& folder, const std::vector<ReplacementEntry>& entries)
-{
-    ReplacementUndone undone;
-    bool& ok = undone.namesBack;
-    for (const ReplacementEntry& e : entries) {
-        const QString backup = replacementBackup(e.path);
-        if (e.hadOld) {
-            // The backup may still be a second name of the file in place, which the rename leaves
-            // as it is.
-            if (replacementExists(backup))
-                ok = replacementRename(backup, e.path) && replacementUnlink(backup) && ok;
-        } else if (!e.removed) {
-            ok = replacementUnlink(e.path) && ok;
-        }
-        if (!e.removed)
-            ok = replacementUnlink(demo::DemoPartPath(e.path)) && ok;
-    }
-    if (ok)
-        undone.recordKept = replacementDropRecord(folder, entries);
-    return undone;
-}
-
-// The new files have their names: the old ones go. `failed`, when given, gets the first file
-// that stayed.
-bool replacementFinish(const QString& folder, const std::vector<ReplacementEntry>& entries, QString* failed = nullptr)
-{
-    bool ok = true;
-    auto remove = [&](const QString& path) {
-        if (replacementUnlink(path))
-            return;
-        if (ok && failed)
-            *failed = path;
-        ok = false;
-    };
-    for (const ReplacementEntry& e : entries) {
-        if (e.removed)
-            remove(e.path);
-        if (e.hadOld)
-            remove(replacementBackup(e.path));
-        if (!e.removed)
-            remove(demo::DemoPartPath(e.path));
-    }
-    return ok && replacementDropRecord(folder, entries) == 0;
-}
-
-QString replacementRunAgain(const QString& folder)
-{
-    return QStringLiteral(" Relancez le créateur de ligues sur le dossier « %1 » pour le terminer ; d'ici là, le bureau "
-                          "du DG n'ouvre pas cette ligue.")
-        .arg(QDir::toNativeSeparators(folder));
-}
-
-// What an undo that did not end says after the message of what stopped the replacement.
-QString replacementUndoLeft(const QString& folder, const ReplacementUndone& undone)
-{
-    if (!undone.namesBack)
-        return QStringLiteral(" Les anciens fichiers n'ont pas tous pu reprendre leur nom.") + replacementRunAgain(folder);
-    return QStringLiteral(" Les anciens fichiers ont repris leur nom, mais leur dossier n'a pas pu être synchronisé sur "
-                          "le disque (%1).")
-               .arg(SaveFileErrorText(undone.recordKept))
-           + replacementRunAgain(folder);
-}
-
-}  // namespace
-
-namespace demo {
-
-QString DemoPartPath(const QString& path) { return path + QStringLiteral(".part"); }
-
-bool SafeFileName(const QString& name)
-{
-    if (name.isEmpty() || name.contains(QLatin1String("..")))
-        return false;
-    for (QChar c : name)
-        if (QStringLiteral("/\\:*?\"<>|").contains(c))
-            return false;
-    return true;
-}
-
-std::vector<DemoReplacedFile> DemoReplacedFiles(const QString& leagueName, const QString& team)
+std::vector<demo::DemoReplacedFile> replacementFiles(const QString& leagueName, const QString& team)
 {
     const QString league = QStringLiteral("Sauvegarde/") + leagueName + QStringLiteral(".mdb");
     const QString copy = QStringLiteral("Database/Vespra.mdb");
     auto identity = [&](const QString& club) {
         return QStringLiteral("Sauvegarde/") + leagueName + QLatin1Char('_') + club + QStringLiteral(".Idt");
     };
-    std::vector<DemoReplacedFile> files{{league}, {copy}, {identity(team)}};
+    std::vector<demo::DemoReplacedFile> files{{league}, {copy}, {identity(team)}};
     for (const QString& page : DemoSitePages())
         files.push_back({QStringLiteral("Site/") + page});
     // The old files' crash journals (and the records of what they were written for) would be
@@ -234,37 +56,269 @@ std::vector<DemoReplacedFile> DemoReplacedFiles(const QString& leagueName, const
     return files;
 }
 
-bool DemoReplacesFile(const QString& relative)
+// A record that cannot be followed, in French: `why` follows the record's name ("n'est pas un
+// fichier ordinaire (…)").
+QString replacementRefusal(const QString& record, const QString& folder, const QString& why)
 {
-    // The league's name the path would be written for: what stands between "Sauvegarde/" and the
-    // league's or an identity file's ending; any safe name where no league name appears.
-    QStringList names{QStringLiteral("Ligue")};
-    const QString saved = QStringLiteral("Sauvegarde/");
-    if (relative.startsWith(saved)) {
-        const QString file = relative.mid(saved.size());
-        for (const QString& end : {QStringLiteral(".mdb"), QStringLiteral(".mdb-journal"), QStringLiteral(".mdb-ident")})
-            if (file.endsWith(end))
-                names << file.chopped(end.size());
-        for (const QString& club : TeamKeys())
-            if (const QString end = QLatin1Char('_') + club + QStringLiteral(".Idt"); file.endsWith(end))
-                names << file.chopped(end.size());
-    }
-    for (const QString& name : names) {
-        if (!SafeFileName(name))
-            continue;
-        const std::vector<DemoReplacedFile> files = DemoReplacedFiles(name, TeamKeys().value(0));
-        if (std::any_of(files.begin(), files.end(), [&](const DemoReplacedFile& f) { return f.path == relative; }))
-            return true;
-    }
-    return false;
+    return QStringLiteral("Le fichier %1 %2 : le remplacement qu'il décrit ne peut être ni achevé ni annulé, et rien "
+                          "n'a été touché. Vérifiez d'où vient ce fichier et que les fichiers de la ligue du dossier "
+                          "« %3 » sont ceux que vous attendez (sinon, restaurez une sauvegarde du dossier), puis "
+                          "retirez ce fichier.")
+        .arg(replacementNative(record), why, replacementNative(folder));
 }
 
-QString ReplaceDemoFiles(const QString& folder, const std::vector<DemoReplacedFile>& files)
+// How what lies under `path` disagrees with the record: `expected` says what the record has
+// there ("n'est pas le nouveau fichier …").
+QString replacementContradiction(const QString& path, const demo::DemoFileOnDisk& on, const QString& expected,
+                                 const demo::DemoFileIdentity& id)
 {
-    const QDir root(folder);
-    std::vector<ReplacementEntry> entries;
-    for (const DemoReplacedFile& f : files) {
-        const QString path = root.filePath(f.path);
+    QString detail;
+    switch (on.state) {
+    case demo::DemoFileOnDisk::Absent:
+        detail = QStringLiteral("aucun fichier ne porte ce nom");
+        break;
+    case demo::DemoFileOnDisk::NotAFile:
+        detail = QStringLiteral("ce n'est pas un fichier");
+        break;
+    case demo::DemoFileOnDisk::Unreadable:
+        detail = QStringLiteral("il n'a pas pu être lu : %1").arg(demo::DemoReadErrorText(on.error));
+        break;
+    case demo::DemoFileOnDisk::File:
+        detail = on.identity.device == id.device && on.identity.inode == id.inode
+                     ? QStringLiteral("son contenu a changé depuis")
+                     : QStringLiteral("c'est un autre fichier");
+        break;
+    }
+    return QStringLiteral("est contredit par le disque, où « %1 » %2 (%3)").arg(replacementNative(path), expected, detail);
+}
+
+const QString kReplacementNew = QStringLiteral("n'est pas le nouveau fichier que le créateur de ligues a écrit");
+const QString kReplacementOldAside = QStringLiteral("n'est pas l'ancien fichier que le créateur de ligues a mis de côté");
+const QString kReplacementOldInPlace = QStringLiteral("n'est pas l'ancien fichier, qui devrait porter ce nom");
+const QString kReplacementOldRemoved = QStringLiteral("n'est pas l'ancien fichier que le remplacement retire");
+
+}  // namespace
+
+namespace demo {
+
+// How an undo ended.
+struct DemoReplacement::Undone {
+    bool namesBack = true;  // every old file has its name again, every new one is gone
+    int recordKept = 0;     // else 0: the record could not go (its folder not synced), the error
+    QString refused;        // the disk contradicts the record: why, and nothing was touched
+    bool done() const { return namesBack && recordKept == 0 && refused.isEmpty(); }
+};
+
+DemoReplacement::DemoReplacement(const QString& folder, const QString& leagueName, const QString& team)
+    : m_folder(folder),
+      m_leagueName(leagueName),
+      m_team(team),
+      m_record(LeagueReplacementRecordPath(folder)),
+      m_files(replacementFiles(leagueName, team))
+{
+}
+
+QString DemoReplacement::pathOf(const DemoRecordEntry& e) const { return QDir(m_folder).filePath(e.relative); }
+
+DemoReplacementRecord DemoReplacement::record(bool done) const { return {done, m_leagueName, m_team, m_entries}; }
+
+void DemoReplacement::removeParts() const
+{
+    // Every file's, those that go included: a run for another club wrote its identity file's.
+    for (const DemoReplacedFile& f : m_files)
+        for (const QString& suffix : {QString(), QStringLiteral("-journal")})
+            replacementUnlink(PartPath(QDir(m_folder).filePath(f.path)) + suffix);
+}
+
+// The record's entries are this replacement's files, each as it treats it, each once, and every
+// file it writes is there: else why not, as what follows the record's name.
+QString DemoReplacement::adopt(const DemoReplacementRecord& record)
+{
+    m_entries.clear();
+    QSet<QString> named;
+    for (const DemoRecordEntry& e : record.entries) {
+        const QString shown = DemoRecordShown(e.relative);
+        const auto file =
+            std::find_if(m_files.begin(), m_files.end(), [&](const DemoReplacedFile& f) { return f.path == e.relative; });
+        if (file == m_files.end())
+            return QStringLiteral("nomme « %1 », qui n'est pas un des fichiers de la ligue « %2 » que le créateur de "
+                                  "ligues remplace")
+                .arg(shown, m_leagueName);
+        if (file->removed != e.removed)
+            return file->removed
+                       ? QStringLiteral("dit de mettre en place « %1 », que le remplacement ne fait que retirer").arg(shown)
+                       : QStringLiteral("dit de retirer « %1 », l'un des fichiers que le remplacement met en place").arg(shown);
+        if (named.contains(e.relative))
+            return QStringLiteral("nomme « %1 » deux fois").arg(shown);
+        named.insert(e.relative);
+    }
+    for (const DemoReplacedFile& f : m_files)
+        if (!f.removed && !named.contains(f.path))
+            return QStringLiteral("ne nomme pas « %1 », que tout remplacement met en place").arg(f.path);
+    m_entries = record.entries;
+    return {};
+}
+
+// Whether the disk is as the replacement left it at some step: before it is undone (`done`
+// false), each old file under its name or its second name, each new file under its name or its
+// waiting name, or gone; before it is finished, each new file under its name, each old one under
+// its second name or gone. Empty when it agrees; else the first disagreement, as what follows
+// the record's name. Nothing it would rename or remove is then anything but its own.
+QString DemoReplacement::disagreement(bool done) const
+{
+    for (const DemoRecordEntry& e : m_entries) {
+        const QString path = pathOf(e), backup = replacementBackup(path), part = PartPath(path);
+        const DemoFileOnDisk here = DemoFileAt(path);
+        if (done) {
+            if (!e.removed && !here.is(e.written))
+                return replacementContradiction(path, here, kReplacementNew, e.written);
+            if (e.removed && here.state != DemoFileOnDisk::Absent && !here.is(e.old))
+                return replacementContradiction(path, here, kReplacementOldRemoved, e.old);
+            if (e.hadOld) {
+                const DemoFileOnDisk aside = DemoFileAt(backup);
+                if (aside.state != DemoFileOnDisk::Absent && !aside.is(e.old))
+                    return replacementContradiction(backup, aside, kReplacementOldAside, e.old);
+            }
+            continue;
+        }
+        if (e.hadOld) {
+            const DemoFileOnDisk aside = DemoFileAt(backup);
+            if (aside.state == DemoFileOnDisk::Absent) {
+                // Not yet set aside, or already back: the old file is under its name.
+                if (!here.is(e.old))
+                    return replacementContradiction(path, here, kReplacementOldInPlace, e.old);
+            } else if (!aside.is(e.old)) {
+                return replacementContradiction(backup, aside, kReplacementOldAside, e.old);
+            } else if (here.state != DemoFileOnDisk::Absent && !here.is(e.old) && (e.removed || !here.is(e.written))) {
+                return replacementContradiction(path, here, QStringLiteral("n'est ni l'ancien fichier ni le nouveau"),
+                                                e.removed ? e.old : e.written);
+            }
+        } else if (here.state != DemoFileOnDisk::Absent && !here.is(e.written)) {
+            // No old file lay there: only the new one may go.
+            return replacementContradiction(path, here, kReplacementNew, e.written);
+        }
+        if (!e.removed) {
+            const DemoFileOnDisk waiting = DemoFileAt(part);
+            if (waiting.state != DemoFileOnDisk::Absent && !waiting.is(e.written))
+                return replacementContradiction(part, waiting, kReplacementNew, e.written);
+        }
+    }
+    return {};
+}
+
+// The renames and removals of the replacement reach the disk before the record says what comes
+// next: each folder that holds one of its files is synced. 0, else the system's error number.
+int DemoReplacement::syncFolders() const
+{
+    QStringList folders{QFileInfo(m_record).path()};
+    for (const DemoRecordEntry& e : m_entries) {
+        const QString path = QFileInfo(pathOf(e)).path();
+        if (!folders.contains(path))
+            folders << path;
+    }
+    for (const QString& path : folders)
+        if (const int error = SyncToDisk(path))
+            return error;
+    return 0;
+}
+
+// The record goes last, once what it describes is on the disk: 0, else the system's error number.
+int DemoReplacement::dropRecord() const
+{
+    if (const int error = syncFolders())
+        return error;
+    if (!replacementUnlink(m_record))
+        return errno;
+    SyncToDisk(QFileInfo(m_record).path());
+    return 0;
+}
+
+// Every old file back under its name, every new one gone, once the disk shows each is the
+// replacement's own. Each step can be taken again: a run killed while undoing is undone by the
+// next.
+DemoReplacement::Undone DemoReplacement::undo() const
+{
+    Undone undone;
+    undone.refused = disagreement(false);
+    if (!undone.refused.isEmpty()) {
+        undone.namesBack = false;
+        return undone;
+    }
+    bool& ok = undone.namesBack;
+    for (const DemoRecordEntry& e : m_entries) {
+        const QString path = pathOf(e), backup = replacementBackup(path);
+        if (e.hadOld) {
+            // The backup may still be a second name of the file in place, which the rename leaves
+            // as it is.
+            if (DemoFileAt(backup).state != DemoFileOnDisk::Absent)
+                ok = replacementRename(backup, path) && replacementUnlink(backup) && ok;
+        } else if (!e.removed) {
+            ok = replacementUnlink(path) && ok;
+        }
+        if (!e.removed)
+            ok = replacementUnlink(PartPath(path)) && ok;
+    }
+    if (ok)
+        undone.recordKept = dropRecord();
+    return undone;
+}
+
+// The new files have their names: the old ones go, once the disk shows each is the replacement's
+// own. `stayed` gets the first file that stayed; `refused`, when the disk contradicts the record,
+// why (and nothing is touched).
+bool DemoReplacement::finish(QString* stayed, QString* refused) const
+{
+    if (const QString why = disagreement(true); !why.isEmpty()) {
+        if (refused)
+            *refused = why;
+        return false;
+    }
+    bool ok = true;
+    auto remove = [&](const QString& path) {
+        if (replacementUnlink(path))
+            return;
+        if (ok && stayed)
+            *stayed = path;
+        ok = false;
+    };
+    for (const DemoRecordEntry& e : m_entries) {
+        if (e.removed)
+            remove(pathOf(e));
+        if (e.hadOld)
+            remove(replacementBackup(pathOf(e)));
+    }
+    return ok && dropRecord() == 0;
+}
+
+QString DemoReplacement::refusal(const QString& why) const { return replacementRefusal(m_record, m_folder, why); }
+
+QString DemoReplacement::runAgain() const
+{
+    return QStringLiteral(" Relancez le créateur de ligues sur le dossier « %1 » pour le terminer ; d'ici là, le bureau "
+                          "du DG n'ouvre pas cette ligue.")
+        .arg(replacementNative(m_folder));
+}
+
+// What an undo that did not end says after the message of what stopped the replacement.
+QString DemoReplacement::undoLeft(const Undone& undone) const
+{
+    if (!undone.refused.isEmpty())
+        return QStringLiteral(" Les anciens fichiers n'ont pas été remis en place : le fichier %1 %2.")
+                   .arg(replacementNative(m_record), undone.refused)
+               + runAgain();
+    if (!undone.namesBack)
+        return QStringLiteral(" Les anciens fichiers n'ont pas tous pu reprendre leur nom.") + runAgain();
+    return QStringLiteral(" Les anciens fichiers ont repris leur nom, mais leur dossier n'a pas pu être synchronisé sur "
+                          "le disque (%1).")
+               .arg(SaveFileErrorText(undone.recordKept))
+           + runAgain();
+}
+
+QString DemoReplacement::replace()
+{
+    m_entries.clear();
+    for (const DemoReplacedFile& f : m_files) {
+        const QString path = QDir(m_folder).filePath(f.path);
         struct stat st {};
         const bool hadOld = ::lstat(replacementName(path).constData(), &st) == 0;
         // Only a file can be kept aside and put back whole. A link would be replaced by a file, and
@@ -273,127 +327,172 @@ QString ReplaceDemoFiles(const QString& folder, const std::vector<DemoReplacedFi
             return QStringLiteral("« %1 » est un lien vers « %2 », et non le fichier lui-même : le créateur de ligues "
                                   "ne remplace pas un fichier à travers un lien. Remplacez ce lien par une copie du "
                                   "fichier qu'il désigne, ou retirez-le, puis réessayez.")
-                .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(QFileInfo(path).symLinkTarget()));
+                .arg(replacementNative(path), replacementNative(QFileInfo(path).symLinkTarget()));
         if (hadOld && !S_ISREG(st.st_mode))
-            return QStringLiteral("« %1 » n'est pas un fichier : déplacez-le, puis réessayez.")
-                .arg(QDir::toNativeSeparators(path));
+            return QStringLiteral("« %1 » n'est pas un fichier : déplacez-le, puis réessayez.").arg(replacementNative(path));
         if (f.removed && !hadOld)
             continue;
-        entries.push_back({path, f.removed, hadOld});
-        // A second name left by someone else would be taken for the old file.
-        if (hadOld && !replacementUnlink(replacementBackup(path)))
-            return QStringLiteral("Impossible de retirer le fichier %1.").arg(QDir::toNativeSeparators(replacementBackup(path)));
+        // The old file's second name must be free. One that is already a second name of the file
+        // itself (a replacement stopped before this one) goes, and nothing is lost; anything else
+        // is no leftover of the maker's and would be taken for the old file.
+        if (hadOld) {
+            const QString backup = replacementBackup(path);
+            struct stat aside {};
+            if (::lstat(replacementName(backup).constData(), &aside) == 0) {
+                if (!S_ISREG(aside.st_mode) || aside.st_dev != st.st_dev || aside.st_ino != st.st_ino)
+                    return QStringLiteral("« %1 » porte le nom que le créateur de ligues donne à l'ancien fichier qu'il "
+                                          "met de côté pendant un remplacement, mais ce n'est pas un autre nom de « %2 » : "
+                                          "déplacez-le, puis réessayez.")
+                        .arg(replacementNative(backup), replacementNative(path));
+                if (!replacementUnlink(backup))
+                    return QStringLiteral("Impossible de retirer le fichier %1.").arg(replacementNative(backup));
+            }
+        }
+        m_entries.push_back({f.path, f.removed, hadOld, {}, {}});
     }
     // The new files reach the disk before any takes its name: a power cut leaves none half there.
-    for (const ReplacementEntry& e : entries) {
-        if (e.removed)
-            continue;
-        if (const int error = SyncToDisk(DemoPartPath(e.path)))
-            return QStringLiteral("Le nouveau fichier %1 n'a pas pu être enregistré sur le disque (%2). %3, puis réessayez.")
-                .arg(QDir::toNativeSeparators(e.path), SaveFileErrorText(error), SaveFileAdvice(error));
+    // The record keeps what shows each new file and each old one is the maker's own.
+    for (DemoRecordEntry& e : m_entries) {
+        const QString path = pathOf(e);
+        if (!e.removed) {
+            if (const int error = SyncToDisk(PartPath(path)))
+                return QStringLiteral("Le nouveau fichier %1 n'a pas pu être enregistré sur le disque (%2). %3, puis "
+                                      "réessayez.")
+                    .arg(replacementNative(path), SaveFileErrorText(error), SaveFileAdvice(error));
+            const DemoFileOnDisk written = DemoFileAt(PartPath(path));
+            if (written.state != DemoFileOnDisk::File)
+                return QStringLiteral("Le nouveau fichier %1 n'a pas pu être relu (%2). Vérifiez le disque, puis réessayez.")
+                    .arg(replacementNative(path), written.error ? DemoReadErrorText(written.error)
+                                                                : QStringLiteral("ce n'est plus un fichier"));
+            e.written = written.identity;
+        }
+        if (e.hadOld) {
+            const DemoFileOnDisk old = DemoFileAt(path);
+            if (old.state != DemoFileOnDisk::File)
+                return QStringLiteral("Le fichier %1 n'a pas pu être lu (%2). Vérifiez le disque, puis réessayez.")
+                    .arg(replacementNative(path), old.error ? DemoReadErrorText(old.error)
+                                                            : QStringLiteral("ce n'est plus un fichier"));
+            e.old = old.identity;
+        }
     }
     // Nothing is renamed yet: a record left in place unsynced goes as one that was not written.
-    if (const SaveFileResult record = replacementWriteRecord(folder, false, entries); !record.written()) {
-        replacementUnlink(LeagueReplacementRecordPath(folder));
-        return replacementRecordRefused(folder, record);
+    auto recordRefused = [&](const SaveFileResult& result) {
+        return QStringLiteral("Impossible d'écrire le fichier %1 (%2). %3, puis réessayez.")
+            .arg(replacementNative(m_record), SaveFileErrorText(result), SaveFileAdvice(result));
+    };
+    if (const SaveFileResult written = SaveFileAtomicallyOrError(m_record, record(false).text()); !written.written()) {
+        replacementUnlink(m_record);
+        return recordRefused(written);
     }
-    auto undo = [&](const QString& message) {
-        const ReplacementUndone undone = replacementUndo(folder, entries);
-        return undone.done() ? message : message + replacementUndoLeft(folder, undone);
+    auto undone = [&](const QString& message) {
+        const Undone u = undo();
+        return u.done() ? message : message + undoLeft(u);
     };
 
     // Each old file gets its second name while it keeps its own, so that its name never lies
     // empty; where the disk has no second names, it is moved aside.
-    for (const ReplacementEntry& e : entries) {
+    for (const DemoRecordEntry& e : m_entries) {
         if (!e.hadOld)
             continue;
-        const QByteArray backup = replacementName(replacementBackup(e.path));
-        if (::link(replacementName(e.path).constData(), backup.constData()) != 0
-            && !replacementRename(e.path, replacementBackup(e.path)))
-            return undo(QStringLiteral("Impossible de mettre de côté le fichier %1.").arg(QDir::toNativeSeparators(e.path)));
+        const QString path = pathOf(e);
+        if (::link(replacementName(path).constData(), replacementName(replacementBackup(path)).constData()) != 0
+            && !replacementRename(path, replacementBackup(path)))
+            return undone(QStringLiteral("Impossible de mettre de côté le fichier %1.").arg(replacementNative(path)));
     }
     // An old file's second name is on the disk before the new file takes its first.
-    if (const int error = replacementSyncFolders(folder, entries))
-        return undo(QStringLiteral("Les fichiers de la ligue n'ont pas pu être mis de côté sur le disque (%1). %2, puis "
-                                   "réessayez.")
-                        .arg(SaveFileErrorText(error), SaveFileAdvice(error)));
-    for (const ReplacementEntry& e : entries) {
-        if (!e.removed && !replacementRename(DemoPartPath(e.path), e.path))
-            return undo(QStringLiteral("Impossible de remplacer le fichier %1.").arg(QDir::toNativeSeparators(e.path)));
+    if (const int error = syncFolders())
+        return undone(QStringLiteral("Les fichiers de la ligue n'ont pas pu être mis de côté sur le disque (%1). %2, puis "
+                                     "réessayez.")
+                          .arg(SaveFileErrorText(error), SaveFileAdvice(error)));
+    for (const DemoRecordEntry& e : m_entries) {
+        if (!e.removed && !replacementRename(PartPath(pathOf(e)), pathOf(e)))
+            return undone(QStringLiteral("Impossible de remplacer le fichier %1.").arg(replacementNative(pathOf(e))));
     }
-    for (const ReplacementEntry& e : entries) {
-        if (e.removed && !replacementUnlink(e.path))
-            return undo(QStringLiteral("Impossible de retirer le fichier %1.").arg(QDir::toNativeSeparators(e.path)));
+    for (const DemoRecordEntry& e : m_entries) {
+        if (e.removed && !replacementUnlink(pathOf(e)))
+            return undone(QStringLiteral("Impossible de retirer le fichier %1.").arg(replacementNative(pathOf(e))));
     }
     // The new names are on the disk before the record says they are.
-    if (const int error = replacementSyncFolders(folder, entries))
-        return undo(QStringLiteral("Les nouveaux fichiers de la ligue n'ont pas pu être enregistrés sur le disque (%1). %2, "
-                                   "puis réessayez.")
-                        .arg(SaveFileErrorText(error), SaveFileAdvice(error)));
-    const SaveFileResult done = replacementWriteRecord(folder, true, entries);
+    if (const int error = syncFolders())
+        return undone(QStringLiteral("Les nouveaux fichiers de la ligue n'ont pas pu être enregistrés sur le disque (%1). "
+                                     "%2, puis réessayez.")
+                          .arg(SaveFileErrorText(error), SaveFileAdvice(error)));
+    const QString notFinished = QStringLiteral("La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : ");
+    const SaveFileResult done = SaveFileAtomicallyOrError(m_record, record(true).text());
+    if (!done.written() && done.inPlace) {
+        // The record says « fait », its folder not synced: what it says decides, and a replacement
+        // it may call done is never undone. The old files stay under their second names until a
+        // run finds the record on the disk: a power cut that takes the record back to « en cours »
+        // then puts them back whole.
+        return notFinished + QStringLiteral("le fichier %1").arg(replacementNative(m_record)) + SaveFileNotSyncedText(done)
+               + QStringLiteral(". ") + SaveFileAdvice(done) + QLatin1Char('.') + runAgain();
+    }
     if (!done.written()) {
-        // The record may say « fait » all the same (renamed into place, its folder not synced):
-        // what it says decides, and a replacement it may call done is never undone.
-        bool saysDone = true;
-        std::vector<ReplacementEntry> read;
-        if (!done.inPlace && replacementReadRecord(folder, &saysDone, &read) && !saysDone)
-            return undo(replacementRecordRefused(folder, done));
-        // The old files stay under their second names until a run finds the record on the disk:
-        // a power cut that takes the record back to « en cours » then puts them back whole.
-        return QStringLiteral("La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : le fichier %1")
-                   .arg(QDir::toNativeSeparators(LeagueReplacementRecordPath(folder)))
-               + (done.inPlace ? SaveFileNotSyncedText(done) + QStringLiteral(". ") + SaveFileAdvice(done) + QLatin1Char('.')
-                               : QStringLiteral(" n'a pas pu être relu (%1).").arg(SaveFileErrorText(done)))
-               + replacementRunAgain(folder);
+        // Never renamed over: the record on the disk should still say « en cours », and then the
+        // replacement is undone. Read back otherwise, it is left for the next run, which reads it
+        // again, and the message says what the reading found.
+        const DemoRecordReading back = ReadDemoReplacementRecord(m_record);
+        if (back.record && !back.record->done)
+            return undone(recordRefused(done));
+        return notFinished
+               + QStringLiteral("le fichier %1 n'a pas pu être récrit (%2)").arg(replacementNative(m_record), SaveFileErrorText(done))
+               + (back.record ? QStringLiteral(", et il dit pourtant que les nouveaux fichiers ont leur nom.")
+                              : QStringLiteral(", et sa relecture a échoué : il %1.").arg(back.refusal))
+               + runAgain();
     }
     // From here the new league is the folder's: an old file that stays behind is the next run's,
     // and until then the desk refuses the league, so the run says so instead of its success.
-    QString stayed;
-    if (!replacementFinish(folder, entries, &stayed))
-        return QStringLiteral("La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : %1 n'a pas "
-                              "pu être retiré.")
-                   .arg(stayed.isEmpty() ? QDir::toNativeSeparators(LeagueReplacementRecordPath(folder))
-                                         : QDir::toNativeSeparators(stayed))
-               + replacementRunAgain(folder);
+    QString stayed, refused;
+    if (!finish(&stayed, &refused))
+        return notFinished
+               + (!refused.isEmpty() ? QStringLiteral("le fichier %1 %2.").arg(replacementNative(m_record), refused)
+                                     : QStringLiteral("%1 n'a pas pu être retiré.")
+                                           .arg(replacementNative(stayed.isEmpty() ? m_record : stayed)))
+               + runAgain();
     return {};
 }
 
-QString FinishCutShortDemoReplacement(const QString& folder, QString* told)
+QString DemoReplacement::FinishCutShort(const QString& folder, QString* told)
 {
-    const QString record = LeagueReplacementRecordPath(folder);
-    if (!replacementExists(record))
+    const QString path = LeagueReplacementRecordPath(folder);
+    struct stat st {};
+    if (::lstat(replacementName(path).constData(), &st) != 0 && errno == ENOENT)
         return {};
-    bool done = false;
-    std::vector<ReplacementEntry> entries;
-    QString stranger;
-    if (!replacementReadRecord(folder, &done, &entries, &stranger)) {
-        // Written whole before the first rename, naming the maker's own files only: any other
-        // record was never ours, and nothing it names is touched.
-        if (!stranger.isEmpty())
-            return QStringLiteral("Le fichier %1 nomme « %2 », qui n'est pas un des fichiers de ligue que le créateur de "
-                                  "ligues remplace : le remplacement qu'il décrit ne peut être ni achevé ni annulé, et "
-                                  "rien n'a été touché. Vérifiez d'où vient ce fichier et que les fichiers de la ligue "
-                                  "du dossier « %3 » sont ceux que vous attendez (sinon, restaurez une sauvegarde du "
-                                  "dossier), puis retirez ce fichier.")
-                .arg(QDir::toNativeSeparators(record), stranger, QDir::toNativeSeparators(folder));
-        return QStringLiteral("Le fichier %1 ne se lit pas : le remplacement qu'il décrit ne peut être ni achevé ni "
-                              "annulé. Restaurez une sauvegarde du dossier, puis retirez ce fichier.")
-            .arg(QDir::toNativeSeparators(record));
+    // Written whole before the first rename, naming its league's files only, each with what shows
+    // it is the maker's: any other record was never the maker's, and nothing it names is touched.
+    const DemoRecordReading reading = ReadDemoReplacementRecord(path);
+    if (!reading.record)
+        return replacementRefusal(path, folder, reading.refusal);
+    const bool done = reading.record->done;
+    DemoReplacement replacement(folder, reading.record->leagueName, reading.record->team);
+    if (const QString why = replacement.adopt(*reading.record); !why.isEmpty())
+        return replacement.refusal(why);
+    bool settled = false;
+    if (done) {
+        QString refused;
+        settled = replacement.finish(nullptr, &refused);
+        if (!refused.isEmpty())
+            return replacement.refusal(refused);
+    } else {
+        const Undone undone = replacement.undo();
+        if (!undone.refused.isEmpty())
+            return replacement.refusal(undone.refused);
+        settled = undone.done();
     }
-    if (done ? replacementFinish(folder, entries) : replacementUndo(folder, entries).done()) {
-        if (told) {
-            const bool hadOld = std::any_of(entries.begin(), entries.end(), [](const ReplacementEntry& e) { return e.hadOld; });
-            *told = QStringLiteral("Le remplacement interrompu des fichiers de la ligue du dossier « %1 » a été %2.")
-                        .arg(QDir::toNativeSeparators(folder),
-                             done     ? QStringLiteral("achevé : la nouvelle ligue est en place")
-                             : hadOld ? QStringLiteral("annulé : l'ancienne ligue est de nouveau en place")
-                                      : QStringLiteral("annulé : les fichiers qu'il avait mis en place sont retirés"));
-        }
-        return {};
+    if (!settled)
+        return QStringLiteral("Le remplacement interrompu des fichiers de la ligue n'a pas pu être %1.")
+                   .arg(done ? QStringLiteral("achevé") : QStringLiteral("annulé"))
+               + replacement.runAgain();
+    if (told) {
+        const auto& entries = replacement.m_entries;
+        const bool hadOld = std::any_of(entries.begin(), entries.end(), [](const DemoRecordEntry& e) { return e.hadOld; });
+        *told = QStringLiteral("Le remplacement interrompu des fichiers de la ligue du dossier « %1 » a été %2.")
+                    .arg(replacementNative(folder),
+                         done     ? QStringLiteral("achevé : la nouvelle ligue est en place")
+                         : hadOld ? QStringLiteral("annulé : l'ancienne ligue est de nouveau en place")
+                                  : QStringLiteral("annulé : les fichiers qu'il avait mis en place sont retirés"));
     }
-    return QStringLiteral("Le remplacement interrompu des fichiers de la ligue n'a pas pu être %1.")
-               .arg(done ? QStringLiteral("achevé") : QStringLiteral("annulé"))
-           + replacementRunAgain(folder);
+    return {};
 }
 
 }  // namespace demo

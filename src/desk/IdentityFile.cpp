@@ -212,17 +212,6 @@ void processUpdateNewTurn()
 
 }  // namespace
 
-bool IsSafeFileNamePart(const QString& part)
-{
-    static const QString refused = QStringLiteral("/\\:*?[]<>|\"");
-    if (part.contains(QStringLiteral("..")))
-        return false;
-    for (const QChar c : part)
-        if (refused.contains(c) || c.unicode() < 0x20)
-            return false;
-    return true;
-}
-
 QString IdentityFilePath(const QString& league, const QString& team)
 {
     if (!IsSafeFileNamePart(league) || !IsSafeFileNamePart(team))

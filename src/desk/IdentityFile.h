@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/SafeFileName.h"
 #include "platform/SaveFile.h"
 
 #include <QByteArray>
@@ -14,10 +15,6 @@
 inline constexpr int kIdentityFieldCount = 7;
 // Longer first lines are not identity lines: the reader never holds more than this.
 inline constexpr qint64 kIdentityLineMaxBytes = 64 * 1024;
-
-// A name read from the league file that becomes part of a file name: refused when it could
-// leave the league folder or match other files (path separators, "..", ":", wildcards).
-bool IsSafeFileNamePart(const QString& part);
 
 // AppFolder\Sauvegarde\<league>_<club>.Idt as a local path; empty when either name is refused.
 QString IdentityFilePath(const QString& league, const QString& team);

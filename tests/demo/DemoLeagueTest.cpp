@@ -533,9 +533,14 @@ TEST(DemoLeague, BadOptionsAreRefusedAndAnExistingLeagueIsKept)
     EXPECT_FALSE(MakeDemoLeague(o, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("Quebec"))) << error.toStdString();
     o.team = QStringLiteral("Montreal");
-    o.leagueName = QStringLiteral("../Ailleurs");
-    EXPECT_FALSE(MakeDemoLeague(o, &error));
-    EXPECT_FALSE(QFile::exists(DemoLeagueFilePath(o)));
+    // The one rule of a safe file name, the desk's too (platform/SafeFileName.h).
+    for (const QString& name : {QStringLiteral("../Ailleurs"), QString(), QStringLiteral("Ligue[1]"),
+                                QStringLiteral("Quill") + QChar(0) + QStringLiteral("mere")}) {
+        o.leagueName = name;
+        EXPECT_FALSE(MakeDemoLeague(o, &error));
+        EXPECT_EQ(error.toStdString(), QStringLiteral("Nom de ligue refusé : « %1 ».").arg(name).toStdString());
+        EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("Sauvegarde"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
     o.leagueName = QStringLiteral("Quillmere");
 
     ASSERT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();

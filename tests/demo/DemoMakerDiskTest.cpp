@@ -31,7 +31,9 @@ TEST_F(DemoMakerOnDisk, AFullDiskLeavesTheLeagueItsCopyItsIdentityFileAndItsSite
     // Nothing can be written at all; the disk fills in the middle of the league's files, at the
     // largest page of its site, which is named as the page it is, not as the league file.
     const std::pair<rlim_t, const char*> limits[] = {
-        {0, "Erreur : Écriture du fichier ligue impossible"},
+        {0, "Erreur : Le fichier ligue %1/Sauvegarde/Quillmere.mdb n'a pas pu être écrit : Impossible de créer le "
+            "fichier ligue « %1/Sauvegarde/Quillmere.mdb.part » : Le disque n'a pas pu lire ou écrire le fichier "
+            "ligue. Vérifiez le disque, puis réessayez.\n"},
         {256 * 1024, "Erreur : La page %1/Site/CalendrierEquipe.html du site de la ligue n'a pas pu être écrite (Le "
                      "fichier dépasse la taille permise sur ce disque). Libérez de l'espace sur le disque, puis "
                      "réessayez.\n"},
@@ -40,7 +42,7 @@ TEST_F(DemoMakerOnDisk, AFullDiskLeavesTheLeagueItsCopyItsIdentityFileAndItsSite
         SCOPED_TRACE(limit);
         const MakerRun run = RunMakerWithForce(folder.path(), limit);
         EXPECT_NE(run.exitCode, 0) << run.errors.toStdString();
-        EXPECT_TRUE(run.errors.startsWith(QString::fromUtf8(said).arg(folder.path()))) << run.errors.toStdString();
+        EXPECT_EQ(run.errors.toStdString(), QString::fromUtf8(said).arg(folder.path()).toStdString());
         const auto after = LeagueFiles(folder.path());
         EXPECT_EQ(Names(after), Names(before)) << "no temporary file is left behind";
         EXPECT_TRUE(after == before) << "the league, its copy, its identity file and its site are untouched";

@@ -4,6 +4,7 @@
 #include "demo/DemoLeague.h"
 #include "demo/DemoSite.h"
 #include "data/LeagueQuery.h"
+#include "data/LeagueReplacement.h"
 #include "data/RunState.h"
 #include "desk/FileScramble.h"
 #include "platform/LeagueDb.h"
@@ -55,6 +56,7 @@ struct MakerDisturbance {
 
 inline const QStringList kNewLeague = {QStringLiteral("--week"), QStringLiteral("1"), QStringLiteral("--seed"),
                                        QStringLiteral("99"), QStringLiteral("--force")};
+inline const QStringList kToToronto = kNewLeague + QStringList{QStringLiteral("--team"), QStringLiteral("Toronto")};
 
 // `from`: the folder the maker runs in, when not the test's.
 inline std::unique_ptr<QProcess> StartMaker(const QString& folder, const QStringList& args, const MakerDisturbance& d = {},
@@ -69,6 +71,9 @@ inline std::unique_ptr<QProcess> StartMaker(const QString& folder, const QString
         env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ORVALIS_MAKER_FAULTS));
         env.insert(QStringLiteral("ORVALIS_MAKER_FAULT"), d.fault);
         env.insert(QStringLiteral("ORVALIS_MAKER_TRACE"), d.trace);
+        // The record whose steps the fault library counts.
+        env.insert(QStringLiteral("ORVALIS_MAKER_RECORD"),
+                   LeagueReplacementRecordPath(QDir::cleanPath(QDir(from.isEmpty() ? QDir::currentPath() : from).absoluteFilePath(folder))));
         // An instrumented maker: its checker's library then follows the fault library.
         env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS"))
                                                        + QStringLiteral(":verify_asan_link_order=0"));

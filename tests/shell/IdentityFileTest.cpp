@@ -1,5 +1,6 @@
 #include "ShellTestSupport.h"
 
+#include "data/LeagueSchema.h"
 #include "data/RunState.h"
 #include "desk/FileScramble.h"
 #include "desk/IdentityFile.h"
@@ -93,14 +94,19 @@ TEST(IdentityLine, StoredBytesAreTheWindows1252LineMovedDownByTheScrambleAmountT
 
 TEST(IdentityLine, NamesThatCouldLeaveTheLeagueFolderAreRefused)
 {
-    for (const char* ok : {"Ligue", "NY Igloos", "St.Louis", "Ligue 2013-14", "Québec"})
-        EXPECT_TRUE(IsSafeFileNamePart(QString::fromUtf8(ok))) << ok;
-    for (const char* bad : {"../Ligue", "..", "a/b", "a\\b", "C:", "Ligue*", "Lig?e", "x..y"})
-        EXPECT_FALSE(IsSafeFileNamePart(QString::fromUtf8(bad))) << bad;
+    // The rule is the one the demo maker names its files by (platform/SafeFileName.h): every
+    // club's key and the league names in use pass it.
     ::Run.AppFolder = QStringLiteral("/desk");
-    EXPECT_EQ(IdentityFilePath("Ligue", "NY Igloos"), "/desk/Sauvegarde/Ligue_NY Igloos.Idt");
+    for (const QString& team : TeamKeys())
+        EXPECT_EQ(IdentityFilePath("Quillmere", team), "/desk/Sauvegarde/Quillmere_" + team + ".Idt") << team.toStdString();
+    EXPECT_EQ(IdentityFilePath("Ligue 2013-14", "NY Igloos"), "/desk/Sauvegarde/Ligue 2013-14_NY Igloos.Idt");
     EXPECT_EQ(IdentityFilePath("../Ligue", "Montreal"), "");
     EXPECT_EQ(IdentityFilePath("Ligue", "a/../../b"), "");
+    // What the desk's rule let through before it was the maker's too: no name, a control
+    // character (at a NUL the system's calls stop), brackets.
+    EXPECT_EQ(IdentityFilePath("", "Montreal"), "");
+    EXPECT_EQ(IdentityFilePath(QStringLiteral("Ligue") + QChar(0) + QStringLiteral("x"), "Montreal"), "");
+    EXPECT_EQ(IdentityFilePath("Ligue[1]", "Montreal"), "");
 }
 
 TEST(IdentityLine, EachWritingModeStoresItsOwnFields)

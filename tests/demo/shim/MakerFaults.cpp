@@ -1,10 +1,18 @@
 // Loaded into the demo maker by its tests (LD_PRELOAD) to stop its replacement part-way, as a
-// failing disk or a kill would. ORVALIS_MAKER_FAULT is "<n>:fail" (the n-th rename that gives a
-// ".part" file its name fails), "<n>:kill" (the process is killed just before that rename) or
-// "<n>:kill-cleanup" (killed just before the n-th old file kept aside is removed) or
-// "<n>:fail-cleanup" (that removal fails, as a failing disk refuses it) or "<n>:dirsync" (from the
-// n-th rename on, whatever it renames, every sync of a folder fails with EIO, as a disk failing
-// late) or "0:nolock" (every flock fails with ENOLCK, as on a disk that refuses such locks).
+// failing disk or a kill would. ORVALIS_MAKER_FAULT is one fault or several, separated by ",",
+// each "<n>:<kind>", each kind counting its own calls:
+//   fail          the n-th rename that gives a ".part" file its name fails
+//   kill          the process is killed just before that rename
+//   kill-cleanup  killed just before the n-th old file kept aside (".ancien") is removed
+//   fail-cleanup  that removal fails, as a failing disk refuses it
+//   dirsync       from the n-th rename on, whatever it renames, every sync of a folder fails with
+//                 EIO, as a disk failing late
+//   record-fail   the n-th rename over the replacement's record fails with EIO
+//   record-read   from the n-th on, every opening of the record for reading fails with EIO
+//   kill-op       killed just before the n-th rename, link or removal made once the record named
+//                 by ORVALIS_MAKER_RECORD exists, or that gives it its name: every step of a
+//                 replacement and of the run that finishes or undoes it
+//   nolock        (n is 0) every flock fails with ENOLCK, as on a disk that refuses such locks
 // ORVALIS_MAKER_TRACE, a file: each fsync is added to it ("fsync <device>:<inode>"), and each
 // rename that succeeds ("rename <file's device>:<inode> <its folder's device>:<inode>"), so that
 // a test can see what reached the disk before and after each name was given.
@@ -15,6 +23,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -28,17 +37,96 @@ bool makerFaultEndsWith(const char* text, const char* end)
     return n >= m && std::strcmp(text + n - m, end) == 0;
 }
 
+// The fault of this kind as asked ("<n>:<kind>"), null when none is.
+const char* makerFaultAsk(const char* kind)
+{
+    const char* fault = std::getenv("ORVALIS_MAKER_FAULT");
+    const size_t length = std::strlen(kind);
+    for (const char* at = fault; at && *at; at = std::strchr(at, ',') ? std::strchr(at, ',') + 1 : nullptr) {
+        const char* colon = std::strchr(at, ':');
+        const char* end = std::strchr(at, ',');
+        if (colon && (!end || colon < end) && size_t((end ? end : colon + std::strlen(colon)) - colon - 1) == length
+            && std::strncmp(colon + 1, kind, length) == 0)
+            return at;
+    }
+    return nullptr;
+}
+
+// The n of the fault of this kind, 0 when none is asked.
+int makerFaultNumber(const char* kind)
+{
+    const char* ask = makerFaultAsk(kind);
+    return ask ? std::atoi(ask) : 0;
+}
+
+// Whether a fault of this kind is asked, whatever its n.
+bool makerFaultAsked(const char* kind) { return makerFaultAsk(kind) != nullptr; }
+
+// The calls seen of each kind.
+struct MakerFaultCount {
+    const char* kind;
+    int seen;
+};
+MakerFaultCount makerFaultCounts[] = {{"fail", 0},         {"kill", 0},        {"kill-cleanup", 0}, {"fail-cleanup", 0},
+                                      {"record-fail", 0},  {"record-read", 0}, {"kill-op", 0}};
+
+int makerFaultSeen(const char* kind)
+{
+    for (MakerFaultCount& c : makerFaultCounts)
+        if (std::strcmp(c.kind, kind) == 0)
+            return ++c.seen;
+    return 0;
+}
+
 // Whether this call is the one the fault names, counting the calls of its kind.
 bool makerFaultHere(const char* kind)
 {
-    const char* fault = std::getenv("ORVALIS_MAKER_FAULT");
-    if (!fault)
-        return false;
-    const char* colon = std::strchr(fault, ':');
-    if (!colon || std::strcmp(colon + 1, kind) != 0)
-        return false;
-    static int seen = 0;
-    return ++seen == std::atoi(fault);
+    const int n = makerFaultNumber(kind);
+    return n > 0 && makerFaultSeen(kind) == n;
+}
+
+// Whether this call is the n-th of its kind or a later one.
+bool makerFaultFrom(const char* kind)
+{
+    const int n = makerFaultNumber(kind);
+    return n > 0 && makerFaultSeen(kind) >= n;
+}
+
+bool makerIsRecord(const char* path)
+{
+    return path && makerFaultEndsWith(path, "/Sauvegarde/RemplacementLigue.en-cours");
+}
+
+// A step of the replacement (see kill-op), which changes the disk (a removal of a name that
+// exists, a rename of one file over another or over no file, a second name where there is
+// none): the process is killed before it when it is the one. A call that would change nothing
+// is no step, so that each run killed after one step has moved on by one.
+void makerStep(const char* from, const char* to)
+{
+    const char* record = std::getenv("ORVALIS_MAKER_RECORD");
+    if (!record || makerFaultNumber("kill-op") == 0)
+        return;
+    // From the record's first sight on, to the end of the run: what a run does once it dropped
+    // the record is a step too.
+    static bool sawRecord = false;
+    sawRecord = sawRecord || (to && std::strcmp(to, record) == 0) || ::access(record, F_OK) == 0;
+    if (!sawRecord)
+        return;
+    struct stat a {}, b {};
+    if (::lstat(from, &a) != 0)
+        return;
+    if (to && ::lstat(to, &b) == 0 && (a.st_dev == b.st_dev && a.st_ino == b.st_ino))
+        return;
+    if (makerFaultHere("kill-op"))
+        ::raise(SIGKILL);
+}
+
+// A second name is a step only where there is none yet.
+void makerLinkStep(const char* from, const char* to)
+{
+    struct stat st {};
+    if (::lstat(to, &st) != 0)
+        makerStep(from, nullptr);
 }
 
 // "<device>:<inode>" of what the stat describes.
@@ -66,9 +154,8 @@ int makerRenames = 0;
 
 bool makerFolderSyncFails(int fd)
 {
-    const char* fault = std::getenv("ORVALIS_MAKER_FAULT");
-    const char* colon = fault ? std::strchr(fault, ':') : nullptr;
-    if (!colon || std::strcmp(colon + 1, "dirsync") != 0 || makerRenames < std::atoi(fault))
+    const int from = makerFaultNumber("dirsync");
+    if (from == 0 || makerRenames < from)
         return false;
     struct stat st {};
     return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
@@ -99,6 +186,11 @@ extern "C" int rename(const char* from, const char* to)
     using Rename = int (*)(const char*, const char*);
     static const auto next = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
     ++makerRenames;
+    makerStep(from, to);
+    if (makerIsRecord(to) && makerFaultHere("record-fail")) {
+        errno = EIO;
+        return -1;
+    }
     if (makerFaultEndsWith(from, ".part") && !makerFaultEndsWith(to, ".part")) {
         if (makerFaultHere("kill"))
             ::raise(SIGKILL);
@@ -130,6 +222,7 @@ extern "C" int unlink(const char* path)
 {
     using Unlink = int (*)(const char*);
     static const auto next = reinterpret_cast<Unlink>(dlsym(RTLD_NEXT, "unlink"));
+    makerStep(path, nullptr);
     if (makerFaultEndsWith(path, ".ancien") && ::access(path, F_OK) == 0) {
         if (makerFaultHere("kill-cleanup"))
             ::raise(SIGKILL);
@@ -145,11 +238,57 @@ extern "C" int flock(int fd, int operation)
 {
     using Flock = int (*)(int, int);
     static const auto next = reinterpret_cast<Flock>(dlsym(RTLD_NEXT, "flock"));
-    const char* fault = std::getenv("ORVALIS_MAKER_FAULT");
-    const char* colon = fault ? std::strchr(fault, ':') : nullptr;
-    if (colon && std::strcmp(colon + 1, "nolock") == 0) {
+    if (makerFaultAsked("nolock")) {
         errno = ENOLCK;
         return -1;
     }
     return next(fd, operation);
+}
+
+extern "C" int link(const char* from, const char* to)
+{
+    using Link = int (*)(const char*, const char*);
+    static const auto next = reinterpret_cast<Link>(dlsym(RTLD_NEXT, "link"));
+    makerLinkStep(from, to);
+    return next(from, to);
+}
+
+namespace {
+
+// An opening of the record for reading that the fault refuses.
+bool makerRecordReadFails(const char* path, int flags)
+{
+    return makerIsRecord(path) && (flags & O_ACCMODE) == O_RDONLY && makerFaultFrom("record-read");
+}
+
+}  // namespace
+
+extern "C" int open(const char* path, int flags, ...)
+{
+    using Open = int (*)(const char*, int, ...);
+    static const auto next = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "open"));
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(args, mode_t) : 0;
+    va_end(args);
+    if (makerRecordReadFails(path, flags)) {
+        errno = EIO;
+        return -1;
+    }
+    return next(path, flags, mode);
+}
+
+extern "C" int open64(const char* path, int flags, ...)
+{
+    using Open = int (*)(const char*, int, ...);
+    static const auto next = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "open64"));
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(args, mode_t) : 0;
+    va_end(args);
+    if (makerRecordReadFails(path, flags)) {
+        errno = EIO;
+        return -1;
+    }
+    return next(path, flags, mode);
 }

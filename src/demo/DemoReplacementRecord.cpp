@@ -1,0 +1,328 @@
+#include "demo/DemoReplacementRecord.h"
+
+#include "data/LeagueSchema.h"
+#include "platform/SafeFileName.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kRecordUnderway = QStringLiteral("Remplacement en cours");
+const QString kRecordDone = QStringLiteral("Remplacement fait");
+const QString kRecordLeague = QStringLiteral("Ligue ");
+const QString kRecordTeam = QStringLiteral("Club ");
+
+// Opened without waiting and never through a link: a FIFO or a device is never opened at all
+// (lstat first), and one put in its place meanwhile is found by fstat. -1 and errno on failure.
+int recordOpen(const QByteArray& name)
+{
+    int fd;
+    do
+        fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Reads at most `limit` bytes, feeding `take`: the count read, or -1 and errno.
+template <typename Take>
+qint64 recordReadAll(int fd, qint64 limit, Take take)
+{
+    char buffer[64 * 1024];
+    qint64 total = 0;
+    while (total < limit) {
+        const ssize_t n = ::read(fd, buffer, size_t(std::min<qint64>(sizeof buffer, limit - total)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        take(buffer, n);
+        total += n;
+    }
+    return total;
+}
+
+QString recordKindOf(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return QStringLiteral("c'est un tube nommé");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("c'est un périphérique");
+    if (S_ISDIR(mode))
+        return QStringLiteral("c'est un dossier");
+    if (S_ISLNK(mode))
+        return QStringLiteral("c'est un lien");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("c'est une prise de communication");
+    return QStringLiteral("ce n'est pas un fichier de données");
+}
+
+QString recordIdentityText(const demo::DemoFileIdentity& id)
+{
+    return QStringLiteral("%1:%2:%3:%4").arg(id.device).arg(id.inode).arg(id.size).arg(QString::fromLatin1(id.digest));
+}
+
+// Digits only, as the maker writes them: no sign, no blank.
+std::optional<quint64> recordNumber(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 20)
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    bool ok = false;
+    const quint64 n = text.toULongLong(&ok);
+    return ok ? std::optional<quint64>(n) : std::nullopt;
+}
+
+std::optional<demo::DemoFileIdentity> recordIdentity(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() != 4 || parts[3].size() != 64)
+        return std::nullopt;
+    for (const QChar c : parts[3])
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+            return std::nullopt;
+    const auto device = recordNumber(parts[0]), inode = recordNumber(parts[1]), size = recordNumber(parts[2]);
+    if (!device || !inode || !size || *size > quint64(std::numeric_limits<qint64>::max()))
+        return std::nullopt;
+    return demo::DemoFileIdentity{*device, *inode, qint64(*size), parts[3].toLatin1()};
+}
+
+// "<N|D> <0|1> <new file|-> <old file|-> <path>": a file removed has no new file and always an
+// old one; a file with no old one has no old identity.
+std::optional<demo::DemoRecordEntry> recordEntry(const QString& line)
+{
+    const QStringList words = line.split(QLatin1Char(' '));
+    if (words.size() < 5)
+        return std::nullopt;
+    demo::DemoRecordEntry e;
+    if (words[0] != QLatin1String("N") && words[0] != QLatin1String("D"))
+        return std::nullopt;
+    if (words[1] != QLatin1String("0") && words[1] != QLatin1String("1"))
+        return std::nullopt;
+    e.removed = words[0] == QLatin1String("D");
+    e.hadOld = words[1] == QLatin1String("1");
+    if (e.removed && !e.hadOld)
+        return std::nullopt;
+    if (e.removed != (words[2] == QLatin1String("-")) || e.hadOld == (words[3] == QLatin1String("-")))
+        return std::nullopt;
+    if (!e.removed) {
+        const auto written = recordIdentity(words[2]);
+        if (!written)
+            return std::nullopt;
+        e.written = *written;
+    }
+    if (e.hadOld) {
+        const auto old = recordIdentity(words[3]);
+        if (!old)
+            return std::nullopt;
+        e.old = *old;
+    }
+    e.relative = line.section(QLatin1Char(' '), 4);
+    if (e.relative.isEmpty())
+        return std::nullopt;
+    return e;
+}
+
+QString recordQuoted(const QString& text) { return QStringLiteral("« %1 »").arg(demo::DemoRecordShown(text)); }
+
+// The record's text checked line by line: a refusal as DemoRecordReading's, or the record.
+demo::DemoRecordReading recordParse(const QByteArray& bytes)
+{
+    demo::DemoRecordReading reading;
+    auto refuse = [&](const QString& why) {
+        reading.refusal = why;
+        return reading;
+    };
+    if (bytes.isEmpty())
+        return refuse(QStringLiteral("est vide"));
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return refuse(QStringLiteral("n'est pas écrit en UTF-8"));
+    if (!text.endsWith(QLatin1Char('\n')))
+        return refuse(QStringLiteral("a été coupé (sa dernière ligne n'a pas de fin)"));
+    const QStringList lines = text.chopped(1).split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        for (const QChar c : lines[i])
+            if (c.category() == QChar::Other_Control || c.isSurrogate())
+                return refuse(QStringLiteral("contient, à sa ligne %1 (%2), un caractère de contrôle")
+                                  .arg(i + 1)
+                                  .arg(recordQuoted(lines[i])));
+    if (lines[0] != kRecordUnderway && lines[0] != kRecordDone)
+        return refuse(QStringLiteral("ne commence ni par « %1 » ni par « %2 »").arg(kRecordUnderway, kRecordDone));
+    if (lines.size() < 3 || !lines[1].startsWith(kRecordLeague) || !lines[2].startsWith(kRecordTeam))
+        return refuse(QStringLiteral("ne nomme pas, à ses deuxième et troisième lignes, la ligue et le club pour lesquels "
+                                     "il a été écrit (« %1<nom> », « %2<club> ») ; une version antérieure du créateur "
+                                     "de ligues l'a peut-être écrit")
+                          .arg(kRecordLeague, kRecordTeam));
+    demo::DemoReplacementRecord record;
+    record.done = lines[0] == kRecordDone;
+    record.leagueName = lines[1].mid(kRecordLeague.size());
+    record.team = lines[2].mid(kRecordTeam.size());
+    if (!IsSafeFileNamePart(record.leagueName))
+        return refuse(QStringLiteral("nomme la ligue %1, dont le nom ne peut pas faire partie d'un nom de fichier")
+                          .arg(recordQuoted(record.leagueName)));
+    if (!TeamKeys().contains(record.team))
+        return refuse(QStringLiteral("nomme le club %1, qui n'est pas un club de la ligue").arg(recordQuoted(record.team)));
+    for (qsizetype i = 3; i < lines.size(); ++i) {
+        const auto entry = recordEntry(lines[i]);
+        if (!entry)
+            return refuse(QStringLiteral("ne se lit pas à sa ligne %1 (%2)").arg(i + 1).arg(recordQuoted(lines[i])));
+        record.entries.push_back(*entry);
+    }
+    reading.record = std::move(record);
+    return reading;
+}
+
+}  // namespace
+
+namespace demo {
+
+DemoFileOnDisk DemoFileAt(const QString& path)
+{
+    DemoFileOnDisk on;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR) {
+            on.state = DemoFileOnDisk::Unreadable;
+            on.error = errno;
+        }
+        return on;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        on.state = DemoFileOnDisk::NotAFile;
+        return on;
+    }
+    const int fd = recordOpen(name);
+    if (fd < 0) {
+        on.state = errno == ELOOP ? DemoFileOnDisk::NotAFile : DemoFileOnDisk::Unreadable;
+        on.error = errno;
+        return on;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        on.state = DemoFileOnDisk::NotAFile;
+        return on;
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const qint64 read = recordReadAll(fd, std::numeric_limits<qint64>::max(),
+                                      [&](const char* data, ssize_t n) { hash.addData(QByteArrayView(data, n)); });
+    const int error = errno;
+    ::close(fd);
+    if (read < 0) {
+        on.state = DemoFileOnDisk::Unreadable;
+        on.error = error;
+        return on;
+    }
+    on.state = DemoFileOnDisk::File;
+    on.identity = {quint64(opened.st_dev), quint64(opened.st_ino), read, hash.result().toHex()};
+    return on;
+}
+
+QString DemoReadErrorText(int error)
+{
+    switch (error) {
+    case EIO:
+        return QStringLiteral("Le disque n'a pas pu lire le fichier");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Vous n'avez pas le droit de lire ce fichier");
+    default: {
+        const char* name = ::strerrorname_np(error);
+        return QStringLiteral("Le système a refusé la lecture (erreur %1%2)")
+            .arg(error)
+            .arg(name ? QStringLiteral(", ") + QString::fromLatin1(name) : QString());
+    }
+    }
+}
+
+QByteArray DemoReplacementRecord::text() const
+{
+    QString out = (done ? kRecordDone : kRecordUnderway) + QLatin1Char('\n') + kRecordLeague + leagueName
+                  + QLatin1Char('\n') + kRecordTeam + team + QLatin1Char('\n');
+    for (const DemoRecordEntry& e : entries)
+        out += QLatin1String(e.removed ? "D " : "N ") + QLatin1String(e.hadOld ? "1 " : "0 ")
+               + (e.removed ? QStringLiteral("-") : recordIdentityText(e.written)) + QLatin1Char(' ')
+               + (e.hadOld ? recordIdentityText(e.old) : QStringLiteral("-")) + QLatin1Char(' ') + e.relative
+               + QLatin1Char('\n');
+    return out.toUtf8();
+}
+
+DemoRecordReading ReadDemoReplacementRecord(const QString& path)
+{
+    DemoRecordReading reading;
+    auto refuse = [&](const QString& why) {
+        reading.refusal = why;
+        return reading;
+    };
+    auto unreadable = [&](int error) {
+        return refuse(QStringLiteral("n'a pas pu être lu (%1)").arg(DemoReadErrorText(error)));
+    };
+    auto notSmallFile = [&](const struct stat& st) -> std::optional<QString> {
+        if (!S_ISREG(st.st_mode))
+            return QStringLiteral("n'est pas un fichier ordinaire (%1)").arg(recordKindOf(st.st_mode));
+        if (st.st_size > kDemoRecordMaxBytes)
+            return QStringLiteral("fait %1 octets, plus que les %2 d'un relevé de remplacement")
+                .arg(qint64(st.st_size))
+                .arg(kDemoRecordMaxBytes);
+        return std::nullopt;
+    };
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0)
+        return unreadable(errno);
+    if (const auto why = notSmallFile(st))
+        return refuse(*why);
+    const int fd = recordOpen(name);
+    if (fd < 0)
+        return unreadable(errno);
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return unreadable(error);
+    }
+    if (const auto why = notSmallFile(opened)) {
+        ::close(fd);
+        return refuse(*why);
+    }
+    QByteArray bytes;
+    const qint64 read = recordReadAll(fd, kDemoRecordMaxBytes + 1, [&](const char* data, ssize_t n) { bytes.append(data, n); });
+    const int error = errno;
+    ::close(fd);
+    if (read < 0)
+        return unreadable(error);
+    if (read != opened.st_size)
+        return refuse(QStringLiteral("a changé pendant sa lecture"));
+    return recordParse(bytes);
+}
+
+QString DemoRecordShown(const QString& text)
+{
+    QString shown;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control || c.isSurrogate())
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), c.unicode() > 0xFF ? 4 : 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+}  // namespace demo
