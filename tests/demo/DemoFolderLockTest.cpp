@@ -5,6 +5,7 @@
 #include "demo/DemoFolderLock.h"
 
 #include "support/ChildUnderFileLimit.h"
+#include "support/ProcessFacts.h"
 #include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
@@ -99,25 +100,6 @@ QList<QByteArray> folderLockOwnLines(const QString& folder)
     return lines;
 }
 
-// When a process of this system started (the 22nd field of its /proc stat line).
-QByteArray folderLockProcessStart(qint64 pid)
-{
-    const QByteArray stat = FileBytes(QStringLiteral("/proc/%1/stat").arg(pid));
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    return fields.size() > 19 ? fields[19] : QByteArray();
-}
-
-// The number of a process of this system that has ended.
-QByteArray folderLockEndedPid()
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return QByteArray::number(child);
-}
-
 QString folderLockToken(const QString& lockFile, const QByteArray& bytes)
 {
     return lockFile + QStringLiteral("-reprise-")
@@ -172,12 +154,12 @@ std::vector<FolderLockStale> folderLockStaleCases(const QString& folder, const F
     const QList<QByteArray> mine = folderLockOwnLines(folder);
     if (mine.size() != 5)
         return {};
-    const QByteArray ended = folderLockEndedPid();
+    const QByteArray ended = EndedProcessNumber();
     auto lines = [&](const QByteArray& host, const QByteArray& pid, const QByteArray& system, const QByteArray& start) {
         return host + '\n' + pid + '\n' + system + '\n' + start + '\n';
     };
     const QByteArray running = QByteArray::number(live.pid());
-    const QByteArray runningStart = folderLockProcessStart(live.pid());
+    const QByteArray runningStart = ProcessStartTicks(live.pid());
     if (live.pid() <= 0 || runningStart.isEmpty())
         return {};
     const QByteArray other = lines("autre-poste", ended, "00000000-0000-0000-0000-000000000000", mine[3]);

@@ -5,6 +5,7 @@
 #include "platform/LeagueDb.h"
 #include "platform/LeagueLockFile.h"
 #include "platform/SaveFile.h"
+#include "support/ProcessFacts.h"
 #include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
@@ -281,17 +282,6 @@ QList<QByteArray> lockFileOwnLines(const QString& lockFile)
     return lines;
 }
 
-// A process number that no process has any more.
-QByteArray lockFileEndedPid()
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(0);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return QByteArray::number(child);
-}
-
 void lockFileWrite(const QString& lockFile, const QByteArray& bytes)
 {
     QFile file(lockFile);
@@ -329,7 +319,7 @@ TEST_F(LeagueLockFileTest, ALockFileIsTakenOverOnlyWhenItsHolderIsProvablyGone)
 {
     const QList<QByteArray> mine = lockFileOwnLines(lockFile);
     ASSERT_EQ(mine.size(), 5) << FileBytes(lockFile).toStdString();
-    const QByteArray ended = lockFileEndedPid();
+    const QByteArray ended = EndedProcessNumber();
     auto lines = [&](const QByteArray& pid, const QByteArray& boot, const QByteArray& start) {
         return mine[0] + '\n' + pid + '\n' + boot + '\n' + start + '\n';
     };
@@ -414,7 +404,7 @@ TEST_F(LeagueLockFileTest, ThreeTakersOfAStaleLockFileLeaveOneHolder)
 {
     const QList<QByteArray> mine = lockFileOwnLines(lockFile);
     ASSERT_EQ(mine.size(), 5);
-    lockFileWrite(lockFile, mine[0] + '\n' + lockFileEndedPid() + '\n' + mine[2] + '\n' + mine[3] + '\n');
+    lockFileWrite(lockFile, mine[0] + '\n' + EndedProcessNumber() + '\n' + mine[2] + '\n' + mine[3] + '\n');
     std::unique_ptr<LockFileKeeper> x;
     std::string z;
     int reads = 0;
@@ -444,7 +434,7 @@ TEST_F(LeagueLockFileTest, TakersStartedTogetherOnAStaleLockFileLeaveOneHolder)
 {
     const QList<QByteArray> mine = lockFileOwnLines(lockFile);
     ASSERT_EQ(mine.size(), 5);
-    const QByteArray stale = mine[0] + '\n' + lockFileEndedPid() + '\n' + mine[2] + '\n' + mine[3] + '\n';
+    const QByteArray stale = mine[0] + '\n' + EndedProcessNumber() + '\n' + mine[2] + '\n' + mine[3] + '\n';
     struct Case {
         const char* name;
         int takers;
@@ -592,13 +582,11 @@ TEST_F(LeagueLockFileTest, AForkedChildsLockFileAndTemporaryNamesCarryItsOwnStar
         heard.append(buffer, n);
     ::close(channel[0]);
     // Its start as the system tells it, read while it is a zombie, before it is reaped.
-    const QByteArray stat = FileBytes(QStringLiteral("/proc/%1/stat").arg(child));
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    const QByteArray childStart = ProcessStartTicks(child);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << heard.toStdString();
-    ASSERT_GT(fields.size(), 19);
-    const QByteArray childStart = fields[19];
+    ASSERT_FALSE(childStart.isEmpty());
     ASSERT_NE(childStart, parent[3]) << "the child started in the parent's tick";
 
     const QList<QByteArray> parts = heard.split('|');

@@ -261,16 +261,12 @@ bool makerRecordReadFails(const char* path, int flags)
     return makerIsRecord(path) && (flags & O_ACCMODE) == O_RDONLY && makerFaultFrom("record-read");
 }
 
-}  // namespace
+// Both entry points of an opening (open64 where the caller asked for large files).
+using MakerOpenCall = int (*)(const char*, int, ...);
 
-extern "C" int open(const char* path, int flags, ...)
+int makerOpen(MakerOpenCall next, const char* path, int flags, va_list args)
 {
-    using Open = int (*)(const char*, int, ...);
-    static const auto next = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "open"));
-    va_list args;
-    va_start(args, flags);
     const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(args, mode_t) : 0;
-    va_end(args);
     if (makerRecordReadFails(path, flags)) {
         errno = EIO;
         return -1;
@@ -278,17 +274,24 @@ extern "C" int open(const char* path, int flags, ...)
     return next(path, flags, mode);
 }
 
-extern "C" int open64(const char* path, int flags, ...)
+}  // namespace
+
+extern "C" int open(const char* path, int flags, ...)
 {
-    using Open = int (*)(const char*, int, ...);
-    static const auto next = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "open64"));
+    static const auto next = reinterpret_cast<MakerOpenCall>(dlsym(RTLD_NEXT, "open"));
     va_list args;
     va_start(args, flags);
-    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(args, mode_t) : 0;
+    const int fd = makerOpen(next, path, flags, args);
     va_end(args);
-    if (makerRecordReadFails(path, flags)) {
-        errno = EIO;
-        return -1;
-    }
-    return next(path, flags, mode);
+    return fd;
+}
+
+extern "C" int open64(const char* path, int flags, ...)
+{
+    static const auto next = reinterpret_cast<MakerOpenCall>(dlsym(RTLD_NEXT, "open64"));
+    va_list args;
+    va_start(args, flags);
+    const int fd = makerOpen(next, path, flags, args);
+    va_end(args);
+    return fd;
 }
