@@ -3,6 +3,7 @@
 #include "data/LeagueReplacement.h"
 #include "data/LeagueSchema.h"
 #include "demo/DemoSite.h"
+#include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
 
 #include <QDir>
@@ -81,7 +82,7 @@ QString replacementContradiction(const QString& path, const demo::DemoFileOnDisk
         detail = QStringLiteral("ce n'est pas un fichier");
         break;
     case demo::DemoFileOnDisk::Unreadable:
-        detail = QStringLiteral("il n'a pas pu être lu : %1").arg(demo::DemoReadErrorText(on.error));
+        detail = QStringLiteral("il n'a pas pu être lu : %1").arg(ReadErrorText(on.error));
         break;
     case demo::DemoFileOnDisk::File:
         detail = on.identity.device == id.device && on.identity.inode == id.inode
@@ -362,7 +363,7 @@ QString DemoReplacement::replace()
             const DemoFileOnDisk written = DemoFileAt(PartPath(path));
             if (written.state != DemoFileOnDisk::File)
                 return QStringLiteral("Le nouveau fichier %1 n'a pas pu être relu (%2). Vérifiez le disque, puis réessayez.")
-                    .arg(replacementNative(path), written.error ? DemoReadErrorText(written.error)
+                    .arg(replacementNative(path), written.error ? ReadErrorText(written.error)
                                                                 : QStringLiteral("ce n'est plus un fichier"));
             e.written = written.identity;
         }
@@ -370,7 +371,7 @@ QString DemoReplacement::replace()
             const DemoFileOnDisk old = DemoFileAt(path);
             if (old.state != DemoFileOnDisk::File)
                 return QStringLiteral("Le fichier %1 n'a pas pu être lu (%2). Vérifiez le disque, puis réessayez.")
-                    .arg(replacementNative(path), old.error ? DemoReadErrorText(old.error)
+                    .arg(replacementNative(path), old.error ? ReadErrorText(old.error)
                                                             : QStringLiteral("ce n'est plus un fichier"));
             e.old = old.identity;
         }

@@ -1,20 +1,14 @@
 #include "demo/DemoReplacementRecord.h"
 
 #include "data/LeagueSchema.h"
+#include "platform/RegularFile.h"
 #include "platform/SafeFileName.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QStringDecoder>
 #include <QStringList>
 
-#include <algorithm>
-#include <cerrno>
 #include <limits>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -22,52 +16,6 @@ const QString kRecordUnderway = QStringLiteral("Remplacement en cours");
 const QString kRecordDone = QStringLiteral("Remplacement fait");
 const QString kRecordLeague = QStringLiteral("Ligue ");
 const QString kRecordTeam = QStringLiteral("Club ");
-
-// Opened without waiting and never through a link: a FIFO or a device is never opened at all
-// (lstat first), and one put in its place meanwhile is found by fstat. -1 and errno on failure.
-int recordOpen(const QByteArray& name)
-{
-    int fd;
-    do
-        fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
-// Reads at most `limit` bytes, feeding `take`: the count read, or -1 and errno.
-template <typename Take>
-qint64 recordReadAll(int fd, qint64 limit, Take take)
-{
-    char buffer[64 * 1024];
-    qint64 total = 0;
-    while (total < limit) {
-        const ssize_t n = ::read(fd, buffer, size_t(std::min<qint64>(sizeof buffer, limit - total)));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        take(buffer, n);
-        total += n;
-    }
-    return total;
-}
-
-QString recordKindOf(mode_t mode)
-{
-    if (S_ISFIFO(mode))
-        return QStringLiteral("c'est un tube nommé");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("c'est un périphérique");
-    if (S_ISDIR(mode))
-        return QStringLiteral("c'est un dossier");
-    if (S_ISLNK(mode))
-        return QStringLiteral("c'est un lien");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("c'est une prise de communication");
-    return QStringLiteral("ce n'est pas un fichier de données");
-}
 
 QString recordIdentityText(const demo::DemoFileIdentity& id)
 {
@@ -195,61 +143,31 @@ namespace demo {
 DemoFileOnDisk DemoFileAt(const QString& path)
 {
     DemoFileOnDisk on;
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
-    if (::lstat(name.constData(), &st) != 0) {
-        if (errno != ENOENT && errno != ENOTDIR) {
-            on.state = DemoFileOnDisk::Unreadable;
-            on.error = errno;
-        }
+    RegularFile file = RegularFile::Open(path);
+    switch (file.state()) {
+    case RegularFile::Missing:
         return on;
-    }
-    if (!S_ISREG(st.st_mode)) {
+    case RegularFile::NotARegularFile:
         on.state = DemoFileOnDisk::NotAFile;
         return on;
-    }
-    const int fd = recordOpen(name);
-    if (fd < 0) {
-        on.state = errno == ELOOP ? DemoFileOnDisk::NotAFile : DemoFileOnDisk::Unreadable;
-        on.error = errno;
+    case RegularFile::Failed:
+        on.state = DemoFileOnDisk::Unreadable;
+        on.error = file.error();
         return on;
-    }
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        ::close(fd);
-        on.state = DemoFileOnDisk::NotAFile;
-        return on;
+    case RegularFile::Opened:
+        break;
     }
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    const qint64 read = recordReadAll(fd, std::numeric_limits<qint64>::max(),
-                                      [&](const char* data, ssize_t n) { hash.addData(QByteArrayView(data, n)); });
-    const int error = errno;
-    ::close(fd);
+    const qint64 read = file.read(std::numeric_limits<qint64>::max(),
+                                  [&](const char* data, qint64 n) { hash.addData(QByteArrayView(data, n)); });
     if (read < 0) {
         on.state = DemoFileOnDisk::Unreadable;
-        on.error = error;
+        on.error = file.error();
         return on;
     }
     on.state = DemoFileOnDisk::File;
-    on.identity = {quint64(opened.st_dev), quint64(opened.st_ino), read, hash.result().toHex()};
+    on.identity = {quint64(file.info().st_dev), quint64(file.info().st_ino), read, hash.result().toHex()};
     return on;
-}
-
-QString DemoReadErrorText(int error)
-{
-    switch (error) {
-    case EIO:
-        return QStringLiteral("Le disque n'a pas pu lire le fichier");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("Vous n'avez pas le droit de lire ce fichier");
-    default: {
-        const char* name = ::strerrorname_np(error);
-        return QStringLiteral("Le système a refusé la lecture (erreur %1%2)")
-            .arg(error)
-            .arg(name ? QStringLiteral(", ") + QString::fromLatin1(name) : QString());
-    }
-    }
 }
 
 QByteArray DemoReplacementRecord::text() const
@@ -271,46 +189,23 @@ DemoRecordReading ReadDemoReplacementRecord(const QString& path)
         reading.refusal = why;
         return reading;
     };
-    auto unreadable = [&](int error) {
-        return refuse(QStringLiteral("n'a pas pu être lu (%1)").arg(DemoReadErrorText(error)));
-    };
-    auto notSmallFile = [&](const struct stat& st) -> std::optional<QString> {
-        if (!S_ISREG(st.st_mode))
-            return QStringLiteral("n'est pas un fichier ordinaire (%1)").arg(recordKindOf(st.st_mode));
-        if (st.st_size > kDemoRecordMaxBytes)
-            return QStringLiteral("fait %1 octets, plus que les %2 d'un relevé de remplacement")
-                .arg(qint64(st.st_size))
-                .arg(kDemoRecordMaxBytes);
-        return std::nullopt;
-    };
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
-    if (::lstat(name.constData(), &st) != 0)
-        return unreadable(errno);
-    if (const auto why = notSmallFile(st))
-        return refuse(*why);
-    const int fd = recordOpen(name);
-    if (fd < 0)
-        return unreadable(errno);
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return unreadable(error);
+    const RegularFileBytes file = ReadRegularFile(path, kDemoRecordMaxBytes);
+    switch (file.state) {
+    case RegularFile::Missing:
+    case RegularFile::Failed:
+        return refuse(QStringLiteral("n'a pas pu être lu (%1)").arg(ReadErrorText(file.error)));
+    case RegularFile::NotARegularFile:
+        return refuse(QStringLiteral("n'est pas un fichier ordinaire (%1)").arg(file.kind));
+    case RegularFile::Opened:
+        break;
     }
-    if (const auto why = notSmallFile(opened)) {
-        ::close(fd);
-        return refuse(*why);
-    }
-    QByteArray bytes;
-    const qint64 read = recordReadAll(fd, kDemoRecordMaxBytes + 1, [&](const char* data, ssize_t n) { bytes.append(data, n); });
-    const int error = errno;
-    ::close(fd);
-    if (read < 0)
-        return unreadable(error);
-    if (read != opened.st_size)
+    if (file.tooLarge && file.size > kDemoRecordMaxBytes)
+        return refuse(QStringLiteral("fait %1 octets, plus que les %2 d'un relevé de remplacement")
+                          .arg(file.size)
+                          .arg(kDemoRecordMaxBytes));
+    if (file.tooLarge || file.bytes.size() != file.size)
         return refuse(QStringLiteral("a changé pendant sa lecture"));
-    return recordParse(bytes);
+    return recordParse(file.bytes);
 }
 
 QString DemoRecordShown(const QString& text)

@@ -33,9 +33,6 @@ struct DemoFileOnDisk {
 };
 DemoFileOnDisk DemoFileAt(const QString& path);
 
-// Why a file could not be read, in French (a sentence that fits inside parentheses).
-QString DemoReadErrorText(int error);
-
 // One line of the record: a file of the replacement, relative to the program folder.
 struct DemoRecordEntry {
     QString relative;

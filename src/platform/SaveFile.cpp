@@ -3,6 +3,7 @@
 
 #include "platform/DeskLog.h"
 #include "platform/LeagueLockFile.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -325,12 +326,8 @@ QString SaveFileErrorText(int error)
         return QStringLiteral("Un dossier porte déjà ce nom");
     case EIO:
         return QStringLiteral("Le disque n'a pas pu écrire le fichier");
-    default: {
-        const char* name = ::strerrorname_np(error);
-        return QStringLiteral("Le système a refusé l'écriture (erreur %1%2)")
-            .arg(error)
-            .arg(name ? QStringLiteral(", ") + QString::fromLatin1(name) : QString());
-    }
+    default:
+        return SystemRefusalText(error, QStringLiteral("l'écriture"));
     }
 }
 

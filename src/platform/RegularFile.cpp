@@ -1,0 +1,172 @@
+#include "platform/RegularFile.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
+
+RegularFile RegularFile::Open(const QString& path)
+{
+    RegularFile file;
+    const QByteArray name = QFile::encodeName(path);
+    auto failed = [&](int error) {
+        file.m_state = error == ENOENT || error == ENOTDIR ? Missing : Failed;
+        file.m_error = error;
+        return std::move(file);
+    };
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0)
+        return failed(errno);
+    if (!S_ISREG(st.st_mode)) {
+        file.m_state = NotARegularFile;
+        file.m_info = st;
+        return file;
+    }
+    int fd;
+    do
+        fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        // A link put in the file's place since it was looked at.
+        if (errno == ELOOP) {
+            file.m_state = NotARegularFile;
+            file.m_info.st_mode = S_IFLNK;
+            return file;
+        }
+        return failed(errno);
+    }
+    file.m_fd = fd;
+    if (::fstat(fd, &file.m_info) != 0) {
+        const int error = errno;
+        file.close();
+        return failed(error);
+    }
+    if (!S_ISREG(file.m_info.st_mode)) {
+        file.close();
+        file.m_state = NotARegularFile;
+        return file;
+    }
+    file.m_state = Opened;
+    return file;
+}
+
+RegularFile::RegularFile(RegularFile&& other) noexcept
+    : m_state(other.m_state), m_fd(std::exchange(other.m_fd, -1)), m_error(other.m_error), m_info(other.m_info)
+{
+}
+
+RegularFile& RegularFile::operator=(RegularFile&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_state = other.m_state;
+        m_fd = std::exchange(other.m_fd, -1);
+        m_error = other.m_error;
+        m_info = other.m_info;
+    }
+    return *this;
+}
+
+RegularFile::~RegularFile() { close(); }
+
+void RegularFile::close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+QString RegularFile::kind() const { return FileKindText(m_info.st_mode); }
+
+qint64 RegularFile::read(qint64 limit, const std::function<void(const char*, qint64)>& take)
+{
+    if (m_fd < 0) {
+        m_error = EBADF;
+        return -1;
+    }
+    char buffer[64 * 1024];
+    qint64 total = 0;
+    while (total < limit) {
+        const ssize_t n = ::read(m_fd, buffer, size_t(std::min<qint64>(sizeof buffer, limit - total)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            m_error = errno;
+            return -1;
+        }
+        if (n == 0)
+            break;
+        take(buffer, n);
+        total += n;
+    }
+    return total;
+}
+
+RegularFileBytes ReadRegularFile(const QString& path, qint64 limit)
+{
+    RegularFileBytes out;
+    RegularFile file = RegularFile::Open(path);
+    out.state = file.state();
+    out.error = file.error();
+    if (file.state() == RegularFile::NotARegularFile)
+        out.kind = file.kind();
+    if (!file.opened())
+        return out;
+    out.size = file.info().st_size;
+    if (out.size > limit) {
+        out.tooLarge = true;
+        return out;
+    }
+    // One more byte than allowed tells a file that grew since fstat.
+    const qint64 got = file.read(limit + 1, [&](const char* data, qint64 n) { out.bytes.append(data, n); });
+    if (got < 0) {
+        out.state = RegularFile::Failed;
+        out.error = file.error();
+        out.bytes.clear();
+    } else if (got > limit) {
+        out.tooLarge = true;
+        out.bytes.clear();
+    }
+    return out;
+}
+
+QString FileKindText(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return QStringLiteral("c'est un tube nommé");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("c'est un périphérique");
+    if (S_ISDIR(mode))
+        return QStringLiteral("c'est un dossier");
+    if (S_ISLNK(mode))
+        return QStringLiteral("c'est un lien");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("c'est une prise de communication");
+    return QStringLiteral("ce n'est pas un fichier de données");
+}
+
+QString SystemRefusalText(int error, const QString& what)
+{
+    const char* name = ::strerrorname_np(error);
+    return QStringLiteral("Le système a refusé %1 (erreur %2%3)")
+        .arg(what)
+        .arg(error)
+        .arg(name ? QStringLiteral(", ") + QString::fromLatin1(name) : QString());
+}
+
+QString ReadErrorText(int error)
+{
+    switch (error) {
+    case EIO:
+        return QStringLiteral("Le disque n'a pas pu lire le fichier");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Vous n'avez pas le droit de lire ce fichier");
+    default:
+        return SystemRefusalText(error, QStringLiteral("la lecture"));
+    }
+}

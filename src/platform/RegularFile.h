@@ -1,0 +1,77 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <sys/stat.h>
+
+// A file of the program folder opened to be read: a manager, a copy or a crash may have left
+// anything under its name, and nothing there may make the program wait or read elsewhere. So the
+// name is looked at first (lstat) and only a regular file is opened, without waiting (a FIFO, a
+// device is never opened) and never through a link; what was opened is looked at again (fstat), in
+// case something else took the name meanwhile.
+class RegularFile {
+public:
+    enum State {
+        Opened,           // fd() reads the file; info() is its fstat
+        Missing,          // nothing under that name, or its folder is missing (ENOENT, ENOTDIR)
+        NotARegularFile,  // something else stands there: kind() says what
+        Failed,           // the system refused: error() says why
+    };
+
+    static RegularFile Open(const QString& path);
+
+    RegularFile(RegularFile&& other) noexcept;
+    RegularFile& operator=(RegularFile&& other) noexcept;
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+    ~RegularFile();
+
+    State state() const { return m_state; }
+    bool opened() const { return m_state == Opened; }
+    int fd() const { return m_fd; }
+    int error() const { return m_error; }
+    const struct stat& info() const { return m_info; }
+    // What stands under the name when it is not a regular file, in French ("c'est un tube nommé").
+    QString kind() const;
+
+    // Reads at most `limit` bytes from where the file stands, feeding `take`: the count read, or -1
+    // (error() then says why).
+    qint64 read(qint64 limit, const std::function<void(const char*, qint64)>& take);
+
+private:
+    RegularFile() = default;
+    void close();
+
+    State m_state = Missing;
+    int m_fd = -1;
+    int m_error = 0;
+    struct stat m_info {};
+};
+
+// A regular file of at most `limit` bytes read whole, as RegularFile opens it. `size`: what the
+// system said of its size when it was opened (0 for the files of /proc, which fill as they are
+// read). `tooLarge`: the file holds more than `limit` (bytes is then empty).
+struct RegularFileBytes {
+    RegularFile::State state = RegularFile::Missing;
+    int error = 0;
+    QString kind;
+    qint64 size = 0;
+    bool tooLarge = false;
+    QByteArray bytes;
+    bool read() const { return state == RegularFile::Opened && !tooLarge; }
+};
+RegularFileBytes ReadRegularFile(const QString& path, qint64 limit);
+
+// What stands under a name that is not a regular file, from its mode, in French: a sentence's
+// second half ("c'est un tube nommé").
+QString FileKindText(mode_t mode);
+
+// The system's error number in French, never the library's English words: "Le système a refusé
+// <what> (erreur 5, EIO)" for the errors with no words of their own here. `what` is the act
+// refused ("la lecture", "l'écriture").
+QString SystemRefusalText(int error, const QString& what);
+
+// Why a file could not be read, in French, from the system's error number: a sentence that fits
+// inside parentheses after "… n'a pas pu être lu".
+QString ReadErrorText(int error);
