@@ -1,6 +1,7 @@
-// Where the file system refuses the folder's lock, the maker still holds the folder: a lock file
-// stands instead, a second maker is refused, a lock file whose maker is provably gone is taken
-// over, any other is named with its take-over tokens, and with no lock at all the maker says so.
+// The maker holds its folder by the system's lock and by a lock file, so that a maker on either
+// kind of disk sees it: where the file system refuses the lock, the lock file alone stands, a
+// second maker is refused, a lock file whose maker is provably gone is taken over, any other is
+// named with its take-over tokens, one that cannot be read or written is told with why.
 #include "DemoMakerRuns.h"
 #include "demo/DemoFolderLock.h"
 
