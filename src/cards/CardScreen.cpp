@@ -1,4 +1,5 @@
 #include "cards/CardScreen.h"
+#include "platform/PictureFile.h"
 
 #include "cards/CardActions.h"
 #include "cards/CardLayout.h"
@@ -77,8 +78,8 @@ CardScreen::CardScreen(CardKind kind, const QString& name, const QString& captio
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("CardScreen { background-color: white; background-image: url(\"%1\"); "
                                  "background-repeat: no-repeat; }")
-                      .arg(AppPath(kind == CardKind::Goalie ? QStringLiteral("\\Images\\Autres\\CarteGardien.jpg")
-                                                            : QStringLiteral("\\Images\\Autres\\CarteJoueur.jpg"))));
+                      .arg(SheetPicture(AppPath(kind == CardKind::Goalie ? QStringLiteral("\\Images\\Autres\\CarteGardien.jpg")
+                                                            : QStringLiteral("\\Images\\Autres\\CarteJoueur.jpg")))));
 
     Label1 = makeLabel(this, QStringLiteral("Label1"));
     QFont banner(QStringLiteral("Comic Sans MS"));
@@ -286,7 +287,7 @@ void CardScreen::EditCardText()
 void CardScreen::ShowTradeState(bool tradeAvail)
 {
     const QString stored = CardTradePicture(tradeAvail);
-    Command1->setIcon(QIcon(AppPath(stored)));
+    Command1->setIcon(QIcon(LoadPicture(AppPath(stored))));
     Command1->setProperty("Picture", stored);
 }
 

@@ -1,4 +1,5 @@
 #include "cards/frmDGHist.h"
+#include "platform/PictureFile.h"
 
 #include "cards/AnalysisCommon.h"
 #include "cards/GMHistory.h"
@@ -20,7 +21,7 @@ frmDGHist::frmDGHist(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmDGHist { background-color: rgb(246,244,238); background-image: url(\"%1\"); "
                                  "background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\HistoriqueDG.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\HistoriqueDG.jpg")))));
 
     Image1 = new PictureBox(this);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -1,4 +1,5 @@
 #include "cards/frmGraphiques.h"
+#include "platform/PictureFile.h"
 
 #include "cards/AnalysisCommon.h"
 #include "cards/RosterCharts.h"
@@ -29,7 +30,7 @@ frmGraphiques::frmGraphiques(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmGraphiques { background-color: rgb(246,244,238); background-image: url(\"%1\"); "
                                  "background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Graphiques.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\Graphiques.jpg")))));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(100, 18, 220, 28);

@@ -1,4 +1,5 @@
 #include "cards/frmHonneurs.h"
+#include "platform/PictureFile.h"
 
 #include "cards/AnalysisCommon.h"
 #include "data/DeskUtilities.h"
@@ -24,7 +25,7 @@ frmHonneurs::frmHonneurs(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmHonneurs { background-color: rgb(16,32,72); background-image: url(\"%1\"); "
                                  "background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Honneurs.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\Honneurs.jpg")))));
 
     QFont big = font();
     big.setPointSize(12);

@@ -1,4 +1,5 @@
 #include "cards/frmTrophees.h"
+#include "platform/PictureFile.h"
 
 #include "cards/AnalysisCommon.h"
 #include "data/DeskUtilities.h"
@@ -24,7 +25,7 @@ frmTrophees::frmTrophees(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmTrophees { background-color: rgb(16,32,72); background-image: url(\"%1\"); "
                                  "background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Trophees.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\Trophees.jpg")))));
 
     QFont big = font();
     big.setPointSize(12);

@@ -1,4 +1,5 @@
 #include "career/SecondChance.h"
+#include "platform/RegularFile.h"
 
 #include "career/LifeEvents.h"
 #include "career/Travel.h"
@@ -33,13 +34,11 @@ std::optional<SecondChanceFormerFile> secondChanceKeep(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return SecondChanceFormerFile{};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // As every file of the program folder is read: a regular file only, never waiting.
+    RegularFileBytes read = ReadRegularFile(path, 16 * 1024 * 1024);
+    if (!read.read())
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return SecondChanceFormerFile{true, bytes};
+    return SecondChanceFormerFile{true, std::move(read.bytes)};
 }
 
 bool secondChanceRestore(const QString& path, const SecondChanceFormerFile& kept)

@@ -1,4 +1,5 @@
 #include "career/frmAbilities.h"
+#include "platform/PictureFile.h"
 
 #include "platform/PictureButton.h"
 #include "career/SkillsContest.h"
@@ -28,7 +29,7 @@ frmAbilities::frmAbilities(QWidget* parent) : QWidget(parent)
     setFixedSize(10725 / 15, 10050 / 15);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmAbilities { background-color: rgb(20,34,66); background-image: url(\"%1\"); background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Habiletes.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\Habiletes.jpg")))));
     static const int listY[] = {645, 2400, 4200, 6030, 7800};
     static const int photoY[] = {960, 2760, 4560, 6360, 8160};
     static const int nameY[] = {1200, 2880, 4680, 6480, 8280};

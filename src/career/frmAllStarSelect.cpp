@@ -1,4 +1,5 @@
 #include "career/frmAllStarSelect.h"
+#include "platform/PictureFile.h"
 
 #include "platform/PictureButton.h"
 #include "career/ClickLabel.h"
@@ -54,7 +55,7 @@ frmAllStarSelect::frmAllStarSelect(QWidget* parent) : QWidget(parent)
     setFixedSize(9045 / 15, 9645 / 15);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmAllStarSelect { background-color: rgb(20,34,66); background-image: url(\"%1\"); background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\AllStarSelect.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\AllStarSelect.jpg")))));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(9.75);
     font.setBold(true);

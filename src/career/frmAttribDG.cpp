@@ -1,4 +1,5 @@
 #include "career/frmAttribDG.h"
+#include "platform/PictureFile.h"
 
 #include "platform/PictureButton.h"
 #include "career/ClickLabel.h"
@@ -78,7 +79,7 @@ frmAttribDG::frmAttribDG(QWidget* parent) : QWidget(parent)
     setFixedSize(9075 / 15, 7635 / 15);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmAttribDG { background-image: url(\"%1\"); background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\BureauDG.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\BureauDG.jpg")))));
     Label8 = attribLabel(this, "Label8", 1680, 480);
     Label8->setMinimumWidth(200);
     Health = attribBar(this, "Picture5", "Image5", 1080, 960, 2775, 255);

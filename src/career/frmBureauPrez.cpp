@@ -1,4 +1,5 @@
 #include "career/frmBureauPrez.h"
+#include "platform/PictureFile.h"
 
 #include "career/GMOffice.h"
 #include "data/DeskUtilities.h"
@@ -31,7 +32,7 @@ frmBureauPrez::frmBureauPrez(QWidget* parent) : QWidget(parent)
     setFixedSize(8640 / 15, 3000 / 15);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmBureauPrez { background-image: url(\"%1\"); background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\BureauPrez.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\BureauPrez.jpg")))));
     Picture1 = new QWidget(this);
     Picture1->setObjectName("Picture1");
     Picture1->setGeometry(120 / 15, 120 / 15, 2175 / 15, 2295 / 15);

@@ -1,4 +1,5 @@
 #include "career/frmConfPresse.h"
+#include "platform/PictureFile.h"
 
 #include "platform/PictureButton.h"
 #include "career/PressConference.h"
@@ -42,7 +43,7 @@ frmConfPresse::frmConfPresse(QWidget* parent) : QWidget(parent)
     setFixedSize(11505 / 15, 8460 / 15);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmConfPresse { background-color: rgb(20,34,66); background-image: url(\"%1\"); background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\ConfPresse.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\ConfPresse.jpg")))));
     Label5 = confPresseLabel(this, "Label5", 120, 4650, 2775, 375);
     Label4 = confPresseLabel(this, "Label4", 2760, 5760, 4575, 2175);
     Label4->setAlignment(Qt::AlignCenter);

@@ -1,4 +1,5 @@
 #include "career/frmQuizDUV.h"
+#include "platform/PictureFile.h"
 
 #include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
@@ -35,7 +36,7 @@ frmQuizDUV::frmQuizDUV(QWidget* parent) : QWidget(parent)
     setFixedSize(14025 / 15, 8835 / 15);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmQuizDUV { background-color: rgb(20,34,66); background-image: url(\"%1\"); background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\QuizDUV.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\QuizDUV.jpg")))));
     Label10 = quizLabel(this, "Label10", 5040, 1440, 8655, 975);
     Label9 = quizLabel(this, "Label9", 2640, 1560, 975, 855);
     Label8 = quizLabel(this, "Label8", 4800, 2880, 9015, 495);

@@ -1,4 +1,5 @@
 #include "contracts/frmAgentsLibres.h"
+#include "platform/PictureFile.h"
 
 #include "desk/CardProtocol.h"
 #include "platform/PictureButton.h"
@@ -33,12 +34,12 @@ frmAgentsLibres::frmAgentsLibres(QWidget* parent) : QWidget(parent)
     // The choice lists' captions and the band under the headers are in the background picture.
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmAgentsLibres { background-image: url(\"%1\"); background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\AgentsLibres.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\AgentsLibres.jpg")))));
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(8, 8, 160, 60);
-    Picture1->setPixmap(QPixmap(AppPath(QStringLiteral("\\Images\\Autres\\AgentsLibresOffres.jpg"))));
+    Picture1->setPixmap(LoadPicture(AppPath(QStringLiteral("\\Images\\Autres\\AgentsLibresOffres.jpg"))));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setGeometry(180, 8, 160, 24);

@@ -1,5 +1,6 @@
 #include "desk/CardProtocol.h"
 #include "contracts/frmArbitrage.h"
+#include "platform/PictureFile.h"
 
 #include "contracts/Arbitration.h"
 #include "contracts/ContractTalk.h"
@@ -40,7 +41,7 @@ frmArbitrage::frmArbitrage(QWidget* parent) : QWidget(parent)
     // The judge, his speech bubble and the panel of the club's offer are the background's.
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("frmArbitrage { background-image: url(\"%1\"); background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Arbitrage\\Fond.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\Arbitrage\\Fond.jpg")))));
 
     Image2 = new PictureBox(this);
     Image2->setObjectName(QStringLiteral("Image2"));

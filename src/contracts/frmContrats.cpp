@@ -1,4 +1,5 @@
 #include "contracts/frmContrats.h"
+#include "platform/PictureFile.h"
 
 #include "desk/CardProtocol.h"
 
@@ -32,7 +33,7 @@ frmContrats::frmContrats(QWidget* parent) : QWidget(parent)
     // The column titles and the comparables' plates are in the background picture.
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmContrats { background-image: url(\"%1\"); background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Contrats.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\Contrats.jpg")))));
 
     List1 = new TabListBox(this);
     List1->setObjectName(QStringLiteral("List1"));

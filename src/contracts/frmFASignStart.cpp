@@ -1,4 +1,5 @@
 #include "contracts/frmFASignStart.h"
+#include "platform/PictureFile.h"
 
 #include "contracts/FASignings.h"
 #include "platform/PictureButton.h"
@@ -84,7 +85,7 @@ void frmFASignStart::UpdateInterface()
     const int shown = m_signingCount == 0 ? 0 : SigningPanels(m_signingCount, m_pageFirst);
     m_background = QStringLiteral("\\Images\\Autres\\FASignings\\FASignStart%1.jpg").arg(std::max(shown, 1));
     setStyleSheet(QStringLiteral("frmFASignStart { background-image: url(\"%1\"); background-repeat: no-repeat; }")
-                      .arg(AppPath(m_background)));
+                      .arg(SheetPicture(AppPath(m_background))));
     for (int p = 0; p < shown; ++p) {
         for (QWidget* w : panels[p])
             w->show();

@@ -1,4 +1,5 @@
 #include "contracts/frmFinances.h"
+#include "platform/PictureFile.h"
 
 #include "contracts/TeamFinances.h"
 #include "data/DeskUtilities.h"
@@ -27,7 +28,7 @@ frmFinances::frmFinances(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmFinances"));
     setWindowTitle(kFinancesCaption);
     setFixedSize(10305 / 15, 8055 / 15);
-    setStyleSheet(QStringLiteral("frmFinances { background-color: rgb(32,48,80); background-image: url(\"%1\"); background-repeat: no-repeat; }").arg(AppPath(QStringLiteral("\\Images\\Autres\\Finances.jpg"))));
+    setStyleSheet(QStringLiteral("frmFinances { background-color: rgb(32,48,80); background-image: url(\"%1\"); background-repeat: no-repeat; }").arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\Finances.jpg")))));
     setAttribute(Qt::WA_StyledBackground);
 
     const int priceY[] = {1200, 2760, 4320, 4920, 5400, 5880, 7440};

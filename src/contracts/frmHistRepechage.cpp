@@ -1,4 +1,5 @@
 #include "contracts/frmHistRepechage.h"
+#include "platform/PictureFile.h"
 
 #include "desk/CardProtocol.h"
 #include "contracts/DraftHistory.h"
@@ -31,7 +32,7 @@ frmHistRepechage::frmHistRepechage(QWidget* parent) : QWidget(parent)
     // The column titles are in the background picture, over the list's columns.
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmHistRepechage { background-image: url(\"%1\"); background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\HistRepechage.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\HistRepechage.jpg")))));
 
     auto combo = [this](const char* name, int y) {
         auto* c = new QComboBox(this);

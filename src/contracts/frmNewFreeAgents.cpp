@@ -1,4 +1,5 @@
 #include "contracts/frmNewFreeAgents.h"
+#include "platform/PictureFile.h"
 
 #include "desk/CardKind.h"
 #include "desk/CardProtocol.h"
@@ -36,7 +37,7 @@ frmNewFreeAgents::frmNewFreeAgents(QWidget* parent) : QWidget(parent)
     // The panels' titles are in the background picture.
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmNewFreeAgents { background-image: url(\"%1\"); background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\ChasseAgentsLibres.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\ChasseAgentsLibres.jpg")))));
 
     auto combo = [this](const char* name, QRect at) {
         auto* c = new QComboBox(this);

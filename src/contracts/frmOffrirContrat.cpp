@@ -1,5 +1,6 @@
 #include "desk/CardProtocol.h"
 #include "contracts/frmOffrirContrat.h"
+#include "platform/PictureFile.h"
 
 #include "contracts/ContractTalk.h"
 #include "contracts/FreeAgentBids.h"
@@ -66,7 +67,7 @@ frmOffrirContrat::frmOffrirContrat(QWidget* parent) : QWidget(parent)
     // Two panels in the background: the player's side above, the club's offer below.
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("frmOffrirContrat { background-image: url(\"%1\"); background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Negociation\\Fond.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\Negociation\\Fond.jpg")))));
     m_deactivationWatch = WatchDeactivation(this, [this] { Form_Deactivate(); });
 
     // The player's side.

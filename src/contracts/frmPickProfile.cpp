@@ -1,4 +1,5 @@
 #include "contracts/frmPickProfile.h"
+#include "platform/PictureFile.h"
 
 #include "contracts/PickProfile.h"
 #include "contracts/Scouting.h"
@@ -33,7 +34,7 @@ frmPickProfile::frmPickProfile(QWidget* parent) : QWidget(parent)
     // The column titles are in the background picture, over the list's columns.
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmPickProfile { background-image: url(\"%1\"); background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\ProfilChoix.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\ProfilChoix.jpg")))));
     QFont f = font();
     f.setPointSizeF(9.75);
 

@@ -1,4 +1,5 @@
 #include "contracts/frmPrepDraft.h"
+#include "platform/PictureFile.h"
 
 #include "contracts/Scouting.h"
 #include "platform/PictureButton.h"
@@ -34,7 +35,7 @@ frmPrepDraft::frmPrepDraft(QWidget* parent) : QWidget(parent)
     // The draft class's column titles are in the background picture.
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmPrepDraft { background-image: url(\"%1\"); background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Eclaireurs.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\Eclaireurs.jpg")))));
     QFont listFont = font();
     listFont.setPointSizeF(9.75);
 

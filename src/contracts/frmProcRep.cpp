@@ -1,4 +1,5 @@
 #include "contracts/frmProcRep.h"
+#include "platform/PictureFile.h"
 
 #include "contracts/DraftClass.h"
 #include "contracts/Scouting.h"
@@ -30,7 +31,7 @@ frmProcRep::frmProcRep(QWidget* parent) : QWidget(parent)
     setPalette(pal);
     setAutoFillBackground(true);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("frmProcRep { background-image: url(\"%1\"); background-repeat: no-repeat; }").arg(AppPath(QStringLiteral("\\Images\\Autres\\ProcRep.jpg"))));
+    setStyleSheet(QStringLiteral("frmProcRep { background-image: url(\"%1\"); background-repeat: no-repeat; }").arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\ProcRep.jpg")))));
     QFont listFont = font();
     listFont.setPointSizeF(9.75);
 

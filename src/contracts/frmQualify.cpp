@@ -1,5 +1,6 @@
 #include "desk/CardProtocol.h"
 #include "contracts/frmQualify.h"
+#include "platform/PictureFile.h"
 
 #include "contracts/ContractTalk.h"
 #include "contracts/QualifyingOffer.h"
@@ -26,7 +27,7 @@ frmQualify::frmQualify(QWidget* parent) : QWidget(parent)
     setFixedSize(520, 260);
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("frmQualify { background-image: url(\"%1\"); background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Qualification\\Fond.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\Qualification\\Fond.jpg")))));
     Image2 = new PictureBox(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(16, 16, 100, 130);

@@ -1,4 +1,5 @@
 #include "contracts/frmScoutReport.h"
+#include "platform/PictureFile.h"
 
 #include "contracts/ScoutReport.h"
 #include "platform/PictureButton.h"
@@ -32,7 +33,7 @@ frmScoutReport::frmScoutReport(QWidget* parent) : QWidget(parent)
     // The titles of the prospect's lines and of his grades are in the background picture.
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmScoutReport { background-image: url(\"%1\"); background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\RapportEclaireur.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\RapportEclaireur.jpg")))));
 
     QFont comic(QStringLiteral("Comic Sans MS"));
     comic.setPointSizeF(9.75);

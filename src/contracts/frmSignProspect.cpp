@@ -1,4 +1,5 @@
 #include "contracts/frmSignProspect.h"
+#include "platform/PictureFile.h"
 
 #include "desk/CardProtocol.h"
 #include "contracts/ProspectRights.h"
@@ -42,7 +43,7 @@ frmSignProspect::frmSignProspect(QWidget* parent) : QWidget(parent)
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->move(120 / 15, 120 / 15);
-    Picture1->setPixmap(QPixmap(AppPath(QStringLiteral("\\Images\\Autres\\Prospects.jpg"))));
+    Picture1->setPixmap(LoadPicture(AppPath(QStringLiteral("\\Images\\Autres\\Prospects.jpg"))));
     Picture1->adjustSize();
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));

@@ -1,4 +1,5 @@
 #include "contracts/frmTermContract.h"
+#include "platform/PictureFile.h"
 
 #include "desk/CardProtocol.h"
 
@@ -29,7 +30,7 @@ frmTermContract::frmTermContract(QWidget* parent) : QWidget(parent)
     // The captions and the column titles are in the background picture.
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmTermContract { background-image: url(\"%1\"); background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\ContratsTerme.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\ContratsTerme.jpg")))));
 
     auto combo = [this](const char* name, int x) {
         auto* c = new QComboBox(this);

@@ -6,6 +6,7 @@
 #include "platform/LeagueDb.h"
 #include "platform/Paths.h"
 #include "platform/TabListBox.h"
+#include "platform/RegularFile.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -81,9 +82,8 @@ void FileExists(const QString& path)
     Run.FileFound = false;
     if (file.isEmpty() || QFileInfo(file).isDir())
         return;
-    QFile f(file);
-    // ExistingOnly: opening must never create the file.
-    Run.FileFound = f.open(QIODevice::ReadOnly | QIODevice::ExistingOnly);
+    // Opened as every file of the program folder is read: a regular file only, never waiting.
+    Run.FileFound = RegularFile::Open(file).opened();
 }
 
 void SetListTabStops(TabListBox* list, const std::vector<int>& stops)

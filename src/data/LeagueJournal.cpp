@@ -1,5 +1,6 @@
 #include "data/LeagueJournal.h"
 #include "platform/LaunchValues.h"
+#include "platform/RegularFile.h"
 
 #include "platform/DeskLog.h"
 #include "platform/InMemoryEngineFile.h"
@@ -70,10 +71,11 @@ std::optional<LeagueJournalRecord> leagueJournalRecordParse(const QByteArray& te
 // The record on file beside the league, when there is a whole one.
 std::optional<LeagueJournalRecord> leagueJournalRecorded(const QString& path)
 {
-    QFile recorded(leagueJournalIdentityPath(path));
-    if (!recorded.open(QIODevice::ReadOnly))
+    RegularFile recorded = RegularFile::Open(leagueJournalIdentityPath(path));
+    QByteArray bytes;
+    if (!recorded.opened() || recorded.read(4096, [&](const char* data, qint64 n) { bytes.append(data, n); }) < 0)
         return std::nullopt;
-    return leagueJournalRecordParse(recorded.read(4096));
+    return leagueJournalRecordParse(bytes);
 }
 
 // Writes the record whole, and the folder's entry for it, before anything else is written to the
@@ -108,10 +110,11 @@ void leagueJournalWriteRecord(const QString& path, const LeagueJournalRecord& re
 // opens the file: closing a descriptor of a file drops the engine's locks on it.
 QByteArray leagueJournalSalt(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    RegularFile file = RegularFile::Open(path);
+    QByteArray salt;
+    if (!file.opened() || file.read(16, [&](const char* data, qint64 n) { salt.append(data, n); }) < 0)
         return {};
-    return f.read(16).toHex();
+    return salt.toHex();
 }
 
 // The header value the desk's token goes in, read through the connection; nothing when the
@@ -176,8 +179,9 @@ const QByteArray& leagueJournalMagic()
 LeagueJournalPages leagueJournalPages(const QString& journal)
 {
     LeagueJournalPages pages;
-    QFile f(journal);
-    if (!f.open(QIODevice::ReadOnly))
+    const RegularFile opened = RegularFile::Open(journal);
+    QFile f;
+    if (!opened.opened() || !f.open(opened.fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return pages;
     const qint64 size = f.size();
     const QByteArray first = f.read(28);
@@ -276,8 +280,10 @@ LeagueJournalVerdict leagueJournalJudge(const QString& path, const QString& key,
         return LeagueJournalVerdict::Foreign;
     // Page 1 as it lies, read as a page of the journal's size. One torn by the crash shows
     // nothing: the journal is kept aside, not trusted.
-    QFile file(path);
-    const QByteArray lyingPage = file.open(QIODevice::ReadOnly) ? file.read(pages.pageSize) : QByteArray();
+    RegularFile file = RegularFile::Open(path);
+    QByteArray lyingPage;
+    if (file.opened() && file.read(pages.pageSize, [&](const char* data, qint64 n) { lyingPage.append(data, n); }) < 0)
+        lyingPage.clear();
     if (lyingPage.size() != qsizetype(pages.pageSize))
         return LeagueJournalVerdict::Foreign;
     const std::optional<LeagueJournalHeader> lying = leagueJournalPageOneHeader(lyingPage, key);
@@ -402,8 +408,10 @@ std::optional<QString> SetAsideForeignJournal(const QString& league, const QStri
     // Only a journal the engine would play back counts: one kept between transactions has its
     // header zeroed and is never played back.
     {
-        QFile head(journal);
-        if (!head.open(QIODevice::ReadOnly) || head.read(8) != leagueJournalMagic())
+        RegularFile head = RegularFile::Open(journal);
+        QByteArray magic;
+        if (!head.opened() || head.read(8, [&](const char* data, qint64 n) { magic.append(data, n); }) != 8
+            || magic != leagueJournalMagic())
             return std::nullopt;
     }
     const LeagueJournalVerdict verdict = leagueJournalJudge(path, key, journal);

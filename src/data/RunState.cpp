@@ -1,5 +1,6 @@
 #include "data/RunState.h"
 #include "platform/LaunchValues.h"
+#include "platform/RegularFile.h"
 
 #include "platform/DeskLog.h"
 
@@ -28,12 +29,15 @@ qint16 EffectiveCurrentRound(qint16 tempRound, bool anyGameLeft)
 
 bool ReadSoundSetting(const QString& appFolder)
 {
-    QFile file(QDir(appFolder).filePath(QStringLiteral("LocalSettings.mlt")));
-    if (!file.exists())
+    // As every file of the program folder is read: a regular file only, never waiting; anything
+    // else under its name silences the desk, as a file that cannot be read does.
+    const RegularFileBytes read = ReadRegularFile(QDir(appFolder).filePath(QStringLiteral("LocalSettings.mlt")), 64 * 1024);
+    if (read.state == RegularFile::Missing)
         return true;
-    if (!file.open(QIODevice::ReadOnly))
+    if (!read.read())
         return false;
-    QByteArray line = file.readLine();
+    const qsizetype end = read.bytes.indexOf('\n');
+    QByteArray line = end < 0 ? read.bytes : read.bytes.left(end + 1);
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
     return line == "Sound = True";

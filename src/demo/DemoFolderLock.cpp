@@ -1,7 +1,7 @@
 #include "demo/DemoFolderLock.h"
 #include "platform/LaunchValues.h"
 
-#include "platform/DbError.h"
+#include "platform/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,13 +37,10 @@ QString demoFolderLockTokens(const QStringList& tokens)
 }
 
 // Why the lock file at `lockFile` keeps the maker out of `folder`, in French, from what stands
-// there (the account the desk's hold reads too); empty when nothing does. `locked`: the folder's
-// own lock is held, so a take-over in the way keeps no one out.
-QString demoFolderLockStanding(const QString& folder, const QString& lockFile, const QString& busy, bool locked)
+// there (the account the desk's hold reads too); empty when nothing does.
+QString demoFolderLockStanding(const QString& folder, const QString& lockFile, const QString& busy)
 {
     const LeagueLockFileAccount account = LeagueLockFileAccountOf(lockFile);
-    if (locked && account.state == LeagueLockFileAccount::State::Blocked)
-        return QString();
     const QString shown = QDir::toNativeSeparators(folder);
     const QString file = QDir::toNativeSeparators(lockFile);
     const QString tokens = demoFolderLockTokens(account.tokens);
@@ -59,6 +56,11 @@ QString demoFolderLockStanding(const QString& folder, const QString& lockFile, c
                               "peut-être encore%4. Si aucun créateur de ligue ne tourne, supprimez %5, puis réessayez.")
             .arg(shown, file, account.host, tokens, remove);
     case LeagueLockFileAccount::State::Unknown:
+        if (!account.unreadable.isEmpty())
+            return QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : son fichier "
+                                  "de verrou « %2 » %3%4. Si aucun créateur de ligue ne tourne, supprimez %5, puis "
+                                  "réessayez.")
+                .arg(shown, file, account.unreadable, tokens, remove);
         return QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : le fichier de "
                               "verrou « %2 » s'y trouve, mais il ne dit pas quel créateur de ligue l'a laissé%3. Si "
                               "aucun créateur de ligue ne tourne, supprimez %4, puis réessayez.")
@@ -85,27 +87,39 @@ void SetDemoFolderLockRefusal(int error) { folderLockRefusal = error; }
 
 DemoFolderLock::DemoFolderLock(const QString& folder)
 {
+    const QString shown = QDir::toNativeSeparators(folder);
     const QString busy = QStringLiteral("Un autre créateur de ligue remplit déjà le dossier « %1 ». Attendez qu'il ait "
                                         "terminé, puis réessayez.")
-                             .arg(QDir::toNativeSeparators(folder));
+                             .arg(shown);
     const QString lockFile = QDir(folder).filePath(QStringLiteral("CreateurLigue-verrou"));
+    auto refuse = [this](const QString& why) {
+        m_refusal = why;
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    };
     m_fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // A lock on the open file description: it outlives no process, and another maker of this very
     // process (another description) is refused as well.
+    bool locked = false;
     if (m_fd >= 0) {
-        const int locked = folderLockRefusal ? (errno = folderLockRefusal, -1) : ::flock(m_fd, LOCK_EX | LOCK_NB);
-        if (locked == 0) {
-            // A maker whose disk refused the lock holds the folder by its lock file alone.
-            m_refusal = demoFolderLockStanding(folder, lockFile, busy, true);
+        const int taken = folderLockRefusal ? (errno = folderLockRefusal, -1) : ::flock(m_fd, LOCK_EX | LOCK_NB);
+        if (taken != 0 && errno == EWOULDBLOCK) {
+            refuse(busy);
             return;
         }
-        if (errno == EWOULDBLOCK) {
-            m_refusal = busy;
+        locked = taken == 0;
+        // Refused the lock, the maker still asks the system whether another holds it, where the
+        // system can at least be asked (as the desk's hold does): a maker whose disk granted it.
+        if (!locked && ::flock(m_fd, LOCK_SH | LOCK_NB) == 0)
+            ::flock(m_fd, LOCK_UN);
+        else if (!locked && errno == EWOULDBLOCK) {
+            refuse(busy);
             return;
         }
     }
-    // No such lock here (some network shares and FUSE file systems): the folder is held by a lock
-    // file, never left unheld.
+    // The lock file stands whichever way the folder is held: a maker on another computer, whose
+    // disk refuses the system's lock on this very folder (a shared folder), sees only that.
     try {
         // A holder that lets go between the take and the account is gone: the take is tried again.
         for (int round = 0; round < 3; ++round) {
@@ -115,15 +129,18 @@ DemoFolderLock::DemoFolderLock(const QString& folder)
                 m_taken = *taken;
                 return;
             }
-            m_refusal = demoFolderLockStanding(folder, lockFile, busy, false);
-            if (!m_refusal.isEmpty())
+            const QString standing = demoFolderLockStanding(folder, lockFile, busy);
+            if (!standing.isEmpty()) {
+                refuse(standing);
                 return;
+            }
         }
-        m_refusal = busy + QStringLiteral(" Son fichier de verrou est « %1 ».").arg(QDir::toNativeSeparators(lockFile));
-    } catch (const DbError&) {
-        m_refusal = QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : son disque "
-                                   "refuse les verrous, et le fichier de verrou « %2 » ne peut pas y être écrit.")
-                        .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(lockFile));
+        refuse(busy + QStringLiteral(" Son fichier de verrou est « %1 ».").arg(QDir::toNativeSeparators(lockFile)));
+    } catch (const LeagueLockFileNotWritten& e) {
+        refuse(QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : %2le fichier de "
+                              "verrou « %3 » ne peut pas y être écrit (%4). %5, puis réessayez.")
+                   .arg(shown, locked ? QString() : QStringLiteral("son disque refuse les verrous, et "),
+                        QDir::toNativeSeparators(lockFile), SaveFileErrorText(e.error()), SaveFileAdvice(e.error())));
     }
 }
 

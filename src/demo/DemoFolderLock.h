@@ -6,9 +6,12 @@
 namespace demo {
 
 // The maker's hold on a program folder from its start to its last rename: a lock on the folder
-// itself, which the system lets go however the process ends. A second maker is refused instead
-// of mixing its files with the first's. Where the file system refuses such locks, a lock file in
-// the folder stands instead, as for the desk's hold (platform/LeagueLockFile.h).
+// itself, which the system lets go however the process ends, and a lock file in the folder, as for
+// the desk's hold (platform/LeagueLockFile.h). A second maker is refused instead of mixing its
+// files with the first's, whichever kind of disk each sees the folder on: one whose disk refuses
+// the lock (another computer on a shared folder) sees the lock file, and still asks the system
+// whether another holds the lock, where it can be asked. A maker killed leaves its lock file,
+// which the next takes over once that maker is provably gone.
 class DemoFolderLock {
 public:
     explicit DemoFolderLock(const QString& folder);
@@ -18,13 +21,14 @@ public:
 
     // Empty when held; else why not, in French: another maker holds the folder, a lock file stands
     // whose maker cannot be shown gone (named, with every take-over token beside it, to be removed
-    // when no maker runs), or no lock at all can be had there. A lock file whose maker is provably
-    // gone is taken over, as the desk's hold takes over the league's.
+    // when no maker runs), or that cannot be read as one (named, with what it is or the system's
+    // error), or the lock file cannot be written (with the system's error). A lock file whose maker
+    // is provably gone is taken over, as the desk's hold takes over the league's.
     const QString& refusal() const { return m_refusal; }
 
 private:
     int m_fd = -1;
-    QString m_lockFile;  // the lock file taken where the file system refused the lock
+    QString m_lockFile;  // the lock file taken
     LeagueLockFileTaken m_taken;
     QString m_refusal;
 };

@@ -62,6 +62,13 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
     if (o.email.contains(QStringLiteral("@@@")) || !EncodeCp1252(o.email) || !EncodeCp1252(o.leagueName))
         return fail(S("Adresse ou nom de ligue impossible à écrire dans le fichier d'identité : « %1 ».").arg(o.email));
 
+    // The engine opens no league file whose path passes its limit, the new file's mark included:
+    // told before anything is written.
+    const QString leagueAt = DemoLeagueFilePath(o);
+    const int mark = int(QFile::encodeName(DemoReplacement::PartPath(leagueAt)).size() - QFile::encodeName(leagueAt).size());
+    if (const QString tooLong = LeaguePathTooLong(leagueAt, mark); !tooLong.isEmpty())
+        return fail(tooLong);
+
     QDir root(o.folder);
     if (!root.mkpath(QStringLiteral(".")))
         return fail(S("Impossible de créer le dossier %1.").arg(o.folder));

@@ -1,4 +1,5 @@
 #include "desk/ActionsFile.h"
+#include "platform/RegularFile.h"
 
 #include "data/LeagueQuery.h"
 #include "platform/Cp1252.h"
@@ -327,10 +328,11 @@ bool WriteActionsFileLines(const QString& path, const QStringList& lines, QStrin
 
 std::optional<QStringList> ReadActionsFileLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // As every file of the program folder is read: a regular file only, never waiting.
+    const RegularFileBytes read = ReadRegularFile(path, 16 * 1024 * 1024);
+    if (!read.read())
         return std::nullopt;
-    QByteArray all = file.readAll();
+    const QByteArray& all = read.bytes;
     QStringList lines;
     for (QByteArray line : all.split('\n')) {
         if (line.endsWith('\r'))

@@ -1,4 +1,5 @@
 #include "desk/IdentityFile.h"
+#include "platform/RegularFile.h"
 
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
@@ -303,8 +304,10 @@ std::optional<QByteArray> EncodeIdentityBytes(const QString& plainLine)
 
 std::optional<QString> ReadIdentityLine(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // As every file of the program folder is read: a regular file only, never waiting.
+    const RegularFile opened = RegularFile::Open(path);
+    QFile file;
+    if (!opened.opened() || !file.open(opened.fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return std::nullopt;
     // The first line only, and no more of it than an identity line can need: whatever follows
     // is never read, so a huge file costs no memory.

@@ -1,4 +1,5 @@
 #include "engine/HighScore.h"
+#include "platform/RegularFile.h"
 
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
@@ -20,8 +21,7 @@ qint16 highScoreShare(double part, double whole)
 
 bool highScorePictureReadable(const QString& relative)
 {
-    QFile file(AppPath(relative, Run.AppFolder));
-    return file.open(QIODevice::ReadOnly);
+    return RegularFile::Open(AppPath(relative, Run.AppFolder)).opened();
 }
 
 }  // namespace

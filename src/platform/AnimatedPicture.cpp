@@ -1,6 +1,8 @@
 #include "platform/AnimatedPicture.h"
 
-#include <QFileInfo>
+#include "platform/PictureFile.h"
+
+#include <QBuffer>
 #include <QMovie>
 
 AnimatedPicture::AnimatedPicture(QWidget* parent) : QLabel(parent)
@@ -22,9 +24,15 @@ void AnimatedPicture::setFile(const QString& path)
 {
     clearMovie();
     m_file = path;
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    const std::optional<QByteArray> bytes = ReadPictureFile(path);
+    if (!bytes)
         return;
-    auto* movie = new QMovie(path, QByteArray(), this);
+    // Played from the bytes read: the toolkit never opens the file by its name.
+    auto* movie = new QMovie(this);
+    auto* buffer = new QBuffer(movie);
+    buffer->setData(*bytes);
+    buffer->open(QIODevice::ReadOnly);
+    movie->setDevice(buffer);
     if (!movie->isValid()) {
         delete movie;
         return;

@@ -3,7 +3,8 @@
 
 class QMovie;
 
-// An animated picture (GIF) that plays in a loop; blank when its file is missing or unreadable.
+// An animated picture (GIF) that plays in a loop; blank when its file is missing, refused or
+// unreadable (platform/PictureFile.h).
 class AnimatedPicture : public QLabel {
     Q_OBJECT
 public:

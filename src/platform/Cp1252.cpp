@@ -1,4 +1,5 @@
 #include "platform/Cp1252.h"
+#include "platform/RegularFile.h"
 
 #include "platform/SaveFile.h"
 
@@ -145,10 +146,11 @@ QByteArray EncodeCp1252Folded(const QString& text)
 
 std::optional<QStringList> ReadCp1252Lines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // As every file of the program folder is read: a regular file only, never waiting.
+    const RegularFileBytes read = ReadRegularFile(path, 16 * 1024 * 1024);
+    if (!read.read())
         return std::nullopt;
-    QString text = DecodeCp1252(file.readAll());
+    QString text = DecodeCp1252(read.bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (text.isEmpty())

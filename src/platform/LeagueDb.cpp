@@ -1,6 +1,7 @@
 #include "platform/LeagueDb.h"
 
 #include "platform/DeskLog.h"
+#include "platform/RegularFile.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <exception>
@@ -187,14 +189,53 @@ QString LeagueKey(const QString& appFolder)
     const QString env = QProcessEnvironment::systemEnvironment().value(QStringLiteral("ORVALIS_LEAGUE_KEY"));
     if (!env.isEmpty())
         return env;
+    if (appFolder.isEmpty())
+        return QString::fromLatin1(kShippedKey);
     const QString ini = QDir(appFolder).filePath(QStringLiteral("Orvalis.ini"));
-    if (!appFolder.isEmpty() && QFileInfo(ini).isFile()) {
-        QSettings settings(ini, QSettings::IniFormat);
-        const QString key = settings.value(QStringLiteral("LeagueKey")).toString();
-        if (!key.isEmpty())
-            return key;
+    // Read as every file of the program folder is: nothing else than a regular file, never waiting.
+    // The settings reader takes a file name only, so it reads a private copy of what was read.
+    const RegularFileBytes read = ReadRegularFile(ini, 64 * 1024);
+    if (read.read()) {
+        QTemporaryFile copy;
+        if (copy.open() && copy.write(read.bytes) == read.bytes.size() && copy.flush()) {
+            const QSettings settings(copy.fileName(), QSettings::IniFormat);
+            const QString key = settings.value(QStringLiteral("LeagueKey")).toString();
+            if (!key.isEmpty())
+                return key;
+        }
+    } else if (read.state != RegularFile::Missing) {
+        const QString why = read.state == RegularFile::NotARegularFile
+                                ? QStringLiteral("n'est pas un fichier ordinaire (%1)").arg(read.kind)
+                            : read.tooLarge ? QStringLiteral("dépasse 64 Kio")
+                                            : QStringLiteral("n'a pas pu être lu (%1)").arg(ReadErrorText(read.error));
+        AppendDeskLog({QStringLiteral("Réglages"), ini, why + QStringLiteral(" : la clé des ligues livrée est prise")});
     }
     return QString::fromLatin1(kShippedKey);
+}
+
+QString LeaguePathTooLong(const QString& path, int extra)
+{
+    const sqlite3_vfs* engine = sqlite3_vfs_find(nullptr);
+    if (!engine)
+        return QString();
+    QByteArray whole = QFile::encodeName(path);
+    if (!whole.startsWith('/')) {
+        char folder[4096];
+        if (!::getcwd(folder, sizeof folder))
+            return QString();
+        whole = QByteArray(folder) + '/' + whole;
+    }
+    // Its journal's name is the file's and "-journal": the engine refuses a file whose journal's
+    // name would pass its limit.
+    const int limit = engine->mxPathname - int(sizeof "-journal" - 1) - extra;
+    if (whole.size() <= limit)
+        return QString();
+    return QStringLiteral("Le chemin du fichier ligue « %1 » est trop long : il compte %2 octets, et le moteur des "
+                          "ligues n'ouvre pas un fichier ligue dont le chemin en compte plus de %3. Placez le dossier "
+                          "du programme plus près de la racine du disque, puis réessayez.")
+        .arg(path)
+        .arg(whole.size())
+        .arg(limit);
 }
 
 LeagueDb::LeagueDb(sqlite3* db, const QString& path, std::unique_ptr<LeagueFileHold> hold)
@@ -237,11 +278,17 @@ std::shared_ptr<LeagueDb> LeagueDb::Create(const QString& path, const QString& k
 std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QString& key, bool create,
                                                 std::unique_ptr<LeagueFileHold> hold)
 {
+    if (const QString tooLong = LeaguePathTooLong(path); !tooLong.isEmpty())
+        throw DbError(tooLong);
     const QFileInfo info(path);
     if (create) {
         if (info.exists())
             throw DbError(QStringLiteral("Le fichier « %1 » existe déjà.").arg(path));
     } else if (!info.isFile()) {
+        struct stat st {};
+        if (info.exists() && ::stat(QFile::encodeName(path).constData(), &st) == 0)
+            throw DbError(QStringLiteral("Le fichier ligue « %1 » n'est pas un fichier ordinaire (%2).")
+                              .arg(path, FileKindText(st.st_mode)));
         throw DbError(QStringLiteral("Le fichier ligue « %1 » est introuvable.").arg(path));
     }
     // Held before the engine opens the file: another desk is refused before anything is read.

@@ -180,6 +180,13 @@ QString LeagueFileRealPath(const QString& path);
 // What an engine error code means for the manager, in French, with what to do about it.
 QString LeagueEngineMessage(int code);
 
+// The engine opens no file whose path (made whole from the working folder, as it makes it) is
+// longer than its limit, less the room for its journal's name beside it. Empty when a league file
+// at `path` can be opened; else why not, in French, naming the path's length and the limit.
+// `extra`: the bytes a caller adds to the name before the engine opens it (a new file's mark);
+// the message names `path` and the limit for it.
+QString LeaguePathTooLong(const QString& path, int extra = 0);
+
 // Groups the writes of one change: commits when the scope ends normally, rolls back when it is
 // left by an exception. Nested guards become savepoints.
 class Transaction {

@@ -2,6 +2,7 @@
 
 #include "platform/DeskLog.h"
 #include "platform/LeagueLockFile.h"
+#include "platform/RegularFile.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -106,11 +107,12 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
     if (create) {
         fd = ::open(file.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     } else {
-        fd = ::open(file.constData(), O_RDWR | O_CLOEXEC);
+        // Never waiting: a FIFO put under the league's name is refused below, not waited on.
+        fd = ::open(file.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
         // A file the manager may only read is held for reading: readers share it, a writer is refused.
         if (fd < 0 && (errno == EACCES || errno == EROFS)) {
             writable = false;
-            fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
+            fd = ::open(file.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         }
     }
     if (fd < 0) {
@@ -124,6 +126,11 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
     if (::fstat(fd, &st) == 0) {
         m_device = static_cast<unsigned long long>(st.st_dev);
         m_inode = static_cast<unsigned long long>(st.st_ino);
+        if (!S_ISREG(st.st_mode)) {
+            ::close(fd);
+            throw DbError(QStringLiteral("Le fichier ligue « %1 » n'est pas un fichier ordinaire (%2).")
+                              .arg(path, FileKindText(st.st_mode)));
+        }
     }
     // A held file put under this name while it was being opened: closing this descriptor would
     // drop the engine's locks of the first holder, so it stays open for the process's life.
@@ -156,6 +163,11 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
     if (LockLeagueHoldByte(fd, &lock) == 0) {
         // A holder on whose side the file system refused the lock leaves only a lock file: where
         // none is, this costs one failed open.
+        const QString unreadable = LeagueLockFileUnreadable(path, lockFile);
+        if (!unreadable.isEmpty()) {
+            letGo();
+            throw LeagueFileInUse(unreadable);
+        }
         const QString holder = LeagueLockFileHolder(lockFile);
         if (!holder.isEmpty())
             throw inUse(holder);
@@ -192,7 +204,9 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
         }
         if (!taken) {
             // No desk may have it: a take-over that cannot go on is told as what it is.
-            const QString blocked = LeagueLockFileBlocked(path, lockFile);
+            QString blocked = LeagueLockFileUnreadable(path, lockFile);
+            if (blocked.isEmpty())
+                blocked = LeagueLockFileBlocked(path, lockFile);
             if (!blocked.isEmpty()) {
                 letGo();
                 throw LeagueFileInUse(blocked);

@@ -2,6 +2,7 @@
 #include "platform/LaunchValues.h"
 
 #include "platform/DbError.h"
+#include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -46,20 +47,15 @@ QSet<QString>& leagueLockFileOwn()
     return *own;
 }
 
-// A small file read whole (those of /proc say they are empty until read); false when it cannot be opened.
-bool leagueLockFileReadSmall(const QByteArray& path, QByteArray* bytes, int* error = nullptr)
+// A small file read whole, as every file of the program folder is (platform/RegularFile.h):
+// nothing but a regular file is opened, and never in a way that waits. Those of /proc are
+// regular files that say they are empty until read. False when it cannot be read.
+bool leagueLockFileReadSmall(const QByteArray& path, QByteArray* bytes)
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (error)
-            *error = errno;
+    RegularFileBytes read = ReadRegularFile(QFile::decodeName(path), 4096);
+    if (!read.read())
         return false;
-    }
-    char buffer[1024];
-    ssize_t got = 0;
-    while (bytes->size() < 4096 && (got = ::read(fd, buffer, sizeof buffer)) > 0)
-        bytes->append(buffer, got);
-    ::close(fd);
+    *bytes = std::move(read.bytes);
     return true;
 }
 
@@ -124,6 +120,7 @@ struct LeagueLockFileContent {
     QByteArray bytes;
     bool link = false;        // a take-over token made as a link, its content in the link itself
     qint64 modified = -1;     // when it was last written, seconds since the epoch
+    QString unreadable;       // what stands there when it cannot be read as one, in French
 };
 
 LeagueLockFileContent leagueLockFileRead(const QString& path)
@@ -132,7 +129,6 @@ LeagueLockFileContent leagueLockFileRead(const QString& path)
     const QByteArray file = QFile::encodeName(path);
     char target[1024];
     const ssize_t length = ::readlink(file.constData(), target, sizeof target);
-    int error = 0;
     if (length >= 0) {
         content.exists = true;
         content.link = true;
@@ -140,7 +136,16 @@ LeagueLockFileContent leagueLockFileRead(const QString& path)
     } else if (errno == ENOENT) {
         content.exists = false;
     } else {
-        content.exists = leagueLockFileReadSmall(file, &content.bytes, &error) || error != ENOENT;
+        // Anything a manager, a copy or a crash left there (a FIFO, a folder, a file nobody may
+        // read) is told as what it is, and never makes the reader wait.
+        const RegularFileBytes read = ReadRegularFile(path, 4096);
+        content.exists = read.state != RegularFile::Missing;
+        if (read.state == RegularFile::NotARegularFile)
+            content.unreadable = QStringLiteral("n'est pas un fichier ordinaire (%1)").arg(read.kind);
+        else if (read.state == RegularFile::Failed)
+            content.unreadable = QStringLiteral("n'a pas pu être lu (%1)").arg(ReadErrorText(read.error));
+        else if (read.read())
+            content.bytes = read.bytes;
     }
     struct stat st {};
     if (content.exists && ::lstat(file.constData(), &st) == 0)
@@ -185,10 +190,12 @@ bool leagueLockFileStale(const QString& path, const LeagueLockFileContent& conte
 [[noreturn]] void leagueLockFileRefused(const QString& path, int error)
 {
     const QString league = path.chopped(LeagueLockFilePath(QString()).size());
-    throw DbError(QStringLiteral("Le fichier ligue « %1 » ne peut pas être réservé pour ce bureau : son disque refuse "
-                                 "les verrous, et le fichier de verrou « %2 » ne peut pas y être écrit (%3). Copiez "
-                                 "la ligue sur un disque de cet ordinateur, puis ouvrez-la de nouveau.")
-                      .arg(league, path, SaveFileErrorText(error)));
+    throw LeagueLockFileNotWritten(
+        QStringLiteral("Le fichier ligue « %1 » ne peut pas être réservé pour ce bureau : son disque refuse "
+                       "les verrous, et le fichier de verrou « %2 » ne peut pas y être écrit (%3). Copiez "
+                       "la ligue sur un disque de cet ordinateur, puis ouvrez-la de nouveau.")
+            .arg(league, path, SaveFileErrorText(error)),
+        error);
 }
 
 // The take-over token for the file at `path` when it says `bytes`.
@@ -402,6 +409,7 @@ LeagueLockFileAccount LeagueLockFileAccountOf(const QString& lockPath)
     }
     if (!content.whole) {
         account.state = LeagueLockFileAccount::State::Unknown;
+        account.unreadable = content.unreadable;
         return account;
     }
     account.state = LeagueLockFileAccount::State::Held;
@@ -424,6 +432,17 @@ QString LeagueLockFileHolder(const QString& lockPath)
     return QStringLiteral("Le fichier de verrou « %1 » le réserve pour l'ordinateur « %2 ». Si aucun bureau n'a "
                           "cette ligue ouverte, supprimez ce fichier.")
         .arg(lockPath, content.host);
+}
+
+QString LeagueLockFileUnreadable(const QString& leaguePath, const QString& lockPath)
+{
+    const LeagueLockFileContent content = leagueLockFileRead(lockPath);
+    if (content.unreadable.isEmpty())
+        return QString();
+    return QStringLiteral("Le fichier ligue « %1 » ne peut pas être réservé pour ce bureau : son fichier de verrou "
+                          "« %2 » %3. Si aucun bureau n'a cette ligue ouverte, supprimez-le, puis ouvrez-la de "
+                          "nouveau.")
+        .arg(leaguePath, lockPath, content.unreadable);
 }
 
 QString LeagueLockFileBlocked(const QString& leaguePath, const QString& lockPath)

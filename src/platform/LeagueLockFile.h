@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/DbError.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +41,10 @@ QString LeagueLockFileHolder(const QString& lockPath);
 // gone): it names the files to remove. Empty otherwise.
 QString LeagueLockFileBlocked(const QString& leaguePath, const QString& lockPath);
 
+// The whole message when something stands at the lock file that cannot be read as one (a FIFO, a
+// folder, a file nobody may read): it names it and what it is. Empty otherwise.
+QString LeagueLockFileUnreadable(const QString& leaguePath, const QString& lockPath);
+
 // What stands at a lock file, for a holder that words its own refusal (the maker's folder): the
 // same reading and the same rule as the two messages above.
 struct LeagueLockFileAccount {
@@ -52,6 +58,8 @@ struct LeagueLockFileAccount {
     bool live = false;   // Held by a process of this system that provably still runs
     QString host;        // Held: the machine it names
     QStringList tokens;  // every take-over token beside it (of its content or any other), by path
+    QString unreadable;  // Unknown: it cannot be read as a lock file, and why, in French ("n'est pas
+                         // un fichier ordinaire (c'est un tube nommé)"); empty when it was read
 };
 LeagueLockFileAccount LeagueLockFileAccountOf(const QString& lockPath);
 
@@ -59,8 +67,20 @@ struct LeagueLockFileTaken {
     unsigned long long device = 0;
     unsigned long long inode = 0;
 };
+// Why a lock file could not be written: the desk's message, and the system's error for a holder
+// that words its own.
+class LeagueLockFileNotWritten : public DbError {
+public:
+    LeagueLockFileNotWritten(const QString& message, int error) : DbError(message), m_error(error) {}
+    int error() const { return m_error; }
+
+private:
+    int m_error;
+};
+
 // Takes the lock file. Nothing when a live holder's stands (LeagueLockFileHolder then says whose);
-// DbError, in French, when it cannot be written (a full disk, a folder that cannot be written).
+// LeagueLockFileNotWritten, in French, when it cannot be written (a full disk, a folder that cannot
+// be written).
 std::optional<LeagueLockFileTaken> TakeLeagueLockFile(const QString& lockPath);
 // Removes the lock file when it is still the one taken.
 void ReleaseLeagueLockFile(const QString& lockPath, const LeagueLockFileTaken& taken);

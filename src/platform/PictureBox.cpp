@@ -1,6 +1,7 @@
 #include "platform/PictureBox.h"
 
-#include <QFileInfo>
+#include "platform/PictureFile.h"
+
 #include <QPixmap>
 
 PictureBox::PictureBox(QWidget* parent) : QLabel(parent)
@@ -11,8 +12,8 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent)
 bool PictureBox::setFile(const QString& path)
 {
     m_file = path;
-    QPixmap pixmap;
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !pixmap.load(path)) {
+    const QPixmap pixmap = LoadPicture(path);
+    if (pixmap.isNull()) {
         clear();
         return false;
     }

@@ -1,7 +1,8 @@
 #pragma once
 #include <QLabel>
 
-// A picture stretched to the box; blank when its file is missing or unreadable.
+// A picture stretched to the box; blank when its file is missing, refused or unreadable
+// (platform/PictureFile.h).
 class PictureBox : public QLabel {
     Q_OBJECT
 public:

@@ -1,4 +1,5 @@
 #include "platform/PictureButton.h"
+#include "platform/PictureFile.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>
@@ -18,13 +19,13 @@ QString pictureButtonUrl(const QString& path)
 
 void SetButtonPicture(QAbstractButton* button, const QString& picture, const QString& disabledPicture)
 {
-    if (!button || picture.isEmpty() || !QFileInfo(picture).isFile())
+    if (!button || SheetPicture(picture).isEmpty())
         return;
     const QString name = button->objectName().isEmpty() ? QStringLiteral("QAbstractButton")
                                                         : QStringLiteral("#") + button->objectName();
     QString sheet = QStringLiteral("%1 { border: none; color: transparent; border-image: url(\"%2\") 0 0 0 0 stretch stretch; }")
                         .arg(name, pictureButtonUrl(picture));
-    if (!disabledPicture.isEmpty() && QFileInfo(disabledPicture).isFile())
+    if (!SheetPicture(disabledPicture).isEmpty())
         sheet += QStringLiteral(" %1:disabled { border-image: url(\"%2\") 0 0 0 0 stretch stretch; }")
                      .arg(name, pictureButtonUrl(disabledPicture));
     // A pressed face moves by a pixel, as a real button does.

@@ -1,4 +1,6 @@
 #include "platform/QtAudioOut.h"
+#include "platform/DeskLog.h"
+#include "platform/RegularFile.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>
@@ -36,6 +38,17 @@ void QtAudioOut::play(AudioChannel channel, const QString& file)
 {
     QMediaPlayer* p = player(channel);
     p->stop();
+    // The player opens the file by its name: it is given only a regular file, as every file of the
+    // program folder is read, so that nothing there (a FIFO) makes it wait. Anything else is noted.
+    const RegularFile sound = RegularFile::Open(file);
+    if (!sound.opened() && sound.state() != RegularFile::Missing) {
+        AppendDeskLog({QStringLiteral("Son"), file,
+                       sound.state() == RegularFile::NotARegularFile
+                           ? QStringLiteral("n'est pas un fichier ordinaire (%1) : le son n'est pas joué").arg(sound.kind())
+                           : QStringLiteral("n'a pas pu être lu (%1) : le son n'est pas joué").arg(ReadErrorText(sound.error()))});
+        p->setSource(QUrl());
+        return;
+    }
     p->setSource(QUrl::fromLocalFile(file));
     p->play();
 }

@@ -2,9 +2,16 @@
 #include <QString>
 
 // A name that becomes part of a file name (a league's name, a club's key, whether read from the
-// league file or given to the demo maker): refused when empty, when it could leave its folder or
-// match other files (a path separator, "..", ":", a wildcard "*?[]", and "<>|\"", which the
-// commissioner's system refuses in a name), or when it holds a control character, at which the
-// system's calls would stop (U+0000) and which a listing would not show, or half a UTF-16 pair,
-// which no file name can hold.
+// league file or given to the demo maker), and travels in file names to the commissioner's
+// system. Refused:
+// - an empty name;
+// - what could leave its folder or match other files: a path separator ("/", "\"), "..", ":", a
+//   wildcard ("*?[]");
+// - what the commissioner's system refuses in a name or takes for something else: "<>|\"", a
+//   trailing dot or space (it drops them, so " " and "." name nothing), and a device's name
+//   (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, and COM and LPT with ¹ ² ³), in any case,
+//   alone or before a dot;
+// - what a listing does not show or the system's calls cut: a control character (U+0000 stops
+//   them), a format character (U+200B, U+202E, U+FEFF, U+00AD...), a line or paragraph separator
+//   (U+2028, U+2029), and half a UTF-16 pair, which no file name can hold.
 bool IsSafeFileNamePart(const QString& part);

@@ -1,4 +1,5 @@
 #include "season/frmCeremonie.h"
+#include "platform/PictureFile.h"
 
 #include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
@@ -27,7 +28,7 @@ frmCeremonie::frmCeremonie(QWidget* parent) : QWidget(parent)
     setFixedSize(TwipsToPixels(14940), TwipsToPixels(9930));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmCeremonie { background-color: rgb(34,30,58); background-image: url(\"%1\"); background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Ceremonie.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\Ceremonie.jpg")))));
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -1,4 +1,5 @@
 #include "season/frmGagnantCoupe.h"
+#include "platform/PictureFile.h"
 
 #include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
@@ -29,7 +30,7 @@ frmGagnantCoupe::frmGagnantCoupe(QWidget* parent) : QWidget(parent)
     setFixedSize(TwipsToPixels(14430), TwipsToPixels(9765));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmGagnantCoupe { background-color: rgb(52,40,14); background-image: url(\"%1\"); background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Champions.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\Champions.jpg")))));
     for (int i = 0; i < 25; ++i) {
         auto* picture = new PictureBox(this);
         picture->setObjectName(QStringLiteral("Image%1").arg(i + 1));

@@ -1,4 +1,5 @@
 #include "season/frmPlayOffs.h"
+#include "platform/PictureFile.h"
 
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
@@ -36,7 +37,7 @@ frmPlayOffs::frmPlayOffs(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmPlayOffs { background-color: rgb(20,30,60); background-image: url(\"%1\"); "
                                  "background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Series.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\Series.jpg")))));
 
     QFont font(QStringLiteral("Comic Sans MS"));
     font.setPointSizeF(9.75);

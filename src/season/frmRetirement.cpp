@@ -1,4 +1,5 @@
 #include "season/frmRetirement.h"
+#include "platform/PictureFile.h"
 
 #include "platform/PictureButton.h"
 #include "data/DeskUtilities.h"
@@ -19,7 +20,7 @@ frmRetirement::frmRetirement(QWidget* parent) : QWidget(parent)
     setFixedSize(560, 400);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmRetirement { background-image: url(\"%1\"); background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Retraites.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\Retraites.jpg")))));
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(16, 16, 528, 320);

@@ -1,4 +1,5 @@
 #include "season/frmVotes.h"
+#include "platform/PictureFile.h"
 
 #include "platform/PictureButton.h"
 #include "desk/CardProtocol.h"
@@ -28,7 +29,7 @@ frmVotes::frmVotes(QWidget* parent) : QWidget(parent)
     setFixedSize(TwipsToPixels(9060), TwipsToPixels(5400));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmVotes { background-color: rgb(110,110,110); background-image: url(\"%1\"); background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Votes.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\Votes.jpg")))));
     auto whiteBold = [](QLabel* label) {
         QFont f = label->font();
         f.setBold(true);

@@ -1,4 +1,5 @@
 #include "shell/frmAPropos.h"
+#include "platform/PictureFile.h"
 
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
@@ -33,7 +34,7 @@ frmAPropos::frmAPropos(QWidget* parent) : QWidget(parent)
     pal.setColor(QPalette::Window, QColor(0x13, 0x31, 0x5c));
     setPalette(pal);
     // Painted, not set by a style sheet: the links change colour through their palettes.
-    m_background.load(AppPath(QStringLiteral("\\Images\\Autres\\FondAPropos.jpg")));
+    m_background = LoadPicture(AppPath(QStringLiteral("\\Images\\Autres\\FondAPropos.jpg")));
     setMouseTracking(true);
 
     QFont font(QStringLiteral("Arial"), 12);

@@ -1,4 +1,5 @@
 #include "shell/frmDepart.h"
+#include "platform/PictureFile.h"
 
 #include "data/DeskUtilities.h"
 #include "data/LeagueJournal.h"
@@ -201,7 +202,7 @@ frmDepart::frmDepart(QWidget* parent) : QWidget(parent, Qt::Dialog)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmDepart { background-color: rgb(11,37,69); background-image: url(\"%1\"); "
                                  "background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\FondDepart.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\FondDepart.jpg")))));
     SetButtonPicture(Command5, AppPath(QStringLiteral("\\Images\\Autres\\BoutonCharger.jpg")));
     SetButtonPicture(Command7, AppPath(QStringLiteral("\\Images\\Autres\\BoutonQuitter.jpg")));
 }

@@ -1,4 +1,5 @@
 #include "shell/frmInformations.h"
+#include "platform/PictureFile.h"
 
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
@@ -47,7 +48,7 @@ frmInformations::frmInformations(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmInformations { background-color: rgb(246,244,238); background-image: url(\"%1\"); "
                                  "background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\FondInformations.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\FondInformations.jpg")))));
     const std::array<QWidget*, 8> fields{Text1, Text2, Text3, Combo1, Combo2, Combo3, Combo4, Combo5};
     for (int i = 0; i < 8; ++i)
         fields[size_t(i)]->setGeometry(InformationsFieldRect(i));

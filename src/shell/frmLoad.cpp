@@ -1,4 +1,5 @@
 #include "shell/frmLoad.h"
+#include "platform/PictureFile.h"
 
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
@@ -21,7 +22,7 @@ frmLoad::frmLoad(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmLoad { background-color: rgb(246,244,238); background-image: url(\"%1\"); "
                                  "background-repeat: no-repeat; } frmLoad QLabel { color: rgb(24,36,64); }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\FondChargement.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\FondChargement.jpg")))));
     QFont bold = font();
     bold.setBold(true);
     bold.setPointSize(11);

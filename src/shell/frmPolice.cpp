@@ -1,4 +1,5 @@
 #include "shell/frmPolice.h"
+#include "platform/PictureFile.h"
 
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
@@ -19,7 +20,7 @@ frmPolice::frmPolice(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmPolice { background-color: rgb(24,36,64); background-image: url(\"%1\"); "
                                  "background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\FondPolice.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\FondPolice.jpg")))));
     Picture1 = new QFrame(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(20, 20, 400, 260);

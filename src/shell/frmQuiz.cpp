@@ -1,4 +1,5 @@
 #include "shell/frmQuiz.h"
+#include "platform/PictureFile.h"
 
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
@@ -48,7 +49,7 @@ frmQuiz::frmQuiz(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmQuiz { background-color: rgb(246,244,238); background-image: url(\"%1\"); "
                                  "background-repeat: no-repeat; } frmQuiz QLabel { color: rgb(24,36,64); }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\FondQuiz.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\FondQuiz.jpg")))));
     QFont bold = font();
     bold.setBold(true);
     bold.setPointSize(11);
@@ -98,7 +99,7 @@ void frmQuiz::SelectOption(int option)
     for (int i = 0; i < 4; ++i) {
         const bool checked = i + 1 == option;
         m_checks[i]->setProperty("Tag", checked ? "Checked" : "UnChecked");
-        m_checks[i]->setIcon(QIcon(AppPath(checked ? "\\Images\\Autres\\Checked.gif" : "\\Images\\Autres\\UnChecked.gif")));
+        m_checks[i]->setIcon(QIcon(LoadPicture(AppPath(checked ? "\\Images\\Autres\\Checked.gif" : "\\Images\\Autres\\UnChecked.gif"))));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "stats/FindScreen.h"
+#include "platform/PictureFile.h"
 
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
@@ -26,7 +27,7 @@ FindScreen::FindScreen(SearchTable table, const QString& name, const QString& ca
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("FindScreen { background-color: rgb(246,244,238); background-image: url(\"%1\"); "
                                  "background-repeat: no-repeat; }")
-                      .arg(AppPath(picture)));
+                      .arg(SheetPicture(AppPath(picture))));
 
     // The criteria at the places the background picture captions.
     for (const SearchControlPlace& place : SearchControlPlaces) {

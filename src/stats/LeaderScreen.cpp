@@ -1,4 +1,5 @@
 #include "stats/LeaderScreen.h"
+#include "platform/PictureFile.h"
 
 #include "desk/CardProtocol.h"
 #include "data/DeskUtilities.h"
@@ -49,8 +50,8 @@ LeaderScreen::LeaderScreen(const QString& name, const QString& caption, bool goa
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("LeaderScreen { background-color: rgb(246,244,238); background-image: url(\"%1\"); "
                                  "background-repeat: no-repeat; }")
-                      .arg(AppPath(goalies ? QStringLiteral("\\Images\\Autres\\MeneursGardiens.jpg")
-                                           : QStringLiteral("\\Images\\Autres\\MeneursJoueurs.jpg"))));
+                      .arg(SheetPicture(AppPath(goalies ? QStringLiteral("\\Images\\Autres\\MeneursGardiens.jpg")
+                                           : QStringLiteral("\\Images\\Autres\\MeneursJoueurs.jpg")))));
 
     int left = 16;
     Combo1 = filterList(this, "Combo1", left);

@@ -1,4 +1,5 @@
 #include "stats/StandingsGridScreen.h"
+#include "platform/PictureFile.h"
 
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
@@ -45,7 +46,7 @@ StandingsGridScreen::StandingsGridScreen(const QString& name, const Geometry& ge
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("StandingsGridScreen { background-color: rgb(24,36,64); background-image: url(\"%1\"); "
                                  "background-repeat: no-repeat; }")
-                      .arg(AppPath(geometry.picture)));
+                      .arg(SheetPicture(AppPath(geometry.picture))));
 
     lblTitre = new QLabel(this);
     lblTitre->setObjectName(QStringLiteral("lblTitre"));

@@ -1,4 +1,5 @@
 #include "stats/frmMeneursEquipes.h"
+#include "platform/PictureFile.h"
 
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
@@ -45,7 +46,7 @@ frmMeneursEquipes::frmMeneursEquipes(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmMeneursEquipes { background-color: rgb(24,36,64); background-image: url(\"%1\"); "
                                  "background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\MeneursEquipes.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\MeneursEquipes.jpg")))));
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));

@@ -1,4 +1,5 @@
 #include "stats/frmTarrock.h"
+#include "platform/PictureFile.h"
 
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
@@ -54,7 +55,7 @@ frmTarrock::frmTarrock(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmTarrock { background-color: rgb(30,30,40); background-image: url(\"%1\"); "
                                  "background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Tarrock.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\Tarrock.jpg")))));
 
     Image1 = photo(this, "Image1", QRect(583, 8, 112, 140));
     Image1->setFile(AppPath(QStringLiteral("\\Images\\Autres\\TarrockZolto.jpg")));

@@ -1,4 +1,5 @@
 #include "trades/frmCoinDG.h"
+#include "platform/PictureFile.h"
 
 #include "desk/CardProtocol.h"
 #include "data/DeskUtilities.h"
@@ -31,7 +32,7 @@ frmCoinDG::frmCoinDG(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("frmCoinDG { background-color: rgb(20,40,80); background-image: url(\"%1\"); "
                                  "background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\CoinDG\\Fond.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\CoinDG\\Fond.jpg")))));
 
     auto list = [this](const char* name, int y, int h) {
         auto* l = new QListWidget(this);

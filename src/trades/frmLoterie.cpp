@@ -1,4 +1,5 @@
 #include "trades/frmLoterie.h"
+#include "platform/PictureFile.h"
 
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
@@ -24,7 +25,7 @@ LotteryScreen::LotteryScreen(Kind kind, QWidget* parent) : QWidget(parent), m_ki
     setFixedSize((draft ? 6780 : 6795) / 15, 8895 / 15);
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("LotteryScreen { background-color: rgb(20,40,80); background-image: url(\"%1\"); "
-                                 "background-repeat: no-repeat; }").arg(AppPath(QStringLiteral("\\Images\\Autres\\Loterie.jpg"))));
+                                 "background-repeat: no-repeat; }").arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\Loterie.jpg")))));
     QFont font(QStringLiteral("Comic Sans MS"));
     font.setPointSizeF(9.75);
     font.setBold(true);

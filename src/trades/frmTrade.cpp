@@ -1,4 +1,5 @@
 #include "trades/frmTrade.h"
+#include "platform/PictureFile.h"
 
 #include "desk/CardKind.h"
 #include "desk/CardProtocol.h"
@@ -77,7 +78,7 @@ frmTrade::frmTrade(QWidget* parent) : QWidget(parent)
     // The background frames both sides and carries the bars the offer's places stand on.
     setStyleSheet(QStringLiteral("frmTrade { background-color: rgb(20,40,80); background-image: url(\"%1\"); "
                                  "background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\Trade\\Fond.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\Trade\\Fond.jpg")))));
     setAttribute(Qt::WA_StyledBackground, true);
 
     auto combo = [this](const char* name, const QRect& r) {

@@ -1,4 +1,5 @@
 #include "trades/frmTradeOffer.h"
+#include "platform/PictureFile.h"
 
 #include "desk/CardProtocol.h"
 #include "data/DeskUtilities.h"
@@ -42,7 +43,7 @@ frmTradeOffer::frmTradeOffer(QWidget* parent) : QWidget(parent)
     // The background puts the pitch in a bubble and frames what is offered and what is asked.
     setStyleSheet(QStringLiteral("frmTradeOffer { background-color: rgb(20,40,80); background-image: url(\"%1\"); "
                                  "background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\TradeOffer\\Fond.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\TradeOffer\\Fond.jpg")))));
 
     Label1 = new QLabel(QStringLiteral("J'y ai réfléchi longuement et je vous fais parvenir cette offre de transaction. "
                                        "Je crois que cela pourrait être bénéfique pour les deux parties."),

@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <memory>
 #include <vector>
@@ -85,7 +86,10 @@ TEST(LaunchStateAcrossTests, TheNextTakesTheSystemsLocks)
     {
         demo::DemoFolderLock folder(dir.path());
         EXPECT_TRUE(folder.refusal().isEmpty());
-        EXPECT_FALSE(QFile::exists(dir.filePath("CreateurLigue-verrou"))) << "the maker's folder lock refused";
+        // Held by the system's lock, which another description of the folder then cannot take.
+        const int other = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0) << "the maker's folder lock refused";
+        ::close(other);
     }
     QFile stale(LeagueLockFilePath(league));
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));

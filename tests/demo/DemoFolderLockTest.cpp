@@ -1,6 +1,7 @@
-// Where the file system refuses the folder's lock, the maker still holds the folder: a lock file
-// stands instead, a second maker is refused, a lock file whose maker is provably gone is taken
-// over, any other is named with its take-over tokens, and with no lock at all the maker says so.
+// The maker holds its folder by the system's lock and by a lock file, so that a maker on either
+// kind of disk sees it: where the file system refuses the lock, the lock file alone stands, a
+// second maker is refused, a lock file whose maker is provably gone is taken over, any other is
+// named with its take-over tokens, one that cannot be read or written is told with why.
 #include "DemoMakerRuns.h"
 #include "demo/DemoFolderLock.h"
 
@@ -24,6 +25,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,22 +70,68 @@ TEST(DemoFolderLock, ADiskWithoutLocksIsHeldByALockFileThatASecondMakerSees)
     EXPECT_EQ(withLocks.refusal().toStdString(), busy.toStdString());
 }
 
-TEST(DemoFolderLock, NoLockAtAllIsToldAndNothingIsLeft)
+// The lock file stands whichever way the folder is held: one that cannot be written refuses the
+// maker, with the system's cause, on either kind of disk, and nothing is left.
+TEST(DemoFolderLock, ALockFileThatCannotBeWrittenIsToldWithItsCauseAndNothingIsLeft)
+{
+    for (const int refusal : {ENOLCK, 0}) {
+        SCOPED_TRACE(refusal);
+        QTemporaryDir dir;
+        const DemoFolderLockRefused refused(refusal);
+        const std::optional<QString> said = SaidByChildUnderFileLimit(0, [&dir] {
+            const demo::DemoFolderLock lock(dir.path());
+            return lock.refusal();
+        });
+        ASSERT_TRUE(said);
+        EXPECT_EQ(said->toStdString(),
+                  QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : %2le fichier "
+                                 "de verrou « %3 » ne peut pas y être écrit (Le fichier dépasse la taille permise sur ce "
+                                 "disque). Libérez de l'espace sur le disque, puis réessayez.")
+                      .arg(QDir::toNativeSeparators(dir.path()),
+                           refusal ? QStringLiteral("son disque refuse les verrous, et ") : QString(),
+                           QDir::toNativeSeparators(QDir(dir.path()).filePath(QStringLiteral("CreateurLigue-verrou"))))
+                      .toStdString());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    }
+}
+
+// A maker that holds the system's lock holds the lock file too, so that a maker on another
+// computer, whose disk refuses the lock on that shared folder, sees it; and a maker refused the
+// lock still asks the system whether another holds it (one that wrote no lock file).
+TEST(DemoFolderLock, AMakerOnEitherKindOfDiskSeesTheOther)
 {
     QTemporaryDir dir;
-    const DemoFolderLockRefused refused(ENOLCK);
-    const std::optional<QString> said = SaidByChildUnderFileLimit(0, [&dir] {
-        const demo::DemoFolderLock lock(dir.path());
-        return lock.refusal();
-    });
-    ASSERT_TRUE(said);
-    EXPECT_EQ(said->toStdString(),
-              QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : son disque refuse "
-                             "les verrous, et le fichier de verrou « %2 » ne peut pas y être écrit.")
-                  .arg(QDir::toNativeSeparators(dir.path()),
-                       QDir::toNativeSeparators(QDir(dir.path()).filePath(QStringLiteral("CreateurLigue-verrou"))))
-                  .toStdString());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    const QString lockFile = QDir(dir.path()).filePath(QStringLiteral("CreateurLigue-verrou"));
+    const QString busy = QStringLiteral("Un autre créateur de ligue remplit déjà le dossier « %1 ». Attendez qu'il ait "
+                                        "terminé, puis réessayez.")
+                             .arg(QDir::toNativeSeparators(dir.path()));
+    {
+        const demo::DemoFolderLock withLocks(dir.path());
+        ASSERT_EQ(withLocks.refusal().toStdString(), "");
+        EXPECT_TRUE(FileBytes(lockFile).startsWith(QSysInfo::machineHostName().toUtf8() + '\n')) << "its lock file";
+        // The other computer: a maker whose every lock is refused, in a process of its own.
+        MakerDisturbance noLocks;
+        noLocks.fault = QStringLiteral("0:nolock");
+        const MakerRun other = RunMaker(dir.path(), {QStringLiteral("--week"), QStringLiteral("1")}, noLocks);
+        EXPECT_EQ(other.exitCode, 1);
+        EXPECT_EQ(other.errors.toStdString(),
+                  (QStringLiteral("Erreur : ") + busy
+                   + QStringLiteral(" Son fichier de verrou est « %1 ».\n").arg(QDir::toNativeSeparators(lockFile)))
+                      .toStdString());
+        EXPECT_FALSE(QFileInfo::exists(QDir(dir.path()).filePath(QStringLiteral("Sauvegarde")))) << "nothing made";
+    }
+    EXPECT_FALSE(QFileInfo::exists(lockFile)) << "let go with the folder";
+    // A holder of the system's lock that wrote no lock file (an earlier maker).
+    const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(::flock(folder, LOCK_EX | LOCK_NB), 0);
+    {
+        const DemoFolderLockRefused refused(ENOLCK);
+        const demo::DemoFolderLock withoutLocks(dir.path());
+        EXPECT_EQ(withoutLocks.refusal().toStdString(), busy.toStdString());
+    }
+    ::close(folder);
+    EXPECT_FALSE(QFileInfo::exists(lockFile));
 }
 
 namespace {
@@ -138,14 +186,15 @@ private:
     pid_t m_pid = -1;
 };
 
-enum class FolderLockForm { File, Empty, Folder, Link };
+enum class FolderLockForm { File, Empty, Folder, Link, Fifo };
 
 struct FolderLockStale {
     const char* name;
     FolderLockForm form;
     QByteArray bytes;  // a file's content, or where a link leads
     bool token;        // an empty take-over token of its content, just made
-    enum class Then { TakenOver, Live, Held, Unknown, Blocked } then;
+    enum class Then { TakenOver, Live, Held, Unknown, Blocked, NotAFile } then;
+    const char* kind = "";  // NotAFile: what stands there
 };
 
 // The stale lock files a maker on a disk refusing locks may meet, from this process's own lines.
@@ -167,7 +216,8 @@ std::vector<FolderLockStale> folderLockStaleCases(const QString& folder, const F
     return {
         {"garbage", FolderLockForm::File, QByteArray("\xff\xfe pas un verrou\x01", 16), false, Then::Unknown},
         {"empty", FolderLockForm::Empty, {}, false, Then::Unknown},
-        {"a folder", FolderLockForm::Folder, {}, false, Then::Unknown},
+        {"a folder", FolderLockForm::Folder, {}, false, Then::NotAFile, "c'est un dossier"},
+        {"a FIFO", FolderLockForm::Fifo, {}, false, Then::NotAFile, "c'est un tube nommé"},
         {"a link to a dead maker's lines", FolderLockForm::Link, "ailleurs", false, Then::Unknown},
         {"another machine's", FolderLockForm::File, other, false, Then::Held},
         {"another machine's, an empty take-over token beside it", FolderLockForm::File, other, true, Then::Held},
@@ -197,6 +247,7 @@ QString folderLockPlace(const QString& folder, const FolderLockStale& c)
     }
     case FolderLockForm::Folder: EXPECT_EQ(::mkdir(file.constData(), 0755), 0); break;
     case FolderLockForm::Link: EXPECT_EQ(::symlink(c.bytes.constData(), file.constData()), 0); break;
+    case FolderLockForm::Fifo: EXPECT_EQ(::mkfifo(file.constData(), 0644), 0); break;
     }
     if (!c.token)
         return QString();
@@ -240,6 +291,11 @@ QString folderLockRefusalText(const QString& folder, const FolderLockStale& c, c
                               "verrou « %2 » s'y trouve, mais il ne dit pas quel créateur de ligue l'a laissé%3. Si "
                               "aucun créateur de ligue ne tourne, supprimez %4, puis réessayez.")
             .arg(shown, lockFile, tokens, remove);
+    case Then::NotAFile:
+        return QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : son fichier de "
+                              "verrou « %2 » n'est pas un fichier ordinaire (%3)%4. Si aucun créateur de ligue ne "
+                              "tourne, supprimez %5, puis réessayez.")
+            .arg(shown, lockFile, QString::fromUtf8(c.kind), tokens, remove);
     case Then::Blocked:
         return QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : son fichier de "
                               "verrou « %2 » a été laissé par un créateur de ligue qui ne tourne plus, mais le fichier "
@@ -259,6 +315,8 @@ QByteArray folderLockWhatStands(const QString& path)
         return "lien:" + QFile::encodeName(info.symLinkTarget());
     if (info.isDir())
         return "dossier";
+    if (info.exists() && !info.isFile())
+        return "tube";
     return info.exists() ? "fichier:" + FileBytes(path) : "rien";
 }
 
@@ -288,6 +346,10 @@ TEST(DemoFolderLock, AStaleLockFileIsTakenOverOnlyWhenItsMakerIsProvablyGoneElse
     const QByteArray elsewhereBytes = FileBytes(elsewhere);
     const DemoFolderLockRefused refused(ENOLCK);
     for (const FolderLockStale& c : cases) {
+        // A FIFO is met by the maker run in a process of its own, which a reader that waits
+        // cannot hang (below).
+        if (c.form == FolderLockForm::Fifo)
+            continue;
         SCOPED_TRACE(c.name);
         folderLockClear(dir.path());
         const QString token = folderLockPlace(dir.path(), c);
@@ -350,4 +412,33 @@ TEST_F(DemoMakerOnDisk, APlainRunOverAStaleFolderLockOnADiskRefusingLocksEndsAtO
         EXPECT_TRUE(LeagueFiles(folder.path()) == before) << "the league, its copy and its site untouched";
     }
     folderLockClear(folder.path());
+}
+
+// A lock file nobody may read is told as one that cannot be read, with the system's words, not as
+// one that names no maker; whichever kind of disk the maker is on, it is left as it was.
+TEST(DemoFolderLock, ALockFileThatCannotBeReadIsToldWithItsError)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const QString lockFile = QDir(dir.path()).filePath(QStringLiteral("CreateurLigue-verrou"));
+    {
+        QFile f(lockFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("ailleurs\n1\n") > 0);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(lockFile).constData(), 0), 0);
+    for (const int refusal : {0, ENOLCK}) {
+        SCOPED_TRACE(refusal);
+        const DemoFolderLockRefused refused(refusal);
+        const std::optional<QString> said = SaidByChildWithoutRootRights([&dir] {
+            const demo::DemoFolderLock lock(dir.path());
+            return lock.refusal();
+        });
+        EXPECT_EQ(said.value_or(QStringLiteral("l'enfant a échoué")).toStdString(),
+                  QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : son fichier de "
+                                 "verrou « %2 » n'a pas pu être lu (Vous n'avez pas le droit de lire ce fichier). Si "
+                                 "aucun créateur de ligue ne tourne, supprimez ce fichier, puis réessayez.")
+                      .arg(QDir::toNativeSeparators(dir.path()), QDir::toNativeSeparators(lockFile))
+                      .toStdString());
+        EXPECT_EQ(FileBytes(lockFile), QByteArray("ailleurs\n1\n"));
+    }
 }

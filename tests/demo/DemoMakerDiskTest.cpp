@@ -28,10 +28,14 @@ namespace {
 
 TEST_F(DemoMakerOnDisk, AFullDiskLeavesTheLeagueItsCopyItsIdentityFileAndItsSiteAsTheyWere)
 {
-    // Nothing can be written at all; the disk fills in the middle of the league's files, at the
-    // largest page of its site, which is named as the page it is, not as the league file.
+    // Nothing can be written at all, not even the folder's lock file; nothing past the lock file;
+    // the disk fills in the middle of the league's files, at the largest page of its site, which
+    // is named as the page it is, not as the league file.
     const std::pair<rlim_t, const char*> limits[] = {
-        {0, "Erreur : Le fichier ligue %1/Sauvegarde/Quillmere.mdb n'a pas pu être écrit : Impossible de créer le "
+        {0, "Erreur : Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : le fichier de verrou "
+            "« %1/CreateurLigue-verrou » ne peut pas y être écrit (Le fichier dépasse la taille permise sur ce "
+            "disque). Libérez de l'espace sur le disque, puis réessayez.\n"},
+        {256, "Erreur : Le fichier ligue %1/Sauvegarde/Quillmere.mdb n'a pas pu être écrit : Impossible de créer le "
             "fichier ligue « %1/Sauvegarde/Quillmere.mdb.part » : Le disque n'a pas pu lire ou écrire le fichier "
             "ligue. Vérifiez le disque, puis réessayez.\n"},
         {256 * 1024, "Erreur : La page %1/Site/CalendrierEquipe.html du site de la ligue n'a pas pu être écrite (Le "

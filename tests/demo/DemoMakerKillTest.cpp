@@ -47,7 +47,10 @@ TEST_F(DemoMakerOnDisk, AKillAtEveryStepOfAReplacementAndOfTheRunThatSettlesItLe
             steps = k;
             const QString record = LeagueReplacementRecordPath(where);
             const bool recordLeft = QFileInfo::exists(record);
-            const bool saysDone = FileBytes(record).startsWith("Remplacement fait\n");
+            // Killed once the record is gone, letting the folder's lock file go: the new league is
+            // in place, as a record that says it is done shows.
+            const bool saysDone = FileBytes(record).startsWith("Remplacement fait\n")
+                                  || (!recordLeft && QFileInfo::exists(where + QStringLiteral("/Sauvegarde/Quillmere_Toronto.Idt")));
 
             // Each settling run is killed after one step of its own, so that a run starts from the
             // state every kill of the settling run leaves, until one ends. (A copy of the folder

@@ -1,16 +1,21 @@
 #include "platform/SafeFileName.h"
+#include "data/LeagueSchema.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // The league's names and the clubs' keys as the leagues have them pass; a name that could leave
-// its folder, match other files, be cut short by the system's calls or hide in a listing does not.
+// its folder, match other files, be cut short by the system's calls, hide in a listing, or that
+// the commissioner's system refuses or takes for a device does not.
 TEST(SafeFileName, OneRuleForEveryNameThatBecomesPartOfAFileName)
 {
     for (const char* ok : {"Quillmere", "Ligue", "NY Igloos", "St.Louis", "Los Angeles", "Ligue 2013-14", "Québec",
-                           "L'Île-d'Orléans", "a.b", " "})
+                           "L'Île-d'Orléans", "a.b", " Ligue", "CONCORDE", "Console", "COM10", "LPT0", "NULS.x", "AUXI",
+                           "Con-Nul", "\u00A0Ligue"})
         EXPECT_TRUE(IsSafeFileNamePart(QString::fromUtf8(ok))) << ok;
+    for (const QString& key : TeamKeys())
+        EXPECT_TRUE(IsSafeFileNamePart(key)) << key.toStdString();
     const QString refused[] = {
         QString(),
         QStringLiteral(".."),
@@ -32,6 +37,33 @@ TEST(SafeFileName, OneRuleForEveryNameThatBecomesPartOfAFileName)
         QStringLiteral("a") + QChar(0x7F),
         QStringLiteral("a") + QChar(0x85),
         QStringLiteral("a") + QChar(0xD800),
+        // The commissioner's system drops a trailing dot or space: the name would be another's.
+        QStringLiteral(" "),
+        QStringLiteral("   "),
+        QStringLiteral("."),
+        QStringLiteral("Ligue."),
+        QStringLiteral("Ligue "),
+        // Its devices, in any case, alone or before a dot.
+        QStringLiteral("CON"),
+        QStringLiteral("nul"),
+        QStringLiteral("Prn"),
+        QStringLiteral("AUX"),
+        QStringLiteral("NUL.txt"),
+        QStringLiteral("con.tar.gz"),
+        QStringLiteral("NUL .txt"),
+        QStringLiteral("COM1"),
+        QStringLiteral("com9"),
+        QStringLiteral("LPT1"),
+        QStringLiteral("LPT9.mdb"),
+        QStringLiteral("COM") + QChar(0x00B9),
+        QStringLiteral("LPT") + QChar(0x00B3),
+        // What a listing does not show.
+        QStringLiteral("Quill") + QChar(0x200B) + QStringLiteral("mere"),
+        QStringLiteral("Quill") + QChar(0x202E) + QStringLiteral("mere"),
+        QChar(0xFEFF) + QStringLiteral("Quillmere"),
+        QStringLiteral("Quill") + QChar(0x00AD) + QStringLiteral("mere"),
+        QStringLiteral("Quill") + QChar(0x2028) + QStringLiteral("mere"),
+        QStringLiteral("Quill") + QChar(0x2029) + QStringLiteral("mere"),
     };
     for (const QString& bad : refused)
         EXPECT_FALSE(IsSafeFileNamePart(bad)) << bad.toStdString();

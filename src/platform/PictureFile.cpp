@@ -1,0 +1,58 @@
+#include "platform/PictureFile.h"
+
+#include "platform/DeskLog.h"
+#include "platform/RegularFile.h"
+
+namespace {
+
+constexpr qint64 kPictureFileLimit = 32 * 1024 * 1024;
+
+// A picture the desk will not read, noted in its log: why, in French, from what was found.
+void pictureFileRefused(const QString& path, const RegularFileBytes& read)
+{
+    const QString why = read.state == RegularFile::NotARegularFile
+                            ? QStringLiteral("n'est pas un fichier ordinaire (%1)").arg(read.kind)
+                        : read.tooLarge ? QStringLiteral("dépasse 32 Mio")
+                                        : QStringLiteral("n'a pas pu être lu (%1)").arg(ReadErrorText(read.error));
+    AppendDeskLog({QStringLiteral("Image"), path, why + QStringLiteral(" : l'image n'est pas montrée")});
+}
+
+}  // namespace
+
+std::optional<QByteArray> ReadPictureFile(const QString& path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    RegularFileBytes read = ReadRegularFile(path, kPictureFileLimit);
+    if (read.read())
+        return std::move(read.bytes);
+    if (read.state != RegularFile::Missing)
+        pictureFileRefused(path, read);
+    return std::nullopt;
+}
+
+QPixmap LoadPicture(const QString& path)
+{
+    QPixmap pixmap;
+    if (const std::optional<QByteArray> bytes = ReadPictureFile(path))
+        pixmap.loadFromData(*bytes);
+    return pixmap;
+}
+
+QString SheetPicture(const QString& path)
+{
+    if (path.isEmpty())
+        return QString();
+    const RegularFile file = RegularFile::Open(path);
+    if (file.opened())
+        return path;
+    if (file.state() != RegularFile::Missing) {
+        RegularFileBytes read;
+        read.state = file.state();
+        read.error = file.error();
+        if (file.state() == RegularFile::NotARegularFile)
+            read.kind = file.kind();
+        pictureFileRefused(path, read);
+    }
+    return QString();
+}

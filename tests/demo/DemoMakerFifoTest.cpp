@@ -1,0 +1,68 @@
+// A FIFO where the maker reads a lock file (the folder's, on a disk that takes locks or one that
+// refuses them, or the league's, with --force): the maker ends within seconds, naming it, leaves
+// no ".part" file, and the league stays byte for byte. A maker that waits on it is killed at the
+// limit and fails its case.
+#include "DemoMakerRuns.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+using namespace makerdisk;
+
+TEST_F(DemoMakerOnDisk, AFifoWhereALockFileGoesEndsTheMakerAtOnceNamingIt)
+{
+    const QString shown = QDir::toNativeSeparators(folder.path());
+    const QString folderLock = folder.filePath(QStringLiteral("CreateurLigue-verrou"));
+    const QString league = path("Sauvegarde/Quillmere.mdb");
+    const QString leagueLock = LeagueLockFilePath(QFileInfo(league).canonicalFilePath());
+    const QString folderRefusal =
+        QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : son fichier de verrou "
+                       "« %2 » n'est pas un fichier ordinaire (c'est un tube nommé). Si aucun créateur de ligue ne "
+                       "tourne, supprimez ce fichier, puis réessayez.")
+            .arg(shown, QDir::toNativeSeparators(folderLock));
+    const QString leagueRefusal =
+        QStringLiteral("Le fichier ligue « %1 » ne peut pas être réservé pour ce bureau : son fichier de verrou « %2 » "
+                       "n'est pas un fichier ordinaire (c'est un tube nommé). Si aucun bureau n'a cette ligue ouverte, "
+                       "supprimez-le, puis ouvrez-la de nouveau.")
+            .arg(league, leagueLock);
+    const struct {
+        const char* name;
+        QString fifo;
+        const char* fault;
+        QString said;
+    } cases[] = {
+        {"the folder's lock file, on a disk that takes locks", folderLock, "", folderRefusal},
+        {"the folder's lock file, on a disk that refuses them", folderLock, "0:nolock", folderRefusal},
+        {"the league's lock file", leagueLock, "", leagueRefusal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(c.fifo).constData(), 0644), 0);
+        MakerDisturbance disturbance;
+        disturbance.fault = QString::fromLatin1(c.fault);
+        QElapsedTimer took;
+        took.start();
+        const std::unique_ptr<QProcess> maker = StartMaker(folder.path(), kNewLeague, disturbance);
+        const bool ended = maker->waitForFinished(30000);
+        if (!ended) {
+            maker->kill();
+            maker->waitForFinished();
+        }
+        EXPECT_TRUE(ended) << "the maker waited on the FIFO";
+        EXPECT_LT(took.elapsed(), 20000);
+        EXPECT_EQ(maker->exitCode(), 1);
+        const QString errors = QString::fromUtf8(maker->readAllStandardError());
+        EXPECT_TRUE(errors.contains(QStringLiteral("Erreur : ") + c.said + QLatin1Char('\n'))) << errors.toStdString();
+        EXPECT_EQ(Leftovers(folder.path()), "");
+        EXPECT_TRUE(LeagueFiles(folder.path()) == before) << "the league, its copy and its site untouched";
+        const QFileInfo fifo(c.fifo);
+        EXPECT_TRUE(fifo.exists() && !fifo.isFile() && !fifo.isDir()) << "left where it was";
+        ASSERT_TRUE(QFile::remove(c.fifo));
+    }
+}

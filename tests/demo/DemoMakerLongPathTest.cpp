@@ -1,0 +1,59 @@
+// A program folder whose path leaves the league file's past the engine's limit: the maker says
+// so, naming the limit, before it writes anything; one byte shorter, the league is made and the
+// desk opens it.
+#include "DemoMakerRuns.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace makerdisk;
+
+namespace {
+
+// A folder under `base` whose path is exactly `length` bytes long; not made.
+QString longPathFolder(const QString& base, int length)
+{
+    QString folder = base;
+    for (int need = length - int(base.size()); need > 0;) {
+        const int bytes = need - 1 <= 200 ? need - 1 : (need - 201 == 1 ? 150 : 200);
+        folder += QLatin1Char('/') + QString(bytes, QLatin1Char('d'));
+        need -= bytes + 1;
+    }
+    return folder;
+}
+
+}  // namespace
+
+TEST(DemoMakerLongPath, APathTooLongIsToldBeforeAnythingIsWrittenOneByteLessTheLeagueIsMade)
+{
+    QTemporaryDir dir;
+    // The engine's limit, less its journal's mark, less the maker's new file's mark (".part"),
+    // less "/Sauvegarde/Quillmere.mdb".
+    const int leagueLimit = sqlite3_vfs_find(nullptr)->mxPathname - 8 - 5;
+    const int folderLimit = leagueLimit - int(QStringLiteral("/Sauvegarde/Quillmere.mdb").size());
+    DemoLeagueOptions o;
+    o.week = 1;
+    o.key = kDiskKey;
+    QString error;
+
+    o.folder = longPathFolder(dir.path(), folderLimit + 1);
+    EXPECT_FALSE(MakeDemoLeague(o, &error));
+    EXPECT_EQ(error.toStdString(),
+              QStringLiteral("Le chemin du fichier ligue « %1/Sauvegarde/Quillmere.mdb » est trop long : il compte %2 "
+                             "octets, et le moteur des ligues n'ouvre pas un fichier ligue dont le chemin en compte plus "
+                             "de %3. Placez le dossier du programme plus près de la racine du disque, puis réessayez.")
+                  .arg(o.folder)
+                  .arg(leagueLimit + 1)
+                  .arg(leagueLimit)
+                  .toStdString());
+    EXPECT_FALSE(QFileInfo::exists(o.folder)) << "nothing written";
+
+    o.folder = longPathFolder(dir.path(), folderLimit);
+    ASSERT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
+    EXPECT_EQ(DeskOpening(DemoLeagueFilePath(o)).toStdString(), "");
+}
