@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QSettings>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <exception>
@@ -17,6 +16,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -193,13 +193,18 @@ QString LeagueKey(const QString& appFolder)
         return QString::fromLatin1(kShippedKey);
     const QString ini = QDir(appFolder).filePath(QStringLiteral("Orvalis.ini"));
     // Read as every file of the program folder is: nothing else than a regular file, never waiting.
-    // The settings reader takes a file name only, so it reads a private copy of what was read.
+    // The settings reader takes a file name only, so it reads what was read from a file that lives
+    // in memory alone: the key never lands in a temporary folder.
     const RegularFileBytes read = ReadRegularFile(ini, 64 * 1024);
     if (read.read()) {
-        QTemporaryFile copy;
-        if (copy.open() && copy.write(read.bytes) == read.bytes.size() && copy.flush()) {
-            const QSettings settings(copy.fileName(), QSettings::IniFormat);
-            const QString key = settings.value(QStringLiteral("LeagueKey")).toString();
+        const int fd = ::memfd_create("Orvalis.ini", MFD_CLOEXEC);
+        if (fd >= 0) {
+            QString key;
+            if (::write(fd, read.bytes.constData(), size_t(read.bytes.size())) == read.bytes.size()) {
+                const QSettings settings(QStringLiteral("/proc/self/fd/%1").arg(fd), QSettings::IniFormat);
+                key = settings.value(QStringLiteral("LeagueKey")).toString();
+            }
+            ::close(fd);
             if (!key.isEmpty())
                 return key;
         }

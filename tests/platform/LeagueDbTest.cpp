@@ -278,3 +278,35 @@ TEST_F(LeagueDbTest, AnEngineErrorTellsTheManagerWhatToDoAndLogsTheStatementOnOn
     EXPECT_TRUE(lines[1].contains(QStringLiteral("UPDATE tblAbsente SET Nom = 'x'"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[1].contains(QStringLiteral("no such table: tblAbsente"))) << lines[1].toStdString();
 }
+
+// The key a folder's settings give, read from the bytes of its Orvalis.ini as the settings reader
+// reads a file: plain, quoted, in its section; the environment's key comes first.
+TEST(LeagueKeyTest, TheFoldersSettingsGiveTheKeyUnlessTheEnvironmentDoes)
+{
+    const QByteArray saved = qgetenv("ORVALIS_LEAGUE_KEY");
+    qunsetenv("ORVALIS_LEAGUE_KEY");
+    const QString shipped = LeagueKey(QString());
+    struct Case {
+        const char* ini;
+        QString key;
+    } cases[] = {
+        {"LeagueKey=cle-du-dossier\n", QStringLiteral("cle-du-dossier")},
+        {"[General]\r\nLeagueKey=\"une clé, avec virgule\"\r\n", QStringLiteral("une clé, avec virgule")},
+        {"[Autre]\nLeagueKey=ailleurs\n", shipped},
+        {"LeagueKey=\n", shipped},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini);
+        QTemporaryDir dir;
+        QFile ini(QDir(dir.path()).filePath(QStringLiteral("Orvalis.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(c.ini);
+        ini.close();
+        EXPECT_EQ(LeagueKey(dir.path()), c.key);
+        qputenv("ORVALIS_LEAGUE_KEY", "cle-de-l-environnement");
+        EXPECT_EQ(LeagueKey(dir.path()), QStringLiteral("cle-de-l-environnement"));
+        qunsetenv("ORVALIS_LEAGUE_KEY");
+    }
+    if (!saved.isEmpty())
+        qputenv("ORVALIS_LEAGUE_KEY", saved);
+}
