@@ -1,17 +1,39 @@
 #pragma once
+#include <QString>
+
 #include <functional>
 
 // The screens the league's procedures open for the manager of the picked club while the maker
-// plays its weeks, answered as he would answer them: nobody sits at the desk then.
+// plays its weeks, and his farm screen, used as he would use them: nobody sits at the desk then.
 
 // At the return screen of his healed skater (Run.PlayerName, of Run.UserTeam), the manager decides
 // with the screen's own decisions. Back on a place nobody took, the skater plays there again and
-// the screen is closed. Otherwise he takes the place of the weakest healthy skater who plays at his
-// position (at any, when none does) and is weaker by Overall, that skater going one place past the
-// deepest; a veteran the screen would put on waivers is kept (the manager answers no). When nobody
-// is left to replace, he goes one place past the deepest himself. Either way the club dresses no
-// more skaters than before, each on a place of his own, and gives nobody away on waivers.
+// the screen is closed. Otherwise he takes, in this order, the place of a man out of his position
+// on a place of the returning man's position; while his position is short of men among those who
+// play, the place of the weakest man of a position with men to spare; the place of the weakest
+// man of his position who plays and is weaker (of any position, when none of his plays). Each
+// time a man who goes down without waivers first; a veteran only when the manager would put him
+// on waivers (DemoManagerPutsOnWaivers). When nobody is left to replace, he goes one place past
+// the deepest himself. Either way the club dresses no more skaters than before, each on a place
+// of his own.
 void DecideDemoInjuryReturn();
+
+// The manager at his farm screen (frmMineurs) and its call-up dialog (frmMonter), from the week
+// the screen opens to him: a skater for a skater, with the dialog's own call-up. While a position
+// has fewer men among those who play than its places (4 centres, left and right wings, 6
+// defencemen) and a man of it is on the farm, the best of them is called up for the weakest man
+// of a position with men to spare. Then a farm skater stronger than the weakest man of his
+// position who plays is called up, the best first, for the weakest weaker man of his position, or
+// the weakest man of a position with men to spare when he is weaker. A man who goes down without
+// waivers first; a veteran only as DemoManagerPutsOnWaivers says. Returns the call-ups made.
+int ManageDemoFarm();
+
+// Whether the manager puts `veteran` (of Run.UserTeam, more than three seasons) on waivers to make
+// room for a man of `better` Overall: only a weak veteran, no regular (weaker than the club's
+// average dressed skater), who blocks a stronger man, and without whom his position keeps its
+// floor of healthy men should a club claim him. A claim costs the club a weak man its farm would
+// have kept; a stronger man left on the farm costs it a better line-up.
+bool DemoManagerPutsOnWaivers(const QString& veteran, int better);
 
 // For as long as it lives: the return screen decided as above; the waiver fax closed at once (it
 // only lists the players on waivers, whose cards it opens without their actions). The hooks it
