@@ -212,11 +212,14 @@ void ExpectPickedClubUsesItsFarm(quint32 seed, int week, const QString& club)
     EXPECT_LE(StrongerOnTheFarm(*db, club), computer) << StrongerOnTheFarmMen(*db, club).join(QStringLiteral("; ")).toStdString();
 }
 
-// Seed 2012 at week 85 is where Montreal dressed two left wings on defence, with Talalov and
-// Lemley on its farm, and a right wing of 76 sat on the farm from week 18.
-TEST(DemoPickedFarm, MontrealOfSeed2012AtWeek45UsesItsFarm) { ExpectPickedClubUsesItsFarm(2012, 45, QStringLiteral("Montreal")); }
-TEST(DemoPickedFarm, MontrealOfSeed2012AtWeek85UsesItsFarm) { ExpectPickedClubUsesItsFarm(2012, 85, QStringLiteral("Montreal")); }
+// Seed 77: a Boston whose manager left his farm alone dressed a forward on defence with a
+// defenceman on its farm, and kept there a defenceman one point stronger than a veteran who played,
+// whom only waivers could make room for.
 TEST(DemoPickedFarm, BostonOfSeed77AtWeek45UsesItsFarm) { ExpectPickedClubUsesItsFarm(77, 45, QStringLiteral("Boston")); }
+TEST(DemoPickedFarm, BostonOfSeed77AtWeek85UsesItsFarm) { ExpectPickedClubUsesItsFarm(77, 85, QStringLiteral("Boston")); }
+// Seed 2012 at week 85 is where a Montreal left to itself dressed two left wings on defence, with
+// Talalov and Lemley on its farm, and kept a right wing of 76 on the farm from week 18 on.
+TEST(DemoPickedFarm, MontrealOfSeed2012AtWeek85UsesItsFarm) { ExpectPickedClubUsesItsFarm(2012, 85, QStringLiteral("Montreal")); }
 
 TEST(DemoPickedFarm, NobodysGamesWithAClubAndOnAFarmAddUpToMoreThanTheSeasonHasHad)
 {
@@ -226,7 +229,7 @@ TEST(DemoPickedFarm, NobodysGamesWithAClubAndOnAFarmAddUpToMoreThanTheSeasonHasH
     ASSERT_TRUE(db);
     const int season = SeasonGames(*db);
     EXPECT_GT(season, 70);
-    EXPECT_EQ(MoreGamesThanTheSeason(*db), QStringList());
+    EXPECT_EQ(MoreGamesThanTheSeason(*db).join(QStringLiteral(", ")).toStdString(), "");
     // Men do go down and up: some have games of both kinds.
     EXPECT_GT(db->Scalar(QStringLiteral("SELECT count(*) FROM tblJoueurs WHERE CurMatch > 0 AND MinMatch > 0")).toInt(), 0);
 }
