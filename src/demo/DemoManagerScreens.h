@@ -8,24 +8,26 @@
 
 // At the return screen of his healed skater (Run.PlayerName, of Run.UserTeam), the manager decides
 // with the screen's own decisions. Back on a place nobody took, the skater plays there again and
-// the screen is closed. Otherwise he takes, in this order, the place of a man out of his position
-// on a place of the returning man's position; while his position is short of men among those who
-// play, the place of the weakest man of a position with men to spare; the place of the weakest
-// man of his position who plays and is weaker (of any position, when none of his plays). Each
-// time a man who goes down without waivers first; a veteran only when the manager would put him
-// on waivers (DemoManagerPutsOnWaivers). When nobody is left to replace, he goes one place past
-// the deepest himself. Either way the club dresses no more skaters than before, each on a place
-// of his own.
+// the screen is closed. Otherwise he takes the place of one of these, in this order: a man out of
+// his position on a place of the returning man's position; while his position has fewer men who
+// play than its places, the weakest man of a position with men to spare; the weakest man of his
+// position who plays, when weaker (of any position, when none of his plays); the weakest man of a
+// position with men to spare, when weaker. The first of them who goes down without waivers, else
+// the first veteran the manager puts on waivers (DemoManagerPutsOnWaivers), else another weaker
+// man of his position who goes down without waivers. When nobody is left to replace, he goes one
+// place past the deepest himself. Either way the club dresses no more skaters than before, each
+// on a place of his own.
 void DecideDemoInjuryReturn();
 
 // The manager at his farm screen (frmMineurs) and its call-up dialog (frmMonter), from the week
 // the screen opens to him: a skater for a skater, with the dialog's own call-up. While a position
-// has fewer men among those who play than its places (4 centres, left and right wings, 6
-// defencemen) and a man of it is on the farm, the best of them is called up for the weakest man
-// of a position with men to spare. Then a farm skater stronger than the weakest man of his
-// position who plays is called up, the best first, for the weakest weaker man of his position, or
-// the weakest man of a position with men to spare when he is weaker. A man who goes down without
-// waivers first; a veteran only as DemoManagerPutsOnWaivers says. Returns the call-ups made.
+// has fewer men who play than its places (4 centres, left and right wings, 6 defencemen) and a
+// man of it is on the farm, the best of them is called up for the weakest man of a position with
+// men to spare (else for any man to spare who goes down without waivers). Then a farm skater
+// stronger than the weakest man of his position who plays is called up, the best first, for that
+// man or the weakest man of a position with men to spare, when weaker (else for another weaker man
+// of his position who goes down without waivers). A man who goes down without waivers first; a
+// veteran only as DemoManagerPutsOnWaivers says. Returns the call-ups made.
 int ManageDemoFarm();
 
 // Whether the manager puts `veteran` (of Run.UserTeam, more than three seasons) on waivers to make
