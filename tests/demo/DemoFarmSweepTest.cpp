@@ -38,6 +38,15 @@ TEST_P(DemoFarmSweep, DISABLED_PickedClubsAgainstTheComputerClubs)
         const int stronger = StrongerOnTheFarm(*db, club);
         const QStringList games = MoreGamesThanTheSeason(*db);
         const int organisation = db->Scalar(QStringLiteral("SELECT count(*) FROM tblJoueurs WHERE Equipe = ?"), {club}).toInt();
+        const int shared = db->Scalar(QStringLiteral("SELECT count(*) FROM (SELECT LineNormal FROM tblJoueurs WHERE Equipe = ? AND Injury = 0 "
+                                                     "AND LineNormal BETWEEN 1 AND 22 GROUP BY LineNormal HAVING count(*) > 1)"),
+                                      {club})
+                               .toInt();
+        const bool payroll = db->Scalar(QStringLiteral("SELECT SalaryMass FROM tblTeam WHERE Equipe = ?"), {club}).toDouble()
+                             == db->Scalar(QStringLiteral("SELECT (SELECT sum(Salaire) FROM tblJoueurs WHERE Equipe = ? AND LineNormal < 23) + "
+                                                          "(SELECT sum(Salaire) FROM tblGardiens WHERE Equipe = ? AND BenchPos < 3)"),
+                                           {club, club})
+                                    .toDouble();
         const int defence = db->Scalar(QStringLiteral("SELECT count(*) FROM tblJoueurs WHERE Equipe = ? AND Injury = 0 AND Position = 'D' "
                                                       "AND LineNormal BETWEEN 1 AND 22"),
                                        {club})
@@ -57,9 +66,9 @@ TEST_P(DemoFarmSweep, DISABLED_PickedClubsAgainstTheComputerClubs)
             cpuOut += OutOfPositionWithTheFarmAtHand(*db, key);
         }
         std::printf("seed %u week %d %-10s out-of-position %d dressed %d (D %d) stronger-on-farm %d organisation %d "
-                    "over-season %lld %s\n",
+                    "over-season %lld %s shared-places %d payroll %s\n",
                     c.seed, c.week, qPrintable(club), out, dressed, defence, stronger, organisation, static_cast<long long>(games.size()),
-                    qPrintable(games.mid(0, 3).join(QStringLiteral(", "))));
+                    qPrintable(games.mid(0, 3).join(QStringLiteral(", "))), shared, payroll ? "ok" : "off");
         for (const QString& man : StrongerOnTheFarmMen(*db, club))
             std::printf("    %s\n", qPrintable(man));
     }
