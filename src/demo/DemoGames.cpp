@@ -19,8 +19,45 @@ void Maker::playWeek(int week)
             continue;
         g.done = true;
         playGame(g);
+        // The farm clubs play as many games as their big clubs, on the same days.
+        if (!g.camp && g.round >= kFirstRegularRound) {
+            playFarmGame(g.home);
+            playFarmGame(g.away);
+        }
     }
     weekExpenses(week);
+}
+
+// One game of a club's farm club: each healthy skater on the farm plays it; one of its healthy
+// goalies, the first in the farm order six games in ten, the second three, the third one, has
+// its decision. Its k-th game is won when the club's share of wins over k + 1 games rounds to
+// one more than over k, so that its wins are those of its record.
+void Maker::playFarmGame(const QString& key)
+{
+    const int k = m_farmPlayed[key]++;
+    for (Player* p : m_skatersOf[key])
+        if (!p->injury && p->lineNormal >= 23)
+            ++p->farmGames;
+    std::vector<Player*> goalies;
+    for (Player* g : m_goaliesOf[key])
+        if (!g->injury && g->benchPos >= 3)
+            goalies.push_back(g);
+    if (goalies.empty())
+        return;
+    std::stable_sort(goalies.begin(), goalies.end(), [](const Player* a, const Player* b) {
+        return a->benchPos != b->benchPos ? a->benchPos < b->benchPos : a->nom < b->nom;
+    });
+    const int slot = k % 10;
+    size_t which = slot < 6 ? 0 : slot < 9 ? 1 : 2;
+    if (which >= goalies.size())
+        which = 0;
+    if (m_farmRates.empty())
+        m_farmRates = farmWinRates();
+    const double rate = m_farmRates.at(key);
+    Player* g = goalies[which];
+    ++g->farmGames;
+    if (RoundEven((k + 1) * rate) > RoundEven(k * rate))
+        ++g->farmWins;
 }
 
 void Maker::playGame(Game& g)
@@ -401,7 +438,8 @@ void Maker::pastStatistics(bool minors)
             };
             const double level = std::max(0.0, (p.overall - 50) / 40.0);
             if (minors) {
-                // A farm club's goalies share its games (above); a prospect plays elsewhere.
+                // A farm club's goalies have the games they played there (above); a prospect
+                // plays elsewhere.
                 if (!p.gone && prospect) {
                     season(min, std::max(0, RoundEven(teamGames * 0.8)), level + 0.2);
                     min[gV] = std::round(min[gV]), min[gBC] = std::round(min[gBC]);
@@ -440,8 +478,13 @@ void Maker::pastStatistics(bool minors)
             st[sStar] = RoundEven(st[sPoints] * 0.5);
         };
         if (minors) {
-            if (!p.gone && (p.lineNormal >= 23 || prospect))
+            // A prospect plays elsewhere; anyone else, the games of the farm clubs he was on.
+            if (!p.gone && prospect)
                 season(min, RoundEven(teamGames * (0.6 + 0.4 * dice.uniform())));
+            else if (p.farmGames > 0)
+                season(min, p.farmGames);
+            else
+                min.fill(0);
             continue;
         }
         if (p.experience > 0 && !prospect && p.equipe != QLatin1String("FA"))
@@ -455,68 +498,33 @@ void Maker::pastStatistics(bool minors)
     }
 }
 
-// Each farm club's games shared among its goalies: the first plays most of them, one goalie has
-// each game's decision, the wins are the farm club's, and a game lasts sixty minutes, sixty-five
-// when it goes to overtime.
+// The farm games a goalie played: one decision a game, the wins his farm club's, and a game
+// lasts sixty minutes, sixty-five when it goes to overtime.
 void Maker::farmGoalieStatistics(Dice& dice)
 {
-    const std::map<QString, std::pair<int, int>> records = farmRecords();
-    // The largest-remainder split of `total` by `weights`.
-    auto split = [](int total, const std::vector<double>& weights) {
-        double sum = 0;
-        for (double w : weights)
-            sum += w;
-        std::vector<int> out(weights.size(), 0);
-        std::vector<std::pair<double, size_t>> rest;
-        int given = 0;
-        for (size_t i = 0; i < weights.size(); ++i) {
-            const double share = sum > 0 ? total * weights[i] / sum : 0.0;
-            out[i] = int(std::floor(share));
-            given += out[i];
-            rest.push_back({share - out[i], i});
-        }
-        std::stable_sort(rest.begin(), rest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (size_t k = 0; given < total && k < rest.size(); ++k, ++given)
-            ++out[rest[k].second];
-        return out;
-    };
-    for (const Club& c : m_clubs) {
-        std::vector<Player*> farm;
-        for (Player& p : m_players)
-            if (p.goalie && !p.gone && p.equipe == c.key && p.benchPos >= 3)
-                farm.push_back(&p);
-        if (farm.empty())
+    for (Player& p : m_players) {
+        if (!p.goalie || p.equipe.startsWith(QLatin1String("Prospect")))
             continue;
-        std::stable_sort(farm.begin(), farm.end(), [](const Player* a, const Player* b) {
-            return a->benchPos != b->benchPos ? a->benchPos < b->benchPos : a->nom < b->nom;
-        });
-        const auto [games, wins] = records.at(c.key);
-        std::vector<double> weights;
-        for (size_t i = 0; i < farm.size(); ++i)
-            weights.push_back(i == 0 ? 0.6 : i == 1 ? 0.3 : 0.1);
-        const std::vector<int> played = split(games, weights);
-        std::vector<double> byGames(played.begin(), played.end());
-        const std::vector<int> won = split(wins, byGames);
-        for (size_t i = 0; i < farm.size(); ++i) {
-            auto& st = farm[i]->stats[pMin];
-            st.fill(0);
-            const int g = played[i], v = std::min(won[i], g);
-            const double level = std::max(0.0, (farm[i]->overall - 50) / 40.0) + 0.2;
-            const int lost = g - v;
-            const int shootout = std::min(lost, RoundEven(g * 0.06));
-            const int overtime = std::min(lost - shootout, RoundEven(g * 0.06));
-            const int overtimeWins = std::min(v, RoundEven(g * 0.06));
-            st[gMatch] = g;
-            st[gV] = v;
-            st[gDF] = shootout;
-            st[gDP] = overtime;
-            st[gD] = lost - shootout - overtime;
-            st[gMinutes] = 60 * g + 5 * (shootout + overtime + overtimeWins);
-            st[gTirs] = g * dice.between(26, 32);
-            st[gBC] = std::round(st[gTirs] * (0.115 - level * 0.03));
-            st[gBCF] = st[gBC];
-            st[gBL] = std::min(v, RoundEven(g * 0.05 * level));
-        }
+        auto& st = p.stats[pMin];
+        st.fill(0);
+        if (p.farmGames == 0)
+            continue;
+        const int g = p.farmGames, v = std::min(p.farmWins, g);
+        const double level = std::max(0.0, (p.overall - 50) / 40.0) + 0.2;
+        const int lost = g - v;
+        const int shootout = std::min(lost, RoundEven(g * 0.06));
+        const int overtime = std::min(lost - shootout, RoundEven(g * 0.06));
+        const int overtimeWins = std::min(v, RoundEven(g * 0.06));
+        st[gMatch] = g;
+        st[gV] = v;
+        st[gDF] = shootout;
+        st[gDP] = overtime;
+        st[gD] = lost - shootout - overtime;
+        st[gMinutes] = 60 * g + 5 * (shootout + overtime + overtimeWins);
+        st[gTirs] = g * dice.between(26, 32);
+        st[gBC] = std::round(st[gTirs] * (0.115 - level * 0.03));
+        st[gBCF] = st[gBC];
+        st[gBL] = std::min(v, RoundEven(g * 0.05 * level));
     }
 }
 

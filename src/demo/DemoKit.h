@@ -238,6 +238,9 @@ struct Player {
     std::array<std::array<double, 15>, kPeriods> stats{};
     int hits = 0, fights = 0, fightsWin = 0, fightsLoss = 0, fightsTie = 0, fightSeconds = 0;
     bool gone = false;  // no longer in the league file (released by a club)
+    // The season's games of the farm clubs he was on, healthy, while they played them (a goalie:
+    // those he played, and those he won).
+    int farmGames = 0, farmWins = 0;
 };
 
 inline int SkaterOverallFixed(const std::array<int, 12>& a)
@@ -455,6 +458,8 @@ private:
     void pastStatistics(bool minors);
     void farmGoalieStatistics(Dice& dice);
     std::map<QString, std::pair<int, int>> farmRecords();
+    std::map<QString, double> farmWinRates();
+    void playFarmGame(const QString& key);
     std::vector<Player*> clubSkaters(const QString& key);
     std::vector<Player*> clubGoalies(const QString& key);
     std::vector<int> periodsOf(int round) const;
@@ -489,6 +494,8 @@ private:
     std::map<std::pair<QString, QString>, std::array<int, 4>> m_matchup;
     std::map<QString, std::pair<QString, QString>> m_managers;  // first and last names of each club's manager
     std::map<QString, std::vector<Player*>> m_skatersOf, m_goaliesOf;
+    std::map<QString, int> m_farmPlayed;  // each farm club's games so far
+    std::map<QString, double> m_farmRates;
     QStringList m_userCoaches;
 };
 

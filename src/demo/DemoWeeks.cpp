@@ -279,13 +279,16 @@ void Maker::betweenTurns(LeagueDb& db, int turn)
 
 // The manager's own turn, before the week's games the maker goes on to play: he has the desk's
 // automatic builder set his line-up and goalie order, as its lines screen does for the turn (in
-// the camp, the camp's line-up chosen as for the regular season). The turn the league is made for
-// is left to him.
+// the camp, the camp's line-up chosen as for the regular season). From the week the farm screen
+// opens to him he then makes his call-ups there, and has the builder set the lines of the men he
+// dresses. The turn the league is made for is left to him.
 void Maker::manageUserClub(int turn)
 {
     if (turn >= m_o.week || turn > kLastRegularRound)
         return;
     BuildUserLines(turn < kFirstRegularRound ? LineBuild::CampOverall : LineBuild::Season);
+    if (turn >= kFirstRegularRound && ManageDemoFarm() > 0)
+        BuildUserLines(LineBuild::Season);
 }
 
 // The week's games on the file: the scores, the figures of everyone who played, the standings.
@@ -446,14 +449,24 @@ void Maker::resetPeriod(int period)
         lines[size_t(period)] = TeamLine();
 }
 
+// Each farm club's share of wins: a rate of its own, the same whatever week the league is made for.
+std::map<QString, double> Maker::farmWinRates()
+{
+    Dice dice(m_o.seed ^ 0xC0ACu);
+    std::map<QString, double> out;
+    for (const Club& c : m_clubs)
+        out[c.key] = 0.35 + 0.3 * dice.uniform();
+    return out;
+}
+
 // Each farm club's games and wins so far: as many games as its big club, a record of its own.
 std::map<QString, std::pair<int, int>> Maker::farmRecords()
 {
-    Dice dice(m_o.seed ^ 0xC0ACu);
+    const std::map<QString, double> rates = farmWinRates();
     std::map<QString, std::pair<int, int>> out;
     for (const Club& c : m_clubs) {
         const int games = m_lines[c.key][pCur].match;
-        out[c.key] = {games, RoundEven(games * (0.35 + 0.3 * dice.uniform()))};
+        out[c.key] = {games, RoundEven(games * rates.at(c.key))};
     }
     return out;
 }

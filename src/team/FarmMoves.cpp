@@ -196,7 +196,17 @@ QString NameBefore(const QString& line, QChar separator)
     return at < 0 ? line : line.left(at);
 }
 
-CallUpResult CallUpPlayer(const QString& team, PlayerKind kind, const QString& farmName, const QString& clubName)
+bool CallUpGoesThroughWaivers(PlayerKind kind, const QString& clubName)
+{
+    return LeagueConnection()
+               ->Scalar(QStringLiteral("SELECT Experience FROM %1 WHERE Nom = ?").arg(QLatin1String(info(kind).table)),
+                        {clubName})
+               .toInt()
+           > 3;
+}
+
+CallUpResult CallUpWith(const QString& team, PlayerKind kind, const QString& farmName, const QString& clubName,
+                        const std::function<bool()>& putOnWaivers)
 {
     const KindInfo k = info(kind);
     const QString table = QLatin1String(k.table);
@@ -216,26 +226,15 @@ CallUpResult CallUpPlayer(const QString& team, PlayerKind kind, const QString& f
     if (!inPlace(farmName, true) || !inPlace(clubName, false))
         return CallUpResult::NotAvailable;
 
-    const bool throughWaivers = rowOf(clubName)["Experience"].toInt() > 3;
+    const bool throughWaivers = CallUpGoesThroughWaivers(kind, clubName);
     if (throughWaivers) {
-        if (MsgBox(QStringLiteral("Étant donné que ") + clubName
-                       + QStringLiteral(" compte plus de 3 années d'expérience dans la DUV, vous devrez le soumettre au "
-                                        "ballottage. Voulez-vous continuer ?"),
-                   MsgButtons::YesNo, QStringLiteral("Confirmation ballottage"))
-            != MsgAnswer::Yes)
+        if (!putOnWaivers())
             return CallUpResult::Declined;
         const int available = db->Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Equipe = ? AND Ballot = 0").arg(table),
                                          {team})
                                   .toInt();
-        if (available < (kind == PlayerKind::Skater ? 28 : 5)) {
-            MsgBox(kind == PlayerKind::Skater
-                       ? QStringLiteral("Vous ne disposez pas de suffisament de joueurs dans votre organisation pour en "
-                                        "soumettre un au ballottage.")
-                       : QStringLiteral("Vous ne disposez pas de suffisament de gardiens dans votre organisation pour en "
-                                        "soumettre un au ballottage."),
-                   MsgButtons::OK, QStringLiteral("Erreur Ballottage"));
+        if (available < (kind == PlayerKind::Skater ? 28 : 5))
             return CallUpResult::NotEnoughPlayers;
-        }
     }
 
     LeagueTransaction transaction;
@@ -275,4 +274,23 @@ CallUpResult CallUpPlayer(const QString& team, PlayerKind kind, const QString& f
         db->Exec(QStringLiteral("UPDATE tblSchedule SET GoalieAway = 'NA' WHERE GoalieAway = ?"), {clubName});
     }
     return CallUpResult::Done;
+}
+
+CallUpResult CallUpPlayer(const QString& team, PlayerKind kind, const QString& farmName, const QString& clubName)
+{
+    const CallUpResult result = CallUpWith(team, kind, farmName, clubName, [&] {
+        return MsgBox(QStringLiteral("Étant donné que ") + clubName
+                          + QStringLiteral(" compte plus de 3 années d'expérience dans la DUV, vous devrez le soumettre au "
+                                           "ballottage. Voulez-vous continuer ?"),
+                      MsgButtons::YesNo, QStringLiteral("Confirmation ballottage"))
+               == MsgAnswer::Yes;
+    });
+    if (result == CallUpResult::NotEnoughPlayers)
+        MsgBox(kind == PlayerKind::Skater
+                   ? QStringLiteral("Vous ne disposez pas de suffisament de joueurs dans votre organisation pour en "
+                                    "soumettre un au ballottage.")
+                   : QStringLiteral("Vous ne disposez pas de suffisament de gardiens dans votre organisation pour en "
+                                    "soumettre un au ballottage."),
+               MsgButtons::OK, QStringLiteral("Erreur Ballottage"));
+    return result;
 }

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The farm team of a club and the moves between it and the club, without any widget: the lists
 // the farm screen shows, its call-up order, and the call-up that swaps a farm player with a
 // club player of the same kind (skater or goalie).
@@ -54,12 +56,21 @@ enum class CallUpResult {
     NotAvailable,      // one of the two is no longer where the call-up expects him
 };
 
+// Whether sending club player `clubName` down goes through waivers: more than three seasons of
+// experience in the league.
+bool CallUpGoesThroughWaivers(PlayerKind kind, const QString& clubName);
+
 // Calls up farm player `farmName` for club player `clubName` of `team`. A club player with more
-// than three seasons of experience goes down through waivers: the manager is asked, and the
-// organisation must keep at least 28 skaters (5 goalies) off waivers, the one sent down
-// included. The called-up skater takes over the sent-down skater's slot and special-unit places;
-// the sent-down skater takes the called-up one's place in the call-up order. Goalies swap
-// BenchPos, and every game naming the sent-down goalie goes back to the coach's choice ("NA").
-// The messages of the question and of the refusal are shown here; every write is in one
-// transaction, after the question.
+// than three seasons of experience goes down through waivers: `putOnWaivers` is the manager's
+// answer to the question (asked only then; false declines), and the organisation must keep at
+// least 28 skaters (5 goalies) off waivers, the one sent down included. The called-up skater
+// takes over the sent-down skater's slot and special-unit places; the sent-down skater takes the
+// called-up one's place in the call-up order. Goalies swap BenchPos, and every game naming the
+// sent-down goalie goes back to the coach's choice ("NA"). Nothing is shown; every write is in
+// one transaction, after the answer.
+CallUpResult CallUpWith(const QString& team, PlayerKind kind, const QString& farmName, const QString& clubName,
+                        const std::function<bool()>& putOnWaivers);
+
+// The call-up dialog's: CallUpWith, the waiver question asked in a message box, and the refusal
+// of an organisation too small for waivers shown in another.
 CallUpResult CallUpPlayer(const QString& team, PlayerKind kind, const QString& farmName, const QString& clubName);

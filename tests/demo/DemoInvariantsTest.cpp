@@ -202,31 +202,26 @@ void ExpectOneCupWinnerAYear(LeagueDb& db)
     }
 }
 
-// A farm club's goalies share its games: one decision a game, the club's wins, and sixty
-// minutes a game (sixty-five with overtime).
+// The farm clubs' goalies played their games: one goalie and one decision a game, the farm
+// clubs' wins, and sixty minutes a game (sixty-five with overtime). A goalie keeps the farm games
+// he played when he comes up or changes clubs, so the games add up over the league.
 void ExpectFarmGoaliesAddUpToTheFarmClub(LeagueDb& db)
 {
-    Recordset c = db.Query(QStringLiteral("SELECT Equipe, CurGames, CurWins FROM tblCoach WHERE Rank = 4 ORDER BY Equipe"));
-    int clubs = 0;
-    for (; !c.IsEOF(); c.MoveNext()) {
-        const QString key = c["Equipe"].toString();
-        SCOPED_TRACE(key.toStdString());
-        Recordset g = db.Query(QStringLiteral("SELECT count(*) AS N, coalesce(sum(MinMatch), 0) AS Games, "
-                                              "coalesce(sum(MinMinutes), 0) AS Minutes, coalesce(sum(MinV), 0) AS V, "
-                                              "coalesce(sum(MinV + MinD + MinDF + MinDP), 0) AS Decisions "
-                                              "FROM tblGardiens WHERE Equipe = ? AND BenchPos > 2"),
-                               {key});
-        if (g["N"].toInt() == 0)
-            continue;
-        ++clubs;
-        const int games = c["CurGames"].toInt();
-        EXPECT_EQ(g["Games"].toInt(), games);
-        EXPECT_EQ(g["Decisions"].toInt(), games);
-        EXPECT_EQ(g["V"].toInt(), c["CurWins"].toInt());
-        EXPECT_GE(g["Minutes"].toInt(), 60 * games);
-        EXPECT_LE(g["Minutes"].toInt(), 65 * games);
-    }
-    EXPECT_GT(clubs, 0);
+    Recordset c = db.Query(QStringLiteral("SELECT coalesce(sum(CurGames), 0) AS Games, coalesce(sum(CurWins), 0) AS Wins "
+                                          "FROM tblCoach WHERE Rank = 4"));
+    const QString goalies = QStringLiteral("FROM tblGardiens WHERE Equipe NOT LIKE 'Prospect%'");
+    Recordset g = db.Query(QStringLiteral("SELECT coalesce(sum(MinMatch), 0) AS Games, coalesce(sum(MinV), 0) AS V, "
+                                          "coalesce(sum(MinV + MinD + MinDF + MinDP), 0) AS Decisions ")
+                           + goalies);
+    const int games = c["Games"].toInt();
+    EXPECT_EQ(g["Games"].toInt(), games);
+    EXPECT_EQ(g["Decisions"].toInt(), games);
+    EXPECT_EQ(g["V"].toInt(), c["Wins"].toInt());
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT count(*) ") + goalies
+                        + QStringLiteral(" AND (MinMinutes < 60 * MinMatch OR MinMinutes > 65 * MinMatch "
+                                         "OR MinV + MinD + MinDF + MinDP <> MinMatch)"))
+                  .toInt(),
+              0);
 }
 
 // The manager's playoffs are his club's: in his first season, one appearance once his club is in
