@@ -5,6 +5,7 @@
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
+#include "platform/PictureFile.h"
 #include "platform/TabListBox.h"
 #include "team/CoachingStaff.h"
 
@@ -24,7 +25,7 @@ frmCoach::frmCoach(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Équipe d'entraîneurs"));
     setFixedSize(860, 560);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("frmCoach { background-image: url(\"%1\"); background-repeat: no-repeat; }").arg(AppPath(QStringLiteral("\\Images\\Autres\\Coach.jpg"))));
+    setStyleSheet(QStringLiteral("frmCoach { background-image: url(\"%1\"); background-repeat: no-repeat; }").arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\Coach.jpg")))));
 
     Image1 = new PictureBox(this);
     Image1->setObjectName(QStringLiteral("Image1"));

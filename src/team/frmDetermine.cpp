@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
 #include "desk/ShellServices.h"
+#include "platform/PictureFile.h"
 #include "team/FinalRoster.h"
 #include "desk/RosterSupport.h"
 
@@ -35,7 +36,7 @@ frmDetermine::frmDetermine(QWidget* parent) : QWidget(parent)
     setWindowTitle(kCaption);
     setFixedSize(640, 520);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("frmDetermine { background-image: url(\"%1\"); background-repeat: no-repeat; }").arg(AppPath(QStringLiteral("\\Images\\Autres\\Alignement.jpg"))));
+    setStyleSheet(QStringLiteral("frmDetermine { background-image: url(\"%1\"); background-repeat: no-repeat; }").arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\Alignement.jpg")))));
     auto list = [this](const char* name, int x) {
         auto* l = new QListWidget(this);
         l->setObjectName(QLatin1String(name));

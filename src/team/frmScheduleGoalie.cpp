@@ -9,6 +9,7 @@
 #include "desk/CareerEndScreen.h"
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
+#include "platform/PictureFile.h"
 #include "team/GoalieFacts.h"
 #include "team/GoaliePlan.h"
 #include "team/GoalieScheduleControls.h"
@@ -77,7 +78,7 @@ frmScheduleGoalie::frmScheduleGoalie(QWidget* parent) : QWidget(parent)
     setPalette(bg);
     // The background picture carries the column heads, the swap marks and the slots' title. It is
     // painted rather than set by a style sheet, which would override the rows' colours.
-    m_background.load(AppPath(QStringLiteral("\\Images\\Autres\\FondGardiens.jpg")));
+    m_background = LoadPicture(AppPath(QStringLiteral("\\Images\\Autres\\FondGardiens.jpg")));
 
     Picture9 = new QLabel(this);
     Picture9->setObjectName(QStringLiteral("Picture9"));
@@ -381,7 +382,7 @@ void frmScheduleGoalie::startDrag()
     auto* mime = new QMimeData;
     mime->setData(kGoalieDragMime, DraggedGoalie.toUtf8());
     drag->setMimeData(mime);
-    QPixmap portrait(AppPath(PortraitFallback(DraggedGoalie)));
+    const QPixmap portrait = LoadPicture(AppPath(PortraitFallback(DraggedGoalie)));
     if (!portrait.isNull())
         drag->setPixmap(portrait.scaled(pctDrag->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     drag->exec(Qt::CopyAction);

@@ -10,6 +10,7 @@
 #include "desk/CareerEndScreen.h"
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
+#include "platform/PictureFile.h"
 #include "team/CampGoaliePlan.h"
 
 #include <QCloseEvent>
@@ -56,7 +57,7 @@ frmScheduleGoalieCamp::frmScheduleGoalieCamp(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("frmScheduleGoalieCamp { background-color: rgb(246,244,238); background-image: url(\"%1\"); "
                                  "background-repeat: no-repeat; }")
-                      .arg(AppPath(QStringLiteral("\\Images\\Autres\\FondGardiensCamp.jpg"))));
+                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\FondGardiensCamp.jpg")))));
 
     QFont listFont(QStringLiteral("MS Sans Serif"));
     listFont.setPointSizeF(9.75);

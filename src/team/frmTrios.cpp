@@ -8,6 +8,7 @@
 #include "platform/AnimatedPicture.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
+#include "platform/PictureFile.h"
 #include "platform/TabListBox.h"
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
@@ -725,7 +726,7 @@ bool frmTrios::eventFilter(QObject* watched, QEvent* event)
                    && (me->position().toPoint() - m_listPress).manhattanLength() >= QApplication::startDragDistance()) {
             m_listPressed = false;
             if (List1_MouseDown(m_listPress))
-                startDrag(List1, QPixmap(AppPath(portrait(DraggedName))));
+                startDrag(List1, LoadPicture(AppPath(portrait(DraggedName))));
             return true;
         }
         return false;
