@@ -5,6 +5,8 @@
 #include "DemoMakerRuns.h"
 #include "data/LeagueReplacement.h"
 #include "demo/DemoReplacementRecord.h"
+#include "demo/DemoSite.h"
+#include "data/LeagueSchema.h"
 
 #include <gtest/gtest.h>
 
@@ -355,6 +357,38 @@ TEST_F(DemoMakerOnDisk, AHostileRecordIsRefusedNamedAndNothingIsTouched)
     }
 }
 
+// The old files a replacement to Toronto keeps aside that lie in `folder`, as a refusal of its
+// record names them for the manager to move: the record gone, nothing proves them the maker's.
+QString Aside(const QString& folder)
+{
+    QStringList files{QStringLiteral("Sauvegarde/Quillmere.mdb"), QStringLiteral("Database/Vespra.mdb"),
+                      QStringLiteral("Sauvegarde/Quillmere_Toronto.Idt")};
+    for (const QString& page : DemoSitePages())
+        files << QStringLiteral("Site/") + page;
+    for (const QString& file : {QStringLiteral("Sauvegarde/Quillmere.mdb"), QStringLiteral("Database/Vespra.mdb")})
+        files << file + QStringLiteral("-journal") << file + QStringLiteral("-ident");
+    for (const QString& club : TeamKeys())
+        if (club != QLatin1String("Toronto"))
+            files << QStringLiteral("Sauvegarde/Quillmere_%1.Idt").arg(club);
+    QStringList aside;
+    for (const QString& file : files)
+        if (QFileInfo::exists(folder + QLatin1Char('/') + file + QStringLiteral(".ancien")))
+            aside << QStringLiteral("« %1/%2.ancien »").arg(folder, file);
+    return aside.join(QStringLiteral(", "));
+}
+
+QString RefusedWithAside(const QString& folder, const QString& why)
+{
+    QString text = Refused(folder, why);
+    const QString aside = Aside(folder);
+    if (!aside.isEmpty())
+        text.replace(QStringLiteral("puis retirez ce fichier.\n"),
+                     QStringLiteral("puis retirez ce fichier et déplacez ailleurs les anciens fichiers qu'il avait mis de "
+                                    "côté (%1).\n")
+                         .arg(aside));
+    return text;
+}
+
 // A record the maker wrote, with the disk changed since: the new league in place of an undone
 // replacement is not the one it wrote, or an old file kept aside of a finished one has changed.
 // Refused, named, and nothing is touched; put back as it was, the replacement is settled.
@@ -395,7 +429,7 @@ TEST_F(DemoMakerOnDisk, ARecordOfTheMakersOwnThatTheDiskContradictsIsRefused)
         const MakerRun run = RunMaker(f, {QStringLiteral("--week"), QStringLiteral("1")});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.errors.toStdString(),
-                  Refused(f, QStringLiteral("est contredit par le disque, où « %1 » %2").arg(changed, QString::fromUtf8(c.detail)))
+                  RefusedWithAside(f, QStringLiteral("est contredit par le disque, où « %1 » %2").arg(changed, QString::fromUtf8(c.detail)))
                       .toStdString());
         EXPECT_EQ(run.said, "");
         EXPECT_TRUE(LeagueFiles(f) == left) << "nothing is touched";

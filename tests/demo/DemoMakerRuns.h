@@ -147,7 +147,8 @@ inline std::string Leftovers(const QString& folder)
     while (it.hasNext()) {
         const QString path = it.next();
         const QString name = it.fileName();
-        if (name.contains(QLatin1String(".part")) || name.endsWith(QLatin1String(".ancien"))
+        if (name.contains(QLatin1String(".part")) || name.contains(QLatin1String(".orvalis-part"))
+            || name.endsWith(QLatin1String(".ancien"))
             || name.contains(QLatin1String(".tmp-")) || IsSaveFileTemporaryName(name)
             || name.startsWith(QLatin1String("RemplacementLigue")))
             found << path.mid(folder.size() + 1);
