@@ -43,6 +43,7 @@ struct MakerRun {
     bool killed = false;
     QString errors;
     QString said;  // what it wrote to its standard output
+    bool held = false;  // still running when its time was up, then killed (RunMakerWithin)
 };
 
 // How one run of the maker is disturbed: its file size limited, so that every file it writes
@@ -96,7 +97,7 @@ inline std::unique_ptr<QProcess> StartMaker(const QString& folder, const QString
 inline MakerRun FinishMaker(QProcess& maker)
 {
     MakerRun run;
-    if (!maker.waitForFinished(240000)) {
+    if (maker.state() != QProcess::NotRunning && !maker.waitForFinished(240000)) {
         maker.kill();
         maker.waitForFinished();
         return run;
@@ -114,6 +115,21 @@ inline MakerRun FinishMaker(QProcess& maker)
 inline MakerRun RunMaker(const QString& folder, const QStringList& args, const MakerDisturbance& d = {}, const QString& from = {})
 {
     return FinishMaker(*StartMaker(folder, args, d, from));
+}
+
+// As RunMaker, for what could hold the maker for good: a run not ended within `ms` is killed and
+// told as held, so that the test fails instead of waiting.
+inline MakerRun RunMakerWithin(int ms, const QString& folder, const QStringList& args, const MakerDisturbance& d = {})
+{
+    auto maker = StartMaker(folder, args, d);
+    if (!maker->waitForFinished(ms)) {
+        maker->kill();
+        maker->waitForFinished();
+        MakerRun run;
+        run.held = true;
+        return run;
+    }
+    return FinishMaker(*maker);
 }
 
 inline MakerRun RunMakerWithForce(const QString& folder, std::optional<rlim_t> fileSizeLimit)

@@ -196,7 +196,10 @@ extern "C" int rename(const char* from, const char* to)
     static const auto next = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
     ++makerRenames;
     makerStep(from, to);
-    if ((makerInSite(from) || makerInSite(to)) && makerFaultFrom("site-locked")) {
+    // A rename of a name over another of the same file changes nothing, and is let be.
+    struct stat a {}, b {};
+    const bool sameFile = ::lstat(from, &a) == 0 && ::lstat(to, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    if ((makerInSite(from) || makerInSite(to)) && !sameFile && makerFaultFrom("site-locked")) {
         errno = EACCES;
         return -1;
     }
