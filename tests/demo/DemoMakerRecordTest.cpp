@@ -49,6 +49,11 @@ TEST_F(DemoMakerOnDisk, AFolderThatCannotBeSyncedFromAnyRenameOnSettlesToOneWhol
         const bool saidNew = forced.exitCode == 0 || forced.errors.contains(QStringLiteral("La nouvelle ligue est en place"));
         EXPECT_EQ(forced.exitCode == 0, n == 14) << forced.errors.toStdString();
         EXPECT_FALSE(forced.errors.contains(QStringLiteral("n'ont pas tous pu reprendre leur nom"))) << forced.errors.toStdString();
+        // No message says a file was both not written and written.
+        EXPECT_FALSE(forced.errors.contains(QStringLiteral("a été écrit"))
+                     && (forced.errors.contains(QStringLiteral("Impossible d'écrire"))
+                         || forced.errors.contains(QStringLiteral("n'a pas pu être écrit"))))
+            << forced.errors.toStdString();
         const bool recordLeft = QFileInfo::exists(LeagueReplacementRecordPath(where));
         if (recordLeft) {
             EXPECT_TRUE(forced.errors.contains(QStringLiteral("Relancez le créateur de ligues"))) << forced.errors.toStdString();
@@ -394,15 +399,25 @@ QString RefusedWithAside(const QString& folder, const QString& why)
 // Refused, named, and nothing is touched; put back as it was, the replacement is settled.
 TEST_F(DemoMakerOnDisk, ARecordOfTheMakersOwnThatTheDiskContradictsIsRefused)
 {
+    // Another file of the same bytes under the name, as a copy put back by hand leaves it; the file
+    // itself written to; or the file itself rewritten with as many bytes, its inode and size those
+    // the record holds: only its SHA-256 tells.
+    enum Change { NewCopy, Appended, SameSize };
     const struct {
         const char* fault;  // where the --force is killed
         const char* changed;
         const char* detail;
         bool finished;
+        Change change;
     } cases[] = {
-        {"8:kill-op", "Sauvegarde/Quillmere.mdb", "n'est ni l'ancien fichier ni le nouveau (c'est un autre fichier)", false},
+        {"8:kill-op", "Sauvegarde/Quillmere.mdb", "n'est ni l'ancien fichier ni le nouveau (c'est un autre fichier)", false,
+         NewCopy},
         {"18:kill-op", "Site/AllStarGame.html.ancien",
-         "n'est pas l'ancien fichier que le créateur de ligues a mis de côté (son contenu a changé depuis)", true},
+         "n'est pas l'ancien fichier que le créateur de ligues a mis de côté (son contenu a changé depuis)", true, Appended},
+        {"18:kill-op", "Site/CalendrierComplet.html.ancien",
+         "n'est pas l'ancien fichier que le créateur de ligues a mis de côté (son contenu a changé depuis)", true, SameSize},
+        {"10:kill-op", "Site/CalendrierEquipe.html.orvalis-part",
+         "n'est pas le nouveau fichier que le créateur de ligues a écrit (son contenu a changé depuis)", false, SameSize},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -413,12 +428,13 @@ TEST_F(DemoMakerOnDisk, ARecordOfTheMakersOwnThatTheDiskContradictsIsRefused)
         ASSERT_TRUE(killed.killed) << killed.errors.toStdString();
         const QByteArray record = FileBytes(LeagueReplacementRecordPath(f));
         ASSERT_TRUE(record.startsWith(c.finished ? "Remplacement fait\n" : "Remplacement en cours\n")) << record.toStdString();
-        // Another file of the same bytes under the name, as a copy put back by hand leaves it; or
-        // the file itself written to.
         const QString changed = f + QLatin1Char('/') + QString::fromUtf8(c.changed);
-        if (c.finished) {
+        if (c.change == Appended) {
             QFile file(changed);
             ASSERT_TRUE(file.open(QIODevice::Append) && file.write("<!-- retouchée -->\n") > 0);
+        } else if (c.change == SameSize) {
+            QFile file(changed);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.write("<!-- x -->") == 10);
         } else {
             const QByteArray bytes = FileBytes(changed);
             ASSERT_TRUE(QFile::remove(changed));
@@ -433,6 +449,7 @@ TEST_F(DemoMakerOnDisk, ARecordOfTheMakersOwnThatTheDiskContradictsIsRefused)
                       .toStdString());
         EXPECT_EQ(run.said, "");
         EXPECT_TRUE(LeagueFiles(f) == left) << "nothing is touched";
+        EXPECT_TRUE(QFileInfo::exists(LeagueReplacementRecordPath(f))) << "the record stays";
     }
 }
 
