@@ -331,10 +331,11 @@ bool DemoReplacement::finish(Stuck* stayed, QString* refused) const
     }
     Stuck stuck;
     for (const DemoRecordEntry& e : m_entries) {
-        if (e.removed && !replacementUnlink(pathOf(e)))
-            stuck.note(pathOf(e), errno);
-        if (e.hadOld && !replacementUnlink(replacementBackup(pathOf(e))))
-            stuck.note(replacementBackup(pathOf(e)), errno);
+        const QString path = pathOf(e), backup = replacementBackup(path);
+        if (e.removed && !replacementUnlink(path))
+            stuck.note(path, errno);
+        if (e.hadOld && !replacementUnlink(backup))
+            stuck.note(backup, errno);
     }
     if (!stuck.any())
         if (const int error = dropRecord())
@@ -438,9 +439,11 @@ QString DemoReplacement::replace()
         // One that is already a second name of the file itself (a replacement stopped before this
         // one) goes, and nothing is lost.
         const QString backup = replacementBackup(pathOf(e));
-        if (e.hadOld && !replacementUnlink(backup))
+        if (e.hadOld && !replacementUnlink(backup)) {
+            const int error = errno;
             return QStringLiteral("Impossible de retirer le fichier %1 (%2). %3, puis réessayez.")
-                .arg(replacementNative(backup), replacementRefusedText(errno), SaveFileAdvice(errno));
+                .arg(replacementNative(backup), replacementRefusedText(error), SaveFileAdvice(error));
+        }
     }
     // The new files reach the disk before any takes its name: a power cut leaves none half there.
     // The record keeps what shows each new file and each old one is the maker's own.
@@ -482,12 +485,14 @@ QString DemoReplacement::replace()
             QStringLiteral("Le fichier %1 n'a pas pu être enregistré sur le disque : son dossier n'a pas pu être "
                            "synchronisé (%2). ")
                 .arg(replacementNative(m_record), SaveFileSyncErrorText(written.error));
-        if (!replacementUnlink(m_record))
+        if (!replacementUnlink(m_record)) {
+            const int error = errno;
             return notSynced
                    + QStringLiteral("Il n'a pas pu être retiré (%1) : aucun fichier de la ligue n'a été remplacé, mais "
                                     "il reste.")
-                         .arg(replacementRefusedText(errno))
+                         .arg(replacementRefusedText(error))
                    + runAgain();
+        }
         return notSynced
                + QStringLiteral("Il a été retiré et aucun fichier de la ligue n'a été remplacé. %1, puis réessayez.")
                      .arg(SaveFileAdvice(written));
