@@ -62,7 +62,7 @@ TEST_P(DemoMakerKilled, AKillAtThisStepOfAReplacementAndAtEveryStepOfTheRunThatS
     const QString where = dir.filePath(QStringLiteral("ligue"));
     if (overOld)
         CopyProgramFolder(folder.path(), where);
-    const MakerRun forced = RunMaker(where, kToToronto, {std::nullopt, QStringLiteral("%1:kill-op").arg(k)});
+    const MakerRun forced = RunMaker(where, kToToronto, {std::nullopt, QStringLiteral("%1:kill-op").arg(k), {}});
     EXPECT_TRUE(forced.killed || k > (overOld ? kKilledOverOld : kKilledInEmpty)) << "too few steps";
     if (k == (overOld ? kSweptOverOld : kSweptInEmpty)) {
         EXPECT_FALSE(forced.killed) << "the sweep misses steps of the replacement: widen it";

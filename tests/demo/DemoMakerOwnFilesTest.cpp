@@ -90,7 +90,7 @@ TEST_F(DemoMakerOnDisk, TheManagersPicturesAndLinksOutOfTheFolderStayByteForByte
         }
         const auto league = LeagueFiles(f);
 
-        const MakerRun run = RunMaker(f, c.args, {std::nullopt, QString::fromUtf8(c.fault)});
+        const MakerRun run = RunMaker(f, c.args, {std::nullopt, QString::fromUtf8(c.fault), {}});
         EXPECT_EQ(run.exitCode, c.exitCode) << run.errors.toStdString();
         for (const auto& [file, bytes] : mine)
             EXPECT_EQ(FileBytes(f + QLatin1Char('/') + file), bytes) << file.toStdString();
@@ -177,7 +177,7 @@ TEST_F(DemoMakerOnDisk, AManagersPartFilesStayWhateverTheRunComesTo)
         CopyProgramFolder(folder.path(), f);
         for (const auto& [file, bytes] : mine)
             OwnedWrite(f + QLatin1Char('/') + file, bytes);
-        const MakerRun run = RunMaker(f, c.args, {std::nullopt, QString::fromUtf8(c.fault)});
+        const MakerRun run = RunMaker(f, c.args, {std::nullopt, QString::fromUtf8(c.fault), {}});
         EXPECT_EQ(run.exitCode, c.exitCode) << run.errors.toStdString();
         for (const auto& [file, bytes] : mine)
             EXPECT_EQ(FileBytes(f + QLatin1Char('/') + file), bytes) << file.toStdString();

@@ -48,7 +48,7 @@ QString SettleCutShort(const QString& league, const QTemporaryDir& outer, int k)
 {
     const QString f = outer.filePath(QStringLiteral("f"));
     CopyProgramFolder(league, f);
-    const MakerRun killed = RunMaker(f, kToToronto, {std::nullopt, QStringLiteral("%1:kill-op").arg(k)});
+    const MakerRun killed = RunMaker(f, kToToronto, {std::nullopt, QStringLiteral("%1:kill-op").arg(k), {}});
     EXPECT_TRUE(killed.killed) << killed.errors.toStdString();
     return f;
 }
@@ -185,7 +185,7 @@ TEST_F(DemoMakerOnDisk, ASettlingRunThatCannotFinishNamesTheFileAndTheError)
             std::printf("[ note     ] the disk or the user cannot make a file immutable here: case left out\n");
             continue;
         }
-        const MakerRun run = RunMaker(f, kSettleRun, {std::nullopt, QString::fromUtf8(c.fault)});
+        const MakerRun run = RunMaker(f, kSettleRun, {std::nullopt, QString::fromUtf8(c.fault), {}});
         if (!*c.fault)
             SettleImmutable(stuck, false);
         EXPECT_EQ(run.exitCode, 1);
@@ -216,7 +216,7 @@ TEST_F(DemoMakerOnDisk, ARecordThatCannotBeSyncedIsToldAsRemovedNeverAsWrittenAn
         QTemporaryDir outer;
         const QString f = outer.filePath(QStringLiteral("f"));
         CopyProgramFolder(folder.path(), f);
-        const MakerRun run = RunMaker(f, kToToronto, {std::nullopt, QStringLiteral("%1:dirsync").arg(n)});
+        const MakerRun run = RunMaker(f, kToToronto, {std::nullopt, QStringLiteral("%1:dirsync").arg(n), {}});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.errors.toStdString(),
                   QStringLiteral("Erreur : Le fichier %1 n'a pas pu être enregistré sur le disque : son dossier n'a pas pu "
@@ -238,7 +238,7 @@ TEST_F(DemoMakerOnDisk, ARecordThatBecomesAFifoAsItIsOpenedHoldsNothing)
     QFile file(record);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("Remplacement en cours\n") > 0);
     file.close();
-    const MakerRun run = RunMakerWithin(30000, folder.path(), kSettleRun, {std::nullopt, QStringLiteral("1:record-fifo")});
+    const MakerRun run = RunMakerWithin(30000, folder.path(), kSettleRun, {std::nullopt, QStringLiteral("1:record-fifo"), {}});
     ASSERT_FALSE(run.held) << "the maker waited on the FIFO";
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors.toStdString(),
