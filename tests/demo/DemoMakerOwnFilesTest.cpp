@@ -33,10 +33,11 @@ void OwnedWrite(const QString& path, const QByteArray& bytes)
 void OwnedClear(const QString& path)
 {
     const QFileInfo info(path);
-    if (info.isDir() && !info.isSymLink())
+    if (info.isDir() && !info.isSymLink()) {
         ASSERT_TRUE(QDir(path).removeRecursively());
-    else if (info.exists() || info.isSymLink())
+    } else if (info.exists() || info.isSymLink()) {
         ASSERT_TRUE(QFile::remove(path));
+    }
 }
 
 bool OwnedIsFifo(const QString& path)
