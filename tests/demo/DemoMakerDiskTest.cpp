@@ -145,7 +145,7 @@ TEST_F(DemoMakerOnDisk, AReplacementThatFailsPartWayPutsEveryOldFileBack)
         // As the desk's earlier openings left it (each records what its file is).
         const auto expected = LeagueFiles(folder.path());
         const MakerRun run = RunMaker(folder.path(), kNewLeague + QStringList{QStringLiteral("--team"), QStringLiteral("Toronto")},
-                                      {std::nullopt, QString::fromUtf8(c.fault)});
+                                      {std::nullopt, QString::fromUtf8(c.fault), {}});
         EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
         EXPECT_EQ(run.errors.toStdString(), QString::fromUtf8(c.message).arg(folder.path()).toStdString() + "\n");
         const auto after = LeagueFiles(folder.path());
@@ -176,7 +176,7 @@ TEST_F(DemoMakerOnDisk, AReplacementCutShortByAKillIsRefusedByTheDeskThenSettled
         // As the desk's earlier openings left it (each records what its file is).
         const auto old = LeagueFiles(folder.path());
         const MakerRun killed = RunMaker(folder.path(), kNewLeague + QStringList{QStringLiteral("--team"), QStringLiteral("Toronto")},
-                                         {std::nullopt, QString::fromUtf8(c.fault)});
+                                         {std::nullopt, QString::fromUtf8(c.fault), {}});
         EXPECT_TRUE(killed.killed) << killed.errors.toStdString();
         const QString refused = QStringLiteral(
             "Le remplacement des fichiers de la ligue du dossier « %1 » a été interrompu : le fichier ligue, sa "
@@ -230,7 +230,7 @@ TEST_F(DemoMakerOnDisk, TheOldFilesCrashJournalsStayWithThemAndNeverReachTheNewO
                               "Sauvegarde/Quillmere.mdb-journal, Sauvegarde/Quillmere_Montreal.Idt, "
                               "Site/AllStarGame.html, Site/CalendrierComplet.html, Site/CalendrierEquipe.html");
 
-    for (const MakerDisturbance& d : {MakerDisturbance{rlim_t(256 * 1024), {}}, MakerDisturbance{std::nullopt, "3:fail"}}) {
+    for (const MakerDisturbance& d : {MakerDisturbance{rlim_t(256 * 1024), {}, {}}, MakerDisturbance{std::nullopt, "3:fail", {}}}) {
         SCOPED_TRACE(d.fault.toStdString());
         const MakerRun run = RunMaker(folder.path(), kNewLeague, d);
         EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
@@ -258,7 +258,7 @@ TEST_F(DemoMakerOnDisk, TheOldFilesCrashJournalsStayWithThemAndNeverReachTheNewO
 TEST_F(DemoMakerOnDisk, AFailedRemovalOfTheOldFilesIsToldAndTheNextRunFinishesTheReplacement)
 {
     const MakerRun run = RunMaker(folder.path(), kNewLeague + QStringList{QStringLiteral("--team"), QStringLiteral("Toronto")},
-                                  {std::nullopt, QStringLiteral("1:fail-cleanup")});
+                                  {std::nullopt, QStringLiteral("1:fail-cleanup"), {}});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors.toStdString(),
               QStringLiteral("Erreur : La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : « "

@@ -44,7 +44,7 @@ TEST_F(DemoMakerOnDisk, AFolderThatCannotBeSyncedFromAnyRenameOnSettlesToOneWhol
         QTemporaryDir copy;
         const QString where = copy.filePath(QStringLiteral("ligue"));
         CopyProgramFolder(folder.path(), where);
-        const MakerRun forced = RunMaker(where, kToToronto, {std::nullopt, QStringLiteral("%1:dirsync").arg(n)});
+        const MakerRun forced = RunMaker(where, kToToronto, {std::nullopt, QStringLiteral("%1:dirsync").arg(n), {}});
         ASSERT_FALSE(forced.killed);
         const bool saidNew = forced.exitCode == 0 || forced.errors.contains(QStringLiteral("La nouvelle ligue est en place"));
         EXPECT_EQ(forced.exitCode == 0, n == 14) << forced.errors.toStdString();
@@ -92,7 +92,7 @@ TEST(DemoMakerSync, ARecordSayingDoneButNotSyncedIsFinishedNeverUndone)
                                      {QStringLiteral("--week"), QStringLiteral("20"), QStringLiteral("--team"),
                                       QStringLiteral("Montreal"), QStringLiteral("--seed"), QStringLiteral("7"),
                                       QStringLiteral("--force")},
-                                     {std::nullopt, QStringLiteral("13:dirsync")});
+                                     {std::nullopt, QStringLiteral("13:dirsync"), {}});
     EXPECT_EQ(forced.exitCode, 1);
     EXPECT_EQ(forced.errors.toStdString(),
               QStringLiteral("Erreur : La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : le "
@@ -128,7 +128,7 @@ TEST(DemoMakerSync, ARecordSayingDoneButNotSyncedIsFinishedNeverUndone)
 // as it was (« en cours »), puts the old league back.
 TEST_F(DemoMakerOnDisk, ARecordThatCanBeNeitherRewrittenNorReadBackSaysBoth)
 {
-    const MakerRun forced = RunMaker(folder.path(), kToToronto, {std::nullopt, QStringLiteral("2:record-fail,1:record-read")});
+    const MakerRun forced = RunMaker(folder.path(), kToToronto, {std::nullopt, QStringLiteral("2:record-fail,1:record-read"), {}});
     EXPECT_EQ(forced.exitCode, 1);
     EXPECT_EQ(forced.errors.toStdString(),
               QStringLiteral("Erreur : La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : le "
@@ -161,7 +161,7 @@ TEST_F(DemoMakerOnDisk, ACutShortReplacementIsSettledAsItsRecordsClubsWhateverTh
         const QString f = outer.filePath(QStringLiteral("f"));
         CopyProgramFolder(folder.path(), f);
         const MakerRun killed = RunMaker(f, kNewLeague + QStringList{QStringLiteral("--team"), QStringLiteral("NY Igloos")},
-                                         {std::nullopt, QString::fromUtf8(c.fault)});
+                                         {std::nullopt, QString::fromUtf8(c.fault), {}});
         ASSERT_TRUE(killed.killed) << killed.errors.toStdString();
         const QByteArray record = FileBytes(LeagueReplacementRecordPath(f));
         EXPECT_TRUE(record.startsWith(c.finished ? "Remplacement fait\nLigue Quillmere\nClub NY Igloos\n"
@@ -337,7 +337,7 @@ TEST_F(DemoMakerOnDisk, AHostileRecordIsRefusedNamedAndNothingIsTouched)
         }
         QElapsedTimer took;
         took.start();
-        const MakerRun run = RunMaker(f, kNewLeague, {std::nullopt, QString::fromUtf8(c.fault)});
+        const MakerRun run = RunMaker(f, kNewLeague, {std::nullopt, QString::fromUtf8(c.fault), {}});
         EXPECT_LT(took.elapsed(), 20000);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.errors.toStdString(), Refused(f, why).toStdString());
@@ -424,7 +424,7 @@ TEST_F(DemoMakerOnDisk, ARecordOfTheMakersOwnThatTheDiskContradictsIsRefused)
         QTemporaryDir outer;
         const QString f = outer.filePath(QStringLiteral("f"));
         CopyProgramFolder(folder.path(), f);
-        const MakerRun killed = RunMaker(f, kToToronto, {std::nullopt, QString::fromUtf8(c.fault)});
+        const MakerRun killed = RunMaker(f, kToToronto, {std::nullopt, QString::fromUtf8(c.fault), {}});
         ASSERT_TRUE(killed.killed) << killed.errors.toStdString();
         const QByteArray record = FileBytes(LeagueReplacementRecordPath(f));
         ASSERT_TRUE(record.startsWith(c.finished ? "Remplacement fait\n" : "Remplacement en cours\n")) << record.toStdString();

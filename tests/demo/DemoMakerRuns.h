@@ -134,7 +134,7 @@ inline MakerRun RunMakerWithin(int ms, const QString& folder, const QStringList&
 
 inline MakerRun RunMakerWithForce(const QString& folder, std::optional<rlim_t> fileSizeLimit)
 {
-    return RunMaker(folder, kNewLeague, {fileSizeLimit, {}});
+    return RunMaker(folder, kNewLeague, {fileSizeLimit, {}, {}});
 }
 
 // Every file under the league's folders and the site's, with its bytes.
