@@ -11,6 +11,7 @@
 #include "platform/Cp1252.h"
 #include "platform/SafeFileName.h"
 #include "platform/SaveFile.h"
+#include "platform/ShippedFiles.h"
 #include "desk/FileScramble.h"
 
 #include <QDir>
@@ -18,7 +19,9 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -36,6 +39,32 @@ QString DemoIdentityFilePath(const DemoLeagueOptions& o)
 }
 
 
+namespace {
+
+// Why the folder `sub` of the program folder could not be made, in French: what stands on its way,
+// or the system's error.
+QString demoFolderRefused(const QDir& root, const QString& sub)
+{
+    QString path = root.path();
+    int why = EIO;
+    for (const QString& part : sub.split(QLatin1Char('/'))) {
+        path += QLatin1Char('/') + part;
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+            // Asked again, for the system's own reason.
+            why = ::mkdir(QFile::encodeName(path).constData(), 0777) == 0 ? EIO : errno;
+            break;
+        }
+        if (!S_ISDIR(st.st_mode) && !(S_ISLNK(st.st_mode) && QFileInfo(path).isDir()))
+            return S("Impossible de créer le dossier %1 : « %2 » n'est pas un dossier (%3). Déplacez-le, puis réessayez.")
+                .arg(QDir::toNativeSeparators(root.filePath(sub)), QDir::toNativeSeparators(path), DemoStandingText(st.st_mode));
+    }
+    return S("Impossible de créer le dossier %1 (%2). %3, puis réessayez.")
+        .arg(QDir::toNativeSeparators(root.filePath(sub)), SaveFileErrorText(why), SaveFileAdvice(why));
+}
+
+}  // namespace
+
 bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* told)
 {
     const DemoLeagueDraws draws;
@@ -46,6 +75,13 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
     };
     if (told)
         told->clear();
+    TakeDemoPictureNotes();
+    // What the pictures left in place is told after what the run did, success or not.
+    auto noted = [&] {
+        for (const QString& note : TakeDemoPictureNotes())
+            if (told)
+                *told += (told->isEmpty() ? QString() : QStringLiteral("\n")) + note;
+    };
     if (asked.folder.isEmpty())
         return fail(S("Aucun dossier de programme n'a été indiqué."));
     // Every path below is the folder's: taken whole once, whatever form the folder was given in
@@ -81,11 +117,17 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
     const QString unfinished = DemoReplacement::FinishCutShort(o.folder, told);
     if (!unfinished.isEmpty())
         return fail(unfinished);
-    for (const char* sub : {"Database", "Sauvegarde", "ActionsFile", "Musique", "Aide", "Matchs", "Images/Joueurs",
-                            "Images/CustomJoueurs", "Images/Logos", "Images/Coaches", "Images/CustomGM",
-                            "Images/Events", "Images/Animations", "Images/Autres", "Images/Barres", "Images/Mood"})
+    for (const char* sub : {"Database", "Sauvegarde", "ActionsFile", "Musique", "Aide", "Matchs"})
         if (!root.mkpath(S(sub)))
-            return fail(S("Impossible de créer le dossier %1.").arg(root.filePath(S(sub))));
+            return fail(demoFolderRefused(root, S(sub)));
+    // The pictures' folders are made as the pictures are written: where nothing stands, never
+    // through a link.
+    for (const char* sub : {"Images/Joueurs", "Images/CustomJoueurs", "Images/Logos", "Images/Coaches", "Images/CustomGM",
+                            "Images/Events", "Images/Animations", "Images/Autres", "Images/Barres", "Images/Mood"})
+        if (const NewFileInstall made = MakeFoldersWithin(o.folder, S(sub)); made.state == NewFileInstall::Failed)
+            return fail(S("Impossible de créer le dossier %1 (%2). %3, puis réessayez.")
+                            .arg(QDir::toNativeSeparators(root.filePath(S(sub))), SaveFileErrorText(made.error),
+                                 SaveFileAdvice(made.error)));
 
     const QString leaguePath = DemoLeagueFilePath(o);
     const QString copyPath = root.filePath(QStringLiteral("Database/Vespra.mdb"));
@@ -100,8 +142,15 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
     const QString leagueTemp = DemoReplacement::PartPath(leaguePath);
     const QString copyTemp = DemoReplacement::PartPath(copyPath);
     const QString identityTemp = DemoReplacement::PartPath(identityPath);
-    auto removeTemps = [&] { replacement.removeParts(); };
-    removeTemps();
+    auto removeTemps = [&] { return replacement.removeParts(); };
+    // What stops a failed run says what went wrong, and what it could not remove after it.
+    auto failLeaving = [&](const QString& message) {
+        const QString left = removeTemps();
+        noted();
+        return fail(left.isEmpty() ? message : message + QLatin1Char(' ') + left);
+    };
+    if (const QString left = removeTemps(); !left.isEmpty())
+        return fail(S("Ce qu'un créateur de ligues interrompu a laissé n'a pas pu être retiré : ") + left);
     for (const char* sub : {"Sauvegarde", "Database", "Site"})
         RemoveSaveFileLeftovers(root.filePath(S(sub)));
 
@@ -141,12 +190,10 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
         tx.Commit();
     } catch (const DemoSiteNotWritten& e) {
         // A page of the site, not the league file: named as the manager knows it.
-        removeTemps();
-        return fail(e.message());
+        return failLeaving(e.message());
     } catch (const DbError& e) {
-        removeTemps();
         // Named as the manager knows it; the engine's account names the file it was writing.
-        return fail(S("Le fichier ligue %1 n'a pas pu être écrit : %2").arg(QDir::toNativeSeparators(leaguePath), e.message()));
+        return failLeaving(S("Le fichier ligue %1 n'a pas pu être écrit : %2").arg(QDir::toNativeSeparators(leaguePath), e.message()));
     }
     // The copy is written as every whole file is (synced, no temporary name a kill would leave),
     // which a toolkit's copy does not promise.
@@ -158,9 +205,10 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
     league.close();
     const SaveFileResult copied = read ? SaveFileAtomicallyOrError(copyTemp, leagueBytes) : SaveFileResult{EIO, false, false, QString()};
     leagueBytes.clear();
-    if (!copied.written()) {
-        removeTemps();
-        return fail(S("Impossible de copier le fichier ligue vers %1 (%2). %3, puis réessayez.")
+    // A new file written under its waiting name is all it needs there, its folder synced or not:
+    // its name reaches the disk with the replacement's, which syncs every folder it renames in.
+    if (!copied.written() && !copied.inPlace) {
+        return failLeaving(S("Impossible de copier le fichier ligue vers %1 (%2). %3, puis réessayez.")
                         .arg(QDir::toNativeSeparators(copyPath), SaveFileErrorText(copied), SaveFileAdvice(copied)));
     }
     const QString line = QStringLiteral("@@@%1@@@%2@@@%3@@@%4@@@%5@@@False@@@True@@@")
@@ -168,22 +216,24 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
                                   maker.leagueIdent(), maker.turnId());
     if (const SaveFileResult failed =
             SaveFileAtomicallyOrError(identityTemp, FileScramble(*EncodeCp1252(line)) + QByteArrayLiteral("\r\n"));
-        !failed.written()) {
-        removeTemps();
-        return fail(S("Impossible d'écrire le fichier d'identité %1 (%2). %3, puis réessayez.")
+        !failed.written() && !failed.inPlace) {
+        return failLeaving(S("Impossible d'écrire le fichier d'identité %1 (%2). %3, puis réessayez.")
                         .arg(QDir::toNativeSeparators(identityPath), SaveFileErrorText(failed), SaveFileAdvice(failed)));
     }
     // The pictures are no part of the league: drawn before it replaces the old one, so that a
     // failure here leaves the old league whole.
     QString pictureError;
-    if (!WriteDemoPictures(o.folder, maker.userCoaches(), &pictureError)) {
-        removeTemps();
-        return fail(pictureError);
-    }
+    if (!WriteDemoPictures(o.folder, maker.userCoaches(), &pictureError))
+        return failLeaving(pictureError);
     const QString replaced = replacement.replace();
-    removeTemps();
     if (!replaced.isEmpty())
-        return fail(replaced);
+        return failLeaving(replaced);
+    // Nothing of the replacement waits any more: a waiting name that stays is told, for the run
+    // made its league.
     held.clear();
+    const QString left = removeTemps();
+    noted();
+    if (!left.isEmpty() && told)
+        *told += (told->isEmpty() ? QString() : QStringLiteral("\n")) + left;
     return true;
 }

@@ -24,7 +24,10 @@ struct DemoLeagueOptions {
 // folder's league, its copy, its identity file and its site's pages as they were, with no
 // half-written file. A league a desk holds is refused with the desk's own message, and a folder
 // another maker is filling is refused, both untouched. A replacement a killed maker left half
-// done is finished or undone first, what it left removed, and *told says which, in French.
+// done is finished or undone first, what it left removed, and *told says which, in French, then,
+// a line each, what the pictures found in their place and left there (a link, a FIFO) and a
+// waiting file of the run's own that could not be removed. A picture goes only where nothing
+// stands: a manager's own is kept, whatever the run comes to.
 bool MakeDemoLeague(const DemoLeagueOptions& options, QString* error, QString* told = nullptr);
 
 // Paths the maker writes, for callers that go on with the league.

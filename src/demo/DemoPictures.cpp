@@ -2,15 +2,26 @@
 
 #include "data/DeskUtilities.h"
 #include "data/LeagueSchema.h"
+#include "platform/LaunchValues.h"
+#include "platform/RegularFile.h"
+#include "platform/SaveFile.h"
+#include "platform/ShippedFiles.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <functional>
+#include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -73,12 +84,55 @@ QImage Portrait(const QColor& background, const QColor& shirt, const QString& le
     return img;
 }
 
-bool Save(const QImage& img, const QString& path, QString* error)
+// What the pictures found in their place and left there, other than a manager's picture.
+QStringList demoPictureNotes;
+const LaunchReset demoPictureNotesAtLaunch([] { demoPictureNotes.clear(); });
+
+// A picture goes only where nothing stands: a file there is the manager's, and anything else is
+// left as it is too, never opened (a FIFO would hold the maker) nor followed (a link may lead out
+// of the folder). Drawn only when its place is free.
+bool Save(const std::function<QImage()>& draw, const QString& folder, const QString& relative, QString* error)
 {
-    if (img.save(path, "JPG", 80))
+    const QString path = QDir(folder).filePath(relative);
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode))
         return true;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!draw().save(&buffer, "JPG", 80)) {
+        if (error)
+            *error = QStringLiteral("Impossible de dessiner l'image %1.").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    const NewFileInstall installed = InstallNewFile(folder, relative, bytes);
+    switch (installed.state) {
+    case NewFileInstall::Written:
+        return true;
+    case NewFileInstall::Kept:
+        if (installed.blocking == path && S_ISREG(installed.mode))
+            return true;
+        {
+            // A folder in the way is told once for all its pictures.
+            const QString note =
+                installed.blocking == path
+                    ? QStringLiteral("L'image %1 n'a pas été écrite : ce nom est déjà pris (%2), et le créateur de "
+                                     "ligues n'y touche pas.")
+                          .arg(QDir::toNativeSeparators(path), DemoStandingText(installed.mode))
+                    : QStringLiteral("Les images du dossier %1 n'ont pas été écrites : « %2 » n'est pas un dossier (%3), "
+                                     "et le créateur de ligues n'y touche pas.")
+                          .arg(QDir::toNativeSeparators(QFileInfo(path).path()),
+                               QDir::toNativeSeparators(installed.blocking), DemoStandingText(installed.mode));
+            if (!demoPictureNotes.contains(note))
+                demoPictureNotes << note;
+        }
+        return true;
+    case NewFileInstall::Failed:
+        break;
+    }
     if (error)
-        *error = QStringLiteral("Impossible d'écrire l'image %1.").arg(path);
+        *error = QStringLiteral("Impossible d'écrire l'image %1 (%2). %3, puis réessayez.")
+                     .arg(QDir::toNativeSeparators(path), SaveFileErrorText(installed.error), SaveFileAdvice(installed.error));
     return false;
 }
 
@@ -86,39 +140,44 @@ bool Save(const QImage& img, const QString& path, QString* error)
 
 bool WriteDemoPictures(const QString& folder, const QStringList& coachNames, QString* error)
 {
-    const QDir root(folder);
     const QStringList& keys = TeamKeys();
     for (int i = 0; i < keys.size(); ++i)
-        if (!Save(Logo(i, keys[i]), root.filePath(QStringLiteral("Images/Logos/%1.jpg").arg(keys[i])), error))
+        if (!Save([&] { return Logo(i, keys[i]); }, folder, QStringLiteral("Images/Logos/%1.jpg").arg(keys[i]), error))
             return false;
     for (int n = 1; n <= 26; ++n)
-        if (!Save(Portrait(Hue(n, 60, 220), Hue(n + 3), QString(QChar('A' + n - 1)), false),
-                  root.filePath(QStringLiteral("Images/CustomJoueurs/Joueur%1.jpg").arg(n)), error))
+        if (!Save([&] { return Portrait(Hue(n, 60, 220), Hue(n + 3), QString(QChar('A' + n - 1)), false); }, folder,
+                  QStringLiteral("Images/CustomJoueurs/Joueur%1.jpg").arg(n), error))
             return false;
     // The empty-slot pictures are the desk's own: it installs them where no file stands in the way.
     for (int n = 1; n <= 5; ++n)
-        if (!Save(Portrait(Hue(n * 5, 40, 230), QColor(30, 30, 60), QString(), true),
-                  root.filePath(QStringLiteral("Images/CustomGM/DG%1.jpg").arg(n)), error))
+        if (!Save([&] { return Portrait(Hue(n * 5, 40, 230), QColor(30, 30, 60), QString(), true); }, folder,
+                  QStringLiteral("Images/CustomGM/DG%1.jpg").arg(n), error))
             return false;
     for (int n = 0; n < coachNames.size(); ++n)
-        if (!Save(Portrait(Hue(n * 11, 30, 210), QColor(40, 40, 40), QString(), true),
-                  root.filePath(QStringLiteral("Images/Coaches/%1.jpg").arg(coachNames[n])), error))
+        if (!Save([&] { return Portrait(Hue(n * 11, 30, 210), QColor(40, 40, 40), QString(), true); }, folder,
+                  QStringLiteral("Images/Coaches/%1.jpg").arg(coachNames[n]), error))
             return false;
     return true;
 }
 
 bool WriteDemoPortraits(const QString& folder, const QStringList& noms, QString* error)
 {
-    const QDir root(folder);
     for (const QString& nom : noms) {
         if (!IsSafePictureName(nom))
             continue;
         int index = 0;
         for (const QChar c : nom)
             index += c.unicode();
-        if (!Save(Portrait(Hue(index, 50, 215), Hue(index + 5), nom.left(1).toUpper(), false),
-                  root.filePath(QStringLiteral("Images/Joueurs/%1.jpg").arg(nom)), error))
+        if (!Save([&] { return Portrait(Hue(index, 50, 215), Hue(index + 5), nom.left(1).toUpper(), false); }, folder,
+                  QStringLiteral("Images/Joueurs/%1.jpg").arg(nom), error))
             return false;
     }
     return true;
 }
+
+QString DemoStandingText(mode_t mode)
+{
+    return S_ISREG(mode) ? QStringLiteral("c'est un fichier") : FileKindText(mode);
+}
+
+QStringList TakeDemoPictureNotes() { return std::exchange(demoPictureNotes, {}); }

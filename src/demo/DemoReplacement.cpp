@@ -35,6 +35,21 @@ bool replacementRename(const QString& from, const QString& to)
     return ::rename(replacementName(from).constData(), replacementName(to).constData()) == 0;
 }
 
+// Why a name could not be removed or given, in French, to follow it in parentheses.
+QString replacementRefusedText(int error)
+{
+    switch (error) {
+    case EACCES:
+        return QStringLiteral("Vous n'avez pas le droit d'écrire dans son dossier");
+    case EPERM:
+        return QStringLiteral("il est protégé contre toute modification, ou son dossier ne permet pas de le retirer");
+    case EIO:
+        return QStringLiteral("Le disque a signalé une erreur");
+    default:
+        return SaveFileErrorText(error);
+    }
+}
+
 std::vector<demo::DemoReplacedFile> replacementFiles(const QString& leagueName, const QString& team)
 {
     const QString league = QStringLiteral("Sauvegarde/") + leagueName + QStringLiteral(".mdb");
@@ -85,7 +100,7 @@ QString replacementContradiction(const QString& path, const demo::DemoFileOnDisk
         detail = QStringLiteral("il n'a pas pu être lu : %1").arg(ReadErrorText(on.error));
         break;
     case demo::DemoFileOnDisk::File:
-        detail = on.identity.device == id.device && on.identity.inode == id.inode
+        detail = on.identity.inode == id.inode
                      ? QStringLiteral("son contenu a changé depuis")
                      : QStringLiteral("c'est un autre fichier");
         break;
@@ -102,9 +117,28 @@ const QString kReplacementOldRemoved = QStringLiteral("n'est pas l'ancien fichie
 
 namespace demo {
 
+// A file a run could not remove, or give back its name (`to`), and the system's error.
+struct DemoReplacement::Stuck {
+    QString path;
+    QString to;
+    int error = 0;
+    bool any() const { return !path.isEmpty(); }
+    // Notes the first that stuck: false, for `ok = … && ok` chains.
+    bool note(const QString& file, int why, const QString& name = {})
+    {
+        if (!any()) {
+            path = file;
+            to = name;
+            error = why;
+        }
+        return false;
+    }
+};
+
 // How an undo ended.
 struct DemoReplacement::Undone {
     bool namesBack = true;  // every old file has its name again, every new one is gone
+    Stuck stuck;            // else the first file that stood in the way
     int recordKept = 0;     // else 0: the record could not go (its folder not synced), the error
     QString refused;        // the disk contradicts the record: why, and nothing was touched
     bool done() const { return namesBack && recordKept == 0 && refused.isEmpty(); }
@@ -123,12 +157,28 @@ QString DemoReplacement::pathOf(const DemoRecordEntry& e) const { return QDir(m_
 
 DemoReplacementRecord DemoReplacement::record(bool done) const { return {done, m_leagueName, m_team, m_entries}; }
 
-void DemoReplacement::removeParts() const
+QString DemoReplacement::removeParts() const
 {
     // Every file's, those that go included: a run for another club wrote its identity file's.
+    Stuck stuck;
     for (const DemoReplacedFile& f : m_files)
-        for (const QString& suffix : {QString(), QStringLiteral("-journal")})
-            replacementUnlink(PartPath(QDir(m_folder).filePath(f.path)) + suffix);
+        for (const QString& suffix : {QString(), QStringLiteral("-journal")}) {
+            const QString path = PartPath(QDir(m_folder).filePath(f.path)) + suffix;
+            struct stat st {};
+            if (::lstat(replacementName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && !replacementUnlink(path))
+                stuck.note(path, errno);
+        }
+    return stuck.any() ? stuckText(stuck) : QString();
+}
+
+// What stood in the way, in French: a sentence.
+QString DemoReplacement::stuckText(const Stuck& stuck) const
+{
+    const QString why = replacementRefusedText(stuck.error);
+    return (stuck.to.isEmpty() ? QStringLiteral("« %1 » n'a pas pu être retiré (%2).").arg(replacementNative(stuck.path), why)
+                               : QStringLiteral("« %1 » n'a pas pu reprendre le nom « %2 » (%3).")
+                                     .arg(replacementNative(stuck.path), replacementNative(stuck.to), why))
+           + QLatin1Char(' ') + SaveFileAdvice(stuck.error) + QLatin1Char('.');
 }
 
 // The record's entries are this replacement's files, each as it treats it, each once, and every
@@ -246,18 +296,23 @@ DemoReplacement::Undone DemoReplacement::undo() const
         return undone;
     }
     bool& ok = undone.namesBack;
+    Stuck& stuck = undone.stuck;
     for (const DemoRecordEntry& e : m_entries) {
         const QString path = pathOf(e), backup = replacementBackup(path);
         if (e.hadOld) {
             // The backup may still be a second name of the file in place, which the rename leaves
             // as it is.
-            if (DemoFileAt(backup).state != DemoFileOnDisk::Absent)
-                ok = replacementRename(backup, path) && replacementUnlink(backup) && ok;
-        } else if (!e.removed) {
-            ok = replacementUnlink(path) && ok;
+            if (DemoFileAt(backup).state != DemoFileOnDisk::Absent) {
+                if (!replacementRename(backup, path))
+                    ok = stuck.note(backup, errno, path);
+                else if (!replacementUnlink(backup))
+                    ok = stuck.note(backup, errno);
+            }
+        } else if (!e.removed && !replacementUnlink(path)) {
+            ok = stuck.note(path, errno);
         }
-        if (!e.removed)
-            ok = replacementUnlink(PartPath(path)) && ok;
+        if (!e.removed && !replacementUnlink(PartPath(path)))
+            ok = stuck.note(PartPath(path), errno);
     }
     if (ok)
         undone.recordKept = dropRecord();
@@ -265,33 +320,49 @@ DemoReplacement::Undone DemoReplacement::undo() const
 }
 
 // The new files have their names: the old ones go, once the disk shows each is the replacement's
-// own. `stayed` gets the first file that stayed; `refused`, when the disk contradicts the record,
-// why (and nothing is touched).
-bool DemoReplacement::finish(QString* stayed, QString* refused) const
+// own. `stayed` gets the first file that stayed (the record, when it could not go), and why;
+// `refused`, when the disk contradicts the record, why (and nothing is touched).
+bool DemoReplacement::finish(Stuck* stayed, QString* refused) const
 {
     if (const QString why = disagreement(true); !why.isEmpty()) {
         if (refused)
             *refused = why;
         return false;
     }
-    bool ok = true;
-    auto remove = [&](const QString& path) {
-        if (replacementUnlink(path))
-            return;
-        if (ok && stayed)
-            *stayed = path;
-        ok = false;
-    };
+    Stuck stuck;
     for (const DemoRecordEntry& e : m_entries) {
-        if (e.removed)
-            remove(pathOf(e));
-        if (e.hadOld)
-            remove(replacementBackup(pathOf(e)));
+        const QString path = pathOf(e), backup = replacementBackup(path);
+        if (e.removed && !replacementUnlink(path))
+            stuck.note(path, errno);
+        if (e.hadOld && !replacementUnlink(backup))
+            stuck.note(backup, errno);
     }
-    return ok && dropRecord() == 0;
+    if (!stuck.any())
+        if (const int error = dropRecord())
+            stuck.note(m_record, error);
+    if (stayed)
+        *stayed = stuck;
+    return !stuck.any();
 }
 
-QString DemoReplacement::refusal(const QString& why) const { return replacementRefusal(m_record, m_folder, why); }
+// The old files the refused replacement kept aside are named too: once the record is gone, nothing
+// proves them the maker's, and a run would refuse them one by one.
+QString DemoReplacement::refusal(const QString& why) const
+{
+    QStringList aside;
+    for (const DemoReplacedFile& f : m_files) {
+        const QString backup = replacementBackup(QDir(m_folder).filePath(f.path));
+        struct stat st {};
+        if (::lstat(replacementName(backup).constData(), &st) == 0)
+            aside << QStringLiteral("« %1 »").arg(replacementNative(backup));
+    }
+    QString text = replacementRefusal(m_record, m_folder, why);
+    if (!aside.isEmpty()) {
+        text.chop(1);
+        text += QStringLiteral(" et déplacez ailleurs les anciens fichiers qu'il avait mis de côté (%1).").arg(aside.join(QStringLiteral(", ")));
+    }
+    return text;
+}
 
 QString DemoReplacement::runAgain() const
 {
@@ -308,7 +379,8 @@ QString DemoReplacement::undoLeft(const Undone& undone) const
                    .arg(replacementNative(m_record), undone.refused)
                + runAgain();
     if (!undone.namesBack)
-        return QStringLiteral(" Les anciens fichiers n'ont pas tous pu reprendre leur nom.") + runAgain();
+        return QStringLiteral(" Les anciens fichiers n'ont pas tous pu reprendre leur nom : ") + stuckText(undone.stuck)
+               + runAgain();
     return QStringLiteral(" Les anciens fichiers ont repris leur nom, mais leur dossier n'a pas pu être synchronisé sur "
                           "le disque (%1).")
                .arg(SaveFileErrorText(undone.recordKept))
@@ -318,6 +390,7 @@ QString DemoReplacement::undoLeft(const Undone& undone) const
 QString DemoReplacement::replace()
 {
     m_entries.clear();
+    QStringList notAside;  // second names taken by files that are not the old ones
     for (const DemoReplacedFile& f : m_files) {
         const QString path = QDir(m_folder).filePath(f.path);
         struct stat st {};
@@ -334,22 +407,43 @@ QString DemoReplacement::replace()
         if (f.removed && !hadOld)
             continue;
         // The old file's second name must be free. One that is already a second name of the file
-        // itself (a replacement stopped before this one) goes, and nothing is lost; anything else
-        // is no leftover of the maker's and would be taken for the old file.
+        // itself goes below; anything else is no leftover of the maker's and would be taken for
+        // the old file.
         if (hadOld) {
             const QString backup = replacementBackup(path);
             struct stat aside {};
-            if (::lstat(replacementName(backup).constData(), &aside) == 0) {
-                if (!S_ISREG(aside.st_mode) || aside.st_dev != st.st_dev || aside.st_ino != st.st_ino)
-                    return QStringLiteral("« %1 » porte le nom que le créateur de ligues donne à l'ancien fichier qu'il "
-                                          "met de côté pendant un remplacement, mais ce n'est pas un autre nom de « %2 » : "
-                                          "déplacez-le, puis réessayez.")
-                        .arg(replacementNative(backup), replacementNative(path));
-                if (!replacementUnlink(backup))
-                    return QStringLiteral("Impossible de retirer le fichier %1.").arg(replacementNative(backup));
+            if (::lstat(replacementName(backup).constData(), &aside) == 0
+                && (!S_ISREG(aside.st_mode) || aside.st_dev != st.st_dev || aside.st_ino != st.st_ino)) {
+                notAside << backup;
+                continue;
             }
         }
         m_entries.push_back({f.path, f.removed, hadOld, {}, {}});
+    }
+    // All told at once: the manager moves them in one go.
+    if (notAside.size() == 1)
+        return QStringLiteral("« %1 » porte le nom que le créateur de ligues donne à l'ancien fichier qu'il met de côté "
+                              "pendant un remplacement, mais ce n'est pas un autre nom de « %2 » : déplacez-le, puis "
+                              "réessayez.")
+            .arg(replacementNative(notAside[0]), replacementNative(notAside[0].chopped(replacementBackup({}).size())));
+    if (!notAside.isEmpty()) {
+        QStringList shown;
+        for (const QString& backup : notAside)
+            shown << QStringLiteral("« %1 »").arg(replacementNative(backup));
+        return QStringLiteral("%1 portent les noms que le créateur de ligues donne aux anciens fichiers qu'il met de côté "
+                              "pendant un remplacement, mais ce ne sont pas d'autres noms de ces fichiers : déplacez-les, "
+                              "puis réessayez.")
+            .arg(shown.join(QStringLiteral(", ")));
+    }
+    for (const DemoRecordEntry& e : m_entries) {
+        // One that is already a second name of the file itself (a replacement stopped before this
+        // one) goes, and nothing is lost.
+        const QString backup = replacementBackup(pathOf(e));
+        if (e.hadOld && !replacementUnlink(backup)) {
+            const int error = errno;
+            return QStringLiteral("Impossible de retirer le fichier %1 (%2). %3, puis réessayez.")
+                .arg(replacementNative(backup), replacementRefusedText(error), SaveFileAdvice(error));
+        }
     }
     // The new files reach the disk before any takes its name: a power cut leaves none half there.
     // The record keeps what shows each new file and each old one is the maker's own.
@@ -376,14 +470,32 @@ QString DemoReplacement::replace()
             e.old = old.identity;
         }
     }
-    // Nothing is renamed yet: a record left in place unsynced goes as one that was not written.
+    // Nothing is renamed yet: a record left in place unsynced goes as one that was not written,
+    // and the message says so, not that it was written.
     auto recordRefused = [&](const SaveFileResult& result) {
         return QStringLiteral("Impossible d'écrire le fichier %1 (%2). %3, puis réessayez.")
             .arg(replacementNative(m_record), SaveFileErrorText(result), SaveFileAdvice(result));
     };
     if (const SaveFileResult written = SaveFileAtomicallyOrError(m_record, record(false).text()); !written.written()) {
-        replacementUnlink(m_record);
-        return recordRefused(written);
+        if (!written.inPlace) {
+            replacementUnlink(m_record);
+            return recordRefused(written);
+        }
+        const QString notSynced =
+            QStringLiteral("Le fichier %1 n'a pas pu être enregistré sur le disque : son dossier n'a pas pu être "
+                           "synchronisé (%2). ")
+                .arg(replacementNative(m_record), SaveFileSyncErrorText(written.error));
+        if (!replacementUnlink(m_record)) {
+            const int error = errno;
+            return notSynced
+                   + QStringLiteral("Il n'a pas pu être retiré (%1) : aucun fichier de la ligue n'a été remplacé, mais "
+                                    "il reste.")
+                         .arg(replacementRefusedText(error))
+                   + runAgain();
+        }
+        return notSynced
+               + QStringLiteral("Il a été retiré et aucun fichier de la ligue n'a été remplacé. %1, puis réessayez.")
+                     .arg(SaveFileAdvice(written));
     }
     auto undone = [&](const QString& message) {
         const Undone u = undo();
@@ -443,12 +555,12 @@ QString DemoReplacement::replace()
     }
     // From here the new league is the folder's: an old file that stays behind is the next run's,
     // and until then the desk refuses the league, so the run says so instead of its success.
-    QString stayed, refused;
+    Stuck stayed;
+    QString refused;
     if (!finish(&stayed, &refused))
         return notFinished
                + (!refused.isEmpty() ? QStringLiteral("le fichier %1 %2.").arg(replacementNative(m_record), refused)
-                                     : QStringLiteral("%1 n'a pas pu être retiré.")
-                                           .arg(replacementNative(stayed.isEmpty() ? m_record : stayed)))
+                                     : stuckText(stayed))
                + runAgain();
     return {};
 }
@@ -457,7 +569,9 @@ QString DemoReplacement::FinishCutShort(const QString& folder, QString* told)
 {
     const QString path = LeagueReplacementRecordPath(folder);
     struct stat st {};
-    if (::lstat(replacementName(path).constData(), &st) != 0 && errno == ENOENT)
+    // No record, nor any folder to hold one (a file named Sauvegarde is told as that file by the
+    // run that needs the folder).
+    if (::lstat(replacementName(path).constData(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
         return {};
     // Written whole before the first rename, naming its league's files only, each with what shows
     // it is the maker's: any other record was never the maker's, and nothing it names is touched.
@@ -468,22 +582,24 @@ QString DemoReplacement::FinishCutShort(const QString& folder, QString* told)
     DemoReplacement replacement(folder, reading.record->leagueName, reading.record->team);
     if (const QString why = replacement.adopt(*reading.record); !why.isEmpty())
         return replacement.refusal(why);
-    bool settled = false;
+    Stuck stuck;
     if (done) {
         QString refused;
-        settled = replacement.finish(nullptr, &refused);
+        replacement.finish(&stuck, &refused);
         if (!refused.isEmpty())
             return replacement.refusal(refused);
     } else {
         const Undone undone = replacement.undo();
         if (!undone.refused.isEmpty())
             return replacement.refusal(undone.refused);
-        settled = undone.done();
+        stuck = undone.stuck;
+        if (undone.recordKept)
+            stuck.note(replacement.m_record, undone.recordKept);
     }
-    if (!settled)
-        return QStringLiteral("Le remplacement interrompu des fichiers de la ligue n'a pas pu être %1.")
+    if (stuck.any())
+        return QStringLiteral("Le remplacement interrompu des fichiers de la ligue n'a pas pu être %1 : ")
                    .arg(done ? QStringLiteral("achevé") : QStringLiteral("annulé"))
-               + replacement.runAgain();
+               + replacement.stuckText(stuck) + replacement.runAgain();
     if (told) {
         const auto& entries = replacement.m_entries;
         const bool hadOld = std::any_of(entries.begin(), entries.end(), [](const DemoRecordEntry& e) { return e.hadOld; });

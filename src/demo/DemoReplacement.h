@@ -5,7 +5,8 @@
 #include <vector>
 
 // How the demo maker puts a new league in place of an old one: every new file is written whole
-// beside its name first ("<file>.part"), then all take their names as one replacement, which a
+// beside its name first, under a name only the maker gives ("<file>.orvalis-part"), then all take
+// their names as one replacement, which a
 // record in the league folder follows from the first rename to the last clean-up. Each old file
 // keeps a second name ("<file>.ancien") until the new files all have theirs, so that a failure,
 // or the next run after a kill, can put it back. The record says which league it was for, and
@@ -14,7 +15,7 @@
 namespace demo {
 
 // One file of a replacement, relative to the program folder: its new content waits under its
-// ".part" name, or, when `removed`, it goes with the old league (an identity file of another
+// waiting name, or, when `removed`, it goes with the old league (an identity file of another
 // club, the old files' crash journals).
 struct DemoReplacedFile {
     QString path;
@@ -33,17 +34,21 @@ public:
     const QString& recordPath() const { return m_record; }
     const std::vector<DemoReplacedFile>& files() const { return m_files; }
 
-    // Where a new file's content waits for its name: the name with this after it.
-    static QString PartSuffix() { return QStringLiteral(".part"); }
+    // Where a new file's content waits for its name: the name with this after it. A mark no one
+    // but the maker gives: a manager's own "<file>.part" (a download under way) is never taken for
+    // one, and the maker, holding its folder, knows any file under such a name for its own.
+    static QString PartSuffix() { return QStringLiteral(".orvalis-part"); }
     static QString PartPath(const QString& path) { return path + PartSuffix(); }
 
     // Removes the new files' waiting names (and their engine's journals): what a run killed
-    // before its first rename left, or what this run wrote when it stops before replacing.
-    void removeParts() const;
+    // before its first rename left, or what this run wrote when it stops before replacing. Only
+    // files: a folder or a link under such a name is none of the maker's. Empty when none stays;
+    // else the first that stayed, as a French sentence naming it and the system's error.
+    QString removeParts() const;
 
     // Gives each file its new content, or removes it, as one: an empty result when all is done;
     // else a French message that says which league is in place: every old file as it was (the
-    // new ones are left under their ".part" names for the caller to remove), or the new league
+    // new ones are left under their waiting names for the caller to remove), or the new league
     // in place and the record left for the next run to finish (the old files' removal failed,
     // or the record that says the new files have their names could not be synced with its
     // folder). A replacement whose record may say so is never undone. Each file is synced before
@@ -52,12 +57,13 @@ public:
     QString replace();
 
     // Finishes the replacement a killed maker left in `folder` when all its new files had their
-    // names, else puts the old files back, and removes what it left (its ".part" files included).
+    // names, else puts the old files back, and removes what it left (its waiting files included).
     // Empty when done or when there was none, and `told`, when given, gets what was done, in
     // French (empty when there was none); else a French message, and the record stays for the
     // next run. A record that is not a small regular file read whole in the form the maker writes,
     // that names any file but those of its league's replacement, or that the disk contradicts,
-    // is refused with a message naming it and what it found, and nothing is touched.
+    // is refused with a message naming it and what it found, and nothing is touched. A run that
+    // cannot finish names the file it could not rename or remove, and the system's error.
     static QString FinishCutShort(const QString& folder, QString* told = nullptr);
 
 private:
@@ -68,10 +74,12 @@ private:
     QString disagreement(bool done) const;
     int syncFolders() const;
     int dropRecord() const;
+    struct Stuck;
     struct Undone;
     Undone undo() const;
-    bool finish(QString* stayed, QString* refused) const;
+    bool finish(Stuck* stayed, QString* refused) const;
     QString refusal(const QString& why) const;
+    QString stuckText(const Stuck& stuck) const;
     QString runAgain() const;
     QString undoLeft(const Undone& undone) const;
 

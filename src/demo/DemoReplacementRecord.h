@@ -12,14 +12,19 @@
 namespace demo {
 
 // What shows that a file is the one the maker wrote or set aside: where it lies on the disk and
-// what it holds.
+// what it holds. The device is written down but proves nothing: a disk mounted again (a USB disk,
+// a network share) may come back under another number, its files the same. The file is the one
+// whose inode, size and SHA-256 agree.
 struct DemoFileIdentity {
     quint64 device = 0;
     quint64 inode = 0;
     qint64 size = 0;
     QByteArray digest;  // SHA-256, in lowercase hexadecimal
 
-    bool operator==(const DemoFileIdentity&) const = default;
+    bool sameFile(const DemoFileIdentity& other) const
+    {
+        return inode == other.inode && size == other.size && digest == other.digest;
+    }
 };
 
 // What lies under a name, never followed through a link.
@@ -29,7 +34,7 @@ struct DemoFileOnDisk {
     DemoFileIdentity identity;  // for a File
     int error = 0;              // for Unreadable: the system's error number
 
-    bool is(const DemoFileIdentity& id) const { return state == File && identity == id; }
+    bool is(const DemoFileIdentity& id) const { return state == File && identity.sameFile(id); }
 };
 DemoFileOnDisk DemoFileAt(const QString& path);
 

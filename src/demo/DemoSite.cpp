@@ -65,7 +65,9 @@ void siteWrite(const QString& folder, const QString& name, const QString& suffix
 {
     // The page is named as the manager knows it, not by the name it waits under.
     const SaveFileResult written = SaveFileAtomicallyOrError(QDir(folder).filePath(name + suffix), html.toUtf8());
-    if (!written.written())
+    // A page under its name holds what it should, its folder synced or not: a page waiting for its
+    // name reaches the disk with the replacement's renames, which sync its folder.
+    if (!written.written() && !written.inPlace)
         throw DemoSiteNotWritten(QStringLiteral("La page %1 du site de la ligue n'a pas pu être écrite (%2). %3, puis "
                                                     "réessayez.")
                                          .arg(QDir::toNativeSeparators(QDir(folder).filePath(name)),

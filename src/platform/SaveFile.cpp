@@ -282,7 +282,78 @@ SaveFileResult saveFileReplace(const QByteArray& asked, const QByteArray& bytes)
     return result;
 }
 
+// Gives `fd` (its bytes written) the name `name` in `folder` only where no name stands, whatever
+// stands there: a second name is refused over anything (EEXIST), links included, and never follows
+// one. 0, the system's error number, or -1 when this file cannot be linked here (an unnamed file
+// without /proc; a disk without second names, for a named one).
+int saveFileLinkNew(int fd, const QByteArray& temp, int folder, const QByteArray& name)
+{
+    if (temp.isEmpty()) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        if (::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return 0;
+        if (errno != ENOENT || ::access("/proc/self/fd", X_OK) == 0)
+            return errno;
+        if (::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0)
+            return 0;
+        return errno == EEXIST ? EEXIST : -1;
+    }
+    if (::linkat(folder, temp.constData(), folder, name.constData(), 0) == 0)
+        return 0;
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != ENOSYS)
+        return errno;
+    // A disk without second names: a rename that replaces nothing does the same.
+    if (::renameat2(folder, temp.constData(), folder, name.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    return errno == EINVAL || errno == ENOSYS ? -1 : errno;
+}
+
+// SaveNewFileAt with an unnamed file, else a named one: as saveFilePublish.
+int saveFileNew(int folder, const QByteArray& name, const QByteArray& bytes, bool unnamed)
+{
+    QByteArray temp;
+    int fd = -1;
+    if (unnamed) {
+        fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? -1 : errno;
+    } else {
+        for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+            temp = saveFileTempName(name);
+            fd = ::openat(folder, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0 && errno != EEXIST)
+                return errno;
+        }
+        if (fd < 0)
+            return EEXIST;
+    }
+    int error = saveFileWrite(fd, bytes);
+    if (!error)
+        error = saveFileLinkNew(fd, temp, folder, name);
+    if (::close(fd) != 0 && !error)
+        error = errno;
+    if (!temp.isEmpty())
+        ::unlinkat(folder, temp.constData(), 0);
+    return error;
+}
+
 }  // namespace
+
+SaveFileResult SaveNewFileAt(int folder, const QString& name, const QByteArray& bytes)
+{
+    SaveFileResult result;
+    const QByteArray encoded = QFile::encodeName(name);
+    int error = saveFileNew(folder, encoded, bytes, true);
+    if (error == -1)
+        error = saveFileNew(folder, encoded, bytes, false);
+    // A disk that can give a name only by replacing what may stand there: nothing is written.
+    if (error == -1)
+        error = ENOTSUP;
+    result.error = error;
+    if (error == EEXIST)
+        result.file = name;
+    return result;
+}
 
 void SetSaveFileStepHook(void (*hook)(SaveFileStep)) { saveFileStepHook = hook; }
 
@@ -324,6 +395,8 @@ QString SaveFileErrorText(int error)
         return QStringLiteral("Le dossier n'existe pas");
     case EISDIR:
         return QStringLiteral("Un dossier porte déjà ce nom");
+    case EEXIST:
+        return QStringLiteral("Quelque chose porte déjà ce nom");
     case EIO:
         return QStringLiteral("Le disque n'a pas pu écrire le fichier");
     default:
@@ -354,22 +427,17 @@ QString SaveFileAdvice(int error)
     }
 }
 
-namespace {
-
-// Why a folder could not be synced once the file took its name. The bytes are written: a failing
-// disk's error is not told as a write that failed.
-QString saveFileFolderSyncReason(int error)
+// The bytes are written: a failing disk's error is not told as a write that failed.
+QString SaveFileSyncErrorText(int error)
 {
     return error == EIO ? QStringLiteral("Le disque a signalé une erreur") : SaveFileErrorText(error);
 }
-
-}  // namespace
 
 QString SaveFileErrorText(const SaveFileResult& result)
 {
     // The bytes are under the file's name: only the folder's sync failed, which is what is told.
     if (result.inPlace) {
-        QString why = saveFileFolderSyncReason(result.error);
+        QString why = SaveFileSyncErrorText(result.error);
         why[0] = why[0].toLower();
         return QStringLiteral("Le fichier a été écrit, mais son dossier n'a pas pu être synchronisé sur le disque : %1")
             .arg(why);
@@ -397,7 +465,7 @@ QString SaveFileNotSyncedText(const SaveFileResult& result)
 {
     return QStringLiteral(" contient son nouveau contenu, mais son dossier n'a pas pu être synchronisé sur le disque (%1) "
                           ": une panne de courant pourrait encore le lui reprendre")
-        .arg(saveFileFolderSyncReason(result.error));
+        .arg(SaveFileSyncErrorText(result.error));
 }
 
 SaveFileResult SaveFileAtomicallyOrError(const QString& path, const QByteArray& bytes)

@@ -36,6 +36,13 @@ SaveFileResult SaveFileAtomicallyOrError(const QString& path, const QByteArray& 
 // counts as failed here: a caller that tells the two apart uses SaveFileAtomicallyOrError.
 bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
+// Writes `bytes` as a new file `name` of the folder open as `folder` (a descriptor), only where
+// nothing stands under that name: no file, no link (even one that leads nowhere), nothing else.
+// What stands there is never opened, followed or replaced: the result is then EEXIST. The file
+// takes its name whole (a kill leaves it whole or absent); neither it nor its folder is synced,
+// which is the caller's to do where a power cut matters. 0 in `error` when written.
+SaveFileResult SaveNewFileAt(int folder, const QString& name, const QByteArray& bytes);
+
 // Removes from `folder` the temporary names this writer gave (never any other name, whatever it
 // looks like) once the process that gave them has provably ended: a process of this boot of this
 // machine that is gone, or whose number now belongs to a process started later. Another machine's
@@ -54,8 +61,14 @@ int SyncToDisk(const QString& path);
 // refusals by rights (EACCES, EPERM) are the folder's here.
 QString SaveFileErrorText(int error);
 // The same for a result: a file that refused the write itself is named, as the one that refuses;
-// a write left in place says that the file was written and only its folder's sync failed.
+// a write left in place says that the file was written and only its folder's sync failed, which
+// is true only of a file left in place: a caller that then removes the file, or that puts this
+// after "could not be written", tells what it did instead (SaveFileSyncErrorText).
 QString SaveFileErrorText(const SaveFileResult& result);
+
+// Why a folder could not be synced, in French, from the system's error number: a sentence that
+// fits inside parentheses. A failing disk's error is not told as a write that failed.
+QString SaveFileSyncErrorText(int error);
 
 // What the manager can do about a write refused for `error`, in French: the start of a sentence
 // that the caller ends with what comes next (", puis réessayez.").

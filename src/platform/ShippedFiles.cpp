@@ -1,25 +1,142 @@
 #include "platform/ShippedFiles.h"
 
+#include "platform/SaveFile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A folder descriptor that closes itself.
+class ShippedFolder {
+public:
+    explicit ShippedFolder(int fd = -1) : m_fd(fd) {}
+    ShippedFolder(const ShippedFolder&) = delete;
+    ShippedFolder& operator=(const ShippedFolder&) = delete;
+    ~ShippedFolder() { reset(-1); }
+    void reset(int fd)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+int shippedOpenFolder(int at, const QByteArray& name)
+{
+    return ::openat(at, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+}
+
+NewFileInstall shippedKept(int at, const QByteArray& name, const QString& path)
+{
+    NewFileInstall out;
+    struct stat st {};
+    if (::fstatat(at, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        out.error = errno;
+        return out;
+    }
+    out.state = NewFileInstall::Kept;
+    out.blocking = path;
+    out.mode = st.st_mode;
+    return out;
+}
+
+}  // namespace
+
+namespace {
+
+// The folders of `parts` under `folder`, made where missing, each taken as it stands, never through
+// a link: a link there may lead anywhere, and what it leads to is no folder of the program's.
+// `at` ends on the last one; `path` names it. A result that is not Written stops the walk.
+NewFileInstall shippedWalk(const QString& folder, const QStringList& parts, ShippedFolder& at, QString& path)
+{
+    NewFileInstall out;
+    at.reset(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (at.fd() < 0) {
+        out.error = errno;
+        return out;
+    }
+    path = folder;
+    for (const QString& part : parts) {
+        const QByteArray name = QFile::encodeName(part);
+        path += QLatin1Char('/') + part;
+        int next = shippedOpenFolder(at.fd(), name);
+        if (next < 0 && errno == ENOENT) {
+            if (::mkdirat(at.fd(), name.constData(), 0777) != 0 && errno != EEXIST) {
+                out.error = errno;
+                return out;
+            }
+            next = shippedOpenFolder(at.fd(), name);
+        }
+        if (next < 0) {
+            if (errno == ELOOP || errno == ENOTDIR)
+                return shippedKept(at.fd(), name, path);
+            out.error = errno;
+            return out;
+        }
+        at.reset(next);
+    }
+    out.state = NewFileInstall::Written;
+    return out;
+}
+
+QStringList shippedParts(const QString& relative)
+{
+    const QStringList parts = QDir::cleanPath(relative).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return parts.contains(QStringLiteral("..")) ? QStringList() : parts;
+}
+
+}  // namespace
+
+NewFileInstall MakeFoldersWithin(const QString& folder, const QString& relative)
+{
+    const QStringList parts = shippedParts(relative);
+    ShippedFolder at;
+    QString path;
+    if (parts.isEmpty())
+        return NewFileInstall{NewFileInstall::Failed, {}, 0, EINVAL};
+    return shippedWalk(folder, parts, at, path);
+}
+
+NewFileInstall InstallNewFile(const QString& folder, const QString& relative, const QByteArray& bytes)
+{
+    const QStringList parts = shippedParts(relative);
+    if (parts.isEmpty())
+        return NewFileInstall{NewFileInstall::Failed, {}, 0, EINVAL};
+    ShippedFolder at;
+    QString path;
+    if (const NewFileInstall walked = shippedWalk(folder, parts.mid(0, parts.size() - 1), at, path); !walked.written())
+        return walked;
+    path += QLatin1Char('/') + parts.last();
+    const SaveFileResult written = SaveNewFileAt(at.fd(), parts.last(), bytes);
+    if (written.error == EEXIST)
+        return shippedKept(at.fd(), QFile::encodeName(parts.last()), path);
+    NewFileInstall out;
+    out.error = written.error;
+    out.state = written.written() ? NewFileInstall::Written : NewFileInstall::Failed;
+    return out;
+}
+
 bool InstallShippedFile(const QString& resource, const QString& target)
 {
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+    const QFileInfo info(target);
+    if (!QDir().mkpath(info.absolutePath()))
         return false;
-    // The copy goes through a temporary file renamed at the end; its size is checked all the
-    // same, so that a short write never passes for a picture.
-    if (!QFile::copy(resource, target))
+    QFile source(resource);
+    if (!source.open(QIODevice::ReadOnly))
         return false;
-    if (QFileInfo(target).size() != QFileInfo(resource).size()) {
-        QFile::remove(target);
-        return false;
-    }
-    // A copy out of the resources is read-only: the manager may want to replace it.
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    return true;
+    return InstallNewFile(info.absolutePath(), info.fileName(), source.readAll()).state != NewFileInstall::Failed;
 }
 
 int InstallShippedFiles(const QString& resourcePrefix, const QString& appFolder, QStringList* failed)
@@ -32,12 +149,18 @@ int InstallShippedFiles(const QString& resourcePrefix, const QString& appFolder,
     while (it.hasNext()) {
         const QString source = it.next();
         const QString relative = source.mid(resourcePrefix.size());
-        const QString target = root.filePath(relative);
-        if (QFileInfo::exists(target))
+        // Whatever stands there is kept: looked at first, so that a folder already installed is
+        // done without reading a resource.
+        struct stat st {};
+        if (::lstat(QFile::encodeName(root.filePath(relative)).constData(), &st) == 0)
             continue;
-        if (InstallShippedFile(source, target))
+        QFile file(source);
+        const NewFileInstall installed = file.open(QIODevice::ReadOnly)
+                                             ? InstallNewFile(appFolder, relative, file.readAll())
+                                             : NewFileInstall{};
+        if (installed.written())
             ++written;
-        else if (failed)
+        else if (installed.state == NewFileInstall::Failed && failed)
             *failed << relative;
     }
     return written;

@@ -36,7 +36,7 @@ TEST_F(DemoMakerOnDisk, AFullDiskLeavesTheLeagueItsCopyItsIdentityFileAndItsSite
             "« %1/CreateurLigue-verrou » ne peut pas y être écrit (Le fichier dépasse la taille permise sur ce "
             "disque). Libérez de l'espace sur le disque, puis réessayez.\n"},
         {256, "Erreur : Le fichier ligue %1/Sauvegarde/Quillmere.mdb n'a pas pu être écrit : Impossible de créer le "
-            "fichier ligue « %1/Sauvegarde/Quillmere.mdb.part » : Le disque n'a pas pu lire ou écrire le fichier "
+            "fichier ligue « %1/Sauvegarde/Quillmere.mdb.orvalis-part » : Le disque n'a pas pu lire ou écrire le fichier "
             "ligue. Vérifiez le disque, puis réessayez.\n"},
         {256 * 1024, "Erreur : La page %1/Site/CalendrierEquipe.html du site de la ligue n'a pas pu être écrite (Le "
                      "fichier dépasse la taille permise sur ce disque). Libérez de l'espace sur le disque, puis "
@@ -97,7 +97,7 @@ TEST_F(DemoMakerOnDisk, ASecondMakerIsRefusedAndTheFirstMakesItsWholeLeague)
         ASSERT_GE(dir, 0);
         QElapsedTimer waited;
         waited.start();
-        while (::flock(dir, LOCK_EX | LOCK_NB) == 0 && !QFileInfo::exists(where + "/Sauvegarde/Quillmere.mdb.part")) {
+        while (::flock(dir, LOCK_EX | LOCK_NB) == 0 && !QFileInfo::exists(where + "/Sauvegarde/Quillmere.mdb.orvalis-part")) {
             ::flock(dir, LOCK_UN);
             ASSERT_EQ(first->state(), QProcess::Running) << "the first maker ended before it was seen at work";
             ASSERT_LT(waited.elapsed(), 120000);
@@ -145,7 +145,7 @@ TEST_F(DemoMakerOnDisk, AReplacementThatFailsPartWayPutsEveryOldFileBack)
         // As the desk's earlier openings left it (each records what its file is).
         const auto expected = LeagueFiles(folder.path());
         const MakerRun run = RunMaker(folder.path(), kNewLeague + QStringList{QStringLiteral("--team"), QStringLiteral("Toronto")},
-                                      {std::nullopt, QString::fromUtf8(c.fault)});
+                                      {std::nullopt, QString::fromUtf8(c.fault), {}});
         EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
         EXPECT_EQ(run.errors.toStdString(), QString::fromUtf8(c.message).arg(folder.path()).toStdString() + "\n");
         const auto after = LeagueFiles(folder.path());
@@ -176,7 +176,7 @@ TEST_F(DemoMakerOnDisk, AReplacementCutShortByAKillIsRefusedByTheDeskThenSettled
         // As the desk's earlier openings left it (each records what its file is).
         const auto old = LeagueFiles(folder.path());
         const MakerRun killed = RunMaker(folder.path(), kNewLeague + QStringList{QStringLiteral("--team"), QStringLiteral("Toronto")},
-                                         {std::nullopt, QString::fromUtf8(c.fault)});
+                                         {std::nullopt, QString::fromUtf8(c.fault), {}});
         EXPECT_TRUE(killed.killed) << killed.errors.toStdString();
         const QString refused = QStringLiteral(
             "Le remplacement des fichiers de la ligue du dossier « %1 » a été interrompu : le fichier ligue, sa "
@@ -230,7 +230,7 @@ TEST_F(DemoMakerOnDisk, TheOldFilesCrashJournalsStayWithThemAndNeverReachTheNewO
                               "Sauvegarde/Quillmere.mdb-journal, Sauvegarde/Quillmere_Montreal.Idt, "
                               "Site/AllStarGame.html, Site/CalendrierComplet.html, Site/CalendrierEquipe.html");
 
-    for (const MakerDisturbance& d : {MakerDisturbance{rlim_t(256 * 1024), {}}, MakerDisturbance{std::nullopt, "3:fail"}}) {
+    for (const MakerDisturbance& d : {MakerDisturbance{rlim_t(256 * 1024), {}, {}}, MakerDisturbance{std::nullopt, "3:fail", {}}}) {
         SCOPED_TRACE(d.fault.toStdString());
         const MakerRun run = RunMaker(folder.path(), kNewLeague, d);
         EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
@@ -258,12 +258,13 @@ TEST_F(DemoMakerOnDisk, TheOldFilesCrashJournalsStayWithThemAndNeverReachTheNewO
 TEST_F(DemoMakerOnDisk, AFailedRemovalOfTheOldFilesIsToldAndTheNextRunFinishesTheReplacement)
 {
     const MakerRun run = RunMaker(folder.path(), kNewLeague + QStringList{QStringLiteral("--team"), QStringLiteral("Toronto")},
-                                  {std::nullopt, QStringLiteral("1:fail-cleanup")});
+                                  {std::nullopt, QStringLiteral("1:fail-cleanup"), {}});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors.toStdString(),
-              QStringLiteral("Erreur : La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : "
-                             "%1/Sauvegarde/Quillmere.mdb.ancien n'a pas pu être retiré. Relancez le créateur de ligues "
-                             "sur le dossier « %1 » pour le terminer ; d'ici là, le bureau du DG n'ouvre pas cette ligue.\n")
+              QStringLiteral("Erreur : La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : « "
+                             "%1/Sauvegarde/Quillmere.mdb.ancien » n'a pas pu être retiré (Le disque a signalé une "
+                             "erreur). Vérifiez le disque. Relancez le créateur de ligues sur le dossier « %1 » pour le "
+                             "terminer ; d'ici là, le bureau du DG n'ouvre pas cette ligue.\n")
                   .arg(folder.path())
                   .toStdString());
     EXPECT_FALSE(run.said.contains(QStringLiteral("créée"))) << run.said.toStdString();
@@ -290,7 +291,7 @@ TEST_F(DemoMakerOnDisk, WhatAMakerKilledWhileWritingLeftIsRemovedByTheNextRun)
     ASSERT_TRUE(maker->waitForStarted());
     QElapsedTimer waited;
     waited.start();
-    while (!QFileInfo::exists(path("Sauvegarde/Quillmere.mdb.part"))) {
+    while (!QFileInfo::exists(path("Sauvegarde/Quillmere.mdb.orvalis-part"))) {
         ASSERT_EQ(maker->state(), QProcess::Running) << "the maker ended before it was seen at work";
         ASSERT_LT(waited.elapsed(), 120000);
         QThread::msleep(2);
@@ -312,17 +313,17 @@ TEST_F(DemoMakerOnDisk, WhatAMakerKilledWhileWritingLeftIsRemovedByTheNextRun)
 // version waits under, and not as the league file; the old league stays.
 TEST_F(DemoMakerOnDisk, APageThatCannotBeWrittenIsNamedAsTheManagerKnowsIt)
 {
-    ASSERT_TRUE(QDir().mkpath(path("Site/CalendrierComplet.html.part")));
+    ASSERT_TRUE(QDir().mkpath(path("Site/CalendrierComplet.html.orvalis-part")));
     const MakerRun run = RunMakerWithForce(folder.path(), std::nullopt);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors.toStdString(),
               QStringLiteral("Erreur : La page %1/Site/CalendrierComplet.html du site de la ligue n'a pas pu être "
                              "écrite (Un dossier porte déjà ce nom). Déplacez le dossier « "
-                             "%1/Site/CalendrierComplet.html.part », puis réessayez.\n")
+                             "%1/Site/CalendrierComplet.html.orvalis-part », puis réessayez.\n")
                   .arg(folder.path())
                   .toStdString());
     EXPECT_TRUE(LeagueFiles(folder.path()) == before);
-    ASSERT_TRUE(QDir().rmdir(path("Site/CalendrierComplet.html.part")));
+    ASSERT_TRUE(QDir().rmdir(path("Site/CalendrierComplet.html.orvalis-part")));
     EXPECT_EQ(Leftovers(folder.path()), "");
 }
 

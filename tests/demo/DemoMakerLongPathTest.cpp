@@ -2,6 +2,7 @@
 // so, naming the limit, before it writes anything; one byte shorter, the league is made and the
 // desk opens it.
 #include "DemoMakerRuns.h"
+#include "demo/DemoReplacement.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -32,9 +33,9 @@ QString longPathFolder(const QString& base, int length)
 TEST(DemoMakerLongPath, APathTooLongIsToldBeforeAnythingIsWrittenOneByteLessTheLeagueIsMade)
 {
     QTemporaryDir dir;
-    // The engine's limit, less its journal's mark, less the maker's new file's mark (".part"),
-    // less "/Sauvegarde/Quillmere.mdb".
-    const int leagueLimit = sqlite3_vfs_find(nullptr)->mxPathname - 8 - 5;
+    // The engine's limit, less its journal's mark, less the maker's new file's mark, less
+    // "/Sauvegarde/Quillmere.mdb".
+    const int leagueLimit = sqlite3_vfs_find(nullptr)->mxPathname - 8 - int(demo::DemoReplacement::PartSuffix().size());
     const int folderLimit = leagueLimit - int(QStringLiteral("/Sauvegarde/Quillmere.mdb").size());
     DemoLeagueOptions o;
     o.week = 1;

@@ -5,6 +5,8 @@
 #include "DemoMakerRuns.h"
 #include "data/LeagueReplacement.h"
 #include "demo/DemoReplacementRecord.h"
+#include "demo/DemoSite.h"
+#include "data/LeagueSchema.h"
 
 #include <gtest/gtest.h>
 
@@ -42,11 +44,16 @@ TEST_F(DemoMakerOnDisk, AFolderThatCannotBeSyncedFromAnyRenameOnSettlesToOneWhol
         QTemporaryDir copy;
         const QString where = copy.filePath(QStringLiteral("ligue"));
         CopyProgramFolder(folder.path(), where);
-        const MakerRun forced = RunMaker(where, kToToronto, {std::nullopt, QStringLiteral("%1:dirsync").arg(n)});
+        const MakerRun forced = RunMaker(where, kToToronto, {std::nullopt, QStringLiteral("%1:dirsync").arg(n), {}});
         ASSERT_FALSE(forced.killed);
         const bool saidNew = forced.exitCode == 0 || forced.errors.contains(QStringLiteral("La nouvelle ligue est en place"));
         EXPECT_EQ(forced.exitCode == 0, n == 14) << forced.errors.toStdString();
         EXPECT_FALSE(forced.errors.contains(QStringLiteral("n'ont pas tous pu reprendre leur nom"))) << forced.errors.toStdString();
+        // No message says a file was both not written and written.
+        EXPECT_FALSE(forced.errors.contains(QStringLiteral("a été écrit"))
+                     && (forced.errors.contains(QStringLiteral("Impossible d'écrire"))
+                         || forced.errors.contains(QStringLiteral("n'a pas pu être écrit"))))
+            << forced.errors.toStdString();
         const bool recordLeft = QFileInfo::exists(LeagueReplacementRecordPath(where));
         if (recordLeft) {
             EXPECT_TRUE(forced.errors.contains(QStringLiteral("Relancez le créateur de ligues"))) << forced.errors.toStdString();
@@ -85,7 +92,7 @@ TEST(DemoMakerSync, ARecordSayingDoneButNotSyncedIsFinishedNeverUndone)
                                      {QStringLiteral("--week"), QStringLiteral("20"), QStringLiteral("--team"),
                                       QStringLiteral("Montreal"), QStringLiteral("--seed"), QStringLiteral("7"),
                                       QStringLiteral("--force")},
-                                     {std::nullopt, QStringLiteral("13:dirsync")});
+                                     {std::nullopt, QStringLiteral("13:dirsync"), {}});
     EXPECT_EQ(forced.exitCode, 1);
     EXPECT_EQ(forced.errors.toStdString(),
               QStringLiteral("Erreur : La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : le "
@@ -121,7 +128,7 @@ TEST(DemoMakerSync, ARecordSayingDoneButNotSyncedIsFinishedNeverUndone)
 // as it was (« en cours »), puts the old league back.
 TEST_F(DemoMakerOnDisk, ARecordThatCanBeNeitherRewrittenNorReadBackSaysBoth)
 {
-    const MakerRun forced = RunMaker(folder.path(), kToToronto, {std::nullopt, QStringLiteral("2:record-fail,1:record-read")});
+    const MakerRun forced = RunMaker(folder.path(), kToToronto, {std::nullopt, QStringLiteral("2:record-fail,1:record-read"), {}});
     EXPECT_EQ(forced.exitCode, 1);
     EXPECT_EQ(forced.errors.toStdString(),
               QStringLiteral("Erreur : La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : le "
@@ -154,7 +161,7 @@ TEST_F(DemoMakerOnDisk, ACutShortReplacementIsSettledAsItsRecordsClubsWhateverTh
         const QString f = outer.filePath(QStringLiteral("f"));
         CopyProgramFolder(folder.path(), f);
         const MakerRun killed = RunMaker(f, kNewLeague + QStringList{QStringLiteral("--team"), QStringLiteral("NY Igloos")},
-                                         {std::nullopt, QString::fromUtf8(c.fault)});
+                                         {std::nullopt, QString::fromUtf8(c.fault), {}});
         ASSERT_TRUE(killed.killed) << killed.errors.toStdString();
         const QByteArray record = FileBytes(LeagueReplacementRecordPath(f));
         EXPECT_TRUE(record.startsWith(c.finished ? "Remplacement fait\nLigue Quillmere\nClub NY Igloos\n"
@@ -330,7 +337,7 @@ TEST_F(DemoMakerOnDisk, AHostileRecordIsRefusedNamedAndNothingIsTouched)
         }
         QElapsedTimer took;
         took.start();
-        const MakerRun run = RunMaker(f, kNewLeague, {std::nullopt, QString::fromUtf8(c.fault)});
+        const MakerRun run = RunMaker(f, kNewLeague, {std::nullopt, QString::fromUtf8(c.fault), {}});
         EXPECT_LT(took.elapsed(), 20000);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.errors.toStdString(), Refused(f, why).toStdString());
@@ -355,36 +362,79 @@ TEST_F(DemoMakerOnDisk, AHostileRecordIsRefusedNamedAndNothingIsTouched)
     }
 }
 
+// The old files a replacement to Toronto keeps aside that lie in `folder`, as a refusal of its
+// record names them for the manager to move: the record gone, nothing proves them the maker's.
+QString Aside(const QString& folder)
+{
+    QStringList files{QStringLiteral("Sauvegarde/Quillmere.mdb"), QStringLiteral("Database/Vespra.mdb"),
+                      QStringLiteral("Sauvegarde/Quillmere_Toronto.Idt")};
+    for (const QString& page : DemoSitePages())
+        files << QStringLiteral("Site/") + page;
+    for (const QString& file : {QStringLiteral("Sauvegarde/Quillmere.mdb"), QStringLiteral("Database/Vespra.mdb")})
+        files << file + QStringLiteral("-journal") << file + QStringLiteral("-ident");
+    for (const QString& club : TeamKeys())
+        if (club != QLatin1String("Toronto"))
+            files << QStringLiteral("Sauvegarde/Quillmere_%1.Idt").arg(club);
+    QStringList aside;
+    for (const QString& file : files)
+        if (QFileInfo::exists(folder + QLatin1Char('/') + file + QStringLiteral(".ancien")))
+            aside << QStringLiteral("« %1/%2.ancien »").arg(folder, file);
+    return aside.join(QStringLiteral(", "));
+}
+
+QString RefusedWithAside(const QString& folder, const QString& why)
+{
+    QString text = Refused(folder, why);
+    const QString aside = Aside(folder);
+    if (!aside.isEmpty())
+        text.replace(QStringLiteral("puis retirez ce fichier.\n"),
+                     QStringLiteral("puis retirez ce fichier et déplacez ailleurs les anciens fichiers qu'il avait mis de "
+                                    "côté (%1).\n")
+                         .arg(aside));
+    return text;
+}
+
 // A record the maker wrote, with the disk changed since: the new league in place of an undone
 // replacement is not the one it wrote, or an old file kept aside of a finished one has changed.
 // Refused, named, and nothing is touched; put back as it was, the replacement is settled.
 TEST_F(DemoMakerOnDisk, ARecordOfTheMakersOwnThatTheDiskContradictsIsRefused)
 {
+    // Another file of the same bytes under the name, as a copy put back by hand leaves it; the file
+    // itself written to; or the file itself rewritten with as many bytes, its inode and size those
+    // the record holds: only its SHA-256 tells.
+    enum Change { NewCopy, Appended, SameSize };
     const struct {
         const char* fault;  // where the --force is killed
         const char* changed;
         const char* detail;
         bool finished;
+        Change change;
     } cases[] = {
-        {"8:kill-op", "Sauvegarde/Quillmere.mdb", "n'est ni l'ancien fichier ni le nouveau (c'est un autre fichier)", false},
+        {"8:kill-op", "Sauvegarde/Quillmere.mdb", "n'est ni l'ancien fichier ni le nouveau (c'est un autre fichier)", false,
+         NewCopy},
         {"18:kill-op", "Site/AllStarGame.html.ancien",
-         "n'est pas l'ancien fichier que le créateur de ligues a mis de côté (son contenu a changé depuis)", true},
+         "n'est pas l'ancien fichier que le créateur de ligues a mis de côté (son contenu a changé depuis)", true, Appended},
+        {"18:kill-op", "Site/CalendrierComplet.html.ancien",
+         "n'est pas l'ancien fichier que le créateur de ligues a mis de côté (son contenu a changé depuis)", true, SameSize},
+        {"10:kill-op", "Site/CalendrierEquipe.html.orvalis-part",
+         "n'est pas le nouveau fichier que le créateur de ligues a écrit (son contenu a changé depuis)", false, SameSize},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         QTemporaryDir outer;
         const QString f = outer.filePath(QStringLiteral("f"));
         CopyProgramFolder(folder.path(), f);
-        const MakerRun killed = RunMaker(f, kToToronto, {std::nullopt, QString::fromUtf8(c.fault)});
+        const MakerRun killed = RunMaker(f, kToToronto, {std::nullopt, QString::fromUtf8(c.fault), {}});
         ASSERT_TRUE(killed.killed) << killed.errors.toStdString();
         const QByteArray record = FileBytes(LeagueReplacementRecordPath(f));
         ASSERT_TRUE(record.startsWith(c.finished ? "Remplacement fait\n" : "Remplacement en cours\n")) << record.toStdString();
-        // Another file of the same bytes under the name, as a copy put back by hand leaves it; or
-        // the file itself written to.
         const QString changed = f + QLatin1Char('/') + QString::fromUtf8(c.changed);
-        if (c.finished) {
+        if (c.change == Appended) {
             QFile file(changed);
             ASSERT_TRUE(file.open(QIODevice::Append) && file.write("<!-- retouchée -->\n") > 0);
+        } else if (c.change == SameSize) {
+            QFile file(changed);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.write("<!-- x -->") == 10);
         } else {
             const QByteArray bytes = FileBytes(changed);
             ASSERT_TRUE(QFile::remove(changed));
@@ -395,10 +445,11 @@ TEST_F(DemoMakerOnDisk, ARecordOfTheMakersOwnThatTheDiskContradictsIsRefused)
         const MakerRun run = RunMaker(f, {QStringLiteral("--week"), QStringLiteral("1")});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.errors.toStdString(),
-                  Refused(f, QStringLiteral("est contredit par le disque, où « %1 » %2").arg(changed, QString::fromUtf8(c.detail)))
+                  RefusedWithAside(f, QStringLiteral("est contredit par le disque, où « %1 » %2").arg(changed, QString::fromUtf8(c.detail)))
                       .toStdString());
         EXPECT_EQ(run.said, "");
         EXPECT_TRUE(LeagueFiles(f) == left) << "nothing is touched";
+        EXPECT_TRUE(QFileInfo::exists(LeagueReplacementRecordPath(f))) << "the record stays";
     }
 }
 

@@ -43,6 +43,7 @@ struct MakerRun {
     bool killed = false;
     QString errors;
     QString said;  // what it wrote to its standard output
+    bool held = false;  // still running when its time was up, then killed (RunMakerWithin)
 };
 
 // How one run of the maker is disturbed: its file size limited, so that every file it writes
@@ -96,7 +97,7 @@ inline std::unique_ptr<QProcess> StartMaker(const QString& folder, const QString
 inline MakerRun FinishMaker(QProcess& maker)
 {
     MakerRun run;
-    if (!maker.waitForFinished(240000)) {
+    if (maker.state() != QProcess::NotRunning && !maker.waitForFinished(240000)) {
         maker.kill();
         maker.waitForFinished();
         return run;
@@ -116,9 +117,24 @@ inline MakerRun RunMaker(const QString& folder, const QStringList& args, const M
     return FinishMaker(*StartMaker(folder, args, d, from));
 }
 
+// As RunMaker, for what could hold the maker for good: a run not ended within `ms` is killed and
+// told as held, so that the test fails instead of waiting.
+inline MakerRun RunMakerWithin(int ms, const QString& folder, const QStringList& args, const MakerDisturbance& d = {})
+{
+    auto maker = StartMaker(folder, args, d);
+    if (!maker->waitForFinished(ms)) {
+        maker->kill();
+        maker->waitForFinished();
+        MakerRun run;
+        run.held = true;
+        return run;
+    }
+    return FinishMaker(*maker);
+}
+
 inline MakerRun RunMakerWithForce(const QString& folder, std::optional<rlim_t> fileSizeLimit)
 {
-    return RunMaker(folder, kNewLeague, {fileSizeLimit, {}});
+    return RunMaker(folder, kNewLeague, {fileSizeLimit, {}, {}});
 }
 
 // Every file under the league's folders and the site's, with its bytes.
@@ -147,7 +163,8 @@ inline std::string Leftovers(const QString& folder)
     while (it.hasNext()) {
         const QString path = it.next();
         const QString name = it.fileName();
-        if (name.contains(QLatin1String(".part")) || name.endsWith(QLatin1String(".ancien"))
+        if (name.contains(QLatin1String(".part")) || name.contains(QLatin1String(".orvalis-part"))
+            || name.endsWith(QLatin1String(".ancien"))
             || name.contains(QLatin1String(".tmp-")) || IsSaveFileTemporaryName(name)
             || name.startsWith(QLatin1String("RemplacementLigue")))
             found << path.mid(folder.size() + 1);

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
@@ -615,6 +616,56 @@ TEST(SaveFile, ALeagueRecordNotSyncedWithItsFolderIsToldAsInPlace)
                              "rouvrez la ligue.")
                   .arg(turn)
                   .toStdString());
+}
+
+// A new file goes only where nothing stands: whatever stands under its name (a file, a link to
+// a file out of the folder, a link that leads nowhere, a FIFO, a folder) is neither opened nor
+// followed nor replaced, and the write leaves no other name behind.
+TEST(SaveFile, ANewFileGoesOnlyWhereNothingStands)
+{
+    enum Standing { Nothing, File, LinkOut, LinkNowhere, Fifo, Folder };
+    for (const Standing standing : {Nothing, File, LinkOut, LinkNowhere, Fifo, Folder}) {
+        SCOPED_TRACE(int(standing));
+        QTemporaryDir dir, outside;
+        const QString path = dir.filePath("x.jpg");
+        const QByteArray name = QFile::encodeName(path);
+        const QString target = outside.filePath(standing == LinkNowhere ? "absente.jpg" : "photo.jpg");
+        if (standing == File || standing == LinkOut) {
+            QFile file(standing == File ? path : target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("ancien") == 6);
+        }
+        if (standing == LinkOut || standing == LinkNowhere)
+            ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), name.constData()), 0);
+        if (standing == Fifo)
+            ASSERT_EQ(::mkfifo(name.constData(), 0644), 0);
+        if (standing == Folder)
+            ASSERT_TRUE(QDir().mkpath(path));
+        struct stat before {};
+        ASSERT_TRUE(standing == Nothing || ::lstat(name.constData(), &before) == 0);
+
+        const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(folder, 0);
+        const SaveFileResult result = SaveNewFileAt(folder, "x.jpg", "nouveau");
+        ::close(folder);
+
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"x.jpg"});
+        if (standing == Nothing) {
+            EXPECT_TRUE(result.written()) << result.error;
+            EXPECT_EQ(FileBytes(path), QByteArray("nouveau"));
+            continue;
+        }
+        EXPECT_EQ(result.error, EEXIST);
+        EXPECT_EQ(SaveFileErrorText(result.error).toStdString(), "Quelque chose porte déjà ce nom");
+        struct stat after {};
+        ASSERT_EQ(::lstat(name.constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        if (standing == File || standing == LinkOut)
+            EXPECT_EQ(FileBytes(standing == File ? path : target), QByteArray("ancien"));
+        if (standing == LinkNowhere)
+            EXPECT_FALSE(QFileInfo::exists(target));
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Loaded into the demo maker by its tests (LD_PRELOAD) to stop its replacement part-way, as a
 // failing disk or a kill would. ORVALIS_MAKER_FAULT is one fault or several, separated by ",",
 // each "<n>:<kind>", each kind counting its own calls:
-//   fail          the n-th rename that gives a ".part" file its name fails
+//   fail          the n-th rename that gives a new file waiting under its ".orvalis-part" name its own fails
 //   kill          the process is killed just before that rename
 //   kill-cleanup  killed just before the n-th old file kept aside (".ancien") is removed
 //   fail-cleanup  that removal fails, as a failing disk refuses it
@@ -13,6 +13,12 @@
 //                 by ORVALIS_MAKER_RECORD exists, or that gives it its name: every step of a
 //                 replacement and of the run that finishes or undoes it
 //   nolock        (n is 0) every flock fails with ENOLCK, as on a disk that refuses such locks
+//   record-fifo   the n-th opening of the record for reading finds a FIFO put in its place just
+//                 before, after the record was looked at
+//   part-stuck    from the n-th on, every removal of a new file's waiting name (".orvalis-part")
+//                 fails with EPERM, as an immutable file's
+//   site-locked   from the n-th on, every removal or rename in a folder named Site fails with
+//                 EACCES, as in a folder the user may not write
 // ORVALIS_MAKER_TRACE, a file: each fsync is added to it ("fsync <device>:<inode>"), and each
 // rename that succeeds ("rename <file's device>:<inode> <its folder's device>:<inode>"), so that
 // a test can see what reached the disk before and after each name was given.
@@ -68,7 +74,8 @@ struct MakerFaultCount {
     int seen;
 };
 MakerFaultCount makerFaultCounts[] = {{"fail", 0},         {"kill", 0},        {"kill-cleanup", 0}, {"fail-cleanup", 0},
-                                      {"record-fail", 0},  {"record-read", 0}, {"kill-op", 0}};
+                                      {"record-fail", 0},  {"record-read", 0}, {"kill-op", 0},
+                                      {"record-fifo", 0},  {"part-stuck", 0},  {"site-locked", 0}};
 
 int makerFaultSeen(const char* kind)
 {
@@ -149,6 +156,8 @@ void makerTrace(const char* line)
     ::close(fd);
 }
 
+bool makerInSite(const char* path) { return path && std::strstr(path, "/Site/") != nullptr; }
+
 // Renames asked for so far, whatever they rename.
 int makerRenames = 0;
 
@@ -187,11 +196,18 @@ extern "C" int rename(const char* from, const char* to)
     static const auto next = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
     ++makerRenames;
     makerStep(from, to);
+    // A rename of a name over another of the same file changes nothing, and is let be.
+    struct stat a {}, b {};
+    const bool sameFile = ::lstat(from, &a) == 0 && ::lstat(to, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    if ((makerInSite(from) || makerInSite(to)) && !sameFile && makerFaultFrom("site-locked")) {
+        errno = EACCES;
+        return -1;
+    }
     if (makerIsRecord(to) && makerFaultHere("record-fail")) {
         errno = EIO;
         return -1;
     }
-    if (makerFaultEndsWith(from, ".part") && !makerFaultEndsWith(to, ".part")) {
+    if (makerFaultEndsWith(from, ".orvalis-part") && !makerFaultEndsWith(to, ".orvalis-part")) {
         if (makerFaultHere("kill"))
             ::raise(SIGKILL);
         if (makerFaultHere("fail")) {
@@ -223,6 +239,14 @@ extern "C" int unlink(const char* path)
     using Unlink = int (*)(const char*);
     static const auto next = reinterpret_cast<Unlink>(dlsym(RTLD_NEXT, "unlink"));
     makerStep(path, nullptr);
+    if (makerFaultEndsWith(path, ".orvalis-part") && ::access(path, F_OK) == 0 && makerFaultFrom("part-stuck")) {
+        errno = EPERM;
+        return -1;
+    }
+    if (makerInSite(path) && ::access(path, F_OK) == 0 && makerFaultFrom("site-locked")) {
+        errno = EACCES;
+        return -1;
+    }
     if (makerFaultEndsWith(path, ".ancien") && ::access(path, F_OK) == 0) {
         if (makerFaultHere("kill-cleanup"))
             ::raise(SIGKILL);
@@ -270,6 +294,11 @@ int makerOpen(MakerOpenCall next, const char* path, int flags, va_list args)
     if (makerRecordReadFails(path, flags)) {
         errno = EIO;
         return -1;
+    }
+    // Whatever stood there was looked at by name already: a FIFO now takes its place.
+    if (makerIsRecord(path) && (flags & O_ACCMODE) == O_RDONLY && makerFaultHere("record-fifo")) {
+        ::unlink(path);
+        ::mkfifo(path, 0644);
     }
     return next(path, flags, mode);
 }
