@@ -634,12 +634,15 @@ TEST(SaveFile, ANewFileGoesOnlyWhereNothingStands)
             QFile file(standing == File ? path : target);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("ancien") == 6);
         }
-        if (standing == LinkOut || standing == LinkNowhere)
+        if (standing == LinkOut || standing == LinkNowhere) {
             ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), name.constData()), 0);
-        if (standing == Fifo)
+        }
+        if (standing == Fifo) {
             ASSERT_EQ(::mkfifo(name.constData(), 0644), 0);
-        if (standing == Folder)
+        }
+        if (standing == Folder) {
             ASSERT_TRUE(QDir().mkpath(path));
+        }
         struct stat before {};
         ASSERT_TRUE(standing == Nothing || ::lstat(name.constData(), &before) == 0);
 
@@ -661,10 +664,12 @@ TEST(SaveFile, ANewFileGoesOnlyWhereNothingStands)
         ASSERT_EQ(::lstat(name.constData(), &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino);
         EXPECT_EQ(after.st_mode, before.st_mode);
-        if (standing == File || standing == LinkOut)
+        if (standing == File || standing == LinkOut) {
             EXPECT_EQ(FileBytes(standing == File ? path : target), QByteArray("ancien"));
-        if (standing == LinkNowhere)
+        }
+        if (standing == LinkNowhere) {
             EXPECT_FALSE(QFileInfo::exists(target));
+        }
     }
 }
 
