@@ -6,6 +6,7 @@
 // the run ends; each refusal's advice, followed, leads to a folder the maker settles or replaces.
 #include "DemoMakerRuns.h"
 #include "data/LeagueReplacement.h"
+#include "support/FileFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,6 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -141,20 +140,6 @@ TEST_F(DemoMakerOnDisk, ARefusedRecordsAdviceFollowedLeadsToAFolderTheMakerRepla
     EXPECT_EQ(Leftovers(f), "");
 }
 
-// Sets or clears a file's immutable flag: false when the disk or the user cannot.
-bool SettleImmutable(const QString& path, bool on)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return done;
-}
-
 // A run that settles a replacement cut short but cannot remove a file (a waiting file that is
 // immutable, a Site folder the user may not write) names that file and the system's error, keeps
 // the record, and the run after, the file free again, settles the folder.
@@ -181,13 +166,13 @@ TEST_F(DemoMakerOnDisk, ASettlingRunThatCannotFinishNamesTheFileAndTheError)
         const QString f = SettleCutShort(folder.path(), outer, 10);
         const QString stuck = f + QLatin1Char('/') + QString::fromUtf8(c.stuck);
         ASSERT_TRUE(QFileInfo::exists(stuck));
-        if (!*c.fault && !SettleImmutable(stuck, true)) {
+        if (!*c.fault && !SetImmutable(stuck, true)) {
             std::printf("[ note     ] the disk or the user cannot make a file immutable here: case left out\n");
             continue;
         }
         const MakerRun run = RunMaker(f, kSettleRun, {std::nullopt, QString::fromUtf8(c.fault), {}});
         if (!*c.fault)
-            SettleImmutable(stuck, false);
+            SetImmutable(stuck, false);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.errors.toStdString(),
                   (QStringLiteral("Erreur : Le remplacement interrompu des fichiers de la ligue n'a pas pu être annulé : « %1 » "

@@ -8,6 +8,7 @@
 #include "platform/LeagueLockFile.h"
 
 #include "support/ChildUnderFileLimit.h"
+#include "support/FileFlags.h"
 #include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,6 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <grp.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -120,20 +119,6 @@ QStringList NamesIn(const QString& folder)
 }
 
 std::string Listed(const QStringList& names) { return names.join(QStringLiteral(", ")).toStdString(); }
-
-// Sets or clears a file's immutable flag; false where the file system keeps none.
-bool SetImmutable(const QString& path, bool on)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return done;
-}
 
 // A file its user may not write is refused, though its folder would let a new file take its
 // name: the reason names that file as the one that refuses, never the folder, and so does the
