@@ -2,7 +2,9 @@
 // three weeks and four clubs, against the computer clubs of the same leagues.
 //   build/tests/test_demo --gtest_also_run_disabled_tests --gtest_filter='*DemoFarmSweep*'
 // One case per seed and week (four leagues); each prints one line per picked club and a line for
-// the computer clubs.
+// the computer clubs, and fails where a picked club plays a man out of position with one of it on
+// the farm, dresses more than 22, shares a place or a payroll off its line-up, or where anybody has
+// more games than the season.
 #include "DemoFarmFigures.h"
 
 #include <QTemporaryDir>
@@ -71,6 +73,11 @@ TEST_P(DemoFarmSweep, DISABLED_PickedClubsAgainstTheComputerClubs)
                     qPrintable(games.mid(0, 3).join(QStringLiteral(", "))), shared, payroll ? "ok" : "off");
         for (const QString& man : StrongerOnTheFarmMen(*db, club))
             std::printf("    %s\n", qPrintable(man));
+        EXPECT_EQ(out, 0) << qPrintable(club);
+        EXPECT_LE(dressed, 22) << qPrintable(club);
+        EXPECT_EQ(shared, 0) << qPrintable(club);
+        EXPECT_TRUE(payroll) << qPrintable(club);
+        EXPECT_TRUE(games.isEmpty()) << qPrintable(games.join(QStringLiteral(", ")));
     }
     std::printf("seed %u week %d computer clubs %d: with a stronger man on the farm %d (%d men), out of position %d\n", c.seed,
                 c.week, cpuClubs, cpuStronger, cpuStrongerMen, cpuOut);
