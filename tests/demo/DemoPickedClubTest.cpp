@@ -1,6 +1,7 @@
 // A club plays as well picked as not: through the weeks the maker plays, it runs the picked club
 // as its manager would, with the desk's own line builder, so that the club dresses the line-up a
 // computer manager would have given it.
+#include "DemoFarmFigures.h"
 #include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -172,20 +173,6 @@ TEST(DemoPickedClub, AtTheReturnScreenTheBetterManTakesAPlaceOfHisPositionAndThe
     }
 }
 
-// The demo league of a seed and a week, made with `club` picked and opened on its own.
-std::shared_ptr<LeagueDb> PickedClubLeague(QTemporaryDir& folder, quint32 seed, int week, const QString& club)
-{
-    DemoLeagueOptions o;
-    o.folder = folder.path();
-    o.week = week;
-    o.seed = seed;
-    o.team = club;
-    o.key = kPickedClubKey;
-    QString error;
-    EXPECT_TRUE(MakeDemoLeague(o, &error)) << error.toStdString();
-    return LeagueDb::Open(DemoLeagueFilePath(o), kPickedClubKey);
-}
-
 TEST(DemoPickedClub, ItsManagerDressesTwentyTwoSkatersOnPlacesOfTheirOwnAndItsPayrollCountsThem)
 {
     // Two regulars healed at week 18 of seed 2012 came back beside the men who had replaced them.
@@ -193,7 +180,7 @@ TEST(DemoPickedClub, ItsManagerDressesTwentyTwoSkatersOnPlacesOfTheirOwnAndItsPa
     for (const Made& m : leagues) {
         SCOPED_TRACE(QStringLiteral("seed %1, week %2, %3").arg(m.seed).arg(m.week).arg(QLatin1String(m.club)).toStdString());
         QTemporaryDir folder;
-        auto db = PickedClubLeague(folder, m.seed, m.week, QString::fromLatin1(m.club));
+        auto db = farmfigures::FarmFiguresLeague(folder, m.seed, m.week, QString::fromLatin1(m.club));
         ASSERT_TRUE(db);
         const PickedClubDressed dressed = PickedClubDressedOf(*db, QString::fromLatin1(m.club));
         EXPECT_LE(dressed.healthy, 22);
@@ -213,7 +200,7 @@ TEST(DemoPickedClub, TheTurnTheLeagueIsMadeForIsLeftToTheManagersLineUp)
     // line-up of each turn before, not this one: his place is empty of healthy men, for the
     // manager to fill.
     QTemporaryDir folder;
-    auto db = PickedClubLeague(folder, 7, 20, QStringLiteral("Montreal"));
+    auto db = farmfigures::FarmFiguresLeague(folder, 7, 20, QStringLiteral("Montreal"));
     ASSERT_TRUE(db);
     const QString emptyPlaces = QStringLiteral(
         "SELECT count(*) FROM tblJoueurs h WHERE h.Equipe = ? AND h.Injury <> 0 AND h.LineNormal BETWEEN 1 AND 22 AND NOT EXISTS "
