@@ -39,32 +39,6 @@ QString DemoIdentityFilePath(const DemoLeagueOptions& o)
 }
 
 
-namespace {
-
-// Why the folder `sub` of the program folder could not be made, in French: what stands on its way,
-// or the system's error.
-QString demoFolderRefused(const QDir& root, const QString& sub)
-{
-    QString path = root.path();
-    int why = EIO;
-    for (const QString& part : sub.split(QLatin1Char('/'))) {
-        path += QLatin1Char('/') + part;
-        struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
-            // Asked again, for the system's own reason.
-            why = ::mkdir(QFile::encodeName(path).constData(), 0777) == 0 ? EIO : errno;
-            break;
-        }
-        if (!S_ISDIR(st.st_mode) && !(S_ISLNK(st.st_mode) && QFileInfo(path).isDir()))
-            return S("Impossible de créer le dossier %1 : « %2 » n'est pas un dossier (%3). Déplacez-le, puis réessayez.")
-                .arg(QDir::toNativeSeparators(root.filePath(sub)), QDir::toNativeSeparators(path), DemoStandingText(st.st_mode));
-    }
-    return S("Impossible de créer le dossier %1 (%2). %3, puis réessayez.")
-        .arg(QDir::toNativeSeparators(root.filePath(sub)), SaveFileErrorText(why), SaveFileAdvice(why));
-}
-
-}  // namespace
-
 bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* told)
 {
     const DemoLeagueDraws draws;
@@ -117,11 +91,12 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
     const QString unfinished = DemoReplacement::FinishCutShort(o.folder, told);
     if (!unfinished.isEmpty())
         return fail(unfinished);
-    for (const char* sub : {"Database", "Sauvegarde", "ActionsFile", "Musique", "Aide", "Matchs"})
-        if (!root.mkpath(S(sub)))
-            return fail(demoFolderRefused(root, S(sub)));
-    // The pictures' folders are made as the pictures are written: where nothing stands, never
-    // through a link.
+    // A link at a folder is the manager's arrangement, followed where it leads to a folder.
+    for (const char* sub : {"Database", "Sauvegarde", "Site", "ActionsFile", "Musique", "Aide", "Matchs"})
+        if (const QString refused = DemoFolderMade(o.folder, S(sub)); !refused.isEmpty())
+            return fail(refused);
+    // The pictures' folders are made as the pictures are written, by the same rule: what stands in
+    // their way is told with the pictures, and the league is made all the same.
     for (const char* sub : {"Images/Joueurs", "Images/CustomJoueurs", "Images/Logos", "Images/Coaches", "Images/CustomGM",
                             "Images/Events", "Images/Animations", "Images/Autres", "Images/Barres", "Images/Mood"})
         if (const NewFileInstall made = MakeFoldersWithin(o.folder, S(sub)); made.state == NewFileInstall::Failed)
@@ -140,8 +115,6 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
     // temporary file behind. Those left by a maker killed before its renames (another club's
     // identity file's among them) are removed first, whatever this run goes on to do.
     const QString leagueTemp = DemoReplacement::PartPath(leaguePath);
-    const QString copyTemp = DemoReplacement::PartPath(copyPath);
-    const QString identityTemp = DemoReplacement::PartPath(identityPath);
     auto removeTemps = [&] { return replacement.removeParts(); };
     // What stops a failed run says what went wrong, and what it could not remove after it.
     auto failLeaving = [&](const QString& message) {
@@ -154,8 +127,22 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
     for (const char* sub : {"Sauvegarde", "Database", "Site"})
         RemoveSaveFileLeftovers(root.filePath(S(sub)));
 
-    if (QFileInfo::exists(leaguePath) && !o.force)
-        return fail(S("Le fichier ligue %1 existe déjà (utilisez --force pour le remplacer).").arg(leaguePath));
+    // A first run writes over none of a manager's files: the league's set that stands is his.
+    if (const QStringList standing = replacement.standing(); !standing.isEmpty() && !o.force) {
+        if (standing.contains(leaguePath))
+            return fail(S("Le fichier ligue %1 existe déjà (utilisez --force pour le remplacer).").arg(leaguePath));
+        if (standing.size() == 1)
+            return fail(S("Le fichier %1 existe déjà (utilisez --force pour le remplacer).").arg(QDir::toNativeSeparators(standing[0])));
+        QStringList shown;
+        for (const QString& path : standing)
+            shown << QDir::toNativeSeparators(path);
+        const QString last = shown.takeLast();
+        return fail(S("Les fichiers %1 et %2 existent déjà (utilisez --force pour les remplacer).")
+                        .arg(shown.join(QStringLiteral(", ")), last));
+    }
+    // The new files are created where nothing stands: what does stand there is not the maker's.
+    if (const QString inTheWay = replacement.partsInTheWay(); !inTheWay.isEmpty())
+        return fail(inTheWay);
     const QString key = o.key.isEmpty() ? LeagueKey(o.folder) : o.key;
 
     // The league and its copy are held as the desk holds them until the new files have taken
@@ -186,7 +173,7 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
         // A league made for a playoff week has its playoffs played up to that week.
         PlayDemoPlayoffs(db, {o.folder, o.team, o.week, qint16(kSeasonYear), o.seed});
         AddDemoManagers(*db, o.seed, o.team);
-        WriteDemoSite(*db, o.folder, o.seed, DemoReplacement::PartSuffix());
+        WriteDemoSite(*db, o.folder, o.seed, true);
         tx.Commit();
     } catch (const DemoSiteNotWritten& e) {
         // A page of the site, not the league file: named as the manager knows it.
@@ -203,22 +190,28 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
         leagueBytes = league.readAll();
     const bool read = !leagueBytes.isEmpty() && leagueBytes.size() == league.size();
     league.close();
-    const SaveFileResult copied = read ? SaveFileAtomicallyOrError(copyTemp, leagueBytes) : SaveFileResult{EIO, false, false, QString()};
+    const NewFileInstall copied = read ? DemoReplacement::WritePart(o.folder, S("Database/Vespra.mdb"), leagueBytes)
+                                       : NewFileInstall{NewFileInstall::Failed, {}, 0, EIO};
     leagueBytes.clear();
     // A new file written under its waiting name is all it needs there, its folder synced or not:
     // its name reaches the disk with the replacement's, which syncs every folder it renames in.
-    if (!copied.written() && !copied.inPlace) {
+    if (copied.state == NewFileInstall::Kept)
+        return failLeaving(DemoReplacement::PartTakenText(copyPath, copied));
+    if (!copied.written()) {
         return failLeaving(S("Impossible de copier le fichier ligue vers %1 (%2). %3, puis réessayez.")
-                        .arg(QDir::toNativeSeparators(copyPath), SaveFileErrorText(copied), SaveFileAdvice(copied)));
+                        .arg(QDir::toNativeSeparators(copyPath), SaveFileErrorText(copied.error), SaveFileAdvice(copied.error)));
     }
     const QString line = QStringLiteral("@@@%1@@@%2@@@%3@@@%4@@@%5@@@False@@@True@@@")
                              .arg(o.team, o.email, o.firstTurn ? QStringLiteral("True") : QStringLiteral("False"),
                                   maker.leagueIdent(), maker.turnId());
-    if (const SaveFileResult failed =
-            SaveFileAtomicallyOrError(identityTemp, FileScramble(*EncodeCp1252(line)) + QByteArrayLiteral("\r\n"));
-        !failed.written() && !failed.inPlace) {
+    const NewFileInstall identified =
+        DemoReplacement::WritePart(o.folder, root.relativeFilePath(identityPath), FileScramble(*EncodeCp1252(line)) + QByteArrayLiteral("\r\n"));
+    if (identified.state == NewFileInstall::Kept)
+        return failLeaving(DemoReplacement::PartTakenText(identityPath, identified));
+    if (!identified.written()) {
         return failLeaving(S("Impossible d'écrire le fichier d'identité %1 (%2). %3, puis réessayez.")
-                        .arg(QDir::toNativeSeparators(identityPath), SaveFileErrorText(failed), SaveFileAdvice(failed)));
+                        .arg(QDir::toNativeSeparators(identityPath), SaveFileErrorText(identified.error),
+                             SaveFileAdvice(identified.error)));
     }
     // The pictures are no part of the league: drawn before it replaces the old one, so that a
     // failure here leaves the old league whole.

@@ -180,4 +180,22 @@ QString DemoStandingText(mode_t mode)
     return S_ISREG(mode) ? QStringLiteral("c'est un fichier") : FileKindText(mode);
 }
 
+QString DemoFolderMade(const QString& folder, const QString& sub)
+{
+    const NewFileInstall made = MakeFoldersWithin(folder, sub);
+    const QString shown = QDir::toNativeSeparators(QDir(folder).filePath(sub));
+    switch (made.state) {
+    case NewFileInstall::Written:
+        return {};
+    case NewFileInstall::Kept:
+        return QStringLiteral("Impossible de créer le dossier %1 : « %2 » n'est pas un dossier (%3). Déplacez-le, puis "
+                              "réessayez.")
+            .arg(shown, QDir::toNativeSeparators(made.blocking), DemoStandingText(made.mode));
+    case NewFileInstall::Failed:
+        break;
+    }
+    return QStringLiteral("Impossible de créer le dossier %1 (%2). %3, puis réessayez.")
+        .arg(shown, SaveFileErrorText(made.error), SaveFileAdvice(made.error));
+}
+
 QStringList TakeDemoPictureNotes() { return std::exchange(demoPictureNotes, {}); }

@@ -22,3 +22,9 @@ QStringList TakeDemoPictureNotes();
 
 // What stands under a name, from its mode, in French ("c'est un fichier", "c'est un tube nommé").
 QString DemoStandingText(mode_t mode);
+
+// Makes the folder `sub` of the program folder `folder` where it is missing, as every folder of
+// the program folder is made (MakeFoldersWithin: a link at one followed when it leads to a
+// folder). Empty when it stands; else why not, in French: what stands on the way and what it is,
+// or the system's error, and what to do.
+QString DemoFolderMade(const QString& folder, const QString& sub);

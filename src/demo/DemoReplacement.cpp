@@ -2,6 +2,7 @@
 
 #include "data/LeagueReplacement.h"
 #include "data/LeagueSchema.h"
+#include "demo/DemoPictures.h"
 #include "demo/DemoSite.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +31,17 @@ QString replacementNative(const QString& path) { return QDir::toNativeSeparators
 bool replacementUnlink(const QString& path)
 {
     return ::unlink(replacementName(path).constData()) == 0 || errno == ENOENT;
+}
+
+// Removes a new file's waiting name, only when a file stands there: a link (whatever it leads to),
+// a FIFO or a folder is no file the maker wrote, and stays. True when nothing of the maker's stays;
+// else errno says why.
+bool replacementUnlinkPart(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(replacementName(path).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR;
+    return !S_ISREG(st.st_mode) || replacementUnlink(path);
 }
 
 bool replacementRename(const QString& from, const QString& to)
@@ -48,6 +62,22 @@ QString replacementRefusedText(int error)
     default:
         return SaveFileErrorText(error);
     }
+}
+
+// A step of the replacement the system refused: `what` ("Impossible de … %1") followed by the
+// system's error and what to do.
+QString replacementRefusedWith(const QString& what, const QString& path, int error)
+{
+    return what.arg(replacementNative(path))
+           + QStringLiteral(" (%1). %2, puis réessayez.").arg(replacementRefusedText(error), SaveFileAdvice(error));
+}
+
+// A name the maker gives its files while it writes them, taken by something else, in French.
+QString replacementPartTaken(const QString& path, mode_t mode)
+{
+    return QStringLiteral("« %1 » porte un nom que le créateur de ligues réserve à ses fichiers en cours d'écriture, mais "
+                          "ce n'en est pas un (%2) : le créateur de ligues n'y touche pas. Déplacez-le, puis réessayez.")
+        .arg(QDir::toNativeSeparators(path), DemoStandingText(mode));
 }
 
 std::vector<demo::DemoReplacedFile> replacementFiles(const QString& leagueName, const QString& team)
@@ -164,11 +194,64 @@ QString DemoReplacement::removeParts() const
     for (const DemoReplacedFile& f : m_files)
         for (const QString& suffix : {QString(), QStringLiteral("-journal")}) {
             const QString path = PartPath(QDir(m_folder).filePath(f.path)) + suffix;
-            struct stat st {};
-            if (::lstat(replacementName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && !replacementUnlink(path))
+            if (!replacementUnlinkPart(path))
                 stuck.note(path, errno);
         }
     return stuck.any() ? stuckText(stuck) : QString();
+}
+
+NewFileInstall DemoReplacement::WritePart(const QString& folder, const QString& relative, const QByteArray& bytes)
+{
+    return InstallNewFile(folder, PartPath(relative), bytes, true);
+}
+
+QString DemoReplacement::PartTakenText(const QString& path, const NewFileInstall& kept)
+{
+    if (kept.blocking == PartPath(path))
+        return replacementPartTaken(kept.blocking, kept.mode);
+    // A folder on its way.
+    return QStringLiteral("Impossible d'écrire le fichier %1 : « %2 » n'est pas un dossier (%3). Déplacez-le, puis "
+                          "réessayez.")
+        .arg(replacementNative(path), replacementNative(kept.blocking), DemoStandingText(kept.mode));
+}
+
+QStringList DemoReplacement::standing() const
+{
+    QStringList found;
+    for (const DemoReplacedFile& f : m_files) {
+        const QString path = QDir(m_folder).filePath(f.path);
+        struct stat st {};
+        if (::lstat(replacementName(path).constData(), &st) == 0)
+            found << path;
+    }
+    return found;
+}
+
+QString DemoReplacement::partsInTheWay() const
+{
+    QStringList names;
+    for (const DemoReplacedFile& f : m_files)
+        if (!f.removed)
+            names << PartPath(QDir(m_folder).filePath(f.path));
+    // The league comes first: the engine writes its journal beside it.
+    names.insert(1, names.front() + QStringLiteral("-journal"));
+    std::vector<std::pair<QString, mode_t>> taken;
+    for (const QString& path : names) {
+        struct stat st {};
+        if (::lstat(replacementName(path).constData(), &st) == 0)
+            taken.emplace_back(path, st.st_mode);
+    }
+    if (taken.empty())
+        return {};
+    if (taken.size() == 1)
+        return replacementPartTaken(taken[0].first, taken[0].second);
+    // All told at once: the manager moves them in one go.
+    QStringList shown;
+    for (const auto& [path, mode] : taken)
+        shown << QStringLiteral("« %1 » (%2)").arg(replacementNative(path), DemoStandingText(mode));
+    return QStringLiteral("%1 portent des noms que le créateur de ligues réserve à ses fichiers en cours d'écriture, mais "
+                          "ce n'en sont pas : le créateur de ligues n'y touche pas. Déplacez-les, puis réessayez.")
+        .arg(shown.join(QStringLiteral(", ")));
 }
 
 // What stood in the way, in French: a sentence.
@@ -311,7 +394,7 @@ DemoReplacement::Undone DemoReplacement::undo() const
         } else if (!e.removed && !replacementUnlink(path)) {
             ok = stuck.note(path, errno);
         }
-        if (!e.removed && !replacementUnlink(PartPath(path)))
+        if (!e.removed && !replacementUnlinkPart(PartPath(path)))
             ok = stuck.note(PartPath(path), errno);
     }
     if (ok)
@@ -509,8 +592,10 @@ QString DemoReplacement::replace()
             continue;
         const QString path = pathOf(e);
         if (::link(replacementName(path).constData(), replacementName(replacementBackup(path)).constData()) != 0
-            && !replacementRename(path, replacementBackup(path)))
-            return undone(QStringLiteral("Impossible de mettre de côté le fichier %1.").arg(replacementNative(path)));
+            && !replacementRename(path, replacementBackup(path))) {
+            const int error = errno;
+            return undone(replacementRefusedWith(QStringLiteral("Impossible de mettre de côté le fichier %1"), path, error));
+        }
     }
     // An old file's second name is on the disk before the new file takes its first.
     if (const int error = syncFolders())
@@ -518,12 +603,16 @@ QString DemoReplacement::replace()
                                      "réessayez.")
                           .arg(SaveFileErrorText(error), SaveFileAdvice(error)));
     for (const DemoRecordEntry& e : m_entries) {
-        if (!e.removed && !replacementRename(PartPath(pathOf(e)), pathOf(e)))
-            return undone(QStringLiteral("Impossible de remplacer le fichier %1.").arg(replacementNative(pathOf(e))));
+        if (!e.removed && !replacementRename(PartPath(pathOf(e)), pathOf(e))) {
+            const int error = errno;
+            return undone(replacementRefusedWith(QStringLiteral("Impossible de remplacer le fichier %1"), pathOf(e), error));
+        }
     }
     for (const DemoRecordEntry& e : m_entries) {
-        if (e.removed && !replacementUnlink(pathOf(e)))
-            return undone(QStringLiteral("Impossible de retirer le fichier %1.").arg(replacementNative(pathOf(e))));
+        if (e.removed && !replacementUnlink(pathOf(e))) {
+            const int error = errno;
+            return undone(replacementRefusedWith(QStringLiteral("Impossible de retirer le fichier %1"), pathOf(e), error));
+        }
     }
     // The new names are on the disk before the record says they are.
     if (const int error = syncFolders())

@@ -1,5 +1,6 @@
 #pragma once
 #include "demo/DemoReplacementRecord.h"
+#include "platform/ShippedFiles.h"
 
 #include <QString>
 #include <vector>
@@ -42,9 +43,29 @@ public:
 
     // Removes the new files' waiting names (and their engine's journals): what a run killed
     // before its first rename left, or what this run wrote when it stops before replacing. Only
-    // files: a folder or a link under such a name is none of the maker's. Empty when none stays;
-    // else the first that stayed, as a French sentence naming it and the system's error.
+    // files: a folder, a link or a FIFO under such a name is none of the maker's. Empty when none
+    // stays; else the first that stayed, as a French sentence naming it and the system's error.
     QString removeParts() const;
+
+    // Writes `bytes` as the new content of the file `relative` of the program folder `folder`
+    // under its waiting name, as every new file of a replacement is written: created where
+    // nothing stands (anything there, a link that leads nowhere included, is kept as it is, never
+    // opened nor followed), its folders reached as every folder of the program folder is, its
+    // bytes synced before it takes the name.
+    static NewFileInstall WritePart(const QString& folder, const QString& relative, const QByteArray& bytes);
+    // Why WritePart kept what stood (`kept`) in the way of the file `path`, in French: a sentence
+    // naming it and what it is.
+    static QString PartTakenText(const QString& path, const NewFileInstall& kept);
+
+    // What stands already under the names of the files the replacement writes or removes, as
+    // paths, whatever it is.
+    QStringList standing() const;
+
+    // What stands, once removeParts has removed the maker's own, at the waiting names of the files
+    // the replacement writes, or at the league's waiting journal (the engine creates that one
+    // through whatever stands there): none of the maker's, each left as it is. Empty when all are
+    // free; else a French message naming each and what it is.
+    QString partsInTheWay() const;
 
     // Gives each file its new content, or removes it, as one: an empty result when all is done;
     // else a French message that says which league is in place: every old file as it was (the

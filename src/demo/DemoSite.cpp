@@ -1,6 +1,8 @@
 #include "demo/DemoSite.h"
 
 #include "demo/DemoPaper.h"
+#include "demo/DemoPictures.h"
+#include "demo/DemoReplacement.h"
 #include "platform/LeagueDb.h"
 #include "platform/SaveFile.h"
 #include "playoffs/PlayoffBracket.h"
@@ -61,17 +63,30 @@ QString sitePage(const QString& title, const QString& body)
         .arg(siteEscaped(title), body);
 }
 
-void siteWrite(const QString& folder, const QString& name, const QString& suffix, const QString& html)
+void siteWrite(const QString& programFolder, const QString& name, bool waiting, const QString& html)
 {
     // The page is named as the manager knows it, not by the name it waits under.
-    const SaveFileResult written = SaveFileAtomicallyOrError(QDir(folder).filePath(name + suffix), html.toUtf8());
-    // A page under its name holds what it should, its folder synced or not: a page waiting for its
-    // name reaches the disk with the replacement's renames, which sync its folder.
+    const QString relative = QStringLiteral("Site/") + name;
+    const QString page = QDir(programFolder).filePath(relative);
+    auto refused = [&](const QString& why, const QString& advice) {
+        return DemoSiteNotWritten(QStringLiteral("La page %1 du site de la ligue n'a pas pu être écrite (%2). %3, puis "
+                                                 "réessayez.")
+                                      .arg(QDir::toNativeSeparators(page), why, advice));
+    };
+    // A page waiting for its name is a new file, as every new file of the maker's: under its name
+    // at last, it holds what it should, its folder synced or not, since the replacement's renames
+    // sync its folder.
+    if (waiting) {
+        const NewFileInstall written = demo::DemoReplacement::WritePart(programFolder, relative, html.toUtf8());
+        if (written.state == NewFileInstall::Kept)
+            throw DemoSiteNotWritten(demo::DemoReplacement::PartTakenText(page, written));
+        if (!written.written())
+            throw refused(SaveFileErrorText(written.error), SaveFileAdvice(written.error));
+        return;
+    }
+    const SaveFileResult written = SaveFileAtomicallyOrError(page, html.toUtf8());
     if (!written.written() && !written.inPlace)
-        throw DemoSiteNotWritten(QStringLiteral("La page %1 du site de la ligue n'a pas pu être écrite (%2). %3, puis "
-                                                    "réessayez.")
-                                         .arg(QDir::toNativeSeparators(QDir(folder).filePath(name)),
-                                              SaveFileErrorText(written), SaveFileAdvice(written)));
+        throw refused(SaveFileErrorText(written), SaveFileAdvice(written));
 }
 
 std::vector<SiteGame> siteGames(LeagueDb& db)
@@ -336,12 +351,11 @@ QStringList DemoSitePages()
             QStringLiteral("AllStarGame.html")};
 }
 
-void WriteDemoSite(LeagueDb& db, const QString& programFolder, quint32 seed, const QString& pageSuffix)
+void WriteDemoSite(LeagueDb& db, const QString& programFolder, quint32 seed, bool waiting)
 {
     const QString folder = DemoSiteFolder(programFolder);
-    if (!QDir().mkpath(folder))
-        throw DemoSiteNotWritten(QStringLiteral("Le dossier %1 du site de la ligue n'a pas pu être créé.")
-                          .arg(QDir::toNativeSeparators(folder)));
+    if (const QString refused = DemoFolderMade(programFolder, QStringLiteral("Site")); !refused.isEmpty())
+        throw DemoSiteNotWritten(refused);
     const int week = db.Scalar(QStringLiteral("SELECT TempRound FROM tblSettings")).toInt();
     const int year = db.Scalar(QStringLiteral("SELECT CurrentYear FROM tblSettings")).toInt();
     const QString league = db.Scalar(QStringLiteral("SELECT NomLigue FROM tblMultiLeagueInfos")).toString();
@@ -351,11 +365,11 @@ void WriteDemoSite(LeagueDb& db, const QString& programFolder, quint32 seed, con
     const std::vector<SiteGame> games = siteGames(db);
 
     const QStringList pages = DemoSitePages();
-    siteWrite(folder, pages[0], pageSuffix,
+    siteWrite(programFolder, pages[0], waiting,
               sitePage(QStringLiteral("Calendrier complet – ") + league, fullSchedule(games, week)));
-    siteWrite(folder, pages[1], pageSuffix,
+    siteWrite(programFolder, pages[1], waiting,
               sitePage(QStringLiteral("Calendrier par équipe – ") + league, clubSchedules(games, clubs)));
-    siteWrite(folder, pages[2], pageSuffix,
+    siteWrite(programFolder, pages[2], waiting,
               sitePage(QStringLiteral("Match des étoiles – ") + league, allStarSummary(db, week, year, seed)));
 
     // The desk puts the page names straight after the address: it ends with the separator.

@@ -14,15 +14,16 @@ class LeagueDb;
 // come). `Site` of tblMultiLeagueInfos becomes that folder's file address, ending with the "/"
 // the desk puts the page names after. In a playoff week the paper's pages of the league file are
 // brought up to the games played as well. A page (or the site's folder) that cannot be written
-// throws DemoSiteNotWritten, which names it and says what to do. With a
-// suffix, each page is written beside its name ("<page><suffix>"): the maker gives the pages
-// their names together with the league's other files.
+// throws DemoSiteNotWritten, which names it and says what to do. `waiting`: each page is written
+// as a new file under its waiting name (DemoReplacement::WritePart), only where nothing stands, and
+// the maker gives the pages their names together with the league's other files; else each page
+// replaces the one in place.
 class DemoSiteNotWritten : public DbError {
 public:
     using DbError::DbError;
 };
 
-void WriteDemoSite(LeagueDb& db, const QString& programFolder, quint32 seed, const QString& pageSuffix = {});
+void WriteDemoSite(LeagueDb& db, const QString& programFolder, quint32 seed, bool waiting = false);
 
 // The pages' names, in the order above.
 QStringList DemoSitePages();

@@ -33,9 +33,11 @@ private:
     int m_fd;
 };
 
+// A link at a folder is the manager's arrangement (a folder on another disk): followed. What it
+// leads to must be a folder; the file's own name is never followed (SaveNewFileAt).
 int shippedOpenFolder(int at, const QByteArray& name)
 {
-    return ::openat(at, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    return ::openat(at, name.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
 }
 
 NewFileInstall shippedKept(int at, const QByteArray& name, const QString& path)
@@ -56,9 +58,10 @@ NewFileInstall shippedKept(int at, const QByteArray& name, const QString& path)
 
 namespace {
 
-// The folders of `parts` under `folder`, made where missing, each taken as it stands, never through
-// a link: a link there may lead anywhere, and what it leads to is no folder of the program's.
-// `at` ends on the last one; `path` names it. A result that is not Written stops the walk.
+// The folders of `parts` under `folder`, made where no name stands, each taken as it stands: a link
+// that leads to a folder is followed, and one that leads nowhere or to anything else is kept as it
+// is, nothing made where it leads. `at` ends on the last one; `path` names it. A result that is not
+// Written stops the walk.
 NewFileInstall shippedWalk(const QString& folder, const QStringList& parts, ShippedFolder& at, QString& path)
 {
     NewFileInstall out;
@@ -72,6 +75,8 @@ NewFileInstall shippedWalk(const QString& folder, const QStringList& parts, Ship
         const QByteArray name = QFile::encodeName(part);
         path += QLatin1Char('/') + part;
         int next = shippedOpenFolder(at.fd(), name);
+        // Nothing there, or a link that leads nowhere: a folder is made only where no name stands
+        // (a link is never made to lead somewhere).
         if (next < 0 && errno == ENOENT) {
             if (::mkdirat(at.fd(), name.constData(), 0777) != 0 && errno != EEXIST) {
                 out.error = errno;
@@ -80,7 +85,7 @@ NewFileInstall shippedWalk(const QString& folder, const QStringList& parts, Ship
             next = shippedOpenFolder(at.fd(), name);
         }
         if (next < 0) {
-            if (errno == ELOOP || errno == ENOTDIR)
+            if (errno == ELOOP || errno == ENOTDIR || errno == ENOENT)
                 return shippedKept(at.fd(), name, path);
             out.error = errno;
             return out;
@@ -109,7 +114,7 @@ NewFileInstall MakeFoldersWithin(const QString& folder, const QString& relative)
     return shippedWalk(folder, parts, at, path);
 }
 
-NewFileInstall InstallNewFile(const QString& folder, const QString& relative, const QByteArray& bytes)
+NewFileInstall InstallNewFile(const QString& folder, const QString& relative, const QByteArray& bytes, bool synced)
 {
     const QStringList parts = shippedParts(relative);
     if (parts.isEmpty())
@@ -119,24 +124,30 @@ NewFileInstall InstallNewFile(const QString& folder, const QString& relative, co
     if (const NewFileInstall walked = shippedWalk(folder, parts.mid(0, parts.size() - 1), at, path); !walked.written())
         return walked;
     path += QLatin1Char('/') + parts.last();
-    const SaveFileResult written = SaveNewFileAt(at.fd(), parts.last(), bytes);
+    const SaveFileResult written =
+        synced ? SaveNewSyncedFileAt(at.fd(), parts.last(), bytes) : SaveNewFileAt(at.fd(), parts.last(), bytes);
     if (written.error == EEXIST)
         return shippedKept(at.fd(), QFile::encodeName(parts.last()), path);
     NewFileInstall out;
     out.error = written.error;
-    out.state = written.written() ? NewFileInstall::Written : NewFileInstall::Failed;
+    // A file whose folder alone could not be synced is whole under its name.
+    out.state = written.written() || written.inPlace ? NewFileInstall::Written : NewFileInstall::Failed;
     return out;
 }
 
 bool InstallShippedFile(const QString& resource, const QString& target)
 {
+    // The target's folder is reached as every folder of the program folder is: a link there
+    // followed only when it leads to a folder.
     const QFileInfo info(target);
-    if (!QDir().mkpath(info.absolutePath()))
+    const QFileInfo folder(info.absolutePath());
+    if (!QDir().mkpath(folder.absolutePath()))
         return false;
     QFile source(resource);
     if (!source.open(QIODevice::ReadOnly))
         return false;
-    return InstallNewFile(info.absolutePath(), info.fileName(), source.readAll()).state != NewFileInstall::Failed;
+    const QString relative = folder.fileName() + QLatin1Char('/') + info.fileName();
+    return InstallNewFile(folder.absolutePath(), relative, source.readAll()).state != NewFileInstall::Failed;
 }
 
 int InstallShippedFiles(const QString& resourcePrefix, const QString& appFolder, QStringList* failed)

@@ -20,15 +20,19 @@ struct NewFileInstall {
 };
 
 // Writes `bytes` as the file `relative` of the program folder `folder`, only where nothing stands:
-// no file, no link (even one that leads nowhere), nothing else, and its folders, made when they
-// are missing, reached through no link. What stands there is neither opened nor followed nor
-// replaced: it is kept. The file takes its name whole or not at all; it is not synced (a picture
-// or a page the next start installs again when it is missing).
-NewFileInstall InstallNewFile(const QString& folder, const QString& relative, const QByteArray& bytes);
+// no file, no link (even one that leads nowhere), nothing else. Its folders are made where no name
+// stands; a link at one of them is the manager's arrangement (a folder on another disk), followed
+// when it leads to a folder, kept as it is otherwise (it leads nowhere, or to a file). What stands
+// at the file's name, or on its way, is neither opened nor followed nor replaced: it is kept. The
+// file takes its name whole or not at all; it is not synced (a picture or a page the next start
+// installs again when it is missing). `synced`: its bytes are synced before it takes its name, and
+// its folder after (a failure of that last sync alone leaves it Written, `error` set).
+NewFileInstall InstallNewFile(const QString& folder, const QString& relative, const QByteArray& bytes,
+                              bool synced = false);
 
-// The folders `relative` of the program folder `folder`, made where missing, reached through no
-// link, as InstallNewFile makes a file's: Written when they all stand, else Kept (something else
-// stands on the way) or Failed.
+// The folders `relative` of the program folder `folder`, made where missing, as InstallNewFile
+// makes a file's (a link at a folder followed when it leads to one): Written when they all stand,
+// else Kept (something else stands on the way) or Failed.
 NewFileInstall MakeFoldersWithin(const QString& folder, const QString& relative);
 
 // Writes the files under a resource prefix (":/art/") that the program folder lacks, at the same
@@ -37,6 +41,6 @@ NewFileInstall MakeFoldersWithin(const QString& folder, const QString& relative)
 // folder, and leave nothing behind. Where anything stands already (the commissioner's own
 // picture, a link, a folder), nothing is written and nothing is missing.
 int InstallShippedFiles(const QString& resourcePrefix, const QString& appFolder, QStringList* failed = nullptr);
-// Copies one resource to `target` the same way (its folder made when missing); false only when it
-// could not be written.
+// Copies one resource to `target` the same way (its folder, and the folder that holds it, made when
+// missing); false only when it could not be written.
 bool InstallShippedFile(const QString& resource, const QString& target);

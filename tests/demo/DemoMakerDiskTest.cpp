@@ -6,6 +6,7 @@
 // byte, or the whole new one, with nothing beside it.
 #include "DemoMakerRuns.h"
 #include "demo/DemoSite.h"
+#include "support/FileFlags.h"
 #include "support/ScriptedDialogs.h"
 #include "shell/frmDepart.h"
 
@@ -18,6 +19,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -128,9 +131,12 @@ TEST_F(DemoMakerOnDisk, AReplacementThatFailsPartWayPutsEveryOldFileBack)
         const char* fault;  // empty: a folder stands in place of the copy
         const char* message;
     } cases[] = {
-        {"2:fail", "Erreur : Impossible de remplacer le fichier %1/Database/Vespra.mdb."},
-        {"3:fail", "Erreur : Impossible de remplacer le fichier %1/Sauvegarde/Quillmere_Toronto.Idt."},
-        {"6:fail", "Erreur : Impossible de remplacer le fichier %1/Site/AllStarGame.html."},
+        {"2:fail", "Erreur : Impossible de remplacer le fichier %1/Database/Vespra.mdb (Le disque a signalé une erreur). "
+                   "Vérifiez le disque, puis réessayez."},
+        {"3:fail", "Erreur : Impossible de remplacer le fichier %1/Sauvegarde/Quillmere_Toronto.Idt (Le disque a signalé "
+                   "une erreur). Vérifiez le disque, puis réessayez."},
+        {"6:fail", "Erreur : Impossible de remplacer le fichier %1/Site/AllStarGame.html (Le disque a signalé une erreur). "
+                   "Vérifiez le disque, puis réessayez."},
         {"", "Erreur : « %1/Database/Vespra.mdb » n'est pas un fichier : déplacez-le, puis réessayez."},
     };
     for (const auto& c : cases) {
@@ -309,21 +315,26 @@ TEST_F(DemoMakerOnDisk, WhatAMakerKilledWhileWritingLeftIsRemovedByTheNextRun)
     EXPECT_TRUE(after == before) << "the old files, byte for byte";
 }
 
-// A page that cannot be written is named as the manager knows it, not by the name its new
-// version waits under, and not as the league file; the old league stays.
+// A page that cannot be written (its folder immutable) is named as the manager knows it, not by
+// the name its new version waits under, and not as the league file, with the system's error;
+// the old league stays.
 TEST_F(DemoMakerOnDisk, APageThatCannotBeWrittenIsNamedAsTheManagerKnowsIt)
 {
-    ASSERT_TRUE(QDir().mkpath(path("Site/CalendrierComplet.html.orvalis-part")));
+    if (!SetImmutable(path("Site"), true)) {
+        std::printf("[ note     ] the disk or the user cannot make a folder immutable here: test left out\n");
+        return;
+    }
     const MakerRun run = RunMakerWithForce(folder.path(), std::nullopt);
+    SetImmutable(path("Site"), false);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors.toStdString(),
               QStringLiteral("Erreur : La page %1/Site/CalendrierComplet.html du site de la ligue n'a pas pu être "
-                             "écrite (Un dossier porte déjà ce nom). Déplacez le dossier « "
-                             "%1/Site/CalendrierComplet.html.orvalis-part », puis réessayez.\n")
+                             "écrite (Vous n'avez pas le droit d'écrire dans ce dossier). Donnez-vous le droit d'écrire "
+                             "dans ce dossier et sur ce fichier (ou demandez-le à l'administrateur de l'ordinateur), "
+                             "puis réessayez.\n")
                   .arg(folder.path())
                   .toStdString());
     EXPECT_TRUE(LeagueFiles(folder.path()) == before);
-    ASSERT_TRUE(QDir().rmdir(path("Site/CalendrierComplet.html.orvalis-part")));
     EXPECT_EQ(Leftovers(folder.path()), "");
 }
 

@@ -51,8 +51,10 @@ const QStringList kOwnedFirstRun = kNewLeague.mid(0, 4);
 // A first run into a folder with no league, a --force over one, and a --force whose replacement
 // fails (its second rename): the manager's pictures stay byte for byte, a link at a picture's
 // place stays a link and what it leads to (out of the folder) is not written, a link that leads
-// nowhere is not written through, and no picture goes into a folder that a link stands for. What
-// is not a picture of the manager's is named; the league is made, or the old one stays whole.
+// nowhere is not written through. A link at a picture folder that leads to a folder is the
+// manager's arrangement: the pictures go there, where nothing stands; one that leads nowhere gets
+// none, and nothing is made where it leads. What is not a picture of the manager's is named; the
+// league is made, or the old one stays whole.
 TEST_F(DemoMakerOnDisk, TheManagersPicturesAndLinksOutOfTheFolderStayByteForByte)
 {
     const struct {
@@ -76,15 +78,17 @@ TEST_F(DemoMakerOnDisk, TheManagersPicturesAndLinksOutOfTheFolderStayByteForByte
         const QString photo = outer.filePath(QStringLiteral("ailleurs/photo.jpg"));
         const QString nowhere = outer.filePath(QStringLiteral("ailleurs/absente.jpg"));
         const QString coaches = outer.filePath(QStringLiteral("entraineurs"));
+        const QString noFolder = outer.filePath(QStringLiteral("ailleurs/absent"));
         OwnedWrite(photo, "photo d'ailleurs");
-        ASSERT_TRUE(QDir().mkpath(coaches));
+        OwnedWrite(coaches + QStringLiteral("/a-moi.jpg"), "mon entraîneur");
         const std::map<QString, QByteArray> mine{{QStringLiteral("Images/Logos/Montreal.jpg"), "mon logo"},
                                                  {portrait, "mon portrait"}};
         for (const auto& [file, bytes] : mine)
             OwnedWrite(f + QLatin1Char('/') + file, bytes);
         const std::map<QString, QString> links{{QStringLiteral("Images/Logos/Toronto.jpg"), photo},
                                                {QStringLiteral("Images/Logos/Boston.jpg"), nowhere},
-                                               {QStringLiteral("Images/Coaches"), coaches}};
+                                               {QStringLiteral("Images/Coaches"), coaches},
+                                               {QStringLiteral("Images/CustomGM"), noFolder}};
         for (const auto& [file, target] : links) {
             OwnedClear(f + QLatin1Char('/') + file);
             ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(f + QLatin1Char('/') + file).constData()), 0);
@@ -100,7 +104,14 @@ TEST_F(DemoMakerOnDisk, TheManagersPicturesAndLinksOutOfTheFolderStayByteForByte
         }
         EXPECT_EQ(FileBytes(photo), QByteArray("photo d'ailleurs"));
         EXPECT_FALSE(QFileInfo::exists(nowhere));
-        EXPECT_EQ(QDir(coaches).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(noFolder));
+        EXPECT_EQ(FileBytes(coaches + QStringLiteral("/a-moi.jpg")), QByteArray("mon entraîneur"));
+        const QStringList coachPictures = QDir(coaches).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        EXPECT_GT(coachPictures.size(), 1) << "the coaches' pictures where the link leads";
+        for (const QString& picture : coachPictures)
+            if (picture != QLatin1String("a-moi.jpg")) {
+                EXPECT_TRUE(FileBytes(coaches + QLatin1Char('/') + picture).startsWith("\xFF\xD8")) << picture.toStdString();
+            }
         // The maker's own pictures beside them, where nothing stood.
         EXPECT_TRUE(FileBytes(f + QStringLiteral("/Images/Logos/Anaheim.jpg")).startsWith("\xFF\xD8"));
         // What is not the manager's picture is named, whatever the run came to.
@@ -109,10 +120,11 @@ TEST_F(DemoMakerOnDisk, TheManagersPicturesAndLinksOutOfTheFolderStayByteForByte
                              "lien), et le créateur de ligues n'y touche pas.\n"),
               QStringLiteral("L'image %1/Images/Logos/Toronto.jpg n'a pas été écrite : ce nom est déjà pris (c'est un "
                              "lien), et le créateur de ligues n'y touche pas.\n"),
-              QStringLiteral("Les images du dossier %1/Images/Coaches n'ont pas été écrites : « %1/Images/Coaches » "
+              QStringLiteral("Les images du dossier %1/Images/CustomGM n'ont pas été écrites : « %1/Images/CustomGM » "
                              "n'est pas un dossier (c'est un lien), et le créateur de ligues n'y touche pas.\n")})
             EXPECT_TRUE(run.said.contains(note.arg(f))) << run.said.toStdString();
         EXPECT_FALSE(run.said.contains(QStringLiteral("Montreal.jpg"))) << "a manager's picture is his, without a word";
+        EXPECT_FALSE(run.said.contains(QStringLiteral("Coaches"))) << "a folder of the manager's arrangement, without a word";
         EXPECT_EQ(Leftovers(f), "");
         if (c.exitCode == 0) {
             ExpectWholeNewLeague(f, league, c.overLeague ? QStringLiteral("Toronto") : QStringLiteral("Montreal"));

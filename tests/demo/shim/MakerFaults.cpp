@@ -6,7 +6,8 @@
 //   kill-cleanup  killed just before the n-th old file kept aside (".ancien") is removed
 //   fail-cleanup  that removal fails, as a failing disk refuses it
 //   dirsync       from the n-th rename on, whatever it renames, every sync of a folder fails with
-//                 EIO, as a disk failing late
+//                 EIO, as a disk failing late (a new file's waiting name given by a second link
+//                 counts as a rename)
 //   record-fail   the n-th rename over the replacement's record fails with EIO
 //   record-read   from the n-th on, every opening of the record for reading fails with EIO
 //   kill-op       killed just before the n-th rename, link or removal made once the record named
@@ -19,9 +20,12 @@
 //                 fails with EPERM, as an immutable file's
 //   site-locked   from the n-th on, every removal or rename in a folder named Site fails with
 //                 EACCES, as in a folder the user may not write
+//   fail-remove   the n-th removal of a name that exists, once the record exists, other than a
+//                 waiting name, a name kept aside or the record itself, fails with EIO
 // ORVALIS_MAKER_TRACE, a file: each fsync is added to it ("fsync <device>:<inode>"), and each
-// rename that succeeds ("rename <file's device>:<inode> <its folder's device>:<inode>"), so that
-// a test can see what reached the disk before and after each name was given.
+// rename that succeeds ("rename <file's device>:<inode> <its folder's device>:<inode>"), a new
+// file's waiting name given by a second link told as one, so that a test can see what reached the
+// disk before and after each name was given.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -75,7 +79,8 @@ struct MakerFaultCount {
 };
 MakerFaultCount makerFaultCounts[] = {{"fail", 0},         {"kill", 0},        {"kill-cleanup", 0}, {"fail-cleanup", 0},
                                       {"record-fail", 0},  {"record-read", 0}, {"kill-op", 0},
-                                      {"record-fifo", 0},  {"part-stuck", 0},  {"site-locked", 0}};
+                                      {"record-fifo", 0},  {"part-stuck", 0},  {"site-locked", 0},
+                                      {"fail-remove", 0}};
 
 int makerFaultSeen(const char* kind)
 {
@@ -239,6 +244,13 @@ extern "C" int unlink(const char* path)
     using Unlink = int (*)(const char*);
     static const auto next = reinterpret_cast<Unlink>(dlsym(RTLD_NEXT, "unlink"));
     makerStep(path, nullptr);
+    const char* record = std::getenv("ORVALIS_MAKER_RECORD");
+    if (makerFaultAsked("fail-remove") && record && ::access(record, F_OK) == 0 && ::access(path, F_OK) == 0
+        && std::strcmp(path, record) != 0 && !makerFaultEndsWith(path, ".orvalis-part")
+        && !makerFaultEndsWith(path, ".ancien") && makerFaultHere("fail-remove")) {
+        errno = EIO;
+        return -1;
+    }
     if (makerFaultEndsWith(path, ".orvalis-part") && ::access(path, F_OK) == 0 && makerFaultFrom("part-stuck")) {
         errno = EPERM;
         return -1;
@@ -275,6 +287,33 @@ extern "C" int link(const char* from, const char* to)
     static const auto next = reinterpret_cast<Link>(dlsym(RTLD_NEXT, "link"));
     makerLinkStep(from, to);
     return next(from, to);
+}
+
+// A new file takes its waiting name by a second link: a name given, as a rename gives one.
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags)
+{
+    using Linkat = int (*)(int, const char*, int, const char*, int);
+    static const auto next = reinterpret_cast<Linkat>(dlsym(RTLD_NEXT, "linkat"));
+    if (!makerFaultEndsWith(to, ".orvalis-part"))
+        return next(fromFolder, from, toFolder, to, flags);
+    ++makerRenames;
+    struct stat file {}, folder {};
+    const bool traced = std::getenv("ORVALIS_MAKER_TRACE")
+                        && ::fstatat(fromFolder, from, &file,
+                                     (flags & AT_EMPTY_PATH) ? AT_EMPTY_PATH
+                                     : (flags & AT_SYMLINK_FOLLOW) ? 0
+                                                                   : AT_SYMLINK_NOFOLLOW)
+                               == 0
+                        && ::fstat(toFolder, &folder) == 0;
+    const int linked = next(fromFolder, from, toFolder, to, flags);
+    if (linked == 0 && traced) {
+        char fileId[64], folderId[64], line[160];
+        makerTraceId(file, fileId, sizeof fileId);
+        makerTraceId(folder, folderId, sizeof folderId);
+        std::snprintf(line, sizeof line, "rename %s %s\n", fileId, folderId);
+        makerTrace(line);
+    }
+    return linked;
 }
 
 namespace {

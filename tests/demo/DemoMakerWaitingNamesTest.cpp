@@ -1,0 +1,384 @@
+// The demo maker's new files are created only where nothing stands: whatever stands at a name it
+// writes under while it works (a link out of the folder or into it, a link that leads nowhere, a
+// FIFO, a socket, a folder) is named with what it is and left as it stands, and nothing is written,
+// created or removed through it. A first run replaces none of a manager's files of the league's
+// set. A link at a folder of the program folder follows one rule. Each refusal of the system is
+// told with its cause. Files inside and outside the folder are compared byte for byte.
+#include "DemoMakerRuns.h"
+#include "demo/DemoReplacement.h"
+#include "support/FileFlags.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace makerdisk;
+
+namespace {
+
+const QStringList kWaitingFirstRun = kNewLeague.mid(0, 4);
+
+void WaitingWrite(const QString& path, const QByteArray& bytes)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) << path.toStdString();
+}
+
+// Every entry under `folder` but its folders (which a run makes), links as links, with what it is
+// and holds: two listings compare equal only when no file, link or other entry was made, removed,
+// replaced or written.
+std::map<QString, QByteArray> WaitingTree(const QString& folder)
+{
+    std::map<QString, QByteArray> tree;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISDIR(st.st_mode))
+            continue;
+        QByteArray what = QByteArray::number(qulonglong(st.st_ino)) + ' ' + QByteArray::number(st.st_mode, 8);
+        if (S_ISLNK(st.st_mode))
+            what += " -> " + QFile::encodeName(QFileInfo(path).symLinkTarget());
+        else if (S_ISREG(st.st_mode))
+            what += ' ' + FileBytes(path);
+        tree[path.mid(folder.size())] = what;
+    }
+    return tree;
+}
+
+enum class Standing { LinkOut, LinkIn, LinkNowhere, Fifo, Socket, Folder };
+
+const char* WaitingKind(Standing s)
+{
+    switch (s) {
+    case Standing::LinkOut:
+    case Standing::LinkIn:
+    case Standing::LinkNowhere:
+        return "c'est un lien";
+    case Standing::Fifo:
+        return "c'est un tube nommé";
+    case Standing::Socket:
+        return "c'est une prise de communication";
+    case Standing::Folder:
+        return "c'est un dossier";
+    }
+    return "";
+}
+
+// `inside`: a manager's file of the program folder a link may lead to.
+void WaitingPlace(Standing s, const QString& path, const QString& outside, const QString& inside)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    const QByteArray name = QFile::encodeName(path);
+    switch (s) {
+    case Standing::LinkOut:
+        ASSERT_EQ(::symlink(QFile::encodeName(outside + QStringLiteral("/victime.txt")).constData(), name.constData()), 0);
+        break;
+    case Standing::LinkIn:
+        ASSERT_EQ(::symlink(QFile::encodeName(inside).constData(), name.constData()), 0);
+        break;
+    case Standing::LinkNowhere:
+        ASSERT_EQ(::symlink(QFile::encodeName(outside + QStringLiteral("/absente.txt")).constData(), name.constData()), 0);
+        break;
+    case Standing::Fifo:
+        ASSERT_EQ(::mkfifo(name.constData(), 0644), 0);
+        break;
+    case Standing::Socket: {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_un at {};
+        at.sun_family = AF_UNIX;
+        ASSERT_LT(size_t(name.size()), sizeof at.sun_path);
+        std::memcpy(at.sun_path, name.constData(), size_t(name.size()));
+        ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at), 0);
+        ::close(fd);
+        break;
+    }
+    case Standing::Folder:
+        ASSERT_TRUE(QDir().mkpath(path));
+        break;
+    }
+}
+
+// Whatever stands at a name the maker writes under while it works, on a first run and with
+// --force: the run ends at once naming it and what it is, and not a byte changes or appears,
+// inside the folder or out of it.
+TEST_F(DemoMakerOnDisk, WhatStandsAtAWaitingNameIsNamedAndNothingGoesThroughIt)
+{
+    const char* const names[] = {"Database/Vespra.mdb.orvalis-part", "Sauvegarde/Quillmere_Montreal.Idt.orvalis-part",
+                                 "Site/AllStarGame.html.orvalis-part", "Sauvegarde/Quillmere.mdb.orvalis-part",
+                                 "Sauvegarde/Quillmere.mdb.orvalis-part-journal"};
+    for (const bool force : {false, true})
+        for (const char* name : names)
+            for (const Standing s : {Standing::LinkOut, Standing::LinkIn, Standing::LinkNowhere, Standing::Fifo,
+                                     Standing::Socket, Standing::Folder}) {
+                SCOPED_TRACE(std::string(force ? "--force " : "first run ") + name + " " + WaitingKind(s) + " "
+                             + std::to_string(int(s)));
+                QTemporaryDir outer;
+                const QString f = outer.filePath(QStringLiteral("f"));
+                const QString outside = outer.filePath(QStringLiteral("ailleurs"));
+                WaitingWrite(outside + QStringLiteral("/victime.txt"), "précieux");
+                if (force)
+                    CopyProgramFolder(folder.path(), f);
+                const QString inside = f + QStringLiteral("/Sauvegarde/notes.txt");
+                WaitingWrite(inside, "mes notes");
+                const QString at = f + QLatin1Char('/') + QString::fromUtf8(name);
+                WaitingPlace(s, at, outside, inside);
+                const auto folderBefore = WaitingTree(f);
+                const auto outsideBefore = WaitingTree(outside);
+                struct stat stood {};
+                ASSERT_EQ(::lstat(QFile::encodeName(at).constData(), &stood), 0);
+
+                const MakerRun run = RunMakerWithin(60000, f, force ? kNewLeague : kWaitingFirstRun);
+                ASSERT_FALSE(run.held) << "the maker waited on what stood there";
+                EXPECT_EQ(run.exitCode, 1);
+                EXPECT_EQ(run.errors.toStdString(),
+                          QStringLiteral("Erreur : « %1 » porte un nom que le créateur de ligues réserve à ses fichiers en "
+                                         "cours d'écriture, mais ce n'en est pas un (%2) : le créateur de ligues n'y "
+                                         "touche pas. Déplacez-le, puis réessayez.\n")
+                              .arg(at, QString::fromUtf8(WaitingKind(s)))
+                              .toStdString());
+                EXPECT_TRUE(WaitingTree(outside) == outsideBefore) << "nothing written or made out of the folder";
+                EXPECT_TRUE(WaitingTree(f) == folderBefore) << "the folder as it was, what stood there included";
+                struct stat stands {};
+                ASSERT_EQ(::lstat(QFile::encodeName(at).constData(), &stands), 0);
+                EXPECT_EQ(stands.st_ino, stood.st_ino);
+                EXPECT_EQ(stands.st_mode, stood.st_mode);
+            }
+}
+
+// Several names taken at once are all told in one message.
+TEST(DemoMakerWaitingNames, EveryWaitingNameTakenIsToldAtOnce)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("Database/Vespra.mdb.orvalis-part"));
+    const QString page = dir.filePath(QStringLiteral("Site/CalendrierEquipe.html.orvalis-part"));
+    ASSERT_TRUE(QDir().mkpath(copy));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(page).path()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(page).constData(), 0644), 0);
+    const MakerRun run = RunMaker(dir.path(), kWaitingFirstRun);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors.toStdString(),
+              QStringLiteral("Erreur : « %1 » (c'est un dossier), « %2 » (c'est un tube nommé) portent des noms que le "
+                             "créateur de ligues réserve à ses fichiers en cours d'écriture, mais ce n'en sont pas : le "
+                             "créateur de ligues n'y touche pas. Déplacez-les, puis réessayez.\n")
+                  .arg(copy, page)
+                  .toStdString());
+    EXPECT_TRUE(QFileInfo(copy).isDir());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Sauvegarde/Quillmere.mdb"))));
+}
+
+// The one way the maker writes a new file, as it writes it (the copy, the identity file, the
+// pages): what stands at the waiting name when the file is written, put there after every check,
+// is kept and named, and nothing goes through it.
+TEST(DemoMakerWaitingNames, ANewFileIsWrittenOnlyWhereNothingStandsWhenItIsWritten)
+{
+    for (const Standing s : {Standing::LinkOut, Standing::LinkNowhere, Standing::Fifo, Standing::Folder}) {
+        SCOPED_TRACE(int(s));
+        QTemporaryDir dir, outside;
+        WaitingWrite(outside.filePath(QStringLiteral("victime.txt")), "précieux");
+        const QString copy = dir.filePath(QStringLiteral("Database/Vespra.mdb"));
+        WaitingPlace(s, demo::DemoReplacement::PartPath(copy), outside.path(), {});
+        const auto before = WaitingTree(outside.path());
+        const NewFileInstall written = demo::DemoReplacement::WritePart(dir.path(), QStringLiteral("Database/Vespra.mdb"), "ligue");
+        EXPECT_EQ(written.state, NewFileInstall::Kept);
+        EXPECT_EQ(demo::DemoReplacement::PartTakenText(copy, written).toStdString(),
+                  QStringLiteral("« %1.orvalis-part » porte un nom que le créateur de ligues réserve à ses fichiers en "
+                                 "cours d'écriture, mais ce n'en est pas un (%2) : le créateur de ligues n'y touche pas. "
+                                 "Déplacez-le, puis réessayez.")
+                      .arg(copy, QString::fromUtf8(WaitingKind(s)))
+                      .toStdString());
+        EXPECT_TRUE(WaitingTree(outside.path()) == before);
+    }
+    QTemporaryDir dir;
+    EXPECT_TRUE(demo::DemoReplacement::WritePart(dir.path(), QStringLiteral("Site/AllStarGame.html"), "page").written());
+    EXPECT_EQ(FileBytes(dir.filePath(QStringLiteral("Site/AllStarGame.html.orvalis-part"))), QByteArray("page"));
+}
+
+// A first run with no league in the folder, over a manager's file at a name of the league's set
+// (a file, a second name of a file out of the folder, several at once, another club's identity
+// file that a replacement would remove): refused naming each, nothing replaced or written.
+TEST(DemoMakerWaitingNames, AFirstRunReplacesNoManagersFileOfTheLeaguesSet)
+{
+    const struct {
+        const char* what;
+        QStringList files;
+        bool hardLinkOut;
+        const char* said;  // %1: the folder
+    } cases[] = {
+        {"a page", {QStringLiteral("Site/AllStarGame.html")}, false,
+         "Le fichier %1/Site/AllStarGame.html existe déjà (utilisez --force pour le remplacer)."},
+        {"the identity file", {QStringLiteral("Sauvegarde/Quillmere_Montreal.Idt")}, false,
+         "Le fichier %1/Sauvegarde/Quillmere_Montreal.Idt existe déjà (utilisez --force pour le remplacer)."},
+        {"the copy", {QStringLiteral("Database/Vespra.mdb")}, false,
+         "Le fichier %1/Database/Vespra.mdb existe déjà (utilisez --force pour le remplacer)."},
+        {"the copy, a second name of a file out of the folder", {QStringLiteral("Database/Vespra.mdb")}, true,
+         "Le fichier %1/Database/Vespra.mdb existe déjà (utilisez --force pour le remplacer)."},
+        {"another club's identity file", {QStringLiteral("Sauvegarde/Quillmere_Toronto.Idt")}, false,
+         "Le fichier %1/Sauvegarde/Quillmere_Toronto.Idt existe déjà (utilisez --force pour le remplacer)."},
+        {"three at once",
+         {QStringLiteral("Site/AllStarGame.html"), QStringLiteral("Sauvegarde/Quillmere_Montreal.Idt"),
+          QStringLiteral("Database/Vespra.mdb")},
+         false,
+         "Les fichiers %1/Database/Vespra.mdb, %1/Sauvegarde/Quillmere_Montreal.Idt et %1/Site/AllStarGame.html "
+         "existent déjà (utilisez --force pour les remplacer)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir, outside;
+        const QString theirs = outside.filePath(QStringLiteral("copie.mdb"));
+        WaitingWrite(theirs, "la copie du gérant");
+        for (const QString& file : c.files) {
+            if (c.hardLinkOut) {
+                ASSERT_TRUE(QDir().mkpath(QFileInfo(dir.filePath(file)).path()));
+                ASSERT_EQ(::link(QFile::encodeName(theirs).constData(), QFile::encodeName(dir.filePath(file)).constData()), 0);
+            } else {
+                WaitingWrite(dir.filePath(file), "à moi : " + file.toUtf8());
+            }
+        }
+        const auto before = WaitingTree(dir.path());
+        const MakerRun run = RunMaker(dir.path(), kWaitingFirstRun);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.errors.toStdString(),
+                  (QStringLiteral("Erreur : ") + QString::fromUtf8(c.said).arg(dir.path()) + QLatin1Char('\n')).toStdString());
+        // The folders the maker makes aside, not a file changed or added.
+        const auto after = WaitingTree(dir.path());
+        EXPECT_TRUE(after == before) << Names(after);
+        EXPECT_EQ(FileBytes(theirs), QByteArray("la copie du gérant"));
+    }
+}
+
+// A link at Images and one at Sauvegarde go by the same rule: followed where they lead to a
+// folder (the league and the pictures written there, where nothing stands; a manager's picture
+// there kept); where one leads nowhere or to a file, it is named and nothing is made where it
+// leads, the league refused for want of its folder, the pictures noted.
+TEST(DemoMakerWaitingNames, LinksAtImagesAndAtSauvegardeFollowTheSameRule)
+{
+    enum class Leads { Folder, Nowhere, File };
+    for (const Leads leads : {Leads::Folder, Leads::Nowhere, Leads::File})
+        for (const char* linked : {"Images", "Sauvegarde"}) {
+            SCOPED_TRACE(std::string(linked) + " " + std::to_string(int(leads)));
+            QTemporaryDir outer;
+            const QString f = outer.filePath(QStringLiteral("f"));
+            const QString target = outer.filePath(QStringLiteral("autre-disque"));
+            const QString link = f + QLatin1Char('/') + QLatin1String(linked);
+            ASSERT_TRUE(QDir().mkpath(f));
+            if (leads == Leads::Folder)
+                WaitingWrite(target + QStringLiteral("/Logos/Montreal.jpg"), "mon logo");
+            if (leads == Leads::File)
+                WaitingWrite(target, "notes");
+            ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+            const auto before = WaitingTree(outer.path() + QStringLiteral("/autre-disque"));
+
+            const MakerRun run = RunMaker(f, kWaitingFirstRun);
+            EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+            const bool images = QLatin1String(linked) == QLatin1String("Images");
+            if (leads == Leads::Folder) {
+                EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+                EXPECT_EQ(FileBytes(target + QStringLiteral("/Logos/Montreal.jpg")), QByteArray("mon logo"));
+                if (images) {
+                    EXPECT_TRUE(FileBytes(target + QStringLiteral("/Logos/Anaheim.jpg")).startsWith("\xFF\xD8"));
+                } else {
+                    EXPECT_TRUE(QFileInfo(target + QStringLiteral("/Quillmere.mdb")).isFile());
+                    EXPECT_TRUE(QFileInfo(target + QStringLiteral("/Quillmere_Montreal.Idt")).isFile());
+                }
+                EXPECT_EQ(Leftovers(outer.path()), "");
+                continue;
+            }
+            const QString standing = QStringLiteral("« %1 » n'est pas un dossier (c'est un lien)").arg(link);
+            if (images) {
+                EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+                EXPECT_TRUE(run.said.contains(QStringLiteral("Les images du dossier %1/Logos n'ont pas été écrites : ")
+                                                  .arg(link)
+                                              + standing + QStringLiteral(", et le créateur de ligues n'y touche pas.")))
+                    << run.said.toStdString();
+                EXPECT_TRUE(QFileInfo(f + QStringLiteral("/Sauvegarde/Quillmere.mdb")).isFile());
+            } else {
+                EXPECT_EQ(run.exitCode, 1);
+                EXPECT_EQ(run.errors.toStdString(), QStringLiteral("Erreur : Impossible de créer le dossier %1 : %2. "
+                                                                   "Déplacez-le, puis réessayez.\n")
+                                                        .arg(link, standing)
+                                                        .toStdString());
+            }
+            EXPECT_TRUE(WaitingTree(outer.path() + QStringLiteral("/autre-disque")) == before);
+            EXPECT_EQ(QFileInfo::exists(target), leads == Leads::File) << "nothing made where the link leads";
+        }
+}
+
+// What stands at Site (a file, a link that leads nowhere, a FIFO) is told as at Sauvegarde, and
+// stays.
+TEST(DemoMakerWaitingNames, WhatStandsAtSiteIsToldAsAtSauvegarde)
+{
+    for (const Standing s : {Standing::LinkNowhere, Standing::Fifo}) {
+        SCOPED_TRACE(int(s));
+        QTemporaryDir dir, outside;
+        const QString site = dir.filePath(QStringLiteral("Site"));
+        WaitingPlace(s, site, outside.path(), {});
+        const MakerRun run = RunMakerWithin(60000, dir.path(), kWaitingFirstRun);
+        ASSERT_FALSE(run.held);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.errors.toStdString(),
+                  QStringLiteral("Erreur : Impossible de créer le dossier %1 : « %1 » n'est pas un dossier (%2). "
+                                 "Déplacez-le, puis réessayez.\n")
+                      .arg(site, QString::fromUtf8(WaitingKind(s)))
+                      .toStdString());
+        EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList());
+    }
+    QTemporaryDir dir;
+    const QString site = dir.filePath(QStringLiteral("Site"));
+    WaitingWrite(site, "mes notes");
+    const MakerRun run = RunMaker(dir.path(), kWaitingFirstRun);
+    EXPECT_EQ(run.errors.toStdString(),
+              QStringLiteral("Erreur : Impossible de créer le dossier %1 : « %1 » n'est pas un dossier (c'est un fichier). "
+                             "Déplacez-le, puis réessayez.\n")
+                  .arg(site)
+                  .toStdString());
+    EXPECT_EQ(FileBytes(site), QByteArray("mes notes"));
+}
+
+// A --force that cannot set an old file aside (an immutable league file) or remove one that goes
+// with the old league (the disk's error) says so with the system's error and what to do; the old
+// league stays whole.
+TEST_F(DemoMakerOnDisk, AReplacementRefusedByTheSystemSaysWhy)
+{
+    const QString league = path("Sauvegarde/Quillmere.mdb");
+    if (!SetImmutable(league, true)) {
+        std::printf("[ note     ] the disk or the user cannot make a file immutable here: case left out\n");
+    } else {
+        const MakerRun run = RunMaker(folder.path(), kToToronto);
+        SetImmutable(league, false);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.errors.toStdString(),
+                  QStringLiteral("Erreur : Impossible de mettre de côté le fichier %1 (il est protégé contre toute "
+                                 "modification, ou son dossier ne permet pas de le retirer). Donnez-vous le droit "
+                                 "d'écrire dans ce dossier et sur ce fichier (ou demandez-le à l'administrateur de "
+                                 "l'ordinateur), puis réessayez.\n")
+                      .arg(league)
+                      .toStdString());
+        EXPECT_TRUE(LeagueFiles(folder.path()) == before) << "the old league, byte for byte";
+        EXPECT_EQ(Leftovers(folder.path()), "");
+    }
+    const MakerRun run = RunMaker(folder.path(), kToToronto, {std::nullopt, QStringLiteral("1:fail-remove"), {}});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors.toStdString(),
+              QStringLiteral("Erreur : Impossible de retirer le fichier %1 (Le disque a signalé une erreur). Vérifiez le "
+                             "disque, puis réessayez.\n")
+                  .arg(path("Sauvegarde/Quillmere_Montreal.Idt"))
+                  .toStdString());
+    EXPECT_TRUE(LeagueFiles(folder.path()) == before) << "the old league, byte for byte";
+    EXPECT_EQ(Leftovers(folder.path()), "");
+}
+
+}  // namespace
