@@ -113,7 +113,7 @@ void WaitingPlace(Standing s, const QString& path, const QString& outside, const
 
 // Whatever stands at a name the maker writes under while it works, on a first run and with
 // --force: the run ends at once naming it and what it is, and not a byte changes or appears,
-// inside the folder or out of it.
+// inside the folder or out of it. Run in this process: the refusal comes before any league is made.
 TEST_F(DemoMakerOnDisk, WhatStandsAtAWaitingNameIsNamedAndNothingGoesThroughIt)
 {
     const char* const names[] = {"Database/Vespra.mdb.orvalis-part", "Sauvegarde/Quillmere_Montreal.Idt.orvalis-part",
@@ -129,8 +129,10 @@ TEST_F(DemoMakerOnDisk, WhatStandsAtAWaitingNameIsNamedAndNothingGoesThroughIt)
                 const QString f = outer.filePath(QStringLiteral("f"));
                 const QString outside = outer.filePath(QStringLiteral("ailleurs"));
                 WaitingWrite(outside + QStringLiteral("/victime.txt"), "précieux");
+                // The league's files are all a --force looks at before it makes its league.
                 if (force)
-                    CopyProgramFolder(folder.path(), f);
+                    for (const auto& [file, bytes] : before)
+                        WaitingWrite(f + QLatin1Char('/') + file, bytes);
                 const QString inside = f + QStringLiteral("/Sauvegarde/notes.txt");
                 WaitingWrite(inside, "mes notes");
                 const QString at = f + QLatin1Char('/') + QString::fromUtf8(name);
@@ -140,13 +142,16 @@ TEST_F(DemoMakerOnDisk, WhatStandsAtAWaitingNameIsNamedAndNothingGoesThroughIt)
                 struct stat stood {};
                 ASSERT_EQ(::lstat(QFile::encodeName(at).constData(), &stood), 0);
 
-                const MakerRun run = RunMakerWithin(60000, f, force ? kNewLeague : kWaitingFirstRun);
-                ASSERT_FALSE(run.held) << "the maker waited on what stood there";
-                EXPECT_EQ(run.exitCode, 1);
-                EXPECT_EQ(run.errors.toStdString(),
-                          QStringLiteral("Erreur : « %1 » porte un nom que le créateur de ligues réserve à ses fichiers en "
-                                         "cours d'écriture, mais ce n'en est pas un (%2) : le créateur de ligues n'y "
-                                         "touche pas. Déplacez-le, puis réessayez.\n")
+                DemoLeagueOptions asked = options;
+                asked.folder = f;
+                asked.seed = 99;
+                asked.force = force;
+                QString error;
+                EXPECT_FALSE(MakeDemoLeague(asked, &error));
+                EXPECT_EQ(error.toStdString(),
+                          QStringLiteral("« %1 » porte un nom que le créateur de ligues réserve à ses fichiers en cours "
+                                         "d'écriture, mais ce n'en est pas un (%2) : le créateur de ligues n'y touche "
+                                         "pas. Déplacez-le, puis réessayez.")
                               .arg(at, QString::fromUtf8(WaitingKind(s)))
                               .toStdString());
                 EXPECT_TRUE(WaitingTree(outside) == outsideBefore) << "nothing written or made out of the folder";
