@@ -164,6 +164,8 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
     Maker maker(o);
     maker.build();
     try {
+        // Created as every new file of the maker's, where nothing stands: the engine's file is made
+        // exclusively (never through a link), and its journal's name was found free above.
         auto db = CreateLeagueFile(leagueTemp, key);
         Transaction tx(*db);
         maker.writeStart(*db);

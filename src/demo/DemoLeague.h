@@ -27,7 +27,10 @@ struct DemoLeagueOptions {
 // done is finished or undone first, what it left removed, and *told says which, in French, then,
 // a line each, what the pictures found in their place and left there (a link, a FIFO) and a
 // waiting file of the run's own that could not be removed. A picture goes only where nothing
-// stands: a manager's own is kept, whatever the run comes to.
+// stands: a manager's own is kept, whatever the run comes to. Without `force`, a file of the
+// league's set that stands (the league, its copy, an identity file, a page) is refused, named, and
+// nothing is written; whatever stands at a name the maker writes under while it works (a link, a
+// FIFO, a folder) is refused, named and left as it stands, `force` or not.
 bool MakeDemoLeague(const DemoLeagueOptions& options, QString* error, QString* told = nullptr);
 
 // Paths the maker writes, for callers that go on with the league.
