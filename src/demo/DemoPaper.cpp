@@ -20,6 +20,15 @@ QString Count(int n, const char* one, const char* many)
     return QString::number(n) + QLatin1Char(' ') + S(n > 1 ? many : one);
 }
 
+QString DeClub(const QString& club)
+{
+    // The letter without its accent: « d'Érable » as « d'Edmonton ». No club of the league begins
+    // with an h, mute or not.
+    const QString bare = club.left(1).normalized(QString::NormalizationForm_D);
+    const bool vowel = !bare.isEmpty() && QStringLiteral("aeiou").contains(bare.at(0).toLower());
+    return (vowel ? QStringLiteral("d'") : QStringLiteral("de ")) + club;
+}
+
 namespace {
 
 struct DemoNewsStory {
@@ -243,10 +252,10 @@ std::array<DemoNewsStory, 3> demoNewsFeatsPage(LeagueDb& db, bool started, int w
     if (!farm.IsEOF()) {
         const QString nom = farm["Nom"].toString(), club = farm["Equipe"].toString();
         const auto city = farms.find(club);
-        page[1] = {S("Un espoir de %1 fait parler de lui").arg(club),
-                   S("À %1 ans, %2 connaît une saison du tonnerre avec le club-école de %3%7 : %4 et %5 en %6. "
-                     "La direction de %3 pourrait bientôt lui donner sa chance avec le grand club.")
-                       .arg(QString::number(farm["Age"].toInt()), nom, club, Count(farm["MinButs"].toInt(), "but", "buts"),
+        page[1] = {S("Un espoir %1 fait parler de lui").arg(DeClub(club)),
+                   S("À %1 ans, %2 connaît une saison du tonnerre avec le club-école %3%7 : %4 et %5 en %6. "
+                     "La direction %3 pourrait bientôt lui donner sa chance avec le grand club.")
+                       .arg(QString::number(farm["Age"].toInt()), nom, DeClub(club), Count(farm["MinButs"].toInt(), "but", "buts"),
                             Count(farm["MinPoints"].toInt(), "point", "points"), Count(farm["MinMatch"].toInt(), "match", "matchs"),
                             city == farms.end() || city->second == club ? QString() : S(", à %1").arg(city->second)),
                    demoNewsPhoto(nom)};
@@ -257,9 +266,9 @@ std::array<DemoNewsStory, 3> demoNewsFeatsPage(LeagueDb& db, bool started, int w
             const QString nom = prospect["Nom"].toString();
             const QString club = prospect["Equipe"].toString().mid(9);
             page[1] = {S("Un espoir fait parler de lui"),
-                       S("Les dépisteurs de %1 ne tarissent pas d'éloges à propos de %2, un %3 de %4 ans dont "
+                       S("Les dépisteurs %1 ne tarissent pas d'éloges à propos de %2, un %3 de %4 ans dont "
                          "l'organisation détient les droits. Aucun espoir de la ligue n'a un potentiel plus élevé.")
-                           .arg(club, nom, demoNewsPosition(prospect["Position"].toString()),
+                           .arg(DeClub(club), nom, demoNewsPosition(prospect["Position"].toString()),
                                 QString::number(prospect["Age"].toInt())),
                        demoNewsPhoto(nom)};
         }
@@ -291,7 +300,7 @@ std::array<DemoNewsStory, 3> demoNewsFeatsPage(LeagueDb& db, bool started, int w
                                         .arg(period, inLeague));
         if (!goalie.IsEOF()) {
             const QString nom = goalie["Nom"].toString();
-            page[2] = {S("%1, le rempart de %2").arg(nom, goalie["Equipe"].toString()),
+            page[2] = {S("%1, le rempart %2").arg(nom, DeClub(goalie["Equipe"].toString())),
                        S("Aucun joueur de la ligue ne figure sur la liste des blessés. Devant le filet, %1 compte %2 "
                          "et %3 en %4%5 : aucun gardien n'a gagné plus souvent.")
                            .arg(nom, Count(goalie["W"].toInt(), "victoire", "victoires"),
@@ -419,10 +428,10 @@ std::array<DemoNewsStory, 3> demoNewsRumoursPage(LeagueDb& db, bool started, int
                             logo(best->key)});
         const DemoNewsClub& last = clubs.back();
         pool.push_back({S("%1 au dernier rang").arg(last.key),
-                        S("Avec %1 en %2, %3 %4 le dernier rang du classement général. On dit que la direction "
+                        S("Avec %1 en %2, %3 %4 du classement général. On dit que la direction "
                           "songe déjà au prochain repêchage.")
                             .arg(Count(last.points, "point", "points"), Count(last.games, "match", "matchs"), last.key,
-                                 over ? S("a terminé la saison au") : S("occupe")),
+                                 over ? S("a terminé la saison au dernier rang") : S("occupe le dernier rang")),
                         logo(last.key)});
     }
     Recordset rs = db.Query(QStringLiteral("SELECT Equipe, count(*) AS N FROM tblJoueurs WHERE Injury <> 0 "

@@ -12,6 +12,9 @@ namespace demo {
 // "1 victoire", "0 défaite", "3 défaites": a count of 0 or 1 takes the singular.
 QString Count(int n, const char* one, const char* many);
 
+// « de » and a club's name, elided before a vowel: « de Calgary », « d'Edmonton », « d'Anaheim ».
+QString DeClub(const QString& club);
+
 void WriteDemoPaperPages(LeagueDb& db, const QString& programFolder, int week, bool leaguePage);
 
 // Once the playoffs of a playoff week are played: pages 3 and 5 again, from what they changed.

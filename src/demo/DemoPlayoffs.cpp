@@ -150,8 +150,9 @@ std::vector<DemoPlayoffsGoal> demoPlayoffsGoals(std::mt19937& rng, const DemoPla
 
 // One side's figures of a game, as in the regular season: each goal goes to a dressed skater by
 // his shot and his ice time (a defenceman far less often than a forward), with up to two
-// assists, and counts as what it was; every dressed skater plays, shoots at least as often as he
-// scores, and is on the ice for some goals; the side's minors are the other side's power plays.
+// assists, and counts as what it was; every healthy dressed skater plays (a hurt man keeps his
+// place, as the line-ups leave him, but not his ice), shoots at least as often as he scores, and
+// is on the ice for some goals; the side's minors are the other side's power plays.
 // The figures count in the playoffs and in the week. The two best of the side go into the game
 // log. Returns the side's shots.
 int demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game, const QString& team, int side,
@@ -168,7 +169,7 @@ int demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game, const QString& t
     std::vector<Line> lines;
     Recordset rs = db.Query(QStringLiteral("Select NoAuto, Nom, Position, LineNormal, TirPoig, LancerFrap, ContRond, QualPass, "
                                            "Robust, Bagarre From tblJoueurs Where Equipe = ? And LineNormal Between 1 And 18 "
-                                           "Order By LineNormal, Nom"),
+                                           "And Injury = 0 Order By LineNormal, Nom"),
                             {team});
     for (int i = 0; i < rs.RecordCount(); ++i, rs.MoveNext()) {
         Line l;

@@ -1,3 +1,5 @@
+#include "demo/DemoWeeks.h"
+
 #include "demo/DemoKit.h"
 #include "demo/DemoManagerScreens.h"
 
@@ -68,6 +70,28 @@ void demoWeeksFreeQueue(LeagueDb& db)
 }
 
 }  // namespace
+
+void DemoLeagueTurn(int turn)
+{
+    if (turn <= kFirstRegularRound)
+        return;
+    HealInjuries();
+    if (turn <= kLastRegularRound) {
+        RunCpuManagersWeek();
+        // Last turn's waivers are settled before this turn's go up, so that the manager sees them.
+        ProcessWaivers();
+        PutCpuPlayerOnWaivers();
+        SignFreeAgentsCpu();
+        FillCpuRosterMinimums();
+    }
+    // A man back from injury goes past his club's deepest: his manager gives him his lines again,
+    // in the playoffs as in the season, whether his club still plays or not.
+    BuildCpuLinesByOverall();
+    if (turn <= kLastRegularRound) {
+        ComputeTeamNeeds();
+        RankTeamNeeds();
+    }
+}
 
 void Maker::writeStart(LeagueDb& db)
 {
@@ -255,19 +279,7 @@ void Maker::betweenTurns(LeagueDb& db, int turn)
         CheckSeasonPlayerRecords();
     if (played == kLastRegularRound)
         CheckSeasonTeamRecords();
-    if (turn > kFirstRegularRound)
-        HealInjuries();
-    if (turn > kFirstRegularRound && turn <= kLastRegularRound) {
-        RunCpuManagersWeek();
-        // Last turn's waivers are settled before this turn's go up, so that the manager sees them.
-        ProcessWaivers();
-        PutCpuPlayerOnWaivers();
-        SignFreeAgentsCpu();
-        FillCpuRosterMinimums();
-        BuildCpuLinesByOverall();
-        ComputeTeamNeeds();
-        RankTeamNeeds();
-    }
+    DemoLeagueTurn(turn);
     if (turn == kAllStarBreak - 1)
         DemoAllStarTeams();
     if (turn == kAllStarBreak)

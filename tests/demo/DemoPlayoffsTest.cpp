@@ -129,7 +129,8 @@ TEST_F(DemoPlayoffs, AWholeSeasonEndsWithAChampionAndTheManagersVerdict)
 
     // The leaders and the cards read the playoff figures: every game has one winning and one losing
     // goalie, the goals against are the games' goals, the averages follow the totals, and the
-    // champion's dressed skaters played all of its games.
+    // champion's healthy dressed skaters played all of its games. Nobody heals after the playoffs'
+    // first turn: a man hurt then has played none.
     EXPECT_EQ(d.scalar("Select Sum(PlayOffsV) From tblGardiens").toInt(), played);
     EXPECT_EQ(d.scalar("Select Sum(PlayOffsD) From tblGardiens").toInt(), played);
     EXPECT_EQ(d.scalar("Select Sum(PlayOffsMatch) From tblGardiens").toInt(), 2 * played);
@@ -144,10 +145,14 @@ TEST_F(DemoPlayoffs, AWholeSeasonEndsWithAChampionAndTheManagersVerdict)
         d.count("NoAuto >= 1293 And ScoreHome + ScoreAway > 0 And (Home = ? Or Away = ?)", {champion, champion});
     EXPECT_GE(championGames, 16);
     EXPECT_EQ(d.scalar("Select Count(*) From tblJoueurs Where Equipe = ? And LineNormal Between 1 And 18 "
-                       "And PlayOffsMatch <> ?",
+                       "And Injury = 0 And PlayOffsMatch <> ?",
                        {champion, championGames})
                   .toInt(),
               0);
+    EXPECT_GT(d.scalar("Select Count(*) From tblJoueurs Where Injury <> 0 And LineNormal Between 1 And 18 "
+                       "And Equipe In (Select Equipe From tblTeam Where RankConf < 9)").toInt(),
+              0);
+    EXPECT_EQ(d.scalar("Select Count(*) From tblJoueurs Where Injury <> 0 And PlayOffsMatch > 0").toInt(), 0);
     EXPECT_EQ(d.scalar("Select Count(*) From tblJoueurs Where PlayOffsShots < PlayOffsButs").toInt(), 0);
     EXPECT_GT(d.scalar("Select Sum(PlayOffsPIM) From tblJoueurs").toInt(), 0);
     EXPECT_GT(d.scalar("Select Max(PlayOffsPlusMinus) From tblJoueurs").toInt(), 0);

@@ -1,0 +1,88 @@
+// The demo paper's own sentences about a club: « de » elided before a name that begins with a
+// vowel, and the last club of the standings « au dernier rang ».
+#include "demo/DemoPaper.h"
+#include "support/TestLeague.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+namespace {
+
+TEST(DemoPaperFrench, DeBeforeAClubsNameIsElidedBeforeAVowel)
+{
+    const struct {
+        const char* club;
+        const char* expected;
+    } cases[] = {{"Calgary", "de Calgary"},   {"Edmonton", "d'Edmonton"}, {"Anaheim", "d'Anaheim"},
+                 {"Ottawa", "d'Ottawa"},      {"NY Igloos", "de NY Igloos"}, {"Érablière", "d'Érablière"},
+                 {"Île-Verte", "d'Île-Verte"}, {"St.Louis", "de St.Louis"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(demo::DeClub(QString::fromUtf8(c.club)).toStdString(), c.expected);
+}
+
+// Every headline and article of pages 3 and 5.
+QStringList PaperTexts(TestLeague& league)
+{
+    QStringList out;
+    for (Recordset rs = league.db().Query(QStringLiteral("SELECT Headline, Article FROM tblHeadlines WHERE Page IN (3, 5) ORDER BY Page, NoArticle"));
+         !rs.IsEOF(); rs.MoveNext())
+        out << rs["Headline"].toString() << rs["Article"].toString();
+    return out;
+}
+
+// The clubs of the demo league whose names begin with a vowel.
+const QRegularExpression kDeBeforeAVowel(QStringLiteral("\\bde (Anaheim|Edmonton|Ottawa)\\b"));
+
+TEST(DemoPaperFrench, TheClubOfAStoryTakesDeOrDApostropheAndTheLastClubEndsAuDernierRang)
+{
+    // The club is last in the standings, holds the season's best goalie, nobody is hurt, and a
+    // young man of its farm scores; once he is gone, its best prospect is the story.
+    const struct {
+        const char* club;
+        const char* de;
+    } clubs[] = {{"Edmonton", "d'Edmonton"}, {"Calgary", "de Calgary"}, {"Ottawa", "d'Ottawa"}};
+    const struct {
+        int week;
+        const char* lastRank;
+    } weeks[] = {{50, "occupe le dernier rang du classement général"},
+                 {100, "a terminé la saison au dernier rang du classement général"}};
+    for (const auto& c : clubs)
+        for (const auto& w : weeks) {
+            const QString club = QString::fromLatin1(c.club), de = QString::fromLatin1(c.de);
+            SCOPED_TRACE(std::string(c.club) + " week " + std::to_string(w.week));
+            TestLeague league;
+            league.SetSettings({{"MaxPlafond", 64300000.0}});
+            league.AddTeam(QStringLiteral("Toronto"), {{"Points", 60}, {"Match", 50}, {"V", 28}, {"SalaryMass", 50000000.0}});
+            league.AddTeam(club, {{"Points", 30}, {"Match", 50}, {"V", 12}, {"SalaryMass", 40000000.0}});
+            league.AddGame(1, 10, QStringLiteral("Toronto"), club, true);
+            league.AddGoalie(QStringLiteral("R.Gardien"), club, {{"CurV", 20}, {"CurBL", 3}, {"CurMatch", 40}});
+            league.AddSkater(QStringLiteral("J.Espoir"), club, QStringLiteral("C"),
+                             {{"LineNormal", 24}, {"Age", 20}, {"MinMatch", 40}, {"MinButs", 20}, {"MinPoints", 45}});
+            league.AddSkater(QStringLiteral("P.Repeche"), QStringLiteral("Prospect ") + club, QStringLiteral("D"),
+                             {{"Age", 18}, {"Potentiel", 90}});
+            for (int page : {3, 5})
+                for (int no = 1; no <= 3; ++no)
+                    league.Insert(QStringLiteral("tblHeadlines"), {{"Page", page}, {"NoArticle", no}});
+
+            demo::WriteDemoPaperPages(league.db(), league.folder(), w.week, false);
+            QStringList texts = PaperTexts(league);
+            const QString all = texts.join(QLatin1Char('\n'));
+            EXPECT_TRUE(texts.contains(QStringLiteral("Un espoir %1 fait parler de lui").arg(de))) << all.toStdString();
+            EXPECT_TRUE(all.contains(QStringLiteral("avec le club-école %1").arg(de))) << all.toStdString();
+            EXPECT_TRUE(all.contains(QStringLiteral("La direction %1 pourrait bientôt").arg(de))) << all.toStdString();
+            EXPECT_TRUE(texts.contains(QStringLiteral("R.Gardien, le rempart %1").arg(de))) << all.toStdString();
+            EXPECT_TRUE(all.contains(QStringLiteral("%1 %2.").arg(club, QString::fromUtf8(w.lastRank)))) << all.toStdString();
+
+            league.Update(QStringLiteral("tblJoueurs"), {{"MinMatch", 0}}, QStringLiteral("Nom = 'J.Espoir'"));
+            demo::WriteDemoPaperPages(league.db(), league.folder(), w.week, false);
+            texts += PaperTexts(league);
+            const QString again = texts.join(QLatin1Char('\n'));
+            EXPECT_TRUE(again.contains(QStringLiteral("Les dépisteurs %1 ne tarissent pas").arg(de))) << again.toStdString();
+
+            EXPECT_FALSE(again.contains(QStringLiteral("au le "))) << again.toStdString();
+            EXPECT_FALSE(again.contains(kDeBeforeAVowel)) << again.toStdString();
+        }
+}
+
+}  // namespace
