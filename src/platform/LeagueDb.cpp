@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
-#include <QSettings>
 #include <algorithm>
 #include <cerrno>
 #include <exception>
@@ -16,7 +15,6 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -172,6 +170,72 @@ int leagueDbHoldForRun(sqlite3* db, bool create)
     return rc;
 }
 
+// A text of an INI file's value as the settings reader writes it: quoted parts keep their blanks
+// and commas, a backslash escapes the next character, ";" outside quotes starts a comment. A list
+// (a comma outside quotes) is no single value: empty.
+QString leagueDbIniText(const QString& raw)
+{
+    QString value;
+    qsizetype kept = 0;  // what quotes closed, never trimmed
+    bool quoted = false;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const QChar c = raw[i];
+        if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+            kept = value.size();
+        } else if (!quoted && c == QLatin1Char(';')) {
+            break;
+        } else if (!quoted && c == QLatin1Char(',')) {
+            return QString();
+        } else if (c == QLatin1Char('\\') && i + 1 < raw.size()) {
+            const QChar next = raw[++i];
+            value += next == QLatin1Char('n')   ? QChar(QLatin1Char('\n'))
+                     : next == QLatin1Char('t') ? QChar(QLatin1Char('\t'))
+                     : next == QLatin1Char('r') ? QChar(QLatin1Char('\r'))
+                                                : next;
+            kept = value.size();
+        } else {
+            value += c;
+        }
+    }
+    while (value.size() > kept && value.back().isSpace())
+        value.chop(1);
+    return value;
+}
+
+// A key or section name with its "%XX" escapes undone, as the settings reader reads them.
+QString leagueDbIniName(const QString& raw)
+{
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(raw.trimmed().toUtf8()));
+}
+
+// The value of `wanted` in the settings' general section (its keys before any section, or under
+// [General]), the last one given winning; empty when there is none.
+QString leagueDbIniValue(const QByteArray& bytes, const QString& wanted)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    bool general = true;
+    QString found;
+    for (const QString& whole : text.split(QLatin1Char('\n'))) {
+        const QString line = whole.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
+            continue;
+        if (line.startsWith(QLatin1Char('['))) {
+            const qsizetype end = line.indexOf(QLatin1Char(']'));
+            general = leagueDbIniName(line.mid(1, end < 0 ? -1 : end - 1)).compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (general && equals > 0 && leagueDbIniName(line.left(equals)) == wanted)
+            found = leagueDbIniText(line.mid(equals + 1).trimmed());
+    }
+    return found;
+}
+
 }  // namespace
 
 QString LeagueFileRealPath(const QString& path)
@@ -193,21 +257,13 @@ QString LeagueKey(const QString& appFolder)
         return QString::fromLatin1(kShippedKey);
     const QString ini = QDir(appFolder).filePath(QStringLiteral("Orvalis.ini"));
     // Read as every file of the program folder is: nothing else than a regular file, never waiting.
-    // The settings reader takes a file name only, so it reads what was read from a file that lives
-    // in memory alone: the key never lands in a temporary folder.
+    // Parsed from the bytes just read: the settings reader keeps what it parsed by file name, and
+    // would give another folder's key for a name that comes back (a descriptor's number).
     const RegularFileBytes read = ReadRegularFile(ini, 64 * 1024);
     if (read.read()) {
-        const int fd = ::memfd_create("Orvalis.ini", MFD_CLOEXEC);
-        if (fd >= 0) {
-            QString key;
-            if (::write(fd, read.bytes.constData(), size_t(read.bytes.size())) == read.bytes.size()) {
-                const QSettings settings(QStringLiteral("/proc/self/fd/%1").arg(fd), QSettings::IniFormat);
-                key = settings.value(QStringLiteral("LeagueKey")).toString();
-            }
-            ::close(fd);
-            if (!key.isEmpty())
-                return key;
-        }
+        const QString key = leagueDbIniValue(read.bytes, QStringLiteral("LeagueKey"));
+        if (!key.isEmpty())
+            return key;
     } else if (read.state != RegularFile::Missing) {
         const QString why = read.state == RegularFile::NotARegularFile
                                 ? QStringLiteral("n'est pas un fichier ordinaire (%1)").arg(read.kind)

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <utility>
+
 namespace {
 
 QByteArray fileHash(const QString& path)
@@ -279,6 +281,28 @@ TEST_F(LeagueDbTest, AnEngineErrorTellsTheManagerWhatToDoAndLogsTheStatementOnOn
     EXPECT_TRUE(lines[1].contains(QStringLiteral("no such table: tblAbsente"))) << lines[1].toStdString();
 }
 
+// Two folders' settings of one size, read in turn by one process: each gives its own key, every
+// time, though the bytes of both go through the same numbers of open files.
+TEST(LeagueKeyTest, EachFolderGivesItsOwnKeyReadInTurn)
+{
+    QTemporaryDir a, b;
+    for (const auto& [dir, key] : {std::pair{&a, "cle-AAAA"}, std::pair{&b, "cle-BBBB"}}) {
+        QFile ini(QDir(dir->path()).filePath(QStringLiteral("Orvalis.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QByteArray("LeagueKey=") + key + '\n');
+    }
+    const QByteArray saved = qgetenv("ORVALIS_LEAGUE_KEY");
+    qunsetenv("ORVALIS_LEAGUE_KEY");
+    int wrong = 0;
+    for (int round = 0; round < 300; ++round) {
+        wrong += LeagueKey(a.path()) != QStringLiteral("cle-AAAA");
+        wrong += LeagueKey(b.path()) != QStringLiteral("cle-BBBB");
+    }
+    EXPECT_EQ(wrong, 0) << "keys of the other folder, in 600 readings";
+    if (!saved.isEmpty())
+        qputenv("ORVALIS_LEAGUE_KEY", saved);
+}
+
 // The key a folder's settings give, read from the bytes of its Orvalis.ini as the settings reader
 // reads a file: plain, quoted, in its section; the environment's key comes first.
 TEST(LeagueKeyTest, TheFoldersSettingsGiveTheKeyUnlessTheEnvironmentDoes)
@@ -294,6 +318,12 @@ TEST(LeagueKeyTest, TheFoldersSettingsGiveTheKeyUnlessTheEnvironmentDoes)
         {"[General]\r\nLeagueKey=\"une clé, avec virgule\"\r\n", QStringLiteral("une clé, avec virgule")},
         {"[Autre]\nLeagueKey=ailleurs\n", shipped},
         {"LeagueKey=\n", shipped},
+        // As the settings reader reads them: a comment, blanks, the last of two, the general
+        // section wherever it comes back, escapes, a list that is no key.
+        {"; LeagueKey=commentaire\nLeagueKey = cle-espacee ; note\r\n", QStringLiteral("cle-espacee")},
+        {"LeagueKey=premiere\nLeagueKey=derniere\n", QStringLiteral("derniere")},
+        {"\xEF\xBB\xBF[Autre]\nLeagueKey=ailleurs\n[general]\nLeague%4Bey=\"  a\\\"b \"\n[Autre]\n", QStringLiteral("  a\"b ")},
+        {"leaguekey=casse\nLeagueKey=a,b\n", shipped},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ini);
