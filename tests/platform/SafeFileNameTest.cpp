@@ -12,7 +12,7 @@ TEST(SafeFileName, OneRuleForEveryNameThatBecomesPartOfAFileName)
 {
     for (const char* ok : {"Quillmere", "Ligue", "NY Igloos", "St.Louis", "Los Angeles", "Ligue 2013-14", "Québec",
                            "L'Île-d'Orléans", "a.b", " Ligue", "CONCORDE", "Console", "COM10", "LPT0", "NULS.x", "AUXI",
-                           "Con-Nul", "\u00A0Ligue"})
+                           "Con-Nul", "\u00A0Ligue", "CONIN", "CONOUTS", "CONIN$X", "한국"})
         EXPECT_TRUE(IsSafeFileNamePart(QString::fromUtf8(ok))) << ok;
     for (const QString& key : TeamKeys())
         EXPECT_TRUE(IsSafeFileNamePart(key)) << key.toStdString();
@@ -57,6 +57,10 @@ TEST(SafeFileName, OneRuleForEveryNameThatBecomesPartOfAFileName)
         QStringLiteral("LPT9.mdb"),
         QStringLiteral("COM") + QChar(0x00B9),
         QStringLiteral("LPT") + QChar(0x00B3),
+        QStringLiteral("CONIN$"),
+        QStringLiteral("conout$"),
+        QStringLiteral("CONOUT$.txt"),
+        QStringLiteral("Conin$ .mdb"),
         // What a listing does not show.
         QStringLiteral("Quill") + QChar(0x200B) + QStringLiteral("mere"),
         QStringLiteral("Quill") + QChar(0x202E) + QStringLiteral("mere"),
@@ -64,6 +68,12 @@ TEST(SafeFileName, OneRuleForEveryNameThatBecomesPartOfAFileName)
         QStringLiteral("Quill") + QChar(0x00AD) + QStringLiteral("mere"),
         QStringLiteral("Quill") + QChar(0x2028) + QStringLiteral("mere"),
         QStringLiteral("Quill") + QChar(0x2029) + QStringLiteral("mere"),
+        // Letters that draw nothing.
+        QString(QChar(0x3164)),
+        QStringLiteral("Quill") + QChar(0x115F) + QStringLiteral("mere"),
+        QStringLiteral("Quill") + QChar(0x1160) + QStringLiteral("mere"),
+        QStringLiteral("Quillmere") + QChar(0xFFA0),
+        QChar(0x2800) + QStringLiteral("Quillmere"),
     };
     for (const QString& bad : refused)
         EXPECT_FALSE(IsSafeFileNamePart(bad)) << bad.toStdString();
