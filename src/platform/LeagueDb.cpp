@@ -274,29 +274,60 @@ QString LeagueKey(const QString& appFolder)
     return QString::fromLatin1(kShippedKey);
 }
 
-QString LeaguePathTooLong(const QString& path, int extra)
+namespace {
+
+// The path the engine opens for `path`, as it makes it: whole from the working folder, and while
+// it names a link, where the link leads (beside the link when the link says a relative path).
+// Links in its folders are the system's to follow, not the engine's. Empty when the working
+// folder cannot be known.
+QByteArray leagueDbEnginePath(const QString& path)
+{
+    auto whole = [](QByteArray name) {
+        if (name.startsWith('/'))
+            return name;
+        char folder[4096];
+        return ::getcwd(folder, sizeof folder) ? QByteArray(folder) + '/' + name : QByteArray();
+    };
+    QByteArray opened = whole(QFile::encodeName(path));
+    // As many links as the engine follows before it gives up.
+    for (int links = 0; links < 100 && !opened.isEmpty(); ++links) {
+        char target[4096];
+        const ssize_t length = ::readlink(opened.constData(), target, sizeof target);
+        if (length < 0 || length >= static_cast<ssize_t>(sizeof target))
+            break;
+        const QByteArray to(target, static_cast<int>(length));
+        opened = to.startsWith('/') ? to : opened.left(opened.lastIndexOf('/') + 1) + to;
+    }
+    return opened;
+}
+
+}  // namespace
+
+int LeagueEnginePathLimit()
 {
     const sqlite3_vfs* engine = sqlite3_vfs_find(nullptr);
-    if (!engine)
-        return QString();
-    QByteArray whole = QFile::encodeName(path);
-    if (!whole.startsWith('/')) {
-        char folder[4096];
-        if (!::getcwd(folder, sizeof folder))
-            return QString();
-        whole = QByteArray(folder) + '/' + whole;
-    }
     // Its journal's name is the file's and "-journal": the engine refuses a file whose journal's
     // name would pass its limit.
-    const int limit = engine->mxPathname - int(sizeof "-journal" - 1) - extra;
-    if (whole.size() <= limit)
+    return engine ? engine->mxPathname - int(sizeof "-journal" - 1) : 0;
+}
+
+QString LeaguePathTooLong(const QString& path)
+{
+    const int limit = LeagueEnginePathLimit();
+    const QByteArray opened = leagueDbEnginePath(path);
+    if (limit <= 0 || opened.isEmpty() || opened.size() <= limit)
         return QString();
+    const QString to = QFile::decodeName(opened);
+    if (QFileInfo(path).isSymLink())
+        return QStringLiteral("Le fichier ligue « %1 » est un lien vers « %2 », dont le chemin est trop long : il compte "
+                              "%3 octets, et le moteur des ligues n'ouvre pas un fichier ligue dont le chemin en compte "
+                              "plus de %4. Placez ce fichier plus près de la racine du disque et faites-y mener le lien, "
+                              "puis réessayez.")
+            .arg(path, to, QString::number(opened.size()), QString::number(limit));
     return QStringLiteral("Le chemin du fichier ligue « %1 » est trop long : il compte %2 octets, et le moteur des "
                           "ligues n'ouvre pas un fichier ligue dont le chemin en compte plus de %3. Placez le dossier "
                           "du programme plus près de la racine du disque, puis réessayez.")
-        .arg(path)
-        .arg(whole.size())
-        .arg(limit);
+        .arg(path, QString::number(opened.size()), QString::number(limit));
 }
 
 LeagueDb::LeagueDb(sqlite3* db, const QString& path, std::unique_ptr<LeagueFileHold> hold)
