@@ -91,9 +91,10 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
     if (o.week < 1 || o.week > 119)
         return fail(S("La semaine doit être comprise entre 1 et 119 (reçu : %1).").arg(o.week));
     if (!TeamKeys().contains(o.team))
-        return fail(S("Équipe inconnue : « %1 ». Équipes possibles : %2.").arg(o.team, TeamKeys().join(QStringLiteral(", "))));
+        return fail(S("Équipe inconnue : « %1 ». Équipes possibles : %2.")
+                        .arg(ShownName(o.team), TeamKeys().join(QStringLiteral(", "))));
     if (!IsSafeFileNamePart(o.leagueName))
-        return fail(S("Nom de ligue refusé : « %1 ».").arg(o.leagueName));
+        return fail(S("Nom de ligue refusé : « %1 ».").arg(ShownName(o.leagueName)));
     // The identity file's fields are Windows-1252 text between "@@@" marks.
     if (o.email.contains(QStringLiteral("@@@")) || !EncodeCp1252(o.email) || !EncodeCp1252(o.leagueName))
         return fail(S("Adresse ou nom de ligue impossible à écrire dans le fichier d'identité : « %1 ».").arg(o.email));

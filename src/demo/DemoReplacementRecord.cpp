@@ -208,16 +208,6 @@ DemoRecordReading ReadDemoReplacementRecord(const QString& path)
     return recordParse(file.bytes);
 }
 
-QString DemoRecordShown(const QString& text)
-{
-    QString shown;
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control || c.isSurrogate())
-            shown += QStringLiteral("\\x%1").arg(c.unicode(), c.unicode() > 0xFF ? 4 : 2, 16, QLatin1Char('0'));
-        else
-            shown += c;
-    }
-    return shown;
-}
+QString DemoRecordShown(const QString& text) { return ShownName(text); }
 
 }  // namespace demo

@@ -26,6 +26,14 @@ bool safeFileNameIsFiller(QChar c)
     return u == 0x115F || u == 0x1160 || u == 0x3164 || u == 0xFFA0 || u == 0x2800;
 }
 
+// What a listing does not show, or the system's calls cut.
+bool safeFileNameIsInvisible(QChar c)
+{
+    const QChar::Category category = c.category();
+    return c.isSurrogate() || safeFileNameIsFiller(c) || category == QChar::Other_Control || category == QChar::Other_Format
+           || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
+}
+
 }  // namespace
 
 bool IsSafeFileNamePart(const QString& part)
@@ -34,11 +42,20 @@ bool IsSafeFileNamePart(const QString& part)
     if (part.isEmpty() || part.contains(QLatin1String("..")) || part.endsWith(QLatin1Char('.'))
         || part.endsWith(QLatin1Char(' ')) || safeFileNameIsDevice(part))
         return false;
-    for (const QChar c : part) {
-        const QChar::Category category = c.category();
-        if (refused.contains(c) || c.isSurrogate() || safeFileNameIsFiller(c) || category == QChar::Other_Control || category == QChar::Other_Format
-            || category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
+    for (const QChar c : part)
+        if (refused.contains(c) || safeFileNameIsInvisible(c))
             return false;
-    }
     return true;
+}
+
+QString ShownName(const QString& name)
+{
+    QString shown;
+    for (const QChar c : name) {
+        if (safeFileNameIsInvisible(c))
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), c.unicode() > 0xFF ? 4 : 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
 }

@@ -16,3 +16,9 @@
 //   (U+2028, U+2029), a letter that draws nothing (the fillers U+115F, U+1160, U+3164, U+FFA0 and
 //   the blank Braille pattern U+2800), and half a UTF-16 pair, which no file name can hold.
 bool IsSafeFileNamePart(const QString& part);
+
+// A name as a message shows it (one given on the command line, one read from a file), with what a
+// listing does not show made visible: each control character, format character, line or paragraph
+// separator, letter that draws nothing and half a UTF-16 pair as "\xHH" (two hexadecimal digits up
+// to U+00FF, four above), so that « Mont\x200breal » never reads as a club's name.
+QString ShownName(const QString& name);

@@ -79,4 +79,25 @@ TEST(SafeFileName, OneRuleForEveryNameThatBecomesPartOfAFileName)
         EXPECT_FALSE(IsSafeFileNamePart(bad)) << bad.toStdString();
 }
 
+// A name shown in a message: what a listing does not show, the rule's own invisible characters,
+// made visible; everything else as it is.
+TEST(SafeFileName, ANameShownMakesWhatAListingHidesVisible)
+{
+    const struct {
+        QString name;
+        const char* shown;
+    } cases[] = {
+        {QStringLiteral("L'Île-d'Orléans \u00A0Québec"), "L'Île-d'Orléans \u00A0Québec"},
+        {QStringLiteral("Mont") + QChar(0x200B) + QStringLiteral("real"), "Mont\\x200breal"},
+        {QStringLiteral("a\tb") + QChar(0) + QChar(0x7F), "a\\x09b\\x00\\x7f"},
+        {QChar(0x202E) + QStringLiteral("x") + QChar(0xFEFF) + QChar(0x00AD), "\\x202ex\\xfeff\\xad"},
+        {QChar(0x2028) + QStringLiteral("x") + QChar(0x2029), "\\x2028x\\x2029"},
+        {QString(QChar(0x3164)) + QChar(0x115F) + QChar(0x1160) + QChar(0xFFA0) + QChar(0x2800),
+         "\\x3164\\x115f\\x1160\\xffa0\\x2800"},
+        {QStringLiteral("a") + QChar(0xD800), "a\\xd800"},
+    };
+    for (const auto& [name, shown] : cases)
+        EXPECT_EQ(ShownName(name).toStdString(), shown);
+}
+
 }  // namespace
