@@ -450,8 +450,9 @@ QString LeagueEngineMessage(int code)
     case SQLITE_ERROR:
         return QStringLiteral("La requête ne convient pas à ce fichier ligue (une table ou un champ y manque).");
     default:
-        return QStringLiteral("Le fichier ligue a répondu par une erreur (code %1). Relancez le programme ; si "
-                              "l'erreur revient, demandez une nouvelle copie du fichier à votre commissaire.")
+        return QStringLiteral("Le fichier ligue a répondu par une erreur (code %1 du moteur des ligues). Relancez le "
+                              "programme ; si l'erreur revient, demandez une nouvelle copie du fichier à votre "
+                              "commissaire.")
             .arg(code);
     }
 }
@@ -477,10 +478,11 @@ void LeagueDb::Fail(const QString& what, const QString& statement)
     // The engine's own words are English and a statement means nothing to a manager: the box says
     // in French what happened and what to do, the log keeps the statement and the engine's words.
     const int code = sqlite3_extended_errcode(m_db);
-    // Without the log, the box keeps the code: the engine's words stay out of it all the same.
+    // Without the log, the box keeps the code: the engine's words stay out of it all the same. The
+    // code is named as the engine's, never to be read as one of the system's error numbers.
     const QString note = NoteInDeskLog(
-        {what, statement, QString::fromUtf8(sqlite3_errmsg(m_db)), QStringLiteral("code %1").arg(code)},
-        QStringLiteral("code d'erreur %1").arg(code));
+        {what, statement, QString::fromUtf8(sqlite3_errmsg(m_db)), QStringLiteral("code %1 du moteur des ligues").arg(code)},
+        QStringLiteral("code d'erreur %1 du moteur des ligues").arg(code));
     throw DbError(QStringLiteral("%1 : %2 %3").arg(what, LeagueEngineMessage(code), note));
 }
 

@@ -170,3 +170,20 @@ QString ReadErrorText(int error)
         return SystemRefusalText(error, QStringLiteral("la lecture"));
     }
 }
+
+QString FolderOpenErrorText(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Vous n'avez pas le droit de lire ce dossier");
+    case ENOENT:
+        return QStringLiteral("Le dossier n'existe pas");
+    case ENOTDIR:
+        return QStringLiteral("Ce n'est pas un dossier");
+    case EIO:
+        return QStringLiteral("Le disque n'a pas pu lire le dossier");
+    default:
+        return SystemRefusalText(error, QStringLiteral("l'ouverture"));
+    }
+}

@@ -75,3 +75,7 @@ QString SystemRefusalText(int error, const QString& what);
 // Why a file could not be read, in French, from the system's error number: a sentence that fits
 // inside parentheses after "… n'a pas pu être lu".
 QString ReadErrorText(int error);
+
+// Why a folder could not be opened, in French, from the system's error number: a sentence that fits
+// inside parentheses after "… ne peut pas être ouvert".
+QString FolderOpenErrorText(int error);

@@ -97,6 +97,42 @@ TEST(DemoFolderLock, ALockFileThatCannotBeWrittenIsToldWithItsCauseAndNothingIsL
     }
 }
 
+// A folder the maker may not open has no lock of the system's: the lock file alone holds it where
+// it can be written, and where it cannot, the refusal says the folder could not be opened, and why,
+// never that its disk refuses locks.
+TEST(DemoFolderLock, AFolderThatCannotBeOpenedIsToldAsThat)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("Dossier"));
+    const QString lockFile = QDir(folder).filePath(QStringLiteral("CreateurLigue-verrou"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const struct {
+        mode_t mode;
+        QString said;
+    } cases[] = {
+        {0333, QString()},
+        {0, QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : il ne peut pas être "
+                           "ouvert (Vous n'avez pas le droit de lire ce dossier), et le fichier de verrou « %2 » ne peut "
+                           "pas y être écrit (Vous n'avez pas le droit d'écrire dans ce dossier). Donnez-vous le droit "
+                           "d'écrire dans ce dossier et sur ce fichier (ou demandez-le à l'administrateur de "
+                           "l'ordinateur), puis réessayez.")
+                .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(lockFile))},
+    };
+    for (const auto& [mode, said] : cases) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), mode), 0);
+        const std::optional<QString> refusal = SaidByChildWithoutRootRights([&folder, &lockFile] {
+            const demo::DemoFolderLock lock(folder);
+            return lock.refusal() + (lock.refusal().isEmpty() && !QFileInfo::exists(lockFile) ? "sans verrou" : "");
+        });
+        EXPECT_EQ(refusal.value_or(QStringLiteral("l'enfant a échoué")).toStdString(), said.toStdString());
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{})
+            << "nothing left";
+    }
+}
+
 // A maker that holds the system's lock holds the lock file too, so that a maker on another
 // computer, whose disk refuses the lock on that shared folder, sees it; and a maker refused the
 // lock still asks the system whether another holds it (one that wrote no lock file).

@@ -241,6 +241,20 @@ TEST_F(LeagueDbTest, EngineErrorsReachTheManagerInFrenchWithWhatToDo)
     EXPECT_TRUE(LeagueEngineMessage(11 /* corrupt */).startsWith("Le fichier ligue est endommagé"));
     EXPECT_TRUE(LeagueEngineMessage(5 /* busy */).startsWith("Le fichier ligue est utilisé par un autre programme"));
     EXPECT_TRUE(LeagueEngineMessage(13 /* full */).startsWith("Le disque est plein"));
+    // A code shown is named as the engine's: "13" alone reads as the system's EACCES.
+    EXPECT_EQ(LeagueEngineMessage(20 /* mismatch */).toStdString(),
+              "Le fichier ligue a répondu par une erreur (code 20 du moteur des ligues). Relancez le programme ; si "
+              "l'erreur revient, demandez une nouvelle copie du fichier à votre commissaire.");
+    const auto previous = SetDeskLogFolderSource([] { return QStringLiteral("/dossier/introuvable"); });
+    try {
+        db->Exec("INSERT INTO tblJoueurs (Nom) VALUES (?)", {"A.Alpha"});
+        ADD_FAILURE() << "a duplicate key was accepted";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message().toStdString(),
+                  "Instruction refusée : La modification est refusée : elle laisserait une valeur en double ou manquante "
+                  "dans le fichier ligue. Détail : code d'erreur 2067 du moteur des ligues.");
+    }
+    SetDeskLogFolderSource(previous);
 }
 
 TEST_F(LeagueDbTest, AnEngineErrorTellsTheManagerWhatToDoAndLogsTheStatementOnOneLine)
