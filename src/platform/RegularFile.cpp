@@ -1,4 +1,5 @@
 #include "platform/RegularFile.h"
+#include "platform/LaunchValues.h"
 
 #include <QFile>
 
@@ -8,6 +9,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <utility>
+
+namespace {
+
+std::function<void(const QString&)>& regularFileOpenHook()
+{
+    static auto* hook = new std::function<void(const QString&)>;
+    return *hook;
+}
+const LaunchReset regularFileOpenHookAtLaunch([] { regularFileOpenHook() = {}; });
+
+}  // namespace
+
+void SetRegularFileOpenHook(std::function<void(const QString&)> hook) { regularFileOpenHook() = std::move(hook); }
 
 RegularFile RegularFile::Open(const QString& path)
 {
@@ -26,6 +40,8 @@ RegularFile RegularFile::Open(const QString& path)
         file.m_info = st;
         return file;
     }
+    if (const std::function<void(const QString&)>& hook = regularFileOpenHook())
+        hook(path);
     int fd;
     do
         fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);

@@ -49,6 +49,10 @@ private:
     struct stat m_info {};
 };
 
+// For tests: runs between the look at a name and its opening, with the path, so that a test can put
+// something else under the name meanwhile; an empty hook runs nothing.
+void SetRegularFileOpenHook(std::function<void(const QString&)> hook);
+
 // A regular file of at most `limit` bytes read whole, as RegularFile opens it. `size`: what the
 // system said of its size when it was opened (0 for the files of /proc, which fill as they are
 // read). `tooLarge`: the file holds more than `limit` (bytes is then empty).
