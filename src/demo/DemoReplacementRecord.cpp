@@ -193,9 +193,8 @@ DemoRecordReading ReadDemoReplacementRecord(const QString& path)
     switch (file.state) {
     case RegularFile::Missing:
     case RegularFile::Failed:
-        return refuse(QStringLiteral("n'a pas pu être lu (%1)").arg(ReadErrorText(file.error)));
     case RegularFile::NotARegularFile:
-        return refuse(QStringLiteral("n'est pas un fichier ordinaire (%1)").arg(file.kind));
+        return refuse(RegularFileRefusalText(file));
     case RegularFile::Opened:
         break;
     }

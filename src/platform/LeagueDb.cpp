@@ -265,11 +265,9 @@ QString LeagueKey(const QString& appFolder)
         if (!key.isEmpty())
             return key;
     } else if (read.state != RegularFile::Missing) {
-        const QString why = read.state == RegularFile::NotARegularFile
-                                ? QStringLiteral("n'est pas un fichier ordinaire (%1)").arg(read.kind)
-                            : read.tooLarge ? QStringLiteral("dépasse 64 Kio")
-                                            : QStringLiteral("n'a pas pu être lu (%1)").arg(ReadErrorText(read.error));
-        AppendDeskLog({QStringLiteral("Réglages"), ini, why + QStringLiteral(" : la clé des ligues livrée est prise")});
+        AppendDeskLog({QStringLiteral("Réglages"), ini,
+                       RegularFileRefusalText(read, QStringLiteral("64 Kio"))
+                           + QStringLiteral(" : la clé des ligues livrée est prise")});
     }
     return QString::fromLatin1(kShippedKey);
 }

@@ -154,10 +154,8 @@ LeagueLockFileContent leagueLockFileRead(const QString& path)
         // read) is told as what it is, and never makes the reader wait.
         const RegularFileBytes read = ReadRegularFile(path, 4096);
         content.exists = read.state != RegularFile::Missing;
-        if (read.state == RegularFile::NotARegularFile)
-            content.unreadable = QStringLiteral("n'est pas un fichier ordinaire (%1)").arg(read.kind);
-        else if (read.state == RegularFile::Failed)
-            content.unreadable = QStringLiteral("n'a pas pu être lu (%1)").arg(ReadErrorText(read.error));
+        if (read.state == RegularFile::NotARegularFile || read.state == RegularFile::Failed)
+            content.unreadable = RegularFileRefusalText(read);
         else if (read.read())
             content.bytes = read.bytes;
     }
