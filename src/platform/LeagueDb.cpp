@@ -226,7 +226,8 @@ QString leagueDbIniValue(const QByteArray& bytes, const QString& wanted)
             continue;
         if (line.startsWith(QLatin1Char('['))) {
             const qsizetype end = line.indexOf(QLatin1Char(']'));
-            general = leagueDbIniName(line.mid(1, end < 0 ? -1 : end - 1)).compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
+            const QString section = leagueDbIniName(line.mid(1, end < 0 ? -1 : end - 1));
+            general = section.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
             continue;
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
@@ -478,9 +479,9 @@ void LeagueDb::Fail(const QString& what, const QString& statement)
     const int code = sqlite3_extended_errcode(m_db);
     // Without the log, the box keeps the code: the engine's words stay out of it all the same. The
     // code is named as the engine's, never to be read as one of the system's error numbers.
-    const QString note = NoteInDeskLog(
-        {what, statement, QString::fromUtf8(sqlite3_errmsg(m_db)), QStringLiteral("code %1 du moteur des ligues").arg(code)},
-        QStringLiteral("code d'erreur %1 du moteur des ligues").arg(code));
+    const QString note = NoteInDeskLog({what, statement, QString::fromUtf8(sqlite3_errmsg(m_db)),
+                                        QStringLiteral("code %1 du moteur des ligues").arg(code)},
+                                       QStringLiteral("code d'erreur %1 du moteur des ligues").arg(code));
     throw DbError(QStringLiteral("%1 : %2 %3").arg(what, LeagueEngineMessage(code), note));
 }
 

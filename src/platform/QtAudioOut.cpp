@@ -42,7 +42,8 @@ void QtAudioOut::play(AudioChannel channel, const QString& file)
     // program folder is read, so that nothing there (a FIFO) makes it wait. Anything else is noted.
     const RegularFile sound = RegularFile::Open(file);
     if (!sound.opened() && sound.state() != RegularFile::Missing) {
-        AppendDeskLog({QStringLiteral("Son"), file, RegularFileRefusalText(sound) + QStringLiteral(" : le son n'est pas joué")});
+        AppendDeskLog(
+            {QStringLiteral("Son"), file, RegularFileRefusalText(sound) + QStringLiteral(" : le son n'est pas joué")});
         p->setSource(QUrl());
         return;
     }

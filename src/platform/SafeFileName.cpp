@@ -30,8 +30,9 @@ bool safeFileNameIsFiller(QChar c)
 bool safeFileNameIsInvisible(QChar c)
 {
     const QChar::Category category = c.category();
-    return c.isSurrogate() || safeFileNameIsFiller(c) || category == QChar::Other_Control || category == QChar::Other_Format
-           || category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
+    return c.isSurrogate() || safeFileNameIsFiller(c) || category == QChar::Other_Control
+           || category == QChar::Other_Format || category == QChar::Separator_Line
+           || category == QChar::Separator_Paragraph;
 }
 
 }  // namespace
