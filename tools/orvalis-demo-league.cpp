@@ -2,6 +2,7 @@
 // one club and simple pictures.
 //   orvalis-demo-league --out <dossier> [--week N] [--team CLÉ] [--seed N] [--first-turn] [--force]
 #include "demo/DemoLeague.h"
+#include "platform/SafeFileName.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -39,7 +40,7 @@ int main(int argc, char** argv)
         bool ok = false;
         const qint64 v = text.toLongLong(&ok);
         if (!ok || v < lo || v > hi) {
-            err << QString::fromUtf8("Valeur invalide pour %1 : « %2 ».\n").arg(name, text);
+            err << QString::fromUtf8("Valeur invalide pour %1 : « %2 ».\n").arg(name, ShownName(text));
             return false;
         }
         *value = v;
@@ -73,7 +74,7 @@ int main(int argc, char** argv)
                 return 1;
             o.seed = quint32(v);
         } else {
-            err << QString::fromUtf8("Option inconnue : %1\n").arg(a);
+            err << QString::fromUtf8("Option inconnue : %1\n").arg(ShownName(a));
             Usage(err);
             return 1;
         }

@@ -1,6 +1,7 @@
 #include "demo/DemoFolderLock.h"
 #include "platform/LaunchValues.h"
 
+#include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
 
 #include <QDir>
@@ -99,6 +100,9 @@ DemoFolderLock::DemoFolderLock(const QString& folder)
         m_fd = -1;
     };
     m_fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder that cannot be opened has no lock of the system's: the lock file alone holds it,
+    // and a refusal says why the folder could not be opened, not that its disk refuses locks.
+    const int unopened = m_fd < 0 ? errno : 0;
     // A lock on the open file description: it outlives no process, and another maker of this very
     // process (another description) is refused as well.
     bool locked = false;
@@ -137,10 +141,14 @@ DemoFolderLock::DemoFolderLock(const QString& folder)
         }
         refuse(busy + QStringLiteral(" Son fichier de verrou est « %1 ».").arg(QDir::toNativeSeparators(lockFile)));
     } catch (const LeagueLockFileNotWritten& e) {
+        const QString unopenedWhy = SystemErrorText(unopened, SystemAct::OpeningFolder);
+        const QString why = unopened ? QStringLiteral("il ne peut pas être ouvert (%1), et ").arg(unopenedWhy)
+                            : locked ? QString()
+                                     : QStringLiteral("son disque refuse les verrous, et ");
         refuse(QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : %2le fichier de "
                               "verrou « %3 » ne peut pas y être écrit (%4). %5, puis réessayez.")
-                   .arg(shown, locked ? QString() : QStringLiteral("son disque refuse les verrous, et "),
-                        QDir::toNativeSeparators(lockFile), SaveFileErrorText(e.error()), SaveFileAdvice(e.error())));
+                   .arg(shown, why, QDir::toNativeSeparators(lockFile), SaveFileErrorText(e.error()),
+                        SaveFileAdvice(e.error())));
     }
 }
 

@@ -22,8 +22,9 @@ public:
     // Empty when held; else why not, in French: another maker holds the folder, a lock file stands
     // whose maker cannot be shown gone (named, with every take-over token beside it, to be removed
     // when no maker runs), or that cannot be read as one (named, with what it is or the system's
-    // error), or the lock file cannot be written (with the system's error). A lock file whose maker
-    // is provably gone is taken over, as the desk's hold takes over the league's.
+    // error), or the lock file cannot be written (with the system's error, and the folder's when it
+    // cannot be opened either). A lock file whose maker is provably gone is taken over, as the
+    // desk's hold takes over the league's.
     const QString& refusal() const { return m_refusal; }
 
 private:

@@ -65,19 +65,29 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
     if (o.week < 1 || o.week > 119)
         return fail(S("La semaine doit être comprise entre 1 et 119 (reçu : %1).").arg(o.week));
     if (!TeamKeys().contains(o.team))
-        return fail(S("Équipe inconnue : « %1 ». Équipes possibles : %2.").arg(o.team, TeamKeys().join(QStringLiteral(", "))));
+        return fail(S("Équipe inconnue : « %1 ». Équipes possibles : %2.")
+                        .arg(ShownName(o.team), TeamKeys().join(QStringLiteral(", "))));
     if (!IsSafeFileNamePart(o.leagueName))
-        return fail(S("Nom de ligue refusé : « %1 ».").arg(o.leagueName));
+        return fail(S("Nom de ligue refusé : « %1 ».").arg(ShownName(o.leagueName)));
     // The identity file's fields are Windows-1252 text between "@@@" marks.
     if (o.email.contains(QStringLiteral("@@@")) || !EncodeCp1252(o.email) || !EncodeCp1252(o.leagueName))
         return fail(S("Adresse ou nom de ligue impossible à écrire dans le fichier d'identité : « %1 ».").arg(o.email));
 
-    // The engine opens no league file whose path passes its limit, the new file's mark included:
-    // told before anything is written.
+    // The engine opens the new league under its waiting name, longer than the league's: the
+    // maker's own limit is the engine's less that mark, told before anything is written. The
+    // folder is whole already, as the engine would make it.
     const QString leagueAt = DemoLeagueFilePath(o);
-    const int mark = int(QFile::encodeName(DemoReplacement::PartPath(leagueAt)).size() - QFile::encodeName(leagueAt).size());
-    if (const QString tooLong = LeaguePathTooLong(leagueAt, mark); !tooLong.isEmpty())
-        return fail(tooLong);
+    const QString waiting = DemoReplacement::PartPath(leagueAt);
+    const int bytes = int(QFile::encodeName(leagueAt).size());
+    const int mark = int(QFile::encodeName(waiting).size()) - bytes;
+    if (const int engine = LeagueEnginePathLimit(); engine > 0 && bytes + mark > engine)
+        return fail(S("Le chemin du fichier ligue « %1 » est trop long pour le créateur de ligues : il compte %2 octets, "
+                      "et le créateur de ligues n'en accepte pas plus de %3, car il écrit d'abord la nouvelle ligue sous "
+                      "un nom plus long de %4 octets (« %5 ») et le moteur des ligues n'ouvre pas un fichier dont le "
+                      "chemin dépasse %6 octets. Placez le dossier du programme plus près de la racine du disque, puis "
+                      "réessayez.")
+                        .arg(leagueAt, QString::number(bytes), QString::number(engine - mark), QString::number(mark),
+                             QFileInfo(waiting).fileName(), QString::number(engine)));
 
     QDir root(o.folder);
     if (!root.mkpath(QStringLiteral(".")))

@@ -50,19 +50,7 @@ bool replacementRename(const QString& from, const QString& to)
 }
 
 // Why a name could not be removed or given, in French, to follow it in parentheses.
-QString replacementRefusedText(int error)
-{
-    switch (error) {
-    case EACCES:
-        return QStringLiteral("Vous n'avez pas le droit d'écrire dans son dossier");
-    case EPERM:
-        return QStringLiteral("il est protégé contre toute modification, ou son dossier ne permet pas de le retirer");
-    case EIO:
-        return QStringLiteral("Le disque a signalé une erreur");
-    default:
-        return SaveFileErrorText(error);
-    }
-}
+QString replacementRefusedText(int error) { return SystemErrorText(error, SystemAct::Removing); }
 
 // A step of the replacement the system refused: `what` ("Impossible de … %1") followed by the
 // system's error and what to do.

@@ -193,9 +193,8 @@ DemoRecordReading ReadDemoReplacementRecord(const QString& path)
     switch (file.state) {
     case RegularFile::Missing:
     case RegularFile::Failed:
-        return refuse(QStringLiteral("n'a pas pu être lu (%1)").arg(ReadErrorText(file.error)));
     case RegularFile::NotARegularFile:
-        return refuse(QStringLiteral("n'est pas un fichier ordinaire (%1)").arg(file.kind));
+        return refuse(RegularFileRefusalText(file));
     case RegularFile::Opened:
         break;
     }
@@ -208,16 +207,6 @@ DemoRecordReading ReadDemoReplacementRecord(const QString& path)
     return recordParse(file.bytes);
 }
 
-QString DemoRecordShown(const QString& text)
-{
-    QString shown;
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control || c.isSurrogate())
-            shown += QStringLiteral("\\x%1").arg(c.unicode(), c.unicode() > 0xFF ? 4 : 2, 16, QLatin1Char('0'));
-        else
-            shown += c;
-    }
-    return shown;
-}
+QString DemoRecordShown(const QString& text) { return ShownName(text); }
 
 }  // namespace demo

@@ -71,7 +71,8 @@ struct DemoRecordReading {
 };
 DemoRecordReading ReadDemoReplacementRecord(const QString& path);
 
-// A text from a record as it can be shown in a message: each control character as "\xHH".
+// A text from a record as it can be shown in a message, what a listing does not show made
+// visible as every name is (ShownName).
 QString DemoRecordShown(const QString& text);
 
 }  // namespace demo

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
-#include <QSettings>
 #include <algorithm>
 #include <cerrno>
 #include <exception>
@@ -16,7 +15,6 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -172,6 +170,73 @@ int leagueDbHoldForRun(sqlite3* db, bool create)
     return rc;
 }
 
+// A text of an INI file's value as the settings reader writes it: quoted parts keep their blanks
+// and commas, a backslash escapes the next character, ";" outside quotes starts a comment. A list
+// (a comma outside quotes) is no single value: empty.
+QString leagueDbIniText(const QString& raw)
+{
+    QString value;
+    qsizetype kept = 0;  // what quotes closed, never trimmed
+    bool quoted = false;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const QChar c = raw[i];
+        if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+            kept = value.size();
+        } else if (!quoted && c == QLatin1Char(';')) {
+            break;
+        } else if (!quoted && c == QLatin1Char(',')) {
+            return QString();
+        } else if (c == QLatin1Char('\\') && i + 1 < raw.size()) {
+            const QChar next = raw[++i];
+            value += next == QLatin1Char('n')   ? QChar(QLatin1Char('\n'))
+                     : next == QLatin1Char('t') ? QChar(QLatin1Char('\t'))
+                     : next == QLatin1Char('r') ? QChar(QLatin1Char('\r'))
+                                                : next;
+            kept = value.size();
+        } else {
+            value += c;
+        }
+    }
+    while (value.size() > kept && value.back().isSpace())
+        value.chop(1);
+    return value;
+}
+
+// A key or section name with its "%XX" escapes undone, as the settings reader reads them.
+QString leagueDbIniName(const QString& raw)
+{
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(raw.trimmed().toUtf8()));
+}
+
+// The value of `wanted` in the settings' general section (its keys before any section, or under
+// [General]), the last one given winning; empty when there is none.
+QString leagueDbIniValue(const QByteArray& bytes, const QString& wanted)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    bool general = true;
+    QString found;
+    for (const QString& whole : text.split(QLatin1Char('\n'))) {
+        const QString line = whole.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
+            continue;
+        if (line.startsWith(QLatin1Char('['))) {
+            const qsizetype end = line.indexOf(QLatin1Char(']'));
+            const QString section = leagueDbIniName(line.mid(1, end < 0 ? -1 : end - 1));
+            general = section.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (general && equals > 0 && leagueDbIniName(line.left(equals)) == wanted)
+            found = leagueDbIniText(line.mid(equals + 1).trimmed());
+    }
+    return found;
+}
+
 }  // namespace
 
 QString LeagueFileRealPath(const QString& path)
@@ -193,54 +258,75 @@ QString LeagueKey(const QString& appFolder)
         return QString::fromLatin1(kShippedKey);
     const QString ini = QDir(appFolder).filePath(QStringLiteral("Orvalis.ini"));
     // Read as every file of the program folder is: nothing else than a regular file, never waiting.
-    // The settings reader takes a file name only, so it reads what was read from a file that lives
-    // in memory alone: the key never lands in a temporary folder.
+    // Parsed from the bytes just read: the settings reader keeps what it parsed by file name, and
+    // would give another folder's key for a name that comes back (a descriptor's number).
     const RegularFileBytes read = ReadRegularFile(ini, 64 * 1024);
     if (read.read()) {
-        const int fd = ::memfd_create("Orvalis.ini", MFD_CLOEXEC);
-        if (fd >= 0) {
-            QString key;
-            if (::write(fd, read.bytes.constData(), size_t(read.bytes.size())) == read.bytes.size()) {
-                const QSettings settings(QStringLiteral("/proc/self/fd/%1").arg(fd), QSettings::IniFormat);
-                key = settings.value(QStringLiteral("LeagueKey")).toString();
-            }
-            ::close(fd);
-            if (!key.isEmpty())
-                return key;
-        }
+        const QString key = leagueDbIniValue(read.bytes, QStringLiteral("LeagueKey"));
+        if (!key.isEmpty())
+            return key;
     } else if (read.state != RegularFile::Missing) {
-        const QString why = read.state == RegularFile::NotARegularFile
-                                ? QStringLiteral("n'est pas un fichier ordinaire (%1)").arg(read.kind)
-                            : read.tooLarge ? QStringLiteral("dépasse 64 Kio")
-                                            : QStringLiteral("n'a pas pu être lu (%1)").arg(ReadErrorText(read.error));
-        AppendDeskLog({QStringLiteral("Réglages"), ini, why + QStringLiteral(" : la clé des ligues livrée est prise")});
+        AppendDeskLog({QStringLiteral("Réglages"), ini,
+                       RegularFileRefusalText(read, QStringLiteral("64 Kio"))
+                           + QStringLiteral(" : la clé des ligues livrée est prise")});
     }
     return QString::fromLatin1(kShippedKey);
 }
 
-QString LeaguePathTooLong(const QString& path, int extra)
+namespace {
+
+// The path the engine opens for `path`, as it makes it: whole from the working folder, and while
+// it names a link, where the link leads (beside the link when the link says a relative path).
+// Links in its folders are the system's to follow, not the engine's. Empty when the working
+// folder cannot be known.
+QByteArray leagueDbEnginePath(const QString& path)
+{
+    auto whole = [](QByteArray name) {
+        if (name.startsWith('/'))
+            return name;
+        char folder[4096];
+        return ::getcwd(folder, sizeof folder) ? QByteArray(folder) + '/' + name : QByteArray();
+    };
+    QByteArray opened = whole(QFile::encodeName(path));
+    // As many links as the engine follows before it gives up.
+    for (int links = 0; links < 100 && !opened.isEmpty(); ++links) {
+        char target[4096];
+        const ssize_t length = ::readlink(opened.constData(), target, sizeof target);
+        if (length < 0 || length >= static_cast<ssize_t>(sizeof target))
+            break;
+        const QByteArray to(target, static_cast<int>(length));
+        opened = to.startsWith('/') ? to : opened.left(opened.lastIndexOf('/') + 1) + to;
+    }
+    return opened;
+}
+
+}  // namespace
+
+int LeagueEnginePathLimit()
 {
     const sqlite3_vfs* engine = sqlite3_vfs_find(nullptr);
-    if (!engine)
-        return QString();
-    QByteArray whole = QFile::encodeName(path);
-    if (!whole.startsWith('/')) {
-        char folder[4096];
-        if (!::getcwd(folder, sizeof folder))
-            return QString();
-        whole = QByteArray(folder) + '/' + whole;
-    }
     // Its journal's name is the file's and "-journal": the engine refuses a file whose journal's
     // name would pass its limit.
-    const int limit = engine->mxPathname - int(sizeof "-journal" - 1) - extra;
-    if (whole.size() <= limit)
+    return engine ? engine->mxPathname - int(sizeof "-journal" - 1) : 0;
+}
+
+QString LeaguePathTooLong(const QString& path)
+{
+    const int limit = LeagueEnginePathLimit();
+    const QByteArray opened = leagueDbEnginePath(path);
+    if (limit <= 0 || opened.isEmpty() || opened.size() <= limit)
         return QString();
+    const QString to = QFile::decodeName(opened);
+    if (QFileInfo(path).isSymLink())
+        return QStringLiteral("Le fichier ligue « %1 » est un lien vers « %2 », dont le chemin est trop long : il compte "
+                              "%3 octets, et le moteur des ligues n'ouvre pas un fichier ligue dont le chemin en compte "
+                              "plus de %4. Placez ce fichier plus près de la racine du disque et faites-y mener le lien, "
+                              "puis réessayez.")
+            .arg(path, to, QString::number(opened.size()), QString::number(limit));
     return QStringLiteral("Le chemin du fichier ligue « %1 » est trop long : il compte %2 octets, et le moteur des "
                           "ligues n'ouvre pas un fichier ligue dont le chemin en compte plus de %3. Placez le dossier "
                           "du programme plus près de la racine du disque, puis réessayez.")
-        .arg(path)
-        .arg(whole.size())
-        .arg(limit);
+        .arg(path, QString::number(opened.size()), QString::number(limit));
 }
 
 LeagueDb::LeagueDb(sqlite3* db, const QString& path, std::unique_ptr<LeagueFileHold> hold)
@@ -363,8 +449,9 @@ QString LeagueEngineMessage(int code)
     case SQLITE_ERROR:
         return QStringLiteral("La requête ne convient pas à ce fichier ligue (une table ou un champ y manque).");
     default:
-        return QStringLiteral("Le fichier ligue a répondu par une erreur (code %1). Relancez le programme ; si "
-                              "l'erreur revient, demandez une nouvelle copie du fichier à votre commissaire.")
+        return QStringLiteral("Le fichier ligue a répondu par une erreur (code %1 du moteur des ligues). Relancez le "
+                              "programme ; si l'erreur revient, demandez une nouvelle copie du fichier à votre "
+                              "commissaire.")
             .arg(code);
     }
 }
@@ -390,10 +477,11 @@ void LeagueDb::Fail(const QString& what, const QString& statement)
     // The engine's own words are English and a statement means nothing to a manager: the box says
     // in French what happened and what to do, the log keeps the statement and the engine's words.
     const int code = sqlite3_extended_errcode(m_db);
-    // Without the log, the box keeps the code: the engine's words stay out of it all the same.
-    const QString note = NoteInDeskLog(
-        {what, statement, QString::fromUtf8(sqlite3_errmsg(m_db)), QStringLiteral("code %1").arg(code)},
-        QStringLiteral("code d'erreur %1").arg(code));
+    // Without the log, the box keeps the code: the engine's words stay out of it all the same. The
+    // code is named as the engine's, never to be read as one of the system's error numbers.
+    const QString note = NoteInDeskLog({what, statement, QString::fromUtf8(sqlite3_errmsg(m_db)),
+                                        QStringLiteral("code %1 du moteur des ligues").arg(code)},
+                                       QStringLiteral("code d'erreur %1 du moteur des ligues").arg(code));
     throw DbError(QStringLiteral("%1 : %2 %3").arg(what, LeagueEngineMessage(code), note));
 }
 

@@ -180,12 +180,13 @@ QString LeagueFileRealPath(const QString& path);
 // What an engine error code means for the manager, in French, with what to do about it.
 QString LeagueEngineMessage(int code);
 
-// The engine opens no file whose path (made whole from the working folder, as it makes it) is
-// longer than its limit, less the room for its journal's name beside it. Empty when a league file
-// at `path` can be opened; else why not, in French, naming the path's length and the limit.
-// `extra`: the bytes a caller adds to the name before the engine opens it (a new file's mark);
-// the message names `path` and the limit for it.
-QString LeaguePathTooLong(const QString& path, int extra = 0);
+// The engine opens no file whose path is longer than its limit, less the room for its journal's
+// name beside it: that limit, in bytes (0 where the engine does not say).
+int LeagueEnginePathLimit();
+// Empty when the engine can open a league file at `path`; else why not, in French, naming the
+// path, its length and the engine's limit. The length is that of the path the engine opens: made
+// whole from the working folder, and for a link, where the link leads, as the engine follows it.
+QString LeaguePathTooLong(const QString& path);
 
 // Groups the writes of one change: commits when the scope ends normally, rolls back when it is
 // left by an exception. Nested guards become savepoints.

@@ -78,21 +78,35 @@ QByteArray leagueLockFileSystem()
     return system;
 }
 
-// When a process of this system started, in clock ticks since the boot (the 22nd field of its
-// /proc stat line, counted after its name, which may hold spaces): -1 when there is no such process.
-qint64 leagueLockFileStartTime(qint64 pid)
+// A process of this system as its /proc stat line shows it: when it started, in clock ticks since
+// the boot (the 22nd field, counted after its name, which may hold spaces), -1 when there is no
+// such process; and whether it has ended though its parent has not yet reaped it (state Z or X):
+// its number and start stand until then, for seconds when its parent is slow or gone.
+struct LeagueLockFileProcess {
+    qint64 start = -1;
+    bool ended = false;
+};
+
+LeagueLockFileProcess leagueLockFileProcess(qint64 pid)
 {
+    LeagueLockFileProcess process;
     QByteArray stat;
     if (pid <= 0 || !leagueLockFileReadSmall("/proc/" + QByteArray::number(pid) + "/stat", &stat))
-        return -1;
+        return process;
     const qsizetype name = stat.lastIndexOf(')');
     if (name < 0)
-        return -1;
+        return process;
     const QList<QByteArray> fields = stat.mid(name + 2).split(' ');
     bool number = false;
     const qint64 start = fields.size() > 19 ? fields[19].toLongLong(&number) : -1;
-    return number ? start : -1;
+    if (!number)
+        return process;
+    process.start = start;
+    process.ended = fields[0] == "Z" || fields[0] == "X";
+    return process;
 }
+
+qint64 leagueLockFileStartTime(qint64 pid) { return leagueLockFileProcess(pid).start; }
 
 // When this process started: the one definition the lock files and the temporary names share.
 // Asked afresh each time rather than kept: a forked child is another process, with a start of its
@@ -140,10 +154,8 @@ LeagueLockFileContent leagueLockFileRead(const QString& path)
         // read) is told as what it is, and never makes the reader wait.
         const RegularFileBytes read = ReadRegularFile(path, 4096);
         content.exists = read.state != RegularFile::Missing;
-        if (read.state == RegularFile::NotARegularFile)
-            content.unreadable = QStringLiteral("n'est pas un fichier ordinaire (%1)").arg(read.kind);
-        else if (read.state == RegularFile::Failed)
-            content.unreadable = QStringLiteral("n'a pas pu être lu (%1)").arg(ReadErrorText(read.error));
+        if (read.state == RegularFile::NotARegularFile || read.state == RegularFile::Failed)
+            content.unreadable = RegularFileRefusalText(read);
         else if (read.read())
             content.bytes = read.bytes;
     }
@@ -170,8 +182,8 @@ LeagueLockFileContent leagueLockFileRead(const QString& path)
     return content;
 }
 
-// A lock file whose holder is provably gone: a process of this very system that has ended, or
-// whose number now belongs to a process started at another time. Anything else stands: another
+// A lock file whose holder is provably gone: a process of this very system that has ended (reaped
+// or not), or whose number now belongs to a process started at another time. Anything else stands: another
 // machine's or one of a machine of the same name (its process cannot be asked), an older desk's
 // file (it does not say which boot), one not yet whole (its holder may be writing it).
 bool leagueLockFileStale(const QString& path, const LeagueLockFileContent& content)
@@ -181,9 +193,9 @@ bool leagueLockFileStale(const QString& path, const LeagueLockFileContent& conte
         return false;
     if (content.pid == ::getpid() && content.start == leagueLockFileOwnStart())
         return !leagueLockFileOwn().contains(path);
-    const qint64 start = leagueLockFileStartTime(content.pid);
-    if (start >= 0)
-        return start != content.start;
+    const LeagueLockFileProcess process = leagueLockFileProcess(content.pid);
+    if (process.start >= 0)
+        return process.start != content.start || process.ended;
     return ::kill(static_cast<pid_t>(content.pid), 0) != 0 && errno == ESRCH;
 }
 

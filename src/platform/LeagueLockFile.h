@@ -22,10 +22,10 @@ void SetLeagueHoldLockRefusal(int error);
 // its machine, its process, the machine's boot and the process's start, removed when the hold
 // ends. Every holder looks for one, whichever way it holds, so a desk and the maker see each
 // other. A lock file is taken over only when its holder is provably gone: a process of this very
-// boot of this machine that has ended, or whose number now belongs to a process started later.
-// Anything else stands (another machine's, one of a machine of the same name, one written by an
-// older desk without the boot), and the manager is told which file to remove if no desk has the
-// league open.
+// boot of this machine that has ended (reaped by its parent or not), or whose number now belongs
+// to a process started later. Anything else stands (another machine's, one of a machine of the
+// same name, one written by an older desk without the boot), and the manager is told which file
+// to remove if no desk has the league open.
 // Takers of a stale lock file agree through a token beside it, "<lock file>-reprise-<hash of its
 // content>", made whole in one step as a link naming its taker (where the disk refuses links, a
 // file created, then written). A token whose taker is gone is removed; so is one that names

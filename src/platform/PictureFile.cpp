@@ -7,13 +7,9 @@ namespace {
 
 constexpr qint64 kPictureFileLimit = 32 * 1024 * 1024;
 
-// A picture the desk will not read, noted in its log: why, in French, from what was found.
-void pictureFileRefused(const QString& path, const RegularFileBytes& read)
+// A picture the desk will not read, noted in its log with why, in French.
+void pictureFileRefused(const QString& path, const QString& why)
 {
-    const QString why = read.state == RegularFile::NotARegularFile
-                            ? QStringLiteral("n'est pas un fichier ordinaire (%1)").arg(read.kind)
-                        : read.tooLarge ? QStringLiteral("dépasse 32 Mio")
-                                        : QStringLiteral("n'a pas pu être lu (%1)").arg(ReadErrorText(read.error));
     AppendDeskLog({QStringLiteral("Image"), path, why + QStringLiteral(" : l'image n'est pas montrée")});
 }
 
@@ -27,7 +23,7 @@ std::optional<QByteArray> ReadPictureFile(const QString& path)
     if (read.read())
         return std::move(read.bytes);
     if (read.state != RegularFile::Missing)
-        pictureFileRefused(path, read);
+        pictureFileRefused(path, RegularFileRefusalText(read, QStringLiteral("32 Mio")));
     return std::nullopt;
 }
 
@@ -46,13 +42,7 @@ QString SheetPicture(const QString& path)
     const RegularFile file = RegularFile::Open(path);
     if (file.opened())
         return path;
-    if (file.state() != RegularFile::Missing) {
-        RegularFileBytes read;
-        read.state = file.state();
-        read.error = file.error();
-        if (file.state() == RegularFile::NotARegularFile)
-            read.kind = file.kind();
-        pictureFileRefused(path, read);
-    }
+    if (file.state() != RegularFile::Missing)
+        pictureFileRefused(path, RegularFileRefusalText(file));
     return QString();
 }

@@ -42,10 +42,8 @@ void QtAudioOut::play(AudioChannel channel, const QString& file)
     // program folder is read, so that nothing there (a FIFO) makes it wait. Anything else is noted.
     const RegularFile sound = RegularFile::Open(file);
     if (!sound.opened() && sound.state() != RegularFile::Missing) {
-        AppendDeskLog({QStringLiteral("Son"), file,
-                       sound.state() == RegularFile::NotARegularFile
-                           ? QStringLiteral("n'est pas un fichier ordinaire (%1) : le son n'est pas joué").arg(sound.kind())
-                           : QStringLiteral("n'a pas pu être lu (%1) : le son n'est pas joué").arg(ReadErrorText(sound.error()))});
+        AppendDeskLog(
+            {QStringLiteral("Son"), file, RegularFileRefusalText(sound) + QStringLiteral(" : le son n'est pas joué")});
         p->setSource(QUrl());
         return;
     }

@@ -1,4 +1,5 @@
 #include "platform/RegularFile.h"
+#include "platform/LaunchValues.h"
 
 #include <QFile>
 
@@ -8,6 +9,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <utility>
+
+namespace {
+
+std::function<void(const QString&)>& regularFileOpenHook()
+{
+    static auto* hook = new std::function<void(const QString&)>;
+    return *hook;
+}
+const LaunchReset regularFileOpenHookAtLaunch([] { regularFileOpenHook() = {}; });
+
+}  // namespace
+
+void SetRegularFileOpenHook(std::function<void(const QString&)> hook) { regularFileOpenHook() = std::move(hook); }
 
 RegularFile RegularFile::Open(const QString& path)
 {
@@ -26,6 +40,8 @@ RegularFile RegularFile::Open(const QString& path)
         file.m_info = st;
         return file;
     }
+    if (const std::function<void(const QString&)>& hook = regularFileOpenHook())
+        hook(path);
     int fd;
     do
         fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -134,6 +150,25 @@ RegularFileBytes ReadRegularFile(const QString& path, qint64 limit)
     return out;
 }
 
+QString RegularFileRefusalText(const RegularFileBytes& read, const QString& limit)
+{
+    if (read.state == RegularFile::NotARegularFile)
+        return QStringLiteral("n'est pas un fichier ordinaire (%1)").arg(read.kind);
+    if (read.state == RegularFile::Opened && read.tooLarge)
+        return QStringLiteral("dépasse %1").arg(limit);
+    return QStringLiteral("n'a pas pu être lu (%1)").arg(ReadErrorText(read.error));
+}
+
+QString RegularFileRefusalText(const RegularFile& file)
+{
+    RegularFileBytes read;
+    read.state = file.state();
+    read.error = file.error();
+    if (file.state() == RegularFile::NotARegularFile)
+        read.kind = file.kind();
+    return RegularFileRefusalText(read);
+}
+
 QString FileKindText(mode_t mode)
 {
     if (S_ISFIFO(mode))
@@ -158,15 +193,73 @@ QString SystemRefusalText(int error, const QString& what)
         .arg(name ? QStringLiteral(", ") + QString::fromLatin1(name) : QString());
 }
 
-QString ReadErrorText(int error)
+namespace {
+
+// The one table from the system's error numbers to French: what every act says of them alike.
+struct SystemErrorWords {
+    int error;
+    const char* words;
+};
+constexpr SystemErrorWords kSystemErrorWords[] = {
+    {ENOSPC, "Le disque est plein"},
+    {EDQUOT, "Le disque est plein"},
+    {EROFS, "Le disque est en lecture seule"},
+    {EFBIG, "Le fichier dépasse la taille permise sur ce disque"},
+    {ENOENT, "Le dossier n'existe pas"},
+    {ENOTDIR, "Le dossier n'existe pas"},
+    {EISDIR, "Un dossier porte déjà ce nom"},
+    {EEXIST, "Quelque chose porte déjà ce nom"},
+    {EIO, "Le disque a signalé une erreur"},
+    {EACCES, "Vous n'avez pas le droit d'écrire dans ce dossier"},
+    {EPERM, "Vous n'avez pas le droit d'écrire dans ce dossier"},
+};
+
+// Where an act needs its own words for an error: rights refused are the file's to a reading and the
+// folder's to a writing, a disk's error is told as what failed, a name the system will not remove
+// may be protected itself. Null: the table's words.
+const char* systemErrorOverride(int error, SystemAct act)
 {
-    switch (error) {
-    case EIO:
-        return QStringLiteral("Le disque n'a pas pu lire le fichier");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("Vous n'avez pas le droit de lire ce fichier");
-    default:
-        return SystemRefusalText(error, QStringLiteral("la lecture"));
+    switch (act) {
+    case SystemAct::Reading:
+        if (error == EIO)
+            return "Le disque n'a pas pu lire le fichier";
+        if (error == EACCES || error == EPERM)
+            return "Vous n'avez pas le droit de lire ce fichier";
+        if (error == ENOENT || error == ENOTDIR)
+            return "Le fichier n'existe pas";
+        return nullptr;
+    case SystemAct::Writing:
+        return error == EIO ? "Le disque n'a pas pu écrire le fichier" : nullptr;
+    case SystemAct::Syncing:
+        return nullptr;
+    case SystemAct::Removing:
+        if (error == EACCES)
+            return "Vous n'avez pas le droit d'écrire dans son dossier";
+        if (error == EPERM)
+            return "il est protégé contre toute modification, ou son dossier ne permet pas de le retirer";
+        return nullptr;
+    case SystemAct::OpeningFolder:
+        if (error == EACCES || error == EPERM)
+            return "Vous n'avez pas le droit de lire ce dossier";
+        if (error == EIO)
+            return "Le disque n'a pas pu lire le dossier";
+        return nullptr;
     }
+    return nullptr;
 }
+
+}  // namespace
+
+QString SystemErrorText(int error, SystemAct act)
+{
+    if (const char* words = systemErrorOverride(error, act))
+        return QString::fromUtf8(words);
+    for (const SystemErrorWords& row : kSystemErrorWords)
+        if (row.error == error)
+            return QString::fromUtf8(row.words);
+    return SystemRefusalText(error, act == SystemAct::Reading         ? QStringLiteral("la lecture")
+                                    : act == SystemAct::OpeningFolder ? QStringLiteral("l'ouverture")
+                                                                      : QStringLiteral("l'écriture"));
+}
+
+QString ReadErrorText(int error) { return SystemErrorText(error, SystemAct::Reading); }

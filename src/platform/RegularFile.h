@@ -49,6 +49,10 @@ private:
     struct stat m_info {};
 };
 
+// For tests: runs between the look at a name and its opening, with the path, so that a test can put
+// something else under the name meanwhile; an empty hook runs nothing.
+void SetRegularFileOpenHook(std::function<void(const QString&)> hook);
+
 // A regular file of at most `limit` bytes read whole, as RegularFile opens it. `size`: what the
 // system said of its size when it was opened (0 for the files of /proc, which fill as they are
 // read). `tooLarge`: the file holds more than `limit` (bytes is then empty).
@@ -63,6 +67,12 @@ struct RegularFileBytes {
 };
 RegularFileBytes ReadRegularFile(const QString& path, qint64 limit);
 
+// Why a file of the program folder was not read, in French, from what was found: what follows the
+// file's name in a sentence, "n'est pas un fichier ordinaire (c'est un tube nommé)", "dépasse
+// 64 Kio" (`limit`: the size allowed, as the sentence words it) or "n'a pas pu être lu (…)".
+QString RegularFileRefusalText(const RegularFileBytes& read, const QString& limit = QString());
+QString RegularFileRefusalText(const RegularFile& file);
+
 // What stands under a name that is not a regular file, from its mode, in French: a sentence's
 // second half ("c'est un tube nommé").
 QString FileKindText(mode_t mode);
@@ -72,6 +82,19 @@ QString FileKindText(mode_t mode);
 // refused ("la lecture", "l'écriture").
 QString SystemRefusalText(int error, const QString& what);
 
-// Why a file could not be read, in French, from the system's error number: a sentence that fits
-// inside parentheses after "… n'a pas pu être lu".
+// What the system was asked when it refused, for the words its error number is told with.
+enum class SystemAct {
+    Reading,        // a file read
+    Writing,        // a file written (rights refused are the folder's)
+    Syncing,        // a file or folder synced to the disk, its bytes written
+    Removing,       // a name removed or given by a rename
+    OpeningFolder,  // a folder opened
+};
+// The system's error number in French, one table for every act, with a few words of an act's own
+// where the same error means another thing to it: a sentence that fits inside parentheses after
+// what failed. An error with no words here is told by SystemRefusalText.
+QString SystemErrorText(int error, SystemAct act);
+
+// Why a file could not be read (SystemErrorText for a reading): a sentence that fits inside
+// parentheses after "… n'a pas pu être lu".
 QString ReadErrorText(int error);

@@ -9,9 +9,16 @@
 //   wildcard ("*?[]");
 // - what the commissioner's system refuses in a name or takes for something else: "<>|\"", a
 //   trailing dot or space (it drops them, so " " and "." name nothing), and a device's name
-//   (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, and COM and LPT with ¹ ² ³), in any case,
-//   alone or before a dot;
+//   (CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM1 to COM9, LPT1 to LPT9, and COM and LPT with ¹ ² ³),
+//   in any case, alone or before a dot;
 // - what a listing does not show or the system's calls cut: a control character (U+0000 stops
 //   them), a format character (U+200B, U+202E, U+FEFF, U+00AD...), a line or paragraph separator
-//   (U+2028, U+2029), and half a UTF-16 pair, which no file name can hold.
+//   (U+2028, U+2029), a letter that draws nothing (the fillers U+115F, U+1160, U+3164, U+FFA0 and
+//   the blank Braille pattern U+2800), and half a UTF-16 pair, which no file name can hold.
 bool IsSafeFileNamePart(const QString& part);
+
+// A name as a message shows it (one given on the command line, one read from a file), with what a
+// listing does not show made visible: each control character, format character, line or paragraph
+// separator, letter that draws nothing and half a UTF-16 pair as "\xHH" (two hexadecimal digits up
+// to U+00FF, four above), so that « Mont\x200breal » never reads as a club's name.
+QString ShownName(const QString& name);

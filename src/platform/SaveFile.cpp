@@ -396,32 +396,7 @@ int SyncToDisk(const QString& path)
     return error;
 }
 
-QString SaveFileErrorText(int error)
-{
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("Le disque est plein");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("Vous n'avez pas le droit d'écrire dans ce dossier");
-    case EROFS:
-        return QStringLiteral("Le disque est en lecture seule");
-    case EFBIG:
-        return QStringLiteral("Le fichier dépasse la taille permise sur ce disque");
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("Le dossier n'existe pas");
-    case EISDIR:
-        return QStringLiteral("Un dossier porte déjà ce nom");
-    case EEXIST:
-        return QStringLiteral("Quelque chose porte déjà ce nom");
-    case EIO:
-        return QStringLiteral("Le disque n'a pas pu écrire le fichier");
-    default:
-        return SystemRefusalText(error, QStringLiteral("l'écriture"));
-    }
-}
+QString SaveFileErrorText(int error) { return SystemErrorText(error, SystemAct::Writing); }
 
 QString SaveFileAdvice(int error)
 {
@@ -447,10 +422,7 @@ QString SaveFileAdvice(int error)
 }
 
 // The bytes are written: a failing disk's error is not told as a write that failed.
-QString SaveFileSyncErrorText(int error)
-{
-    return error == EIO ? QStringLiteral("Le disque a signalé une erreur") : SaveFileErrorText(error);
-}
+QString SaveFileSyncErrorText(int error) { return SystemErrorText(error, SystemAct::Syncing); }
 
 QString SaveFileErrorText(const SaveFileResult& result)
 {

@@ -61,8 +61,8 @@ bool IsSaveFileTemporaryName(const QString& name);
 int SyncToDisk(const QString& path);
 
 // Why a whole-file write failed, in French, from the system's error number: a sentence that fits
-// inside parentheses after "… n'a pas pu être enregistré". Never the library's English words. The
-// refusals by rights (EACCES, EPERM) are the folder's here.
+// inside parentheses after "… n'a pas pu être enregistré" (SystemErrorText for a writing). Never the
+// library's English words. The refusals by rights (EACCES, EPERM) are the folder's here.
 QString SaveFileErrorText(int error);
 // The same for a result: a file that refused the write itself is named, as the one that refuses;
 // a write left in place says that the file was written and only its folder's sync failed, which
@@ -71,7 +71,8 @@ QString SaveFileErrorText(int error);
 QString SaveFileErrorText(const SaveFileResult& result);
 
 // Why a folder could not be synced, in French, from the system's error number: a sentence that
-// fits inside parentheses. A failing disk's error is not told as a write that failed.
+// fits inside parentheses (SystemErrorText for a sync). A failing disk's error is not told as a
+// write that failed.
 QString SaveFileSyncErrorText(int error);
 
 // What the manager can do about a write refused for `error`, in French: the start of a sentence

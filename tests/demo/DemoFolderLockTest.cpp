@@ -22,7 +22,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -92,6 +94,42 @@ TEST(DemoFolderLock, ALockFileThatCannotBeWrittenIsToldWithItsCauseAndNothingIsL
                            QDir::toNativeSeparators(QDir(dir.path()).filePath(QStringLiteral("CreateurLigue-verrou"))))
                       .toStdString());
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    }
+}
+
+// A folder the maker may not open has no lock of the system's: the lock file alone holds it where
+// it can be written, and where it cannot, the refusal says the folder could not be opened, and why,
+// never that its disk refuses locks.
+TEST(DemoFolderLock, AFolderThatCannotBeOpenedIsToldAsThat)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("Dossier"));
+    const QString lockFile = QDir(folder).filePath(QStringLiteral("CreateurLigue-verrou"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const struct {
+        mode_t mode;
+        QString said;
+    } cases[] = {
+        {0333, QString()},
+        {0, QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : il ne peut pas être "
+                           "ouvert (Vous n'avez pas le droit de lire ce dossier), et le fichier de verrou « %2 » ne peut "
+                           "pas y être écrit (Vous n'avez pas le droit d'écrire dans ce dossier). Donnez-vous le droit "
+                           "d'écrire dans ce dossier et sur ce fichier (ou demandez-le à l'administrateur de "
+                           "l'ordinateur), puis réessayez.")
+                .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(lockFile))},
+    };
+    for (const auto& [mode, said] : cases) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), mode), 0);
+        const std::optional<QString> refusal = SaidByChildWithoutRootRights([&folder, &lockFile] {
+            const demo::DemoFolderLock lock(folder);
+            return lock.refusal() + (lock.refusal().isEmpty() && !QFileInfo::exists(lockFile) ? "sans verrou" : "");
+        });
+        EXPECT_EQ(refusal.value_or(QStringLiteral("l'enfant a échoué")).toStdString(), said.toStdString());
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{})
+            << "nothing left";
     }
 }
 
@@ -198,7 +236,8 @@ struct FolderLockStale {
 };
 
 // The stale lock files a maker on a disk refusing locks may meet, from this process's own lines.
-std::vector<FolderLockStale> folderLockStaleCases(const QString& folder, const FolderLockLiveProcess& live)
+std::vector<FolderLockStale> folderLockStaleCases(const QString& folder, const FolderLockLiveProcess& live,
+                                                  const UnreapedChild& unreaped)
 {
     const QList<QByteArray> mine = folderLockOwnLines(folder);
     if (mine.size() != 5)
@@ -209,7 +248,8 @@ std::vector<FolderLockStale> folderLockStaleCases(const QString& folder, const F
     };
     const QByteArray running = QByteArray::number(live.pid());
     const QByteArray runningStart = ProcessStartTicks(live.pid());
-    if (live.pid() <= 0 || runningStart.isEmpty())
+    const QByteArray unreapedStart = ProcessStartTicks(unreaped.pid());
+    if (live.pid() <= 0 || runningStart.isEmpty() || !unreaped.unreaped() || unreapedStart.isEmpty())
         return {};
     const QByteArray other = lines("autre-poste", ended, "00000000-0000-0000-0000-000000000000", mine[3]);
     using Then = FolderLockStale::Then;
@@ -227,6 +267,8 @@ std::vector<FolderLockStale> folderLockStaleCases(const QString& folder, const F
          lines(mine[0], running, mine[2], runningStart), false, Then::Live},
         {"a dead holder of this system", FolderLockForm::File, lines(mine[0], ended, mine[2], mine[3]), false,
          Then::TakenOver},
+        {"a holder of this system killed, its parent not yet reaping it", FolderLockForm::File,
+         lines(mine[0], QByteArray::number(unreaped.pid()), mine[2], unreapedStart), false, Then::TakenOver},
         {"a holder of this system whose number another process took", FolderLockForm::File,
          lines(mine[0], running, mine[2], QByteArray::number(runningStart.toLongLong() + 1)), false,
          Then::TakenOver},
@@ -331,7 +373,8 @@ TEST(DemoFolderLock, AStaleLockFileIsTakenOverOnlyWhenItsMakerIsProvablyGoneElse
     const QString lockFile = QDir(dir.path()).filePath(QStringLiteral("CreateurLigue-verrou"));
     const QString elsewhere = QDir(dir.path()).filePath(QStringLiteral("ailleurs"));
     const FolderLockLiveProcess live;
-    const std::vector<FolderLockStale> cases = folderLockStaleCases(dir.path(), live);
+    const UnreapedChild unreaped;
+    const std::vector<FolderLockStale> cases = folderLockStaleCases(dir.path(), live, unreaped);
     ASSERT_FALSE(cases.empty());
     {
         // Where the link leads: the lines of a dead maker of this system, never followed.
@@ -384,7 +427,8 @@ TEST_F(DemoMakerOnDisk, APlainRunOverAStaleFolderLockOnADiskRefusingLocksEndsAtO
 {
     const QString lockFile = folder.filePath(QStringLiteral("CreateurLigue-verrou"));
     const FolderLockLiveProcess live;
-    const std::vector<FolderLockStale> cases = folderLockStaleCases(folder.path(), live);
+    const UnreapedChild unreaped;
+    const std::vector<FolderLockStale> cases = folderLockStaleCases(folder.path(), live, unreaped);
     ASSERT_FALSE(cases.empty());
     MakerDisturbance noLocks;
     noLocks.fault = QStringLiteral("0:nolock");
@@ -441,4 +485,56 @@ TEST(DemoFolderLock, ALockFileThatCannotBeReadIsToldWithItsError)
                       .toStdString());
         EXPECT_EQ(FileBytes(lockFile), QByteArray("ailleurs\n1\n"));
     }
+}
+
+// The maker itself killed while its parent does not reap it (a parent slow or gone leaves it so
+// for seconds): its lock file names a process that has ended, and the next run makes the league.
+TEST(DemoFolderLock, AMakerKilledButNotYetReapedHoldsNothing)
+{
+    QTemporaryDir dir;
+    const QString lockFile = QDir(dir.path()).filePath(QStringLiteral("CreateurLigue-verrou"));
+    // Everything the child needs, made before the fork: after it, only calls that are safe there.
+    const QByteArray program =
+        QFile::encodeName(qEnvironmentVariable("ORVALIS_TEST_MAKER", QStringLiteral(ORVALIS_BINARY_DIR "/orvalis-demo-league")));
+    const QByteArray out = QFile::encodeName(dir.path());
+    std::vector<QByteArray> environment{"ORVALIS_LEAGUE_KEY=" + kDiskKey.toUtf8()};
+    for (char** e = environ; *e; ++e)
+        if (!QByteArray(*e).startsWith("ORVALIS_LEAGUE_KEY="))
+            environment.emplace_back(*e);
+    std::vector<char*> envp;
+    for (QByteArray& e : environment)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const char* const argv[] = {program.constData(), "--out", out.constData(), "--week", "1", nullptr};
+    const pid_t maker = ::fork();
+    ASSERT_NE(maker, -1);
+    if (maker == 0) {
+        ::execve(program.constData(), const_cast<char* const*>(argv), envp.data());
+        ::_exit(127);
+    }
+    // Killed once its lock file is whole: it holds the folder.
+    bool held = false;
+    for (int round = 0; round < 3000 && !held; ++round) {
+        held = FileBytes(lockFile).split('\n').size() == 5;
+        if (!held)
+            ::usleep(5000);
+    }
+    ::kill(maker, SIGKILL);
+    bool unreaped = false;
+    for (int round = 0; round < 500 && !unreaped; ++round) {
+        unreaped = ProcessState(maker) == "Z";
+        if (!unreaped)
+            ::usleep(10000);
+    }
+    EXPECT_TRUE(held) << "its lock file was never seen whole";
+    EXPECT_TRUE(unreaped) << ProcessState(maker).toStdString();
+    EXPECT_EQ(FileBytes(lockFile).split('\n').value(1), QByteArray::number(maker)) << "left by the killed maker";
+
+    const MakerRun next = RunMaker(dir.path(), {QStringLiteral("--week"), QStringLiteral("1")});
+    EXPECT_EQ(ProcessState(maker), "Z") << "reaped before the next run ended: the case was not shown";
+    ::waitpid(maker, nullptr, 0);
+    EXPECT_EQ(next.errors.toStdString(), "");
+    EXPECT_EQ(next.exitCode, 0);
+    EXPECT_TRUE(QFileInfo(QDir(dir.path()).filePath(QStringLiteral("Sauvegarde/Quillmere.mdb"))).isFile());
+    EXPECT_FALSE(QFileInfo::exists(lockFile)) << "let go at the next run's end";
 }

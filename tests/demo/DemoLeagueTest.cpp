@@ -532,13 +532,28 @@ TEST(DemoLeague, BadOptionsAreRefusedAndAnExistingLeagueIsKept)
     o.team = QStringLiteral("Quebec");
     EXPECT_FALSE(MakeDemoLeague(o, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("Quebec"))) << error.toStdString();
+    // A name echoed shows what a listing would not: it never reads as a club's.
+    o.team = QStringLiteral("Mont") + QChar(0x200B) + QStringLiteral("real");
+    EXPECT_FALSE(MakeDemoLeague(o, &error));
+    EXPECT_EQ(error.toStdString(), QStringLiteral("Équipe inconnue : « Mont\\x200breal ». Équipes possibles : %1.")
+                                       .arg(TeamKeys().join(QStringLiteral(", ")))
+                                       .toStdString());
     o.team = QStringLiteral("Montreal");
     // The one rule of a safe file name, the desk's too (platform/SafeFileName.h).
-    for (const QString& name : {QStringLiteral("../Ailleurs"), QString(), QStringLiteral("Ligue[1]"),
-                                QStringLiteral("Quill") + QChar(0) + QStringLiteral("mere")}) {
+    const struct {
+        QString name;
+        const char* shown;
+    } names[] = {
+        {QStringLiteral("../Ailleurs"), "../Ailleurs"},
+        {QString(), ""},
+        {QStringLiteral("Ligue[1]"), "Ligue[1]"},
+        {QStringLiteral("Quill") + QChar(0) + QStringLiteral("mere"), "Quill\\x00mere"},
+        {QChar(0x202E) + QStringLiteral("Quillmere") + QChar(0x3164), "\\x202eQuillmere\\x3164"},
+    };
+    for (const auto& [name, shown] : names) {
         o.leagueName = name;
         EXPECT_FALSE(MakeDemoLeague(o, &error));
-        EXPECT_EQ(error.toStdString(), QStringLiteral("Nom de ligue refusé : « %1 ».").arg(name).toStdString());
+        EXPECT_EQ(error.toStdString(), "Nom de ligue refusé : « " + std::string(shown) + " ».");
         EXPECT_TRUE(QDir(dir.filePath(QStringLiteral("Sauvegarde"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
     o.leagueName = QStringLiteral("Quillmere");

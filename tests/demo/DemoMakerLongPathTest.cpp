@@ -1,6 +1,6 @@
-// A program folder whose path leaves the league file's past the engine's limit: the maker says
-// so, naming the limit, before it writes anything; one byte shorter, the league is made and the
-// desk opens it.
+// A program folder whose path leaves the league file's past the maker's limit (the engine's, less
+// the new file's waiting mark): the maker says so, naming its limit and why, before it writes
+// anything; one byte shorter, the league is made and the desk opens it.
 #include "DemoMakerRuns.h"
 #include "demo/DemoReplacement.h"
 
@@ -45,12 +45,16 @@ TEST(DemoMakerLongPath, APathTooLongIsToldBeforeAnythingIsWrittenOneByteLessTheL
     o.folder = longPathFolder(dir.path(), folderLimit + 1);
     EXPECT_FALSE(MakeDemoLeague(o, &error));
     EXPECT_EQ(error.toStdString(),
-              QStringLiteral("Le chemin du fichier ligue « %1/Sauvegarde/Quillmere.mdb » est trop long : il compte %2 "
-                             "octets, et le moteur des ligues n'ouvre pas un fichier ligue dont le chemin en compte plus "
-                             "de %3. Placez le dossier du programme plus près de la racine du disque, puis réessayez.")
+              QStringLiteral("Le chemin du fichier ligue « %1/Sauvegarde/Quillmere.mdb » est trop long pour le créateur "
+                             "de ligues : il compte %2 octets, et le créateur de ligues n'en accepte pas plus de %3, car "
+                             "il écrit d'abord la nouvelle ligue sous un nom plus long de 13 octets "
+                             "(« Quillmere.mdb.orvalis-part ») et le moteur des ligues n'ouvre pas un fichier dont le "
+                             "chemin dépasse %4 octets. Placez le dossier du programme plus près de la racine du disque, "
+                             "puis réessayez.")
                   .arg(o.folder)
                   .arg(leagueLimit + 1)
                   .arg(leagueLimit)
+                  .arg(leagueLimit + 13)
                   .toStdString());
     EXPECT_FALSE(QFileInfo::exists(o.folder)) << "nothing written";
 

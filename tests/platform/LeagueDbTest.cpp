@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <utility>
+
 namespace {
 
 QByteArray fileHash(const QString& path)
@@ -239,6 +241,20 @@ TEST_F(LeagueDbTest, EngineErrorsReachTheManagerInFrenchWithWhatToDo)
     EXPECT_TRUE(LeagueEngineMessage(11 /* corrupt */).startsWith("Le fichier ligue est endommagé"));
     EXPECT_TRUE(LeagueEngineMessage(5 /* busy */).startsWith("Le fichier ligue est utilisé par un autre programme"));
     EXPECT_TRUE(LeagueEngineMessage(13 /* full */).startsWith("Le disque est plein"));
+    // A code shown is named as the engine's: "13" alone reads as the system's EACCES.
+    EXPECT_EQ(LeagueEngineMessage(20 /* mismatch */).toStdString(),
+              "Le fichier ligue a répondu par une erreur (code 20 du moteur des ligues). Relancez le programme ; si "
+              "l'erreur revient, demandez une nouvelle copie du fichier à votre commissaire.");
+    const auto previous = SetDeskLogFolderSource([] { return QStringLiteral("/dossier/introuvable"); });
+    try {
+        db->Exec("INSERT INTO tblJoueurs (Nom) VALUES (?)", {"A.Alpha"});
+        ADD_FAILURE() << "a duplicate key was accepted";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message().toStdString(),
+                  "Instruction refusée : La modification est refusée : elle laisserait une valeur en double ou manquante "
+                  "dans le fichier ligue. Détail : code d'erreur 2067 du moteur des ligues.");
+    }
+    SetDeskLogFolderSource(previous);
 }
 
 TEST_F(LeagueDbTest, AnEngineErrorTellsTheManagerWhatToDoAndLogsTheStatementOnOneLine)
@@ -279,6 +295,28 @@ TEST_F(LeagueDbTest, AnEngineErrorTellsTheManagerWhatToDoAndLogsTheStatementOnOn
     EXPECT_TRUE(lines[1].contains(QStringLiteral("no such table: tblAbsente"))) << lines[1].toStdString();
 }
 
+// Two folders' settings of one size, read in turn by one process: each gives its own key, every
+// time, though the bytes of both go through the same numbers of open files.
+TEST(LeagueKeyTest, EachFolderGivesItsOwnKeyReadInTurn)
+{
+    QTemporaryDir a, b;
+    for (const auto& [dir, key] : {std::pair{&a, "cle-AAAA"}, std::pair{&b, "cle-BBBB"}}) {
+        QFile ini(QDir(dir->path()).filePath(QStringLiteral("Orvalis.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QByteArray("LeagueKey=") + key + '\n');
+    }
+    const QByteArray saved = qgetenv("ORVALIS_LEAGUE_KEY");
+    qunsetenv("ORVALIS_LEAGUE_KEY");
+    int wrong = 0;
+    for (int round = 0; round < 300; ++round) {
+        wrong += LeagueKey(a.path()) != QStringLiteral("cle-AAAA");
+        wrong += LeagueKey(b.path()) != QStringLiteral("cle-BBBB");
+    }
+    EXPECT_EQ(wrong, 0) << "keys of the other folder, in 600 readings";
+    if (!saved.isEmpty())
+        qputenv("ORVALIS_LEAGUE_KEY", saved);
+}
+
 // The key a folder's settings give, read from the bytes of its Orvalis.ini as the settings reader
 // reads a file: plain, quoted, in its section; the environment's key comes first.
 TEST(LeagueKeyTest, TheFoldersSettingsGiveTheKeyUnlessTheEnvironmentDoes)
@@ -294,6 +332,12 @@ TEST(LeagueKeyTest, TheFoldersSettingsGiveTheKeyUnlessTheEnvironmentDoes)
         {"[General]\r\nLeagueKey=\"une clé, avec virgule\"\r\n", QStringLiteral("une clé, avec virgule")},
         {"[Autre]\nLeagueKey=ailleurs\n", shipped},
         {"LeagueKey=\n", shipped},
+        // As the settings reader reads them: a comment, blanks, the last of two, the general
+        // section wherever it comes back, escapes, a list that is no key.
+        {"; LeagueKey=commentaire\nLeagueKey = cle-espacee ; note\r\n", QStringLiteral("cle-espacee")},
+        {"LeagueKey=premiere\nLeagueKey=derniere\n", QStringLiteral("derniere")},
+        {"\xEF\xBB\xBF[Autre]\nLeagueKey=ailleurs\n[general]\nLeague%4Bey=\"  a\\\"b \"\n[Autre]\n", QStringLiteral("  a\"b ")},
+        {"leaguekey=casse\nLeagueKey=a,b\n", shipped},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ini);

@@ -398,6 +398,26 @@ TEST_F(LeagueLockFileTest, ALockFileIsTakenOverOnlyWhenItsHolderIsProvablyGone)
     }
 }
 
+// A holder killed whose parent has not reaped it yet (for seconds, when that parent is slow or
+// gone) has ended all the same: its lock file is taken over by the next desk, and a temporary
+// name it gave is as good as gone.
+TEST_F(LeagueLockFileTest, ALockFileOfAHolderKilledButNotYetReapedIsTakenOver)
+{
+    const QString lock = lockFile;
+    const UnreapedChild holder([&lock] { TakeLeagueLockFile(lock); });
+    ASSERT_TRUE(holder.unreaped()) << ProcessState(holder.pid()).toStdString();
+    const QList<QByteArray> lines = FileBytes(lockFile).split('\n');
+    ASSERT_EQ(lines.size(), 5);
+    ASSERT_EQ(lines[1], QByteArray::number(holder.pid())) << "written by the holder itself";
+    ASSERT_EQ(lines[3], ProcessStartTicks(holder.pid())) << "its start still shown";
+
+    EXPECT_TRUE(ProcessMarkGone({holder.pid(), lines[3].toLongLong(), ThisProcessMark().system}));
+    EXPECT_EQ(lockFileOther(EINVAL, QStringLiteral("write"), path), "opened");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("Ligue.mdb")})
+        << "nothing left beside the league";
+    EXPECT_EQ(ProcessState(holder.pid()), "Z") << "still unreaped when it was taken over";
+}
+
 // Three takers meet a stale lock file: Y reads it, X takes it over, then Y acts on what it read
 // while Z comes. Only X may hold the league, and its file stays in place.
 TEST_F(LeagueLockFileTest, ThreeTakersOfAStaleLockFileLeaveOneHolder)

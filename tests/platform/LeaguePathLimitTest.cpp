@@ -1,6 +1,7 @@
 // The engine opens no league file whose path passes its limit: the desk says so, naming the
 // limit, instead of telling the manager the file is not where it should be. The limit is the
-// engine's own: a path of that length is made and opened by the engine, one byte more is not.
+// engine's own: a path of that length is made and opened by the engine, one byte more is not;
+// a link counts where it leads.
 #include "platform/LeagueDb.h"
 #include "support/TestLeague.h"
 
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+
+#include <unistd.h>
 
 namespace {
 
@@ -83,9 +86,37 @@ TEST(LeaguePathLimit, APathTooLongForTheEngineIsToldWithItsLimit)
             EXPECT_EQ(e.message().toStdString(), said);
         }
     }
-    // A mark the caller adds to the name counts against the limit; a relative path is counted as
-    // the engine counts it, from the working folder.
-    EXPECT_NE(LeaguePathTooLong(fits, 1).toStdString(), "");
+    // A link is measured where it leads, as the engine follows it: a short link to a path too
+    // long is told as that, never as a file that cannot be opened; a link to a path that fits opens.
+    ASSERT_TRUE(QFile::copy(fits, tooLong));
+    const QString toFits = dir.filePath(QStringLiteral("VersCourt.mdb"));
+    const QString toLong = dir.filePath(QStringLiteral("VersLong.mdb"));
+    const QString toLongRelative = dir.filePath(QStringLiteral("VersLongRelatif.mdb"));
+    ASSERT_TRUE(QFile::link(fits, toFits));
+    ASSERT_TRUE(QFile::link(tooLong, toLong));
+    ASSERT_EQ(::symlink(QFile::encodeName(QDir(dir.path()).relativeFilePath(tooLong)).constData(),
+                        QFile::encodeName(toLongRelative).constData()),
+              0);
+    EXPECT_EQ(LeaguePathTooLong(toFits).toStdString(), "");
+    EXPECT_EQ(LeagueDb::Open(toFits, QString::fromLatin1(kPathLimitKey))->Scalar(QStringLiteral("SELECT 1")).toInt(), 1);
+    for (const QString& link : {toLong, toLongRelative}) {
+        SCOPED_TRACE(link.toStdString());
+        try {
+            LeagueDb::Open(link, QString::fromLatin1(kPathLimitKey));
+            ADD_FAILURE() << "opened";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.message().toStdString(),
+                      QStringLiteral("Le fichier ligue « %1 » est un lien vers « %2 », dont le chemin est trop long : il "
+                                     "compte %3 octets, et le moteur des ligues n'ouvre pas un fichier ligue dont le "
+                                     "chemin en compte plus de %4. Placez ce fichier plus près de la racine du disque et "
+                                     "faites-y mener le lien, puis réessayez.")
+                          .arg(link, tooLong)
+                          .arg(limit + 1)
+                          .arg(limit)
+                          .toStdString());
+        }
+    }
+    // A relative path is counted as the engine counts it, from the working folder.
     QFile::remove(fits);
     for (const QString& relative :
          {QDir::current().relativeFilePath(fits), QDir::current().relativeFilePath(pathLimitLeague(dir.path(), 100))}) {

@@ -12,7 +12,7 @@ TEST(SafeFileName, OneRuleForEveryNameThatBecomesPartOfAFileName)
 {
     for (const char* ok : {"Quillmere", "Ligue", "NY Igloos", "St.Louis", "Los Angeles", "Ligue 2013-14", "Québec",
                            "L'Île-d'Orléans", "a.b", " Ligue", "CONCORDE", "Console", "COM10", "LPT0", "NULS.x", "AUXI",
-                           "Con-Nul", "\u00A0Ligue"})
+                           "Con-Nul", "\u00A0Ligue", "CONIN", "CONOUTS", "CONIN$X", "한국"})
         EXPECT_TRUE(IsSafeFileNamePart(QString::fromUtf8(ok))) << ok;
     for (const QString& key : TeamKeys())
         EXPECT_TRUE(IsSafeFileNamePart(key)) << key.toStdString();
@@ -57,6 +57,10 @@ TEST(SafeFileName, OneRuleForEveryNameThatBecomesPartOfAFileName)
         QStringLiteral("LPT9.mdb"),
         QStringLiteral("COM") + QChar(0x00B9),
         QStringLiteral("LPT") + QChar(0x00B3),
+        QStringLiteral("CONIN$"),
+        QStringLiteral("conout$"),
+        QStringLiteral("CONOUT$.txt"),
+        QStringLiteral("Conin$ .mdb"),
         // What a listing does not show.
         QStringLiteral("Quill") + QChar(0x200B) + QStringLiteral("mere"),
         QStringLiteral("Quill") + QChar(0x202E) + QStringLiteral("mere"),
@@ -64,9 +68,36 @@ TEST(SafeFileName, OneRuleForEveryNameThatBecomesPartOfAFileName)
         QStringLiteral("Quill") + QChar(0x00AD) + QStringLiteral("mere"),
         QStringLiteral("Quill") + QChar(0x2028) + QStringLiteral("mere"),
         QStringLiteral("Quill") + QChar(0x2029) + QStringLiteral("mere"),
+        // Letters that draw nothing.
+        QString(QChar(0x3164)),
+        QStringLiteral("Quill") + QChar(0x115F) + QStringLiteral("mere"),
+        QStringLiteral("Quill") + QChar(0x1160) + QStringLiteral("mere"),
+        QStringLiteral("Quillmere") + QChar(0xFFA0),
+        QChar(0x2800) + QStringLiteral("Quillmere"),
     };
     for (const QString& bad : refused)
         EXPECT_FALSE(IsSafeFileNamePart(bad)) << bad.toStdString();
+}
+
+// A name shown in a message: what a listing does not show, the rule's own invisible characters,
+// made visible; everything else as it is.
+TEST(SafeFileName, ANameShownMakesWhatAListingHidesVisible)
+{
+    const struct {
+        QString name;
+        const char* shown;
+    } cases[] = {
+        {QStringLiteral("L'Île-d'Orléans \u00A0Québec"), "L'Île-d'Orléans \u00A0Québec"},
+        {QStringLiteral("Mont") + QChar(0x200B) + QStringLiteral("real"), "Mont\\x200breal"},
+        {QStringLiteral("a\tb") + QChar(0) + QChar(0x7F), "a\\x09b\\x00\\x7f"},
+        {QChar(0x202E) + QStringLiteral("x") + QChar(0xFEFF) + QChar(0x00AD), "\\x202ex\\xfeff\\xad"},
+        {QChar(0x2028) + QStringLiteral("x") + QChar(0x2029), "\\x2028x\\x2029"},
+        {QString(QChar(0x3164)) + QChar(0x115F) + QChar(0x1160) + QChar(0xFFA0) + QChar(0x2800),
+         "\\x3164\\x115f\\x1160\\xffa0\\x2800"},
+        {QStringLiteral("a") + QChar(0xD800), "a\\xd800"},
+    };
+    for (const auto& [name, shown] : cases)
+        EXPECT_EQ(ShownName(name).toStdString(), shown);
 }
 
 }  // namespace

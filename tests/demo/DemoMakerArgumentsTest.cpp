@@ -1,0 +1,30 @@
+// What the maker echoes of its command line shows what a listing would not, as every name is
+// shown: an option or a value that holds an invisible character never reads as a valid one.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+TEST(DemoMakerArguments, WhatItEchoesShowsInvisibleCharacters)
+{
+    QTemporaryDir dir;
+    const QString hidden = QString(QChar(0x200B));
+    const struct {
+        QStringList args;
+        const char* said;
+    } cases[] = {
+        {{QStringLiteral("--week"), QStringLiteral("1") + hidden}, "Valeur invalide pour --week : « 1\\x200b »."},
+        {{QStringLiteral("--te") + hidden + QStringLiteral("am"), QStringLiteral("Toronto")}, "Option inconnue : --te\\x200bam"},
+        {{QStringLiteral("--team"), QStringLiteral("Mont") + hidden + QStringLiteral("real")},
+         "Erreur : Équipe inconnue : « Mont\\x200breal »."},
+    };
+    for (const auto& [args, said] : cases) {
+        SCOPED_TRACE(said);
+        QProcess maker;
+        maker.start(QStringLiteral(ORVALIS_BINARY_DIR "/orvalis-demo-league"), QStringList{QStringLiteral("--out"), dir.path()} + args);
+        ASSERT_TRUE(maker.waitForFinished(60000));
+        EXPECT_EQ(maker.exitCode(), 1);
+        const QString errors = QString::fromUtf8(maker.readAllStandardError());
+        EXPECT_TRUE(errors.contains(QString::fromUtf8(said))) << errors.toStdString();
+    }
+}

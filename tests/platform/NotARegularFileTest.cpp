@@ -1,0 +1,106 @@
+// Nothing but a regular file is opened in the program folder: what stands under a name is looked
+// at first, and what another puts there between the look and the opening is never followed; the
+// league's hold refuses anything else before it locks anything.
+#include "platform/LeagueDb.h"
+#include "platform/LeagueLockFile.h"
+#include "platform/RegularFile.h"
+#include "support/TestLeague.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class RegularFileOpenHooked {
+public:
+    explicit RegularFileOpenHooked(std::function<void(const QString&)> hook) { SetRegularFileOpenHook(std::move(hook)); }
+    ~RegularFileOpenHooked() { SetRegularFileOpenHook({}); }
+    RegularFileOpenHooked(const RegularFileOpenHooked&) = delete;
+    RegularFileOpenHooked& operator=(const RegularFileOpenHooked&) = delete;
+};
+
+}  // namespace
+
+TEST(RegularFileOpen, WhatTakesTheNameAfterItsLookIsNeverOpenedAsTheFile)
+{
+    QTemporaryDir dir;
+    const QString outside = dir.filePath(QStringLiteral("dehors.txt"));
+    const QString name = dir.filePath(QStringLiteral("Fichier.txt"));
+    QFile out(outside);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write("dehors") == 6);
+    out.close();
+    const QByteArray file = QFile::encodeName(name);
+    const struct {
+        const char* what;
+        std::function<void()> put;
+        const char* kind;
+    } cases[] = {
+        {"a link to a file outside",
+         [&] { ASSERT_EQ(::symlink(QFile::encodeName(outside).constData(), file.constData()), 0); }, "c'est un lien"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.constData(), 0644), 0); }, "c'est un tube nommé"},
+        {"a folder", [&] { ASSERT_EQ(::mkdir(file.constData(), 0755), 0); }, "c'est un dossier"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile in(name);
+        ASSERT_TRUE(in.open(QIODevice::WriteOnly) && in.write("dedans") == 6);
+        in.close();
+        const RegularFileOpenHooked hooked([&](const QString& path) {
+            EXPECT_EQ(path, name);
+            ASSERT_EQ(::unlink(file.constData()), 0);
+            c.put();
+        });
+        const RegularFileBytes read = ReadRegularFile(name, 1024);
+        EXPECT_EQ(read.state, RegularFile::NotARegularFile);
+        EXPECT_EQ(read.kind.toStdString(), c.kind);
+        EXPECT_EQ(read.bytes, QByteArray());
+        ::rmdir(file.constData());
+        ::unlink(file.constData());
+    }
+}
+
+TEST(LeagueFileHoldKind, AnythingButARegularFileIsRefusedNamedBeforeAnythingIsLocked)
+{
+    QTemporaryDir dir;
+    const QString league = dir.filePath(QStringLiteral("Ligue.mdb"));
+    const QByteArray file = QFile::encodeName(league);
+    const struct {
+        const char* what;
+        std::function<void()> put;
+        const char* kind;
+    } cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.constData(), 0644), 0); }, "c'est un tube nommé"},
+        {"a link to a device", [&] { ASSERT_EQ(::symlink("/dev/null", file.constData()), 0); }, "c'est un périphérique"},
+    };
+    for (const int refusal : {0, ENOLCK}) {
+        SCOPED_TRACE(refusal);
+        SetLeagueHoldLockRefusal(refusal);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            c.put();
+            try {
+                const LeagueFileHold hold(league);
+                ADD_FAILURE() << "held";
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.message().toStdString(),
+                          QStringLiteral("Le fichier ligue « %1 » n'est pas un fichier ordinaire (%2).")
+                              .arg(league, QString::fromUtf8(c.kind))
+                              .toStdString());
+            }
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                      QStringList{QStringLiteral("Ligue.mdb")})
+                << "no lock file beside it";
+            ::unlink(file.constData());
+        }
+        SetLeagueHoldLockRefusal(0);
+    }
+}
