@@ -259,9 +259,11 @@ TEST(Layout, FoldersLinkOnlyAgainstTheLayersBelowThemAndNeverEachOtherInACircle)
     for (const ObjectSymbols& o : objects)
         folders.insert(o.folder);
     // Every folder of src/ that has sources is among the objects, or the check would see nothing.
-    for (const QString& folder : QDir(kSrc).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (!QDir(kSrc + QLatin1Char('/') + folder).entryList({QStringLiteral("*.cpp")}).isEmpty() && folder != QLatin1String("app"))
+    for (const QString& folder : QDir(kSrc).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!QDir(kSrc + QLatin1Char('/') + folder).entryList({QStringLiteral("*.cpp")}).isEmpty() && folder != QLatin1String("app")) {
             EXPECT_TRUE(folders.count(folder)) << "no object of " << folder.toStdString() << "/";
+        }
+    }
 
     const Edges edges = LinkEdges(objects);
     const QStringList cycle = FindCycle(edges);
