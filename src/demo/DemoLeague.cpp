@@ -90,8 +90,11 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
                              QFileInfo(waiting).fileName(), QString::number(engine)));
 
     QDir root(o.folder);
-    if (!root.mkpath(QStringLiteral(".")))
-        return fail(S("Impossible de créer le dossier %1.").arg(o.folder));
+    if (!root.mkpath(QStringLiteral("."))) {
+        // Told as its sub-folders are: what stands on its way, or the system's reason.
+        const QString refused = DemoFolderMade(QStringLiteral("/"), o.folder.mid(1));
+        return fail(!refused.isEmpty() ? refused : S("Impossible de créer le dossier %1.").arg(o.folder));
+    }
     // The folder is the maker's until its last rename: the copy under Database and the site are
     // every league's of the folder, whatever its name.
     const DemoFolderLock lock(o.folder);

@@ -70,7 +70,8 @@ NewFileInstall shippedWalk(const QString& folder, const QStringList& parts, Ship
         out.error = errno;
         return out;
     }
-    path = folder;
+    // From the root, the names are the root's without a second slash.
+    path = folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
     for (const QString& part : parts) {
         const QByteArray name = QFile::encodeName(part);
         path += QLatin1Char('/') + part;

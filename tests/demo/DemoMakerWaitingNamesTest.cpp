@@ -351,6 +351,16 @@ TEST(DemoMakerWaitingNames, WhatStandsAtSiteIsToldAsAtSauvegarde)
                   .arg(site)
                   .toStdString());
     EXPECT_EQ(FileBytes(site), QByteArray("mes notes"));
+
+    // The program folder itself is told the same way when a file stands on its way.
+    const QString program = dir.filePath(QStringLiteral("Site/Orvalis"));
+    const MakerRun blocked = RunMaker(program, kWaitingFirstRun);
+    EXPECT_EQ(blocked.errors.toStdString(),
+              QStringLiteral("Erreur : Impossible de créer le dossier %1 : « %2 » n'est pas un dossier (c'est un fichier). "
+                             "Déplacez-le, puis réessayez.\n")
+                  .arg(program, site)
+                  .toStdString());
+    EXPECT_EQ(FileBytes(site), QByteArray("mes notes"));
 }
 
 // A --force that cannot set an old file aside (an immutable league file) or remove one that goes
