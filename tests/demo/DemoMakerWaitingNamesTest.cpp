@@ -17,9 +17,7 @@
 #include <QTemporaryDir>
 
 #include <cstring>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 using namespace makerdisk;
@@ -94,17 +92,9 @@ void WaitingPlace(Standing s, const QString& path, const QString& outside, const
     case Standing::Fifo:
         ASSERT_EQ(::mkfifo(name.constData(), 0644), 0);
         break;
-    case Standing::Socket: {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        ASSERT_GE(fd, 0);
-        sockaddr_un at {};
-        at.sun_family = AF_UNIX;
-        ASSERT_LT(size_t(name.size()), sizeof at.sun_path);
-        std::memcpy(at.sun_path, name.constData(), size_t(name.size()));
-        ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at), 0);
-        ::close(fd);
+    case Standing::Socket:
+        ASSERT_TRUE(MakeSocketAt(path));
         break;
-    }
     case Standing::Folder:
         ASSERT_TRUE(QDir().mkpath(path));
         break;

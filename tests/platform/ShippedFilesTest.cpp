@@ -3,6 +3,7 @@
 // folder on another disk), kept as it is when it leads nowhere or to anything else. What stands
 // at a file's name is never removed, opened, followed or replaced.
 #include "platform/ShippedFiles.h"
+#include "support/FileFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,7 @@
 #include <QTemporaryDir>
 
 #include <cstring>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -63,17 +62,9 @@ void ShippedPlace(Standing what, const QString& path, const QString& outside)
     case Standing::Fifo:
         ASSERT_EQ(::mkfifo(name.constData(), 0644), 0);
         break;
-    case Standing::Socket: {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        ASSERT_GE(fd, 0);
-        sockaddr_un at {};
-        at.sun_family = AF_UNIX;
-        ASSERT_LT(size_t(name.size()), sizeof at.sun_path);
-        std::memcpy(at.sun_path, name.constData(), size_t(name.size()));
-        ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at), 0);
-        ::close(fd);
+    case Standing::Socket:
+        ASSERT_TRUE(MakeSocketAt(path));
         break;
-    }
     case Standing::Folder:
         ASSERT_TRUE(QDir().mkpath(path));
         break;

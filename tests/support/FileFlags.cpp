@@ -4,6 +4,9 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -18,4 +21,20 @@ bool SetImmutable(const QString& path, bool on)
     done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
     ::close(fd);
     return done;
+}
+
+bool MakeSocketAt(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un at {};
+    if (size_t(name.size()) >= sizeof at.sun_path)
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    at.sun_family = AF_UNIX;
+    std::memcpy(at.sun_path, name.constData(), size_t(name.size()));
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0;
+    ::close(fd);
+    return bound;
 }
