@@ -141,8 +141,8 @@ DemoFolderLock::DemoFolderLock(const QString& folder)
         }
         refuse(busy + QStringLiteral(" Son fichier de verrou est « %1 ».").arg(QDir::toNativeSeparators(lockFile)));
     } catch (const LeagueLockFileNotWritten& e) {
-        const QString unopenedWhy = SystemErrorText(unopened, SystemAct::OpeningFolder);
-        const QString why = unopened ? QStringLiteral("il ne peut pas être ouvert (%1), et ").arg(unopenedWhy)
+        const QString why = unopened ? QStringLiteral("il ne peut pas être ouvert (%1), et ")
+                                           .arg(SystemErrorText(unopened, SystemAct::OpeningFolder))
                             : locked ? QString()
                                      : QStringLiteral("son disque refuse les verrous, et ");
         refuse(QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : %2le fichier de "

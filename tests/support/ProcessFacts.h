@@ -12,7 +12,6 @@ QByteArray EndedProcessNumber();
 // empty when it cannot be read. A zombie's can still be read, before it is reaped.
 QByteArray ProcessStartTicks(qint64 pid);
 
-
 // A child of this process killed and left unreaped, a zombie, until this is destroyed: its number
 // and start stand in /proc, and its state says it has ended. `first` runs in the child before it
 // is killed (to take a lock file as a holder does).

@@ -161,6 +161,16 @@ void makerTrace(const char* line)
     ::close(fd);
 }
 
+// A name given to the file `file` in the folder `folder`: "rename <file> <folder>".
+void makerTraceRename(const struct stat& file, const struct stat& folder)
+{
+    char fileId[64], folderId[64], line[160];
+    makerTraceId(file, fileId, sizeof fileId);
+    makerTraceId(folder, folderId, sizeof folderId);
+    std::snprintf(line, sizeof line, "rename %s %s\n", fileId, folderId);
+    makerTrace(line);
+}
+
 bool makerInSite(const char* path) { return path && std::strstr(path, "/Site/") != nullptr; }
 
 // Renames asked for so far, whatever they rename.
@@ -229,13 +239,8 @@ extern "C" int rename(const char* from, const char* to)
     const bool traced = std::getenv("ORVALIS_MAKER_TRACE") && ::lstat(from, &file) == 0
                         && ::stat(slash ? folderName : ".", &folder) == 0;
     const int renamed = next(from, to);
-    if (renamed == 0 && traced) {
-        char fileId[64], folderId[64], line[160];
-        makerTraceId(file, fileId, sizeof fileId);
-        makerTraceId(folder, folderId, sizeof folderId);
-        std::snprintf(line, sizeof line, "rename %s %s\n", fileId, folderId);
-        makerTrace(line);
-    }
+    if (renamed == 0 && traced)
+        makerTraceRename(file, folder);
     return renamed;
 }
 
@@ -306,13 +311,8 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
                                == 0
                         && ::fstat(toFolder, &folder) == 0;
     const int linked = next(fromFolder, from, toFolder, to, flags);
-    if (linked == 0 && traced) {
-        char fileId[64], folderId[64], line[160];
-        makerTraceId(file, fileId, sizeof fileId);
-        makerTraceId(folder, folderId, sizeof folderId);
-        std::snprintf(line, sizeof line, "rename %s %s\n", fileId, folderId);
-        makerTrace(line);
-    }
+    if (linked == 0 && traced)
+        makerTraceRename(file, folder);
     return linked;
 }
 
