@@ -3,6 +3,7 @@
 #include "data/RunState.h"
 #include "data/LeagueJournal.h"
 #include "data/LeagueReplacement.h"
+#include "platform/LeagueSettings.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -40,6 +41,7 @@ QString keyFromSuffix(const QString& suffix)
     static const QString prefix = QStringLiteral(";Pwd=");
     if (suffix.startsWith(prefix, Qt::CaseInsensitive))
         return suffix.mid(prefix.size());
+    // Settings that give no readable key throw: no league is opened under another key.
     return LeagueKey(Run.AppFolder);
 }
 

@@ -9,6 +9,7 @@
 #include "demo/DemoSite.h"
 #include "data/LeagueFile.h"
 #include "platform/Cp1252.h"
+#include "platform/LeagueSettings.h"
 #include "platform/SafeFileName.h"
 #include "platform/SaveFile.h"
 #include "platform/ShippedFiles.h"
@@ -37,6 +38,23 @@ QString DemoIdentityFilePath(const DemoLeagueOptions& o)
     return QDir(o.folder).filePath(QStringLiteral("Sauvegarde/") + o.leagueName + QLatin1Char('_') + o.team
                                    + QStringLiteral(".Idt"));
 }
+
+namespace {
+
+// The key the league is made under: the one asked, else the folder's. Settings that give no key
+// the maker can read stop the run before anything is made: a league under another key than the
+// manager's would open nowhere. Empty, with `refusal` said, then.
+QString demoLeagueKey(const DemoLeagueOptions& o, QString* refusal)
+{
+    if (!o.key.isEmpty())
+        return o.key;
+    const LeagueKeyReading reading = ReadLeagueKey(o.folder);
+    if (reading.refused())
+        *refusal = reading.refusal() + S(" Aucune ligue n'a été créée : corrigez ce fichier, puis réessayez.");
+    return reading.key;
+}
+
+}  // namespace
 
 
 bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* told)
@@ -88,6 +106,11 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
                       "réessayez.")
                         .arg(leagueAt, QString::number(bytes), QString::number(engine - mark), QString::number(mark),
                              QFileInfo(waiting).fileName(), QString::number(engine)));
+
+    QString keyRefusal;
+    const QString key = demoLeagueKey(o, &keyRefusal);
+    if (!keyRefusal.isEmpty())
+        return fail(keyRefusal);
 
     QDir root(o.folder);
     if (!root.mkpath(QStringLiteral("."))) {
@@ -156,7 +179,6 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
     // The new files are created where nothing stands: what does stand there is not the maker's.
     if (const QString inTheWay = replacement.partsInTheWay(); !inTheWay.isEmpty())
         return fail(inTheWay);
-    const QString key = o.key.isEmpty() ? LeagueKey(o.folder) : o.key;
 
     // The league and its copy are held as the desk holds them until the new files have taken
     // their names: a desk that has one open refuses the maker, and no desk opens one meanwhile.

@@ -16,7 +16,7 @@ struct DemoLeagueOptions {
     QString leagueName = QStringLiteral("Quillmere");    // NomLigue, part of the file names
     bool firstTurn = false;                              // the manager has no profile yet
     bool force = false;                                  // replace an existing league file
-    QString key;                                         // league file key; empty = LeagueKey(folder)
+    QString key;                                         // league file key; empty = the folder's (ReadLeagueKey)
     QString email = QStringLiteral("dg@ligue.example");  // field 2 of the identity file
 };
 
@@ -30,7 +30,8 @@ struct DemoLeagueOptions {
 // stands: a manager's own is kept, whatever the run comes to. Without `force`, a file of the
 // league's set that stands (the league, its copy, an identity file, a page) is refused, named, and
 // nothing is written; whatever stands at a name the maker writes under while it works (a link, a
-// FIFO, a folder) is refused, named and left as it stands, `force` or not.
+// FIFO, a folder) is refused, named and left as it stands, `force` or not. Settings of the folder
+// that give no key it can read (see ReadLeagueKey) are refused before anything is made.
 bool MakeDemoLeague(const DemoLeagueOptions& options, QString* error, QString* told = nullptr);
 
 // Paths the maker writes, for callers that go on with the league.

@@ -20,7 +20,6 @@
 
 namespace {
 
-const char* const kShippedKey = "Orvalis-Ligue-2013";
 const char* const kRowidColumn = "__orv_rowid__";
 const int kStatementCacheLimit = 400;
 
@@ -170,73 +169,6 @@ int leagueDbHoldForRun(sqlite3* db, bool create)
     return rc;
 }
 
-// A text of an INI file's value as the settings reader writes it: quoted parts keep their blanks
-// and commas, a backslash escapes the next character, ";" outside quotes starts a comment. A list
-// (a comma outside quotes) is no single value: empty.
-QString leagueDbIniText(const QString& raw)
-{
-    QString value;
-    qsizetype kept = 0;  // what quotes closed, never trimmed
-    bool quoted = false;
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        const QChar c = raw[i];
-        if (c == QLatin1Char('"')) {
-            quoted = !quoted;
-            kept = value.size();
-        } else if (!quoted && c == QLatin1Char(';')) {
-            break;
-        } else if (!quoted && c == QLatin1Char(',')) {
-            return QString();
-        } else if (c == QLatin1Char('\\') && i + 1 < raw.size()) {
-            const QChar next = raw[++i];
-            value += next == QLatin1Char('n')   ? QChar(QLatin1Char('\n'))
-                     : next == QLatin1Char('t') ? QChar(QLatin1Char('\t'))
-                     : next == QLatin1Char('r') ? QChar(QLatin1Char('\r'))
-                                                : next;
-            kept = value.size();
-        } else {
-            value += c;
-        }
-    }
-    while (value.size() > kept && value.back().isSpace())
-        value.chop(1);
-    return value;
-}
-
-// A key or section name with its "%XX" escapes undone, as the settings reader reads them.
-QString leagueDbIniName(const QString& raw)
-{
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(raw.trimmed().toUtf8()));
-}
-
-// The value of `wanted` in the settings' general section (its keys before any section, or under
-// [General]), the last one given winning; empty when there is none.
-QString leagueDbIniValue(const QByteArray& bytes, const QString& wanted)
-{
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    bool general = true;
-    QString found;
-    for (const QString& whole : text.split(QLatin1Char('\n'))) {
-        const QString line = whole.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
-            continue;
-        if (line.startsWith(QLatin1Char('['))) {
-            const qsizetype end = line.indexOf(QLatin1Char(']'));
-            const QString section = leagueDbIniName(line.mid(1, end < 0 ? -1 : end - 1));
-            general = section.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (general && equals > 0 && leagueDbIniName(line.left(equals)) == wanted)
-            found = leagueDbIniText(line.mid(equals + 1).trimmed());
-    }
-    return found;
-}
-
 }  // namespace
 
 QString LeagueFileRealPath(const QString& path)
@@ -247,30 +179,6 @@ QString LeagueFileRealPath(const QString& path)
     const QString real = info.canonicalFilePath();
     // A link that leads nowhere is opened as given, and found missing.
     return real.isEmpty() ? path : real;
-}
-
-QString LeagueKey(const QString& appFolder)
-{
-    const QString env = QProcessEnvironment::systemEnvironment().value(QStringLiteral("ORVALIS_LEAGUE_KEY"));
-    if (!env.isEmpty())
-        return env;
-    if (appFolder.isEmpty())
-        return QString::fromLatin1(kShippedKey);
-    const QString ini = QDir(appFolder).filePath(QStringLiteral("Orvalis.ini"));
-    // Read as every file of the program folder is: nothing else than a regular file, never waiting.
-    // Parsed from the bytes just read: the settings reader keeps what it parsed by file name, and
-    // would give another folder's key for a name that comes back (a descriptor's number).
-    const RegularFileBytes read = ReadRegularFile(ini, 64 * 1024);
-    if (read.read()) {
-        const QString key = leagueDbIniValue(read.bytes, QStringLiteral("LeagueKey"));
-        if (!key.isEmpty())
-            return key;
-    } else if (read.state != RegularFile::Missing) {
-        AppendDeskLog({QStringLiteral("Réglages"), ini,
-                       RegularFileRefusalText(read, QStringLiteral("64 Kio"))
-                           + QStringLiteral(" : la clé des ligues livrée est prise")});
-    }
-    return QString::fromLatin1(kShippedKey);
 }
 
 namespace {

@@ -206,7 +206,3 @@ private:
     int m_uncaught;
     bool m_done = false;
 };
-
-// The key that opens league files: ORVALIS_LEAGUE_KEY, else LeagueKey of Orvalis.ini in the
-// program's folder, else the key shipped with the desk.
-QString LeagueKey(const QString& appFolder);

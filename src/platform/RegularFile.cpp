@@ -23,8 +23,9 @@ const LaunchReset regularFileOpenHookAtLaunch([] { regularFileOpenHook() = {}; }
 
 void SetRegularFileOpenHook(std::function<void(const QString&)> hook) { regularFileOpenHook() = std::move(hook); }
 
-RegularFile RegularFile::Open(const QString& path)
+RegularFile RegularFile::Open(const QString& path, LinkAtName link)
 {
+    const bool follow = link == LinkAtName::Followed;
     RegularFile file;
     const QByteArray name = QFile::encodeName(path);
     auto failed = [&](int error) {
@@ -33,7 +34,7 @@ RegularFile RegularFile::Open(const QString& path)
         return std::move(file);
     };
     struct stat st {};
-    if (::lstat(name.constData(), &st) != 0)
+    if ((follow ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st)) != 0)
         return failed(errno);
     if (!S_ISREG(st.st_mode)) {
         file.m_state = NotARegularFile;
@@ -44,11 +45,11 @@ RegularFile RegularFile::Open(const QString& path)
         hook(path);
     int fd;
     do
-        fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        fd = ::open(name.constData(), O_RDONLY | (follow ? 0 : O_NOFOLLOW) | O_NONBLOCK | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         // A link put in the file's place since it was looked at.
-        if (errno == ELOOP) {
+        if (errno == ELOOP && !follow) {
             file.m_state = NotARegularFile;
             file.m_info.st_mode = S_IFLNK;
             return file;
@@ -122,10 +123,10 @@ qint64 RegularFile::read(qint64 limit, const std::function<void(const char*, qin
     return total;
 }
 
-RegularFileBytes ReadRegularFile(const QString& path, qint64 limit)
+RegularFileBytes ReadRegularFile(const QString& path, qint64 limit, RegularFile::LinkAtName link)
 {
     RegularFileBytes out;
-    RegularFile file = RegularFile::Open(path);
+    RegularFile file = RegularFile::Open(path, link);
     out.state = file.state();
     out.error = file.error();
     if (file.state() == RegularFile::NotARegularFile)

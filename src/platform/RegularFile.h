@@ -12,6 +12,10 @@
 // case something else took the name meanwhile.
 class RegularFile {
 public:
+    // A link at the name: refused as not a regular file, or followed (a settings file, which a
+    // manager may keep elsewhere), the file it leads to then held to the same rules.
+    enum class LinkAtName { Refused, Followed };
+
     enum State {
         Opened,           // fd() reads the file; info() is its fstat
         Missing,          // nothing under that name, or its folder is missing (ENOENT, ENOTDIR)
@@ -19,7 +23,7 @@ public:
         Failed,           // the system refused: error() says why
     };
 
-    static RegularFile Open(const QString& path);
+    static RegularFile Open(const QString& path, LinkAtName link = LinkAtName::Refused);
 
     RegularFile(RegularFile&& other) noexcept;
     RegularFile& operator=(RegularFile&& other) noexcept;
@@ -65,7 +69,8 @@ struct RegularFileBytes {
     QByteArray bytes;
     bool read() const { return state == RegularFile::Opened && !tooLarge; }
 };
-RegularFileBytes ReadRegularFile(const QString& path, qint64 limit);
+RegularFileBytes ReadRegularFile(const QString& path, qint64 limit,
+                                 RegularFile::LinkAtName link = RegularFile::LinkAtName::Refused);
 
 // Why a file of the program folder was not read, in French, from what was found: what follows the
 // file's name in a sentence, "n'est pas un fichier ordinaire (c'est un tube nommé)", "dépasse

@@ -5,6 +5,7 @@
 #include "data/RunState.h"
 #include "platform/Formats.h"
 #include "platform/LeagueDb.h"
+#include "platform/LeagueSettings.h"
 
 #include <QDir>
 #include <QFileInfo>

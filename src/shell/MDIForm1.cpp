@@ -15,6 +15,7 @@
 #include "desk/ShellServices.h"
 #include "shell/TurnStart.h"
 #include "shell/frmDepart.h"
+#include "shell/LeagueKeySetting.h"
 #include "desk/StaffCommon.h"
 
 #include <QCloseEvent>
@@ -331,7 +332,8 @@ void MDIForm1::MDIForm_Load()
     // Off the interface's thread: the start screen shows once the folder is ready, and answers
     // its first click.
     PrepareProgramFolder(Run.AppFolder);
-    Run.ConnectSuffix = QStringLiteral(";Pwd=") + LeagueKey(Run.AppFolder);
+    // A settings file that gives no key is told now, and again at each opening until it is put right.
+    SetLeagueKeyForOpening();
     Run.DatabasePath = AppPath(QStringLiteral("Database\\Vespra.mdb"));
     Run.SeasonOver = false;
     Run.ScreenOpen = false;

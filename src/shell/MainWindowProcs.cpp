@@ -8,6 +8,7 @@
 #include "platform/ShippedFiles.h"
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
+#include "shell/LeagueKeySetting.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -169,7 +170,10 @@ void LoadSoloGame(QWidget* mainWindow, const std::function<void()>& readNews)
     // A file that is not a solo game leaves the run on the league it had.
     const QString previousSuffix = Run.ConnectSuffix;
     const QString previousPath = Run.DatabasePath;
-    Run.ConnectSuffix = QStringLiteral(";Pwd=") + LeagueKey(Run.AppFolder);
+    if (!SetLeagueKeyForOpening()) {
+        Run.ConnectSuffix = previousSuffix;
+        return;
+    }
     Run.DatabasePath = *chosen;
     auto refuse = [&](const QString& text) {
         Run.ConnectSuffix = previousSuffix;

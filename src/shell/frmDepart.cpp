@@ -12,6 +12,7 @@
 #include "desk/ScreenFrame.h"
 #include "desk/ShellServices.h"
 #include "shell/frmLoad.h"
+#include "shell/LeagueKeySetting.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -95,7 +96,8 @@ bool OpenPickedLeague(const QString& path)
                MsgButtons::OK, QStringLiteral("Erreur Ouverture"), MsgIcon::Critical);
         return false;
     }
-    Run.ConnectSuffix = QStringLiteral(";Pwd=") + LeagueKey(Run.AppFolder);
+    if (!SetLeagueKeyForOpening())
+        return false;
     Run.DatabasePath = path;
 
     // Opening holds the file until the desk closes it; a file the desk refuses is let go at once,

@@ -5,6 +5,7 @@
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
 #include "desk/RosterSupport.h"
+#include "shell/LeagueKeySetting.h"
 
 #include <QDir>
 #include <QLabel>
@@ -41,11 +42,13 @@ frmUseless::frmUseless(QWidget* parent) : QWidget(parent)
     connect(Command2, &QPushButton::clicked, this, &frmUseless::Command2_Click);
 }
 
-void UseDefaultLeagueFile()
+bool UseDefaultLeagueFile()
 {
     // The default league file is keyed like every league file of this desk.
-    Run.ConnectSuffix = QStringLiteral(";Pwd=") + LeagueKey(Run.AppFolder);
+    if (!SetLeagueKeyForOpening())
+        return false;
     Run.DatabasePath = QDir(Run.AppFolder).filePath(QStringLiteral("Database/Vespra.mdb"));
+    return true;
 }
 
 void ResetAllTimeRecords()
@@ -81,7 +84,8 @@ QStringList AsymmetricDistances()
 
 void frmUseless::Command2_Click()
 {
-    UseDefaultLeagueFile();
+    if (!UseDefaultLeagueFile())
+        return;
     RosterGuarded(QStringLiteral("Remise à zéro des records"), [] {
         ResetAllTimeRecords();
         MsgBox(QStringLiteral("Allo"));
@@ -90,7 +94,8 @@ void frmUseless::Command2_Click()
 
 void frmUseless::Command1_Click()
 {
-    UseDefaultLeagueFile();
+    if (!UseDefaultLeagueFile())
+        return;
     RosterGuarded(QStringLiteral("Vérification des distances"), [] {
         for (const QString& pair : AsymmetricDistances())
             MsgBox(pair);

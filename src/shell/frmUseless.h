@@ -19,8 +19,9 @@ public:
     void Command2_Click();
 };
 
-// Points the run at the default league file, \Database\Vespra.mdb.
-void UseDefaultLeagueFile();
+// Points the run at the default league file, \Database\Vespra.mdb; false, told in a box, when the
+// settings give no key to open it with.
+bool UseDefaultLeagueFile();
 // Every all-time row of tblDGRecords back to its empty values.
 void ResetAllTimeRecords();
 // The pairs of clubs whose distance differs by direction, as "A, B", each seen from both sides.

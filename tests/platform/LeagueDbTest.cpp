@@ -1,5 +1,6 @@
 #include "platform/DeskLog.h"
 #include "platform/LeagueDb.h"
+#include "platform/LeagueSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -333,11 +334,11 @@ TEST(LeagueKeyTest, TheFoldersSettingsGiveTheKeyUnlessTheEnvironmentDoes)
         {"[Autre]\nLeagueKey=ailleurs\n", shipped},
         {"LeagueKey=\n", shipped},
         // As the settings reader reads them: a comment, blanks, the last of two, the general
-        // section wherever it comes back, escapes, a list that is no key.
+        // section wherever it comes back, escapes, a key's case.
         {"; LeagueKey=commentaire\nLeagueKey = cle-espacee ; note\r\n", QStringLiteral("cle-espacee")},
         {"LeagueKey=premiere\nLeagueKey=derniere\n", QStringLiteral("derniere")},
         {"\xEF\xBB\xBF[Autre]\nLeagueKey=ailleurs\n[general]\nLeague%4Bey=\"  a\\\"b \"\n[Autre]\n", QStringLiteral("  a\"b ")},
-        {"leaguekey=casse\nLeagueKey=a,b\n", shipped},
+        {"leaguekey=casse\n", shipped},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ini);

@@ -7,6 +7,7 @@
 #include "platform/Cp1252.h"
 #include "platform/LeagueDb.h"
 #include "platform/LeagueLockFile.h"
+#include "platform/LeagueSettings.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureFile.h"
 #include "data/RunState.h"
@@ -96,9 +97,13 @@ std::vector<FolderReadCase> folderReadCases()
          },
          ""},
         {"the settings that hold the league key", "Orvalis.ini",
-         [](const QString& folder) { return LeagueKey(folder) == LeagueKey(QString()) ? QStringLiteral("clé livrée") : LeagueKey(folder); },
-         [](const QString&) { return QStringLiteral("clé livrée"); },
-         "Orvalis.ini\tn'est pas un fichier ordinaire (c'est un tube nommé) : la clé des ligues livrée est prise"},
+         [](const QString& folder) { return ReadLeagueKey(folder).refusal(); },
+         [](const QString& folder) {
+             return QStringLiteral("Le fichier de réglages « %1 » n'est pas un fichier ordinaire (c'est un tube nommé) : "
+                                   "la clé des ligues ne peut pas y être lue.")
+                 .arg(QDir(folder).filePath(QStringLiteral("Orvalis.ini")));
+         },
+         ""},
         {"a picture a screen shows", "Images/Autres/Fond.jpg", picture,
          [](const QString&) { return QStringLiteral("montrée manquante"); },
          "Fond.jpg\tn'est pas un fichier ordinaire (c'est un tube nommé) : l'image n'est pas montrée"},

@@ -4,6 +4,7 @@
 #include "data/LeagueSchema.h"
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
+#include "platform/LeagueSettings.h"
 #include "shell/frmDead.h"
 #include "shell/frmFired.h"
 #include "shell/frmPolice.h"

@@ -2,6 +2,7 @@
 
 #include "data/LeagueFile.h"
 #include "platform/Desktop.h"
+#include "platform/LeagueSettings.h"
 #include "shell/MainWindowProcs.h"
 #include "shell/ShellScreens.h"
 #include "desk/ScreenRegistry.h"

@@ -6,6 +6,7 @@
 #include "data/RunState.h"
 #include "desk/ScreenRegistry.h"
 #include "platform/LeagueDb.h"
+#include "platform/LeagueSettings.h"
 #include "platform/Random.h"
 #include "support/LeagueTableRows.h"
 
