@@ -140,7 +140,13 @@ QString settingsKeyName(QByteArrayView raw)
     return name;
 }
 
-bool isUtf8Text(QByteArrayView bytes) { return QString::fromUtf8(bytes).toUtf8() == bytes; }
+// Bytes that decode to UTF-8 text and back unchanged: nothing replaced, a byte order mark kept.
+bool isUtf8Text(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder(bytes);
+    return !decoder.hasError() && text.toUtf8() == bytes;
+}
 
 // A value as the reader unescapes it: one text, or a list when a comma stands outside quotes.
 struct SettingsValue {
