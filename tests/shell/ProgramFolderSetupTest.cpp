@@ -214,13 +214,14 @@ TEST(ProgramFolderSetup, AFolderThatIsABadLinkIsNamedWithWhatItIs)
 // link leading nowhere: no full disk is guessed, and what to do follows the reason.
 TEST(ProgramFolderSetup, AFolderThatRefusesItsFilesIsNamedWithTheSystemsReason)
 {
+    // A folder's name as the manager gave it: a whole pair shown as it is, what hides made visible.
     QTemporaryDir outer;
-    const QString home = outer.filePath(QStringLiteral("Orvalis"));
+    const QString home = outer.filePath(QStringLiteral("Orvalis 🏒") + QChar(0x200B));
+    const QString shown = outer.filePath(QStringLiteral("Orvalis 🏒\\x200b"));
     const QString musique = QDir(home).filePath(QStringLiteral("Musique"));
     SetupInstalled(home);
     ASSERT_TRUE(QDir(musique).removeRecursively());
-    const QString start =
-        SetupShortfallStart(home, 0, SetupResourceCount(QStringLiteral(":/sound/")), false);
+    const QString start = SetupShortfallStart(shown, 0, SetupResourceCount(QStringLiteral(":/sound/")), false);
     const QString end = QStringLiteral(", puis relancez le programme : il installera ce qui manque. D'ici là, le bureau "
                                        "s'ouvre sans ces fichiers.");
     const QString nowhere = QStringLiteral("« Musique » n'est pas un dossier (c'est un lien qui ne mène nulle part) : le "
@@ -264,7 +265,7 @@ TEST(ProgramFolderSetup, AFolderThatRefusesItsFilesIsNamedWithTheSystemsReason)
     const QStringList lines = SetupLogLines(home);
     EXPECT_EQ(lines.size(), 3);
     for (const QString& said : {nowhere, immutable, proc})
-        EXPECT_TRUE(lines.contains(QStringLiteral("Installation\t%1\t%2").arg(home, said))) << said.toStdString();
+        EXPECT_TRUE(lines.contains(QStringLiteral("Installation\t%1\t%2").arg(shown, said))) << said.toStdString();
     EXPECT_FALSE(FileBytes(QDir(home).filePath(QStringLiteral("Orvalis.log"))).contains("plein"));
 }
 
