@@ -5,6 +5,7 @@
 #include "platform/DeskLog.h"
 #include "platform/Dialogs.h"
 #include "platform/SafeFileName.h"
+#include "platform/SaveFile.h"
 #include "platform/RegularFile.h"
 #include "sound/DeskSound.h"
 #include "shell/MainWindowProcs.h"
@@ -86,28 +87,22 @@ QString programFolderReason(const NewFileInstall& install)
 }
 
 // What to do about folders that refused their files for `error`; `many`: more than one folder.
+// The disk's own refusals are a write's; rights and protections are the folders'.
 QString programFolderAdvice(int error, bool many)
 {
     const QString these = many ? QStringLiteral("ces dossiers") : QStringLiteral("ce dossier");
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return QStringLiteral("Libérez de l'espace sur le disque");
-    case EACCES:
+    if (error == EACCES)
         return QStringLiteral("Donnez-vous le droit d'écrire dans %1 (ou demandez-le à l'administrateur de "
                               "l'ordinateur)")
             .arg(these);
-    case EPERM:
+    if (error == EPERM)
         return QStringLiteral("Retirez la protection de %1, ou donnez-vous le droit d'y écrire (ou demandez-le à "
                               "l'administrateur de l'ordinateur)")
             .arg(these);
-    case EROFS:
-        return QStringLiteral("Rendez le disque accessible en écriture");
-    default:
-        return many ? QStringLiteral("Faites de ces dossiers des dossiers ordinaires où vous pouvez écrire")
-                    : QStringLiteral("Faites de ce dossier un dossier ordinaire où vous pouvez écrire");
-    }
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG || error == EROFS || error == EIO)
+        return SaveFileAdvice(error);
+    return many ? QStringLiteral("Faites de ces dossiers des dossiers ordinaires où vous pouvez écrire")
+                : QStringLiteral("Faites de ce dossier un dossier ordinaire où vous pouvez écrire");
 }
 
 // The faults of the missing files, each told once: what stands on a file's way, by its name, and
