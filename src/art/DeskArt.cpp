@@ -746,7 +746,7 @@ bool DrawDeskPictures(const QString& folder, QString* error)
     return true;
 }
 
-int InstallDeskPictures(const QString& appFolder, QStringList* failed)
+int InstallDeskPictures(const QString& appFolder, QList<ShippedFileMissing>* missing)
 {
-    return InstallShippedFiles(QStringLiteral(":/art/"), appFolder, failed);
+    return InstallShippedFiles(QStringLiteral(":/art/"), appFolder, missing);
 }

@@ -18,8 +18,8 @@ QString DeskLogoCode(const QString& teamKey);
 // Draws every picture of the set under the folder (the tool); false with a message on failure.
 bool DrawDeskPictures(const QString& folder, QString* error);
 // Writes the set's pictures that the program folder lacks; returns how many were written, and
-// adds those that could not be written to *failed.
-int InstallDeskPictures(const QString& appFolder, QStringList* failed = nullptr);
+// adds those still missing, with why, to *missing.
+int InstallDeskPictures(const QString& appFolder, QList<ShippedFileMissing>* missing = nullptr);
 
 // The desk's own icon, square, `size` pixels a side: a puck crossing a goal's mouth on the
 // league's navy, under the desk's initial.

@@ -1,12 +1,18 @@
 #include "platform/DeskLog.h"
 #include "platform/LaunchValues.h"
 
+#include "platform/SafeFileName.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 #include <utility>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 std::function<QString()>& deskLogSource()
@@ -15,6 +21,56 @@ std::function<QString()>& deskLogSource()
     return source;
 }
 const LaunchReset deskLogSourceAtLaunch = KeptAtLaunch(deskLogSource());
+
+// The log opened to append: never waiting on what stands at its name (a FIFO), and only a regular
+// file written. `created`: the log did not exist before.
+int deskLogOpen(const QByteArray& name, bool* created)
+{
+    int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    *created = fd >= 0;
+    if (fd < 0 && errno == EEXIST)
+        fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool deskLogAppend(const QString& path, const QStringList& fields)
+{
+    QStringList parts{QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))};
+    // A name from outside shows here as in any message: what a listing hides made visible.
+    for (QString field : fields) {
+        for (const QChar c : {QLatin1Char('\r'), QLatin1Char('\n'), QLatin1Char('\t')})
+            field.replace(c, QLatin1Char(' '));
+        parts << ShownName(field);
+    }
+    const QByteArray line = (parts.join(QLatin1Char('\t')) + QLatin1Char('\n')).toUtf8();
+    const QByteArray name = QFile::encodeName(path);
+    bool created = false;
+    const int fd = deskLogOpen(name, &created);
+    if (fd < 0)
+        return false;
+    struct stat before {};
+    ::fstat(fd, &before);
+    // One write: its own result says whether the line is in the file.
+    ssize_t n;
+    do
+        n = ::write(fd, line.constData(), size_t(line.size()));
+    while (n < 0 && errno == EINTR);
+    const bool whole = n == line.size();
+    // Take back whatever part of the line went in; a log this call created goes altogether.
+    if (!whole && !created) {
+        [[maybe_unused]] const int taken = ::ftruncate(fd, before.st_size);
+    }
+    ::close(fd);
+    if (!whole && created)
+        ::unlink(name.constData());
+    return whole;
+}
+
 }  // namespace
 
 std::function<QString()> SetDeskLogFolderSource(std::function<QString()> source)
@@ -33,31 +89,12 @@ QString DeskLogPath()
 bool AppendDeskLog(const QStringList& fields)
 {
     const QString path = DeskLogPath();
-    if (path.isEmpty())
-        return false;
-    QStringList parts{QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))};
-    for (QString field : fields) {
-        for (const QChar c : {QLatin1Char('\r'), QLatin1Char('\n'), QLatin1Char('\t')})
-            field.replace(c, QLatin1Char(' '));
-        parts << field;
-    }
-    const QByteArray line = (parts.join(QLatin1Char('\t')) + QLatin1Char('\n')).toUtf8();
-    const QFileInfo before(path);
-    const bool existed = before.exists();
-    const qint64 size = existed ? before.size() : 0;
-    // Unbuffered: the write's own result says whether the line is in the file.
-    QFile log(path);
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return false;
-    if (log.write(line) == line.size())
-        return true;
-    // Take back whatever part of the line went in; a log this call created goes altogether.
-    if (existed)
-        log.resize(size);
-    log.close();
-    if (!existed)
-        QFile::remove(path);
-    return false;
+    return !path.isEmpty() && deskLogAppend(path, fields);
+}
+
+bool AppendDeskLogAt(const QString& folder, const QStringList& fields)
+{
+    return !folder.isEmpty() && QDir(folder).exists() && deskLogAppend(QDir(folder).filePath(kDeskLogName), fields);
 }
 
 QString NoteInDeskLog(const QStringList& fields, const QString& detail)

@@ -1,6 +1,7 @@
 #include "platform/Desktop.h"
 #include "platform/LaunchValues.h"
 #include "platform/Dialogs.h"
+#include "platform/SafeFileName.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -77,15 +78,15 @@ bool OpenUrl(const QString& address, const QString& appFolder)
     if (!url.isValid()) {
         MsgBox(appFolder.isEmpty()
                    ? QStringLiteral("L'adresse « %1 » n'est pas une adresse Web (http ou https) et ne sera pas ouverte.")
-                         .arg(address)
+                         .arg(ShownName(address))
                    : QStringLiteral("L'adresse « %1 » n'est ni une adresse Web (http ou https) ni une page du dossier "
                                     "du programme et ne sera pas ouverte.")
-                         .arg(address),
+                         .arg(ShownName(address)),
                MsgButtons::OK, kErrorTitle, MsgIcon::Critical);
         return false;
     }
     if (!launch(url)) {
-        MsgBox(QStringLiteral("Impossible d'ouvrir l'adresse « %1 » dans le navigateur.").arg(url.toString()),
+        MsgBox(QStringLiteral("Impossible d'ouvrir l'adresse « %1 » dans le navigateur.").arg(ShownName(url.toString())),
                MsgButtons::OK, kErrorTitle, MsgIcon::Critical);
         return false;
     }

@@ -1,4 +1,5 @@
 #include "platform/GifWriter.h"
+#include "platform/SafeFileName.h"
 
 #include <gif_lib.h>
 
@@ -15,7 +16,7 @@ namespace {
 bool gifWriterFail(QString* error, const QString& path)
 {
     if (error)
-        *error = QStringLiteral("Impossible d'écrire l'image %1.").arg(path);
+        *error = QStringLiteral("Impossible d'écrire l'image %1.").arg(ShownPath(path));
     return false;
 }
 

@@ -172,17 +172,26 @@ QString RegularFileRefusalText(const RegularFile& file)
 
 QString FileKindText(mode_t mode)
 {
-    if (S_ISFIFO(mode))
-        return QStringLiteral("c'est un tube nommé");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("c'est un périphérique");
-    if (S_ISDIR(mode))
-        return QStringLiteral("c'est un dossier");
-    if (S_ISLNK(mode))
-        return QStringLiteral("c'est un lien");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("c'est une prise de communication");
+    if (S_ISFIFO(mode) || S_ISCHR(mode) || S_ISBLK(mode) || S_ISDIR(mode) || S_ISLNK(mode) || S_ISSOCK(mode))
+        return QStringLiteral("c'est ") + FileKindNoun(mode);
     return QStringLiteral("ce n'est pas un fichier de données");
+}
+
+QString FileKindNoun(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return QStringLiteral("un fichier");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("un tube nommé");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("un périphérique");
+    if (S_ISDIR(mode))
+        return QStringLiteral("un dossier");
+    if (S_ISLNK(mode))
+        return QStringLiteral("un lien");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("une prise de communication");
+    return QStringLiteral("un fichier d'un genre inconnu");
 }
 
 QString SystemRefusalText(int error, const QString& what)
@@ -239,6 +248,16 @@ const char* systemErrorOverride(int error, SystemAct act)
         if (error == EPERM)
             return "il est protégé contre toute modification, ou son dossier ne permet pas de le retirer";
         return nullptr;
+    case SystemAct::Creating:
+        // The folder was just opened: a name it will not take is the disk's refusal (/proc), or the
+        // folder went meanwhile, and a protection is the folder's own.
+        if (error == ENOENT || error == ENOTDIR)
+            return "Ce dossier ne prend pas de nouveaux fichiers, ou il vient d'être retiré";
+        if (error == EPERM)
+            return "Ce dossier est protégé contre toute modification, ou le système n'y permet pas d'écrire";
+        if (error == EOPNOTSUPP)
+            return "Ce disque ne permet pas de créer de fichier dans ce dossier";
+        return nullptr;
     case SystemAct::OpeningFolder:
         if (error == EACCES || error == EPERM)
             return "Vous n'avez pas le droit de lire ce dossier";
@@ -260,6 +279,7 @@ QString SystemErrorText(int error, SystemAct act)
             return QString::fromUtf8(row.words);
     return SystemRefusalText(error, act == SystemAct::Reading         ? QStringLiteral("la lecture")
                                     : act == SystemAct::OpeningFolder ? QStringLiteral("l'ouverture")
+                                    : act == SystemAct::Creating      ? QStringLiteral("la création")
                                                                       : QStringLiteral("l'écriture"));
 }
 

@@ -81,6 +81,9 @@ QString RegularFileRefusalText(const RegularFile& file);
 // What stands under a name that is not a regular file, from its mode, in French: a sentence's
 // second half ("c'est un tube nommé").
 QString FileKindText(mode_t mode);
+// What stands under a name, from its mode, in French, as a noun with its article ("un tube
+// nommé", "un fichier"): what a link leads to.
+QString FileKindNoun(mode_t mode);
 
 // The system's error number in French, never the library's English words: "Le système a refusé
 // <what> (erreur 5, EIO)" for the errors with no words of their own here. `what` is the act
@@ -94,6 +97,7 @@ enum class SystemAct {
     Syncing,        // a file or folder synced to the disk, its bytes written
     Removing,       // a name removed or given by a rename
     OpeningFolder,  // a folder opened
+    Creating,       // a new name asked of a folder that stands (a file or a folder made there)
 };
 // The system's error number in French, one table for every act, with a few words of an act's own
 // where the same error means another thing to it: a sentence that fits inside parentheses after

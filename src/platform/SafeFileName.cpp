@@ -1,5 +1,7 @@
 #include "platform/SafeFileName.h"
 
+#include <QDir>
+
 namespace {
 
 // A device's name on the commissioner's system: the name itself, whatever follows its first dot.
@@ -20,17 +22,32 @@ bool safeFileNameIsDevice(const QString& part)
 
 // Letters that draw nothing (Hangul fillers, the blank Braille pattern): a name of them alone, or
 // with them inside, reads as another in a listing.
-bool safeFileNameIsFiller(QChar c)
+bool safeFileNameIsFiller(char32_t u) { return u == 0x115F || u == 0x1160 || u == 0x3164 || u == 0xFFA0 || u == 0x2800; }
+
+// One character of a name: a whole UTF-16 pair is one character, a lone half is one of its own.
+struct SafeFileNameChar {
+    char32_t code;
+    bool loneHalf;
+};
+
+// The character that starts at `at`, and how many UTF-16 units it takes.
+SafeFileNameChar safeFileNameCharAt(const QString& name, qsizetype at, qsizetype* units)
 {
-    const char16_t u = c.unicode();
-    return u == 0x115F || u == 0x1160 || u == 0x3164 || u == 0xFFA0 || u == 0x2800;
+    const QChar c = name.at(at);
+    if (c.isHighSurrogate() && at + 1 < name.size() && name.at(at + 1).isLowSurrogate()) {
+        *units = 2;
+        return {QChar::surrogateToUcs4(c, name.at(at + 1)), false};
+    }
+    *units = 1;
+    return {c.unicode(), c.isSurrogate()};
 }
 
-// What a listing does not show, or the system's calls cut.
-bool safeFileNameIsInvisible(QChar c)
+// What a listing does not show, or the system's calls cut (a format character above the first
+// plane, such as a tag, included).
+bool safeFileNameIsInvisible(const SafeFileNameChar& c)
 {
-    const QChar::Category category = c.category();
-    return c.isSurrogate() || safeFileNameIsFiller(c) || category == QChar::Other_Control
+    const QChar::Category category = QChar::category(c.code);
+    return c.loneHalf || safeFileNameIsFiller(c.code) || category == QChar::Other_Control
            || category == QChar::Other_Format || category == QChar::Separator_Line
            || category == QChar::Separator_Paragraph;
 }
@@ -43,20 +60,25 @@ bool IsSafeFileNamePart(const QString& part)
     if (part.isEmpty() || part.contains(QLatin1String("..")) || part.endsWith(QLatin1Char('.'))
         || part.endsWith(QLatin1Char(' ')) || safeFileNameIsDevice(part))
         return false;
-    for (const QChar c : part)
-        if (refused.contains(c) || safeFileNameIsInvisible(c))
+    for (qsizetype at = 0, units = 1; at < part.size(); at += units) {
+        const SafeFileNameChar c = safeFileNameCharAt(part, at, &units);
+        if ((c.code < 0x10000 && refused.contains(QChar(char16_t(c.code)))) || safeFileNameIsInvisible(c))
             return false;
+    }
     return true;
 }
 
 QString ShownName(const QString& name)
 {
     QString shown;
-    for (const QChar c : name) {
+    for (qsizetype at = 0, units = 1; at < name.size(); at += units) {
+        const SafeFileNameChar c = safeFileNameCharAt(name, at, &units);
         if (safeFileNameIsInvisible(c))
-            shown += QStringLiteral("\\x%1").arg(c.unicode(), c.unicode() > 0xFF ? 4 : 2, 16, QLatin1Char('0'));
+            shown += QStringLiteral("\\x%1").arg(uint(c.code), c.code > 0xFF ? 4 : 2, 16, QLatin1Char('0'));
         else
-            shown += c;
+            shown += name.mid(at, units);
     }
     return shown;
 }
+
+QString ShownPath(const QString& path) { return ShownName(QDir::toNativeSeparators(path)); }

@@ -4,6 +4,7 @@
 #include "platform/DeskLog.h"
 #include "platform/LeagueLockFile.h"
 #include "platform/RegularFile.h"
+#include "platform/SafeFileName.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,31 @@ void saveFileAt(SaveFileStep step)
 int saveFileFolderSyncFault = 0;
 QByteArray saveFileFolderSyncFaultFolder;
 const LaunchReset saveFileFolderSyncFaultAtLaunch([] { SetSaveFileFolderSyncFault(0); });
+
+// For tests: O_TMPFILE refused with this error, as a disk without unnamed files refuses it, and
+// each temporary name told before it is created; 0 and no hook: the system's.
+int saveFileUnnamedRefusal = 0;
+std::function<void(const QString&)> saveFileNamedHook;
+const LaunchReset saveFileNamedTemporariesAtLaunch([] { SetSaveFileNamedTemporaries(0); });
+
+// An unnamed file in `folder`, or -1 with errno set.
+int saveFileOpenUnnamed(int at, const char* folder)
+{
+    if (saveFileUnnamedRefusal) {
+        errno = saveFileUnnamedRefusal;
+        return -1;
+    }
+    return ::openat(at, folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+// The temporary name `temp` created for the write, only where nothing stands (a file or a link
+// put there by anyone is neither written through nor replaced): the descriptor, or -1 with errno.
+int saveFileOpenNamed(int at, const QByteArray& temp)
+{
+    if (saveFileNamedHook)
+        saveFileNamedHook(QFile::decodeName(temp));
+    return ::openat(at, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
 
 // A temporary name is the target's with a dot before it and this after it, then the writer's
 // process mark ("<pid>-<start>-<system>") and a random part: ".<file>.orvalis-tmp-<mark>-<n>".
@@ -198,14 +224,14 @@ int saveFilePublish(const QByteArray& target, const QByteArray& folder, const QB
     QByteArray temp;
     int fd = -1;
     if (unnamed) {
-        fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        fd = saveFileOpenUnnamed(AT_FDCWD, folder.constData());
         // A kernel or a file system without unnamed files.
         if (fd < 0)
             return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? -1 : errno;
     } else {
         for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
             temp = saveFileTempName(target);
-            fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            fd = saveFileOpenNamed(AT_FDCWD, temp);
             if (fd < 0 && errno != EEXIST)
                 return errno;
         }
@@ -316,13 +342,13 @@ int saveFileNew(int folder, const QByteArray& name, const QByteArray& bytes, boo
     QByteArray temp;
     int fd = -1;
     if (unnamed) {
-        fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        fd = saveFileOpenUnnamed(folder, ".");
         if (fd < 0)
             return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? -1 : errno;
     } else {
         for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
             temp = saveFileTempName(name);
-            fd = ::openat(folder, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            fd = saveFileOpenNamed(folder, temp);
             if (fd < 0 && errno != EEXIST)
                 return errno;
         }
@@ -375,6 +401,12 @@ SaveFileResult SaveNewSyncedFileAt(int folder, const QString& name, const QByteA
 }
 
 void SetSaveFileStepHook(void (*hook)(SaveFileStep)) { saveFileStepHook = hook; }
+
+void SetSaveFileNamedTemporaries(int unnamedRefusal, std::function<void(const QString&)> named)
+{
+    saveFileUnnamedRefusal = unnamedRefusal;
+    saveFileNamedHook = std::move(named);
+}
 
 void RemoveSaveFileLeftovers(const QString& folder) { saveFileRemoveLeftovers(QFile::encodeName(folder)); }
 
@@ -435,7 +467,7 @@ QString SaveFileErrorText(const SaveFileResult& result)
     }
     if (!result.fileRefused)
         return SaveFileErrorText(result.error);
-    const QString file = QDir::toNativeSeparators(result.file);
+    const QString file = ShownPath(result.file);
     return result.error == EPERM
                ? QStringLiteral("Le fichier « %1 » refuse l'écriture : il est protégé contre toute modification").arg(file)
                : QStringLiteral("Le fichier « %1 » refuse l'écriture : il est en lecture seule pour vous").arg(file);
@@ -444,12 +476,12 @@ QString SaveFileErrorText(const SaveFileResult& result)
 QString SaveFileAdvice(const SaveFileResult& result)
 {
     if (result.error == EISDIR && !result.file.isEmpty())
-        return QStringLiteral("Déplacez le dossier « %1 »").arg(QDir::toNativeSeparators(result.file));
+        return QStringLiteral("Déplacez le dossier « %1 »").arg(ShownPath(result.file));
     if (!result.fileRefused)
         return SaveFileAdvice(result.error);
     return QStringLiteral("Retirez la protection en écriture du fichier « %1 » (ou demandez-le à l'administrateur de "
                           "l'ordinateur)")
-        .arg(QDir::toNativeSeparators(result.file));
+        .arg(ShownPath(result.file));
 }
 
 QString SaveFileNotSyncedText(const SaveFileResult& result)
@@ -481,7 +513,7 @@ bool SaveFileInPlace(const QString& path, const QByteArray& bytes, QString* notS
         notSynced->clear();
     if (result.inPlace) {
         const QString said =
-            QStringLiteral("Le fichier « %1 »").arg(QDir::toNativeSeparators(path)) + SaveFileNotSyncedText(result) + QLatin1Char('.');
+            QStringLiteral("Le fichier « %1 »").arg(ShownPath(path)) + SaveFileNotSyncedText(result) + QLatin1Char('.');
         if (notSynced)
             *notSynced = said;
         // Never lost unsaid: where the log cannot take it and the caller did not ask, the error

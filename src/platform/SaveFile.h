@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // What a whole-file write came to. `error` 0: the file holds the new bytes, on the disk with its
 // folder. Else the system's error number, and either the file is as it was (`inPlace` false: it
 // was never renamed over), or the new bytes took its name and only the folder's sync failed
@@ -104,6 +106,13 @@ enum class SaveFileStep {
     Renamed,  // renamed over the target, the folder not yet synced
 };
 void SetSaveFileStepHook(void (*hook)(SaveFileStep));
+
+// For tests: the writes go as on a disk without unnamed files (network and user-space file
+// systems), the system's O_TMPFILE refused with `unnamedRefusal` (EOPNOTSUPP, EISDIR), so that the
+// new bytes wait under a temporary name; `named`, when given, is called with each temporary name
+// just before it is created (a path for a whole-file write, a name within the folder for a new
+// file), so that a test can put something there. 0 and no hook: the system's.
+void SetSaveFileNamedTemporaries(int unnamedRefusal, std::function<void(const QString&)> named = {});
 
 // For tests: every folder sync after a rename fails with `error` (EIO), as a failing disk's, or
 // only that of `folder` when given; 0 asks the system again.

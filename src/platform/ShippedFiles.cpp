@@ -1,5 +1,6 @@
 #include "platform/ShippedFiles.h"
 
+#include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
 
 #include <QDir>
@@ -40,17 +41,45 @@ int shippedOpenFolder(int at, const QByteArray& name)
     return ::openat(at, name.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
 }
 
-NewFileInstall shippedKept(int at, const QByteArray& name, const QString& path)
+// What stands at `name`, in French, as it stands: a link with what it leads to.
+QString shippedStanding(int at, const QByteArray& name, mode_t mode)
+{
+    if (S_ISREG(mode))
+        return QStringLiteral("c'est un fichier");
+    if (!S_ISLNK(mode))
+        return FileKindText(mode);
+    struct stat to {};
+    if (::fstatat(at, name.constData(), &to, 0) == 0)
+        return QStringLiteral("c'est un lien vers ") + FileKindNoun(to.st_mode);
+    const int error = errno;
+    if (error == ENOENT)
+        return QStringLiteral("c'est un lien qui ne mène nulle part");
+    if (error == ELOOP)
+        return QStringLiteral("c'est un lien qui tourne en rond");
+    return QStringLiteral("c'est un lien que le système ne laisse pas suivre (%1)")
+        .arg(SystemErrorText(error, SystemAct::OpeningFolder));
+}
+
+NewFileInstall shippedFailed(int error, const QString& folder, SystemAct act)
 {
     NewFileInstall out;
+    out.error = error;
+    out.blocking = folder;
+    out.why = SystemErrorText(error, act);
+    return out;
+}
+
+NewFileInstall shippedKept(int at, const QByteArray& name, const QString& path, bool onTheWay)
+{
     struct stat st {};
-    if (::fstatat(at, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        out.error = errno;
-        return out;
-    }
+    if (::fstatat(at, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return shippedFailed(errno, path, SystemAct::OpeningFolder);
+    NewFileInstall out;
     out.state = NewFileInstall::Kept;
     out.blocking = path;
     out.mode = st.st_mode;
+    out.onTheWay = onTheWay;
+    out.why = shippedStanding(at, name, st.st_mode);
     return out;
 }
 
@@ -64,35 +93,31 @@ namespace {
 // Written stops the walk.
 NewFileInstall shippedWalk(const QString& folder, const QStringList& parts, ShippedFolder& at, QString& path)
 {
-    NewFileInstall out;
     at.reset(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (at.fd() < 0) {
-        out.error = errno;
-        return out;
-    }
+    if (at.fd() < 0)
+        return shippedFailed(errno, folder, SystemAct::OpeningFolder);
     // From the root, the names are the root's without a second slash.
     path = folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
     for (const QString& part : parts) {
         const QByteArray name = QFile::encodeName(part);
+        const QString within = path;
         path += QLatin1Char('/') + part;
         int next = shippedOpenFolder(at.fd(), name);
         // Nothing there, or a link that leads nowhere: a folder is made only where no name stands
         // (a link is never made to lead somewhere).
         if (next < 0 && errno == ENOENT) {
-            if (::mkdirat(at.fd(), name.constData(), 0777) != 0 && errno != EEXIST) {
-                out.error = errno;
-                return out;
-            }
+            if (::mkdirat(at.fd(), name.constData(), 0777) != 0 && errno != EEXIST)
+                return shippedFailed(errno, within, SystemAct::Creating);
             next = shippedOpenFolder(at.fd(), name);
         }
         if (next < 0) {
             if (errno == ELOOP || errno == ENOTDIR || errno == ENOENT)
-                return shippedKept(at.fd(), name, path);
-            out.error = errno;
-            return out;
+                return shippedKept(at.fd(), name, path, true);
+            return shippedFailed(errno, path, SystemAct::OpeningFolder);
         }
         at.reset(next);
     }
+    NewFileInstall out;
     out.state = NewFileInstall::Written;
     return out;
 }
@@ -111,7 +136,7 @@ NewFileInstall MakeFoldersWithin(const QString& folder, const QString& relative)
     ShippedFolder at;
     QString path;
     if (parts.isEmpty())
-        return NewFileInstall{NewFileInstall::Failed, {}, 0, EINVAL};
+        return shippedFailed(EINVAL, folder, SystemAct::Creating);
     return shippedWalk(folder, parts, at, path);
 }
 
@@ -119,39 +144,47 @@ NewFileInstall InstallNewFile(const QString& folder, const QString& relative, co
 {
     const QStringList parts = shippedParts(relative);
     if (parts.isEmpty())
-        return NewFileInstall{NewFileInstall::Failed, {}, 0, EINVAL};
+        return shippedFailed(EINVAL, folder, SystemAct::Creating);
     ShippedFolder at;
     QString path;
     if (const NewFileInstall walked = shippedWalk(folder, parts.mid(0, parts.size() - 1), at, path); !walked.written())
         return walked;
+    const QString within = path;
     path += QLatin1Char('/') + parts.last();
     const SaveFileResult written =
         synced ? SaveNewSyncedFileAt(at.fd(), parts.last(), bytes) : SaveNewFileAt(at.fd(), parts.last(), bytes);
     if (written.error == EEXIST)
-        return shippedKept(at.fd(), QFile::encodeName(parts.last()), path);
-    NewFileInstall out;
-    out.error = written.error;
+        return shippedKept(at.fd(), QFile::encodeName(parts.last()), path, false);
     // A file whose folder alone could not be synced is whole under its name.
-    out.state = written.written() || written.inPlace ? NewFileInstall::Written : NewFileInstall::Failed;
-    return out;
+    if (written.written() || written.inPlace) {
+        NewFileInstall out;
+        out.state = NewFileInstall::Written;
+        out.error = written.error;
+        return out;
+    }
+    return shippedFailed(written.error, within, SystemAct::Creating);
 }
 
-bool InstallShippedFile(const QString& resource, const QString& target)
+NewFileInstall InstallShippedFile(const QString& resource, const QString& target)
 {
     // The target's folder is reached as every folder of the program folder is: a link there
     // followed only when it leads to a folder.
     const QFileInfo info(target);
     const QFileInfo folder(info.absolutePath());
-    if (!QDir().mkpath(folder.absolutePath()))
-        return false;
+    // What stops the folder that holds it is told by the walk, which finds it again.
+    QDir().mkpath(folder.absolutePath());
     QFile source(resource);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
+    if (!source.open(QIODevice::ReadOnly)) {
+        NewFileInstall out;
+        out.error = ENOENT;
+        out.why = QStringLiteral("Le programme n'a pas trouvé ce fichier parmi les siens");
+        return out;
+    }
     const QString relative = folder.fileName() + QLatin1Char('/') + info.fileName();
-    return InstallNewFile(folder.absolutePath(), relative, source.readAll()).state != NewFileInstall::Failed;
+    return InstallNewFile(folder.absolutePath(), relative, source.readAll());
 }
 
-int InstallShippedFiles(const QString& resourcePrefix, const QString& appFolder, QStringList* failed)
+int InstallShippedFiles(const QString& resourcePrefix, const QString& appFolder, QList<ShippedFileMissing>* missing)
 {
     if (appFolder.isEmpty())
         return 0;
@@ -172,8 +205,8 @@ int InstallShippedFiles(const QString& resourcePrefix, const QString& appFolder,
                                              : NewFileInstall{};
         if (installed.written())
             ++written;
-        else if (installed.state == NewFileInstall::Failed && failed)
-            *failed << relative;
+        else if (installed.missing() && missing)
+            *missing << ShippedFileMissing{relative, installed};
     }
     return written;
 }

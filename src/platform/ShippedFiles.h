@@ -1,22 +1,46 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <sys/types.h>
+#include <utility>
 
 // What became of a file put where nothing stood.
 struct NewFileInstall {
     enum State {
         Written,  // the file is there, whole
         Kept,     // something stands in the way, left as it is: `blocking` and `mode` say what
-        Failed,   // the system refused (a full disk): `error` says why
+        Failed,   // the system refused: `error` says why, `blocking` which folder refused
     };
+    NewFileInstall() = default;
+    NewFileInstall(State state, QString blocking, mode_t mode, int error)
+        : state(state), blocking(std::move(blocking)), mode(mode), error(error)
+    {
+    }
     State state = Failed;
-    QString blocking;  // what stands in the way: the file's own name, or a folder's on its way
-    mode_t mode = 0;   // its type, as the name itself has it (a link as a link)
+    // Kept: what stands in the way, the file's own name or a folder's on its way. Failed: the folder
+    // that refused (the one asked for a new name, or the one that could not be opened), when known.
+    QString blocking;
+    mode_t mode = 0;  // its type, as the name itself has it (a link as a link)
     int error = 0;
+    // Kept: what stands is a folder's name on the file's way, not the file's own: the file is missing.
+    bool onTheWay = false;
+    // In French, true of the disk when it was looked at: Kept, what stands ("c'est un lien qui ne
+    // mène nulle part"); Failed, the system's reason (SystemErrorText).
+    QString why;
     bool written() const { return state == Written; }
+    // The file is not there: the system refused it, or something other than a folder stands on its
+    // way. Something kept at the file's own name takes its place, and nothing is missing.
+    bool missing() const { return state == Failed || (state == Kept && onTheWay); }
+};
+
+// A file of the program folder's own that could not be put there: its name relative to the folder,
+// and why.
+struct ShippedFileMissing {
+    QString relative;
+    NewFileInstall install;
 };
 
 // Writes `bytes` as the file `relative` of the program folder `folder`, only where nothing stands:
@@ -36,11 +60,13 @@ NewFileInstall InstallNewFile(const QString& folder, const QString& relative, co
 NewFileInstall MakeFoldersWithin(const QString& folder, const QString& relative);
 
 // Writes the files under a resource prefix (":/art/") that the program folder lacks, at the same
-// relative path, as InstallNewFile writes them; returns how many were written. The files that
-// could not be written (a full disk, a folder refused) are added to *failed, relative to the
-// folder, and leave nothing behind. Where anything stands already (the commissioner's own
-// picture, a link, a folder), nothing is written and nothing is missing.
-int InstallShippedFiles(const QString& resourcePrefix, const QString& appFolder, QStringList* failed = nullptr);
-// Copies one resource to `target` the same way (its folder, and the folder that holds it, made when
-// missing); false only when it could not be written.
-bool InstallShippedFile(const QString& resource, const QString& target);
+// relative path, as InstallNewFile writes them; returns how many were written. The files that are
+// still missing (the system refused them, or a folder on their way is anything but a folder or a
+// link to one) are added to *missing, and leave nothing behind. Where anything stands at a file's
+// own name already (the commissioner's own picture, a link, a folder), nothing is written and
+// nothing is missing.
+int InstallShippedFiles(const QString& resourcePrefix, const QString& appFolder,
+                        QList<ShippedFileMissing>* missing = nullptr);
+// Copies one resource to `target` the same way (the folder that holds its folder made when
+// missing): the file is missing only when the result says so (NewFileInstall::missing).
+NewFileInstall InstallShippedFile(const QString& resource, const QString& target);

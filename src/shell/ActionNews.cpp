@@ -5,6 +5,7 @@
 #include "platform/Formats.h"
 #include "platform/Random.h"
 #include "desk/NewsPictures.h"
+#include "platform/SafeFileName.h"
 
 #include <array>
 
@@ -213,7 +214,7 @@ void fillPageOne()
     for (int i = 0; i < blanks; ++i) {
         Recordset team = db->Query(QStringLiteral("SELECT * FROM tblTeam WHERE Equipe = ?"), {Run.UserTeam});
         if (team.IsEOF())
-            throw DbError(QStringLiteral("L'équipe %1 est absente de tblTeam.").arg(Run.UserTeam));
+            throw DbError(QStringLiteral("L'équipe %1 est absente de tblTeam.").arg(ShownName(Run.UserTeam)));
         // Start-up seeded the generator from the clock; seeding again here would only repeat
         // the same draw for each slot of the same instant.
         const FillerKind kind = FillerKindForRoll(PercentRoll());

@@ -235,11 +235,15 @@ void ResetToFantasyDraft(const std::function<void()>& repriceFreeAgents)
     ModalWaitFor(QStringLiteral("frmLoterieDraft"));
 }
 
-bool InstallHelpPage(const QString& appFolder)
+bool InstallHelpPage(const QString& appFolder, QList<ShippedFileMissing>* missing)
 {
     Q_INIT_RESOURCE(help);
-    const QString target = QDir(appFolder).filePath(QStringLiteral("Aide/GMAide.htm"));
+    const QString relative = QStringLiteral("Aide/GMAide.htm");
+    const QString target = QDir(appFolder).filePath(relative);
     if (appFolder.isEmpty() || QFileInfo::exists(target))
         return true;
-    return InstallShippedFile(QStringLiteral(":/aide/GMAide.htm"), target);
+    const NewFileInstall installed = InstallShippedFile(QStringLiteral(":/aide/GMAide.htm"), target);
+    if (installed.missing() && missing)
+        *missing << ShippedFileMissing{relative, installed};
+    return !installed.missing();
 }

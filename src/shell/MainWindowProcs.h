@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/ShippedFiles.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -23,8 +25,8 @@ QStringList ContextHelpAnchors();
 // through the desktop's associated program, never a command line.
 void ShowContextHelp();
 // Puts the help page the desk ships with into the program's folder when it is not there yet;
-// false when it could not be written.
-bool InstallHelpPage(const QString& appFolder);
+// false when it is still missing, and then *missing, when given, gets it with why.
+bool InstallHelpPage(const QString& appFolder, QList<ShippedFileMissing>* missing = nullptr);
 // The same for a given caption (no caption: the whole page).
 void ShowContextHelpFor(const QString& caption);
 // The address ShowContextHelpFor opens.

@@ -4,6 +4,7 @@
 #include "data/RunState.h"
 #include "shell/ActionNews.h"
 #include "desk/NewsPictures.h"
+#include "platform/SafeFileName.h"
 
 #include <optional>
 
@@ -31,7 +32,7 @@ void writeFirstTurnPage1()
     auto db = LeagueConnection();
     Recordset team = db->Query(QStringLiteral("SELECT * FROM tblTeam WHERE Equipe = ?"), {Run.UserTeam});
     if (team.RecordCount() == 0)
-        throw DbError(QStringLiteral("L'équipe %1 est absente de tblTeam.").arg(Run.UserTeam));
+        throw DbError(QStringLiteral("L'équipe %1 est absente de tblTeam.").arg(ShownName(Run.UserTeam)));
     // A league file without the club's responsibilities still gets its newspaper, with no captain named.
     const QString capitaine =
         db->Scalar(QStringLiteral("SELECT Capitaine FROM tblResponsabilites WHERE Equipe = ? ORDER BY rowid LIMIT 1"),

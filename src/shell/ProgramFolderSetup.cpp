@@ -2,7 +2,11 @@
 #include "platform/LaunchValues.h"
 
 #include "art/DeskArt.h"
+#include "platform/DeskLog.h"
 #include "platform/Dialogs.h"
+#include "platform/SafeFileName.h"
+#include "platform/SaveFile.h"
+#include "platform/RegularFile.h"
 #include "sound/DeskSound.h"
 #include "shell/MainWindowProcs.h"
 
@@ -11,10 +15,11 @@
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QSet>
-#include <QStringList>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -24,44 +29,190 @@ namespace {
 QSet<QString> programFolderReported;
 const LaunchReset programFolderReportedAtLaunch([] { programFolderReported.clear(); });
 
-QString programFolderCount(int n, const QString& one, const QString& many)
+QString programFolderCount(qsizetype n, const QString& one, const QString& many)
 {
     return n == 1 ? QStringLiteral("1 %1").arg(one) : QStringLiteral("%1 %2").arg(n).arg(many);
 }
 
+// "a", "a et b", "a, b et c".
+QString programFolderList(QStringList items)
+{
+    const QString last = items.takeLast();
+    return items.isEmpty() ? last : items.join(QStringLiteral(", ")) + QStringLiteral(" et ") + last;
+}
+
+// A folder as the box names it: the program folder's own by its name within it, the program
+// folder itself (or anything out of it) by its whole path.
+QString programFolderName(const QString& appFolder, const QString& path)
+{
+    const QString root = QDir::cleanPath(appFolder);
+    const QString clean = QDir::cleanPath(path.isEmpty() ? appFolder : path);
+    return clean.startsWith(root + QLatin1Char('/')) ? clean.mid(root.size() + 1) : clean;
+}
+
+QString programFolderQuoted(const QString& name) { return QStringLiteral("« %1 »").arg(ShownPath(name)); }
+
+// The folders that refused for one reason, each named, but that the folders within one of the
+// program folder's own (the picture set's two dozen) are counted after it rather than listed.
+QStringList programFolderNamed(const QStringList& folders)
+{
+    QStringList tops, named;
+    // A whole path is a folder of its own.
+    auto topOf = [](const QString& folder) {
+        return folder.startsWith(QLatin1Char('/')) ? folder : folder.section(QLatin1Char('/'), 0, 0);
+    };
+    for (const QString& folder : folders)
+        if (!tops.contains(topOf(folder)))
+            tops << topOf(folder);
+    for (const QString& top : tops) {
+        QStringList within;
+        for (const QString& folder : folders)
+            if (topOf(folder) == top)
+                within << folder;
+        const bool itself = within.contains(top);
+        if (within.size() == 1)
+            named << programFolderQuoted(within.first());
+        else if (itself)
+            named << QStringLiteral("%1 (avec %2 de ses dossiers)").arg(programFolderQuoted(top)).arg(within.size() - 1);
+        else
+            named << QStringLiteral("%1 (%2 de ses dossiers)").arg(programFolderQuoted(top)).arg(within.size());
+    }
+    return named;
+}
+
+// A refusal's reason, as it fits inside parentheses.
+QString programFolderReason(const NewFileInstall& install)
+{
+    return install.why.isEmpty() ? SystemErrorText(install.error, SystemAct::Creating) : install.why;
+}
+
+// What to do about folders that refused their files for `error`; `many`: more than one folder.
+// The disk's own refusals are a write's; rights and protections are the folders'.
+QString programFolderAdvice(int error, bool many)
+{
+    const QString these = many ? QStringLiteral("ces dossiers") : QStringLiteral("ce dossier");
+    if (error == EACCES)
+        return QStringLiteral("Donnez-vous le droit d'écrire dans %1 (ou demandez-le à l'administrateur de "
+                              "l'ordinateur)")
+            .arg(these);
+    if (error == EPERM)
+        return QStringLiteral("Retirez la protection de %1, ou donnez-vous le droit d'y écrire (ou demandez-le à "
+                              "l'administrateur de l'ordinateur)")
+            .arg(these);
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG || error == EROFS || error == EIO)
+        return SaveFileAdvice(error);
+    return many ? QStringLiteral("Faites de ces dossiers des dossiers ordinaires où vous pouvez écrire")
+                : QStringLiteral("Faites de ce dossier un dossier ordinaire où vous pouvez écrire");
+}
+
+// The faults of the missing files, each told once: what stands on a file's way, by its name, and
+// the folders that refused, by the system's reason.
+struct ProgramFolderFault {
+    NewFileInstall install;
+    QStringList folders;  // within the program folder, or whole paths
+};
+
+QList<ProgramFolderFault> programFolderFaults(const QString& appFolder, const ProgramFolderMissing& missing)
+{
+    QList<ProgramFolderFault> faults;
+    for (const QList<ShippedFileMissing>* kind : {&missing.help, &missing.pictures, &missing.sounds})
+        for (const ShippedFileMissing& file : *kind) {
+            const NewFileInstall& install = file.install;
+            const QString folder = programFolderName(appFolder, install.blocking);
+            auto same = [&](const ProgramFolderFault& fault) {
+                return fault.install.state == install.state
+                       && (install.state == NewFileInstall::Kept
+                               ? fault.install.blocking == install.blocking
+                               : programFolderReason(fault.install) == programFolderReason(install));
+            };
+            const auto found = std::find_if(faults.begin(), faults.end(), same);
+            if (found == faults.end())
+                faults << ProgramFolderFault{install, {folder}};
+            else if (!found->folders.contains(folder))
+                found->folders << folder;
+        }
+    return faults;
+}
+
+QString programFolderSentence(const ProgramFolderFault& fault)
+{
+    if (fault.install.state == NewFileInstall::Kept)
+        return QStringLiteral("%1 n'est pas un dossier (%2) : le bureau n'y touche pas.")
+            .arg(programFolderQuoted(fault.folders.first()), fault.install.why);
+    return fault.folders.size() == 1
+               ? QStringLiteral("Le dossier %1 n'a pas pu recevoir ses fichiers (%2).")
+                     .arg(programFolderQuoted(fault.folders.first()), programFolderReason(fault.install))
+               : QStringLiteral("Les dossiers %1 n'ont pas pu recevoir leurs fichiers (%2).")
+                     .arg(programFolderList(programFolderNamed(fault.folders)), programFolderReason(fault.install));
+}
+
+QString programFolderAdvices(const QList<ProgramFolderFault>& faults)
+{
+    QStringList kept, advices;
+    for (const ProgramFolderFault& fault : faults) {
+        if (fault.install.state == NewFileInstall::Kept) {
+            kept << programFolderQuoted(fault.folders.first());
+            continue;
+        }
+        const QString advice = programFolderAdvice(fault.install.error, fault.folders.size() > 1);
+        if (!advices.contains(advice))
+            advices << advice;
+    }
+    if (!kept.isEmpty())
+        advices.prepend(kept.size() == 1
+                            ? QStringLiteral("Remplacez %1 par un dossier, ou par un lien vers un dossier").arg(kept.first())
+                            : QStringLiteral("Remplacez %1 par des dossiers, ou par des liens vers des dossiers")
+                                  .arg(programFolderList(kept)));
+    if (advices.isEmpty())
+        return QStringLiteral("Vérifiez le dossier du programme");
+    QString joined = advices.takeFirst();
+    for (QString advice : advices) {
+        advice[0] = advice[0].toLower();
+        joined += QStringLiteral(" ; ") + advice;
+    }
+    return joined;
+}
+
 }  // namespace
 
-QString ProgramFolderShortfall(const QString& appFolder, int pictures, int sounds, bool helpPage)
+QStringList ProgramFolderFaults(const QString& appFolder, const ProgramFolderMissing& missing)
 {
-    QStringList missing;
-    if (pictures > 0)
-        missing << programFolderCount(pictures, QStringLiteral("image"), QStringLiteral("images"))
-                       + QStringLiteral(" (dossier Images)");
-    if (sounds > 0)
-        missing << programFolderCount(sounds, QStringLiteral("morceau de musique"), QStringLiteral("morceaux de musique"))
-                       + QStringLiteral(" (dossier Musique)");
-    if (helpPage)
-        missing << QStringLiteral("la page d'aide (dossier Aide)");
-    if (missing.isEmpty())
+    QStringList sentences;
+    for (const ProgramFolderFault& fault : programFolderFaults(appFolder, missing))
+        sentences << programFolderSentence(fault);
+    return sentences;
+}
+
+QString ProgramFolderShortfall(const QString& appFolder, const ProgramFolderMissing& missing)
+{
+    QStringList counts;
+    if (!missing.pictures.isEmpty())
+        counts << programFolderCount(missing.pictures.size(), QStringLiteral("image"), QStringLiteral("images"))
+                      + QStringLiteral(" (dossier Images)");
+    if (!missing.sounds.isEmpty())
+        counts << programFolderCount(missing.sounds.size(), QStringLiteral("morceau de musique"),
+                                     QStringLiteral("morceaux de musique"))
+                      + QStringLiteral(" (dossier Musique)");
+    if (!missing.help.isEmpty())
+        counts << QStringLiteral("la page d'aide (dossier Aide)");
+    if (counts.isEmpty())
         return QString();
-    const QString last = missing.takeLast();
-    const QString list = missing.isEmpty() ? last : missing.join(QStringLiteral(", ")) + QStringLiteral(" et ") + last;
     return QStringLiteral("Les fichiers du bureau n'ont pas tous pu être écrits dans le dossier du programme (%1) : "
-                          "il manque %2. Le disque est peut-être plein. Libérez de l'espace, puis relancez le "
-                          "programme : il installera ce qui manque. D'ici là, le bureau s'ouvre sans ces fichiers.")
-        .arg(QDir::toNativeSeparators(appFolder), list);
+                          "il manque %2. %3 %4, puis relancez le programme : il installera ce qui manque. D'ici là, "
+                          "le bureau s'ouvre sans ces fichiers.")
+        .arg(ShownPath(appFolder), programFolderList(counts), ProgramFolderFaults(appFolder, missing).join(QLatin1Char(' ')),
+             programFolderAdvices(programFolderFaults(appFolder, missing)));
 }
 
 void PrepareProgramFolder(const QString& appFolder)
 {
     if (appFolder.isEmpty())
         return;
-    QStringList pictures, sounds;
-    bool helpWritten = true;
-    std::unique_ptr<QThread> worker(QThread::create([appFolder, &pictures, &sounds, &helpWritten] {
-        helpWritten = InstallHelpPage(appFolder);
-        InstallDeskPictures(appFolder, &pictures);
-        InstallDeskSounds(appFolder, &sounds);
+    ProgramFolderMissing missing;
+    std::unique_ptr<QThread> worker(QThread::create([appFolder, &missing] {
+        InstallHelpPage(appFolder, &missing.help);
+        InstallDeskPictures(appFolder, &missing.pictures);
+        InstallDeskSounds(appFolder, &missing.sounds);
     }));
     QEventLoop loop;
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
@@ -86,9 +237,13 @@ void PrepareProgramFolder(const QString& appFolder)
     slow.stop();
     progress.reset();
 
-    const QString shortfall = ProgramFolderShortfall(appFolder, int(pictures.size()), int(sounds.size()), !helpWritten);
-    if (shortfall.isEmpty() || programFolderReported.contains(appFolder))
+    if (missing.empty() || programFolderReported.contains(appFolder))
         return;
     programFolderReported.insert(appFolder);
-    MsgBox(shortfall, MsgButtons::OK, QStringLiteral("Erreur Installation"), MsgIcon::Exclamation);
+    // Noted where the folder is, whether or not the run knows it yet (the first preparation comes
+    // before the run has its folder).
+    for (const QString& fault : ProgramFolderFaults(appFolder, missing))
+        AppendDeskLogAt(appFolder, {QStringLiteral("Installation"), ShownPath(appFolder), fault});
+    MsgBox(ProgramFolderShortfall(appFolder, missing), MsgButtons::OK, QStringLiteral("Erreur Installation"),
+           MsgIcon::Exclamation);
 }

@@ -9,6 +9,7 @@
 #include "desk/IdentityFile.h"
 #include "desk/ShellServices.h"
 #include "shell/TurnScreens.h"
+#include "platform/SafeFileName.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -39,7 +40,7 @@ bool writeAndMark(const QStringList& lines)
         if (inPlace)
             MsgBox(QStringLiteral("Le fichier Actions %1%2. Vos actions ne sont pas marquées comme générées : vérifiez "
                                   "le disque, puis générez le fichier de nouveau.")
-                       .arg(QDir::toNativeSeparators(path), why),
+                       .arg(ShownPath(path), why),
                    MsgButtons::OK, kErrorTitle);
         else
             MsgBox(QStringLiteral("Le fichier Actions n'a pas pu être enregistré (%1). Vos actions ne sont pas marquées "

@@ -13,6 +13,7 @@
 #include "desk/ShellServices.h"
 #include "shell/frmLoad.h"
 #include "shell/LeagueKeySetting.h"
+#include "platform/SafeFileName.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -85,7 +86,7 @@ bool OpenPickedLeague(const QString& path)
     if (!IsInLeagueFolder(path)) {
         MsgBox(QStringLiteral("Ce fichier ligue n'est pas dans le dossier Sauvegarde du programme. Copiez-le, avec "
                               "son fichier Idt, dans « %1 », puis ouvrez-le de là.")
-                   .arg(QDir::toNativeSeparators(QDir(Run.AppFolder).filePath(QStringLiteral("Sauvegarde")))),
+                   .arg(ShownPath(QDir(Run.AppFolder).filePath(QStringLiteral("Sauvegarde")))),
                MsgButtons::OK, QStringLiteral("Erreur Ouverture"), MsgIcon::Critical);
         return false;
     }
@@ -121,7 +122,7 @@ bool OpenPickedLeague(const QString& path)
         return refuse(aside ? e.message()
                                   + QStringLiteral(" Un journal laissé par un arrêt brutal du programme a été mis de "
                                                    "côté sous le nom « %1 ».")
-                                        .arg(QDir::toNativeSeparators(*aside))
+                                        .arg(ShownPath(*aside))
                             : e.message());
     } catch (const LeagueFileUnreadable&) {
         unreadable = true;
@@ -137,7 +138,7 @@ bool OpenPickedLeague(const QString& path)
                                      "brutal du programme. Le journal de cette écriture a été mis de côté sous le nom "
                                      "« %1 ». Demandez une nouvelle copie du fichier ligue à votre commissaire, ou "
                                      "remettez en place votre propre copie.")
-                          .arg(QDir::toNativeSeparators(*aside)));
+                          .arg(ShownPath(*aside)));
     const bool named = db && readLeagueName();
     if (aside)
         MsgBox(QStringLiteral("Un journal laissé par un arrêt brutal du programme n'a pas été rejoué : le fichier "
@@ -146,7 +147,7 @@ bool OpenPickedLeague(const QString& path)
                               "a été mis de côté sous le nom « %1 ». Le fichier ligue, lu en entier, est ouvert tel "
                               "quel ; si une écriture de ce bureau y a été interrompue, remettez en place votre "
                               "propre copie ou demandez-en une nouvelle à votre commissaire.")
-                   .arg(QDir::toNativeSeparators(*aside)),
+                   .arg(ShownPath(*aside)),
                MsgButtons::OK, QStringLiteral("Ouverture"), MsgIcon::Information);
     if (fileDamaged)
         return refuse(damaged);

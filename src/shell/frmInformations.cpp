@@ -8,6 +8,7 @@
 #include "platform/PictureButton.h"
 #include "shell/ManagerProfile.h"
 #include "shell/TurnScreens.h"
+#include "platform/SafeFileName.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -100,7 +101,7 @@ void frmInformations::Command1_Click()
         if (!IsStorableProfileName(t->text())) {
             MsgBox(QStringLiteral("« %1 » contient des caractères que la ligue ne peut pas enregistrer. "
                                   "Veuillez le corriger.")
-                       .arg(t->text()),
+                       .arg(ShownName(t->text())),
                    MsgButtons::OK, "Erreur Inscription");
             t->setFocus();
             return;

@@ -842,7 +842,7 @@ QByteArray DeskSoundWav(const std::vector<float>& samples)
     return out;
 }
 
-int InstallDeskSounds(const QString& appFolder, QStringList* failed)
+int InstallDeskSounds(const QString& appFolder, QList<ShippedFileMissing>* missing)
 {
-    return InstallShippedFiles(QStringLiteral(":/sound/"), appFolder, failed);
+    return InstallShippedFiles(QStringLiteral(":/sound/"), appFolder, missing);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/ShippedFiles.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -18,5 +20,5 @@ std::vector<float> DeskSoundSamples(const QString& path);
 // A 16-bit mono RIFF/WAVE file holding the samples.
 QByteArray DeskSoundWav(const std::vector<float>& samples);
 // Writes the set's files that the program folder lacks; returns how many were written, and adds
-// those that could not be written to *failed.
-int InstallDeskSounds(const QString& appFolder, QStringList* failed = nullptr);
+// those still missing, with why, to *missing.
+int InstallDeskSounds(const QString& appFolder, QList<ShippedFileMissing>* missing = nullptr);

@@ -7,6 +7,7 @@
 #include "DemoMakerRuns.h"
 #include "demo/DemoReplacement.h"
 #include "support/FileFlags.h"
+#include "support/PlaceAtName.h"
 
 #include <gtest/gtest.h>
 
@@ -55,52 +56,6 @@ std::map<QString, QByteArray> WaitingTree(const QString& folder)
     return tree;
 }
 
-enum class Standing { LinkOut, LinkIn, LinkNowhere, Fifo, Socket, Folder };
-
-const char* WaitingKind(Standing s)
-{
-    switch (s) {
-    case Standing::LinkOut:
-    case Standing::LinkIn:
-    case Standing::LinkNowhere:
-        return "c'est un lien";
-    case Standing::Fifo:
-        return "c'est un tube nommé";
-    case Standing::Socket:
-        return "c'est une prise de communication";
-    case Standing::Folder:
-        return "c'est un dossier";
-    }
-    return "";
-}
-
-// `inside`: a manager's file of the program folder a link may lead to.
-void WaitingPlace(Standing s, const QString& path, const QString& outside, const QString& inside)
-{
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-    const QByteArray name = QFile::encodeName(path);
-    switch (s) {
-    case Standing::LinkOut:
-        ASSERT_EQ(::symlink(QFile::encodeName(outside + QStringLiteral("/victime.txt")).constData(), name.constData()), 0);
-        break;
-    case Standing::LinkIn:
-        ASSERT_EQ(::symlink(QFile::encodeName(inside).constData(), name.constData()), 0);
-        break;
-    case Standing::LinkNowhere:
-        ASSERT_EQ(::symlink(QFile::encodeName(outside + QStringLiteral("/absente.txt")).constData(), name.constData()), 0);
-        break;
-    case Standing::Fifo:
-        ASSERT_EQ(::mkfifo(name.constData(), 0644), 0);
-        break;
-    case Standing::Socket:
-        ASSERT_TRUE(MakeSocketAt(path));
-        break;
-    case Standing::Folder:
-        ASSERT_TRUE(QDir().mkpath(path));
-        break;
-    }
-}
-
 // Whatever stands at a name the maker writes under while it works, on a first run and with
 // --force: the run ends at once naming it and what it is, and not a byte changes or appears,
 // inside the folder or out of it. Run in this process: the refusal comes before any league is made.
@@ -113,7 +68,7 @@ TEST_F(DemoMakerOnDisk, WhatStandsAtAWaitingNameIsNamedAndNothingGoesThroughIt)
         for (const char* name : names)
             for (const Standing s : {Standing::LinkOut, Standing::LinkIn, Standing::LinkNowhere, Standing::Fifo,
                                      Standing::Socket, Standing::Folder}) {
-                SCOPED_TRACE(std::string(force ? "--force " : "first run ") + name + " " + WaitingKind(s) + " "
+                SCOPED_TRACE(std::string(force ? "--force " : "first run ") + name + " " + StandingKind(s) + " "
                              + std::to_string(int(s)));
                 QTemporaryDir outer;
                 const QString f = outer.filePath(QStringLiteral("f"));
@@ -126,7 +81,7 @@ TEST_F(DemoMakerOnDisk, WhatStandsAtAWaitingNameIsNamedAndNothingGoesThroughIt)
                 const QString inside = f + QStringLiteral("/Sauvegarde/notes.txt");
                 WaitingWrite(inside, "mes notes");
                 const QString at = f + QLatin1Char('/') + QString::fromUtf8(name);
-                WaitingPlace(s, at, outside, inside);
+                PlaceAtName(s, at, outside, inside);
                 const auto folderBefore = WaitingTree(f);
                 const auto outsideBefore = WaitingTree(outside);
                 struct stat stood {};
@@ -142,7 +97,7 @@ TEST_F(DemoMakerOnDisk, WhatStandsAtAWaitingNameIsNamedAndNothingGoesThroughIt)
                           QStringLiteral("« %1 » porte un nom que le créateur de ligues réserve à ses fichiers en cours "
                                          "d'écriture, mais ce n'en est pas un (%2) : le créateur de ligues n'y touche "
                                          "pas. Déplacez-le, puis réessayez.")
-                              .arg(at, QString::fromUtf8(WaitingKind(s)))
+                              .arg(at, QString::fromUtf8(StandingKind(s)))
                               .toStdString());
                 EXPECT_TRUE(WaitingTree(outside) == outsideBefore) << "nothing written or made out of the folder";
                 EXPECT_TRUE(WaitingTree(f) == folderBefore) << "the folder as it was, what stood there included";
@@ -184,7 +139,7 @@ TEST(DemoMakerWaitingNames, ANewFileIsWrittenOnlyWhereNothingStandsWhenItIsWritt
         QTemporaryDir dir, outside;
         WaitingWrite(outside.filePath(QStringLiteral("victime.txt")), "précieux");
         const QString copy = dir.filePath(QStringLiteral("Database/Vespra.mdb"));
-        WaitingPlace(s, demo::DemoReplacement::PartPath(copy), outside.path(), {});
+        PlaceAtName(s, demo::DemoReplacement::PartPath(copy), outside.path(), {});
         const auto before = WaitingTree(outside.path());
         const NewFileInstall written = demo::DemoReplacement::WritePart(dir.path(), QStringLiteral("Database/Vespra.mdb"), "ligue");
         EXPECT_EQ(written.state, NewFileInstall::Kept);
@@ -192,7 +147,7 @@ TEST(DemoMakerWaitingNames, ANewFileIsWrittenOnlyWhereNothingStandsWhenItIsWritt
                   QStringLiteral("« %1.orvalis-part » porte un nom que le créateur de ligues réserve à ses fichiers en "
                                  "cours d'écriture, mais ce n'en est pas un (%2) : le créateur de ligues n'y touche pas. "
                                  "Déplacez-le, puis réessayez.")
-                      .arg(copy, QString::fromUtf8(WaitingKind(s)))
+                      .arg(copy, QString::fromUtf8(StandingKind(s)))
                       .toStdString());
         EXPECT_TRUE(WaitingTree(outside.path()) == before);
     }
@@ -319,14 +274,14 @@ TEST(DemoMakerWaitingNames, WhatStandsAtSiteIsToldAsAtSauvegarde)
         SCOPED_TRACE(int(s));
         QTemporaryDir dir, outside;
         const QString site = dir.filePath(QStringLiteral("Site"));
-        WaitingPlace(s, site, outside.path(), {});
+        PlaceAtName(s, site, outside.path(), {});
         const MakerRun run = RunMakerWithin(60000, dir.path(), kWaitingFirstRun);
         ASSERT_FALSE(run.held);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.errors.toStdString(),
                   QStringLiteral("Erreur : Impossible de créer le dossier %1 : « %1 » n'est pas un dossier (%2). "
                                  "Déplacez-le, puis réessayez.\n")
-                      .arg(site, QString::fromUtf8(WaitingKind(s)))
+                      .arg(site, QString::fromUtf8(StandingKind(s)))
                       .toStdString());
         EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList());

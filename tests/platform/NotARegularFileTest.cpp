@@ -104,3 +104,38 @@ TEST(LeagueFileHoldKind, AnythingButARegularFileIsRefusedNamedBeforeAnythingIsLo
         SetLeagueHoldLockRefusal(0);
     }
 }
+
+// Why a file of the program folder was not read, as a message words it after the file's name: too
+// large, whether by its size or by what it gave while read (a file of /proc says 0 bytes and fills
+// as it is read), not a regular file, or not there; a file of just the size allowed is read.
+TEST(RegularFileRefusal, EachRefusalIsWordedAfterTheFilesName)
+{
+    QTemporaryDir dir;
+    const QString limit = QStringLiteral("16 octets");
+    auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(dir.filePath(QString::fromUtf8(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        return file.fileName();
+    };
+    const QString fifo = dir.filePath(QStringLiteral("tube"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const struct {
+        QString path;
+        const char* said;  // empty: read
+    } cases[] = {
+        {write("juste.txt", QByteArray(16, 'x')), ""},
+        {write("grand.txt", QByteArray(17, 'x')), "dépasse 16 octets"},
+        {QStringLiteral("/proc/self/status"), "dépasse 16 octets"},
+        {fifo, "n'est pas un fichier ordinaire (c'est un tube nommé)"},
+        {dir.filePath(QStringLiteral("absent.txt")), "n'a pas pu être lu (Le fichier n'existe pas)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const RegularFileBytes read = ReadRegularFile(c.path, 16);
+        EXPECT_EQ(read.read(), !*c.said);
+        if (*c.said) {
+            EXPECT_EQ(RegularFileRefusalText(read, limit).toStdString(), c.said);
+            EXPECT_TRUE(read.bytes.isEmpty());
+        }
+    }
+}

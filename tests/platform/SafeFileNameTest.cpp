@@ -12,7 +12,9 @@ TEST(SafeFileName, OneRuleForEveryNameThatBecomesPartOfAFileName)
 {
     for (const char* ok : {"Quillmere", "Ligue", "NY Igloos", "St.Louis", "Los Angeles", "Ligue 2013-14", "Québec",
                            "L'Île-d'Orléans", "a.b", " Ligue", "CONCORDE", "Console", "COM10", "LPT0", "NULS.x", "AUXI",
-                           "Con-Nul", "\u00A0Ligue", "CONIN", "CONOUTS", "CONIN$X", "한국"})
+                           "Con-Nul", "\u00A0Ligue", "CONIN", "CONOUTS", "CONIN$X", "한국",
+                           // A whole UTF-16 pair is one character like any other.
+                           "Ligue 🏒", "🏒", "𝔄lbany"})
         EXPECT_TRUE(IsSafeFileNamePart(QString::fromUtf8(ok))) << ok;
     for (const QString& key : TeamKeys())
         EXPECT_TRUE(IsSafeFileNamePart(key)) << key.toStdString();
@@ -37,6 +39,12 @@ TEST(SafeFileName, OneRuleForEveryNameThatBecomesPartOfAFileName)
         QStringLiteral("a") + QChar(0x7F),
         QStringLiteral("a") + QChar(0x85),
         QStringLiteral("a") + QChar(0xD800),
+        // A lone half of a pair, wherever it stands, or two halves in the wrong order.
+        QChar(0xDC00) + QStringLiteral("a"),
+        QStringLiteral("a") + QChar(0xD83C) + QStringLiteral("b"),
+        QStringLiteral("a") + QChar(0xDFD2) + QChar(0xD83C),
+        // A format character above the first plane (a tag) hides as well as one below.
+        QStringLiteral("Quill") + QString::fromUcs4(U"\U000E0041") + QStringLiteral("mere"),
         // The commissioner's system drops a trailing dot or space: the name would be another's.
         QStringLiteral(" "),
         QStringLiteral("   "),
@@ -95,6 +103,11 @@ TEST(SafeFileName, ANameShownMakesWhatAListingHidesVisible)
         {QString(QChar(0x3164)) + QChar(0x115F) + QChar(0x1160) + QChar(0xFFA0) + QChar(0x2800),
          "\\x3164\\x115f\\x1160\\xffa0\\x2800"},
         {QStringLiteral("a") + QChar(0xD800), "a\\xd800"},
+        // A whole pair is shown as it is; a lone half, or two in the wrong order, each escaped.
+        {QStringLiteral("Ligue 🏒"), "Ligue 🏒"},
+        {QStringLiteral("🏒") + QChar(0xD83C), "🏒\\xd83c"},
+        {QString(QChar(0xDFD2)) + QChar(0xD83C) + QStringLiteral("x"), "\\xdfd2\\xd83cx"},
+        {QStringLiteral("Quill") + QString::fromUcs4(U"\U000E0041") + QStringLiteral("mere"), "Quill\\xe0041mere"},
     };
     for (const auto& [name, shown] : cases)
         EXPECT_EQ(ShownName(name).toStdString(), shown);

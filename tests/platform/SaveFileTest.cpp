@@ -9,6 +9,7 @@
 
 #include "support/ChildUnderFileLimit.h"
 #include "support/FileFlags.h"
+#include "support/PlaceAtName.h"
 #include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
@@ -656,6 +657,65 @@ TEST(SaveFile, ANewFileGoesOnlyWhereNothingStands)
             EXPECT_FALSE(QFileInfo::exists(target));
         }
     }
+}
+
+// The writes as on a disk without unnamed files, for the test's time.
+struct SaveFileNamedOnly {
+    SaveFileNamedOnly(int refusal, std::function<void(const QString&)> named)
+    {
+        SetSaveFileNamedTemporaries(refusal, std::move(named));
+    }
+    ~SaveFileNamedOnly() { SetSaveFileNamedTemporaries(0); }
+    SaveFileNamedOnly(const SaveFileNamedOnly&) = delete;
+    SaveFileNamedOnly& operator=(const SaveFileNamedOnly&) = delete;
+};
+
+// Where the disk has no unnamed files (a network or user-space file system refuses O_TMPFILE), the
+// new bytes wait under a temporary name of the writer's own, created only where nothing stands: a
+// link or a file that anyone put at that name meanwhile is neither written through nor replaced,
+// and the write takes another name. So for a whole-file write and for a new file.
+TEST(SaveFile, ANamedTemporaryIsCreatedOnlyWhereNothingStands)
+{
+    for (const int refusal : {EOPNOTSUPP, EISDIR})
+        for (const bool replace : {true, false}) {
+            SCOPED_TRACE(std::to_string(refusal) + (replace ? " replace" : " new"));
+            QTemporaryDir dir, outside;
+            const QString path = dir.filePath("Actions.txt");
+            if (replace) {
+                PlaceAtName(Standing::File, path, outside.path());
+            }
+            QStringList named;
+            SaveFileResult result;
+            {
+                const SaveFileNamedOnly namedOnly(refusal, [&](const QString& temp) {
+                    named << (temp.startsWith(QLatin1Char('/')) ? temp : dir.filePath(temp));
+                    if (named.size() == 1)
+                        PlaceAtName(Standing::LinkOut, named.last(), outside.path());
+                    if (named.size() == 2)
+                        PlaceAtName(Standing::File, named.last(), outside.path());
+                });
+                if (replace) {
+                    result = SaveFileAtomicallyOrError(path, "nouveau");
+                } else {
+                    const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                    ASSERT_GE(folder, 0);
+                    result = SaveNewFileAt(folder, "Actions.txt", "nouveau");
+                    ::close(folder);
+                }
+            }
+            EXPECT_TRUE(result.written()) << result.error;
+            ASSERT_EQ(named.size(), 3) << "the named path taken, a third name after two taken";
+            EXPECT_EQ(FileBytes(path), QByteArray("nouveau"));
+            EXPECT_FALSE(QFileInfo(path).isSymLink());
+            EXPECT_EQ(FileBytes(outside.filePath("victime.txt")), kPlacedOutsideBytes) << "nothing written through";
+            EXPECT_EQ(QFileInfo(named[0]).symLinkTarget(), outside.filePath("victime.txt"));
+            EXPECT_EQ(FileBytes(named[1]), kPlacedFileBytes);
+            QStringList left{"Actions.txt", QFileInfo(named[0]).fileName(), QFileInfo(named[1]).fileName()};
+            left.sort();
+            EXPECT_EQ(NamesIn(dir.path()), left) << "the write's own name gone with the rename";
+            for (const QString& name : named)
+                EXPECT_TRUE(IsSaveFileTemporaryName(QFileInfo(name).fileName())) << name.toStdString();
+        }
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // folder on another disk), kept as it is when it leads nowhere or to anything else. What stands
 // at a file's name is never removed, opened, followed or replaced.
 #include "platform/ShippedFiles.h"
-#include "support/FileFlags.h"
+#include "support/PlaceAtName.h"
 
 #include <gtest/gtest.h>
 
@@ -37,40 +37,6 @@ QStringList ShippedNames(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-enum class Standing { File, HardLinkOut, LinkOut, LinkNowhere, Fifo, Socket, Folder };
-
-// Puts `what` under `path`; `outside` holds what a link or a second name leads to.
-void ShippedPlace(Standing what, const QString& path, const QString& outside)
-{
-    const QByteArray name = QFile::encodeName(path);
-    const QString photo = QDir(outside).filePath(QStringLiteral("photo.jpg"));
-    switch (what) {
-    case Standing::File:
-        ShippedWrite(path, "image du commissaire");
-        break;
-    case Standing::HardLinkOut:
-        ShippedWrite(photo, "photo d'ailleurs");
-        ASSERT_EQ(::link(QFile::encodeName(photo).constData(), name.constData()), 0);
-        break;
-    case Standing::LinkOut:
-        ShippedWrite(photo, "photo d'ailleurs");
-        ASSERT_EQ(::symlink(QFile::encodeName(photo).constData(), name.constData()), 0);
-        break;
-    case Standing::LinkNowhere:
-        ASSERT_EQ(::symlink(QFile::encodeName(QDir(outside).filePath(QStringLiteral("absente"))).constData(), name.constData()), 0);
-        break;
-    case Standing::Fifo:
-        ASSERT_EQ(::mkfifo(name.constData(), 0644), 0);
-        break;
-    case Standing::Socket:
-        ASSERT_TRUE(MakeSocketAt(path));
-        break;
-    case Standing::Folder:
-        ASSERT_TRUE(QDir().mkpath(path));
-        break;
-    }
-}
-
 // Whatever stands under a file's name is kept: the same entry, the same bytes, nothing written
 // where it leads, nothing left beside it; the program's other files go where nothing stands.
 TEST(ShippedFiles, WhatStandsAtAFilesNameIsKeptAsItIs)
@@ -81,7 +47,7 @@ TEST(ShippedFiles, WhatStandsAtAFilesNameIsKeptAsItIs)
         QTemporaryDir home, outside;
         const QString path = home.filePath(QStringLiteral("Images/Logos/Boston.jpg"));
         ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-        ShippedPlace(what, path, outside.path());
+        PlaceAtName(what, path, outside.path());
         struct stat before {};
         ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &before), 0);
         const QStringList outsideBefore = ShippedNames(outside.path());
@@ -95,10 +61,10 @@ TEST(ShippedFiles, WhatStandsAtAFilesNameIsKeptAsItIs)
         EXPECT_EQ(after.st_ino, before.st_ino) << "the same entry, never removed and written again";
         EXPECT_EQ(after.st_mode, before.st_mode);
         if (what == Standing::File) {
-            EXPECT_EQ(ShippedBytes(path), QByteArray("image du commissaire"));
+            EXPECT_EQ(ShippedBytes(path), kPlacedFileBytes);
         }
         if (what == Standing::HardLinkOut || what == Standing::LinkOut) {
-            EXPECT_EQ(ShippedBytes(outside.filePath(QStringLiteral("photo.jpg"))), QByteArray("photo d'ailleurs"));
+            EXPECT_EQ(ShippedBytes(outside.filePath(QStringLiteral("victime.txt"))), kPlacedOutsideBytes);
         }
         EXPECT_EQ(ShippedNames(outside.path()), outsideBefore) << "nothing created where it leads";
         EXPECT_EQ(ShippedNames(QFileInfo(path).path()), QStringList{QStringLiteral("Boston.jpg")});
@@ -168,7 +134,8 @@ TEST(ShippedFiles, ALinkAtAFolderIsFollowedOnlyWhereItLeadsToAFolder)
 }
 
 // A file installed by its whole path (the help page) goes by the same rule: through a link at its
-// folder that leads to a folder, not through one that leads nowhere.
+// folder that leads to a folder, not through one that leads nowhere, which leaves it missing and
+// is named with what it is.
 TEST(ShippedFiles, AFileInstalledByItsWholePathGoesByTheSameRule)
 {
     QDirIterator resources(QStringLiteral(":/art/"), QDir::Files, QDirIterator::Subdirectories);
@@ -182,7 +149,13 @@ TEST(ShippedFiles, AFileInstalledByItsWholePathGoesByTheSameRule)
             ASSERT_TRUE(QDir().mkpath(target));
         }
         ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(home.filePath(QStringLiteral("Aide"))).constData()), 0);
-        EXPECT_TRUE(InstallShippedFile(resource, home.filePath(QStringLiteral("Aide/GMAide.htm"))));
+        const NewFileInstall installed = InstallShippedFile(resource, home.filePath(QStringLiteral("Aide/GMAide.htm")));
+        EXPECT_EQ(installed.written(), toFolder);
+        EXPECT_EQ(installed.missing(), !toFolder);
+        if (!toFolder) {
+            EXPECT_EQ(installed.blocking, home.filePath(QStringLiteral("Aide")));
+            EXPECT_EQ(installed.why.toStdString(), "c'est un lien qui ne mène nulle part");
+        }
         EXPECT_EQ(QFileInfo(target + QStringLiteral("/GMAide.htm")).size() > 0, toFolder);
         EXPECT_EQ(QFileInfo::exists(target), toFolder) << "nothing made where a link that leads nowhere leads";
     }

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -59,6 +60,16 @@ int ResourceCount(const QString& prefix)
     for (QDirIterator it(prefix, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
         ++n;
     return n;
+}
+
+// The folders below `prefix` that hold files of the resources, at any depth.
+int ResourceFolderCount(const QString& prefix)
+{
+    QSet<QString> folders;
+    for (QDirIterator it(prefix, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        folders.insert(QFileInfo(it.next()).path());
+    folders.remove(QDir::cleanPath(prefix));
+    return int(folders.size());
 }
 
 }  // namespace
@@ -119,13 +130,22 @@ TEST(FullDiskStart, TheMissingInstallIsReportedOnceAndNoBoxNamesAnEmptyLog)
             shown << line.mid(10);
     ASSERT_EQ(shown.size(), 3) << out.toStdString();
 
-    // Once, though the folder is prepared twice; what is missing and what to do.
-    EXPECT_EQ(shown[0], QStringLiteral("box Erreur Installation|")
-                            + ProgramFolderShortfall(home.path(), ResourceCount(QStringLiteral(":/art/")),
-                                                     ResourceCount(QStringLiteral(":/sound/")), true));
-    EXPECT_TRUE(shown[0].contains(QStringLiteral("la page d'aide (dossier Aide). Le disque est peut-être plein. "
-                                                 "Libérez de l'espace, puis relancez le programme")))
-        << shown[0].toStdString();
+    // Once, though the folder is prepared twice; what is missing, the folders that refused it with
+    // the system's reason, and what to do.
+    EXPECT_EQ(shown[0].toStdString(),
+              QStringLiteral("box Erreur Installation|Les fichiers du bureau n'ont pas tous pu être écrits dans le "
+                             "dossier du programme (%1) : il manque %2 images (dossier Images), %3 morceaux de musique "
+                             "(dossier Musique) et la page d'aide (dossier Aide). Les dossiers « Aide », « Images » (%4 "
+                             "de ses dossiers) et « Musique » (avec %5 de ses dossiers) n'ont pas pu recevoir leurs "
+                             "fichiers (Le fichier dépasse la taille permise sur ce disque). Libérez de l'espace sur "
+                             "le disque, puis relancez le programme : il installera ce qui manque. D'ici là, le bureau "
+                             "s'ouvre sans ces fichiers.")
+                  .arg(home.path())
+                  .arg(ResourceCount(QStringLiteral(":/art/")))
+                  .arg(ResourceCount(QStringLiteral(":/sound/")))
+                  .arg(ResourceFolderCount(QStringLiteral(":/art/Images/")))
+                  .arg(ResourceFolderCount(QStringLiteral(":/sound/Musique/")))
+                  .toStdString());
     EXPECT_EQ(shown[1], QStringLiteral("step start screen"));
     // The log could not take the line: the box gives the detail itself.
     EXPECT_TRUE(shown[2].startsWith(QStringLiteral("box Erreur|"))) << shown[2].toStdString();
