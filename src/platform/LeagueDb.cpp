@@ -422,7 +422,9 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
     if (sqlite3_open_v2(QFile::encodeName(file).constData(), &raw, flags, layer) != SQLITE_OK) {
         const QString why = leagueDbEngineAccount(raw ? sqlite3_extended_errcode(raw) : SQLITE_NOMEM);
         sqlite3_close(raw);
-        throw DbError(QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : %2").arg(path, why));
+        throw DbError((create ? QStringLiteral("Impossible de créer le fichier ligue « %1 » : %2")
+                              : QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : %2"))
+                          .arg(path, why));
     }
     const QByteArray k = key.toUtf8();
     sqlite3_key(raw, k.constData(), static_cast<int>(k.size()));
