@@ -170,8 +170,8 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
             held.push_back(std::make_unique<LeagueFileHold>(path));
         } catch (const LeagueFileInUse& e) {
             return fail(e.message());
-        } catch (const LeagueFileIsLink& e) {
-            return fail(e.message());
+        } catch (const LeagueFileIsLink&) {
+            return fail(DemoReplacement::LinkRefusal(path));
         } catch (const DbError&) {
             // A file that cannot even be opened is no league a desk could hold: it is replaced as is.
         }

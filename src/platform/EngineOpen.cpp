@@ -34,8 +34,8 @@ ssize_t engineReadNoLink(const char*, char*, size_t)
 }
 
 // The folder of `file` as the engine names it, opened to sync it: a link there is followed when it
-// leads to a folder, and to nothing else. An answer the engine reads as a folder it could not
-// open (it then skips the sync, as it does on a system that refuses folders).
+// leads to a folder, and to nothing else. Refused only where no folder can be opened there: the
+// engine then skips the sync without a word, as on a system that cannot open folders.
 int engineOpenFolder(const char* file, int* fd)
 {
     std::string folder(file);

@@ -64,7 +64,7 @@ bool leagueFileHoldLockSeen(int fd, const struct flock& lock, off_t start, off_t
 LeagueFileIsLink leagueFileHoldLink(const QString& path)
 {
     return LeagueFileIsLink(QStringLiteral("Le fichier ligue « %1 » est un lien vers « %2 », et non le fichier lui-même : un "
-                                           "fichier ligue n'est jamais ouvert ni remplacé à travers un lien à son nom. "
+                                           "fichier ligue n'est ni réservé ni remplacé à travers un lien à son nom. "
                                            "Remplacez ce lien par une copie du fichier qu'il désigne, ou retirez-le, puis "
                                            "réessayez.")
                                 .arg(path, ShownName(QFile::decodeName(leagueFileHoldLinkTarget(path)))));

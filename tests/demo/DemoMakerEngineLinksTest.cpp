@@ -50,9 +50,9 @@ std::map<QString, QByteArray> engineLinksTree(const QString& folder)
 
 QString engineLinksRefusal(const QString& link, const QString& target)
 {
-    return QStringLiteral("Le fichier ligue « %1 » est un lien vers « %2 », et non le fichier lui-même : un fichier "
-                          "ligue n'est jamais ouvert ni remplacé à travers un lien à son nom. Remplacez ce lien par une "
-                          "copie du fichier qu'il désigne, ou retirez-le, puis réessayez.")
+    return QStringLiteral("« %1 » est un lien vers « %2 », et non le fichier lui-même : le créateur de ligues ne remplace "
+                          "pas un fichier à travers un lien. Remplacez ce lien par une copie du fichier qu'il désigne, ou "
+                          "retirez-le, puis réessayez.")
         .arg(link, target);
 }
 

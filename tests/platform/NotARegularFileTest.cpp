@@ -84,7 +84,7 @@ TEST(LeagueFileHoldKind, AnythingButARegularFileIsRefusedNamedBeforeAnythingIsLo
         // Refused as the link it is, whatever it leads to: the hold follows no link at its name.
         {"a link to a device", [&] { ASSERT_EQ(::symlink("/dev/null", file.constData()), 0); },
          QStringLiteral("Le fichier ligue « %1 » est un lien vers « /dev/null », et non le fichier lui-même : un fichier "
-                        "ligue n'est jamais ouvert ni remplacé à travers un lien à son nom. Remplacez ce lien par une "
+                        "ligue n'est ni réservé ni remplacé à travers un lien à son nom. Remplacez ce lien par une "
                         "copie du fichier qu'il désigne, ou retirez-le, puis réessayez.")
              .arg(league)},
     };
