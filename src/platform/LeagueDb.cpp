@@ -386,8 +386,9 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
                                                 std::unique_ptr<LeagueFileHold> hold)
 {
     if (!EngineOpensNoLink())
-        throw DbError(QStringLiteral("Le moteur des ligues de ce programme suivrait un lien placé au nom du fichier ligue « %1 » : "
-                                     "aucune ligue n'est ouverte. Installez le programme de nouveau, puis réessayez.")
+        throw DbError(QStringLiteral("Le moteur des ligues de ce programme suivrait un lien placé au nom du fichier "
+                                     "ligue « %1 » : aucune ligue n'est ouverte. Installez le programme de nouveau, "
+                                     "puis réessayez.")
                           .arg(path));
     if (const QString tooLong = LeaguePathTooLong(path); !tooLong.isEmpty())
         throw DbError(tooLong);

@@ -63,10 +63,10 @@ bool leagueFileHoldLockSeen(int fd, const struct flock& lock, off_t start, off_t
 // A link at the league's name, refused: the hold follows none there, as the engine does not.
 LeagueFileIsLink leagueFileHoldLink(const QString& path)
 {
-    return LeagueFileIsLink(QStringLiteral("Le fichier ligue « %1 » est un lien vers « %2 », et non le fichier lui-même : un "
-                                           "fichier ligue n'est ni réservé ni remplacé à travers un lien à son nom. "
-                                           "Remplacez ce lien par une copie du fichier qu'il désigne, ou retirez-le, puis "
-                                           "réessayez.")
+    return LeagueFileIsLink(QStringLiteral("Le fichier ligue « %1 » est un lien vers « %2 », et non le fichier "
+                                           "lui-même : un fichier ligue n'est ni réservé ni remplacé à travers un lien "
+                                           "à son nom. Remplacez ce lien par une copie du fichier qu'il désigne, ou "
+                                           "retirez-le, puis réessayez.")
                                 .arg(path, ShownName(QFile::decodeName(leagueFileHoldLinkTarget(path)))));
 }
 
