@@ -184,13 +184,16 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
     // their names: a desk that has one open refuses the maker, and no desk opens one meanwhile.
     // The hold opens no connection, so nothing of the old file (a leftover journal) is played back.
     std::vector<std::unique_ptr<LeagueFileHold>> held;
+    // Held without following a link at their names: one there is refused before anything is built.
     for (const QString& path : {leaguePath, copyPath}) {
-        if (!QFileInfo::exists(path))
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
             continue;
         try {
             held.push_back(std::make_unique<LeagueFileHold>(path));
         } catch (const LeagueFileInUse& e) {
             return fail(e.message());
+        } catch (const LeagueFileIsLink&) {
+            return fail(DemoReplacement::LinkRefusal(path));
         } catch (const DbError&) {
             // A file that cannot even be opened is no league a desk could hold: it is replaced as is.
         }

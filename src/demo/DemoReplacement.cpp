@@ -458,6 +458,14 @@ QString DemoReplacement::undoLeft(const Undone& undone) const
            + runAgain();
 }
 
+QString DemoReplacement::LinkRefusal(const QString& path)
+{
+    return QStringLiteral("« %1 » est un lien vers « %2 », et non le fichier lui-même : le créateur de ligues ne remplace "
+                          "pas un fichier à travers un lien. Remplacez ce lien par une copie du fichier qu'il désigne, ou "
+                          "retirez-le, puis réessayez.")
+        .arg(replacementNative(path), replacementNative(QFileInfo(path).symLinkTarget()));
+}
+
 QString DemoReplacement::replace()
 {
     m_entries.clear();
@@ -469,10 +477,7 @@ QString DemoReplacement::replace()
         // Only a file can be kept aside and put back whole. A link would be replaced by a file, and
         // what it leads to left as it was.
         if (hadOld && S_ISLNK(st.st_mode))
-            return QStringLiteral("« %1 » est un lien vers « %2 », et non le fichier lui-même : le créateur de ligues "
-                                  "ne remplace pas un fichier à travers un lien. Remplacez ce lien par une copie du "
-                                  "fichier qu'il désigne, ou retirez-le, puis réessayez.")
-                .arg(replacementNative(path), replacementNative(QFileInfo(path).symLinkTarget()));
+            return LinkRefusal(path);
         if (hadOld && !S_ISREG(st.st_mode))
             return QStringLiteral("« %1 » n'est pas un fichier : déplacez-le, puis réessayez.").arg(replacementNative(path));
         if (f.removed && !hadOld)

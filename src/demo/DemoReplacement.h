@@ -57,6 +57,10 @@ public:
     // naming it and what it is.
     static QString PartTakenText(const QString& path, const NewFileInstall& kept);
 
+    // Why a file of the set that is a link at `path` is not replaced, in French, naming where it
+    // leads: the whole message.
+    static QString LinkRefusal(const QString& path);
+
     // What stands already under the names of the files the replacement writes or removes, as
     // paths, whatever it is.
     QStringList standing() const;

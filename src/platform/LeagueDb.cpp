@@ -1,7 +1,9 @@
 #include "platform/LeagueDb.h"
 
 #include "platform/DeskLog.h"
+#include "platform/EngineOpen.h"
 #include "platform/RegularFile.h"
+#include "platform/SaveFile.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -136,6 +138,20 @@ bool leagueDbMayWrite(sqlite3_stmt* st, const QByteArray& sql)
         return true;
     const QByteArray head = sql.trimmed().left(9).toUpper();
     return head.startsWith("BEGIN") || head.startsWith("SAVEPOINT");
+}
+
+// What the engine's error means for the manager; for a file it could not open (the league, or the
+// journal it creates beside it), the system's reason, never the engine's guess at it.
+QString leagueDbEngineAccount(int code)
+{
+    const int refused = (code & 0xff) == SQLITE_CANTOPEN ? EngineOpenRefusal() : 0;
+    if (refused == ELOOP)
+        return QStringLiteral("Un lien se trouve à la place du fichier ligue ou de son journal : le moteur des ligues "
+                              "n'ouvre aucun fichier à travers un lien à son nom. Retirez ce lien, puis réessayez.");
+    if (refused)
+        return QStringLiteral("Le fichier ligue ou son journal ne peut pas être ouvert (%1). %2, puis réessayez.")
+            .arg(SystemErrorText(refused, SystemAct::Writing), SaveFileAdvice(refused));
+    return LeagueEngineMessage(code);
 }
 
 int leagueDbHoldForRun(sqlite3* db, bool create)
@@ -277,8 +293,19 @@ std::shared_ptr<LeagueDb> LeagueDb::Create(const QString& path, const QString& k
 std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QString& key, bool create,
                                                 std::unique_ptr<LeagueFileHold> hold)
 {
+    if (!EngineOpensNoLink())
+        throw DbError(QStringLiteral("Le moteur des ligues de ce programme suivrait un lien placé au nom du fichier "
+                                     "ligue « %1 » : aucune ligue n'est ouverte. Installez le programme de nouveau, "
+                                     "puis réessayez.")
+                          .arg(path));
     if (const QString tooLong = LeaguePathTooLong(path); !tooLong.isEmpty())
         throw DbError(tooLong);
+    // The engine follows no link at a file's name: a league reached through one is held and opened
+    // as the file it leads to, resolved this once. A new file is never reached through a link.
+    const QString file = create || hold ? path : LeagueFileRealPath(path);
+    if (file != path)
+        if (const QString tooLong = LeaguePathTooLong(file); !tooLong.isEmpty())
+            throw DbError(tooLong);
     const QFileInfo info(path);
     if (create) {
         if (info.exists())
@@ -292,7 +319,7 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
     }
     // Held before the engine opens the file: another desk is refused before anything is read.
     if (!hold)
-        hold = std::unique_ptr<LeagueFileHold>(new LeagueFileHold(path, create));
+        hold = std::unique_ptr<LeagueFileHold>(new LeagueFileHold(file, create));
     hold->letEngineLock();
     // On a disk that refuses file locks the engine's own would fail as ours did: the lock file
     // holds the league for the engine too, which then takes none. Its dot-file locking would not
@@ -301,11 +328,12 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
     sqlite3* raw = nullptr;
     // One thread uses the connection: no per-call locking.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
-    const QByteArray file = QFile::encodeName(path);
-    if (sqlite3_open_v2(file.constData(), &raw, flags, layer) != SQLITE_OK) {
-        const QString why = LeagueEngineMessage(raw ? sqlite3_extended_errcode(raw) : SQLITE_NOMEM);
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &raw, flags, layer) != SQLITE_OK) {
+        const QString why = leagueDbEngineAccount(raw ? sqlite3_extended_errcode(raw) : SQLITE_NOMEM);
         sqlite3_close(raw);
-        throw DbError(QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : %2").arg(path, why));
+        throw DbError((create ? QStringLiteral("Impossible de créer le fichier ligue « %1 » : %2")
+                              : QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : %2"))
+                          .arg(path, why));
     }
     const QByteArray k = key.toUtf8();
     sqlite3_key(raw, k.constData(), static_cast<int>(k.size()));
@@ -320,9 +348,12 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
             throw LeagueFileHold::otherProgram(path);
         if ((rc & 0xff) == SQLITE_CORRUPT)
             throw LeagueFileUnreadable(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(path));
-        // A new file the disk refuses is no file that cannot be read: say what the engine said.
-        if (create)
-            throw DbError(QStringLiteral("Impossible de créer le fichier ligue « %1 » : %2").arg(path, LeagueEngineMessage(rc)));
+        // A new file the disk refuses, or a file the engine could not open, is no file that cannot
+        // be read: say what the engine said.
+        if (create || (rc & 0xff) == SQLITE_CANTOPEN)
+            throw DbError((create ? QStringLiteral("Impossible de créer le fichier ligue « %1 » : %2")
+                                  : QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : %2"))
+                              .arg(path, leagueDbEngineAccount(rc)));
         throw DbError(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(path));
     }
     return std::shared_ptr<LeagueDb>(new LeagueDb(raw, path, std::move(hold)));
@@ -390,7 +421,7 @@ void LeagueDb::Fail(const QString& what, const QString& statement)
     const QString note = NoteInDeskLog({what, statement, QString::fromUtf8(sqlite3_errmsg(m_db)),
                                         QStringLiteral("code %1 du moteur des ligues").arg(code)},
                                        QStringLiteral("code d'erreur %1 du moteur des ligues").arg(code));
-    throw DbError(QStringLiteral("%1 : %2 %3").arg(what, LeagueEngineMessage(code), note));
+    throw DbError(QStringLiteral("%1 : %2 %3").arg(what, leagueDbEngineAccount(code), note));
 }
 
 void LeagueDb::GuardFirstWrite(std::function<void(LeagueDb&)> gate)

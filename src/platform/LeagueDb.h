@@ -28,6 +28,14 @@ public:
     using DbError::DbError;
 };
 
+// A link stands at the league file's name: a hold follows none there (a link at one of its folders
+// is followed, by the one rule for folders). Whoever means to open a league reached through a link
+// resolves it first (LeagueFileRealPath); one who means to replace the file refuses it.
+class LeagueFileIsLink : public DbError {
+public:
+    using DbError::DbError;
+};
+
 // This process's hold on a league file, besides the engine's own lock: an open-file-description
 // lock that lasts until the hold is destroyed, whatever else of the process opens and closes the
 // file (closing any descriptor of a file drops every POSIX lock the process has on it, the
@@ -43,9 +51,10 @@ public:
 class LeagueFileHold {
 public:
     // Holds an existing file: LeagueFileInUse when a desk, the maker or another program holds it,
-    // DbError when the file is missing or cannot be opened, or when no lock at all can be had on its
-    // disk. A file this process may only read is held for reading, shared with other readers as the
-    // engine shares it.
+    // LeagueFileIsLink when a link stands at its name, DbError when the file is missing or cannot
+    // be opened (the system's reason told), or when no lock at all can be had on its disk. A file
+    // this process may only read is held for reading, shared with other readers as the engine
+    // shares it.
     explicit LeagueFileHold(const QString& path);
     ~LeagueFileHold();
     LeagueFileHold(const LeagueFileHold&) = delete;
@@ -73,12 +82,14 @@ class LeagueDb : public std::enable_shared_from_this<LeagueDb> {
 public:
     // Opens an existing league file and holds it until the connection closes; a missing file, a
     // file that is not a database (an empty file included), a wrong key or a file another desk
-    // holds are reported as DbError here, before anything is written.
+    // holds are reported as DbError here, before anything is written. A league that is a link is
+    // opened as the file it leads to (LeagueFileRealPath), resolved once.
     static std::shared_ptr<LeagueDb> Open(const QString& path, const QString& key);
     // The same, with a hold this process took on the file earlier (so that what lies beside the
-    // file could be looked at while nobody else may open it); the connection keeps it.
+    // file could be looked at while nobody else may open it); the connection keeps it. `path` is
+    // the file held, a link at its name already resolved.
     static std::shared_ptr<LeagueDb> Open(const QString& path, const QString& key, std::unique_ptr<LeagueFileHold> hold);
-    // Creates a new, empty league file (refused when the file exists).
+    // Creates a new, empty league file (refused when the file, or a link, stands at its name).
     static std::shared_ptr<LeagueDb> Create(const QString& path, const QString& key);
     ~LeagueDb();
     LeagueDb(const LeagueDb&) = delete;

@@ -3,8 +3,8 @@
 #include "platform/DeskLog.h"
 #include "platform/LeagueLockFile.h"
 #include "platform/RegularFile.h"
-
-#include <sqlcipher/sqlite3.h>
+#include "platform/SafeFileName.h"
+#include "platform/SaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +21,14 @@
 // it where the disk refuses that lock, and what another holder is told.
 
 namespace {
+
+// What the link at `path` says, as it says it.
+QByteArray leagueFileHoldLinkTarget(const QString& path)
+{
+    char target[4096];
+    const ssize_t length = ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
+    return length > 0 && length < static_cast<ssize_t>(sizeof target) ? QByteArray(target, int(length)) : QByteArray();
+}
 
 LeagueFileInUse leagueFileHoldInUse(const QString& path)
 {
@@ -50,6 +58,16 @@ bool leagueFileHoldLockSeen(int fd, const struct flock& lock, off_t start, off_t
     probe.l_start = start;
     probe.l_len = length;
     return ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+}
+
+// A link at the league's name, refused: the hold follows none there, as the engine does not.
+LeagueFileIsLink leagueFileHoldLink(const QString& path)
+{
+    return LeagueFileIsLink(QStringLiteral("Le fichier ligue « %1 » est un lien vers « %2 », et non le fichier "
+                                           "lui-même : un fichier ligue n'est ni réservé ni remplacé à travers un lien "
+                                           "à son nom. Remplacez ce lien par une copie du fichier qu'il désigne, ou "
+                                           "retirez-le, puis réessayez.")
+                                .arg(path, ShownName(QFile::decodeName(leagueFileHoldLinkTarget(path)))));
 }
 
 // Another program holds the engine's own lock: no desk is known to have the league, only that the
@@ -90,7 +108,7 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
     auto& files = leagueFileHoldFiles();
     const QByteArray file = QFile::encodeName(path);
     struct stat st {};
-    if (!create && ::stat(file.constData(), &st) == 0) {
+    if (!create && ::lstat(file.constData(), &st) == 0) {
         const auto held = files.find({static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)});
         if (held != files.end()) {
             if (!held->second.shared)
@@ -104,24 +122,33 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
     }
     bool writable = true;
     int fd = -1;
+    // Never through a link at the file's name, as the engine opens it.
     if (create) {
-        fd = ::open(file.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        fd = ::open(file.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     } else {
         // Never waiting: a FIFO put under the league's name is refused below, not waited on.
-        fd = ::open(file.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        fd = ::open(file.constData(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         // A file the manager may only read is held for reading: readers share it, a writer is refused.
         if (fd < 0 && (errno == EACCES || errno == EROFS)) {
             writable = false;
-            fd = ::open(file.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            fd = ::open(file.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
         }
     }
     if (fd < 0) {
-        if (errno == ENOENT && !create)
+        const int error = errno;
+        if (error == ENOENT && !create)
             throw DbError(QStringLiteral("Le fichier ligue « %1 » est introuvable.").arg(path));
-        if (errno == EEXIST)
+        if (error == EEXIST)
             throw DbError(QStringLiteral("Le fichier « %1 » existe déjà.").arg(path));
-        throw DbError(QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : %2")
-                          .arg(path, LeagueEngineMessage(errno == ENOSPC ? SQLITE_FULL : SQLITE_CANTOPEN)));
+        if (error == ELOOP && ::lstat(file.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+            throw leagueFileHoldLink(path);
+        // The system's reason: a folder that cannot be written is not a file gone from its place.
+        if (create)
+            throw DbError(QStringLiteral("Impossible de créer le fichier ligue « %1 » (%2). %3, puis réessayez.")
+                              .arg(path, SystemErrorText(error, SystemAct::Writing), SaveFileAdvice(error)));
+        throw DbError(QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » (%2). Vérifiez qu'il est toujours à sa "
+                                     "place et que vous pouvez le lire, puis réessayez.")
+                          .arg(path, ReadErrorText(error)));
     }
     if (::fstat(fd, &st) == 0) {
         m_device = static_cast<unsigned long long>(st.st_dev);

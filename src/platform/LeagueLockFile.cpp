@@ -80,12 +80,31 @@ QByteArray leagueLockFileSystem()
 
 // A process of this system as its /proc stat line shows it: when it started, in clock ticks since
 // the boot (the 22nd field, counted after its name, which may hold spaces), -1 when there is no
-// such process; and whether it has ended though its parent has not yet reaped it (state Z or X):
-// its number and start stand until then, for seconds when its parent is slow or gone.
+// such process; and whether it has ended though its parent has not yet reaped it: its number and
+// start stand until then, for seconds when its parent is slow or gone. The state (Z or X) is its
+// first thread's: a process whose first thread has ended shows it while other threads of it run,
+// and has ended only once its status counts no thread but that one.
 struct LeagueLockFileProcess {
     qint64 start = -1;
     bool ended = false;
 };
+
+// The threads of process `pid` its status counts, its ended first thread included while it is not
+// reaped; 0 when there is no such process any more. A status that cannot be read or does not say
+// counts as a thread that may run.
+qint64 leagueLockFileThreads(qint64 pid)
+{
+    const RegularFileBytes status = ReadRegularFile(QStringLiteral("/proc/%1/status").arg(pid), 64 * 1024);
+    if (status.state == RegularFile::Missing)
+        return 0;
+    const qsizetype at = status.bytes.indexOf("\nThreads:");
+    if (!status.read() || at < 0)
+        return 2;
+    const qsizetype end = status.bytes.indexOf('\n', at + 1);
+    bool number = false;
+    const qint64 threads = status.bytes.mid(at + 9, end < 0 ? -1 : end - at - 9).trimmed().toLongLong(&number);
+    return number ? threads : 2;
+}
 
 LeagueLockFileProcess leagueLockFileProcess(qint64 pid)
 {
@@ -102,7 +121,7 @@ LeagueLockFileProcess leagueLockFileProcess(qint64 pid)
     if (!number)
         return process;
     process.start = start;
-    process.ended = fields[0] == "Z" || fields[0] == "X";
+    process.ended = (fields[0] == "Z" || fields[0] == "X") && leagueLockFileThreads(pid) <= 1;
     return process;
 }
 

@@ -418,6 +418,24 @@ TEST_F(LeagueLockFileTest, ALockFileOfAHolderKilledButNotYetReapedIsTakenOver)
     EXPECT_EQ(ProcessState(holder.pid()), "Z") << "still unreaped when it was taken over";
 }
 
+// A holder whose first thread has ended while another runs shows the state of an ended process,
+// yet runs: its lock file stands, and so does the mark of a file it writes.
+TEST_F(LeagueLockFileTest, ALockFileOfAHolderWhoseFirstThreadEndedWhileAnotherRunsStands)
+{
+    const QString lock = lockFile;
+    const ChildWithoutFirstThread holder([&lock] { TakeLeagueLockFile(lock); });
+    ASSERT_TRUE(holder.shown()) << ProcessState(holder.pid()).toStdString() << " " << ProcessThreads(holder.pid());
+    ASSERT_EQ(::kill(static_cast<pid_t>(holder.pid()), 0), 0) << "alive";
+    const QList<QByteArray> lines = FileBytes(lockFile).split('\n');
+    ASSERT_EQ(lines.size(), 5);
+    ASSERT_EQ(lines[1], QByteArray::number(holder.pid())) << "written by the holder itself";
+
+    EXPECT_FALSE(ProcessMarkGone({holder.pid(), lines[3].toLongLong(), ThisProcessMark().system}));
+    const std::string other = lockFileOther(EINVAL, QStringLiteral("write"), path);
+    EXPECT_EQ(other.substr(0, lockFileHeldText(path).size()), lockFileHeldText(path)) << other;
+    EXPECT_EQ(FileBytes(lockFile).split('\n').value(1), QByteArray::number(holder.pid())) << "its lock file in place";
+}
+
 // Three takers meet a stale lock file: Y reads it, X takes it over, then Y acts on what it read
 // while Z comes. Only X may hold the league, and its file stays in place.
 TEST_F(LeagueLockFileTest, ThreeTakersOfAStaleLockFileLeaveOneHolder)

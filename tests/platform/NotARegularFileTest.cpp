@@ -73,13 +73,20 @@ TEST(LeagueFileHoldKind, AnythingButARegularFileIsRefusedNamedBeforeAnythingIsLo
     QTemporaryDir dir;
     const QString league = dir.filePath(QStringLiteral("Ligue.mdb"));
     const QByteArray file = QFile::encodeName(league);
+    const QString notRegular = QStringLiteral("Le fichier ligue « %1 » n'est pas un fichier ordinaire (%2).");
     const struct {
         const char* what;
         std::function<void()> put;
-        const char* kind;
+        QString refusal;
     } cases[] = {
-        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.constData(), 0644), 0); }, "c'est un tube nommé"},
-        {"a link to a device", [&] { ASSERT_EQ(::symlink("/dev/null", file.constData()), 0); }, "c'est un périphérique"},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.constData(), 0644), 0); },
+         notRegular.arg(league, QStringLiteral("c'est un tube nommé"))},
+        // Refused as the link it is, whatever it leads to: the hold follows no link at its name.
+        {"a link to a device", [&] { ASSERT_EQ(::symlink("/dev/null", file.constData()), 0); },
+         QStringLiteral("Le fichier ligue « %1 » est un lien vers « /dev/null », et non le fichier lui-même : un fichier "
+                        "ligue n'est ni réservé ni remplacé à travers un lien à son nom. Remplacez ce lien par une "
+                        "copie du fichier qu'il désigne, ou retirez-le, puis réessayez.")
+             .arg(league)},
     };
     for (const int refusal : {0, ENOLCK}) {
         SCOPED_TRACE(refusal);
@@ -91,10 +98,7 @@ TEST(LeagueFileHoldKind, AnythingButARegularFileIsRefusedNamedBeforeAnythingIsLo
                 const LeagueFileHold hold(league);
                 ADD_FAILURE() << "held";
             } catch (const DbError& e) {
-                EXPECT_EQ(e.message().toStdString(),
-                          QStringLiteral("Le fichier ligue « %1 » n'est pas un fichier ordinaire (%2).")
-                              .arg(league, QString::fromUtf8(c.kind))
-                              .toStdString());
+                EXPECT_EQ(e.message().toStdString(), c.refusal.toStdString());
             }
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                       QStringList{QStringLiteral("Ligue.mdb")})

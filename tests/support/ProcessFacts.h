@@ -30,6 +30,27 @@ private:
     bool m_unreaped = false;
 };
 
+// A child of this process whose first thread has ended while another of its threads runs: the
+// system shows it as ended (state Z) though it is alive, until this is destroyed, which kills and
+// reaps it. `first` runs in the child before its first thread ends (to take a lock file).
+class ChildWithoutFirstThread {
+public:
+    explicit ChildWithoutFirstThread(const std::function<void()>& first = {});
+    ~ChildWithoutFirstThread();
+    ChildWithoutFirstThread(const ChildWithoutFirstThread&) = delete;
+    ChildWithoutFirstThread& operator=(const ChildWithoutFirstThread&) = delete;
+    qint64 pid() const { return m_pid; }
+    // Its first thread ended, another running, as the system shows it.
+    bool shown() const { return m_shown; }
+
+private:
+    qint64 m_pid = -1;
+    bool m_shown = false;
+};
+
+// The threads of process `pid` as its status counts them; -1 when there is no such process.
+int ProcessThreads(qint64 pid);
+
 // The state letter of process `pid` as its /proc stat line gives it ("R", "S", "Z"...); empty when
 // there is no such process.
 QByteArray ProcessState(qint64 pid);

@@ -1,0 +1,192 @@
+// The maker's files reach the engine through no link at their names: a --force refuses a link at
+// the league or at its copy before any league is made, and a link put at the new league's waiting
+// name or at its journal's, at the very moment the engine resolves or opens it, is refused; in
+// every case nothing is written or made where the link leads. A league folder the maker cannot
+// write in is told with the system's reason.
+#include "DemoMakerRuns.h"
+#include "support/EngineCalls.h"
+#include "support/FileFlags.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace makerdisk;
+
+namespace {
+
+void engineLinksWrite(const QString& path, const QByteArray& bytes)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) << path.toStdString();
+}
+
+// Every entry under `folder` but its folders, links as links, with what each holds: equal only when
+// nothing was made, removed, replaced or written.
+std::map<QString, QByteArray> engineLinksTree(const QString& folder)
+{
+    std::map<QString, QByteArray> tree;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISDIR(st.st_mode))
+            continue;
+        QByteArray what = QByteArray::number(qulonglong(st.st_ino)) + ' ' + QByteArray::number(st.st_mode, 8);
+        what += S_ISLNK(st.st_mode) ? " -> " + QFile::encodeName(QFileInfo(path).symLinkTarget()) : ' ' + FileBytes(path);
+        tree[path.mid(folder.size())] = what;
+    }
+    return tree;
+}
+
+QString engineLinksRefusal(const QString& link, const QString& target)
+{
+    return QStringLiteral("« %1 » est un lien vers « %2 », et non le fichier lui-même : le créateur de ligues ne remplace "
+                          "pas un fichier à travers un lien. Remplacez ce lien par une copie du fichier qu'il désigne, ou "
+                          "retirez-le, puis réessayez.")
+        .arg(link, target);
+}
+
+}  // namespace
+
+// A --force over a league or a copy that is a link (out of the folder, to no file, to the other
+// file of the set): refused naming it and where it leads, before the engine opens any file, and
+// not a byte changes, inside the folder or out of it. Run in this process.
+TEST_F(DemoMakerOnDisk, AForceOverALinkAtTheLeagueOrItsCopyIsRefusedBeforeAnyLeagueIsMade)
+{
+    enum class Leads { Out, Nowhere, OtherOfTheSet };
+    for (const char* name : {"Sauvegarde/Quillmere.mdb", "Database/Vespra.mdb"})
+        for (const Leads leads : {Leads::Out, Leads::Nowhere, Leads::OtherOfTheSet}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(int(leads)));
+            QTemporaryDir outer;
+            const QString f = outer.filePath(QStringLiteral("f"));
+            const QString outside = outer.filePath(QStringLiteral("ailleurs"));
+            engineLinksWrite(outside + QStringLiteral("/victime.mdb"), "précieux");
+            for (const auto& [file, bytes] : before)
+                engineLinksWrite(f + QLatin1Char('/') + file, bytes);
+            const QString at = f + QLatin1Char('/') + QString::fromUtf8(name);
+            const QString other = f + (QLatin1String(name).startsWith(QLatin1String("Sauvegarde"))
+                                           ? QStringLiteral("/Database/Vespra.mdb")
+                                           : QStringLiteral("/Sauvegarde/Quillmere.mdb"));
+            const QString target = leads == Leads::Out       ? outside + QStringLiteral("/victime.mdb")
+                                   : leads == Leads::Nowhere ? outside + QStringLiteral("/absente.mdb")
+                                                             : other;
+            ASSERT_TRUE(QFile::remove(at));
+            ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()), 0);
+            const auto folderBefore = engineLinksTree(f);
+            const auto outsideBefore = engineLinksTree(outside);
+
+            DemoLeagueOptions asked = options;
+            asked.folder = f;
+            asked.seed = 99;
+            asked.force = true;
+            QString error;
+            int opened = 0;
+            {
+                const EngineCallWatch watch([&](EngineCallWatch::Call call, const char*) {
+                    if (call == EngineCallWatch::Call::Open)
+                        ++opened;
+                });
+                EXPECT_FALSE(MakeDemoLeague(asked, &error));
+            }
+            EXPECT_EQ(error.toStdString(), engineLinksRefusal(at, target).toStdString());
+            EXPECT_EQ(opened, 0) << "the engine opened a file: a league was being made";
+            EXPECT_TRUE(engineLinksTree(outside) == outsideBefore) << "nothing written or made out of the folder";
+            EXPECT_TRUE(engineLinksTree(f) == folderBefore) << "the folder as it was, the link included";
+        }
+}
+
+// A link put at the new league's waiting name as the engine resolves it or opens it, or at its
+// journal's as the engine creates it, the moment after every check: the run is refused, and the
+// file the link leads to is left as it was, nothing made beside it.
+TEST(DemoMakerEngineLinks, ALinkPutAtTheNewLeagueOrItsJournalAsTheEngineComesToItIsNeverFollowed)
+{
+    using Call = EngineCallWatch::Call;
+    const struct {
+        const char* what;
+        Call moment;
+        const char* suffix;
+    } cases[] = {
+        {"the waiting name, as the engine resolves it", Call::Lstat, ""},
+        {"the waiting name, as the engine opens it", Call::Open, ""},
+        {"the journal's name, as the engine creates it", Call::Open, "-journal"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir, outside;
+        // Empty, as the engine takes a new league to be: it would write it whole there.
+        const QString victim = outside.filePath(QStringLiteral("victime.mdb"));
+        engineLinksWrite(victim, "");
+        DemoLeagueOptions asked;
+        asked.folder = dir.path();
+        asked.week = 1;
+        asked.seed = 99;
+        asked.key = kDiskKey;
+        const QString league = DemoLeagueFilePath(asked);
+        const QByteArray at = QFile::encodeName(league + QStringLiteral(".orvalis-part") + QString::fromUtf8(c.suffix));
+        bool placed = false;
+        QString error;
+        {
+            const EngineCallWatch watch([&](Call call, const char* name) {
+                if (placed || call != c.moment || at != name)
+                    return;
+                placed = true;
+                ::unlink(name);
+                ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), name), 0);
+            });
+            EXPECT_FALSE(MakeDemoLeague(asked, &error));
+        }
+        ASSERT_TRUE(placed) << "the engine never came to that name";
+        const QString said = QStringLiteral("Le fichier ligue %1 n'a pas pu être écrit : Impossible de créer le fichier "
+                                            "ligue « %1.orvalis-part » : Un lien se trouve à la place du fichier ligue ou "
+                                            "de son journal : le moteur des ligues n'ouvre aucun fichier à travers un "
+                                            "lien à son nom. Retirez ce lien, puis réessayez.")
+                                 .arg(league);
+        EXPECT_EQ(error.toStdString(), said.toStdString());
+        EXPECT_EQ(QFileInfo(victim).size(), 0) << "nothing written where the link leads";
+        EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("victime.mdb")})
+            << "nothing made beside it";
+        EXPECT_FALSE(QFileInfo::exists(league)) << "no league";
+    }
+}
+
+// Sauvegarde cannot be written (immutable): the maker says so with the system's reason, as it does
+// for Database and Site, and leaves nothing there.
+TEST(DemoMakerEngineLinks, ALeagueFolderThatCannotBeWrittenIsToldWithTheSystemsReason)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Sauvegarde"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    if (!SetImmutable(folder, true)) {
+        std::printf("[ note     ] the disk or the user cannot make a folder immutable here: test left out\n");
+        return;
+    }
+    DemoLeagueOptions asked;
+    asked.folder = dir.path();
+    asked.week = 1;
+    asked.seed = 99;
+    asked.key = kDiskKey;
+    QString error;
+    const bool made = MakeDemoLeague(asked, &error);
+    SetImmutable(folder, false);
+    EXPECT_FALSE(made);
+    const QString league = DemoLeagueFilePath(asked);
+    EXPECT_EQ(error.toStdString(),
+              QStringLiteral("Le fichier ligue %1 n'a pas pu être écrit : Impossible de créer le fichier ligue "
+                             "« %1.orvalis-part » (Vous n'avez pas le droit d'écrire dans ce dossier). Donnez-vous le "
+                             "droit d'écrire dans ce dossier et sur ce fichier (ou demandez-le à l'administrateur de "
+                             "l'ordinateur), puis réessayez.")
+                  .arg(league)
+                  .toStdString());
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
+}

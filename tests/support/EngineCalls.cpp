@@ -1,0 +1,90 @@
+#include "EngineCalls.h"
+
+#include "platform/EngineOpen.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+using EngineOpenCall = int (*)(const char*, int, int);
+using EngineLstatCall = int (*)(const char*, struct stat*);
+using EngineFolderCall = int (*)(const char*, int*);
+
+struct EngineCallsWatched {
+    EngineCallWatch::Before before;
+    EngineCallWatch::After after;
+    EngineOpenCall open = nullptr;
+    EngineLstatCall lstat = nullptr;
+    EngineFolderCall folder = nullptr;
+};
+EngineCallsWatched* engineCallsWatched = nullptr;
+
+void engineCallBefore(EngineCallWatch::Call call, const char* name)
+{
+    if (engineCallsWatched->before)
+        engineCallsWatched->before(call, name);
+}
+
+void engineCallAfter(EngineCallWatch::Call call, const char* name, int fd)
+{
+    if (engineCallsWatched->after)
+        engineCallsWatched->after(call, name, fd);
+}
+
+int engineCallOpen(const char* name, int flags, int mode)
+{
+    engineCallBefore(EngineCallWatch::Call::Open, name);
+    const int fd = engineCallsWatched->open(name, flags, mode);
+    engineCallAfter(EngineCallWatch::Call::Open, name, fd);
+    return fd;
+}
+
+int engineCallLstat(const char* name, struct stat* st)
+{
+    engineCallBefore(EngineCallWatch::Call::Lstat, name);
+    const int rc = engineCallsWatched->lstat(name, st);
+    engineCallAfter(EngineCallWatch::Call::Lstat, name, rc);
+    return rc;
+}
+
+int engineCallFolder(const char* name, int* fd)
+{
+    engineCallBefore(EngineCallWatch::Call::OpenFolder, name);
+    const int rc = engineCallsWatched->folder(name, fd);
+    engineCallAfter(EngineCallWatch::Call::OpenFolder, name, rc == SQLITE_OK ? *fd : -1);
+    return rc;
+}
+
+sqlite3_vfs* engineCallLayer() { return sqlite3_vfs_find("unix"); }
+
+}  // namespace
+
+EngineCallWatch::EngineCallWatch(Before before, After after)
+{
+    EXPECT_TRUE(EngineOpensNoLink());
+    EXPECT_EQ(engineCallsWatched, nullptr) << "one watch at a time";
+    sqlite3_vfs* layer = engineCallLayer();
+    auto* watched = new EngineCallsWatched{std::move(before), std::move(after), nullptr, nullptr, nullptr};
+    watched->open = reinterpret_cast<EngineOpenCall>(layer->xGetSystemCall(layer, "open"));
+    watched->lstat = reinterpret_cast<EngineLstatCall>(layer->xGetSystemCall(layer, "lstat"));
+    watched->folder = reinterpret_cast<EngineFolderCall>(layer->xGetSystemCall(layer, "openDirectory"));
+    engineCallsWatched = watched;
+    EXPECT_EQ(layer->xSetSystemCall(layer, "open", reinterpret_cast<sqlite3_syscall_ptr>(&engineCallOpen)), SQLITE_OK);
+    EXPECT_EQ(layer->xSetSystemCall(layer, "lstat", reinterpret_cast<sqlite3_syscall_ptr>(&engineCallLstat)), SQLITE_OK);
+    EXPECT_EQ(layer->xSetSystemCall(layer, "openDirectory", reinterpret_cast<sqlite3_syscall_ptr>(&engineCallFolder)),
+              SQLITE_OK);
+}
+
+EngineCallWatch::~EngineCallWatch()
+{
+    sqlite3_vfs* layer = engineCallLayer();
+    layer->xSetSystemCall(layer, "open", reinterpret_cast<sqlite3_syscall_ptr>(engineCallsWatched->open));
+    layer->xSetSystemCall(layer, "lstat", reinterpret_cast<sqlite3_syscall_ptr>(engineCallsWatched->lstat));
+    layer->xSetSystemCall(layer, "openDirectory", reinterpret_cast<sqlite3_syscall_ptr>(engineCallsWatched->folder));
+    delete engineCallsWatched;
+    engineCallsWatched = nullptr;
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <functional>
+
+// The engine's file layer's own calls watched by a test, at the very moment the engine makes them:
+// each opening of a file by name (its `open`), each look at a name it resolves (its `lstat`), and
+// each opening of a folder to sync it (its `openDirectory`, which names the file whose folder it
+// opens). `before` runs with the call and the name before the call goes on (to put something at
+// the name meanwhile); `after` with the descriptor it gave, -1 when refused. The program's own
+// replacements stay beneath (EngineOpensNoLink). One watch at a time; put back when it ends.
+class EngineCallWatch {
+public:
+    enum class Call { Open, Lstat, OpenFolder };
+    using Before = std::function<void(Call, const char* name)>;
+    using After = std::function<void(Call, const char* name, int fd)>;
+
+    explicit EngineCallWatch(Before before, After after = {});
+    ~EngineCallWatch();
+    EngineCallWatch(const EngineCallWatch&) = delete;
+    EngineCallWatch& operator=(const EngineCallWatch&) = delete;
+};
