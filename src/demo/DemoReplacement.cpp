@@ -2,7 +2,7 @@
 
 #include "data/LeagueReplacement.h"
 #include "data/LeagueSchema.h"
-#include "demo/DemoPictures.h"
+#include "demo/DemoProgramFolder.h"
 #include "demo/DemoSite.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
@@ -26,7 +26,7 @@ QString replacementBackup(const QString& path) { return path + QStringLiteral(".
 
 QByteArray replacementName(const QString& path) { return QFile::encodeName(path); }
 
-QString replacementNative(const QString& path) { return QDir::toNativeSeparators(path); }
+QString replacementNative(const QString& path) { return DemoShownPath(path); }
 
 bool replacementUnlink(const QString& path)
 {
@@ -58,14 +58,6 @@ QString replacementRefusedWith(const QString& what, const QString& path, int err
 {
     return what.arg(replacementNative(path))
            + QStringLiteral(" (%1). %2, puis réessayez.").arg(replacementRefusedText(error), SaveFileAdvice(error));
-}
-
-// A name the maker gives its files while it writes them, taken by something else, in French.
-QString replacementPartTaken(const QString& path, mode_t mode)
-{
-    return QStringLiteral("« %1 » porte un nom que le créateur de ligues réserve à ses fichiers en cours d'écriture, mais "
-                          "ce n'en est pas un (%2) : le créateur de ligues n'y touche pas. Déplacez-le, puis réessayez.")
-        .arg(QDir::toNativeSeparators(path), DemoStandingText(mode));
 }
 
 std::vector<demo::DemoReplacedFile> replacementFiles(const QString& leagueName, const QString& team)
@@ -181,26 +173,11 @@ QString DemoReplacement::removeParts() const
     Stuck stuck;
     for (const DemoReplacedFile& f : m_files)
         for (const QString& suffix : {QString(), QStringLiteral("-journal")}) {
-            const QString path = PartPath(QDir(m_folder).filePath(f.path)) + suffix;
+            const QString path = DemoWaitingPath(QDir(m_folder).filePath(f.path)) + suffix;
             if (!replacementUnlinkPart(path))
                 stuck.note(path, errno);
         }
     return stuck.any() ? stuckText(stuck) : QString();
-}
-
-NewFileInstall DemoReplacement::WritePart(const QString& folder, const QString& relative, const QByteArray& bytes)
-{
-    return InstallNewFile(folder, PartPath(relative), bytes, true);
-}
-
-QString DemoReplacement::PartTakenText(const QString& path, const NewFileInstall& kept)
-{
-    if (kept.blocking == PartPath(path))
-        return replacementPartTaken(kept.blocking, kept.mode);
-    // A folder on its way.
-    return QStringLiteral("Impossible d'écrire le fichier %1 : « %2 » n'est pas un dossier (%3). Déplacez-le, puis "
-                          "réessayez.")
-        .arg(replacementNative(path), replacementNative(kept.blocking), DemoStandingText(kept.mode));
 }
 
 QStringList DemoReplacement::standing() const
@@ -220,7 +197,7 @@ QString DemoReplacement::partsInTheWay() const
     QStringList names;
     for (const DemoReplacedFile& f : m_files)
         if (!f.removed)
-            names << PartPath(QDir(m_folder).filePath(f.path));
+            names << DemoWaitingPath(QDir(m_folder).filePath(f.path));
     // The league comes first: the engine writes its journal beside it.
     names.insert(1, names.front() + QStringLiteral("-journal"));
     std::vector<std::pair<QString, mode_t>> taken;
@@ -232,7 +209,7 @@ QString DemoReplacement::partsInTheWay() const
     if (taken.empty())
         return {};
     if (taken.size() == 1)
-        return replacementPartTaken(taken[0].first, taken[0].second);
+        return DemoWaitingNameTakenText(taken[0].first, taken[0].second);
     // All told at once: the manager moves them in one go.
     QStringList shown;
     for (const auto& [path, mode] : taken)
@@ -289,7 +266,7 @@ QString DemoReplacement::adopt(const DemoReplacementRecord& record)
 QString DemoReplacement::disagreement(bool done) const
 {
     for (const DemoRecordEntry& e : m_entries) {
-        const QString path = pathOf(e), backup = replacementBackup(path), part = PartPath(path);
+        const QString path = pathOf(e), backup = replacementBackup(path), part = DemoWaitingPath(path);
         const DemoFileOnDisk here = DemoFileAt(path);
         if (done) {
             if (!e.removed && !here.is(e.written))
@@ -382,8 +359,8 @@ DemoReplacement::Undone DemoReplacement::undo() const
         } else if (!e.removed && !replacementUnlink(path)) {
             ok = stuck.note(path, errno);
         }
-        if (!e.removed && !replacementUnlinkPart(PartPath(path)))
-            ok = stuck.note(PartPath(path), errno);
+        if (!e.removed && !replacementUnlinkPart(DemoWaitingPath(path)))
+            ok = stuck.note(DemoWaitingPath(path), errno);
     }
     if (ok)
         undone.recordKept = dropRecord();
@@ -460,6 +437,7 @@ QString DemoReplacement::undoLeft(const Undone& undone) const
 
 QString DemoReplacement::replace()
 {
+    m_newInPlace = false;
     m_entries.clear();
     QStringList notAside;  // second names taken by files that are not the old ones
     for (const DemoReplacedFile& f : m_files) {
@@ -521,11 +499,11 @@ QString DemoReplacement::replace()
     for (DemoRecordEntry& e : m_entries) {
         const QString path = pathOf(e);
         if (!e.removed) {
-            if (const int error = SyncToDisk(PartPath(path)))
+            if (const int error = SyncToDisk(DemoWaitingPath(path)))
                 return QStringLiteral("Le nouveau fichier %1 n'a pas pu être enregistré sur le disque (%2). %3, puis "
                                       "réessayez.")
                     .arg(replacementNative(path), SaveFileErrorText(error), SaveFileAdvice(error));
-            const DemoFileOnDisk written = DemoFileAt(PartPath(path));
+            const DemoFileOnDisk written = DemoFileAt(DemoWaitingPath(path));
             if (written.state != DemoFileOnDisk::File)
                 return QStringLiteral("Le nouveau fichier %1 n'a pas pu être relu (%2). Vérifiez le disque, puis réessayez.")
                     .arg(replacementNative(path), written.error ? ReadErrorText(written.error)
@@ -591,7 +569,7 @@ QString DemoReplacement::replace()
                                      "réessayez.")
                           .arg(SaveFileErrorText(error), SaveFileAdvice(error)));
     for (const DemoRecordEntry& e : m_entries) {
-        if (!e.removed && !replacementRename(PartPath(pathOf(e)), pathOf(e))) {
+        if (!e.removed && !replacementRename(DemoWaitingPath(pathOf(e)), pathOf(e))) {
             const int error = errno;
             return undone(replacementRefusedWith(QStringLiteral("Impossible de remplacer le fichier %1"), pathOf(e), error));
         }
@@ -608,6 +586,8 @@ QString DemoReplacement::replace()
                                      "%2, puis réessayez.")
                           .arg(SaveFileErrorText(error), SaveFileAdvice(error)));
     const QString notFinished = QStringLiteral("La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : ");
+    // From here on, a message that is not an undo's says the new league is in place.
+    m_newInPlace = true;
     const SaveFileResult done = SaveFileAtomicallyOrError(m_record, record(true).text());
     if (!done.written() && done.inPlace) {
         // The record says « fait », its folder not synced: what it says decides, and a replacement
@@ -622,8 +602,10 @@ QString DemoReplacement::replace()
         // replacement is undone. Read back otherwise, it is left for the next run, which reads it
         // again, and the message says what the reading found.
         const DemoRecordReading back = ReadDemoReplacementRecord(m_record);
-        if (back.record && !back.record->done)
+        if (back.record && !back.record->done) {
+            m_newInPlace = false;
             return undone(recordRefused(done));
+        }
         return notFinished
                + QStringLiteral("le fichier %1 n'a pas pu être récrit (%2)").arg(replacementNative(m_record), SaveFileErrorText(done))
                + (back.record ? QStringLiteral(", et il dit pourtant que les nouveaux fichiers ont leur nom.")

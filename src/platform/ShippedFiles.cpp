@@ -115,7 +115,7 @@ NewFileInstall MakeFoldersWithin(const QString& folder, const QString& relative)
     return shippedWalk(folder, parts, at, path);
 }
 
-NewFileInstall InstallNewFile(const QString& folder, const QString& relative, const QByteArray& bytes, bool synced)
+NewFileInstall InstallNewFile(const QString& folder, const QString& relative, const QByteArray& bytes)
 {
     const QStringList parts = shippedParts(relative);
     if (parts.isEmpty())
@@ -125,14 +125,12 @@ NewFileInstall InstallNewFile(const QString& folder, const QString& relative, co
     if (const NewFileInstall walked = shippedWalk(folder, parts.mid(0, parts.size() - 1), at, path); !walked.written())
         return walked;
     path += QLatin1Char('/') + parts.last();
-    const SaveFileResult written =
-        synced ? SaveNewSyncedFileAt(at.fd(), parts.last(), bytes) : SaveNewFileAt(at.fd(), parts.last(), bytes);
+    const SaveFileResult written = SaveNewFileAt(at.fd(), parts.last(), bytes);
     if (written.error == EEXIST)
         return shippedKept(at.fd(), QFile::encodeName(parts.last()), path);
     NewFileInstall out;
     out.error = written.error;
-    // A file whose folder alone could not be synced is whole under its name.
-    out.state = written.written() || written.inPlace ? NewFileInstall::Written : NewFileInstall::Failed;
+    out.state = written.written() ? NewFileInstall::Written : NewFileInstall::Failed;
     return out;
 }
 

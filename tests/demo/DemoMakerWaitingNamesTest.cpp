@@ -5,7 +5,7 @@
 // set. A link at a folder of the program folder follows one rule. Each refusal of the system is
 // told with its cause. Files inside and outside the folder are compared byte for byte.
 #include "DemoMakerRuns.h"
-#include "demo/DemoReplacement.h"
+#include "demo/DemoProgramFolder.h"
 #include "support/FileFlags.h"
 
 #include <gtest/gtest.h>
@@ -179,16 +179,15 @@ TEST(DemoMakerWaitingNames, EveryWaitingNameTakenIsToldAtOnce)
 // is kept and named, and nothing goes through it.
 TEST(DemoMakerWaitingNames, ANewFileIsWrittenOnlyWhereNothingStandsWhenItIsWritten)
 {
+    const QString refused = QStringLiteral("Impossible de copier le fichier ligue vers %1");
     for (const Standing s : {Standing::LinkOut, Standing::LinkNowhere, Standing::Fifo, Standing::Folder}) {
         SCOPED_TRACE(int(s));
         QTemporaryDir dir, outside;
         WaitingWrite(outside.filePath(QStringLiteral("victime.txt")), "précieux");
         const QString copy = dir.filePath(QStringLiteral("Database/Vespra.mdb"));
-        WaitingPlace(s, demo::DemoReplacement::PartPath(copy), outside.path(), {});
+        WaitingPlace(s, DemoWaitingPath(copy), outside.path(), {});
         const auto before = WaitingTree(outside.path());
-        const NewFileInstall written = demo::DemoReplacement::WritePart(dir.path(), QStringLiteral("Database/Vespra.mdb"), "ligue");
-        EXPECT_EQ(written.state, NewFileInstall::Kept);
-        EXPECT_EQ(demo::DemoReplacement::PartTakenText(copy, written).toStdString(),
+        EXPECT_EQ(DemoWriteWaiting(dir.path(), QStringLiteral("Database/Vespra.mdb"), "ligue", refused).toStdString(),
                   QStringLiteral("« %1.orvalis-part » porte un nom que le créateur de ligues réserve à ses fichiers en "
                                  "cours d'écriture, mais ce n'en est pas un (%2) : le créateur de ligues n'y touche pas. "
                                  "Déplacez-le, puis réessayez.")
@@ -197,7 +196,7 @@ TEST(DemoMakerWaitingNames, ANewFileIsWrittenOnlyWhereNothingStandsWhenItIsWritt
         EXPECT_TRUE(WaitingTree(outside.path()) == before);
     }
     QTemporaryDir dir;
-    EXPECT_TRUE(demo::DemoReplacement::WritePart(dir.path(), QStringLiteral("Site/AllStarGame.html"), "page").written());
+    EXPECT_EQ(DemoWriteWaiting(dir.path(), QStringLiteral("Site/AllStarGame.html"), "page", refused).toStdString(), "");
     EXPECT_EQ(FileBytes(dir.filePath(QStringLiteral("Site/AllStarGame.html.orvalis-part"))), QByteArray("page"));
 }
 

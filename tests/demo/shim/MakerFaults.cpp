@@ -22,10 +22,10 @@
 //                 EACCES, as in a folder the user may not write
 //   fail-remove   the n-th removal of a name that exists, once the record exists, other than a
 //                 waiting name, a name kept aside or the record itself, fails with EIO
-// ORVALIS_MAKER_TRACE, a file: each fsync is added to it ("fsync <device>:<inode>"), and each
-// rename that succeeds ("rename <file's device>:<inode> <its folder's device>:<inode>"), a new
-// file's waiting name given by a second link told as one, so that a test can see what reached the
-// disk before and after each name was given.
+// ORVALIS_MAKER_TRACE, a file: each fsync is added to it ("fsync <device>:<inode>"), each rename
+// that succeeds ("rename <file's device>:<inode> <its folder's device>:<inode>"), and each new
+// file's waiting name given by a second link ("wait <file> <folder>", alike), so that a test can
+// see what reached the disk before and after each name was given.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -161,13 +161,13 @@ void makerTrace(const char* line)
     ::close(fd);
 }
 
-// A name given to the file `file` in the folder `folder`: "rename <file> <folder>".
-void makerTraceRename(const struct stat& file, const struct stat& folder)
+// A name given to the file `file` in the folder `folder`: "<how> <file> <folder>".
+void makerTraceRename(const struct stat& file, const struct stat& folder, const char* how = "rename")
 {
     char fileId[64], folderId[64], line[160];
     makerTraceId(file, fileId, sizeof fileId);
     makerTraceId(folder, folderId, sizeof folderId);
-    std::snprintf(line, sizeof line, "rename %s %s\n", fileId, folderId);
+    std::snprintf(line, sizeof line, "%s %s %s\n", how, fileId, folderId);
     makerTrace(line);
 }
 
@@ -312,7 +312,7 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
                         && ::fstat(toFolder, &folder) == 0;
     const int linked = next(fromFolder, from, toFolder, to, flags);
     if (linked == 0 && traced)
-        makerTraceRename(file, folder);
+        makerTraceRename(file, folder, "wait");
     return linked;
 }
 
