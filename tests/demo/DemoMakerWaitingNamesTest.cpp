@@ -17,6 +17,9 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -200,6 +203,61 @@ TEST(DemoMakerWaitingNames, ANewFileIsWrittenOnlyWhereNothingStandsWhenItIsWritt
     EXPECT_EQ(FileBytes(dir.filePath(QStringLiteral("Site/AllStarGame.html.orvalis-part"))), QByteArray("page"));
 }
 
+// The fault library's settings for one run, put back when the case ends.
+class WaitingSettings {
+public:
+    WaitingSettings(std::initializer_list<std::pair<const char*, QString>> values)
+    {
+        for (const auto& [name, value] : values) {
+            m_kept.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+            qputenv(name, QFile::encodeName(value));
+        }
+    }
+    ~WaitingSettings()
+    {
+        for (const Kept& k : m_kept)
+            k.set ? qputenv(k.name, k.value) : qunsetenv(k.name);
+    }
+    WaitingSettings(const WaitingSettings&) = delete;
+    WaitingSettings& operator=(const WaitingSettings&) = delete;
+
+private:
+    struct Kept {
+        const char* name;
+        QByteArray value;
+        bool set;
+    };
+    std::vector<Kept> m_kept;
+};
+
+// A link to a manager's file out of the folder put at the waiting name of the copy, the identity
+// file or a page after the maker looked there, as the league is being made: each is written where
+// nothing stands when it is written, so the link is named and kept, and nothing goes through it.
+TEST(DemoMakerWaitingNames, ALinkPutAtAWaitingNameWhileTheLeagueIsMadeIsNeverWrittenThrough)
+{
+    for (const char* name : {"Database/Vespra.mdb", "Sauvegarde/Quillmere_Montreal.Idt", "Site/AllStarGame.html"}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir, outside;
+        const QString victim = outside.filePath(QStringLiteral("victime.txt"));
+        WaitingWrite(victim, "précieux");
+        const QString at = DemoWaitingPath(dir.filePath(QString::fromUtf8(name)));
+        const WaitingSettings settings{{"ORVALIS_MAKER_LINK_AFTER", QStringLiteral("/Sauvegarde/Quillmere.mdb.orvalis-part")},
+                                       {"ORVALIS_MAKER_LINK_AT", at},
+                                       {"ORVALIS_MAKER_LINK_TO", victim}};
+        const MakerRun run = RunMaker(dir.path(), kWaitingFirstRun, {std::nullopt, QStringLiteral("1:place-link"), {}});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.errors.toStdString(),
+                  QStringLiteral("Erreur : « %1 » porte un nom que le créateur de ligues réserve à ses fichiers en cours "
+                                 "d'écriture, mais ce n'en est pas un (c'est un lien) : le créateur de ligues n'y touche "
+                                 "pas. Déplacez-le, puis réessayez.\n")
+                      .arg(at)
+                      .toStdString());
+        EXPECT_EQ(FileBytes(victim), QByteArray("précieux"));
+        EXPECT_EQ(QFileInfo(at).symLinkTarget(), victim);
+        EXPECT_EQ(Leftovers(dir.path()), QDir(dir.path()).relativeFilePath(at).toStdString());
+    }
+}
+
 // A first run with no league in the folder, over a manager's file at a name of the league's set
 // (a file, a second name of a file out of the folder, several at once, another club's identity
 // file that a replacement would remove): refused naming each, nothing replaced or written.
@@ -227,6 +285,24 @@ TEST(DemoMakerWaitingNames, AFirstRunReplacesNoManagersFileOfTheLeaguesSet)
          false,
          "Les fichiers %1/Database/Vespra.mdb, %1/Sauvegarde/Quillmere_Montreal.Idt et %1/Site/AllStarGame.html "
          "existent déjà (utilisez --force pour les remplacer)."},
+        {"the whole set, the league with the rest",
+         {QStringLiteral("Sauvegarde/Quillmere.mdb"), QStringLiteral("Database/Vespra.mdb"),
+          QStringLiteral("Sauvegarde/Quillmere_Montreal.Idt"), QStringLiteral("Site/CalendrierComplet.html"),
+          QStringLiteral("Site/CalendrierEquipe.html"), QStringLiteral("Site/AllStarGame.html")},
+         false,
+         "Le fichier ligue %1/Sauvegarde/Quillmere.mdb et les fichiers %1/Database/Vespra.mdb, "
+         "%1/Sauvegarde/Quillmere_Montreal.Idt, %1/Site/CalendrierComplet.html, %1/Site/CalendrierEquipe.html et "
+         "%1/Site/AllStarGame.html existent déjà (utilisez --force pour les remplacer)."},
+        {"the whole set and three other clubs' identity files, past a few names",
+         {QStringLiteral("Sauvegarde/Quillmere.mdb"), QStringLiteral("Database/Vespra.mdb"),
+          QStringLiteral("Sauvegarde/Quillmere_Montreal.Idt"), QStringLiteral("Site/CalendrierComplet.html"),
+          QStringLiteral("Site/CalendrierEquipe.html"), QStringLiteral("Site/AllStarGame.html"),
+          QStringLiteral("Sauvegarde/Quillmere_Boston.Idt"), QStringLiteral("Sauvegarde/Quillmere_Ottawa.Idt"),
+          QStringLiteral("Sauvegarde/Quillmere_Toronto.Idt")},
+         false,
+         "Le fichier ligue %1/Sauvegarde/Quillmere.mdb et les fichiers %1/Database/Vespra.mdb, "
+         "%1/Sauvegarde/Quillmere_Montreal.Idt, %1/Site/CalendrierComplet.html, %1/Site/CalendrierEquipe.html, "
+         "%1/Site/AllStarGame.html et 3 autres existent déjà (utilisez --force pour les remplacer)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
