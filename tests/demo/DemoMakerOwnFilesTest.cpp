@@ -111,7 +111,7 @@ TEST_F(DemoMakerOnDisk, TheManagersPicturesAndLinksOutOfTheFolderStayByteForByte
         if (c.exitCode == 0) {
             EXPECT_GT(coachPictures.size(), 1) << "the coaches' pictures where the link leads";
         } else {
-            EXPECT_EQ(coachPictures, QStringList{QStringLiteral("a-moi.jpg")});
+            EXPECT_EQ(coachPictures.join(QStringLiteral(", ")).toStdString(), "a-moi.jpg");
         }
         for (const QString& picture : coachPictures)
             if (picture != QLatin1String("a-moi.jpg")) {

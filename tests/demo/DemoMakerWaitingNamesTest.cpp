@@ -252,7 +252,7 @@ TEST(DemoMakerWaitingNames, ALinkPutAtAWaitingNameWhileTheLeagueIsMadeIsNeverWri
                                  "pas. Déplacez-le, puis réessayez.\n")
                       .arg(at)
                       .toStdString());
-        EXPECT_EQ(FileBytes(victim), QByteArray("précieux"));
+        EXPECT_TRUE(FileBytes(victim) == "précieux") << "written through the link";
         EXPECT_EQ(QFileInfo(at).symLinkTarget(), victim);
         EXPECT_EQ(Leftovers(dir.path()), QDir(dir.path()).relativeFilePath(at).toStdString());
     }
