@@ -5,7 +5,6 @@
 #include "data/DeskUtilities.h"
 #include "data/LeagueSchema.h"
 #include "platform/LaunchValues.h"
-#include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
 #include "platform/ShippedFiles.h"
 
@@ -164,13 +163,13 @@ bool Save(const std::function<QImage()>& draw, const QString& folder, const QStr
             return true;
         // A folder in the way is told once for all its pictures.
         pictureNoteText(installed.blocking == path
-                     ? QStringLiteral("L'image %1 n'a pas été écrite : ce nom est déjà pris (%2), et le créateur de "
-                                      "ligues n'y touche pas.")
-                           .arg(DemoShownPath(path), DemoStandingText(installed.mode))
-                     : QStringLiteral("Les images du dossier %1 n'ont pas été écrites : « %2 » n'est pas un dossier "
-                                      "(%3), et le créateur de ligues n'y touche pas.")
-                           .arg(DemoShownPath(QFileInfo(path).path()), DemoShownPath(installed.blocking),
-                                DemoStandingText(installed.mode)));
+                            ? QStringLiteral("L'image %1 n'a pas été écrite : ce nom est déjà pris (%2), et le "
+                                             "créateur de ligues n'y touche pas.")
+                                  .arg(DemoShownPath(path), DemoStandingText(installed.mode))
+                            : QStringLiteral("Les images du dossier %1 n'ont pas été écrites : « %2 » n'est pas un "
+                                             "dossier (%3), et le créateur de ligues n'y touche pas.")
+                                  .arg(DemoShownPath(QFileInfo(path).path()), DemoShownPath(installed.blocking),
+                                       DemoStandingText(installed.mode)));
         return true;
     case NewFileInstall::Failed:
         break;
