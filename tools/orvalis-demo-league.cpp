@@ -94,7 +94,10 @@ int main(int argc, char** argv)
         err << QString::fromUtf8("Erreur : ") << error << '\n';
         return 1;
     }
+    // The folder as given, shown as every name from outside is.
     out << QString::fromUtf8("Ligue %1 créée (semaine %2, équipe %3) :\n  %4\n  %5\n")
-               .arg(o.leagueName).arg(o.week).arg(o.team, DemoLeagueFilePath(o), DemoIdentityFilePath(o));
+               .arg(ShownName(o.leagueName))
+               .arg(o.week)
+               .arg(ShownName(o.team), ShownName(DemoLeagueFilePath(o)), ShownName(DemoIdentityFilePath(o)));
     return 0;
 }

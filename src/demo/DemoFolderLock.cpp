@@ -1,7 +1,9 @@
 #include "demo/DemoFolderLock.h"
-#include "platform/LaunchValues.h"
 
+#include "demo/DemoProgramFolder.h"
+#include "platform/LaunchValues.h"
 #include "platform/RegularFile.h"
+#include "platform/SafeFileName.h"
 #include "platform/SaveFile.h"
 
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -23,7 +26,7 @@ QString demoFolderLockQuoted(const QStringList& paths)
 {
     QStringList quoted;
     for (const QString& path : paths)
-        quoted << QStringLiteral("« %1 »").arg(QDir::toNativeSeparators(path));
+        quoted << QStringLiteral("« %1 »").arg(DemoShownPath(path));
     const QString last = quoted.takeLast();
     return quoted.isEmpty() ? last : quoted.join(QStringLiteral(", ")) + QStringLiteral(" et ") + last;
 }
@@ -41,11 +44,19 @@ QString demoFolderLockTokens(const QStringList& tokens)
 // there (the account the desk's hold reads too); empty when nothing does.
 QString demoFolderLockStanding(const QString& folder, const QString& lockFile, const QString& busy)
 {
-    const LeagueLockFileAccount account = LeagueLockFileAccountOf(lockFile);
-    const QString shown = QDir::toNativeSeparators(folder);
-    const QString file = QDir::toNativeSeparators(lockFile);
+    LeagueLockFileAccount account = LeagueLockFileAccountOf(lockFile);
+    const QString shown = DemoShownPath(folder);
+    const QString file = DemoShownPath(lockFile);
     const QString tokens = demoFolderLockTokens(account.tokens);
     const QString remove = account.tokens.isEmpty() ? QStringLiteral("ce fichier") : QStringLiteral("ces fichiers");
+    // The maker's lock file is never a link: one there, whatever it leads to or says, is told as
+    // what it is.
+    struct stat st {};
+    if (account.state != LeagueLockFileAccount::State::Free && ::lstat(QFile::encodeName(lockFile).constData(), &st) == 0
+        && S_ISLNK(st.st_mode)) {
+        account.state = LeagueLockFileAccount::State::Unknown;
+        account.unreadable = QStringLiteral("n'est pas un fichier ordinaire (%1)").arg(FileKindText(st.st_mode));
+    }
     switch (account.state) {
     case LeagueLockFileAccount::State::Free:
         return QString();
@@ -55,7 +66,7 @@ QString demoFolderLockStanding(const QString& folder, const QString& lockFile, c
         return QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : le fichier de "
                               "verrou « %2 » le réserve pour un créateur de ligue de l'ordinateur « %3 », qui tourne "
                               "peut-être encore%4. Si aucun créateur de ligue ne tourne, supprimez %5, puis réessayez.")
-            .arg(shown, file, account.host, tokens, remove);
+            .arg(shown, file, ShownName(account.host), tokens, remove);
     case LeagueLockFileAccount::State::Unknown:
         if (!account.unreadable.isEmpty())
             return QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : son fichier "
@@ -88,11 +99,11 @@ void SetDemoFolderLockRefusal(int error) { folderLockRefusal = error; }
 
 DemoFolderLock::DemoFolderLock(const QString& folder)
 {
-    const QString shown = QDir::toNativeSeparators(folder);
+    const QString shown = DemoShownPath(folder);
     const QString busy = QStringLiteral("Un autre créateur de ligue remplit déjà le dossier « %1 ». Attendez qu'il ait "
                                         "terminé, puis réessayez.")
                              .arg(shown);
-    const QString lockFile = QDir(folder).filePath(QStringLiteral("CreateurLigue-verrou"));
+    const QString lockFile = QDir(folder).filePath(FileName());
     auto refuse = [this](const QString& why) {
         m_refusal = why;
         if (m_fd >= 0)
@@ -139,7 +150,7 @@ DemoFolderLock::DemoFolderLock(const QString& folder)
                 return;
             }
         }
-        refuse(busy + QStringLiteral(" Son fichier de verrou est « %1 ».").arg(QDir::toNativeSeparators(lockFile)));
+        refuse(busy + QStringLiteral(" Son fichier de verrou est « %1 ».").arg(DemoShownPath(lockFile)));
     } catch (const LeagueLockFileNotWritten& e) {
         const QString why = unopened ? QStringLiteral("il ne peut pas être ouvert (%1), et ")
                                            .arg(SystemErrorText(unopened, SystemAct::OpeningFolder))
@@ -147,7 +158,7 @@ DemoFolderLock::DemoFolderLock(const QString& folder)
                                      : QStringLiteral("son disque refuse les verrous, et ");
         refuse(QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : %2le fichier de "
                               "verrou « %3 » ne peut pas y être écrit (%4). %5, puis réessayez.")
-                   .arg(shown, why, QDir::toNativeSeparators(lockFile), SaveFileErrorText(e.error()),
+                   .arg(shown, why, DemoShownPath(lockFile), SaveFileErrorText(e.error()),
                         SaveFileAdvice(e.error())));
     }
 }

@@ -27,6 +27,9 @@ public:
     // desk's hold takes over the league's.
     const QString& refusal() const { return m_refusal; }
 
+    // The lock file's name in the folder; its take-over tokens' names start with it.
+    static QString FileName() { return QStringLiteral("CreateurLigue-verrou"); }
+
 private:
     int m_fd = -1;
     QString m_lockFile;  // the lock file taken

@@ -1,18 +1,18 @@
 #include "demo/DemoLeague.h"
 
 #include "demo/DemoKit.h"
+#include "demo/DemoFolderLock.h"
+#include "demo/DemoManagers.h"
 #include "demo/DemoPictures.h"
 #include "demo/DemoPlayoffs.h"
-#include "demo/DemoFolderLock.h"
+#include "demo/DemoProgramFolder.h"
 #include "demo/DemoReplacement.h"
-#include "demo/DemoManagers.h"
 #include "demo/DemoSite.h"
 #include "data/LeagueFile.h"
 #include "platform/Cp1252.h"
 #include "platform/LeagueSettings.h"
 #include "platform/SafeFileName.h"
 #include "platform/SaveFile.h"
-#include "platform/ShippedFiles.h"
 #include "desk/FileScramble.h"
 
 #include <QDir>
@@ -20,10 +20,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <memory>
-#include <sys/stat.h>
-#include <utility>
+#include <optional>
 #include <vector>
 
 using namespace demo;
@@ -54,219 +52,346 @@ QString demoLeagueKey(const DemoLeagueOptions& o, QString* refusal)
     return reading.key;
 }
 
-}  // namespace
 
+// The folders of the program folder the league's files and the desk's go in.
+const char* const kDemoLeagueFolders[] = {"Database", "Sauvegarde", "Site", "ActionsFile", "Musique", "Aide", "Matchs"};
 
-bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* told)
+// The files of the league's set that stand, in one sentence: the league first, as the league; past
+// a few names, how many more.
+QString demoLeagueStandingText(const QStringList& standing, const QString& leaguePath)
 {
-    const DemoLeagueDraws draws;
-    auto fail = [&](const QString& message) {
-        if (error)
-            *error = message;
-        return false;
-    };
-    if (told)
-        told->clear();
-    TakeDemoPictureNotes();
-    // What the pictures left in place is told after what the run did, success or not.
-    auto noted = [&] {
-        for (const QString& note : TakeDemoPictureNotes())
-            if (told)
-                *told += (told->isEmpty() ? QString() : QStringLiteral("\n")) + note;
-    };
-    if (asked.folder.isEmpty())
-        return fail(S("Aucun dossier de programme n'a été indiqué."));
-    // Every path below is the folder's: taken whole once, whatever form the folder was given in
-    // (relative, "./x/", with "..").
-    DemoLeagueOptions o = asked;
-    o.folder = QDir::cleanPath(QDir(asked.folder).absolutePath());
-    if (o.week < 1 || o.week > 119)
-        return fail(S("La semaine doit être comprise entre 1 et 119 (reçu : %1).").arg(o.week));
-    if (!TeamKeys().contains(o.team))
-        return fail(S("Équipe inconnue : « %1 ». Équipes possibles : %2.")
-                        .arg(ShownName(o.team), TeamKeys().join(QStringLiteral(", "))));
-    if (!IsSafeFileNamePart(o.leagueName))
-        return fail(S("Nom de ligue refusé : « %1 ».").arg(ShownName(o.leagueName)));
-    // The identity file's fields are Windows-1252 text between "@@@" marks.
-    if (o.email.contains(QStringLiteral("@@@")) || !EncodeCp1252(o.email) || !EncodeCp1252(o.leagueName))
-        return fail(S("Adresse ou nom de ligue impossible à écrire dans le fichier d'identité : « %1 ».").arg(o.email));
+    QStringList others;
+    for (const QString& path : standing)
+        if (path != leaguePath)
+            others << DemoShownPath(path);
+    if (others.size() > 6) {
+        const qsizetype more = others.size() - 5;
+        others = others.mid(0, 5);
+        others << S("%1 autres").arg(more);
+    }
+    const QString list = others.size() < 2 ? others.value(0)
+                                            : others.mid(0, others.size() - 1).join(QStringLiteral(", "))
+                                                  + QStringLiteral(" et ") + others.last();
+    if (!standing.contains(leaguePath))
+        return others.size() == 1 ? S("Le fichier %1 existe déjà (utilisez --force pour le remplacer).").arg(list)
+                                  : S("Les fichiers %1 existent déjà (utilisez --force pour les remplacer).").arg(list);
+    if (others.isEmpty())
+        return S("Le fichier ligue %1 existe déjà (utilisez --force pour le remplacer).").arg(DemoShownPath(leaguePath));
+    return S("Le fichier ligue %1 et %2 %3 existent déjà (utilisez --force pour les remplacer).")
+        .arg(DemoShownPath(leaguePath), others.size() == 1 ? S("le fichier") : S("les fichiers"), list);
+}
 
+// One run of the maker, as its steps: each is done when it returns nothing, else its French message
+// ends the run, and the run is undone: the folder is left as the run found it (its waiting files,
+// its pictures, the folders it made and its lock file removed), the replacement a killed maker
+// left settled aside.
+class DemoLeagueRun {
+public:
+    explicit DemoLeagueRun(const DemoLeagueOptions& asked);
+
+    // Every step in turn: empty when the league is in place, else what stopped the run.
+    QString make();
+    // The run done: what stays of it is the league's.
+    void keep();
+    // The run refused by `refused`: undone, and `refused` with what could not be removed after it.
+    QString undo(const QString& refused);
+    // What the run has to say besides its outcome, a line each.
+    QString told() const { return m_told.join(QLatin1Char('\n')); }
+
+private:
+    QString checkOptions();
+    QString checkFolder();
+    QString holdFolder();
+    QString settle();
+    QString checkSet();
+    QString holdLeague();
+    QString makeFolders();
+    QString writeLeague();
+    QString writeCopy();
+    QString writeIdentity();
+    QString writePictures();
+    QString putInPlace();
+    void tellPictures();
+
+    const DemoLeagueOptions& m_asked;
+    DemoLeagueOptions m_o;  // as asked, its folder taken whole
+    QString m_leaguePath;
+    QString m_copyPath;
+    QString m_identityPath;
+    DemoReplacement m_replacement;
+    DemoFoldersMade m_made;
+    std::optional<DemoFolderLock> m_lock;
+    std::vector<std::unique_ptr<LeagueFileHold>> m_held;
+    std::unique_ptr<Maker> m_maker;
+    QString m_key;
+    bool m_wrote = false;  // a file of the run's may wait under its waiting name
+    QStringList m_told;
+};
+
+// Every path below is the folder's: taken whole once, whatever form the folder was given in
+// (relative, "./x/", with "..").
+DemoLeagueRun::DemoLeagueRun(const DemoLeagueOptions& asked)
+    : m_asked(asked),
+      m_o([&] {
+          DemoLeagueOptions o = asked;
+          o.folder = QDir::cleanPath(QDir(asked.folder).absolutePath());
+          return o;
+      }()),
+      m_leaguePath(DemoLeagueFilePath(m_o)),
+      m_copyPath(QDir(m_o.folder).filePath(QStringLiteral("Database/Vespra.mdb"))),
+      m_identityPath(DemoIdentityFilePath(m_o)),
+      m_replacement(m_o.folder, m_o.leagueName, m_o.team)
+{
+}
+
+QString DemoLeagueRun::make()
+{
+    using Step = QString (DemoLeagueRun::*)();
+    for (const Step step : {&DemoLeagueRun::checkOptions, &DemoLeagueRun::checkFolder, &DemoLeagueRun::holdFolder,
+                            &DemoLeagueRun::settle, &DemoLeagueRun::checkSet, &DemoLeagueRun::holdLeague,
+                            &DemoLeagueRun::makeFolders, &DemoLeagueRun::writeLeague, &DemoLeagueRun::writeCopy,
+                            &DemoLeagueRun::writeIdentity, &DemoLeagueRun::writePictures, &DemoLeagueRun::putInPlace})
+        if (QString refused = (this->*step)(); !refused.isEmpty())
+            return refused;
+    return {};
+}
+
+QString DemoLeagueRun::checkOptions()
+{
+    if (m_asked.folder.isEmpty())
+        return S("Aucun dossier de programme n'a été indiqué.");
+    if (m_o.week < 1 || m_o.week > 119)
+        return S("La semaine doit être comprise entre 1 et 119 (reçu : %1).").arg(m_o.week);
+    if (!TeamKeys().contains(m_o.team))
+        return S("Équipe inconnue : « %1 ». Équipes possibles : %2.")
+            .arg(ShownName(m_o.team), TeamKeys().join(QStringLiteral(", ")));
+    if (!IsSafeFileNamePart(m_o.leagueName))
+        return S("Nom de ligue refusé : « %1 ».").arg(ShownName(m_o.leagueName));
+    // The identity file's fields are Windows-1252 text between "@@@" marks.
+    if (m_o.email.contains(QStringLiteral("@@@")) || !EncodeCp1252(m_o.email) || !EncodeCp1252(m_o.leagueName))
+        return S("Adresse ou nom de ligue impossible à écrire dans le fichier d'identité : « %1 ».").arg(ShownName(m_o.email));
+    QString keyRefusal;
+    m_key = demoLeagueKey(m_o, &keyRefusal);
+    return keyRefusal;
+}
+
+// Told before anything is made: a refused run leaves the folder as it found it.
+QString DemoLeagueRun::checkFolder()
+{
     // The engine opens the new league under its waiting name, longer than the league's: the
-    // maker's own limit is the engine's less that mark, told before anything is written. The
-    // folder is whole already, as the engine would make it.
-    const QString leagueAt = DemoLeagueFilePath(o);
-    const QString waiting = DemoReplacement::PartPath(leagueAt);
-    const int bytes = int(QFile::encodeName(leagueAt).size());
+    // maker's own limit is the engine's less that mark.
+    const QString waiting = DemoWaitingPath(m_leaguePath);
+    const int bytes = int(QFile::encodeName(m_leaguePath).size());
     const int mark = int(QFile::encodeName(waiting).size()) - bytes;
     if (const int engine = LeagueEnginePathLimit(); engine > 0 && bytes + mark > engine)
-        return fail(S("Le chemin du fichier ligue « %1 » est trop long pour le créateur de ligues : il compte %2 octets, "
-                      "et le créateur de ligues n'en accepte pas plus de %3, car il écrit d'abord la nouvelle ligue sous "
-                      "un nom plus long de %4 octets (« %5 ») et le moteur des ligues n'ouvre pas un fichier dont le "
-                      "chemin dépasse %6 octets. Placez le dossier du programme plus près de la racine du disque, puis "
-                      "réessayez.")
-                        .arg(leagueAt, QString::number(bytes), QString::number(engine - mark), QString::number(mark),
-                             QFileInfo(waiting).fileName(), QString::number(engine)));
-
-    QString keyRefusal;
-    const QString key = demoLeagueKey(o, &keyRefusal);
-    if (!keyRefusal.isEmpty())
-        return fail(keyRefusal);
-
-    QDir root(o.folder);
-    if (!root.mkpath(QStringLiteral("."))) {
-        // Told as its sub-folders are: what stands on its way, or the system's reason.
-        const QString refused = DemoFolderMade(QStringLiteral("/"), o.folder.mid(1));
-        return fail(!refused.isEmpty() ? refused : S("Impossible de créer le dossier %1.").arg(o.folder));
-    }
-    // The folder is the maker's until its last rename: the copy under Database and the site are
-    // every league's of the folder, whatever its name.
-    const DemoFolderLock lock(o.folder);
-    if (!lock.refusal().isEmpty())
-        return fail(lock.refusal());
-    // A replacement a killed maker left half done comes before anything else.
-    const QString unfinished = DemoReplacement::FinishCutShort(o.folder, told);
-    if (!unfinished.isEmpty())
-        return fail(unfinished);
+        return S("Le chemin du fichier ligue « %1 » est trop long pour le créateur de ligues : il compte %2 octets, "
+                 "et le créateur de ligues n'en accepte pas plus de %3, car il écrit d'abord la nouvelle ligue sous "
+                 "un nom plus long de %4 octets (« %5 ») et le moteur des ligues n'ouvre pas un fichier dont le "
+                 "chemin dépasse %6 octets. Placez le dossier du programme plus près de la racine du disque, puis "
+                 "réessayez.")
+            .arg(DemoShownPath(m_leaguePath), QString::number(bytes), QString::number(engine - mark),
+                 QString::number(mark), ShownName(QFileInfo(waiting).fileName()), QString::number(engine));
+    if (const QString refused = DemoFolderInTheWay(QStringLiteral("/"), m_o.folder.mid(1)); !refused.isEmpty())
+        return refused;
+    if (const QString refused = DemoNotAProgramFolder(m_o.folder); !refused.isEmpty())
+        return refused;
     // A link at a folder is the manager's arrangement, followed where it leads to a folder.
-    for (const char* sub : {"Database", "Sauvegarde", "Site", "ActionsFile", "Musique", "Aide", "Matchs"})
-        if (const QString refused = DemoFolderMade(o.folder, S(sub)); !refused.isEmpty())
-            return fail(refused);
-    // The pictures' folders are made as the pictures are written, by the same rule: what stands in
-    // their way is told with the pictures, and the league is made all the same.
-    for (const char* sub : {"Images/Joueurs", "Images/CustomJoueurs", "Images/Logos", "Images/Coaches", "Images/CustomGM",
-                            "Images/Events", "Images/Animations", "Images/Autres", "Images/Barres", "Images/Mood"})
-        if (const NewFileInstall made = MakeFoldersWithin(o.folder, S(sub)); made.state == NewFileInstall::Failed)
-            return fail(S("Impossible de créer le dossier %1 (%2). %3, puis réessayez.")
-                            .arg(QDir::toNativeSeparators(root.filePath(S(sub))), SaveFileErrorText(made.error),
-                                 SaveFileAdvice(made.error)));
+    for (const char* sub : kDemoLeagueFolders)
+        if (const QString refused = DemoFolderInTheWay(m_o.folder, S(sub)); !refused.isEmpty())
+            return refused;
+    return {};
+}
 
-    const QString leaguePath = DemoLeagueFilePath(o);
-    const QString copyPath = root.filePath(QStringLiteral("Database/Vespra.mdb"));
-    const QString identityPath = DemoIdentityFilePath(o);
-    // What the new league replaces, and what goes with the old one.
-    DemoReplacement replacement(o.folder, o.leagueName, o.team);
+// The folder is the maker's until its last rename: the copy under Database and the site are every
+// league's of the folder, whatever its name.
+QString DemoLeagueRun::holdFolder()
+{
+    if (m_o.folder != QLatin1String("/"))
+        if (const QString refused = m_made.made(QStringLiteral("/"), m_o.folder.mid(1)); !refused.isEmpty())
+            return refused;
+    m_lock.emplace(m_o.folder);
+    return m_lock->refusal();
+}
 
-    // Every new file is written whole beside its final name first, and the old ones are replaced
-    // only once all are there: a failure (a full disk) leaves the old files as they were, and no
-    // temporary file behind. Those left by a maker killed before its renames (another club's
-    // identity file's among them) are removed first, whatever this run goes on to do.
-    const QString leagueTemp = DemoReplacement::PartPath(leaguePath);
-    auto removeTemps = [&] { return replacement.removeParts(); };
-    // What stops a failed run says what went wrong, and what it could not remove after it.
-    auto failLeaving = [&](const QString& message) {
-        const QString left = removeTemps();
-        noted();
-        return fail(left.isEmpty() ? message : message + QLatin1Char(' ') + left);
-    };
-    if (const QString left = removeTemps(); !left.isEmpty())
-        return fail(S("Ce qu'un créateur de ligues interrompu a laissé n'a pas pu être retiré : ") + left);
+// A replacement a killed maker left half done comes before anything else, and so do the files a
+// maker killed before its renames left waiting (another club's identity file's among them),
+// whatever this run goes on to do.
+QString DemoLeagueRun::settle()
+{
+    QString settled;
+    if (const QString unfinished = DemoReplacement::FinishCutShort(m_o.folder, &settled); !unfinished.isEmpty())
+        return unfinished;
+    if (!settled.isEmpty())
+        m_told << settled;
+    if (const QString left = m_replacement.removeParts(); !left.isEmpty())
+        return S("Ce qu'un créateur de ligues interrompu a laissé n'a pas pu être retiré : ") + left;
+    const QDir root(m_o.folder);
     for (const char* sub : {"Sauvegarde", "Database", "Site"})
         RemoveSaveFileLeftovers(root.filePath(S(sub)));
+    return {};
+}
 
-    // A first run writes over none of a manager's files: the league's set that stands is his.
-    if (const QStringList standing = replacement.standing(); !standing.isEmpty() && !o.force) {
-        if (standing.contains(leaguePath))
-            return fail(S("Le fichier ligue %1 existe déjà (utilisez --force pour le remplacer).").arg(leaguePath));
-        if (standing.size() == 1)
-            return fail(S("Le fichier %1 existe déjà (utilisez --force pour le remplacer).").arg(QDir::toNativeSeparators(standing[0])));
-        QStringList shown;
-        for (const QString& path : standing)
-            shown << QDir::toNativeSeparators(path);
-        const QString last = shown.takeLast();
-        return fail(S("Les fichiers %1 et %2 existent déjà (utilisez --force pour les remplacer).")
-                        .arg(shown.join(QStringLiteral(", ")), last));
-    }
-    // The new files are created where nothing stands: what does stand there is not the maker's.
-    if (const QString inTheWay = replacement.partsInTheWay(); !inTheWay.isEmpty())
-        return fail(inTheWay);
+// A first run writes over none of a manager's files: the league's set that stands is his, told
+// whole. The new files are created where nothing stands: what does stand there is not the maker's.
+QString DemoLeagueRun::checkSet()
+{
+    if (const QStringList standing = m_replacement.standing(); !standing.isEmpty() && !m_o.force)
+        return demoLeagueStandingText(standing, m_leaguePath);
+    return m_replacement.partsInTheWay();
+}
 
-    // The league and its copy are held as the desk holds them until the new files have taken
-    // their names: a desk that has one open refuses the maker, and no desk opens one meanwhile.
-    // The hold opens no connection, so nothing of the old file (a leftover journal) is played back.
-    std::vector<std::unique_ptr<LeagueFileHold>> held;
-    // Held without following a link at their names: one there is refused before anything is built.
-    for (const QString& path : {leaguePath, copyPath}) {
+// The league and its copy are held as the desk holds them until the new files have taken their
+// names: a desk that has one open refuses the maker, and no desk opens one meanwhile. The hold
+// opens no connection, so nothing of the old file (a leftover journal) is played back.
+QString DemoLeagueRun::holdLeague()
+{
+    for (const QString& path : {m_leaguePath, m_copyPath}) {
         if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
             continue;
         try {
-            held.push_back(std::make_unique<LeagueFileHold>(path));
+            m_held.push_back(std::make_unique<LeagueFileHold>(path));
         } catch (const LeagueFileInUse& e) {
-            return fail(e.message());
+            return ShownName(e.message());
         } catch (const LeagueFileIsLink&) {
-            return fail(DemoReplacement::LinkRefusal(path));
+            // Held without following a link at its name: one there is refused before anything is built.
+            return DemoReplacement::LinkRefusal(path);
         } catch (const DbError&) {
             // A file that cannot even be opened is no league a desk could hold: it is replaced as is.
         }
     }
+    return {};
+}
 
-    Maker maker(o);
-    maker.build();
+// The pictures' folders are made by the same rule as the league's: what stands in their way is
+// told with the pictures, and the league is made all the same.
+QString DemoLeagueRun::makeFolders()
+{
+    for (const char* sub : kDemoLeagueFolders)
+        if (const QString refused = m_made.made(m_o.folder, S(sub)); !refused.isEmpty())
+            return refused;
+    QString refused;
+    MakeDemoPictureFolders(m_o.folder, m_made, &refused);
+    return refused;
+}
+
+// Every new file is written whole under its waiting name first, and the old ones are replaced only
+// once all are there: a failure (a full disk) leaves the old files as they were.
+QString DemoLeagueRun::writeLeague()
+{
+    m_wrote = true;
+    m_maker = std::make_unique<Maker>(m_o);
+    m_maker->build();
     try {
         // Created as every new file of the maker's, where nothing stands: the engine's file is made
         // exclusively (never through a link), and its journal's name was found free above.
-        auto db = CreateLeagueFile(leagueTemp, key);
+        auto db = CreateLeagueFile(DemoWaitingPath(m_leaguePath), m_key);
         Transaction tx(*db);
-        maker.writeStart(*db);
-        maker.playOnFile(db);
-        maker.writeEnd(*db);
-        DemoSeasonEnd(*db, o);
+        m_maker->writeStart(*db);
+        m_maker->playOnFile(db);
+        m_maker->writeEnd(*db);
+        DemoSeasonEnd(*db, m_o);
         // A league made for a playoff week has its playoffs played up to that week.
-        PlayDemoPlayoffs(db, {o.folder, o.team, o.week, qint16(kSeasonYear), o.seed});
-        AddDemoManagers(*db, o.seed, o.team);
-        WriteDemoSite(*db, o.folder, o.seed, true);
+        PlayDemoPlayoffs(db, {m_o.folder, m_o.team, m_o.week, qint16(kSeasonYear), m_o.seed});
+        AddDemoManagers(*db, m_o.seed, m_o.team);
+        WriteDemoSite(*db, m_o.folder, m_o.seed, true);
         tx.Commit();
     } catch (const DemoSiteNotWritten& e) {
         // A page of the site, not the league file: named as the manager knows it.
-        return failLeaving(e.message());
+        return e.message();
+    } catch (const DemoPictureNotWritten& e) {
+        return e.message();
     } catch (const DbError& e) {
         // Named as the manager knows it; the engine's account names the file it was writing.
-        return failLeaving(S("Le fichier ligue %1 n'a pas pu être écrit : %2").arg(QDir::toNativeSeparators(leaguePath), e.message()));
+        return S("Le fichier ligue %1 n'a pas pu être écrit : %2").arg(DemoShownPath(m_leaguePath), ShownName(e.message()));
     }
-    // The copy is written as every whole file is (synced, no temporary name a kill would leave),
-    // which a toolkit's copy does not promise.
-    QByteArray leagueBytes;
-    QFile league(leagueTemp);
+    return {};
+}
+
+// The copy is written as every new file of the maker's, which a toolkit's copy does not promise.
+QString DemoLeagueRun::writeCopy()
+{
+    QByteArray bytes;
+    QFile league(DemoWaitingPath(m_leaguePath));
     if (league.open(QIODevice::ReadOnly))
-        leagueBytes = league.readAll();
-    const bool read = !leagueBytes.isEmpty() && leagueBytes.size() == league.size();
-    league.close();
-    const NewFileInstall copied = read ? DemoReplacement::WritePart(o.folder, S("Database/Vespra.mdb"), leagueBytes)
-                                       : NewFileInstall{NewFileInstall::Failed, {}, 0, EIO};
-    leagueBytes.clear();
-    // A new file written under its waiting name is all it needs there, its folder synced or not:
-    // its name reaches the disk with the replacement's, which syncs every folder it renames in.
-    if (copied.state == NewFileInstall::Kept)
-        return failLeaving(DemoReplacement::PartTakenText(copyPath, copied));
-    if (!copied.written()) {
-        return failLeaving(S("Impossible de copier le fichier ligue vers %1 (%2). %3, puis réessayez.")
-                        .arg(QDir::toNativeSeparators(copyPath), SaveFileErrorText(copied.error), SaveFileAdvice(copied.error)));
-    }
+        bytes = league.readAll();
+    if (bytes.isEmpty() || bytes.size() != league.size())
+        return S("Impossible de copier le fichier ligue vers %1 (%2). %3, puis réessayez.")
+            .arg(DemoShownPath(m_copyPath), SaveFileErrorText(EIO), SaveFileAdvice(EIO));
+    return DemoWriteWaiting(m_o.folder, QStringLiteral("Database/Vespra.mdb"), bytes,
+                            S("Impossible de copier le fichier ligue vers %1"));
+}
+
+QString DemoLeagueRun::writeIdentity()
+{
     const QString line = QStringLiteral("@@@%1@@@%2@@@%3@@@%4@@@%5@@@False@@@True@@@")
-                             .arg(o.team, o.email, o.firstTurn ? QStringLiteral("True") : QStringLiteral("False"),
-                                  maker.leagueIdent(), maker.turnId());
-    const NewFileInstall identified =
-        DemoReplacement::WritePart(o.folder, root.relativeFilePath(identityPath), FileScramble(*EncodeCp1252(line)) + QByteArrayLiteral("\r\n"));
-    if (identified.state == NewFileInstall::Kept)
-        return failLeaving(DemoReplacement::PartTakenText(identityPath, identified));
-    if (!identified.written()) {
-        return failLeaving(S("Impossible d'écrire le fichier d'identité %1 (%2). %3, puis réessayez.")
-                        .arg(QDir::toNativeSeparators(identityPath), SaveFileErrorText(identified.error),
-                             SaveFileAdvice(identified.error)));
-    }
-    // The pictures are no part of the league: drawn before it replaces the old one, so that a
-    // failure here leaves the old league whole.
-    QString pictureError;
-    if (!WriteDemoPictures(o.folder, maker.userCoaches(), &pictureError))
-        return failLeaving(pictureError);
-    const QString replaced = replacement.replace();
-    if (!replaced.isEmpty())
-        return failLeaving(replaced);
-    // Nothing of the replacement waits any more: a waiting name that stays is told, for the run
-    // made its league.
-    held.clear();
-    const QString left = removeTemps();
-    noted();
-    if (!left.isEmpty() && told)
-        *told += (told->isEmpty() ? QString() : QStringLiteral("\n")) + left;
-    return true;
+                             .arg(m_o.team, m_o.email, m_o.firstTurn ? QStringLiteral("True") : QStringLiteral("False"),
+                                  m_maker->leagueIdent(), m_maker->turnId());
+    return DemoWriteWaiting(m_o.folder, QDir(m_o.folder).relativeFilePath(m_identityPath),
+                            FileScramble(*EncodeCp1252(line)) + QByteArrayLiteral("\r\n"),
+                            S("Impossible d'écrire le fichier d'identité %1"));
+}
+
+// The pictures are no part of the league: drawn before it replaces the old one, so that a full
+// disk here leaves the old league whole.
+QString DemoLeagueRun::writePictures()
+{
+    QString refused;
+    WriteDemoPictures(m_o.folder, m_maker->userCoaches(), &refused);
+    return refused;
+}
+
+QString DemoLeagueRun::putInPlace() { return m_replacement.replace(); }
+
+// What the pictures left in place and could not write is told after what the run did.
+void DemoLeagueRun::tellPictures() { m_told << TakeDemoPictureNotes(); }
+
+// Nothing of the replacement waits any more: a waiting name that stays is told, for the run made
+// its league.
+void DemoLeagueRun::keep()
+{
+    m_held.clear();
+    KeepDemoPicturesWritten();
+    const QString left = m_replacement.removeParts();
+    tellPictures();
+    if (!left.isEmpty())
+        m_told << left;
+    m_lock.reset();
+}
+
+QString DemoLeagueRun::undo(const QString& refused)
+{
+    const QString left = m_wrote ? m_replacement.removeParts() : QString();
+    tellPictures();
+    m_held.clear();
+    const bool newLeague = m_replacement.newLeagueInPlace();
+    if (newLeague)
+        KeepDemoPicturesWritten();
+    else
+        RemoveDemoPicturesWritten();
+    // The lock file goes before its folder, which goes when the run made it.
+    m_lock.reset();
+    if (!newLeague)
+        m_made.remove();
+    return left.isEmpty() ? refused : refused + QLatin1Char(' ') + left;
+}
+
+}  // namespace
+
+bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* told)
+{
+    const DemoLeagueDraws draws;
+    // Nothing of a run before this one is this run's to tell or to remove.
+    TakeDemoPictureNotes();
+    KeepDemoPicturesWritten();
+    DemoLeagueRun run(asked);
+    QString refused = run.make();
+    if (refused.isEmpty())
+        run.keep();
+    else
+        refused = run.undo(refused);
+    if (told)
+        *told = run.told();
+    if (error && !refused.isEmpty())
+        *error = refused;
+    return refused.isEmpty();
 }

@@ -21,17 +21,20 @@ struct DemoLeagueOptions {
 };
 
 // Writes the league; on failure returns false with a French message in *error and leaves the
-// folder's league, its copy, its identity file and its site's pages as they were, with no
-// half-written file. A league a desk holds is refused with the desk's own message, and a folder
-// another maker is filling is refused, both untouched. A replacement a killed maker left half
-// done is finished or undone first, what it left removed, and *told says which, in French, then,
-// a line each, what the pictures found in their place and left there (a link, a FIFO) and a
+// folder as it found it: the folder's league, its copy, its identity file and its site's pages as
+// they were, with no half-written file, and nothing of the run's own (a folder it made, its lock
+// file, a picture). A folder that holds entries, none of them a program folder's, is refused. A
+// league a desk holds is refused with the desk's own message, and a folder another maker is
+// filling is refused, both untouched. A replacement a killed maker left half done is finished or
+// undone first, what it left removed, and *told says which, in French, then, a line each, what
+// the pictures found in their place and left there (a link, a FIFO) or could not write, and a
 // waiting file of the run's own that could not be removed. A picture goes only where nothing
-// stands: a manager's own is kept, whatever the run comes to. Without `force`, a file of the
-// league's set that stands (the league, its copy, an identity file, a page) is refused, named, and
-// nothing is written; whatever stands at a name the maker writes under while it works (a link, a
-// FIFO, a folder) is refused, named and left as it stands, `force` or not. Settings of the folder
-// that give no key it can read (see ReadLeagueKey) are refused before anything is made.
+// stands: a manager's own is kept, whatever the run comes to; one that cannot be written ends the
+// run only on a full disk. Without `force`, the files of the league's set that stand (the league,
+// its copy, an identity file, a page) are refused, named in one message, and nothing is written;
+// whatever stands at a name the maker writes under while it works (a link, a FIFO, a folder) is
+// refused, named and left as it stands, `force` or not. Settings of the folder that give no key it
+// can read (see ReadLeagueKey) are refused before anything is made.
 bool MakeDemoLeague(const DemoLeagueOptions& options, QString* error, QString* told = nullptr);
 
 // Paths the maker writes, for callers that go on with the league.

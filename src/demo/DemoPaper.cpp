@@ -479,7 +479,7 @@ void WriteDemoPaperPages(LeagueDb& db, const QString& programFolder, int week, b
                 portraits << story.picture.section(QLatin1Char('\\'), -1).chopped(4);
     QString pictureError;
     if (!WriteDemoPortraits(programFolder, portraits, &pictureError))
-        throw DbError(pictureError);
+        throw DemoPictureNotWritten(pictureError);
 
     for (const auto& [page, stories] : pages)
         for (int no = 1; no <= 3; ++no) {

@@ -1,9 +1,10 @@
 #include "demo/DemoPictures.h"
 
+#include "demo/DemoProgramFolder.h"
+
 #include "data/DeskUtilities.h"
 #include "data/LeagueSchema.h"
 #include "platform/LaunchValues.h"
-#include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
 #include "platform/ShippedFiles.h"
 
@@ -19,9 +20,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cerrno>
 #include <functional>
 #include <sys/stat.h>
-#include <utility>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -84,9 +87,51 @@ QImage Portrait(const QColor& background, const QColor& shirt, const QString& le
     return img;
 }
 
-// What the pictures found in their place and left there, other than a manager's picture.
-QStringList demoPictureNotes;
-const LaunchReset demoPictureNotesAtLaunch([] { demoPictureNotes.clear(); });
+// A note of the pictures: a sentence told as it is, or pictures of one folder that could not be
+// written for one reason, told together.
+struct DemoPictureNote {
+    QString text;
+    QString folder;
+    int error = 0;
+    QStringList pictures;
+};
+std::vector<DemoPictureNote> demoPictureNotes;
+// The pictures' folders the system refused: none of their pictures is tried.
+QStringList demoPictureFoldersRefused;
+// The pictures written, and what shows each is the file written.
+struct DemoPictureWritten {
+    QString path;
+    dev_t device;
+    ino_t inode;
+};
+std::vector<DemoPictureWritten> demoPicturesWritten;
+const LaunchReset demoPictureNotesAtLaunch([] {
+    demoPictureNotes.clear();
+    demoPictureFoldersRefused.clear();
+    demoPicturesWritten.clear();
+});
+
+void pictureNoteText(const QString& text)
+{
+    for (const DemoPictureNote& note : demoPictureNotes)
+        if (note.text == text)
+            return;
+    demoPictureNotes.push_back({text, {}, 0, {}});
+}
+
+void pictureNoteNotWritten(const QString& path, int error)
+{
+    const QString folder = QFileInfo(path).path();
+    for (DemoPictureNote& note : demoPictureNotes)
+        if (note.text.isEmpty() && note.folder == folder && note.error == error) {
+            note.pictures << path;
+            return;
+        }
+    demoPictureNotes.push_back({{}, folder, error, {path}});
+}
+
+// Only a full disk stops the pictures: anything else keeps out one picture, or one folder's.
+bool pictureFullDisk(int error) { return error == ENOSPC || error == EDQUOT; }
 
 // A picture goes only where nothing stands: a file there is the manager's, and anything else is
 // left as it is too, never opened (a FIFO would hold the maker) nor followed (a link may lead out
@@ -97,42 +142,45 @@ bool Save(const std::function<QImage()>& draw, const QString& folder, const QStr
     struct stat st {};
     if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode))
         return true;
+    if (demoPictureFoldersRefused.contains(QFileInfo(path).path()))
+        return true;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!draw().save(&buffer, "JPG", 80)) {
         if (error)
-            *error = QStringLiteral("Impossible de dessiner l'image %1.").arg(QDir::toNativeSeparators(path));
+            *error = QStringLiteral("Impossible de dessiner l'image %1.").arg(DemoShownPath(path));
         return false;
     }
     const NewFileInstall installed = InstallNewFile(folder, relative, bytes);
     switch (installed.state) {
     case NewFileInstall::Written:
+        if (::lstat(QFile::encodeName(path).constData(), &st) == 0)
+            demoPicturesWritten.push_back({path, st.st_dev, st.st_ino});
         return true;
     case NewFileInstall::Kept:
         if (installed.blocking == path && S_ISREG(installed.mode))
             return true;
-        {
-            // A folder in the way is told once for all its pictures.
-            const QString note =
-                installed.blocking == path
-                    ? QStringLiteral("L'image %1 n'a pas été écrite : ce nom est déjà pris (%2), et le créateur de "
-                                     "ligues n'y touche pas.")
-                          .arg(QDir::toNativeSeparators(path), DemoStandingText(installed.mode))
-                    : QStringLiteral("Les images du dossier %1 n'ont pas été écrites : « %2 » n'est pas un dossier (%3), "
-                                     "et le créateur de ligues n'y touche pas.")
-                          .arg(QDir::toNativeSeparators(QFileInfo(path).path()),
-                               QDir::toNativeSeparators(installed.blocking), DemoStandingText(installed.mode));
-            if (!demoPictureNotes.contains(note))
-                demoPictureNotes << note;
-        }
+        // A folder in the way is told once for all its pictures.
+        pictureNoteText(installed.blocking == path
+                            ? QStringLiteral("L'image %1 n'a pas été écrite : ce nom est déjà pris (%2), et le "
+                                             "créateur de ligues n'y touche pas.")
+                                  .arg(DemoShownPath(path), DemoStandingText(installed.mode))
+                            : QStringLiteral("Les images du dossier %1 n'ont pas été écrites : « %2 » n'est pas un "
+                                             "dossier (%3), et le créateur de ligues n'y touche pas.")
+                                  .arg(DemoShownPath(QFileInfo(path).path()), DemoShownPath(installed.blocking),
+                                       DemoStandingText(installed.mode)));
         return true;
     case NewFileInstall::Failed:
         break;
     }
+    if (!pictureFullDisk(installed.error)) {
+        pictureNoteNotWritten(path, installed.error);
+        return true;
+    }
     if (error)
         *error = QStringLiteral("Impossible d'écrire l'image %1 (%2). %3, puis réessayez.")
-                     .arg(QDir::toNativeSeparators(path), SaveFileErrorText(installed.error), SaveFileAdvice(installed.error));
+                     .arg(DemoShownPath(path), SaveFileErrorText(installed.error), SaveFileAdvice(installed.error));
     return false;
 }
 
@@ -175,27 +223,56 @@ bool WriteDemoPortraits(const QString& folder, const QStringList& noms, QString*
     return true;
 }
 
-QString DemoStandingText(mode_t mode)
+bool MakeDemoPictureFolders(const QString& folder, DemoFoldersMade& made, QString* error)
 {
-    return S_ISREG(mode) ? QStringLiteral("c'est un fichier") : FileKindText(mode);
-}
-
-QString DemoFolderMade(const QString& folder, const QString& sub)
-{
-    const NewFileInstall made = MakeFoldersWithin(folder, sub);
-    const QString shown = QDir::toNativeSeparators(QDir(folder).filePath(sub));
-    switch (made.state) {
-    case NewFileInstall::Written:
-        return {};
-    case NewFileInstall::Kept:
-        return QStringLiteral("Impossible de créer le dossier %1 : « %2 » n'est pas un dossier (%3). Déplacez-le, puis "
-                              "réessayez.")
-            .arg(shown, QDir::toNativeSeparators(made.blocking), DemoStandingText(made.mode));
-    case NewFileInstall::Failed:
-        break;
+    for (const char* sub : {"Images/Joueurs", "Images/CustomJoueurs", "Images/Logos", "Images/Coaches", "Images/CustomGM",
+                            "Images/Events", "Images/Animations", "Images/Autres", "Images/Barres", "Images/Mood"}) {
+        const QString relative = QString::fromLatin1(sub);
+        const NewFileInstall folderMade = made.make(folder, relative);
+        if (folderMade.state != NewFileInstall::Failed)
+            continue;
+        const QString path = QDir(folder).filePath(relative);
+        if (pictureFullDisk(folderMade.error)) {
+            if (error)
+                *error = QStringLiteral("Impossible de créer le dossier %1 (%2). %3, puis réessayez.")
+                             .arg(DemoShownPath(path), SaveFileErrorText(folderMade.error), SaveFileAdvice(folderMade.error));
+            return false;
+        }
+        demoPictureFoldersRefused << path;
+        pictureNoteText(QStringLiteral("Le dossier %1 n'a pas pu être créé (%2), et ses images n'ont pas été écrites.")
+                     .arg(DemoShownPath(path), SaveFileErrorText(folderMade.error)));
     }
-    return QStringLiteral("Impossible de créer le dossier %1 (%2). %3, puis réessayez.")
-        .arg(shown, SaveFileErrorText(made.error), SaveFileAdvice(made.error));
+    return true;
 }
 
-QStringList TakeDemoPictureNotes() { return std::exchange(demoPictureNotes, {}); }
+QStringList TakeDemoPictureNotes()
+{
+    QStringList texts;
+    for (const DemoPictureNote& note : demoPictureNotes) {
+        if (!note.text.isEmpty())
+            texts << note.text;
+        else if (note.pictures.size() == 1)
+            texts << QStringLiteral("L'image %1 n'a pas pu être écrite (%2).")
+                         .arg(DemoShownPath(note.pictures.front()), SaveFileErrorText(note.error));
+        else
+            texts << QStringLiteral("%1 images du dossier %2 n'ont pas pu être écrites (%3).")
+                         .arg(QString::number(note.pictures.size()), DemoShownPath(note.folder), SaveFileErrorText(note.error));
+    }
+    demoPictureNotes.clear();
+    demoPictureFoldersRefused.clear();
+    return texts;
+}
+
+void RemoveDemoPicturesWritten()
+{
+    for (const DemoPictureWritten& written : demoPicturesWritten) {
+        const QByteArray name = QFile::encodeName(written.path);
+        struct stat st {};
+        if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == written.device
+            && st.st_ino == written.inode)
+            ::unlink(name.constData());
+    }
+    demoPicturesWritten.clear();
+}
+
+void KeepDemoPicturesWritten() { demoPicturesWritten.clear(); }

@@ -2,7 +2,7 @@
 
 #include "data/LeagueReplacement.h"
 #include "data/LeagueSchema.h"
-#include "demo/DemoPictures.h"
+#include "demo/DemoProgramFolder.h"
 #include "demo/DemoSite.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
@@ -26,7 +26,8 @@ QString replacementBackup(const QString& path) { return path + QStringLiteral(".
 
 QByteArray replacementName(const QString& path) { return QFile::encodeName(path); }
 
-QString replacementNative(const QString& path) { return QDir::toNativeSeparators(path); }
+// A path as the maker's messages show it.
+QString replacementShown(const QString& path) { return DemoShownPath(path); }
 
 bool replacementUnlink(const QString& path)
 {
@@ -56,16 +57,8 @@ QString replacementRefusedText(int error) { return SystemErrorText(error, System
 // system's error and what to do.
 QString replacementRefusedWith(const QString& what, const QString& path, int error)
 {
-    return what.arg(replacementNative(path))
+    return what.arg(replacementShown(path))
            + QStringLiteral(" (%1). %2, puis réessayez.").arg(replacementRefusedText(error), SaveFileAdvice(error));
-}
-
-// A name the maker gives its files while it writes them, taken by something else, in French.
-QString replacementPartTaken(const QString& path, mode_t mode)
-{
-    return QStringLiteral("« %1 » porte un nom que le créateur de ligues réserve à ses fichiers en cours d'écriture, mais "
-                          "ce n'en est pas un (%2) : le créateur de ligues n'y touche pas. Déplacez-le, puis réessayez.")
-        .arg(QDir::toNativeSeparators(path), DemoStandingText(mode));
 }
 
 std::vector<demo::DemoReplacedFile> replacementFiles(const QString& leagueName, const QString& team)
@@ -98,7 +91,7 @@ QString replacementRefusal(const QString& record, const QString& folder, const Q
                           "n'a été touché. Vérifiez d'où vient ce fichier et que les fichiers de la ligue du dossier "
                           "« %3 » sont ceux que vous attendez (sinon, restaurez une sauvegarde du dossier), puis "
                           "retirez ce fichier.")
-        .arg(replacementNative(record), why, replacementNative(folder));
+        .arg(replacementShown(record), why, replacementShown(folder));
 }
 
 // How what lies under `path` disagrees with the record: `expected` says what the record has
@@ -123,7 +116,7 @@ QString replacementContradiction(const QString& path, const demo::DemoFileOnDisk
                      : QStringLiteral("c'est un autre fichier");
         break;
     }
-    return QStringLiteral("est contredit par le disque, où « %1 » %2 (%3)").arg(replacementNative(path), expected, detail);
+    return QStringLiteral("est contredit par le disque, où « %1 » %2 (%3)").arg(replacementShown(path), expected, detail);
 }
 
 const QString kReplacementNew = QStringLiteral("n'est pas le nouveau fichier que le créateur de ligues a écrit");
@@ -181,26 +174,11 @@ QString DemoReplacement::removeParts() const
     Stuck stuck;
     for (const DemoReplacedFile& f : m_files)
         for (const QString& suffix : {QString(), QStringLiteral("-journal")}) {
-            const QString path = PartPath(QDir(m_folder).filePath(f.path)) + suffix;
+            const QString path = DemoWaitingPath(QDir(m_folder).filePath(f.path)) + suffix;
             if (!replacementUnlinkPart(path))
                 stuck.note(path, errno);
         }
     return stuck.any() ? stuckText(stuck) : QString();
-}
-
-NewFileInstall DemoReplacement::WritePart(const QString& folder, const QString& relative, const QByteArray& bytes)
-{
-    return InstallNewFile(folder, PartPath(relative), bytes, true);
-}
-
-QString DemoReplacement::PartTakenText(const QString& path, const NewFileInstall& kept)
-{
-    if (kept.blocking == PartPath(path))
-        return replacementPartTaken(kept.blocking, kept.mode);
-    // A folder on its way.
-    return QStringLiteral("Impossible d'écrire le fichier %1 : « %2 » n'est pas un dossier (%3). Déplacez-le, puis "
-                          "réessayez.")
-        .arg(replacementNative(path), replacementNative(kept.blocking), DemoStandingText(kept.mode));
 }
 
 QStringList DemoReplacement::standing() const
@@ -220,7 +198,7 @@ QString DemoReplacement::partsInTheWay() const
     QStringList names;
     for (const DemoReplacedFile& f : m_files)
         if (!f.removed)
-            names << PartPath(QDir(m_folder).filePath(f.path));
+            names << DemoWaitingPath(QDir(m_folder).filePath(f.path));
     // The league comes first: the engine writes its journal beside it.
     names.insert(1, names.front() + QStringLiteral("-journal"));
     std::vector<std::pair<QString, mode_t>> taken;
@@ -232,11 +210,11 @@ QString DemoReplacement::partsInTheWay() const
     if (taken.empty())
         return {};
     if (taken.size() == 1)
-        return replacementPartTaken(taken[0].first, taken[0].second);
+        return DemoWaitingNameTakenText(taken[0].first, taken[0].second);
     // All told at once: the manager moves them in one go.
     QStringList shown;
     for (const auto& [path, mode] : taken)
-        shown << QStringLiteral("« %1 » (%2)").arg(replacementNative(path), DemoStandingText(mode));
+        shown << QStringLiteral("« %1 » (%2)").arg(replacementShown(path), DemoStandingText(mode));
     return QStringLiteral("%1 portent des noms que le créateur de ligues réserve à ses fichiers en cours d'écriture, mais "
                           "ce n'en sont pas : le créateur de ligues n'y touche pas. Déplacez-les, puis réessayez.")
         .arg(shown.join(QStringLiteral(", ")));
@@ -246,9 +224,9 @@ QString DemoReplacement::partsInTheWay() const
 QString DemoReplacement::stuckText(const Stuck& stuck) const
 {
     const QString why = replacementRefusedText(stuck.error);
-    return (stuck.to.isEmpty() ? QStringLiteral("« %1 » n'a pas pu être retiré (%2).").arg(replacementNative(stuck.path), why)
+    return (stuck.to.isEmpty() ? QStringLiteral("« %1 » n'a pas pu être retiré (%2).").arg(replacementShown(stuck.path), why)
                                : QStringLiteral("« %1 » n'a pas pu reprendre le nom « %2 » (%3).")
-                                     .arg(replacementNative(stuck.path), replacementNative(stuck.to), why))
+                                     .arg(replacementShown(stuck.path), replacementShown(stuck.to), why))
            + QLatin1Char(' ') + SaveFileAdvice(stuck.error) + QLatin1Char('.');
 }
 
@@ -289,7 +267,7 @@ QString DemoReplacement::adopt(const DemoReplacementRecord& record)
 QString DemoReplacement::disagreement(bool done) const
 {
     for (const DemoRecordEntry& e : m_entries) {
-        const QString path = pathOf(e), backup = replacementBackup(path), part = PartPath(path);
+        const QString path = pathOf(e), backup = replacementBackup(path), part = DemoWaitingPath(path);
         const DemoFileOnDisk here = DemoFileAt(path);
         if (done) {
             if (!e.removed && !here.is(e.written))
@@ -382,8 +360,8 @@ DemoReplacement::Undone DemoReplacement::undo() const
         } else if (!e.removed && !replacementUnlink(path)) {
             ok = stuck.note(path, errno);
         }
-        if (!e.removed && !replacementUnlinkPart(PartPath(path)))
-            ok = stuck.note(PartPath(path), errno);
+        if (!e.removed && !replacementUnlinkPart(DemoWaitingPath(path)))
+            ok = stuck.note(DemoWaitingPath(path), errno);
     }
     if (ok)
         undone.recordKept = dropRecord();
@@ -425,7 +403,7 @@ QString DemoReplacement::refusal(const QString& why) const
         const QString backup = replacementBackup(QDir(m_folder).filePath(f.path));
         struct stat st {};
         if (::lstat(replacementName(backup).constData(), &st) == 0)
-            aside << QStringLiteral("« %1 »").arg(replacementNative(backup));
+            aside << QStringLiteral("« %1 »").arg(replacementShown(backup));
     }
     QString text = replacementRefusal(m_record, m_folder, why);
     if (!aside.isEmpty()) {
@@ -439,7 +417,7 @@ QString DemoReplacement::runAgain() const
 {
     return QStringLiteral(" Relancez le créateur de ligues sur le dossier « %1 » pour le terminer ; d'ici là, le bureau "
                           "du DG n'ouvre pas cette ligue.")
-        .arg(replacementNative(m_folder));
+        .arg(replacementShown(m_folder));
 }
 
 // What an undo that did not end says after the message of what stopped the replacement.
@@ -447,7 +425,7 @@ QString DemoReplacement::undoLeft(const Undone& undone) const
 {
     if (!undone.refused.isEmpty())
         return QStringLiteral(" Les anciens fichiers n'ont pas été remis en place : le fichier %1 %2.")
-                   .arg(replacementNative(m_record), undone.refused)
+                   .arg(replacementShown(m_record), undone.refused)
                + runAgain();
     if (!undone.namesBack)
         return QStringLiteral(" Les anciens fichiers n'ont pas tous pu reprendre leur nom : ") + stuckText(undone.stuck)
@@ -463,11 +441,12 @@ QString DemoReplacement::LinkRefusal(const QString& path)
     return QStringLiteral("« %1 » est un lien vers « %2 », et non le fichier lui-même : le créateur de ligues ne remplace "
                           "pas un fichier à travers un lien. Remplacez ce lien par une copie du fichier qu'il désigne, ou "
                           "retirez-le, puis réessayez.")
-        .arg(replacementNative(path), replacementNative(QFileInfo(path).symLinkTarget()));
+        .arg(replacementShown(path), replacementShown(QFileInfo(path).symLinkTarget()));
 }
 
 QString DemoReplacement::replace()
 {
+    m_newInPlace = false;
     m_entries.clear();
     QStringList notAside;  // second names taken by files that are not the old ones
     for (const DemoReplacedFile& f : m_files) {
@@ -479,7 +458,7 @@ QString DemoReplacement::replace()
         if (hadOld && S_ISLNK(st.st_mode))
             return LinkRefusal(path);
         if (hadOld && !S_ISREG(st.st_mode))
-            return QStringLiteral("« %1 » n'est pas un fichier : déplacez-le, puis réessayez.").arg(replacementNative(path));
+            return QStringLiteral("« %1 » n'est pas un fichier : déplacez-le, puis réessayez.").arg(replacementShown(path));
         if (f.removed && !hadOld)
             continue;
         // The old file's second name must be free. One that is already a second name of the file
@@ -501,11 +480,11 @@ QString DemoReplacement::replace()
         return QStringLiteral("« %1 » porte le nom que le créateur de ligues donne à l'ancien fichier qu'il met de côté "
                               "pendant un remplacement, mais ce n'est pas un autre nom de « %2 » : déplacez-le, puis "
                               "réessayez.")
-            .arg(replacementNative(notAside[0]), replacementNative(notAside[0].chopped(replacementBackup({}).size())));
+            .arg(replacementShown(notAside[0]), replacementShown(notAside[0].chopped(replacementBackup({}).size())));
     if (!notAside.isEmpty()) {
         QStringList shown;
         for (const QString& backup : notAside)
-            shown << QStringLiteral("« %1 »").arg(replacementNative(backup));
+            shown << QStringLiteral("« %1 »").arg(replacementShown(backup));
         return QStringLiteral("%1 portent les noms que le créateur de ligues donne aux anciens fichiers qu'il met de côté "
                               "pendant un remplacement, mais ce ne sont pas d'autres noms de ces fichiers : déplacez-les, "
                               "puis réessayez.")
@@ -518,7 +497,7 @@ QString DemoReplacement::replace()
         if (e.hadOld && !replacementUnlink(backup)) {
             const int error = errno;
             return QStringLiteral("Impossible de retirer le fichier %1 (%2). %3, puis réessayez.")
-                .arg(replacementNative(backup), replacementRefusedText(error), SaveFileAdvice(error));
+                .arg(replacementShown(backup), replacementRefusedText(error), SaveFileAdvice(error));
         }
     }
     // The new files reach the disk before any takes its name: a power cut leaves none half there.
@@ -526,14 +505,14 @@ QString DemoReplacement::replace()
     for (DemoRecordEntry& e : m_entries) {
         const QString path = pathOf(e);
         if (!e.removed) {
-            if (const int error = SyncToDisk(PartPath(path)))
+            if (const int error = SyncToDisk(DemoWaitingPath(path)))
                 return QStringLiteral("Le nouveau fichier %1 n'a pas pu être enregistré sur le disque (%2). %3, puis "
                                       "réessayez.")
-                    .arg(replacementNative(path), SaveFileErrorText(error), SaveFileAdvice(error));
-            const DemoFileOnDisk written = DemoFileAt(PartPath(path));
+                    .arg(replacementShown(path), SaveFileErrorText(error), SaveFileAdvice(error));
+            const DemoFileOnDisk written = DemoFileAt(DemoWaitingPath(path));
             if (written.state != DemoFileOnDisk::File)
                 return QStringLiteral("Le nouveau fichier %1 n'a pas pu être relu (%2). Vérifiez le disque, puis réessayez.")
-                    .arg(replacementNative(path), written.error ? ReadErrorText(written.error)
+                    .arg(replacementShown(path), written.error ? ReadErrorText(written.error)
                                                                 : QStringLiteral("ce n'est plus un fichier"));
             e.written = written.identity;
         }
@@ -541,7 +520,7 @@ QString DemoReplacement::replace()
             const DemoFileOnDisk old = DemoFileAt(path);
             if (old.state != DemoFileOnDisk::File)
                 return QStringLiteral("Le fichier %1 n'a pas pu être lu (%2). Vérifiez le disque, puis réessayez.")
-                    .arg(replacementNative(path), old.error ? ReadErrorText(old.error)
+                    .arg(replacementShown(path), old.error ? ReadErrorText(old.error)
                                                             : QStringLiteral("ce n'est plus un fichier"));
             e.old = old.identity;
         }
@@ -550,7 +529,7 @@ QString DemoReplacement::replace()
     // and the message says so, not that it was written.
     auto recordRefused = [&](const SaveFileResult& result) {
         return QStringLiteral("Impossible d'écrire le fichier %1 (%2). %3, puis réessayez.")
-            .arg(replacementNative(m_record), SaveFileErrorText(result), SaveFileAdvice(result));
+            .arg(replacementShown(m_record), SaveFileErrorText(result), SaveFileAdvice(result));
     };
     if (const SaveFileResult written = SaveFileAtomicallyOrError(m_record, record(false).text()); !written.written()) {
         if (!written.inPlace) {
@@ -560,7 +539,7 @@ QString DemoReplacement::replace()
         const QString notSynced =
             QStringLiteral("Le fichier %1 n'a pas pu être enregistré sur le disque : son dossier n'a pas pu être "
                            "synchronisé (%2). ")
-                .arg(replacementNative(m_record), SaveFileSyncErrorText(written.error));
+                .arg(replacementShown(m_record), SaveFileSyncErrorText(written.error));
         if (!replacementUnlink(m_record)) {
             const int error = errno;
             return notSynced
@@ -596,7 +575,7 @@ QString DemoReplacement::replace()
                                      "réessayez.")
                           .arg(SaveFileErrorText(error), SaveFileAdvice(error)));
     for (const DemoRecordEntry& e : m_entries) {
-        if (!e.removed && !replacementRename(PartPath(pathOf(e)), pathOf(e))) {
+        if (!e.removed && !replacementRename(DemoWaitingPath(pathOf(e)), pathOf(e))) {
             const int error = errno;
             return undone(replacementRefusedWith(QStringLiteral("Impossible de remplacer le fichier %1"), pathOf(e), error));
         }
@@ -613,13 +592,15 @@ QString DemoReplacement::replace()
                                      "%2, puis réessayez.")
                           .arg(SaveFileErrorText(error), SaveFileAdvice(error)));
     const QString notFinished = QStringLiteral("La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : ");
+    // From here on, a message that is not an undo's says the new league is in place.
+    m_newInPlace = true;
     const SaveFileResult done = SaveFileAtomicallyOrError(m_record, record(true).text());
     if (!done.written() && done.inPlace) {
         // The record says « fait », its folder not synced: what it says decides, and a replacement
         // it may call done is never undone. The old files stay under their second names until a
         // run finds the record on the disk: a power cut that takes the record back to « en cours »
         // then puts them back whole.
-        return notFinished + QStringLiteral("le fichier %1").arg(replacementNative(m_record)) + SaveFileNotSyncedText(done)
+        return notFinished + QStringLiteral("le fichier %1").arg(replacementShown(m_record)) + SaveFileNotSyncedText(done)
                + QStringLiteral(". ") + SaveFileAdvice(done) + QLatin1Char('.') + runAgain();
     }
     if (!done.written()) {
@@ -627,10 +608,12 @@ QString DemoReplacement::replace()
         // replacement is undone. Read back otherwise, it is left for the next run, which reads it
         // again, and the message says what the reading found.
         const DemoRecordReading back = ReadDemoReplacementRecord(m_record);
-        if (back.record && !back.record->done)
+        if (back.record && !back.record->done) {
+            m_newInPlace = false;
             return undone(recordRefused(done));
+        }
         return notFinished
-               + QStringLiteral("le fichier %1 n'a pas pu être récrit (%2)").arg(replacementNative(m_record), SaveFileErrorText(done))
+               + QStringLiteral("le fichier %1 n'a pas pu être récrit (%2)").arg(replacementShown(m_record), SaveFileErrorText(done))
                + (back.record ? QStringLiteral(", et il dit pourtant que les nouveaux fichiers ont leur nom.")
                               : QStringLiteral(", et sa relecture a échoué : il %1.").arg(back.refusal))
                + runAgain();
@@ -641,7 +624,7 @@ QString DemoReplacement::replace()
     QString refused;
     if (!finish(&stayed, &refused))
         return notFinished
-               + (!refused.isEmpty() ? QStringLiteral("le fichier %1 %2.").arg(replacementNative(m_record), refused)
+               + (!refused.isEmpty() ? QStringLiteral("le fichier %1 %2.").arg(replacementShown(m_record), refused)
                                      : stuckText(stayed))
                + runAgain();
     return {};
@@ -686,7 +669,7 @@ QString DemoReplacement::FinishCutShort(const QString& folder, QString* told)
         const auto& entries = replacement.m_entries;
         const bool hadOld = std::any_of(entries.begin(), entries.end(), [](const DemoRecordEntry& e) { return e.hadOld; });
         *told = QStringLiteral("Le remplacement interrompu des fichiers de la ligue du dossier « %1 » a été %2.")
-                    .arg(replacementNative(folder),
+                    .arg(replacementShown(folder),
                          done     ? QStringLiteral("achevé : la nouvelle ligue est en place")
                          : hadOld ? QStringLiteral("annulé : l'ancienne ligue est de nouveau en place")
                                   : QStringLiteral("annulé : les fichiers qu'il avait mis en place sont retirés"));

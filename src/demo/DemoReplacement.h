@@ -1,16 +1,15 @@
 #pragma once
 #include "demo/DemoReplacementRecord.h"
-#include "platform/ShippedFiles.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // How the demo maker puts a new league in place of an old one: every new file is written whole
-// beside its name first, under a name only the maker gives ("<file>.orvalis-part"), then all take
-// their names as one replacement, which a
-// record in the league folder follows from the first rename to the last clean-up. Each old file
-// keeps a second name ("<file>.ancien") until the new files all have theirs, so that a failure,
-// or the next run after a kill, can put it back. The record says which league it was for, and
+// beside its name first, under its waiting name (DemoWaitingPath), then all take their names as
+// one replacement, which a record in the league folder follows from the first rename to the last
+// clean-up. Each old file keeps a second name ("<file>.ancien") until the new files all have
+// theirs, so that a failure, or the next run after a kill, can put it back. The record says which league it was for, and
 // what proves each file is the one the maker wrote or set aside: a run that finds it acts only
 // when the disk agrees with it, and only on the files of that league.
 namespace demo {
@@ -35,27 +34,11 @@ public:
     const QString& recordPath() const { return m_record; }
     const std::vector<DemoReplacedFile>& files() const { return m_files; }
 
-    // Where a new file's content waits for its name: the name with this after it. A mark no one
-    // but the maker gives: a manager's own "<file>.part" (a download under way) is never taken for
-    // one, and the maker, holding its folder, knows any file under such a name for its own.
-    static QString PartSuffix() { return QStringLiteral(".orvalis-part"); }
-    static QString PartPath(const QString& path) { return path + PartSuffix(); }
-
     // Removes the new files' waiting names (and their engine's journals): what a run killed
     // before its first rename left, or what this run wrote when it stops before replacing. Only
     // files: a folder, a link or a FIFO under such a name is none of the maker's. Empty when none
     // stays; else the first that stayed, as a French sentence naming it and the system's error.
     QString removeParts() const;
-
-    // Writes `bytes` as the new content of the file `relative` of the program folder `folder`
-    // under its waiting name, as every new file of a replacement is written: created where
-    // nothing stands (anything there, a link that leads nowhere included, is kept as it is, never
-    // opened nor followed), its folders reached as every folder of the program folder is, its
-    // bytes synced before it takes the name.
-    static NewFileInstall WritePart(const QString& folder, const QString& relative, const QByteArray& bytes);
-    // Why WritePart kept what stood (`kept`) in the way of the file `path`, in French: a sentence
-    // naming it and what it is.
-    static QString PartTakenText(const QString& path, const NewFileInstall& kept);
 
     // Why a file of the set that is a link at `path` is not replaced, in French, naming where it
     // leads: the whole message.
@@ -80,6 +63,9 @@ public:
     // it takes its name, and its folder after. A file in place that is not a file (a folder, a
     // link) is refused before anything.
     QString replace();
+    // Whether the message of the last replace() says that the new league is in place, the
+    // replacement left for the next run to finish.
+    bool newLeagueInPlace() const { return m_newInPlace; }
 
     // Finishes the replacement a killed maker left in `folder` when all its new files had their
     // names, else puts the old files back, and removes what it left (its waiting files included).
@@ -114,6 +100,7 @@ private:
     QString m_record;
     std::vector<DemoReplacedFile> m_files;
     std::vector<DemoRecordEntry> m_entries;  // the replacement under way
+    bool m_newInPlace = false;
 };
 
 }  // namespace demo

@@ -1,8 +1,7 @@
 #include "demo/DemoSite.h"
 
 #include "demo/DemoPaper.h"
-#include "demo/DemoPictures.h"
-#include "demo/DemoReplacement.h"
+#include "demo/DemoProgramFolder.h"
 #include "platform/LeagueDb.h"
 #include "platform/SaveFile.h"
 #include "playoffs/PlayoffBracket.h"
@@ -67,26 +66,19 @@ void siteWrite(const QString& programFolder, const QString& name, bool waiting, 
 {
     // The page is named as the manager knows it, not by the name it waits under.
     const QString relative = QStringLiteral("Site/") + name;
-    const QString page = QDir(programFolder).filePath(relative);
-    auto refused = [&](const QString& why, const QString& advice) {
-        return DemoSiteNotWritten(QStringLiteral("La page %1 du site de la ligue n'a pas pu être écrite (%2). %3, puis "
-                                                 "réessayez.")
-                                      .arg(QDir::toNativeSeparators(page), why, advice));
-    };
-    // A page waiting for its name is a new file, as every new file of the maker's: under its name
-    // at last, it holds what it should, its folder synced or not, since the replacement's renames
-    // sync its folder.
+    const QString refused = QStringLiteral("La page %1 du site de la ligue n'a pas pu être écrite");
+    // A page waiting for its name is a new file, as every new file of the maker's.
     if (waiting) {
-        const NewFileInstall written = demo::DemoReplacement::WritePart(programFolder, relative, html.toUtf8());
-        if (written.state == NewFileInstall::Kept)
-            throw DemoSiteNotWritten(demo::DemoReplacement::PartTakenText(page, written));
-        if (!written.written())
-            throw refused(SaveFileErrorText(written.error), SaveFileAdvice(written.error));
+        if (const QString why = DemoWriteWaiting(programFolder, relative, html.toUtf8(), refused); !why.isEmpty())
+            throw DemoSiteNotWritten(why);
         return;
     }
+    const QString page = QDir(programFolder).filePath(relative);
     const SaveFileResult written = SaveFileAtomicallyOrError(page, html.toUtf8());
     if (!written.written() && !written.inPlace)
-        throw refused(SaveFileErrorText(written), SaveFileAdvice(written));
+        throw DemoSiteNotWritten(refused.arg(DemoShownPath(page))
+                                 + QStringLiteral(" (%1). %2, puis réessayez.")
+                                       .arg(SaveFileErrorText(written), SaveFileAdvice(written)));
 }
 
 std::vector<SiteGame> siteGames(LeagueDb& db)

@@ -15,8 +15,8 @@ class LeagueDb;
 // the desk puts the page names after. In a playoff week the paper's pages of the league file are
 // brought up to the games played as well. A page (or the site's folder) that cannot be written
 // throws DemoSiteNotWritten, which names it and says what to do. `waiting`: each page is written
-// as a new file under its waiting name (DemoReplacement::WritePart), only where nothing stands, and
-// the maker gives the pages their names together with the league's other files; else each page
+// as a new file under its waiting name (DemoWriteWaiting), only where nothing stands, and the
+// maker gives the pages their names together with the league's other files; else each page
 // replaces the one in place.
 class DemoSiteNotWritten : public DbError {
 public:

@@ -334,10 +334,8 @@ int saveFileLinkNew(int fd, const QByteArray& temp, int folder, const QByteArray
     return errno == EINVAL || errno == ENOSYS ? -1 : errno;
 }
 
-// SaveNewFileAt with an unnamed file, else a named one: as saveFilePublish. `named`, when given,
-// asks for the bytes synced before the file takes its name and the folder after, and tells, on
-// failure, that the name was given and only the folder's sync failed.
-int saveFileNew(int folder, const QByteArray& name, const QByteArray& bytes, bool unnamed, bool* named = nullptr)
+// SaveNewFileAt with an unnamed file, else a named one: as saveFilePublish.
+int saveFileNew(int folder, const QByteArray& name, const QByteArray& bytes, bool unnamed)
 {
     QByteArray temp;
     int fd = -1;
@@ -356,48 +354,31 @@ int saveFileNew(int folder, const QByteArray& name, const QByteArray& bytes, boo
             return EEXIST;
     }
     int error = saveFileWrite(fd, bytes);
-    if (!error && named && ::fsync(fd) != 0)
-        error = errno;
     if (!error)
         error = saveFileLinkNew(fd, temp, folder, name);
     if (::close(fd) != 0 && !error)
         error = errno;
     if (!temp.isEmpty())
         ::unlinkat(folder, temp.constData(), 0);
-    if (error || !named)
-        return error;
-    *named = true;
-    return ::fsync(folder) != 0 && errno != EINVAL ? errno : 0;
-}
-
-SaveFileResult saveFileNewAt(int folder, const QString& name, const QByteArray& bytes, bool synced)
-{
-    SaveFileResult result;
-    const QByteArray encoded = QFile::encodeName(name);
-    bool named = false;
-    int error = saveFileNew(folder, encoded, bytes, true, synced ? &named : nullptr);
-    if (error == -1)
-        error = saveFileNew(folder, encoded, bytes, false, synced ? &named : nullptr);
-    // A disk that can give a name only by replacing what may stand there: nothing is written.
-    if (error == -1)
-        error = ENOTSUP;
-    result.error = error;
-    result.inPlace = error && named;
-    if (error == EEXIST)
-        result.file = name;
-    return result;
+    return error;
 }
 
 }  // namespace
 
 SaveFileResult SaveNewFileAt(int folder, const QString& name, const QByteArray& bytes)
 {
-    return saveFileNewAt(folder, name, bytes, false);
-}
-
-SaveFileResult SaveNewSyncedFileAt(int folder, const QString& name, const QByteArray& bytes)
-{
-    return saveFileNewAt(folder, name, bytes, true);
+    SaveFileResult result;
+    const QByteArray encoded = QFile::encodeName(name);
+    int error = saveFileNew(folder, encoded, bytes, true);
+    if (error == -1)
+        error = saveFileNew(folder, encoded, bytes, false);
+    // A disk that can give a name only by replacing what may stand there: nothing is written.
+    if (error == -1)
+        error = ENOTSUP;
+    result.error = error;
+    if (error == EEXIST)
+        result.file = name;
+    return result;
 }
 
 void SetSaveFileStepHook(void (*hook)(SaveFileStep)) { saveFileStepHook = hook; }

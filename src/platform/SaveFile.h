@@ -44,10 +44,6 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* e
 // takes its name whole (a kill leaves it whole or absent); neither it nor its folder is synced,
 // which is the caller's to do where a power cut matters. 0 in `error` when written.
 SaveFileResult SaveNewFileAt(int folder, const QString& name, const QByteArray& bytes);
-// As SaveNewFileAt, for a file a power cut must not leave half there under its name: its bytes
-// are synced before it takes its name, and its folder after. `inPlace` with an error: the file has
-// its name and its bytes, and only the folder's sync failed.
-SaveFileResult SaveNewSyncedFileAt(int folder, const QString& name, const QByteArray& bytes);
 
 // Removes from `folder` the temporary names this writer gave (never any other name, whatever it
 // looks like) once the process that gave them has provably ended: a process of this boot of this

@@ -140,7 +140,7 @@ NewFileInstall MakeFoldersWithin(const QString& folder, const QString& relative)
     return shippedWalk(folder, parts, at, path);
 }
 
-NewFileInstall InstallNewFile(const QString& folder, const QString& relative, const QByteArray& bytes, bool synced)
+NewFileInstall InstallNewFile(const QString& folder, const QString& relative, const QByteArray& bytes)
 {
     const QStringList parts = shippedParts(relative);
     if (parts.isEmpty())
@@ -151,8 +151,7 @@ NewFileInstall InstallNewFile(const QString& folder, const QString& relative, co
         return walked;
     const QString within = path;
     path += QLatin1Char('/') + parts.last();
-    const SaveFileResult written =
-        synced ? SaveNewSyncedFileAt(at.fd(), parts.last(), bytes) : SaveNewFileAt(at.fd(), parts.last(), bytes);
+    const SaveFileResult written = SaveNewFileAt(at.fd(), parts.last(), bytes);
     if (written.error == EEXIST)
         return shippedKept(at.fd(), QFile::encodeName(parts.last()), path, false);
     // A file whose folder alone could not be synced is whole under its name.

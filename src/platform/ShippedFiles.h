@@ -48,11 +48,9 @@ struct ShippedFileMissing {
 // stands; a link at one of them is the manager's arrangement (a folder on another disk), followed
 // when it leads to a folder, kept as it is otherwise (it leads nowhere, or to a file). What stands
 // at the file's name, or on its way, is neither opened nor followed nor replaced: it is kept. The
-// file takes its name whole or not at all; it is not synced (a picture or a page the next start
-// installs again when it is missing). `synced`: its bytes are synced before it takes its name, and
-// its folder after (a failure of that last sync alone leaves it Written, `error` set).
-NewFileInstall InstallNewFile(const QString& folder, const QString& relative, const QByteArray& bytes,
-                              bool synced = false);
+// file takes its name whole or not at all; it is not synced (a picture the next start installs
+// again when it is missing; a file whose caller syncs it before it takes its final name).
+NewFileInstall InstallNewFile(const QString& folder, const QString& relative, const QByteArray& bytes);
 
 // The folders `relative` of the program folder `folder`, made where missing, as InstallNewFile
 // makes a file's (a link at a folder followed when it leads to one): Written when they all stand,

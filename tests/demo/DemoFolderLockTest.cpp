@@ -4,6 +4,7 @@
 // named with its take-over tokens, one that cannot be read or written is told with why.
 #include "DemoMakerRuns.h"
 #include "demo/DemoFolderLock.h"
+#include "platform/SafeFileName.h"
 
 #include "support/ChildUnderFileLimit.h"
 #include "support/ProcessFacts.h"
@@ -258,8 +259,13 @@ std::vector<FolderLockStale> folderLockStaleCases(const QString& folder, const F
         {"empty", FolderLockForm::Empty, {}, false, Then::Unknown},
         {"a folder", FolderLockForm::Folder, {}, false, Then::NotAFile, "c'est un dossier"},
         {"a FIFO", FolderLockForm::Fifo, {}, false, Then::NotAFile, "c'est un tube nommé"},
-        {"a link to a dead maker's lines", FolderLockForm::Link, "ailleurs", false, Then::Unknown},
+        {"a link to a dead maker's lines", FolderLockForm::Link, "ailleurs", false, Then::NotAFile, "c'est un lien"},
+        {"a link that leads nowhere", FolderLockForm::Link, "absent", false, Then::NotAFile, "c'est un lien"},
+        {"a link to a folder", FolderLockForm::Link, ".", false, Then::NotAFile, "c'est un lien"},
         {"another machine's", FolderLockForm::File, other, false, Then::Held},
+        {"another machine's, its name with a control character", FolderLockForm::File,
+         lines("autre\x1b[2J\xe2\x80\xae-poste", ended, "00000000-0000-0000-0000-000000000000", mine[3]), false,
+         Then::Held},
         {"another machine's, an empty take-over token beside it", FolderLockForm::File, other, true, Then::Held},
         {"a dead holder, a fresh empty take-over token", FolderLockForm::File, lines(mine[0], ended, mine[2], mine[3]), true,
          Then::Blocked},
@@ -302,7 +308,10 @@ QString folderLockPlace(const QString& folder, const FolderLockStale& c)
 void folderLockClear(const QString& folder)
 {
     const QString lockFile = QDir(folder).filePath(QStringLiteral("CreateurLigue-verrou"));
-    QDir(lockFile).removeRecursively();
+    // A link is removed, never what it leads to (the folder itself, for one case).
+    const QFileInfo info(lockFile);
+    if (info.isDir() && !info.isSymLink())
+        QDir(lockFile).removeRecursively();
     QFile::remove(lockFile);
     for (const QString& name : QDir(folder).entryList({QStringLiteral("CreateurLigue-verrou-reprise-*")},
                                                       QDir::AllEntries | QDir::Hidden | QDir::System))
@@ -327,7 +336,7 @@ QString folderLockRefusalText(const QString& folder, const FolderLockStale& c, c
         return QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : le fichier de "
                               "verrou « %2 » le réserve pour un créateur de ligue de l'ordinateur « %3 », qui tourne "
                               "peut-être encore%4. Si aucun créateur de ligue ne tourne, supprimez %5, puis réessayez.")
-            .arg(shown, lockFile, QString::fromUtf8(c.bytes.split('\n').value(0)), tokens, remove);
+            .arg(shown, lockFile, ShownName(QString::fromUtf8(c.bytes.split('\n').value(0))), tokens, remove);
     case Then::Unknown:
         return QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : le fichier de "
                               "verrou « %2 » s'y trouve, mais il ne dit pas quel créateur de ligue l'a laissé%3. Si "
@@ -447,10 +456,7 @@ TEST_F(DemoMakerOnDisk, APlainRunOverAStaleFolderLockOnADiskRefusingLocksEndsAtO
         // a maker slow to start may rightly take the lock file over.
         if (c.then == FolderLockStale::Then::Blocked && took.elapsed() >= 1000 && !QFileInfo::exists(lockFile))
             refusal.clear();
-        const QString said = refusal.isEmpty()
-                                 ? QStringLiteral("Le fichier ligue %1 existe déjà (utilisez --force pour le remplacer).")
-                                       .arg(folder.filePath(QStringLiteral("Sauvegarde/Quillmere.mdb")))
-                                 : refusal;
+        const QString said = refusal.isEmpty() ? WholeSetStands(folder.path()) : refusal;
         EXPECT_EQ(run.errors.toStdString(), (QStringLiteral("Erreur : ") + said + QLatin1Char('\n')).toStdString());
         EXPECT_EQ(folderLockWhatStands(lockFile), refusal.isEmpty() ? QByteArray("rien") : standing);
         EXPECT_TRUE(LeagueFiles(folder.path()) == before) << "the league, its copy and its site untouched";

@@ -206,7 +206,7 @@ TEST_F(DemoMakerOnDisk, AReplacementCutShortByAKillIsRefusedByTheDeskThenSettled
         // and leaves nothing of it, then says no.
         const MakerRun next = RunMaker(folder.path(), {QStringLiteral("--week"), QStringLiteral("1")});
         EXPECT_EQ(next.exitCode, 1);
-        EXPECT_TRUE(next.errors.contains(QStringLiteral("existe déjà"))) << next.errors.toStdString();
+        EXPECT_TRUE(next.errors.contains(QStringLiteral("déjà (utilisez --force"))) << next.errors.toStdString();
         EXPECT_EQ(next.said.toStdString(),
                   QStringLiteral("Le remplacement interrompu des fichiers de la ligue du dossier « %1 » a été %2.\n")
                       .arg(folder.path(), c.finished ? QStringLiteral("achevé : la nouvelle ligue est en place")
@@ -283,7 +283,7 @@ TEST_F(DemoMakerOnDisk, AFailedRemovalOfTheOldFilesIsToldAndTheNextRunFinishesTh
                              "nouvelle ligue est en place.\n")
                   .arg(folder.path())
                   .toStdString());
-    EXPECT_TRUE(next.errors.contains(QStringLiteral("existe déjà"))) << next.errors.toStdString();
+    EXPECT_TRUE(next.errors.contains(QStringLiteral("déjà (utilisez --force"))) << next.errors.toStdString();
     ExpectWholeNewLeague(folder.path(), before, QStringLiteral("Toronto"));
     EXPECT_EQ(Leftovers(folder.path()), "");
     EXPECT_EQ(DeskOpening(path("Sauvegarde/Quillmere.mdb")), "");
@@ -308,7 +308,7 @@ TEST_F(DemoMakerOnDisk, WhatAMakerKilledWhileWritingLeftIsRemovedByTheNextRun)
 
     const MakerRun next = RunMaker(folder.path(), {QStringLiteral("--week"), QStringLiteral("1")});
     EXPECT_EQ(next.exitCode, 1);
-    EXPECT_TRUE(next.errors.contains(QStringLiteral("existe déjà"))) << next.errors.toStdString();
+    EXPECT_TRUE(next.errors.contains(QStringLiteral("déjà (utilisez --force"))) << next.errors.toStdString();
     EXPECT_EQ(Leftovers(folder.path()), "");
     const auto after = LeagueFiles(folder.path());
     EXPECT_EQ(Names(after), Names(before));
@@ -338,9 +338,10 @@ TEST_F(DemoMakerOnDisk, APageThatCannotBeWrittenIsNamedAsTheManagerKnowsIt)
     EXPECT_EQ(Leftovers(folder.path()), "");
 }
 
-// Every name the maker gives (its whole-file writes, its record, its replacement's renames, the
-// copy under Database) goes to a file already synced, and its folder is synced after, so that a
-// power cut leaves the old file or the new one.
+// Every name the maker gives a file for good (its record, its replacement's renames of the league,
+// the copy under Database, the identity file and the pages) goes to a file already synced, and its
+// folder is synced after, so that a power cut leaves the old file or the new one. A waiting name
+// is no such name: the replacement syncs the file and its folder before the file leaves it.
 TEST_F(DemoMakerOnDisk, EachFileIsSyncedBeforeItTakesItsNameAndItsFolderAfter)
 {
     QTemporaryDir traceDir;
@@ -350,9 +351,10 @@ TEST_F(DemoMakerOnDisk, EachFileIsSyncedBeforeItTakesItsNameAndItsFolderAfter)
     ExpectWholeNewLeague(folder.path(), before, QStringLiteral("Montreal"));
 
     const QStringList lines = QString::fromUtf8(FileBytes(trace)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    int renames = 0;
+    int renames = 0, waits = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QStringList words = lines[i].split(QLatin1Char(' '));
+        waits += words[0] == QLatin1String("wait");
         if (words[0] != QLatin1String("rename"))
             continue;
         ++renames;
@@ -360,9 +362,10 @@ TEST_F(DemoMakerOnDisk, EachFileIsSyncedBeforeItTakesItsNameAndItsFolderAfter)
         EXPECT_TRUE(lines.mid(0, i).contains(file)) << "rename " << i << ": the file was not synced before it";
         EXPECT_TRUE(lines.mid(i + 1).contains(folderSynced)) << "rename " << i << ": its folder was not synced after it";
     }
-    // The identity file, the copy and the pages written whole, the record twice, then the
-    // replacement's renames (the league's file, the copy, the identity file, the pages).
-    EXPECT_EQ(renames, (2 + DemoSitePages().size()) + 2 + (3 + DemoSitePages().size())) << lines.join(QLatin1Char('\n')).toStdString();
+    // The copy, the identity file and the pages under their waiting names; the record twice, then
+    // the replacement's renames (the league's file, the copy, the identity file, the pages).
+    EXPECT_EQ(waits, 2 + DemoSitePages().size()) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(renames, 2 + (3 + DemoSitePages().size())) << lines.join(QLatin1Char('\n')).toStdString();
 }
 
 // The folder given in any form (relative, "./x/", through "..") from where the maker runs: a whole

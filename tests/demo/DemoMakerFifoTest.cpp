@@ -3,6 +3,7 @@
 // no ".part" file, and the league stays byte for byte. A maker that waits on it is killed at the
 // limit and fails its case.
 #include "DemoMakerRuns.h"
+#include "platform/LeagueLockFile.h"
 
 #include <gtest/gtest.h>
 

@@ -106,7 +106,7 @@ TEST_P(DemoMakerKilled, AKillAtThisStepOfAReplacementAndAtEveryStepOfTheRunThatS
     const auto after = LeagueFiles(where);
     if (saysDone) {
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_TRUE(run.errors.contains(QStringLiteral("existe déjà"))) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("déjà (utilisez --force"))) << run.errors.toStdString();
         // The league's pages are enciphered afresh by each run: whole, and the rest byte for byte.
         ExpectWholeNewLeague(where, before, QStringLiteral("Toronto"));
         for (const auto& [name, bytes] : made) {
@@ -116,7 +116,7 @@ TEST_P(DemoMakerKilled, AKillAtThisStepOfAReplacementAndAtEveryStepOfTheRunThatS
         }
     } else if (overOld) {
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_TRUE(run.errors.contains(QStringLiteral("existe déjà"))) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("déjà (utilisez --force"))) << run.errors.toStdString();
         EXPECT_TRUE(after == before) << "the old league, byte for byte: " << Names(after);
     } else {
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();

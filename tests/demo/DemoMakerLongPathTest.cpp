@@ -2,7 +2,7 @@
 // the new file's waiting mark): the maker says so, naming its limit and why, before it writes
 // anything; one byte shorter, the league is made and the desk opens it.
 #include "DemoMakerRuns.h"
-#include "demo/DemoReplacement.h"
+#include "demo/DemoProgramFolder.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -35,7 +35,7 @@ TEST(DemoMakerLongPath, APathTooLongIsToldBeforeAnythingIsWrittenOneByteLessTheL
     QTemporaryDir dir;
     // The engine's limit, less its journal's mark, less the maker's new file's mark, less
     // "/Sauvegarde/Quillmere.mdb".
-    const int leagueLimit = sqlite3_vfs_find(nullptr)->mxPathname - 8 - int(demo::DemoReplacement::PartSuffix().size());
+    const int leagueLimit = sqlite3_vfs_find(nullptr)->mxPathname - 8 - int(DemoWaitingSuffix().size());
     const int folderLimit = leagueLimit - int(QStringLiteral("/Sauvegarde/Quillmere.mdb").size());
     DemoLeagueOptions o;
     o.week = 1;

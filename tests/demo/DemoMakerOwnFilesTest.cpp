@@ -54,7 +54,7 @@ const QStringList kOwnedFirstRun = kNewLeague.mid(0, 4);
 // nowhere is not written through. A link at a picture folder that leads to a folder is the
 // manager's arrangement: the pictures go there, where nothing stands; one that leads nowhere gets
 // none, and nothing is made where it leads. What is not a picture of the manager's is named; the
-// league is made, or the old one stays whole.
+// league is made, or the old one stays whole and the pictures the run wrote are taken back.
 TEST_F(DemoMakerOnDisk, TheManagersPicturesAndLinksOutOfTheFolderStayByteForByte)
 {
     const struct {
@@ -107,7 +107,12 @@ TEST_F(DemoMakerOnDisk, TheManagersPicturesAndLinksOutOfTheFolderStayByteForByte
         EXPECT_FALSE(QFileInfo::exists(noFolder));
         EXPECT_EQ(FileBytes(coaches + QStringLiteral("/a-moi.jpg")), QByteArray("mon entraîneur"));
         const QStringList coachPictures = QDir(coaches).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        EXPECT_GT(coachPictures.size(), 1) << "the coaches' pictures where the link leads";
+        // A run refused takes back the pictures it wrote, where the link leads too.
+        if (c.exitCode == 0) {
+            EXPECT_GT(coachPictures.size(), 1) << "the coaches' pictures where the link leads";
+        } else {
+            EXPECT_EQ(coachPictures.join(QStringLiteral(", ")).toStdString(), "a-moi.jpg");
+        }
         for (const QString& picture : coachPictures)
             if (picture != QLatin1String("a-moi.jpg")) {
                 EXPECT_TRUE(FileBytes(coaches + QLatin1Char('/') + picture).startsWith("\xFF\xD8")) << picture.toStdString();

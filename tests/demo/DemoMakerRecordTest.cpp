@@ -37,8 +37,8 @@ QString SettledText(const QString& folder, bool isNew)
 // what it leaves, and the first never undoes a replacement its record may call done.
 TEST_F(DemoMakerOnDisk, AFolderThatCannotBeSyncedFromAnyRenameOnSettlesToOneWholeLeague)
 {
-    // 13 renames in all (see EachFileIsSyncedBeforeItTakesItsNameAndItsFolderAfter); the 14th
-    // never comes.
+    // 13 names given in all, waiting names included (see
+    // EachFileIsSyncedBeforeItTakesItsNameAndItsFolderAfter); the 14th never comes.
     for (int n = 1; n <= 14; ++n) {
         SCOPED_TRACE(n);
         QTemporaryDir copy;
@@ -61,7 +61,7 @@ TEST_F(DemoMakerOnDisk, AFolderThatCannotBeSyncedFromAnyRenameOnSettlesToOneWhol
 
         const MakerRun plain = RunMaker(where, {QStringLiteral("--week"), QStringLiteral("1")});
         EXPECT_EQ(plain.exitCode, 1);
-        EXPECT_TRUE(plain.errors.contains(QStringLiteral("existe déjà"))) << plain.errors.toStdString();
+        EXPECT_TRUE(plain.errors.contains(QStringLiteral("déjà (utilisez --force"))) << plain.errors.toStdString();
         EXPECT_EQ(Leftovers(where), "");
         const auto after = LeagueFiles(where);
         const bool isOld = after == before;
@@ -107,7 +107,7 @@ TEST(DemoMakerSync, ARecordSayingDoneButNotSyncedIsFinishedNeverUndone)
 
     const MakerRun plain = RunMaker(g, {});
     EXPECT_EQ(plain.said.toStdString(), SettledText(g, true).toStdString());
-    EXPECT_TRUE(plain.errors.contains(QStringLiteral("existe déjà"))) << plain.errors.toStdString();
+    EXPECT_TRUE(plain.errors.contains(QStringLiteral("déjà (utilisez --force"))) << plain.errors.toStdString();
     EXPECT_EQ(Leftovers(g), "");
     EXPECT_FALSE(QFileInfo::exists(g + QStringLiteral("/Sauvegarde/Quillmere_Boston.Idt")));
     const QByteArray identity = FileUnscramble(FileBytes(g + QStringLiteral("/Sauvegarde/Quillmere_Montreal.Idt")));
@@ -172,7 +172,7 @@ TEST_F(DemoMakerOnDisk, ACutShortReplacementIsSettledAsItsRecordsClubsWhateverTh
         const MakerRun next = RunMaker(f, {QStringLiteral("--week"), QStringLiteral("1"), QStringLiteral("--team"),
                                            QStringLiteral("Boston")});
         EXPECT_EQ(next.said.toStdString(), SettledText(f, c.finished).toStdString());
-        EXPECT_TRUE(next.errors.contains(QStringLiteral("existe déjà"))) << next.errors.toStdString();
+        EXPECT_TRUE(next.errors.contains(QStringLiteral("déjà (utilisez --force"))) << next.errors.toStdString();
         EXPECT_EQ(Leftovers(f), "");
         if (c.finished) {
             ExpectWholeNewLeague(f, before, QStringLiteral("NY Igloos"));

@@ -181,6 +181,16 @@ inline std::string Names(const std::map<QString, QByteArray>& files)
     return names.join(QStringLiteral(", ")).toStdString();
 }
 
+// What a plain run says over the whole set the fixture leaves in `folder`.
+inline QString WholeSetStands(const QString& folder)
+{
+    return QStringLiteral("Le fichier ligue %1/Sauvegarde/Quillmere.mdb et les fichiers %1/Database/Vespra.mdb, "
+                          "%1/Sauvegarde/Quillmere_Montreal.Idt, %1/Site/CalendrierComplet.html, "
+                          "%1/Site/CalendrierEquipe.html et %1/Site/AllStarGame.html existent déjà (utilisez --force "
+                          "pour les remplacer).")
+        .arg(folder);
+}
+
 inline const std::string kOldNames = "Database/Vespra.mdb, Sauvegarde/Quillmere.mdb, Sauvegarde/Quillmere_Montreal.Idt, "
                              "Site/AllStarGame.html, Site/CalendrierComplet.html, Site/CalendrierEquipe.html";
 

@@ -92,7 +92,7 @@ TEST_F(DemoMakerOnDisk, ACutShortReplacementSettlesAfterItsDiskIsMountedAgainUnd
         SettleRemount(record);
         const MakerRun run = RunMaker(f, kSettleRun);
         EXPECT_EQ(run.said.toStdString(), SettleDone(f, finished).toStdString()) << run.errors.toStdString();
-        EXPECT_TRUE(run.errors.contains(QStringLiteral("existe déjà"))) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("déjà (utilisez --force"))) << run.errors.toStdString();
         EXPECT_EQ(Leftovers(f), "");
         if (finished) {
             ExpectWholeNewLeague(f, before, QStringLiteral("Toronto"));
@@ -191,8 +191,8 @@ TEST_F(DemoMakerOnDisk, ASettlingRunThatCannotFinishNamesTheFileAndTheError)
 }
 
 // The record the replacement writes first cannot be synced with its folder (every folder sync
-// failing from the n-th rename on: the site's pages', the copy's, the identity file's, the
-// record's own): no message says it was both written and not; the run says that the record was
+// failing from the n-th rename on, the n-th a waiting name given to a page, the copy or the
+// identity file, or the record's own name): no message says it was both written and not; the run says that the record was
 // removed and no file of the league replaced, which is what the disk holds.
 TEST_F(DemoMakerOnDisk, ARecordThatCannotBeSyncedIsToldAsRemovedNeverAsWrittenAndNot)
 {

@@ -5,7 +5,7 @@
 // set. A link at a folder of the program folder follows one rule. Each refusal of the system is
 // told with its cause. Files inside and outside the folder are compared byte for byte.
 #include "DemoMakerRuns.h"
-#include "demo/DemoReplacement.h"
+#include "demo/DemoProgramFolder.h"
 #include "support/FileFlags.h"
 #include "support/PlaceAtName.h"
 
@@ -18,6 +18,9 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,16 +137,15 @@ TEST(DemoMakerWaitingNames, EveryWaitingNameTakenIsToldAtOnce)
 // is kept and named, and nothing goes through it.
 TEST(DemoMakerWaitingNames, ANewFileIsWrittenOnlyWhereNothingStandsWhenItIsWritten)
 {
+    const QString refused = QStringLiteral("Impossible de copier le fichier ligue vers %1");
     for (const Standing s : {Standing::LinkOut, Standing::LinkNowhere, Standing::Fifo, Standing::Folder}) {
         SCOPED_TRACE(int(s));
         QTemporaryDir dir, outside;
         WaitingWrite(outside.filePath(QStringLiteral("victime.txt")), "précieux");
         const QString copy = dir.filePath(QStringLiteral("Database/Vespra.mdb"));
-        PlaceAtName(s, demo::DemoReplacement::PartPath(copy), outside.path(), {});
+        PlaceAtName(s, DemoWaitingPath(copy), outside.path(), {});
         const auto before = WaitingTree(outside.path());
-        const NewFileInstall written = demo::DemoReplacement::WritePart(dir.path(), QStringLiteral("Database/Vespra.mdb"), "ligue");
-        EXPECT_EQ(written.state, NewFileInstall::Kept);
-        EXPECT_EQ(demo::DemoReplacement::PartTakenText(copy, written).toStdString(),
+        EXPECT_EQ(DemoWriteWaiting(dir.path(), QStringLiteral("Database/Vespra.mdb"), "ligue", refused).toStdString(),
                   QStringLiteral("« %1.orvalis-part » porte un nom que le créateur de ligues réserve à ses fichiers en "
                                  "cours d'écriture, mais ce n'en est pas un (%2) : le créateur de ligues n'y touche pas. "
                                  "Déplacez-le, puis réessayez.")
@@ -152,8 +154,63 @@ TEST(DemoMakerWaitingNames, ANewFileIsWrittenOnlyWhereNothingStandsWhenItIsWritt
         EXPECT_TRUE(WaitingTree(outside.path()) == before);
     }
     QTemporaryDir dir;
-    EXPECT_TRUE(demo::DemoReplacement::WritePart(dir.path(), QStringLiteral("Site/AllStarGame.html"), "page").written());
+    EXPECT_EQ(DemoWriteWaiting(dir.path(), QStringLiteral("Site/AllStarGame.html"), "page", refused).toStdString(), "");
     EXPECT_EQ(FileBytes(dir.filePath(QStringLiteral("Site/AllStarGame.html.orvalis-part"))), QByteArray("page"));
+}
+
+// The fault library's settings for one run, put back when the case ends.
+class WaitingSettings {
+public:
+    WaitingSettings(std::initializer_list<std::pair<const char*, QString>> values)
+    {
+        for (const auto& [name, value] : values) {
+            m_kept.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+            qputenv(name, QFile::encodeName(value));
+        }
+    }
+    ~WaitingSettings()
+    {
+        for (const Kept& k : m_kept)
+            k.set ? qputenv(k.name, k.value) : qunsetenv(k.name);
+    }
+    WaitingSettings(const WaitingSettings&) = delete;
+    WaitingSettings& operator=(const WaitingSettings&) = delete;
+
+private:
+    struct Kept {
+        const char* name;
+        QByteArray value;
+        bool set;
+    };
+    std::vector<Kept> m_kept;
+};
+
+// A link to a manager's file out of the folder put at the waiting name of the copy, the identity
+// file or a page after the maker looked there, as the league is being made: each is written where
+// nothing stands when it is written, so the link is named and kept, and nothing goes through it.
+TEST(DemoMakerWaitingNames, ALinkPutAtAWaitingNameWhileTheLeagueIsMadeIsNeverWrittenThrough)
+{
+    for (const char* name : {"Database/Vespra.mdb", "Sauvegarde/Quillmere_Montreal.Idt", "Site/AllStarGame.html"}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir, outside;
+        const QString victim = outside.filePath(QStringLiteral("victime.txt"));
+        WaitingWrite(victim, "précieux");
+        const QString at = DemoWaitingPath(dir.filePath(QString::fromUtf8(name)));
+        const WaitingSettings settings{{"ORVALIS_MAKER_LINK_AFTER", QStringLiteral("/Sauvegarde/Quillmere.mdb.orvalis-part")},
+                                       {"ORVALIS_MAKER_LINK_AT", at},
+                                       {"ORVALIS_MAKER_LINK_TO", victim}};
+        const MakerRun run = RunMaker(dir.path(), kWaitingFirstRun, {std::nullopt, QStringLiteral("1:place-link"), {}});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.errors.toStdString(),
+                  QStringLiteral("Erreur : « %1 » porte un nom que le créateur de ligues réserve à ses fichiers en cours "
+                                 "d'écriture, mais ce n'en est pas un (c'est un lien) : le créateur de ligues n'y touche "
+                                 "pas. Déplacez-le, puis réessayez.\n")
+                      .arg(at)
+                      .toStdString());
+        EXPECT_TRUE(FileBytes(victim) == "précieux") << "written through the link";
+        EXPECT_EQ(QFileInfo(at).symLinkTarget(), victim);
+        EXPECT_EQ(Leftovers(dir.path()), QDir(dir.path()).relativeFilePath(at).toStdString());
+    }
 }
 
 // A first run with no league in the folder, over a manager's file at a name of the league's set
@@ -183,6 +240,24 @@ TEST(DemoMakerWaitingNames, AFirstRunReplacesNoManagersFileOfTheLeaguesSet)
          false,
          "Les fichiers %1/Database/Vespra.mdb, %1/Sauvegarde/Quillmere_Montreal.Idt et %1/Site/AllStarGame.html "
          "existent déjà (utilisez --force pour les remplacer)."},
+        {"the whole set, the league with the rest",
+         {QStringLiteral("Sauvegarde/Quillmere.mdb"), QStringLiteral("Database/Vespra.mdb"),
+          QStringLiteral("Sauvegarde/Quillmere_Montreal.Idt"), QStringLiteral("Site/CalendrierComplet.html"),
+          QStringLiteral("Site/CalendrierEquipe.html"), QStringLiteral("Site/AllStarGame.html")},
+         false,
+         "Le fichier ligue %1/Sauvegarde/Quillmere.mdb et les fichiers %1/Database/Vespra.mdb, "
+         "%1/Sauvegarde/Quillmere_Montreal.Idt, %1/Site/CalendrierComplet.html, %1/Site/CalendrierEquipe.html et "
+         "%1/Site/AllStarGame.html existent déjà (utilisez --force pour les remplacer)."},
+        {"the whole set and three other clubs' identity files, past a few names",
+         {QStringLiteral("Sauvegarde/Quillmere.mdb"), QStringLiteral("Database/Vespra.mdb"),
+          QStringLiteral("Sauvegarde/Quillmere_Montreal.Idt"), QStringLiteral("Site/CalendrierComplet.html"),
+          QStringLiteral("Site/CalendrierEquipe.html"), QStringLiteral("Site/AllStarGame.html"),
+          QStringLiteral("Sauvegarde/Quillmere_Boston.Idt"), QStringLiteral("Sauvegarde/Quillmere_Ottawa.Idt"),
+          QStringLiteral("Sauvegarde/Quillmere_Toronto.Idt")},
+         false,
+         "Le fichier ligue %1/Sauvegarde/Quillmere.mdb et les fichiers %1/Database/Vespra.mdb, "
+         "%1/Sauvegarde/Quillmere_Montreal.Idt, %1/Site/CalendrierComplet.html, %1/Site/CalendrierEquipe.html, "
+         "%1/Site/AllStarGame.html et 3 autres existent déjà (utilisez --force pour les remplacer)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -22,10 +22,15 @@
 //                 EACCES, as in a folder the user may not write
 //   fail-remove   the n-th removal of a name that exists, once the record exists, other than a
 //                 waiting name, a name kept aside or the record itself, fails with EIO
-// ORVALIS_MAKER_TRACE, a file: each fsync is added to it ("fsync <device>:<inode>"), and each
-// rename that succeeds ("rename <file's device>:<inode> <its folder's device>:<inode>"), a new
-// file's waiting name given by a second link told as one, so that a test can see what reached the
-// disk before and after each name was given.
+//   picture-full  from the n-th on, every name given to a new picture (".jpg") fails with ENOSPC,
+//                 as on a full disk
+//   place-link    (n is 1) at the first opening of a name that ends with ORVALIS_MAKER_LINK_AFTER,
+//                 a link to ORVALIS_MAKER_LINK_TO is put at ORVALIS_MAKER_LINK_AT: something put
+//                 at a name after every check of it, before the maker writes there
+// ORVALIS_MAKER_TRACE, a file: each fsync is added to it ("fsync <device>:<inode>"), each rename
+// that succeeds ("rename <file's device>:<inode> <its folder's device>:<inode>"), and each new
+// file's waiting name given by a second link ("wait <file> <folder>", alike), so that a test can
+// see what reached the disk before and after each name was given.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -80,7 +85,7 @@ struct MakerFaultCount {
 MakerFaultCount makerFaultCounts[] = {{"fail", 0},         {"kill", 0},        {"kill-cleanup", 0}, {"fail-cleanup", 0},
                                       {"record-fail", 0},  {"record-read", 0}, {"kill-op", 0},
                                       {"record-fifo", 0},  {"part-stuck", 0},  {"site-locked", 0},
-                                      {"fail-remove", 0}};
+                                      {"fail-remove", 0},  {"picture-full", 0}};
 
 int makerFaultSeen(const char* kind)
 {
@@ -161,13 +166,13 @@ void makerTrace(const char* line)
     ::close(fd);
 }
 
-// A name given to the file `file` in the folder `folder`: "rename <file> <folder>".
-void makerTraceRename(const struct stat& file, const struct stat& folder)
+// A name given to the file `file` in the folder `folder`: "<how> <file> <folder>".
+void makerTraceRename(const struct stat& file, const struct stat& folder, const char* how = "rename")
 {
     char fileId[64], folderId[64], line[160];
     makerTraceId(file, fileId, sizeof fileId);
     makerTraceId(folder, folderId, sizeof folderId);
-    std::snprintf(line, sizeof line, "rename %s %s\n", fileId, folderId);
+    std::snprintf(line, sizeof line, "%s %s %s\n", how, fileId, folderId);
     makerTrace(line);
 }
 
@@ -299,6 +304,10 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
 {
     using Linkat = int (*)(int, const char*, int, const char*, int);
     static const auto next = reinterpret_cast<Linkat>(dlsym(RTLD_NEXT, "linkat"));
+    if (makerFaultEndsWith(to, ".jpg") && makerFaultFrom("picture-full")) {
+        errno = ENOSPC;
+        return -1;
+    }
     if (!makerFaultEndsWith(to, ".orvalis-part"))
         return next(fromFolder, from, toFolder, to, flags);
     ++makerRenames;
@@ -312,7 +321,7 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
                         && ::fstat(toFolder, &folder) == 0;
     const int linked = next(fromFolder, from, toFolder, to, flags);
     if (linked == 0 && traced)
-        makerTraceRename(file, folder);
+        makerTraceRename(file, folder, "wait");
     return linked;
 }
 
@@ -333,6 +342,15 @@ int makerOpen(MakerOpenCall next, const char* path, int flags, va_list args)
     if (makerRecordReadFails(path, flags)) {
         errno = EIO;
         return -1;
+    }
+    static bool linkPlaced = false;
+    const char* after = std::getenv("ORVALIS_MAKER_LINK_AFTER");
+    if (!linkPlaced && after && makerFaultEndsWith(path, after) && makerFaultAsked("place-link")) {
+        linkPlaced = true;
+        const char* at = std::getenv("ORVALIS_MAKER_LINK_AT");
+        const char* to = std::getenv("ORVALIS_MAKER_LINK_TO");
+        if (at && to && ::symlink(to, at) != 0)
+            std::fprintf(stderr, "place-link: %s: %s\n", at, std::strerror(errno));
     }
     // Whatever stood there was looked at by name already: a FIFO now takes its place.
     if (makerIsRecord(path) && (flags & O_ACCMODE) == O_RDONLY && makerFaultHere("record-fifo")) {

@@ -1,0 +1,164 @@
+// A run of the maker that is refused, whatever refuses it (what stands in its way, a folder that
+// is no program folder, a full disk at the league or at a picture), leaves the folder as it found
+// it: no folder made, no lock file, no record, no picture, nothing of its own, folders and links
+// compared as well as files. A picture that cannot be written for another reason is no refusal:
+// it is noted with the system's reason, and the league is made.
+#include "DemoMakerRuns.h"
+#include "demo/DemoStars.h"
+#include "support/FileFlags.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace makerdisk;
+
+namespace {
+
+const QStringList kRefusedFirstRun = kNewLeague.mid(0, 4);
+
+// Every entry under `folder`, folders and links included, with what it is and a file's bytes.
+std::map<QString, QByteArray> RefusedTree(const QString& folder)
+{
+    std::map<QString, QByteArray> tree;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+            continue;
+        QByteArray what = QByteArray::number(st.st_mode, 8);
+        if (S_ISREG(st.st_mode))
+            what += ' ' + FileBytes(path);
+        tree[path.mid(folder.size())] = what;
+    }
+    return tree;
+}
+
+std::string RefusedNames(const std::map<QString, QByteArray>& tree)
+{
+    QStringList names;
+    for (const auto& [name, what] : tree)
+        names << name;
+    return names.join(QStringLiteral(", ")).toStdString();
+}
+
+void RefusedWrite(const QString& path, const QByteArray& bytes)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) << path.toStdString();
+}
+
+// Each case starts from `outer` holding the program folder `outer/f` as the case puts it (or not
+// at all), and the whole of `outer` is compared.
+TEST(DemoMakerRefused, ARefusedRunLeavesTheFolderAsItFoundIt)
+{
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> place;  // given the program folder
+        MakerDisturbance disturbance;
+        const char* said;  // %1: the program folder, %2: the first portrait the league's pages show
+    } cases[] = {
+        {"a file named Site", [](const QString& f) { RefusedWrite(f + QStringLiteral("/Site"), "mes notes"); }, {},
+         "Impossible de créer le dossier %1/Site : « %1/Site » n'est pas un dossier (c'est un fichier). Déplacez-le, "
+         "puis réessayez."},
+        {"a FIFO at a page's waiting name",
+         [](const QString& f) {
+             ASSERT_TRUE(QDir().mkpath(f + QStringLiteral("/Site")));
+             ASSERT_EQ(::mkfifo(QFile::encodeName(f + QStringLiteral("/Site/AllStarGame.html.orvalis-part")).constData(), 0644), 0);
+         },
+         {},
+         "« %1/Site/AllStarGame.html.orvalis-part » porte un nom que le créateur de ligues réserve à ses fichiers en "
+         "cours d'écriture, mais ce n'en est pas un (c'est un tube nommé) : le créateur de ligues n'y touche pas. "
+         "Déplacez-le, puis réessayez."},
+        {"a folder of the manager's",
+         [](const QString& f) {
+             RefusedWrite(f + QStringLiteral("/notes.txt"), "mes notes");
+             RefusedWrite(f + QStringLiteral("/photos/ete.jpg"), "une photo");
+         },
+         {},
+         "Le dossier « %1 » n'est pas un dossier de programme : il contient « notes.txt » et « photos », et rien de ce "
+         "qu'un dossier de programme contient (Sauvegarde, Database, Images...). Le créateur de ligues n'y écrit rien : "
+         "indiquez un dossier vide, un dossier qui n'existe pas encore ou un dossier de programme, puis réessayez."},
+        {"a folder to make, the disk full at a picture", [](const QString&) {},
+         {std::nullopt, QStringLiteral("1:picture-full"), {}},
+         "Impossible d'écrire l'image %1/Images/Joueurs/%2.jpg (Le disque est plein). Libérez de l'espace sur le "
+         "disque, puis réessayez."},
+        {"a folder to make, the disk full at the league", [](const QString&) {}, {rlim_t(256), {}, {}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir outer;
+        const QString f = outer.filePath(QStringLiteral("f"));
+        c.place(f);
+        const auto before = RefusedTree(outer.path());
+        const MakerRun run = RunMaker(f, kRefusedFirstRun, c.disturbance);
+        EXPECT_EQ(run.exitCode, 1);
+        if (c.said) {
+            QString said = QString::fromUtf8(c.said);
+            said = said.contains(QLatin1String("%2")) ? said.arg(f, demo::PreseasonStarNames().first()) : said.arg(f);
+            EXPECT_EQ(run.errors.toStdString(), (QStringLiteral("Erreur : ") + said + QLatin1Char('\n')).toStdString());
+        } else {
+            EXPECT_TRUE(run.errors.startsWith(QStringLiteral("Erreur : Le fichier ligue %1/Sauvegarde/Quillmere.mdb n'a pas "
+                                                             "pu être écrit : ")
+                                                  .arg(f)))
+                << run.errors.toStdString();
+        }
+        const auto after = RefusedTree(outer.path());
+        EXPECT_TRUE(after == before) << RefusedNames(after);
+    }
+}
+
+// A picture that cannot be written, its folder leading where no file can be made (/proc) or
+// refusing files (immutable), is the picture's: noted with the system's reason, once for its
+// folder, and the league is made.
+TEST(DemoMakerRefused, APictureThatCannotBeWrittenIsNotedAndTheLeagueIsMade)
+{
+    const struct {
+        const char* what;
+        const char* folder;
+        bool immutable;
+        const char* said;  // after their count; %1: the pictures' folder
+    } cases[] = {
+        {"a link to /proc", "Images/Joueurs", false,
+         " images du dossier %1 n'ont pas pu être écrites (Le dossier n'existe pas).\n"},
+        {"a folder that refuses files", "Images/Logos", true,
+         " images du dossier %1 n'ont pas pu être écrites (Vous n'avez pas le droit d'écrire dans ce dossier).\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString pictures = dir.filePath(QString::fromUtf8(c.folder));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(pictures).path()));
+        if (!c.immutable) {
+            ASSERT_EQ(::symlink("/proc", QFile::encodeName(pictures).constData()), 0);
+        } else {
+            ASSERT_TRUE(QDir().mkpath(pictures));
+            if (!SetImmutable(pictures, true)) {
+                std::printf("[ note     ] the disk or the user cannot make a folder immutable here: case left out\n");
+                continue;
+            }
+        }
+        const MakerRun run = RunMaker(dir.path(), kRefusedFirstRun);
+        if (c.immutable)
+            SetImmutable(pictures, false);
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_EQ(run.errors.toStdString(), "");
+        EXPECT_TRUE(run.said.contains(QString::fromUtf8(c.said).arg(pictures))) << run.said.toStdString();
+        EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("Sauvegarde/Quillmere.mdb"))).isFile());
+        EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("Sauvegarde/Quillmere_Montreal.Idt"))).isFile());
+        EXPECT_EQ(Leftovers(dir.path()), "");
+    }
+}
+
+}  // namespace
