@@ -1,4 +1,5 @@
 #include "data/LeagueJournal.h"
+#include "platform/SafeFileName.h"
 #include "platform/LaunchValues.h"
 #include "platform/RegularFile.h"
 
@@ -90,13 +91,13 @@ void leagueJournalWriteRecord(const QString& path, const LeagueJournalRecord& re
         throw LeagueFileNotRecorded(
             QStringLiteral("Le fichier « %1 », qui doit être enregistré à côté du fichier ligue avant toute "
                            "modification de la ligue,%2. La ligue n'a pas été modifiée. %3, puis rouvrez la ligue.")
-                .arg(QDir::toNativeSeparators(target), SaveFileNotSyncedText(written), SaveFileAdvice(written)));
+                .arg(ShownPath(target), SaveFileNotSyncedText(written), SaveFileAdvice(written)));
     if (!written)
         throw LeagueFileNotRecorded(
             QStringLiteral("Le fichier « %1 », qui doit être enregistré à côté du fichier ligue avant toute "
                            "modification de la ligue, n'a pas pu l'être (%2). La ligue n'a pas été modifiée. "
                            "%3, puis rouvrez la ligue.")
-                .arg(QDir::toNativeSeparators(target), SaveFileErrorText(written), SaveFileAdvice(written)));
+                .arg(ShownPath(target), SaveFileErrorText(written), SaveFileAdvice(written)));
     // The rename is on disk only once the folder is synced: a record lost with it would have the
     // next crash's journal set aside.
     const int folder = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
@@ -358,7 +359,7 @@ void leagueJournalStamp(LeagueDb& db, std::optional<LeagueJournalRecord> pending
     if (!sqlite3_get_autocommit(db.handle()))
         throw DbError(QStringLiteral("Le fichier ligue « %1 » ne peut pas être modifié : une transaction a été "
                                      "ouverte avant sa première écriture.")
-                          .arg(db.Path()));
+                          .arg(ShownPath(db.Path())));
     // The opening's record serves while it is still the one on disk and the file unchanged since.
     const std::optional<quint32> before = leagueJournalVersion(db.handle());
     const std::optional<LeagueJournalRecord> onDisk = leagueJournalRecorded(db.Path());
@@ -366,7 +367,7 @@ void leagueJournalStamp(LeagueDb& db, std::optional<LeagueJournalRecord> pending
         || leagueJournalRecordText(*onDisk) != leagueJournalRecordText(*pending)) {
         pending = leagueJournalNewRecord(db);
         if (!pending)
-            throw DbError(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(db.Path()));
+            throw DbError(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(ShownPath(db.Path())));
         leagueJournalWriteRecord(db.Path(), *pending);
     }
     // A pragma takes no bound value; the number is the desk's own.
@@ -427,7 +428,7 @@ std::optional<QString> SetAsideForeignJournal(const QString& league, const QStri
         throw DbError(QStringLiteral("Le fichier « %1 », laissé par un arrêt brutal du programme, ne peut pas être "
                                      "rejoué dans le fichier ligue en place et n'a pas pu être mis de côté. "
                                      "Déplacez-le hors du dossier, puis relancez le programme.")
-                          .arg(journal));
+                          .arg(ShownPath(journal)));
     // The file is read whole until the desk writes it again, which records it anew: a record left
     // from before would say that the file as it lies is the desk's last write.
     QFile::remove(leagueJournalIdentityPath(path));
@@ -435,7 +436,7 @@ std::optional<QString> SetAsideForeignJournal(const QString& league, const QStri
         AppendDeskLog({QStringLiteral("Journal"), path,
                        QStringLiteral("première écriture de l'ouverture interrompue (page 1 seule) : le fichier ligue "
                                       "est entier, son journal a été mis de côté sous le nom %1")
-                           .arg(aside)});
+                           .arg(ShownPath(aside))});
     else
         leagueJournalSetAside() = aside;
     return aside;

@@ -1,3 +1,4 @@
+#include "platform/SafeFileName.h"
 #include "platform/LeagueDb.h"
 
 #include "platform/DeskLog.h"
@@ -246,11 +247,11 @@ QString LeaguePathTooLong(const QString& path)
                               "%3 octets, et le moteur des ligues n'ouvre pas un fichier ligue dont le chemin en compte "
                               "plus de %4. Placez ce fichier plus près de la racine du disque et faites-y mener le lien, "
                               "puis réessayez.")
-            .arg(path, to, QString::number(opened.size()), QString::number(limit));
+            .arg(ShownPath(path), ShownPath(to), QString::number(opened.size()), QString::number(limit));
     return QStringLiteral("Le chemin du fichier ligue « %1 » est trop long : il compte %2 octets, et le moteur des "
                           "ligues n'ouvre pas un fichier ligue dont le chemin en compte plus de %3. Placez le dossier "
                           "du programme plus près de la racine du disque, puis réessayez.")
-        .arg(path, QString::number(opened.size()), QString::number(limit));
+        .arg(ShownPath(path), QString::number(opened.size()), QString::number(limit));
 }
 
 LeagueDb::LeagueDb(sqlite3* db, const QString& path, std::unique_ptr<LeagueFileHold> hold)
@@ -297,7 +298,7 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
         throw DbError(QStringLiteral("Le moteur des ligues de ce programme suivrait un lien placé au nom du fichier "
                                      "ligue « %1 » : aucune ligue n'est ouverte. Installez le programme de nouveau, "
                                      "puis réessayez.")
-                          .arg(path));
+                          .arg(ShownPath(path)));
     if (const QString tooLong = LeaguePathTooLong(path); !tooLong.isEmpty())
         throw DbError(tooLong);
     // The engine follows no link at a file's name: a league reached through one is held and opened
@@ -309,13 +310,13 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
     const QFileInfo info(path);
     if (create) {
         if (info.exists())
-            throw DbError(QStringLiteral("Le fichier « %1 » existe déjà.").arg(path));
+            throw DbError(QStringLiteral("Le fichier « %1 » existe déjà.").arg(ShownPath(path)));
     } else if (!info.isFile()) {
         struct stat st {};
         if (info.exists() && ::stat(QFile::encodeName(path).constData(), &st) == 0)
             throw DbError(QStringLiteral("Le fichier ligue « %1 » n'est pas un fichier ordinaire (%2).")
-                              .arg(path, FileKindText(st.st_mode)));
-        throw DbError(QStringLiteral("Le fichier ligue « %1 » est introuvable.").arg(path));
+                              .arg(ShownPath(path), FileKindText(st.st_mode)));
+        throw DbError(QStringLiteral("Le fichier ligue « %1 » est introuvable.").arg(ShownPath(path)));
     }
     // Held before the engine opens the file: another desk is refused before anything is read.
     if (!hold)
@@ -333,7 +334,7 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
         sqlite3_close(raw);
         throw DbError((create ? QStringLiteral("Impossible de créer le fichier ligue « %1 » : %2")
                               : QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : %2"))
-                          .arg(path, why));
+                          .arg(ShownPath(path), why));
     }
     const QByteArray k = key.toUtf8();
     sqlite3_key(raw, k.constData(), static_cast<int>(k.size()));
@@ -342,19 +343,19 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
         sqlite3_close(raw);
         if (rc == SQLITE_NOTADB)
             throw DbError(QStringLiteral("Le fichier « %1 » n'est pas une ligue lisible : ce n'est pas une base de "
-                                         "données, ou la clé des ligues ne l'ouvre pas.").arg(path));
+                                         "données, ou la clé des ligues ne l'ouvre pas.").arg(ShownPath(path)));
         // This process holds the file: what holds the engine's lock is another program.
         if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
             throw LeagueFileHold::otherProgram(path);
         if ((rc & 0xff) == SQLITE_CORRUPT)
-            throw LeagueFileUnreadable(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(path));
+            throw LeagueFileUnreadable(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(ShownPath(path)));
         // A new file the disk refuses, or a file the engine could not open, is no file that cannot
         // be read: say what the engine said.
         if (create || (rc & 0xff) == SQLITE_CANTOPEN)
             throw DbError((create ? QStringLiteral("Impossible de créer le fichier ligue « %1 » : %2")
                                   : QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : %2"))
-                              .arg(path, leagueDbEngineAccount(rc)));
-        throw DbError(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(path));
+                              .arg(ShownPath(path), leagueDbEngineAccount(rc)));
+        throw DbError(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(ShownPath(path)));
     }
     return std::shared_ptr<LeagueDb>(new LeagueDb(raw, path, std::move(hold)));
 }

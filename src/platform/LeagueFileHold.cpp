@@ -34,7 +34,7 @@ LeagueFileInUse leagueFileHoldInUse(const QString& path)
 {
     return LeagueFileInUse(QStringLiteral("Le fichier ligue « %1 » est déjà utilisé par un autre bureau du DG. "
                                           "Fermez l'autre bureau avant d'ouvrir cette ligue.")
-                               .arg(path));
+                               .arg(ShownPath(path)));
 }
 
 // The byte our hold locks. Lock bytes are advisory and may lie past the end of the file. The
@@ -77,7 +77,7 @@ LeagueFileInUse leagueFileHoldOtherProgram(const QString& path)
     return LeagueFileInUse(QStringLiteral("Le fichier ligue « %1 » est utilisé par un autre programme, qui est peut-être "
                                           "en train de le modifier. Attendez qu'il ait fini ou fermez-le, puis ouvrez "
                                           "de nouveau la ligue.")
-                               .arg(path));
+                               .arg(ShownPath(path)));
 }
 
 // The files this process holds, by device and inode, with how many hold each: a second hold in
@@ -137,18 +137,18 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT && !create)
-            throw DbError(QStringLiteral("Le fichier ligue « %1 » est introuvable.").arg(path));
+            throw DbError(QStringLiteral("Le fichier ligue « %1 » est introuvable.").arg(ShownPath(path)));
         if (error == EEXIST)
-            throw DbError(QStringLiteral("Le fichier « %1 » existe déjà.").arg(path));
+            throw DbError(QStringLiteral("Le fichier « %1 » existe déjà.").arg(ShownPath(path)));
         if (error == ELOOP && ::lstat(file.constData(), &st) == 0 && S_ISLNK(st.st_mode))
             throw leagueFileHoldLink(path);
         // The system's reason: a folder that cannot be written is not a file gone from its place.
         if (create)
             throw DbError(QStringLiteral("Impossible de créer le fichier ligue « %1 » (%2). %3, puis réessayez.")
-                              .arg(path, SystemErrorText(error, SystemAct::Writing), SaveFileAdvice(error)));
+                              .arg(ShownPath(path), SystemErrorText(error, SystemAct::Writing), SaveFileAdvice(error)));
         throw DbError(QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » (%2). Vérifiez qu'il est toujours à sa "
                                      "place et que vous pouvez le lire, puis réessayez.")
-                          .arg(path, ReadErrorText(error)));
+                          .arg(ShownPath(path), ReadErrorText(error)));
     }
     if (::fstat(fd, &st) == 0) {
         m_device = static_cast<unsigned long long>(st.st_dev);
@@ -156,7 +156,7 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
         if (!S_ISREG(st.st_mode)) {
             ::close(fd);
             throw DbError(QStringLiteral("Le fichier ligue « %1 » n'est pas un fichier ordinaire (%2).")
-                              .arg(path, FileKindText(st.st_mode)));
+                              .arg(ShownPath(path), FileKindText(st.st_mode)));
         }
     }
     // A held file put under this name while it was being opened: closing this descriptor would
@@ -247,7 +247,7 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
         AppendDeskLog({QStringLiteral("Verrou"), path,
                        QStringLiteral("le disque refuse les verrous (erreur système %1) : fichier de verrou %2")
                            .arg(refusal)
-                           .arg(lockFile)});
+                           .arg(ShownPath(lockFile))});
         return;
     } else {
         const int error = errno;
@@ -255,7 +255,7 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
         throw DbError(QStringLiteral("Le fichier ligue « %1 » ne peut pas être réservé pour ce bureau (erreur système "
                                      "%2). Relancez le programme ; si l'erreur revient, copiez la ligue sur un disque "
                                      "de cet ordinateur.")
-                          .arg(path)
+                          .arg(ShownPath(path))
                           .arg(error));
     }
     files[{m_device, m_inode}] = entry;

@@ -1,3 +1,4 @@
+#include "platform/SafeFileName.h"
 #include "platform/LeagueLockFile.h"
 #include "platform/LaunchValues.h"
 
@@ -225,7 +226,7 @@ bool leagueLockFileStale(const QString& path, const LeagueLockFileContent& conte
         QStringLiteral("Le fichier ligue « %1 » ne peut pas être réservé pour ce bureau : son disque refuse "
                        "les verrous, et le fichier de verrou « %2 » ne peut pas y être écrit (%3). Copiez "
                        "la ligue sur un disque de cet ordinateur, puis ouvrez-la de nouveau.")
-            .arg(league, path, SaveFileErrorText(error)),
+            .arg(ShownPath(league), ShownPath(path), SaveFileErrorText(error)),
         error);
 }
 
@@ -459,10 +460,10 @@ QString LeagueLockFileHolder(const QString& lockPath)
     if (!content.whole)
         return QStringLiteral("Le fichier de verrou « %1 » le réserve. Si aucun bureau n'a cette ligue ouverte, "
                               "supprimez ce fichier.")
-            .arg(lockPath);
+            .arg(ShownPath(lockPath));
     return QStringLiteral("Le fichier de verrou « %1 » le réserve pour l'ordinateur « %2 ». Si aucun bureau n'a "
                           "cette ligue ouverte, supprimez ce fichier.")
-        .arg(lockPath, content.host);
+        .arg(ShownPath(lockPath), ShownName(content.host));
 }
 
 QString LeagueLockFileUnreadable(const QString& leaguePath, const QString& lockPath)
@@ -473,7 +474,7 @@ QString LeagueLockFileUnreadable(const QString& leaguePath, const QString& lockP
     return QStringLiteral("Le fichier ligue « %1 » ne peut pas être réservé pour ce bureau : son fichier de verrou "
                           "« %2 » %3. Si aucun bureau n'a cette ligue ouverte, supprimez-le, puis ouvrez-la de "
                           "nouveau.")
-        .arg(leaguePath, lockPath, content.unreadable);
+        .arg(ShownPath(leaguePath), ShownPath(lockPath), content.unreadable);
 }
 
 QString LeagueLockFileBlocked(const QString& leaguePath, const QString& lockPath)
@@ -485,7 +486,7 @@ QString LeagueLockFileBlocked(const QString& leaguePath, const QString& lockPath
     if (tokens.isEmpty())
         return QString();
     for (QString& token : tokens)
-        token = QStringLiteral("« %1 »").arg(token);
+        token = QStringLiteral("« %1 »").arg(ShownPath(token));
     const QString last = tokens.takeLast();
     const QString named = tokens.isEmpty() ? QStringLiteral("le fichier %1").arg(last)
                                            : QStringLiteral("les fichiers %1 et %2").arg(tokens.join(QStringLiteral(", ")), last);
@@ -493,7 +494,7 @@ QString LeagueLockFileBlocked(const QString& leaguePath, const QString& lockPath
                           "a été laissé par un bureau qui n'est plus ouvert, mais %3 en bloque la reprise (une reprise "
                           "interrompue, ou un autre bureau qui ouvre cette ligue en ce moment). Si aucun bureau n'a "
                           "cette ligue ouverte, supprimez ces fichiers, puis ouvrez-la de nouveau.")
-        .arg(leaguePath, lockPath, named);
+        .arg(ShownPath(leaguePath), ShownPath(lockPath), named);
 }
 
 std::optional<LeagueLockFileTaken> TakeLeagueLockFile(const QString& lockPath)

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -354,4 +355,35 @@ TEST(LeagueKeyTest, TheFoldersSettingsGiveTheKeyUnlessTheEnvironmentDoes)
     }
     if (!saved.isEmpty())
         qputenv("ORVALIS_LEAGUE_KEY", saved);
+}
+
+// A league's name comes from outside: whatever the refusal, it reaches the box escaped, never as
+// the raw characters that would move the text around or clear a terminal.
+TEST(LeagueDbNames, ALeaguesNameIsShownEscapedInEveryRefusal)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("a\x1b[2J\u202e.mdb"));
+    const QString junk = dir.filePath(QStringLiteral("b\x07.mdb"));
+    QFile file(junk);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"missing", [&] { LeagueDb::Open(name, QStringLiteral("cle")); }},
+        {"no league", [&] { LeagueDb::Open(junk, QStringLiteral("cle")); }},
+        {"standing", [&] { LeagueDb::Create(junk, QStringLiteral("cle")); }},
+    };
+    for (const auto& [what, open] : cases) {
+        SCOPED_TRACE(what);
+        try {
+            open();
+            ADD_FAILURE() << "opened";
+        } catch (const DbError& e) {
+            for (const QChar c : e.message())
+                EXPECT_FALSE(c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+                    << "raw U+" << std::hex << unsigned(c.unicode()) << " in " << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("\\x1b")) || e.message().contains(QStringLiteral("\\x07")))
+                << e.message().toStdString();
+        }
+    }
 }
