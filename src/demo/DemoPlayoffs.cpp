@@ -525,9 +525,9 @@ void PlayDemoPlayoffs(const std::shared_ptr<LeagueDb>& db, const DemoPlayoffOpti
                             "Where Exists (Select 1 From tblTeam Where Equipe = ? And RankConf < 9)"),
              {o.team});
     std::map<QString, double> usualCrowd;
-    // Each turn after the first (which the season's last step ran) opens with the league's step
-    // and the manager's turn, after the games of the week before, then plays its own week; the
-    // season's last turn, after the final, plays none.
+    // Each turn after the first (the season's weeks end with its step and its manager's turn)
+    // opens with the league's step and the manager's turn, after the games of the week before,
+    // then plays its own week; the season's last turn, after the final, plays none.
     for (int week = 91; week <= o.week; ++week) {
         Run.CurrentRound = qint16(week);
         if (week <= kDemoPlayoffsLastWeek)
