@@ -46,7 +46,10 @@ private:
 
 // The draws of the league's procedures in a turn: a stream of the turn's own, so that what
 // happens in a turn is the same whatever week the league is made for.
-quint32 demoWeeksTurnStream(quint32 seed, int turn) { return (seed * 2654435761u) ^ (Maker::kAfterStream + quint32(turn) * 7919u); }
+quint32 demoWeeksTurnStream(quint32 seed, int turn)
+{
+    return (seed * 2654435761u) ^ (Maker::kAfterStream + quint32(turn) * 7919u);
+}
 
 // The screens the procedures open for the manager, answered as he would, and the honours'
 // dates, put back however the season ends.

@@ -1,7 +1,6 @@
 #pragma once
-#include <QtGlobal>
-
 // The league's own procedures between two of the demo season's turns.
+#include <QtGlobal>
 
 namespace demo {
 
