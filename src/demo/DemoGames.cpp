@@ -1,4 +1,5 @@
 #include "demo/DemoKit.h"
+#include "demo/DemoInjuries.h"
 
 namespace demo {
 
@@ -344,15 +345,16 @@ void Maker::playGame(Game& g)
         return;
     // Now and then a skater is hurt, out for a few turns.
     for (int s = 0; s < 2; ++s) {
-        if (!dice.chance(0.04))
-            continue;
         std::vector<double> hw;
         for (const Dressed& d : side[s])
             hw.push_back(d.ice * (d.p->injury ? 0 : 1));
-        Player* hurt = side[s][size_t(dice.weighted(hw))].p;
+        const std::optional<DemoInjury> injury = DrawDemoInjury(dice, hw);
+        if (!injury)
+            continue;
+        Player* hurt = side[s][injury->man].p;
         hurt->injury = true;
-        hurt->injuryTime = dice.between(1, 5);
-        hurt->injuryType = QString::fromUtf8(kInjuries[dice.between(0, int(std::size(kInjuries)) - 1)]);
+        hurt->injuryTime = injury->games;
+        hurt->injuryType = injury->type;
         m_touched.insert(hurt);
     }
     homeGameMoney(club(g.home), dice);

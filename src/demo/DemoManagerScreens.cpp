@@ -3,6 +3,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "engine/InjuryRecovery.h"
+#include "season/Bracket.h"
 #include "team/FarmMoves.h"
 #include "team/InjuryReturn.h"
 #include "team/LineModel.h"
@@ -101,7 +102,10 @@ void demoManagedSortWeakestFirst(std::vector<const DemoManaged*>& men)
 // he is then lost, but he is a weak man the farm would have kept, and the man he blocked plays.
 bool demoManagedPutsOnWaivers(const DemoManaged& veteran, int better, const DemoManagedClub& club)
 {
-    if (better <= veteran.overall)
+    // The league's last waivers pass of the season runs in its last turn, before the manager's: a
+    // veteran put on them from then on would sit out the playoffs, neither dressed nor on the farm,
+    // unclaimed.
+    if (better <= veteran.overall || Run.CurrentRound >= kFirstPlayoffRound - 1)
         return false;
     double sum = 0;
     int playing = 0, samePosition = 0;

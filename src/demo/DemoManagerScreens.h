@@ -33,8 +33,9 @@ int ManageDemoFarm();
 // Whether the manager puts `veteran` (of Run.UserTeam, more than three seasons) on waivers to make
 // room for a man of `better` Overall: only a weak veteran, no regular (weaker than the club's
 // average dressed skater), who blocks a stronger man, and without whom his position keeps its
-// floor of healthy men should a club claim him. A claim costs the club a weak man its farm would
-// have kept; a stronger man left on the farm costs it a better line-up.
+// floor of healthy men should a club claim him; up to the season's last turn only, whose waivers
+// pass is the league's last before the next season. A claim costs the club a weak man its farm would have kept; a stronger man
+// left on the farm costs it a better line-up.
 bool DemoManagerPutsOnWaivers(const QString& veteran, int better);
 
 // For as long as it lives: the return screen decided as above; the waiver fax closed at once (it

@@ -20,6 +20,23 @@ QString Count(int n, const char* one, const char* many)
     return QString::number(n) + QLatin1Char(' ') + S(n > 1 ? many : one);
 }
 
+QString MillionsText(double amount)
+{
+    const QLocale french(QLocale::French, QLocale::Canada);
+    const QString figure = french.toString(amount / 1e6, 'f', 1);
+    // The figure as it reads, rounded: « 1,96 » is « 2,0 millions ».
+    return figure + (std::abs(french.toDouble(figure)) >= 2 ? S(" millions $") : S(" million $"));
+}
+
+QString DateText(const QDate& date)
+{
+    if (!date.isValid())
+        return {};
+    const QLocale french(QLocale::French, QLocale::Canada);
+    return (date.day() == 1 ? S("1er") : QString::number(date.day())) + QLatin1Char(' ')
+           + french.toString(date, QStringLiteral("MMMM yyyy"));
+}
+
 QString DeClub(const QString& club)
 {
     // The letter without its accent: « d'Érable » as « d'Edmonton ». No club of the league begins
@@ -62,8 +79,6 @@ QString demoNewsDecimal(double value, int decimals)
 {
     return QLocale(QLocale::French, QLocale::Canada).toString(value, 'f', decimals);
 }
-
-QString demoNewsMillions(double amount) { return demoNewsDecimal(amount / 1e6, 1) + S(" millions $"); }
 
 // "Entorse au genou" as it reads inside a sentence.
 QString demoNewsLower(const QString& text) { return text.isEmpty() ? text : text.left(1).toLower() + text.mid(1); }
@@ -344,8 +359,8 @@ std::array<DemoNewsStory, 3> demoNewsRumoursPage(LeagueDb& db, bool started, int
             pool.push_back({S("%1 au-dessus du plafond").arg(c.key),
                             S("Avec une masse salariale de %1, %2%3 dépasse de %4 le plafond de %5. Selon nos sources, "
                               "la direction devra se départir d'un contrat important %6.")
-                                .arg(demoNewsMillions(c.payroll), c.key, standing(c), demoNewsMillions(c.payroll - cap),
-                                     demoNewsMillions(cap),
+                                .arg(MillionsText(c.payroll), c.key, standing(c), MillionsText(c.payroll - cap),
+                                     MillionsText(cap),
                                      deadlinePassed ? S("dès l'été prochain") : S("d'ici la date limite des échanges")),
                             logo(c.key)});
     // Payrolls equal to the dollar share their rank, and a story says so.
@@ -360,7 +375,7 @@ std::array<DemoNewsStory, 3> demoNewsRumoursPage(LeagueDb& db, bool started, int
             pool.push_back({S("%1 près du plafond ?").arg(rich.key),
                             S("Avec une masse salariale de %1, à %2 du plafond, %3%4 est %5 de la ligue. Selon nos "
                               "sources, la direction chercherait à se départir d'un contrat important %6.")
-                                .arg(demoNewsMillions(rich.payroll), demoNewsMillions(cap - rich.payroll), rich.key,
+                                .arg(MillionsText(rich.payroll), MillionsText(cap - rich.payroll), rich.key,
                                      standing(rich), biggest,
                                      deadlinePassed ? S("dès l'été prochain") : S("d'ici la date limite des échanges")),
                             logo(rich.key)});
@@ -368,8 +383,8 @@ std::array<DemoNewsStory, 3> demoNewsRumoursPage(LeagueDb& db, bool started, int
             pool.push_back({S("%1, %2").arg(rich.key, biggest),
                             S("Avec une masse salariale de %1, %2%3 est %4 de la ligue tout en restant à %5 du plafond. "
                               "On dit que la direction n'a pas fini de magasiner.")
-                                .arg(demoNewsMillions(rich.payroll), rich.key, standing(rich), biggest,
-                                     demoNewsMillions(cap - rich.payroll)),
+                                .arg(MillionsText(rich.payroll), rich.key, standing(rich), biggest,
+                                     MillionsText(cap - rich.payroll)),
                             logo(rich.key)});
     }
     // The smallest payrolls, with room under the cap.
@@ -380,10 +395,10 @@ std::array<DemoNewsStory, 3> demoNewsRumoursPage(LeagueDb& db, bool started, int
         pool.push_back({S("%1 a de l'espace sous le plafond").arg(thrifty.key),
                         S("Avec une masse salariale de %1, %2 de la ligue, %3%4 dispose de %5 sous le plafond de %6. "
                           "On dit que l'équipe est à l'affût d'un joueur autonome de qualité.")
-                            .arg(demoNewsMillions(thrifty.payroll),
+                            .arg(MillionsText(thrifty.payroll),
                                  tied(thrifty) ? S("l'une des plus basses") : k == 0 ? S("la plus basse") : S("la deuxième plus basse"),
-                                 thrifty.key, standing(thrifty), demoNewsMillions(cap - thrifty.payroll),
-                                 demoNewsMillions(cap)),
+                                 thrifty.key, standing(thrifty), MillionsText(cap - thrifty.payroll),
+                                 MillionsText(cap)),
                         logo(thrifty.key)});
     }
     // The youngest and the oldest line-ups, by the average age of the eighteen regulars.

@@ -3,6 +3,7 @@
 // (page 2), the players' feats (page 3) and the rumours (page 5), written from the league as it
 // stands over their rows of tblHeadlines, with the photos of the players they show written into
 // the program folder. A photo that cannot be written throws DbError.
+#include <QDate>
 #include <QString>
 
 class LeagueDb;
@@ -11,6 +12,14 @@ namespace demo {
 
 // "1 victoire", "0 défaite", "3 défaites": a count of 0 or 1 takes the singular.
 QString Count(int n, const char* one, const char* many);
+
+// An amount in millions of dollars to the tenth, « million » in the plural from two on:
+// « 0,4 million $ », « 1,3 million $ », « 2,5 millions $ ».
+QString MillionsText(double amount);
+
+// A day as the league's pages write it, the first of the month « 1er »: « 1er mars 2013 »,
+// « 2 novembre 2012 »; nothing for a date that is none.
+QString DateText(const QDate& date);
 
 // « de » and a club's name, elided before a vowel: « de Calgary », « d'Edmonton », « d'Anaheim ».
 QString DeClub(const QString& club);

@@ -1,7 +1,10 @@
 #include "demo/DemoPlayoffs.h"
 
 #include "demo/DemoGate.h"
+#include "demo/DemoInjuries.h"
 #include "demo/DemoKit.h"
+#include "demo/DemoManagerScreens.h"
+#include "demo/DemoWeeks.h"
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -17,16 +20,26 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <random>
 
 namespace {
 
+// The injuries of a playoff game draw from a stream of the game's own, so that the rest of the
+// playoffs' draws stay where they are.
+constexpr quint32 kDemoPlayoffsInjuryStream = 0xB1E5u;
+
+// The final's last week; the next turn is the season's last.
+constexpr int kDemoPlayoffsLastWeek = 118;
+
 // Puts back the run state, the caller's connection and the hooks the demo replaces, however the
-// play ends; the demo file's connection is let go.
+// play ends; the demo file's connection is let go. The manager's screens are answered as in the
+// season while it lives.
 struct DemoPlayoffsScope {
     RunState saved = Run;
     std::shared_ptr<LeagueDb> callerDb = demo::DemoCallerConnection();
     PlayoffHook screen = ChampionScreenHook();
+    DemoManagerScreens manager;
     ~DemoPlayoffsScope()
     {
         ChampionScreenHook() = screen;
@@ -148,15 +161,23 @@ std::vector<DemoPlayoffsGoal> demoPlayoffsGoals(std::mt19937& rng, const DemoPla
     return goals;
 }
 
-// One side's figures of a game, as in the regular season: each goal goes to a dressed skater by
-// his shot and his ice time (a defenceman far less often than a forward), with up to two
-// assists, and counts as what it was; every healthy dressed skater plays (a hurt man keeps his
-// place, as the line-ups leave him, but not his ice), shoots at least as often as he scores, and
-// is on the ice for some goals; the side's minors are the other side's power plays.
+// Who played one side of a game, with his ice time, and the side's shots.
+struct DemoPlayoffsSideGame {
+    int shots = 0;
+    std::vector<Value> men;
+    std::vector<double> ice;
+};
+
+// One side's figures of a game, as in the regular season: its healthy men of places 1 to 18 play,
+// a hurt man's place going to the first healthy extra (a hurt man keeps his place, as the
+// line-ups leave him, but not his ice). Each goal goes to a dressed skater by his shot and his ice
+// time (a defenceman far less often than a forward), with up to two assists, and counts as what it
+// was; every dressed skater plays, shoots at least as often as he scores, and is on the ice for
+// some goals; the side's minors are the other side's power plays.
 // The figures count in the playoffs and in the week. The two best of the side go into the game
-// log. Returns the side's shots.
-int demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game, const QString& team, int side,
-                     const std::vector<DemoPlayoffsGoal>& goals, int penalties)
+// log.
+DemoPlayoffsSideGame demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game, const QString& team, int side,
+                                      const std::vector<DemoPlayoffsGoal>& goals, int penalties)
 {
     struct Line {
         Value noAuto;
@@ -168,10 +189,16 @@ int demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game, const QString& t
     };
     std::vector<Line> lines;
     Recordset rs = db.Query(QStringLiteral("Select NoAuto, Nom, Position, LineNormal, TirPoig, LancerFrap, ContRond, QualPass, "
-                                           "Robust, Bagarre From tblJoueurs Where Equipe = ? And LineNormal Between 1 And 18 "
+                                           "Robust, Bagarre From tblJoueurs Where Equipe = ? And LineNormal Between 1 And 22 "
                                            "And Injury = 0 Order By LineNormal, Nom"),
                             {team});
-    for (int i = 0; i < rs.RecordCount(); ++i, rs.MoveNext()) {
+    int regulars = 0;
+    for (int i = 0; i < rs.RecordCount(); ++i, rs.MoveNext())
+        regulars += rs["LineNormal"].toInt() <= 18 ? 1 : 0;
+    rs.MoveFirst();
+    for (int i = 0, extras = 0; i < rs.RecordCount(); ++i, rs.MoveNext()) {
+        if (rs["LineNormal"].toInt() > 18 && regulars + extras++ >= 18)
+            break;
         Line l;
         l.noAuto = rs["NoAuto"];
         l.nom = rs["Nom"].toString();
@@ -189,7 +216,12 @@ int demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game, const QString& t
     for (const DemoPlayoffsGoal& g : goals)
         ++(g.side == side ? scored : allowed);
     const bool won = scored > allowed;
-    int shots = 0;
+    DemoPlayoffsSideGame played;
+    for (const Line& l : lines) {
+        played.men.push_back(l.noAuto);
+        played.ice.push_back(l.ice);
+    }
+    int& shots = played.shots;
     if (!lines.empty()) {
         std::vector<double> shotWeights, roughWeights;
         for (const Line& l : lines) {
@@ -261,7 +293,18 @@ int demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game, const QString& t
                     {star, star, l.noAuto});
         }
     }
-    return shots;
+    return played;
+}
+
+// Now and then a man of a side is hurt, as in a game of the season; he plays no game until he
+// heals.
+void demoPlayoffsHurt(LeagueDb& db, quint32 seed, int game, const DemoPlayoffsSideGame* sides[2])
+{
+    demo::Dice dice((seed * 2654435761u) ^ (kDemoPlayoffsInjuryStream + quint32(game) * 40503u));
+    for (int s = 0; s < 2; ++s)
+        if (const std::optional<demo::DemoInjury> injury = demo::DrawDemoInjury(dice, sides[s]->ice))
+            db.Exec(QStringLiteral("Update tblJoueurs Set Injury = 1, InjuryTime = ?, InjuryType = ? Where NoAuto = ?"),
+                    {injury->games, injury->type, sides[s]->men[injury->man]});
 }
 
 // The starting goalie plays the whole game and faces the other side's shots; an overtime loss
@@ -369,7 +412,7 @@ void demoPlayoffsCloseDecidedSeries(LeagueDb& db, int game)
     }
 }
 
-void demoPlayoffsPlayWeek(LeagueDb& db, std::mt19937& rng, std::mt19937& figures, const std::vector<int>& games,
+void demoPlayoffsPlayWeek(LeagueDb& db, std::mt19937& rng, std::mt19937& figures, quint32 seed, const std::vector<int>& games,
                           std::map<QString, double>& usualCrowd)
 {
     for (const int no : games) {
@@ -388,8 +431,9 @@ void demoPlayoffsPlayWeek(LeagueDb& db, std::mt19937& rng, std::mt19937& figures
         int powerPlayGoals[2] = {0, 0};
         for (const DemoPlayoffsGoal& g : goals)
             powerPlayGoals[g.side] += g.powerPlay ? 1 : 0;
-        const int awayShots = demoPlayoffsSide(db, figures, no, Run.AwayTeam, 1, goals, powerPlays[0]);
-        const int homeShots = demoPlayoffsSide(db, figures, no, Run.HomeTeam, 0, goals, powerPlays[1]);
+        const DemoPlayoffsSideGame awaySide = demoPlayoffsSide(db, figures, no, Run.AwayTeam, 1, goals, powerPlays[0]);
+        const DemoPlayoffsSideGame homeSide = demoPlayoffsSide(db, figures, no, Run.HomeTeam, 0, goals, powerPlays[1]);
+        const int awayShots = awaySide.shots, homeShots = homeSide.shots;
         const int minutes = 60 + (score.overtime ? 1 + int(figures() % 19) : 0);
         demoPlayoffsGoalie(db, Run.AwayTeam, away > home, score.overtime, home, homeShots, minutes);
         demoPlayoffsGoalie(db, Run.HomeTeam, home > away, score.overtime, away, awayShots, minutes);
@@ -398,6 +442,8 @@ void demoPlayoffsPlayWeek(LeagueDb& db, std::mt19937& rng, std::mt19937& figures
         demoPlayoffsClubWeek(db, Run.AwayTeam, false, away > home, score.overtime, away, home, powerPlayGoals[1],
                              powerPlayGoals[0], powerPlays[1]);
         demoPlayoffsGate(db, figures, Run.HomeTeam, usualCrowd);
+        const DemoPlayoffsSideGame* sides[2] = {&homeSide, &awaySide};
+        demoPlayoffsHurt(db, seed, no, sides);
         ReportPlayoffGameDay();
         db.Exec(QStringLiteral("Update tblSchedule Set ScoreHome = ?, ScoreAway = ?, Done = 1 Where NoAuto = ?"),
                 {home, away, no});
@@ -479,11 +525,16 @@ void PlayDemoPlayoffs(const std::shared_ptr<LeagueDb>& db, const DemoPlayoffOpti
                             "Where Exists (Select 1 From tblTeam Where Equipe = ? And RankConf < 9)"),
              {o.team});
     std::map<QString, double> usualCrowd;
-    const int last = std::min(o.week, 118);
-    for (int week = 91; week <= last; ++week) {
+    // Each turn after the first (the season's weeks end with its step and its manager's turn)
+    // opens with the league's step and the manager's turn, after the games of the week before,
+    // then plays its own week; the season's last turn, after the final, plays none.
+    for (int week = 91; week <= o.week; ++week) {
         Run.CurrentRound = qint16(week);
-        FillPlayoffRound();
-        if (week < o.week) {
+        if (week <= kDemoPlayoffsLastWeek)
+            FillPlayoffRound();
+        if (week > 91)
+            demo::DemoPlayoffTurn(week, o.week, o.seed);
+        if (week < o.week && week <= kDemoPlayoffsLastWeek) {
             // What this week's games report is the next turn's news; what came before is stale.
             demoPlayoffsFreeQueue(*db);
             const std::vector<int> games = demoPlayoffsWeekGames(*db, week);
@@ -491,7 +542,7 @@ void PlayDemoPlayoffs(const std::shared_ptr<LeagueDb>& db, const DemoPlayoffOpti
             if (games.empty())
                 continue;
             demoPlayoffsStartWeek(*db, week);
-            demoPlayoffsPlayWeek(*db, rng, figures, games, usualCrowd);
+            demoPlayoffsPlayWeek(*db, rng, figures, o.seed, games, usualCrowd);
         }
     }
     // The Cup goes on its manager's record as on its head coach's.

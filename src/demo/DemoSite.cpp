@@ -39,11 +39,7 @@ QString siteClubId(const QString& club)
     return siteEscaped(id);
 }
 
-QString siteDate(const QDate& date)
-{
-    return date.isValid() ? QLocale(QLocale::French, QLocale::Canada).toString(date, QStringLiteral("d MMMM yyyy"))
-                          : QString();
-}
+QString siteDate(const QDate& date) { return demo::DateText(date); }
 
 QString siteStage(const SiteGame& g)
 {

@@ -44,6 +44,13 @@ private:
     Dice m_dice;
 };
 
+// The draws of the league's procedures in a turn: a stream of the turn's own, so that what
+// happens in a turn is the same whatever week the league is made for.
+quint32 demoWeeksTurnStream(quint32 seed, int turn)
+{
+    return (seed * 2654435761u) ^ (Maker::kAfterStream + quint32(turn) * 7919u);
+}
+
 // The screens the procedures open for the manager, answered as he would, and the honours'
 // dates, put back however the season ends.
 struct QuietProcedures {
@@ -91,6 +98,26 @@ void DemoLeagueTurn(int turn)
         ComputeTeamNeeds();
         RankTeamNeeds();
     }
+}
+
+void DemoManagerTurn(int turn)
+{
+    BuildUserLines(turn < kFirstRegularRound ? LineBuild::CampOverall : LineBuild::Season);
+    if (turn >= kFirstRegularRound && ManageDemoFarm() > 0)
+        BuildUserLines(LineBuild::Season);
+}
+
+void DemoPlayoffTurn(int turn, int week, quint32 seed)
+{
+    DemoRandomSource source(demoWeeksTurnStream(seed, turn));
+    RandomSource* previous = SetRandomSource(&source);
+    struct Put {
+        RandomSource* previous;
+        ~Put() { SetRandomSource(previous); }
+    } put{previous};
+    DemoLeagueTurn(turn);
+    if (turn < week)
+        DemoManagerTurn(turn);
 }
 
 void Maker::writeStart(LeagueDb& db)
@@ -252,9 +279,7 @@ void Maker::startTurn(LeagueDb& db, int turn)
 void Maker::betweenTurns(LeagueDb& db, int turn)
 {
     const int played = turn - 1;
-    // Each turn draws from a stream of its own: what happens in a turn is the same whatever
-    // week the league is made for.
-    DemoRandomSource source((m_o.seed * 2654435761u) ^ (kAfterStream + quint32(turn) * 7919u));
+    DemoRandomSource source(demoWeeksTurnStream(m_o.seed, turn));
     RandomSource* previous = SetRandomSource(&source);
     struct Put {
         RandomSource* previous;
@@ -289,18 +314,12 @@ void Maker::betweenTurns(LeagueDb& db, int turn)
     rosterViews();
 }
 
-// The manager's own turn, before the week's games the maker goes on to play: he has the desk's
-// automatic builder set his line-up and goalie order, as its lines screen does for the turn (in
-// the camp, the camp's line-up chosen as for the regular season). From the week the farm screen
-// opens to him he then makes his call-ups there, and has the builder set the lines of the men he
-// dresses. The turn the league is made for is left to him.
+// The manager's own turn, before the week's games the maker goes on to play, the playoffs' first
+// included (the playoffs play his later ones). The turn the league is made for is left to him.
 void Maker::manageUserClub(int turn)
 {
-    if (turn >= m_o.week || turn > kLastRegularRound)
-        return;
-    BuildUserLines(turn < kFirstRegularRound ? LineBuild::CampOverall : LineBuild::Season);
-    if (turn >= kFirstRegularRound && ManageDemoFarm() > 0)
-        BuildUserLines(LineBuild::Season);
+    if (turn < m_o.week)
+        DemoManagerTurn(turn);
 }
 
 // The week's games on the file: the scores, the figures of everyone who played, the standings.

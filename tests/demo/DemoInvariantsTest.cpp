@@ -452,7 +452,8 @@ void ExpectPageFiveTrue(LeagueDb& db, int week)
         clubs[t["Equipe"].toString()] = {t["SalaryMass"].toDouble(), t["RegularsAge"].toDouble(), t["Points"].toInt(),
                                          t["SequenceStyle"].toInt()};
     const QLocale french(QLocale::French, QLocale::Canada);
-    auto millions = [&](double amount) { return french.toString(amount / 1e6, 'f', 1) + QStringLiteral(" millions $"); };
+    // The amounts as the maker writes them (its French is its own test's).
+    auto millions = [](double amount) { return demo::MillionsText(amount); };
     // How many clubs have a payroll (an age) below, equal to and above a club's.
     auto below = [&](double PageFiveClub::*field, const PageFiveClub& c) {
         return std::count_if(clubs.begin(), clubs.end(), [&](const auto& o) { return o.second.*field < c.*field; });

@@ -1,5 +1,5 @@
 // The demo paper's own sentences about a club: « de » elided before a name that begins with a
-// vowel, and the last club of the standings « au dernier rang ».
+// vowel, and the last club of the standings « au dernier rang »; the maker's amounts and dates.
 #include "demo/DemoPaper.h"
 #include "support/TestLeague.h"
 
@@ -19,6 +19,27 @@ TEST(DemoPaperFrench, DeBeforeAClubsNameIsElidedBeforeAVowel)
                  {"Île-Verte", "d'Île-Verte"}, {"St.Louis", "de St.Louis"}};
     for (const auto& c : cases)
         EXPECT_EQ(demo::DeClub(QString::fromUtf8(c.club)).toStdString(), c.expected);
+}
+
+TEST(DemoPaperFrench, MillionTakesTheSingularBelowTwoAndTheFirstOfTheMonthIsPremier)
+{
+    const struct {
+        double amount;
+        const char* text;
+    } amounts[] = {{400000, "0,4 million $"},    {1300000, "1,3 million $"},     {1960000, "2,0 millions $"},
+                   {2500000, "2,5 millions $"},  {64300000, "64,3 millions $"}};
+    for (const auto& a : amounts)
+        EXPECT_EQ(demo::MillionsText(a.amount).toStdString(), a.text);
+    const struct {
+        QDate date;
+        const char* text;
+    } dates[] = {{QDate(2013, 3, 1), "1er mars 2013"},
+                 {QDate(2012, 11, 1), "1er novembre 2012"},
+                 {QDate(2012, 10, 2), "2 octobre 2012"},
+                 {QDate(2013, 4, 21), "21 avril 2013"},
+                 {QDate(), ""}};
+    for (const auto& d : dates)
+        EXPECT_EQ(demo::DateText(d.date).toStdString(), d.text);
 }
 
 // Every headline and article of pages 3 and 5.

@@ -169,6 +169,7 @@ struct WaiverWeighing {
     const char* label;
     int overall, better, samePosition;
     bool puts;
+    int week = 48;
 };
 
 TEST(DemoPickedFarm, AManagerPutsOnlyAWeakVeteranWhoBlocksAStrongerManOnWaivers)
@@ -179,6 +180,8 @@ TEST(DemoPickedFarm, AManagerPutsOnlyAWeakVeteranWhoBlocksAStrongerManOnWaivers)
         {"no weaker than the other man", 50, 50, 7, false},
         {"a regular", 61, 75, 7, false},
         {"his position at its floor", 50, 70, 6, false},
+        // The season's last turn has had the last waivers pass: he would sit out unclaimed.
+        {"weak, in the season's last turn", 50, 51, 7, false, 90},
     };
     for (const WaiverWeighing& c : cases) {
         SCOPED_TRACE(c.label);
@@ -191,6 +194,7 @@ TEST(DemoPickedFarm, AManagerPutsOnlyAWeakVeteranWhoBlocksAStrongerManOnWaivers)
         for (int k = 1; k < c.samePosition; ++k)
             league.AddSkater(QStringLiteral("Ailier%1").arg(k), kFarmClub, QStringLiteral("RW"), {{"Overall", 45}, {"LineNormal", 22 + k}});
         ::Run.UserTeam = kFarmClub;
+        ::Run.CurrentRound = qint16(c.week);
         EXPECT_EQ(DemoManagerPutsOnWaivers(QStringLiteral("V.Veteran"), c.better), c.puts);
     }
 }

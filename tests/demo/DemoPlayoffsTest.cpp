@@ -128,9 +128,8 @@ TEST_F(DemoPlayoffs, AWholeSeasonEndsWithAChampionAndTheManagersVerdict)
     EXPECT_EQ(d.scalar("Select Count(*) From tblGameLog Where NoGame >= 1293").toInt(), 4 * played);
 
     // The leaders and the cards read the playoff figures: every game has one winning and one losing
-    // goalie, the goals against are the games' goals, the averages follow the totals, and the
-    // champion's healthy dressed skaters played all of its games. Nobody heals after the playoffs'
-    // first turn: a man hurt then has played none.
+    // goalie, the goals against are the games' goals, the averages follow the totals, and each side
+    // of a game dressed eighteen skaters, an extra playing for a man hurt.
     EXPECT_EQ(d.scalar("Select Sum(PlayOffsV) From tblGardiens").toInt(), played);
     EXPECT_EQ(d.scalar("Select Sum(PlayOffsD) From tblGardiens").toInt(), played);
     EXPECT_EQ(d.scalar("Select Sum(PlayOffsMatch) From tblGardiens").toInt(), 2 * played);
@@ -144,15 +143,8 @@ TEST_F(DemoPlayoffs, AWholeSeasonEndsWithAChampionAndTheManagersVerdict)
     const int championGames =
         d.count("NoAuto >= 1293 And ScoreHome + ScoreAway > 0 And (Home = ? Or Away = ?)", {champion, champion});
     EXPECT_GE(championGames, 16);
-    EXPECT_EQ(d.scalar("Select Count(*) From tblJoueurs Where Equipe = ? And LineNormal Between 1 And 18 "
-                       "And Injury = 0 And PlayOffsMatch <> ?",
-                       {champion, championGames})
-                  .toInt(),
-              0);
-    EXPECT_GT(d.scalar("Select Count(*) From tblJoueurs Where Injury <> 0 And LineNormal Between 1 And 18 "
-                       "And Equipe In (Select Equipe From tblTeam Where RankConf < 9)").toInt(),
-              0);
-    EXPECT_EQ(d.scalar("Select Count(*) From tblJoueurs Where Injury <> 0 And PlayOffsMatch > 0").toInt(), 0);
+    EXPECT_EQ(d.scalar("Select Sum(PlayOffsMatch) From tblJoueurs").toInt(), 36 * played);
+    EXPECT_EQ(d.scalar("Select Count(*) From tblJoueurs Where Equipe = ? And PlayOffsMatch > ?", {champion, championGames}).toInt(), 0);
     EXPECT_EQ(d.scalar("Select Count(*) From tblJoueurs Where PlayOffsShots < PlayOffsButs").toInt(), 0);
     EXPECT_GT(d.scalar("Select Sum(PlayOffsPIM) From tblJoueurs").toInt(), 0);
     EXPECT_GT(d.scalar("Select Max(PlayOffsPlusMinus) From tblJoueurs").toInt(), 0);
@@ -180,10 +172,17 @@ TEST_F(DemoPlayoffs, SecondRoundWeekShowsAFilledBracketAndPlayoffNews)
     EXPECT_EQ(d.scalar("Select Home From tblSchedule Where NoAuto = 1377").toString(), "1EastFinal");
     EXPECT_EQ(d.scalar("Select Sum(Count1 + Count2) From tblPlayOffStruct Where NoAuto Between 9 And 12").toInt(), 8);
     EXPECT_GT(d.scalar("Select Count(*) From tblHeadlines Where Page = 2 And Priority >= 10").toInt(), 0);
-    // Only week 99's games are news: no game 1 item beside a game 2 item of the same series.
+    // Only week 99's games are news: no game 1 item beside a game 2 item of the same series. Beside
+    // them, the turn's returns from injury (priority 7), each of a club of the round.
     const int week99 = d.count("Round = 99 And NoAuto >= 1293 And ScoreHome + ScoreAway > 0");
     EXPECT_GT(week99, 0);
-    EXPECT_EQ(d.scalar("Select Count(*) From tblHeadlinesAction Where Headline <> 'None'").toInt(), week99);
+    EXPECT_EQ(d.scalar("Select Count(*) From tblHeadlinesAction Where Headline <> 'None' And Priority <> 7").toInt(), week99);
+    EXPECT_GT(d.scalar("Select Count(*) From tblHeadlinesAction Where Headline <> 'None' And Priority = 7").toInt(), 0);
+    EXPECT_EQ(d.scalar("Select Count(*) From tblHeadlinesAction h Where Headline <> 'None' And Priority = 7 And Not Exists "
+                       "(Select 1 From tblJoueurs j Join tblSchedule s On j.Equipe In (s.Home, s.Away) "
+                       "Where s.NoAuto Between 1349 And 1376 And h.Article Like j.Nom || ', de ' || j.Equipe || '%')")
+                  .toInt(),
+              0);
 
     InstallDeskPictures(::Run.AppFolder);
     frmPlayOffs screen;
