@@ -168,12 +168,11 @@ struct DemoPlayoffsSideGame {
     std::vector<double> ice;
 };
 
-// One side's figures of a game, as in the regular season: its healthy men of places 1 to 18 play,
-// a hurt man's place going to the first healthy extra (a hurt man keeps his place, as the
-// line-ups leave him, but not his ice). Each goal goes to a dressed skater by his shot and his ice
-// time (a defenceman far less often than a forward), with up to two assists, and counts as what it
-// was; every dressed skater plays, shoots at least as often as he scores, and is on the ice for
-// some goals; the side's minors are the other side's power plays.
+// One side's figures of a game, as in the regular season: each goal goes to a dressed skater by
+// his shot and his ice time (a defenceman far less often than a forward), with up to two
+// assists, and counts as what it was; every healthy dressed skater plays (a hurt man keeps his
+// place, as the line-ups leave him, but not his ice), shoots at least as often as he scores, and
+// is on the ice for some goals; the side's minors are the other side's power plays.
 // The figures count in the playoffs and in the week. The two best of the side go into the game
 // log.
 DemoPlayoffsSideGame demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game, const QString& team, int side,
@@ -189,16 +188,10 @@ DemoPlayoffsSideGame demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game,
     };
     std::vector<Line> lines;
     Recordset rs = db.Query(QStringLiteral("Select NoAuto, Nom, Position, LineNormal, TirPoig, LancerFrap, ContRond, QualPass, "
-                                           "Robust, Bagarre From tblJoueurs Where Equipe = ? And LineNormal Between 1 And 22 "
+                                           "Robust, Bagarre From tblJoueurs Where Equipe = ? And LineNormal Between 1 And 18 "
                                            "And Injury = 0 Order By LineNormal, Nom"),
                             {team});
-    int regulars = 0;
-    for (int i = 0; i < rs.RecordCount(); ++i, rs.MoveNext())
-        regulars += rs["LineNormal"].toInt() <= 18 ? 1 : 0;
-    rs.MoveFirst();
-    for (int i = 0, extras = 0; i < rs.RecordCount(); ++i, rs.MoveNext()) {
-        if (rs["LineNormal"].toInt() > 18 && regulars + extras++ >= 18)
-            break;
+    for (int i = 0; i < rs.RecordCount(); ++i, rs.MoveNext()) {
         Line l;
         l.noAuto = rs["NoAuto"];
         l.nom = rs["Nom"].toString();

@@ -129,7 +129,8 @@ TEST_F(DemoPlayoffs, AWholeSeasonEndsWithAChampionAndTheManagersVerdict)
 
     // The leaders and the cards read the playoff figures: every game has one winning and one losing
     // goalie, the goals against are the games' goals, the averages follow the totals, and each side
-    // of a game dressed eighteen skaters, an extra playing for a man hurt.
+    // of a game dressed eighteen healthy skaters: each turn's lines give a hurt man's place to
+    // another.
     EXPECT_EQ(d.scalar("Select Sum(PlayOffsV) From tblGardiens").toInt(), played);
     EXPECT_EQ(d.scalar("Select Sum(PlayOffsD) From tblGardiens").toInt(), played);
     EXPECT_EQ(d.scalar("Select Sum(PlayOffsMatch) From tblGardiens").toInt(), 2 * played);
