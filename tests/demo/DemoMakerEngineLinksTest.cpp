@@ -23,31 +23,6 @@ using namespace makerdisk;
 
 namespace {
 
-void engineLinksWrite(const QString& path, const QByteArray& bytes)
-{
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) << path.toStdString();
-}
-
-// Every entry under `folder` but its folders, links as links, with what each holds: equal only when
-// nothing was made, removed, replaced or written.
-std::map<QString, QByteArray> engineLinksTree(const QString& folder)
-{
-    std::map<QString, QByteArray> tree;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISDIR(st.st_mode))
-            continue;
-        QByteArray what = QByteArray::number(qulonglong(st.st_ino)) + ' ' + QByteArray::number(st.st_mode, 8);
-        what += S_ISLNK(st.st_mode) ? " -> " + QFile::encodeName(QFileInfo(path).symLinkTarget()) : ' ' + FileBytes(path);
-        tree[path.mid(folder.size())] = what;
-    }
-    return tree;
-}
-
 QString engineLinksRefusal(const QString& link, const QString& target)
 {
     return QStringLiteral("« %1 » est un lien vers « %2 », et non le fichier lui-même : le créateur de ligues ne remplace "
@@ -70,9 +45,9 @@ TEST_F(DemoMakerOnDisk, AForceOverALinkAtTheLeagueOrItsCopyIsRefusedBeforeAnyLea
             QTemporaryDir outer;
             const QString f = outer.filePath(QStringLiteral("f"));
             const QString outside = outer.filePath(QStringLiteral("ailleurs"));
-            engineLinksWrite(outside + QStringLiteral("/victime.mdb"), "précieux");
+            WriteTestFile(outside + QStringLiteral("/victime.mdb"), "précieux");
             for (const auto& [file, bytes] : before)
-                engineLinksWrite(f + QLatin1Char('/') + file, bytes);
+                WriteTestFile(f + QLatin1Char('/') + file, bytes);
             const QString at = f + QLatin1Char('/') + QString::fromUtf8(name);
             const QString other = f + (QLatin1String(name).startsWith(QLatin1String("Sauvegarde"))
                                            ? QStringLiteral("/Database/Vespra.mdb")
@@ -82,8 +57,8 @@ TEST_F(DemoMakerOnDisk, AForceOverALinkAtTheLeagueOrItsCopyIsRefusedBeforeAnyLea
                                                              : other;
             ASSERT_TRUE(QFile::remove(at));
             ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()), 0);
-            const auto folderBefore = engineLinksTree(f);
-            const auto outsideBefore = engineLinksTree(outside);
+            const auto folderBefore = EntriesUnder(f);
+            const auto outsideBefore = EntriesUnder(outside);
 
             DemoLeagueOptions asked = options;
             asked.folder = f;
@@ -100,8 +75,8 @@ TEST_F(DemoMakerOnDisk, AForceOverALinkAtTheLeagueOrItsCopyIsRefusedBeforeAnyLea
             }
             EXPECT_EQ(error.toStdString(), engineLinksRefusal(at, target).toStdString());
             EXPECT_EQ(opened, 0) << "the engine opened a file: a league was being made";
-            EXPECT_TRUE(engineLinksTree(outside) == outsideBefore) << "nothing written or made out of the folder";
-            EXPECT_TRUE(engineLinksTree(f) == folderBefore) << "the folder as it was, the link included";
+            EXPECT_TRUE(EntriesUnder(outside) == outsideBefore) << "nothing written or made out of the folder";
+            EXPECT_TRUE(EntriesUnder(f) == folderBefore) << "the folder as it was, the link included";
         }
 }
 
@@ -125,7 +100,7 @@ TEST(DemoMakerEngineLinks, ALinkPutAtTheNewLeagueOrItsJournalAsTheEngineComesToI
         QTemporaryDir dir, outside;
         // Empty, as the engine takes a new league to be: it would write it whole there.
         const QString victim = outside.filePath(QStringLiteral("victime.mdb"));
-        engineLinksWrite(victim, "");
+        WriteTestFile(victim, "");
         DemoLeagueOptions asked;
         asked.folder = dir.path();
         asked.week = 1;

@@ -26,37 +26,12 @@ namespace {
 
 const QStringList kRefusedFirstRun = kNewLeague.mid(0, 4);
 
-// Every entry under `folder`, folders and links included, with what it is and a file's bytes.
-std::map<QString, QByteArray> RefusedTree(const QString& folder)
-{
-    std::map<QString, QByteArray> tree;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-            continue;
-        QByteArray what = QByteArray::number(st.st_mode, 8);
-        if (S_ISREG(st.st_mode))
-            what += ' ' + FileBytes(path);
-        tree[path.mid(folder.size())] = what;
-    }
-    return tree;
-}
-
 std::string RefusedNames(const std::map<QString, QByteArray>& tree)
 {
     QStringList names;
     for (const auto& [name, what] : tree)
         names << name;
     return names.join(QStringLiteral(", ")).toStdString();
-}
-
-void RefusedWrite(const QString& path, const QByteArray& bytes)
-{
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) << path.toStdString();
 }
 
 // Each case starts from `outer` holding the program folder `outer/f` as the case puts it (or not
@@ -69,7 +44,7 @@ TEST(DemoMakerRefused, ARefusedRunLeavesTheFolderAsItFoundIt)
         MakerDisturbance disturbance;
         const char* said;  // %1: the program folder, %2: the first portrait the league's pages show
     } cases[] = {
-        {"a file named Site", [](const QString& f) { RefusedWrite(f + QStringLiteral("/Site"), "mes notes"); }, {},
+        {"a file named Site", [](const QString& f) { WriteTestFile(f + QStringLiteral("/Site"), "mes notes"); }, {},
          "Impossible de créer le dossier %1/Site : « %1/Site » n'est pas un dossier (c'est un fichier). Déplacez-le, "
          "puis réessayez."},
         {"a FIFO at a page's waiting name",
@@ -83,8 +58,8 @@ TEST(DemoMakerRefused, ARefusedRunLeavesTheFolderAsItFoundIt)
          "Déplacez-le, puis réessayez."},
         {"a folder of the manager's",
          [](const QString& f) {
-             RefusedWrite(f + QStringLiteral("/notes.txt"), "mes notes");
-             RefusedWrite(f + QStringLiteral("/photos/ete.jpg"), "une photo");
+             WriteTestFile(f + QStringLiteral("/notes.txt"), "mes notes");
+             WriteTestFile(f + QStringLiteral("/photos/ete.jpg"), "une photo");
          },
          {},
          "Le dossier « %1 » n'est pas un dossier de programme : il contient « notes.txt » et « photos », et rien de ce "
@@ -101,7 +76,7 @@ TEST(DemoMakerRefused, ARefusedRunLeavesTheFolderAsItFoundIt)
         QTemporaryDir outer;
         const QString f = outer.filePath(QStringLiteral("f"));
         c.place(f);
-        const auto before = RefusedTree(outer.path());
+        const auto before = EntriesUnder(outer.path(), TreeFolders::Listed);
         const MakerRun run = RunMaker(f, kRefusedFirstRun, c.disturbance);
         EXPECT_EQ(run.exitCode, 1);
         if (c.said) {
@@ -114,7 +89,7 @@ TEST(DemoMakerRefused, ARefusedRunLeavesTheFolderAsItFoundIt)
                                                   .arg(f)))
                 << run.errors.toStdString();
         }
-        const auto after = RefusedTree(outer.path());
+        const auto after = EntriesUnder(outer.path(), TreeFolders::Listed);
         EXPECT_TRUE(after == before) << RefusedNames(after);
     }
 }

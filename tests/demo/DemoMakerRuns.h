@@ -32,11 +32,44 @@
 #include <optional>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace makerdisk {
 
 inline const QString kDiskKey = QStringLiteral("cle-du-disque");
+
+// Writes `bytes` at `path`, its folders made: a file of the test's own.
+inline void WriteTestFile(const QString& path, const QByteArray& bytes)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) << path.toStdString();
+}
+
+enum class TreeFolders { Skipped, Listed };
+
+// Every entry under `folder`, links as links, with what it is (its identity and kind) and what it
+// holds or leads to: two listings compare equal only when no entry was made, removed, replaced or
+// written. Folders are listed when asked (a run that succeeds makes them).
+inline std::map<QString, QByteArray> EntriesUnder(const QString& folder, TreeFolders folders = TreeFolders::Skipped)
+{
+    std::map<QString, QByteArray> tree;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || (S_ISDIR(st.st_mode) && folders == TreeFolders::Skipped))
+            continue;
+        QByteArray what = QByteArray::number(qulonglong(st.st_ino)) + ' ' + QByteArray::number(st.st_mode, 8);
+        if (S_ISLNK(st.st_mode))
+            what += " -> " + QFile::encodeName(QFileInfo(path).symLinkTarget());
+        else if (S_ISREG(st.st_mode))
+            what += ' ' + FileBytes(path);
+        tree[path.mid(folder.size())] = what;
+    }
+    return tree;
+}
 
 struct MakerRun {
     int exitCode = -1;

@@ -30,35 +30,6 @@ namespace {
 
 const QStringList kWaitingFirstRun = kNewLeague.mid(0, 4);
 
-void WaitingWrite(const QString& path, const QByteArray& bytes)
-{
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) << path.toStdString();
-}
-
-// Every entry under `folder` but its folders (which a run makes), links as links, with what it is
-// and holds: two listings compare equal only when no file, link or other entry was made, removed,
-// replaced or written.
-std::map<QString, QByteArray> WaitingTree(const QString& folder)
-{
-    std::map<QString, QByteArray> tree;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISDIR(st.st_mode))
-            continue;
-        QByteArray what = QByteArray::number(qulonglong(st.st_ino)) + ' ' + QByteArray::number(st.st_mode, 8);
-        if (S_ISLNK(st.st_mode))
-            what += " -> " + QFile::encodeName(QFileInfo(path).symLinkTarget());
-        else if (S_ISREG(st.st_mode))
-            what += ' ' + FileBytes(path);
-        tree[path.mid(folder.size())] = what;
-    }
-    return tree;
-}
-
 // Whatever stands at a name the maker writes under while it works, on a first run and with
 // --force: the run ends at once naming it and what it is, and not a byte changes or appears,
 // inside the folder or out of it. Run in this process: the refusal comes before any league is made.
@@ -76,17 +47,17 @@ TEST_F(DemoMakerOnDisk, WhatStandsAtAWaitingNameIsNamedAndNothingGoesThroughIt)
                 QTemporaryDir outer;
                 const QString f = outer.filePath(QStringLiteral("f"));
                 const QString outside = outer.filePath(QStringLiteral("ailleurs"));
-                WaitingWrite(outside + QStringLiteral("/victime.txt"), "précieux");
+                WriteTestFile(outside + QStringLiteral("/victime.txt"), "précieux");
                 // The league's files are all a --force looks at before it makes its league.
                 if (force)
                     for (const auto& [file, bytes] : before)
-                        WaitingWrite(f + QLatin1Char('/') + file, bytes);
+                        WriteTestFile(f + QLatin1Char('/') + file, bytes);
                 const QString inside = f + QStringLiteral("/Sauvegarde/notes.txt");
-                WaitingWrite(inside, "mes notes");
+                WriteTestFile(inside, "mes notes");
                 const QString at = f + QLatin1Char('/') + QString::fromUtf8(name);
                 PlaceAtName(s, at, outside, inside);
-                const auto folderBefore = WaitingTree(f);
-                const auto outsideBefore = WaitingTree(outside);
+                const auto folderBefore = EntriesUnder(f);
+                const auto outsideBefore = EntriesUnder(outside);
                 struct stat stood {};
                 ASSERT_EQ(::lstat(QFile::encodeName(at).constData(), &stood), 0);
 
@@ -102,8 +73,8 @@ TEST_F(DemoMakerOnDisk, WhatStandsAtAWaitingNameIsNamedAndNothingGoesThroughIt)
                                          "pas. Déplacez-le, puis réessayez.")
                               .arg(at, QString::fromUtf8(StandingKind(s)))
                               .toStdString());
-                EXPECT_TRUE(WaitingTree(outside) == outsideBefore) << "nothing written or made out of the folder";
-                EXPECT_TRUE(WaitingTree(f) == folderBefore) << "the folder as it was, what stood there included";
+                EXPECT_TRUE(EntriesUnder(outside) == outsideBefore) << "nothing written or made out of the folder";
+                EXPECT_TRUE(EntriesUnder(f) == folderBefore) << "the folder as it was, what stood there included";
                 struct stat stands {};
                 ASSERT_EQ(::lstat(QFile::encodeName(at).constData(), &stands), 0);
                 EXPECT_EQ(stands.st_ino, stood.st_ino);
@@ -141,17 +112,17 @@ TEST(DemoMakerWaitingNames, ANewFileIsWrittenOnlyWhereNothingStandsWhenItIsWritt
     for (const Standing s : {Standing::LinkOut, Standing::LinkNowhere, Standing::Fifo, Standing::Folder}) {
         SCOPED_TRACE(int(s));
         QTemporaryDir dir, outside;
-        WaitingWrite(outside.filePath(QStringLiteral("victime.txt")), "précieux");
+        WriteTestFile(outside.filePath(QStringLiteral("victime.txt")), "précieux");
         const QString copy = dir.filePath(QStringLiteral("Database/Vespra.mdb"));
         PlaceAtName(s, DemoWaitingPath(copy), outside.path(), {});
-        const auto before = WaitingTree(outside.path());
+        const auto before = EntriesUnder(outside.path());
         EXPECT_EQ(DemoWriteWaiting(dir.path(), QStringLiteral("Database/Vespra.mdb"), "ligue", refused).toStdString(),
                   QStringLiteral("« %1.orvalis-part » porte un nom que le créateur de ligues réserve à ses fichiers en "
                                  "cours d'écriture, mais ce n'en est pas un (%2) : le créateur de ligues n'y touche pas. "
                                  "Déplacez-le, puis réessayez.")
                       .arg(copy, QString::fromUtf8(StandingKind(s)))
                       .toStdString());
-        EXPECT_TRUE(WaitingTree(outside.path()) == before);
+        EXPECT_TRUE(EntriesUnder(outside.path()) == before);
     }
     QTemporaryDir dir;
     EXPECT_EQ(DemoWriteWaiting(dir.path(), QStringLiteral("Site/AllStarGame.html"), "page", refused).toStdString(), "");
@@ -194,7 +165,7 @@ TEST(DemoMakerWaitingNames, ALinkPutAtAWaitingNameWhileTheLeagueIsMadeIsNeverWri
         SCOPED_TRACE(name);
         QTemporaryDir dir, outside;
         const QString victim = outside.filePath(QStringLiteral("victime.txt"));
-        WaitingWrite(victim, "précieux");
+        WriteTestFile(victim, "précieux");
         const QString at = DemoWaitingPath(dir.filePath(QString::fromUtf8(name)));
         const WaitingSettings settings{{"ORVALIS_MAKER_LINK_AFTER", QStringLiteral("/Sauvegarde/Quillmere.mdb.orvalis-part")},
                                        {"ORVALIS_MAKER_LINK_AT", at},
@@ -263,22 +234,22 @@ TEST(DemoMakerWaitingNames, AFirstRunReplacesNoManagersFileOfTheLeaguesSet)
         SCOPED_TRACE(c.what);
         QTemporaryDir dir, outside;
         const QString theirs = outside.filePath(QStringLiteral("copie.mdb"));
-        WaitingWrite(theirs, "la copie du gérant");
+        WriteTestFile(theirs, "la copie du gérant");
         for (const QString& file : c.files) {
             if (c.hardLinkOut) {
                 ASSERT_TRUE(QDir().mkpath(QFileInfo(dir.filePath(file)).path()));
                 ASSERT_EQ(::link(QFile::encodeName(theirs).constData(), QFile::encodeName(dir.filePath(file)).constData()), 0);
             } else {
-                WaitingWrite(dir.filePath(file), "à moi : " + file.toUtf8());
+                WriteTestFile(dir.filePath(file), "à moi : " + file.toUtf8());
             }
         }
-        const auto before = WaitingTree(dir.path());
+        const auto before = EntriesUnder(dir.path());
         const MakerRun run = RunMaker(dir.path(), kWaitingFirstRun);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.errors.toStdString(),
                   (QStringLiteral("Erreur : ") + QString::fromUtf8(c.said).arg(dir.path()) + QLatin1Char('\n')).toStdString());
         // The folders the maker makes aside, not a file changed or added.
-        const auto after = WaitingTree(dir.path());
+        const auto after = EntriesUnder(dir.path());
         EXPECT_TRUE(after == before) << Names(after);
         EXPECT_EQ(FileBytes(theirs), QByteArray("la copie du gérant"));
     }
@@ -300,11 +271,11 @@ TEST(DemoMakerWaitingNames, LinksAtImagesAndAtSauvegardeFollowTheSameRule)
             const QString link = f + QLatin1Char('/') + QLatin1String(linked);
             ASSERT_TRUE(QDir().mkpath(f));
             if (leads == Leads::Folder)
-                WaitingWrite(target + QStringLiteral("/Logos/Montreal.jpg"), "mon logo");
+                WriteTestFile(target + QStringLiteral("/Logos/Montreal.jpg"), "mon logo");
             if (leads == Leads::File)
-                WaitingWrite(target, "notes");
+                WriteTestFile(target, "notes");
             ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
-            const auto before = WaitingTree(outer.path() + QStringLiteral("/autre-disque"));
+            const auto before = EntriesUnder(outer.path() + QStringLiteral("/autre-disque"));
 
             const MakerRun run = RunMaker(f, kWaitingFirstRun);
             EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
@@ -336,7 +307,7 @@ TEST(DemoMakerWaitingNames, LinksAtImagesAndAtSauvegardeFollowTheSameRule)
                                                         .arg(link, standing)
                                                         .toStdString());
             }
-            EXPECT_TRUE(WaitingTree(outer.path() + QStringLiteral("/autre-disque")) == before);
+            EXPECT_TRUE(EntriesUnder(outer.path() + QStringLiteral("/autre-disque")) == before);
             EXPECT_EQ(QFileInfo::exists(target), leads == Leads::File) << "nothing made where the link leads";
         }
 }
@@ -363,7 +334,7 @@ TEST(DemoMakerWaitingNames, WhatStandsAtSiteIsToldAsAtSauvegarde)
     }
     QTemporaryDir dir;
     const QString site = dir.filePath(QStringLiteral("Site"));
-    WaitingWrite(site, "mes notes");
+    WriteTestFile(site, "mes notes");
     const MakerRun run = RunMaker(dir.path(), kWaitingFirstRun);
     EXPECT_EQ(run.errors.toStdString(),
               QStringLiteral("Erreur : Impossible de créer le dossier %1 : « %1 » n'est pas un dossier (c'est un fichier). "
