@@ -111,13 +111,7 @@ TEST(DemoMakerEngineLinks, ALinkPutAtTheNewLeagueOrItsJournalAsTheEngineComesToI
         bool placed = false;
         QString error;
         {
-            const EngineCallWatch watch([&](Call call, const char* name) {
-                if (placed || call != c.moment || at != name)
-                    return;
-                placed = true;
-                ::unlink(name);
-                ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), name), 0);
-            });
+            const EngineCallWatch watch(LinkPutAt(c.moment, at, QFile::encodeName(victim), placed));
             EXPECT_FALSE(MakeDemoLeague(asked, &error));
         }
         ASSERT_TRUE(placed) << "the engine never came to that name";

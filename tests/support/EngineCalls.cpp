@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <sys/stat.h>
 
 namespace {
@@ -87,4 +89,17 @@ EngineCallWatch::~EngineCallWatch()
     layer->xSetSystemCall(layer, "openDirectory", reinterpret_cast<sqlite3_syscall_ptr>(engineCallsWatched->folder));
     delete engineCallsWatched;
     engineCallsWatched = nullptr;
+}
+
+EngineCallWatch::Before LinkPutAt(EngineCallWatch::Call moment, const QByteArray& name, const QByteArray& target,
+                                  bool& placed)
+{
+    placed = false;
+    return [moment, name, target, &placed](EngineCallWatch::Call call, const char* at) {
+        if (placed || call != moment || name != at)
+            return;
+        placed = true;
+        ::unlink(at);
+        ASSERT_EQ(::symlink(target.constData(), at), 0);
+    };
 }

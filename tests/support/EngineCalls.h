@@ -1,4 +1,6 @@
 #pragma once
+#include <QByteArray>
+
 #include <functional>
 
 // The engine's file layer's own calls watched by a test, at the very moment the engine makes them:
@@ -18,3 +20,8 @@ public:
     EngineCallWatch(const EngineCallWatch&) = delete;
     EngineCallWatch& operator=(const EngineCallWatch&) = delete;
 };
+
+// What a watch does to put a link to `target` at `name` the first time the engine makes the call
+// `moment` on that name, in place of whatever stands there; `placed` tells whether it came.
+EngineCallWatch::Before LinkPutAt(EngineCallWatch::Call moment, const QByteArray& name, const QByteArray& target,
+                                  bool& placed);
