@@ -62,6 +62,14 @@ LeagueKeyReading ReadLeagueKey(const QString& appFolder)
         return refuse(QStringLiteral("donne à la ligne %1 une clé des ligues (LeagueKey) qui n'est pas un texte : %2")
                           .arg(value.line)
                           .arg(value.why));
+    // The reader would take the line for another key and open the league under the shipped one:
+    // the line that meant to give the key is named instead.
+    if (value.state == SettingsString::Misnamed)
+        return refuse(
+            QStringLiteral("donne à la ligne %1 la clé des ligues sous un nom que le lecteur de réglages ne prend pas pour "
+                           "LeagueKey : %2")
+                .arg(value.line)
+                .arg(value.why));
     // An empty key is no key, as an empty ORVALIS_LEAGUE_KEY is none.
     if (value.state == SettingsString::Text && !value.text.isEmpty())
         reading.key = value.text;

@@ -164,116 +164,151 @@ void chopSettingsBlanks(QString& text, qsizetype keep)
     text.truncate(size);
 }
 
-SettingsValue settingsValue(QByteArrayView raw)
+// Appends the character a known escape ("\n", "\"", …) stands for; false for any other.
+bool appendSettingsEscape(QString& text, char escaped)
 {
     static const char escapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'},  {'t', '\t'},
                                       {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
-    enum class Step { Blanks, Plain, Hex, Octal };
-    SettingsValue value;
-    QString& text = value.text;
-    // One decoder for the whole value, as the reader's: a byte order mark at its start goes.
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const qsizetype n = raw.size();
-    qsizetype i = 0;
-    bool inQuotes = false;
-    bool quotedItem = false;  // the item has quotes: none of its blanks is chopped
-    qsizetype keep = 0;       // what escapes gave is never chopped
-    char16_t code = 0;
-    Step step = Step::Blanks;
-    for (;;) {
-        if (step == Step::Blanks) {
-            while (i < n && (raw[i] == ' ' || raw[i] == '\t'))
-                ++i;
-            step = Step::Plain;
-            keep = text.size();
-            continue;
+    for (const auto& e : escapes) {
+        if (escaped == e[0]) {
+            text += QLatin1Char(e[1]);
+            return true;
         }
-        if (step == Step::Hex || step == Step::Octal) {
-            const int digit = i >= n ? -1 : step == Step::Hex ? settingsHexDigit(raw[i]) : settingsOctalDigit(raw[i]);
-            if (digit >= 0) {
-                code = char16_t(code * (step == Step::Hex ? 16 : 8) + digit);
-                ++i;
-                continue;
-            }
-            text += QChar(code);
-            if (i >= n)
-                break;
-            step = Step::Plain;
-            keep = text.size();
-            continue;
-        }
-        if (i >= n) {
-            if (!quotedItem)
-                chopSettingsBlanks(text, keep);
-            break;
-        }
-        const char c = raw[i];
-        if (c == '\\') {
-            if (++i >= n)
-                break;
-            const char escaped = raw[i++];
-            bool known = false;
-            for (const auto& e : escapes) {
-                if (escaped == e[0]) {
-                    text += QLatin1Char(e[1]);
-                    known = true;
-                    break;
-                }
-            }
-            if (known) {
-                keep = text.size();
-                continue;
-            }
-            if (escaped == 'x') {
-                code = 0;
-                if (i >= n)
-                    break;
-                if (settingsHexDigit(raw[i]) >= 0) {
-                    step = Step::Hex;
-                    continue;
-                }
-            } else if (settingsOctalDigit(escaped) >= 0) {
-                code = char16_t(settingsOctalDigit(escaped));
-                step = Step::Octal;
-                continue;
-            } else if (escaped == '\n' || escaped == '\r') {
-                if (i < n && (raw[i] == '\n' || raw[i] == '\r') && raw[i] != escaped)
-                    ++i;
-            }
-            // Any other escaped character is dropped.
-            keep = text.size();
-            continue;
-        }
-        if (c == '"') {
-            ++i;
-            quotedItem = true;
-            inQuotes = !inQuotes;
-            if (!inQuotes)
-                step = Step::Blanks;
-            continue;
-        }
-        if (c == ',' && !inQuotes) {
-            if (!quotedItem)
-                chopSettingsBlanks(text, keep);
-            value.isList = true;
-            value.list.append(std::exchange(text, QString()));
-            quotedItem = false;
-            ++i;
-            step = Step::Blanks;
-            continue;
-        }
-        qsizetype j = i + 1;
-        while (j < n && raw[j] != '\\' && raw[j] != '"' && raw[j] != ',')
-            ++j;
-        const QByteArrayView bytes = raw.sliced(i, j - i);
-        text += utf8(bytes);
-        value.utf8 = value.utf8 && isUtf8Text(bytes);
-        i = j;
     }
-    if (value.isList)
-        value.list.append(text);
-    return value;
+    return false;
 }
+
+// A value read from its bytes as the reader unescapes them, step by step: blanks before an item,
+// plain runs, escapes, quotes, commas between items.
+class SettingsValueReader {
+public:
+    explicit SettingsValueReader(QByteArrayView raw) : m_raw(raw), m_size(raw.size()) {}
+
+    SettingsValue read()
+    {
+        skipBlanks();
+        while (m_at < m_size) {
+            const char c = m_raw[m_at];
+            if (c == '\\') {
+                // A value that ends inside an escape keeps the blanks before it.
+                if (!readEscape())
+                    return finish(false);
+            } else if (c == '"') {
+                readQuote();
+            } else if (c == ',' && !m_inQuotes) {
+                endItem();
+            } else {
+                readPlainRun();
+            }
+        }
+        return finish(true);
+    }
+
+private:
+    QString& text() { return m_value.text; }
+
+    void skipBlanks()
+    {
+        while (m_at < m_size && (m_raw[m_at] == ' ' || m_raw[m_at] == '\t'))
+            ++m_at;
+        m_keep = text().size();
+    }
+
+    // After the backslash. False when the value ends before the escape does.
+    bool readEscape()
+    {
+        if (++m_at >= m_size)
+            return false;
+        const char escaped = m_raw[m_at++];
+        if (appendSettingsEscape(text(), escaped)) {
+            m_keep = text().size();
+            return true;
+        }
+        if (escaped == 'x') {
+            if (m_at >= m_size)
+                return false;
+            if (settingsHexDigit(m_raw[m_at]) >= 0) {
+                readNumber(16, 0);
+                return true;
+            }
+        } else if (settingsOctalDigit(escaped) >= 0) {
+            readNumber(8, settingsOctalDigit(escaped));
+            return true;
+        } else if (escaped == '\n' || escaped == '\r') {
+            // A line continued: CR LF and LF CR are one break.
+            if (m_at < m_size && (m_raw[m_at] == '\n' || m_raw[m_at] == '\r') && m_raw[m_at] != escaped)
+                ++m_at;
+        }
+        // Any other escaped character is dropped.
+        m_keep = text().size();
+        return true;
+    }
+
+    // Every digit of the base that follows is taken, as many as there are.
+    void readNumber(int base, int first)
+    {
+        char16_t code = char16_t(first);
+        for (; m_at < m_size; ++m_at) {
+            const int digit = base == 16 ? settingsHexDigit(m_raw[m_at]) : settingsOctalDigit(m_raw[m_at]);
+            if (digit < 0)
+                break;
+            code = char16_t(code * base + digit);
+        }
+        text() += QChar(code);
+        m_keep = text().size();
+    }
+
+    void readQuote()
+    {
+        ++m_at;
+        m_quotedItem = true;
+        m_inQuotes = !m_inQuotes;
+        if (!m_inQuotes)
+            skipBlanks();
+    }
+
+    void endItem()
+    {
+        if (!m_quotedItem)
+            chopSettingsBlanks(text(), m_keep);
+        m_value.isList = true;
+        m_value.list.append(std::exchange(text(), QString()));
+        m_quotedItem = false;
+        ++m_at;
+        skipBlanks();
+    }
+
+    // Up to the next backslash, quote or comma, decoded by the one decoder of the whole value.
+    void readPlainRun()
+    {
+        qsizetype end = m_at + 1;
+        while (end < m_size && m_raw[end] != '\\' && m_raw[end] != '"' && m_raw[end] != ',')
+            ++end;
+        const QByteArrayView bytes = m_raw.sliced(m_at, end - m_at);
+        text() += m_utf8(bytes);
+        m_value.utf8 = m_value.utf8 && isUtf8Text(bytes);
+        m_at = end;
+    }
+
+    SettingsValue finish(bool chopBlanks)
+    {
+        if (chopBlanks && !m_quotedItem)
+            chopSettingsBlanks(text(), m_keep);
+        if (m_value.isList)
+            m_value.list.append(text());
+        return std::move(m_value);
+    }
+
+    QByteArrayView m_raw;
+    qsizetype m_size;
+    qsizetype m_at = 0;
+    SettingsValue m_value;
+    // One decoder for the whole value, as the reader's: a byte order mark at its start goes.
+    QStringDecoder m_utf8{QStringDecoder::Utf8};
+    bool m_inQuotes = false;
+    bool m_quotedItem = false;  // the item has quotes: none of its blanks is chopped
+    qsizetype m_keep = 0;       // what escapes gave is never chopped
+};
 
 // How many arguments the reader finds in "@Rect(1 2 3 4)" from its parenthesis: one at each blank
 // and at each closing parenthesis.
@@ -346,32 +381,40 @@ int settingsLineNumber(QByteArrayView bytes, qsizetype at)
     return line;
 }
 
-}  // namespace
+// The general section as the reader gathers it: each part of the file under no section or under
+// [General], in order, the parts joined by a line break.
+struct SettingsGeneral {
+    QByteArray text;
+    std::vector<std::pair<qsizetype, qsizetype>> parts;  // where each part starts, here and in the file
 
-SettingsString ReadSettingsString(const QByteArray& bytes, const QString& key)
-{
-    QByteArrayView data(bytes);
-    qsizetype skipped = 0;
-    if (data.startsWith("\xEF\xBB\xBF")) {
-        data = data.sliced(3);
-        skipped = 3;
+    // The file's position of a position here.
+    qsizetype inFile(qsizetype at) const
+    {
+        auto part = parts.begin();
+        for (auto p = parts.begin(); p != parts.end(); ++p)
+            if (p->first <= at)
+                part = p;
+        return part->second + (at - part->first);
     }
-    // The general section, gathered as the reader gathers it: each part of the file under no
-    // section or under [General], in order, the parts joined by a line break. `parts`: where each
-    // starts here and in the file.
-    QByteArray general;
-    std::vector<std::pair<qsizetype, qsizetype>> parts;
+};
+
+// The reader looks for sections after a byte order mark but gathers the first part from the
+// file's first byte: the mark stays at the start of the first line, where the line's blanks are
+// not skipped and stay in its key's name.
+SettingsGeneral settingsGeneralSection(QByteArrayView data)
+{
+    SettingsGeneral general;
     bool inGeneral = true;
     qsizetype partStart = 0;
     auto gather = [&](qsizetype end) {
         if (!inGeneral)
             return;
-        if (!general.isEmpty())
-            general += '\n';
-        parts.emplace_back(general.size(), skipped + partStart);
-        general += data.sliced(partStart, end - partStart);
+        if (!general.text.isEmpty())
+            general.text += '\n';
+        general.parts.emplace_back(general.text.size(), partStart);
+        general.text += data.sliced(partStart, end - partStart);
     };
-    qsizetype pos = 0;
+    qsizetype pos = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     SettingsLine line;
     while (nextSettingsLine(data, pos, line)) {
         if (data[line.start] != '[')
@@ -385,27 +428,74 @@ SettingsString ReadSettingsString(const QByteArray& bytes, const QString& key)
         partStart = pos;
     }
     gather(data.size());
+    return general;
+}
 
-    SettingsString found;
-    qsizetype foundAt = -1;
-    SettingsValue foundValue;
-    pos = 0;
+bool settingsShowsNothing(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return QChar::isSpace(c) || category == QChar::Other_Control || category == QChar::Other_Format;
+}
+
+// A name that is `key` once the blanks, controls and format characters at its ends are dropped,
+// but is not `key` itself.
+bool settingsNameHidesKey(const QString& name, const QString& key)
+{
+    if (name == key)
+        return false;
+    const QList<uint> codes = name.toUcs4();
+    qsizetype first = 0;
+    qsizetype last = codes.size();
+    while (first < last && settingsShowsNothing(codes[first]))
+        ++first;
+    while (last > first && settingsShowsNothing(codes[last - 1]))
+        --last;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(codes.constData()) + first, last - first) == key;
+}
+
+// The line of the general section that counts for `key`: the last one given under its name, or
+// under a name that hides it. None: `at` is -1.
+struct SettingsKeyLine {
+    qsizetype at = -1;
+    bool misnamed = false;
+    QByteArrayView value;
+};
+
+SettingsKeyLine settingsKeyLine(QByteArrayView general, const QString& key)
+{
+    SettingsKeyLine found;
+    qsizetype pos = 0;
+    SettingsLine line;
     while (nextSettingsLine(general, pos, line)) {
         if (line.equals < 0)
             continue;
-        const QByteArrayView name = QByteArrayView(general).sliced(line.start, line.equals - line.start).trimmed();
-        if (settingsKeyName(name) != key)
+        const QString name = settingsKeyName(general.sliced(line.start, line.equals - line.start).trimmed());
+        const bool misnamed = settingsNameHidesKey(name, key);
+        if (name != key && !misnamed)
             continue;
-        foundAt = line.start;
-        foundValue = settingsValue(QByteArrayView(general).sliced(line.equals + 1, line.start + line.size - line.equals - 1));
+        found.at = line.start;
+        found.misnamed = misnamed;
+        found.value = general.sliced(line.equals + 1, line.start + line.size - line.equals - 1);
     }
-    if (foundAt < 0)
-        return found;
-    found = settingsTyped(foundValue);
-    auto part = parts.begin();
-    for (auto p = parts.begin(); p != parts.end(); ++p)
-        if (p->first <= foundAt)
-            part = p;
-    found.line = settingsLineNumber(bytes, part->second + (foundAt - part->first));
+    return found;
+}
+
+}  // namespace
+
+SettingsString ReadSettingsString(const QByteArray& bytes, const QString& key)
+{
+    const SettingsGeneral general = settingsGeneralSection(bytes);
+    const SettingsKeyLine keyLine = settingsKeyLine(general.text, key);
+    if (keyLine.at < 0)
+        return {};
+    SettingsString found;
+    if (keyLine.misnamed) {
+        found.state = SettingsString::Misnamed;
+        found.why = QStringLiteral("un blanc ou un caractère invisible (marque d'ordre des octets U+FEFF, caractère de "
+                                   "contrôle) le précède ou le suit");
+    } else {
+        found = settingsTyped(SettingsValueReader(keyLine.value).read());
+    }
+    found.line = settingsLineNumber(bytes, general.inFile(keyLine.at));
     return found;
 }

@@ -13,11 +13,17 @@ struct SettingsString {
         Absent,   // the key is not given
         Text,     // `text` is what the reader gives as a text
         NotText,  // the reader gives something else, or a text that is not what the file says
+        // Given under a name the reader takes for another key, though it differs only by blanks,
+        // controls or format characters (a byte order mark) at its ends: a blank after the mark
+        // that opens a file stays in the first line's key name. Read as the reader reads it, the
+        // key would be silently another one.
+        Misnamed,
     };
     State state = Absent;
     QString text;
     int line = 0;  // the line (from 1) where the key that counts starts, when given
-    QString why;   // NotText: what the line gives instead, in French ("une liste de valeurs …")
+    QString why;   // NotText: what the line gives instead, in French ("une liste de valeurs …");
+                   // Misnamed: what stands around the name, in French
 };
 
 // `key`: a key of the general section, without "/".

@@ -23,6 +23,10 @@ TEST(DemoLeagueKey, SettingsWithNoReadableKeyStopTheMakerBeforeItMakesAnything)
         {"a list", "LeagueKey=a,b\n",
          QStringLiteral("donne à la ligne 1 une clé des ligues (LeagueKey) qui n'est pas un texte : une liste de valeurs "
                         "(une virgule hors des guillemets)")},
+        {"a byte order mark, then a blank", "\xEF\xBB\xBF LeagueKey=K\n",
+         QStringLiteral("donne à la ligne 1 la clé des ligues sous un nom que le lecteur de réglages ne prend pas pour LeagueKey : "
+                        "un blanc ou un caractère invisible (marque d'ordre des octets U+FEFF, caractère de contrôle) le précède "
+                        "ou le suit")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -49,9 +49,9 @@ bool writeSettingsFile(const QString& path, const QByteArray& bytes)
 struct SettingsFormCase {
     const char* name;
     QByteArray ini;
-    enum Outcome { Key, NoKey, Refused } outcome;
-    QString key;  // Key: the text both give; Refused: the text the toolkit gives, if it gives one
-    int line;     // Refused: the line named
+    enum Outcome { Key, NoKey, Refused, Misnamed } outcome;
+    QString key;  // Key: the text both give; Refused, Misnamed: the text the toolkit gives, if it gives one
+    int line;     // Refused, Misnamed: the line named
 };
 
 std::vector<SettingsFormCase> settingsFormCases()
@@ -84,12 +84,26 @@ std::vector<SettingsFormCase> settingsFormCases()
         {"%UXXXX in the key's name", "League%U004Bey=unicode\n", C::Key, QStringLiteral("unicode"), 0},
         {"the key's case", "leaguekey=casse\n", C::NoKey, {}, 0},
         {"a byte order mark", "\xEF\xBB\xBFLeagueKey=bom\n", C::Key, QStringLiteral("bom"), 0},
+        {"a byte order mark, an empty line", "\xEF\xBB\xBF\nLeagueKey=bom\n", C::Key, QStringLiteral("bom"), 0},
+        {"a byte order mark, a blank line, CR LF", "\xEF\xBB\xBF \r\nLeagueKey=bom\r\n", C::Key, QStringLiteral("bom"), 0},
+        {"a byte order mark, [General]", "\xEF\xBB\xBF[General]\nLeagueKey=bom\n", C::Key, QStringLiteral("bom"), 0},
+        {"a byte order mark, a blank, [General]", "\xEF\xBB\xBF [General]\nLeagueKey=bom\n", C::Key, QStringLiteral("bom"),
+         0},
+        {"a byte order mark, another section", "\xEF\xBB\xBF[Autre]\nLeagueKey=ailleurs\n", C::NoKey, {}, 0},
+        {"a byte order mark, a blank, another section", "\xEF\xBB\xBF [Autre]\nLeagueKey=ailleurs\n", C::NoKey, {}, 0},
+        {"a byte order mark, a comment", "\xEF\xBB\xBF; note\nLeagueKey=bom\n", C::Key, QStringLiteral("bom"), 0},
+        {"a byte order mark, a blank, a comment", "\xEF\xBB\xBF ; note\nLeagueKey=bom\n", C::Key, QStringLiteral("bom"), 0},
+        {"a byte order mark before a line of its own", "Autre=1\n\xEF\xBB\xBFLeagueKey=bom\n", C::Key, QStringLiteral("bom"),
+         0},
+        {"a byte order mark and a blank, the key given again after", "\xEF\xBB\xBF LeagueKey=non\nLeagueKey=apres\n", C::Key,
+         QStringLiteral("apres"), 0},
         {"a byte order mark at the value's start", "LeagueKey=\xEF\xBB\xBFx\n", C::Key, QStringLiteral("x"), 0},
         {"CR LF", "Autre=1\r\nLeagueKey=crlf\r\n", C::Key, QStringLiteral("crlf"), 0},
         {"the last one wins, [General] again", "LeagueKey=premiere\n[Autre]\nLeagueKey=non\n[General]\nLeagueKey=derniere\n",
          C::Key, QStringLiteral("derniere"), 0},
         {"an empty value", "LeagueKey=\n", C::Key, QString(""), 0},
         {"comments", "; LeagueKey=commentaire\nLeagueKey = vraie ; note\n", C::Key, QStringLiteral("vraie"), 0},
+        {"a semicolon inside quotes", "LeagueKey=\"a;b\" ; note\n", C::Key, QStringLiteral("a;b"), 0},
         {"a NUL", "LeagueKey=a\\0b\n", C::Key, QString::fromUtf16(u"a\0b", 3), 0},
         {"none", "Autre=1\n", C::NoKey, {}, 0},
 
@@ -106,6 +120,16 @@ std::vector<SettingsFormCase> settingsFormCases()
         {"Windows-1252 bytes", "LeagueKey=cl\xE9\n", C::Refused, QStringLiteral("cl"), 1},
         {"bytes beyond one each", "LeagueKey=@ByteArray(€)\n", C::Refused, QStringLiteral("?"), 1},
         {"bytes that are no UTF-8", "LeagueKey=@ByteArray(é)\n", C::Refused, QString(QChar(0xFFFD)), 1},
+
+        // The reader takes these for another key: read so, they would open the league under the
+        // shipped key or an earlier one.
+        {"a byte order mark, then a blank", "\xEF\xBB\xBF LeagueKey=K\n", C::Misnamed, {}, 1},
+        {"a byte order mark, then a tab", "\xEF\xBB\xBF\tLeagueKey=K\n", C::Misnamed, {}, 1},
+        {"two byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBFLeagueKey=K\n", C::Misnamed, {}, 1},
+        {"a byte order mark and a blank on a later line, after the key", "LeagueKey=avant\n\xEF\xBB\xBF LeagueKey=K\n",
+         C::Misnamed, QStringLiteral("avant"), 2},
+        {"a blank given as an escape", "\xEF\xBB\xBF%20LeagueKey=K\n", C::Misnamed, {}, 1},
+        {"a no-break space after the name", "LeagueKey\xC2\xA0=K\n", C::Misnamed, {}, 1},
     };
 }
 
@@ -147,6 +171,12 @@ TEST(SettingsTextTest, EachFormReadsAsTheToolkitsReaderReadsTheSameBytes)
                 // The toolkit gives a text, but not the one the file says.
                 EXPECT_EQ(theirs.toString(), c.key);
             }
+            break;
+        case SettingsFormCase::Misnamed:
+            EXPECT_EQ(ours.state, SettingsString::Misnamed) << ours.text.toStdString();
+            EXPECT_EQ(ours.line, c.line);
+            EXPECT_EQ(toolkit.contains(QStringLiteral("LeagueKey")), !c.key.isNull());
+            EXPECT_EQ(theirs.toString(), c.key.isNull() ? QString() : c.key);
             break;
         }
     }
@@ -190,6 +220,10 @@ TEST(LeagueSettingsTest, TheFileIsFollowedThroughALinkAndRefusedAloudWhenNotASma
          QStringLiteral("donne à la ligne 2 une clé des ligues (LeagueKey) qui n'est pas un texte : une liste de valeurs "
                         "(une virgule hors des guillemets)")},
         {"an empty key", write("LeagueKey=\"\"\n"), shipped, {}},
+        {"a byte order mark, then a blank", write("\xEF\xBB\xBF LeagueKey=K\n"), {},
+         QStringLiteral("donne à la ligne 1 la clé des ligues sous un nom que le lecteur de réglages ne prend pas pour LeagueKey : "
+                        "un blanc ou un caractère invisible (marque d'ordre des octets U+FEFF, caractère de contrôle) le précède "
+                        "ou le suit")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
