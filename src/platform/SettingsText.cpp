@@ -11,7 +11,9 @@
 
 // The reader's rules are followed to the letter, quirks included (an escaped character it does
 // not know is dropped, "\x" takes every hexadecimal digit that follows, a quote ends a value's
-// blanks): a hand-written file gives here the key it gave the toolkit.
+// blanks, a blank after the byte order mark that opens the file stays in the first key's name): a
+// hand-written file gives here the key it gave the toolkit, or is refused where that key would
+// not be the one it shows.
 
 namespace {
 
