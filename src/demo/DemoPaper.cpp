@@ -283,15 +283,14 @@ DemoNewsStory demoNewsSeasonRaceStory(Recordset& race, bool started, int week)
 DemoNewsStory demoNewsRaceStory(LeagueDb& db, bool started, int week)
 {
     const bool playoffs = db.Scalar(QStringLiteral("SELECT count(*) FROM tblJoueurs WHERE PlayOffsMatch > 0")).toInt() > 0;
-    DemoNewsStory story;
     if (playoffs)
-        story = demoNewsPlayoffRaceStory(db);
+        return demoNewsPlayoffRaceStory(db);
     Recordset race = db.Query(QStringLiteral("SELECT Nom, Equipe, %1Match AS GP, %1Buts AS G, %1Passes AS A, %1Points AS P "
                                              "FROM tblJoueurs WHERE %2 ORDER BY %1Points DESC, %1Buts DESC, Nom LIMIT 2")
                                   .arg(demoNewsPeriod(started), kDemoNewsInLeague));
-    if (!playoffs && race.RecordCount() == 2)
-        story = demoNewsSeasonRaceStory(race, started, week);
-    return story;
+    if (race.RecordCount() != 2)
+        return {};
+    return demoNewsSeasonRaceStory(race, started, week);
 }
 
 // The best young scorer of the farm clubs; before their first game, the most promising prospect.
