@@ -20,12 +20,35 @@ QString Count(int n, const char* one, const char* many)
     return QString::number(n) + QLatin1Char(' ') + S(n > 1 ? many : one);
 }
 
-QString MillionsText(double amount)
+namespace {
+
+// An amount of the league's tables, in whole dollars, counted in tenths of a million rounded half
+// up in integers: a double's half is not always a half (66 050 000 $ is 661, not 660).
+qint64 demoNewsTenths(double dollars)
+{
+    const qint64 whole = std::llround(dollars);
+    const qint64 size = whole < 0 ? -whole : whole;
+    const qint64 tenths = (size + 50000) / 100000;
+    return whole < 0 ? -tenths : tenths;
+}
+
+QString demoNewsTenthsText(qint64 tenths)
 {
     const QLocale french(QLocale::French, QLocale::Canada);
-    const QString figure = french.toString(amount / 1e6, 'f', 1);
-    // The figure as it reads, rounded: « 1,96 » is « 2,0 millions ».
-    return figure + (std::abs(french.toDouble(figure)) >= 2 ? S(" millions $") : S(" million $"));
+    const qint64 size = tenths < 0 ? -tenths : tenths;
+    const QString figure = (tenths < 0 ? french.negativeSign() : QString()) + french.toString(size / 10)
+                           + french.decimalPoint() + QString::number(size % 10);
+    return figure + (size >= 20 ? S(" millions $") : S(" million $"));
+}
+
+}  // namespace
+
+QString DemoMillionsText(double dollars) { return demoNewsTenthsText(demoNewsTenths(dollars)); }
+
+QString DemoMillionsGapText(double dollars, double otherDollars)
+{
+    const qint64 gap = demoNewsTenths(dollars) - demoNewsTenths(otherDollars);
+    return demoNewsTenthsText(gap < 0 ? -gap : gap);
 }
 
 QString DateText(const QDate& date)
@@ -195,137 +218,321 @@ std::array<DemoNewsStory, 3> demoNewsLeaguePage(LeagueDb& db, bool started, int 
     return page;
 }
 
-// Page 3: the scoring race, a young player who makes people talk, and the infirmary.
-std::array<DemoNewsStory, 3> demoNewsFeatsPage(LeagueDb& db, bool started, int week)
-{
-    const std::map<QString, QString>& farms = FarmCities();
-    std::array<DemoNewsStory, 3> page;
-    const QString inLeague = QStringLiteral("Equipe IN (SELECT Equipe FROM tblTeam)");
+// The clubs of the league, as the page's queries name them.
+const QString kDemoNewsInLeague = QStringLiteral("Equipe IN (SELECT Equipe FROM tblTeam)");
 
-    const QString period = started ? QStringLiteral("Cur") : QStringLiteral("Last");
-    // In the playoffs, the race is the playoffs' own once their first games are played.
+// The figures of a season or of last season, before its first game.
+QString demoNewsPeriod(bool started) { return started ? QStringLiteral("Cur") : QStringLiteral("Last"); }
+
+// The playoffs' scoring race: its leader and who follows him.
+DemoNewsStory demoNewsPlayoffRaceStory(LeagueDb& db)
+{
+    Recordset top = db.Query(QStringLiteral("SELECT Nom, Equipe, PlayOffsMatch AS GP, PlayOffsButs AS G, "
+                                            "PlayOffsPasses AS A, PlayOffsPoints AS P FROM tblJoueurs "
+                                            "ORDER BY PlayOffsPoints DESC, PlayOffsButs DESC, Nom LIMIT 2"));
+    if (top.RecordCount() != 2)
+        return {};
+    const QString nom = top["Nom"].toString(), club = top["Equipe"].toString();
+    const int gp = top["GP"].toInt(), g = top["G"].toInt(), a = top["A"].toInt(), p = top["P"].toInt();
+    top.MoveNext();
+    const int p2 = top["P"].toInt();
+    return {S("%1 en feu en séries").arg(nom),
+            S("Avec %1 et %2 en %3, %4 (%5) mène les marqueurs des séries éliminatoires. %6")
+                .arg(Count(g, "but", "buts"), Count(a, "passe", "passes"), Count(gp, "match", "matchs"), nom, club,
+                     p > p2 ? S("%1 (%2) suit à %3.").arg(top["Nom"].toString(), top["Equipe"].toString(),
+                                                          Count(p - p2, "point", "points"))
+                            : S("%1 (%2) le talonne avec le même total.")
+                                  .arg(top["Nom"].toString(), top["Equipe"].toString())),
+            demoNewsPhoto(nom)};
+}
+
+// The season's scoring race: as it stands, as it ended, or last season's before the camp's end.
+DemoNewsStory demoNewsSeasonRaceStory(Recordset& race, bool started, int week)
+{
+    const QString nom = race["Nom"].toString(), club = race["Equipe"].toString();
+    const int gp = race["GP"].toInt(), g = race["G"].toInt(), a = race["A"].toInt(), p = race["P"].toInt();
+    race.MoveNext();
+    const QString nom2 = race["Nom"].toString(), club2 = race["Equipe"].toString();
+    const int p2 = race["P"].toInt();
+    if (started && week > kLastRegularRound)
+        return {S("%1, champion marqueur de la saison").arg(nom),
+                S("Avec %1 et %2 en %3, %4 (%5) a terminé la saison régulière au premier rang des marqueurs de "
+                  "la ligue. %6")
+                    .arg(Count(g, "but", "buts"), Count(a, "passe", "passes"), Count(gp, "match", "matchs"), nom, club,
+                         p > p2 ? S("Son plus proche poursuivant, %1 (%2), a terminé à %3 derrière.")
+                                      .arg(nom2, club2, Count(p - p2, "point", "points"))
+                                : S("%1 (%2) a terminé avec le même total.").arg(nom2, club2)),
+                demoNewsPhoto(nom)};
+    if (started)
+        return {S("%1 en tête des marqueurs").arg(nom),
+                S("Avec %1 et %2 en %3, %4 (%5) mène la course au championnat des marqueurs de la ligue. %6")
+                    .arg(Count(g, "but", "buts"), Count(a, "passe", "passes"), Count(gp, "match", "matchs"), nom, club,
+                         p > p2 ? S("Son plus proche poursuivant, %1 (%2), accuse un retard de %3.")
+                                      .arg(nom2, club2, Count(p - p2, "point", "points"))
+                                : S("%1 (%2) le talonne avec le même total.").arg(nom2, club2)),
+                demoNewsPhoto(nom)};
+    return {S("%1, champion marqueur en titre").arg(nom),
+            S("Auteur de %1 la saison dernière, dont %2, %3 (%4) se présente à %5 dans la peau du "
+              "meilleur marqueur de la ligue. %6 (%7) avait terminé au deuxième rang avec %8.")
+                .arg(Count(p, "point", "points"), Count(g, "but", "buts"), nom, club, demoNewsCamp(week), nom2,
+                     club2, Count(p2, "point", "points")),
+            demoNewsPhoto(nom)};
+}
+
+// The scoring race; in the playoffs, the playoffs' own once their first games are played.
+DemoNewsStory demoNewsRaceStory(LeagueDb& db, bool started, int week)
+{
     const bool playoffs = db.Scalar(QStringLiteral("SELECT count(*) FROM tblJoueurs WHERE PlayOffsMatch > 0")).toInt() > 0;
-    if (playoffs) {
-        Recordset top = db.Query(QStringLiteral("SELECT Nom, Equipe, PlayOffsMatch AS GP, PlayOffsButs AS G, "
-                                                "PlayOffsPasses AS A, PlayOffsPoints AS P FROM tblJoueurs "
-                                                "ORDER BY PlayOffsPoints DESC, PlayOffsButs DESC, Nom LIMIT 2"));
-        if (top.RecordCount() == 2) {
-            const QString nom = top["Nom"].toString(), club = top["Equipe"].toString();
-            const int gp = top["GP"].toInt(), g = top["G"].toInt(), a = top["A"].toInt(), p = top["P"].toInt();
-            top.MoveNext();
-            const int p2 = top["P"].toInt();
-            page[0] = {S("%1 en feu en séries").arg(nom),
-                       S("Avec %1 et %2 en %3, %4 (%5) mène les marqueurs des séries éliminatoires. %6")
-                           .arg(Count(g, "but", "buts"), Count(a, "passe", "passes"), Count(gp, "match", "matchs"), nom, club,
-                                p > p2 ? S("%1 (%2) suit à %3.").arg(top["Nom"].toString(), top["Equipe"].toString(),
-                                                                     Count(p - p2, "point", "points"))
-                                       : S("%1 (%2) le talonne avec le même total.")
-                                             .arg(top["Nom"].toString(), top["Equipe"].toString())),
-                       demoNewsPhoto(nom)};
-        }
-    }
+    if (playoffs)
+        return demoNewsPlayoffRaceStory(db);
     Recordset race = db.Query(QStringLiteral("SELECT Nom, Equipe, %1Match AS GP, %1Buts AS G, %1Passes AS A, %1Points AS P "
                                              "FROM tblJoueurs WHERE %2 ORDER BY %1Points DESC, %1Buts DESC, Nom LIMIT 2")
-                                  .arg(period, inLeague));
-    if (!playoffs && race.RecordCount() == 2) {
-        const QString nom = race["Nom"].toString(), club = race["Equipe"].toString();
-        const int gp = race["GP"].toInt(), g = race["G"].toInt(), a = race["A"].toInt(), p = race["P"].toInt();
-        race.MoveNext();
-        const QString nom2 = race["Nom"].toString(), club2 = race["Equipe"].toString();
-        const int p2 = race["P"].toInt();
-        if (started && week > kLastRegularRound)
-            page[0] = {S("%1, champion marqueur de la saison").arg(nom),
-                       S("Avec %1 et %2 en %3, %4 (%5) a terminé la saison régulière au premier rang des marqueurs de "
-                         "la ligue. %6")
-                           .arg(Count(g, "but", "buts"), Count(a, "passe", "passes"), Count(gp, "match", "matchs"), nom, club,
-                                p > p2 ? S("Son plus proche poursuivant, %1 (%2), a terminé à %3 derrière.")
-                                             .arg(nom2, club2, Count(p - p2, "point", "points"))
-                                       : S("%1 (%2) a terminé avec le même total.").arg(nom2, club2)),
-                       demoNewsPhoto(nom)};
-        else if (started)
-            page[0] = {S("%1 en tête des marqueurs").arg(nom),
-                       S("Avec %1 et %2 en %3, %4 (%5) mène la course au championnat des marqueurs de la ligue. %6")
-                           .arg(Count(g, "but", "buts"), Count(a, "passe", "passes"), Count(gp, "match", "matchs"), nom, club,
-                                p > p2 ? S("Son plus proche poursuivant, %1 (%2), accuse un retard de %3.")
-                                             .arg(nom2, club2, Count(p - p2, "point", "points"))
-                                       : S("%1 (%2) le talonne avec le même total.").arg(nom2, club2)),
-                       demoNewsPhoto(nom)};
-        else
-            page[0] = {S("%1, champion marqueur en titre").arg(nom),
-                       S("Auteur de %1 la saison dernière, dont %2, %3 (%4) se présente à %5 dans la peau du "
-                         "meilleur marqueur de la ligue. %6 (%7) avait terminé au deuxième rang avec %8.")
-                           .arg(Count(p, "point", "points"), Count(g, "but", "buts"), nom, club, demoNewsCamp(week), nom2,
-                                club2, Count(p2, "point", "points")),
-                       demoNewsPhoto(nom)};
-    }
+                                  .arg(demoNewsPeriod(started), kDemoNewsInLeague));
+    if (race.RecordCount() != 2)
+        return {};
+    return demoNewsSeasonRaceStory(race, started, week);
+}
 
-    // The best young scorer of the farm clubs; before their first game, the most promising prospect.
+// The best young scorer of the farm clubs; before their first game, the most promising prospect.
+DemoNewsStory demoNewsYoungStory(LeagueDb& db)
+{
+    const std::map<QString, QString>& farms = FarmCities();
     Recordset farm = db.Query(QStringLiteral("SELECT Nom, Equipe, Age, MinMatch, MinButs, MinPasses, MinPoints FROM tblJoueurs "
                                              "WHERE %1 AND LineNormal >= 23 AND MinMatch > 0 AND Age <= 24 "
                                              "ORDER BY MinPoints DESC, MinButs DESC, Nom LIMIT 1")
-                                  .arg(inLeague));
+                                  .arg(kDemoNewsInLeague));
     if (!farm.IsEOF()) {
         const QString nom = farm["Nom"].toString(), club = farm["Equipe"].toString();
         const auto city = farms.find(club);
-        page[1] = {S("Un espoir %1 fait parler de lui").arg(DeClub(club)),
-                   S("À %1 ans, %2 connaît une saison du tonnerre avec le club-école %3%7 : %4 et %5 en %6. "
-                     "La direction %3 pourrait bientôt lui donner sa chance avec le grand club.")
-                       .arg(QString::number(farm["Age"].toInt()), nom, DeClub(club), Count(farm["MinButs"].toInt(), "but", "buts"),
-                            Count(farm["MinPoints"].toInt(), "point", "points"), Count(farm["MinMatch"].toInt(), "match", "matchs"),
-                            city == farms.end() || city->second == club ? QString() : S(", à %1").arg(city->second)),
-                   demoNewsPhoto(nom)};
-    } else {
-        Recordset prospect = db.Query(QStringLiteral("SELECT Nom, Equipe, Age, Position FROM tblJoueurs "
-                                                     "WHERE Equipe LIKE 'Prospect %' ORDER BY Potentiel DESC, Overall DESC, Nom LIMIT 1"));
-        if (!prospect.IsEOF()) {
-            const QString nom = prospect["Nom"].toString();
-            const QString club = prospect["Equipe"].toString().mid(9);
-            page[1] = {S("Un espoir fait parler de lui"),
-                       S("Les dépisteurs %1 ne tarissent pas d'éloges à propos de %2, un %3 de %4 ans dont "
-                         "l'organisation détient les droits. Aucun espoir de la ligue n'a un potentiel plus élevé.")
-                           .arg(DeClub(club), nom, demoNewsPosition(prospect["Position"].toString()),
-                                QString::number(prospect["Age"].toInt())),
-                       demoNewsPhoto(nom)};
-        }
+        return {S("Un espoir %1 fait parler de lui").arg(DeClub(club)),
+                S("À %1 ans, %2 connaît une saison du tonnerre avec le club-école %3%7 : %4 et %5 en %6. "
+                  "La direction %3 pourrait bientôt lui donner sa chance avec le grand club.")
+                    .arg(QString::number(farm["Age"].toInt()), nom, DeClub(club), Count(farm["MinButs"].toInt(), "but", "buts"),
+                         Count(farm["MinPoints"].toInt(), "point", "points"), Count(farm["MinMatch"].toInt(), "match", "matchs"),
+                         city == farms.end() || city->second == club ? QString() : S(", à %1").arg(city->second)),
+                demoNewsPhoto(nom)};
     }
+    Recordset prospect = db.Query(QStringLiteral("SELECT Nom, Equipe, Age, Position FROM tblJoueurs "
+                                                 "WHERE Equipe LIKE 'Prospect %' ORDER BY Potentiel DESC, Overall DESC, Nom LIMIT 1"));
+    if (prospect.IsEOF())
+        return {};
+    const QString nom = prospect["Nom"].toString();
+    const QString club = prospect["Equipe"].toString().mid(9);
+    return {S("Un espoir fait parler de lui"),
+            S("Les dépisteurs %1 ne tarissent pas d'éloges à propos de %2, un %3 de %4 ans dont "
+              "l'organisation détient les droits. Aucun espoir de la ligue n'a un potentiel plus élevé.")
+                .arg(DeClub(club), nom, demoNewsPosition(prospect["Position"].toString()),
+                     QString::number(prospect["Age"].toInt())),
+            demoNewsPhoto(nom)};
+}
 
-    // The infirmary: the best of the injured, and how many men the clubs miss.
-    const QString hurt = QStringLiteral("Injury <> 0 AND InjuryType NOT IN ('Suspension', 'Contrat en Europe') AND ") + inLeague;
+// Nobody hurt: the goalie the league talks about.
+DemoNewsStory demoNewsGoalieStory(LeagueDb& db, bool started)
+{
+    Recordset goalie = db.Query(QStringLiteral("SELECT Nom, Equipe, %1V AS W, %1BL AS SO, %1Match AS GP FROM tblGardiens "
+                                               "WHERE %2 ORDER BY %1V DESC, %1BL DESC, Nom LIMIT 1")
+                                    .arg(demoNewsPeriod(started), kDemoNewsInLeague));
+    if (goalie.IsEOF())
+        return {};
+    const QString nom = goalie["Nom"].toString();
+    return {S("%1, le rempart %2").arg(nom, DeClub(goalie["Equipe"].toString())),
+            S("Aucun joueur de la ligue ne figure sur la liste des blessés. Devant le filet, %1 compte %2 "
+              "et %3 en %4%5 : aucun gardien n'a gagné plus souvent.")
+                .arg(nom, Count(goalie["W"].toInt(), "victoire", "victoires"),
+                     Count(goalie["SO"].toInt(), "blanchissage", "blanchissages"),
+                     Count(goalie["GP"].toInt(), "match", "matchs"), started ? QString() : S(" la saison dernière")),
+            demoNewsPhoto(nom)};
+}
+
+// The infirmary: the best of the injured, and how many men the clubs miss.
+DemoNewsStory demoNewsInfirmaryStory(LeagueDb& db, bool started)
+{
+    const QString hurt = QStringLiteral("Injury <> 0 AND InjuryType NOT IN ('Suspension', 'Contrat en Europe') AND ")
+                         + kDemoNewsInLeague;
     const int injured = db.Scalar(QStringLiteral("SELECT (SELECT count(*) FROM tblJoueurs WHERE %1) + "
                                                  "(SELECT count(*) FROM tblGardiens WHERE %1)").arg(hurt)).toInt();
     Recordset patient = db.Query(QStringLiteral("SELECT Nom, Equipe, InjuryType, InjuryTime, Overall FROM tblJoueurs WHERE %1 "
                                                 "UNION ALL SELECT Nom, Equipe, InjuryType, InjuryTime, Overall FROM tblGardiens "
                                                 "WHERE %1 ORDER BY Overall DESC, Nom LIMIT 1").arg(hurt));
-    if (!patient.IsEOF()) {
-        const QString nom = patient["Nom"].toString();
-        const int games = patient["InjuryTime"].toInt();
-        page[2] = {S("Infirmerie : %1 à l'écart du jeu").arg(nom),
-                   S("%1 (%2) soigne une blessure (%3) et %4. %5")
-                       .arg(nom, patient["Equipe"].toString(), demoNewsLower(patient["InjuryType"].toString()),
-                            games > 0 ? S("devrait encore rater %1").arg(Count(games, "match", "matchs"))
-                                      : S("son retour au jeu est imminent"),
-                            injured > 1 ? S("Il est l'un des %1 joueurs de la ligue qui figurent présentement sur la "
-                                            "liste des blessés.").arg(injured)
-                                        : S("C'est le seul joueur de la ligue sur la liste des blessés.")),
-                   demoNewsPhoto(nom)};
-    } else {
-        // Nobody hurt: the goalie the league talks about.
-        Recordset goalie = db.Query(QStringLiteral("SELECT Nom, Equipe, %1V AS W, %1BL AS SO, %1Match AS GP FROM tblGardiens "
-                                                   "WHERE %2 ORDER BY %1V DESC, %1BL DESC, Nom LIMIT 1")
-                                        .arg(period, inLeague));
-        if (!goalie.IsEOF()) {
-            const QString nom = goalie["Nom"].toString();
-            page[2] = {S("%1, le rempart %2").arg(nom, DeClub(goalie["Equipe"].toString())),
-                       S("Aucun joueur de la ligue ne figure sur la liste des blessés. Devant le filet, %1 compte %2 "
-                         "et %3 en %4%5 : aucun gardien n'a gagné plus souvent.")
-                           .arg(nom, Count(goalie["W"].toInt(), "victoire", "victoires"),
-                                Count(goalie["SO"].toInt(), "blanchissage", "blanchissages"),
-                                Count(goalie["GP"].toInt(), "match", "matchs"),
-                                started ? QString() : S(" la saison dernière")),
-                       demoNewsPhoto(nom)};
-        }
+    if (patient.IsEOF())
+        return demoNewsGoalieStory(db, started);
+    const QString nom = patient["Nom"].toString();
+    const int games = patient["InjuryTime"].toInt();
+    return {S("Infirmerie : %1 à l'écart du jeu").arg(nom),
+            S("%1 (%2) soigne une blessure (%3) et %4. %5")
+                .arg(nom, patient["Equipe"].toString(), demoNewsLower(patient["InjuryType"].toString()),
+                     games > 0 ? S("devrait encore rater %1").arg(Count(games, "match", "matchs"))
+                               : S("son retour au jeu est imminent"),
+                     injured > 1 ? S("Il est l'un des %1 joueurs de la ligue qui figurent présentement sur la "
+                                     "liste des blessés.").arg(injured)
+                                 : S("C'est le seul joueur de la ligue sur la liste des blessés.")),
+            demoNewsPhoto(nom)};
+}
+
+// Page 3: the scoring race, a young player who makes people talk, and the infirmary.
+std::array<DemoNewsStory, 3> demoNewsFeatsPage(LeagueDb& db, bool started, int week)
+{
+    return {demoNewsRaceStory(db, started, week), demoNewsYoungStory(db), demoNewsInfirmaryStory(db, started)};
+}
+
+// Where a club stands this week in a rumour: its record, or the moment of the camp.
+QString demoNewsStanding(const DemoNewsClub& c, bool started, int week)
+{
+    return started ? S(", qui compte %1 en %2,").arg(Count(c.points, "point", "points"), Count(c.games, "match", "matchs"))
+                   : S(", à %1,").arg(demoNewsCamp(week));
+}
+
+// Page 5 names a club's logo by its bare file name.
+QString demoNewsBareLogo(const QString& club) { return club + QStringLiteral(".gif"); }
+
+// When the club means to be rid of a contract: before the trade deadline, or once it has passed.
+QString demoNewsContractTime(int week)
+{
+    return week > 70 ? S("dès l'été prochain") : S("d'ici la date limite des échanges");
+}
+
+// What page 5 reads of the week: the clubs in the order of the standings, the payroll cap, and
+// the moment of the season.
+struct DemoNewsRumourWeek {
+    std::vector<DemoNewsClub> clubs, byPayroll;
+    double cap = 0;
+    bool started = false;
+    int week = 0;
+    // Payrolls equal to the dollar share their rank, and a story says so.
+    bool tied(const DemoNewsClub& c) const
+    {
+        return std::count_if(clubs.begin(), clubs.end(), [&](const DemoNewsClub& o) { return o.payroll == c.payroll; }) > 1;
     }
-    return page;
+};
+
+// The payrolls over the cap, the biggest first. Each sentence's gap is that of the amounts it shows.
+void demoNewsOverCapFacts(const DemoNewsRumourWeek& w, std::vector<DemoNewsStory>& pool)
+{
+    for (const DemoNewsClub& c : w.byPayroll)
+        if (c.payroll > w.cap)
+            pool.push_back({S("%1 au-dessus du plafond").arg(c.key),
+                            S("Avec une masse salariale de %1, %2%3 dépasse de %4 le plafond de %5. Selon nos sources, "
+                              "la direction devra se départir d'un contrat important %6.")
+                                .arg(DemoMillionsText(c.payroll), c.key, demoNewsStanding(c, w.started, w.week),
+                                     DemoMillionsGapText(c.payroll, w.cap), DemoMillionsText(w.cap),
+                                     demoNewsContractTime(w.week)),
+                            demoNewsBareLogo(c.key)});
+}
+
+// The biggest payroll within the cap, near it or not: within a twentieth of the cap it is near.
+void demoNewsBiggestPayrollFact(const DemoNewsRumourWeek& w, std::vector<DemoNewsStory>& pool)
+{
+    const DemoNewsClub& rich = w.byPayroll.front();
+    if (rich.payroll > w.cap)
+        return;
+    const double near = w.cap / 20;
+    const QString biggest = w.tied(rich) ? S("l'une des équipes les plus dépensières") : S("l'équipe la plus dépensière");
+    if (w.cap - rich.payroll <= near)
+        pool.push_back({S("%1 près du plafond ?").arg(rich.key),
+                        S("Avec une masse salariale de %1, à %2 du plafond, %3%4 est %5 de la ligue. Selon nos "
+                          "sources, la direction chercherait à se départir d'un contrat important %6.")
+                            .arg(DemoMillionsText(rich.payroll), DemoMillionsGapText(w.cap, rich.payroll), rich.key,
+                                 demoNewsStanding(rich, w.started, w.week), biggest, demoNewsContractTime(w.week)),
+                        demoNewsBareLogo(rich.key)});
+    else
+        pool.push_back({S("%1, %2").arg(rich.key, biggest),
+                        S("Avec une masse salariale de %1, %2%3 est %4 de la ligue tout en restant à %5 du plafond. "
+                          "On dit que la direction n'a pas fini de magasiner.")
+                            .arg(DemoMillionsText(rich.payroll), rich.key, demoNewsStanding(rich, w.started, w.week),
+                                 biggest, DemoMillionsGapText(w.cap, rich.payroll)),
+                        demoNewsBareLogo(rich.key)});
+}
+
+// The smallest payrolls, with room under the cap.
+void demoNewsRoomUnderCapFacts(const DemoNewsRumourWeek& w, std::vector<DemoNewsStory>& pool)
+{
+    for (size_t k = 0; k < 2 && k + 1 < w.byPayroll.size(); ++k) {
+        const DemoNewsClub& thrifty = w.byPayroll[w.byPayroll.size() - 1 - k];
+        if (thrifty.payroll >= w.cap)
+            break;
+        pool.push_back({S("%1 a de l'espace sous le plafond").arg(thrifty.key),
+                        S("Avec une masse salariale de %1, %2 de la ligue, %3%4 dispose de %5 sous le plafond de %6. "
+                          "On dit que l'équipe est à l'affût d'un joueur autonome de qualité.")
+                            .arg(DemoMillionsText(thrifty.payroll),
+                                 w.tied(thrifty) ? S("l'une des plus basses") : k == 0 ? S("la plus basse") : S("la deuxième plus basse"),
+                                 thrifty.key, demoNewsStanding(thrifty, w.started, w.week),
+                                 DemoMillionsGapText(w.cap, thrifty.payroll), DemoMillionsText(w.cap)),
+                        demoNewsBareLogo(thrifty.key)});
+    }
+}
+
+// The youngest and the oldest line-ups, by the average age of the eighteen regulars.
+void demoNewsAgeFacts(LeagueDb& db, std::vector<DemoNewsStory>& pool)
+{
+    Recordset ages = db.Query(QStringLiteral("SELECT Equipe, avg(Age) AS A FROM tblJoueurs WHERE LineNormal BETWEEN 1 AND 18 "
+                                             "AND Equipe IN (SELECT Equipe FROM tblTeam) GROUP BY Equipe ORDER BY A, Equipe"));
+    std::vector<std::pair<QString, double>> byAge;
+    for (; !ages.IsEOF(); ages.MoveNext())
+        byAge.emplace_back(ages["Equipe"].toString(), ages["A"].toDouble());
+    if (byAge.size() <= 1)
+        return;
+    const auto& [young, youngAge] = byAge.front();
+    const auto& [old, oldAge] = byAge.back();
+    pool.push_back({S("%1 mise sur la jeunesse").arg(young),
+                    S("Avec une moyenne d'âge de %1 ans chez ses dix-huit réguliers, %2 aligne la formation la plus "
+                      "jeune de la ligue. On raconte que la direction préfère la patience aux coups d'éclat.")
+                        .arg(demoNewsDecimal(youngAge, 1), young),
+                    demoNewsBareLogo(young)});
+    pool.push_back({S("%1 compte sur ses vétérans").arg(old),
+                    S("Avec une moyenne d'âge de %1 ans chez ses dix-huit réguliers, %2 aligne la formation la plus "
+                      "expérimentée de la ligue. On murmure que certains vétérans en sont à leur dernière chance.")
+                        .arg(demoNewsDecimal(oldAge, 1), old),
+                    demoNewsBareLogo(old)});
+}
+
+// Once the season has begun: the longest losing and winning streaks, and the last club.
+void demoNewsFormFacts(const DemoNewsRumourWeek& w, std::vector<DemoNewsStory>& pool)
+{
+    const std::vector<DemoNewsClub>& clubs = w.clubs;
+    const auto worst = std::min_element(clubs.begin(), clubs.end(),
+                                        [](const DemoNewsClub& a, const DemoNewsClub& b) { return a.streak < b.streak; });
+    const auto best = std::max_element(clubs.begin(), clubs.end(),
+                                       [](const DemoNewsClub& a, const DemoNewsClub& b) { return a.streak < b.streak; });
+    const bool over = w.week > kLastRegularRound;
+    if (worst->streak <= -3)
+        pool.push_back({S("Rien ne va plus à %1").arg(worst->key),
+                        S("%1 %2. Dans les coulisses, on murmure que la patience du président a ses limites et que "
+                          "l'entraîneur pourrait faire les frais de cette glissade.")
+                            .arg(worst->key, over ? S("a terminé la saison avec %1 de suite").arg(Count(-worst->streak, "défaite", "défaites"))
+                                                  : S("a perdu ses %1 derniers matchs").arg(-worst->streak)),
+                        demoNewsBareLogo(worst->key)});
+    if (best->streak >= 3)
+        pool.push_back({S("%1 sur une lancée").arg(best->key),
+                        S("%1 %2. On raconte que la direction songe à renforcer l'équipe pour aller loin au printemps.")
+                            .arg(best->key, over ? S("a terminé la saison avec %1 de suite").arg(Count(best->streak, "victoire", "victoires"))
+                                                 : S("a remporté ses %1 derniers matchs").arg(best->streak)),
+                        demoNewsBareLogo(best->key)});
+    const DemoNewsClub& last = clubs.back();
+    pool.push_back({S("%1 au dernier rang").arg(last.key),
+                    S("Avec %1 en %2, %3 %4 du classement général. On dit que la direction "
+                      "songe déjà au prochain repêchage.")
+                        .arg(Count(last.points, "point", "points"), Count(last.games, "match", "matchs"), last.key,
+                             over ? S("a terminé la saison au dernier rang") : S("occupe le dernier rang")),
+                    demoNewsBareLogo(last.key)});
+}
+
+// The club with the most men hurt.
+void demoNewsInjuryFact(LeagueDb& db, bool started, int week, std::vector<DemoNewsStory>& pool)
+{
+    Recordset rs = db.Query(QStringLiteral("SELECT Equipe, count(*) AS N FROM tblJoueurs WHERE Injury <> 0 "
+                                           "AND InjuryType NOT IN ('Suspension', 'Contrat en Europe') "
+                                           "AND Equipe IN (SELECT Equipe FROM tblTeam) "
+                                           "GROUP BY Equipe ORDER BY N DESC, Equipe LIMIT 1"));
+    if (rs.IsEOF())
+        return;
+    const QString club = rs["Equipe"].toString();
+    const int n = rs["N"].toInt();
+    pool.push_back({S("%1 cherche du renfort").arg(club),
+                    S("%1%2 compte %3 sur la liste des blessés, et aucune équipe n'en compte davantage. On raconte "
+                      "que la direction cherche un joueur autonome pour boucher les trous.")
+                        .arg(started ? QString() : S("À %1, ").arg(demoNewsCamp(week)), club,
+                             S(n > 1 ? "%1 joueurs" : "%1 joueur").arg(n)),
+                    demoNewsBareLogo(club)});
 }
 
 // Page 5: what is said about the clubs, each rumour hung on a fact of the week. Every fact that
@@ -335,134 +542,25 @@ std::array<DemoNewsStory, 3> demoNewsFeatsPage(LeagueDb& db, bool started, int w
 std::array<DemoNewsStory, 3> demoNewsRumoursPage(LeagueDb& db, bool started, int week)
 {
     std::array<DemoNewsStory, 3> page;
-    std::vector<DemoNewsClub> clubs = demoNewsClubs(db, true);
-    if (clubs.empty())
+    DemoNewsRumourWeek w;
+    w.clubs = demoNewsClubs(db, true);
+    if (w.clubs.empty())
         return page;
-    const double cap = db.Scalar(QStringLiteral("SELECT MaxPlafond FROM tblSettings")).toDouble();
-    // Within a twentieth of the cap a payroll is near it; above it, it is over.
-    const double near = cap / 20;
-    auto byPayroll = clubs;
-    std::stable_sort(byPayroll.begin(), byPayroll.end(),
+    w.cap = db.Scalar(QStringLiteral("SELECT MaxPlafond FROM tblSettings")).toDouble();
+    w.byPayroll = w.clubs;
+    std::stable_sort(w.byPayroll.begin(), w.byPayroll.end(),
                      [](const DemoNewsClub& a, const DemoNewsClub& b) { return a.payroll > b.payroll; });
-    const bool deadlinePassed = week > 70;
-    // Where the club stands this week: its record, or the moment of the camp.
-    auto standing = [&](const DemoNewsClub& c) {
-        return started ? S(", qui compte %1 en %2,").arg(Count(c.points, "point", "points"), Count(c.games, "match", "matchs"))
-                       : S(", à %1,").arg(demoNewsCamp(week));
-    };
-    auto logo = [](const QString& club) { return club + QStringLiteral(".gif"); };
+    w.started = started;
+    w.week = week;
+
     std::vector<DemoNewsStory> pool;
-
-    // The payrolls over the cap, the biggest first.
-    for (const DemoNewsClub& c : byPayroll)
-        if (c.payroll > cap)
-            pool.push_back({S("%1 au-dessus du plafond").arg(c.key),
-                            S("Avec une masse salariale de %1, %2%3 dépasse de %4 le plafond de %5. Selon nos sources, "
-                              "la direction devra se départir d'un contrat important %6.")
-                                .arg(MillionsText(c.payroll), c.key, standing(c), MillionsText(c.payroll - cap),
-                                     MillionsText(cap),
-                                     deadlinePassed ? S("dès l'été prochain") : S("d'ici la date limite des échanges")),
-                            logo(c.key)});
-    // Payrolls equal to the dollar share their rank, and a story says so.
-    auto tied = [&](const DemoNewsClub& c) {
-        return std::count_if(clubs.begin(), clubs.end(), [&](const DemoNewsClub& o) { return o.payroll == c.payroll; }) > 1;
-    };
-    // The biggest payroll within the cap, near it or not.
-    const DemoNewsClub& rich = byPayroll.front();
-    if (rich.payroll <= cap) {
-        const QString biggest = tied(rich) ? S("l'une des équipes les plus dépensières") : S("l'équipe la plus dépensière");
-        if (cap - rich.payroll <= near)
-            pool.push_back({S("%1 près du plafond ?").arg(rich.key),
-                            S("Avec une masse salariale de %1, à %2 du plafond, %3%4 est %5 de la ligue. Selon nos "
-                              "sources, la direction chercherait à se départir d'un contrat important %6.")
-                                .arg(MillionsText(rich.payroll), MillionsText(cap - rich.payroll), rich.key,
-                                     standing(rich), biggest,
-                                     deadlinePassed ? S("dès l'été prochain") : S("d'ici la date limite des échanges")),
-                            logo(rich.key)});
-        else
-            pool.push_back({S("%1, %2").arg(rich.key, biggest),
-                            S("Avec une masse salariale de %1, %2%3 est %4 de la ligue tout en restant à %5 du plafond. "
-                              "On dit que la direction n'a pas fini de magasiner.")
-                                .arg(MillionsText(rich.payroll), rich.key, standing(rich), biggest,
-                                     MillionsText(cap - rich.payroll)),
-                            logo(rich.key)});
-    }
-    // The smallest payrolls, with room under the cap.
-    for (size_t k = 0; k < 2 && k + 1 < byPayroll.size(); ++k) {
-        const DemoNewsClub& thrifty = byPayroll[byPayroll.size() - 1 - k];
-        if (thrifty.payroll >= cap)
-            break;
-        pool.push_back({S("%1 a de l'espace sous le plafond").arg(thrifty.key),
-                        S("Avec une masse salariale de %1, %2 de la ligue, %3%4 dispose de %5 sous le plafond de %6. "
-                          "On dit que l'équipe est à l'affût d'un joueur autonome de qualité.")
-                            .arg(MillionsText(thrifty.payroll),
-                                 tied(thrifty) ? S("l'une des plus basses") : k == 0 ? S("la plus basse") : S("la deuxième plus basse"),
-                                 thrifty.key, standing(thrifty), MillionsText(cap - thrifty.payroll),
-                                 MillionsText(cap)),
-                        logo(thrifty.key)});
-    }
-    // The youngest and the oldest line-ups, by the average age of the eighteen regulars.
-    Recordset ages = db.Query(QStringLiteral("SELECT Equipe, avg(Age) AS A FROM tblJoueurs WHERE LineNormal BETWEEN 1 AND 18 "
-                                             "AND Equipe IN (SELECT Equipe FROM tblTeam) GROUP BY Equipe ORDER BY A, Equipe"));
-    std::vector<std::pair<QString, double>> byAge;
-    for (; !ages.IsEOF(); ages.MoveNext())
-        byAge.emplace_back(ages["Equipe"].toString(), ages["A"].toDouble());
-    if (byAge.size() > 1) {
-        const auto& [young, youngAge] = byAge.front();
-        const auto& [old, oldAge] = byAge.back();
-        pool.push_back({S("%1 mise sur la jeunesse").arg(young),
-                        S("Avec une moyenne d'âge de %1 ans chez ses dix-huit réguliers, %2 aligne la formation la plus "
-                          "jeune de la ligue. On raconte que la direction préfère la patience aux coups d'éclat.")
-                            .arg(demoNewsDecimal(youngAge, 1), young),
-                        logo(young)});
-        pool.push_back({S("%1 compte sur ses vétérans").arg(old),
-                        S("Avec une moyenne d'âge de %1 ans chez ses dix-huit réguliers, %2 aligne la formation la plus "
-                          "expérimentée de la ligue. On murmure que certains vétérans en sont à leur dernière chance.")
-                            .arg(demoNewsDecimal(oldAge, 1), old),
-                        logo(old)});
-    }
-
-    if (started) {
-        const auto worst = std::min_element(clubs.begin(), clubs.end(),
-                                            [](const DemoNewsClub& a, const DemoNewsClub& b) { return a.streak < b.streak; });
-        const auto best = std::max_element(clubs.begin(), clubs.end(),
-                                           [](const DemoNewsClub& a, const DemoNewsClub& b) { return a.streak < b.streak; });
-        const bool over = week > kLastRegularRound;
-        if (worst->streak <= -3)
-            pool.push_back({S("Rien ne va plus à %1").arg(worst->key),
-                            S("%1 %2. Dans les coulisses, on murmure que la patience du président a ses limites et que "
-                              "l'entraîneur pourrait faire les frais de cette glissade.")
-                                .arg(worst->key, over ? S("a terminé la saison avec %1 de suite").arg(Count(-worst->streak, "défaite", "défaites"))
-                                                      : S("a perdu ses %1 derniers matchs").arg(-worst->streak)),
-                            logo(worst->key)});
-        if (best->streak >= 3)
-            pool.push_back({S("%1 sur une lancée").arg(best->key),
-                            S("%1 %2. On raconte que la direction songe à renforcer l'équipe pour aller loin au printemps.")
-                                .arg(best->key, over ? S("a terminé la saison avec %1 de suite").arg(Count(best->streak, "victoire", "victoires"))
-                                                     : S("a remporté ses %1 derniers matchs").arg(best->streak)),
-                            logo(best->key)});
-        const DemoNewsClub& last = clubs.back();
-        pool.push_back({S("%1 au dernier rang").arg(last.key),
-                        S("Avec %1 en %2, %3 %4 du classement général. On dit que la direction "
-                          "songe déjà au prochain repêchage.")
-                            .arg(Count(last.points, "point", "points"), Count(last.games, "match", "matchs"), last.key,
-                                 over ? S("a terminé la saison au dernier rang") : S("occupe le dernier rang")),
-                        logo(last.key)});
-    }
-    Recordset rs = db.Query(QStringLiteral("SELECT Equipe, count(*) AS N FROM tblJoueurs WHERE Injury <> 0 "
-                                           "AND InjuryType NOT IN ('Suspension', 'Contrat en Europe') "
-                                           "AND Equipe IN (SELECT Equipe FROM tblTeam) "
-                                           "GROUP BY Equipe ORDER BY N DESC, Equipe LIMIT 1"));
-    if (!rs.IsEOF()) {
-        const QString club = rs["Equipe"].toString();
-        const int n = rs["N"].toInt();
-        pool.push_back({S("%1 cherche du renfort").arg(club),
-                        S("%1%2 compte %3 sur la liste des blessés, et aucune équipe n'en compte davantage. On raconte "
-                          "que la direction cherche un joueur autonome pour boucher les trous.")
-                            .arg(started ? QString() : S("À %1, ").arg(demoNewsCamp(week)), club,
-                                 S(n > 1 ? "%1 joueurs" : "%1 joueur").arg(n)),
-                        logo(club)});
-    }
+    demoNewsOverCapFacts(w, pool);
+    demoNewsBiggestPayrollFact(w, pool);
+    demoNewsRoomUnderCapFacts(w, pool);
+    demoNewsAgeFacts(db, pool);
+    if (started)
+        demoNewsFormFacts(w, pool);
+    demoNewsInjuryFact(db, started, week, pool);
 
     // Each week its turn of the pool: with twice as many facts as the page holds, two weeks in a
     // row share no story.

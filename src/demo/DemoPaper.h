@@ -13,9 +13,13 @@ namespace demo {
 // "1 victoire", "0 défaite", "3 défaites": a count of 0 or 1 takes the singular.
 QString Count(int n, const char* one, const char* many);
 
-// An amount in millions of dollars to the tenth, « million » in the plural from two on:
+// An amount in millions of dollars to the tenth, rounded half up from whole dollars:
 // « 0,4 million $ », « 1,3 million $ », « 2,5 millions $ ».
-QString MillionsText(double amount);
+QString DemoMillionsText(double dollars);
+
+// How far apart two amounts stand as the paper shows them: the larger one shown less the smaller
+// one shown, so that a reader who subtracts the figures of a sentence finds the one beside them.
+QString DemoMillionsGapText(double dollars, double otherDollars);
 
 // A day as the league's pages write it, the first of the month « 1er »: « 1er mars 2013 »,
 // « 2 novembre 2012 »; nothing for a date that is none.

@@ -5,23 +5,25 @@
 
 namespace demo {
 
-void Maker::writeNews(LeagueDb& db)
+namespace {
+
+// The rows of the paper the league starts with, every page's three; the maker's own pages are
+// written over theirs.
+std::vector<Row> writeNewsHeadlineRows(const QString& club, const QString& leagueName, const TeamLine& t)
 {
-    const QString user = m_o.team;
-    const TeamLine& t = m_lines[user][pCur];
     const QString record = S("%1, %2 et %3 en prolongation ou en fusillade")
                                .arg(Count(t.v, "victoire", "victoires"), Count(t.d, "défaite", "défaites"),
                                     Count(t.df + t.dp, "revers", "revers"));
-    const QString logo = QStringLiteral("\\Images\\Logos\\") + user + QStringLiteral(".gif");
+    const QString logo = QStringLiteral("\\Images\\Logos\\") + club + QStringLiteral(".gif");
     const QString league = QStringLiteral("\\Images\\Logos\\DUV.gif");
     // Pages 1 and 4 are the desk's own every turn; these stand until it writes them.
     const std::vector<std::array<QString, 3>> own{
-        {S("La ligue %1 lance sa saison").arg(m_o.leagueName),
+        {S("La ligue %1 lance sa saison").arg(leagueName),
          S("Les trente directeurs-généraux de la ligue %1 sont à pied d'œuvre. Les camps d'entraînement ont révélé "
-           "quelques surprises et les partisans attendent beaucoup de leurs favoris.").arg(m_o.leagueName), logo},
-        {S("%1 : le bilan à ce jour").arg(user),
-         t.match ? S("Après %1, %2 compte %3.").arg(Count(t.match, "match", "matchs"), user, record)
-                 : S("%1 n'a pas encore disputé de match de saison régulière.").arg(user), logo},
+           "quelques surprises et les partisans attendent beaucoup de leurs favoris.").arg(leagueName), logo},
+        {S("%1 : le bilan à ce jour").arg(club),
+         t.match ? S("Après %1, %2 compte %3.").arg(Count(t.match, "match", "matchs"), club, record)
+                 : S("%1 n'a pas encore disputé de match de saison régulière.").arg(club), logo},
         {S("Le vestiaire est optimiste"),
          S("Les joueurs se disent prêts à relever le défi. « On a une bonne chimie dans le groupe », a confié le capitaine."),
          logo},
@@ -29,17 +31,21 @@ void Maker::writeNews(LeagueDb& db)
          league},
         {S("Le mot du chroniqueur"), S("Les gardiens de but auront le dernier mot cette saison, croyez-moi."), league},
         {S("Opinion"), S("La patience est une vertu, surtout quand la masse salariale frôle le plafond."), league}};
+    std::vector<Row> rows;
     for (int page = 1; page <= 5; ++page)
         for (int no = 1; no <= 3; ++no) {
             const int k = page == 1 ? no - 1 : page == 4 ? 2 + no : -1;
             const QString blank = QStringLiteral(" ");
-            insert(db, QStringLiteral("tblHeadlines"),
-                   {{"Page", page}, {"NoArticle", no}, {"Headline", k < 0 ? blank : own[size_t(k)][0]},
-                    {"Article", k < 0 ? blank : own[size_t(k)][1]}, {"Picture", k < 0 ? blank : own[size_t(k)][2]},
-                    {"Priority", k < 0 ? 0 : 4 - no}});
+            rows.push_back({{"Page", page}, {"NoArticle", no}, {"Headline", k < 0 ? blank : own[size_t(k)][0]},
+                            {"Article", k < 0 ? blank : own[size_t(k)][1]}, {"Picture", k < 0 ? blank : own[size_t(k)][2]},
+                            {"Priority", k < 0 ? 0 : 4 - no}});
         }
-    WriteDemoPaperPages(db, m_o.folder, m_o.week, true);
+    return rows;
+}
 
+// The events the desk draws for a club, each with its sound, a file of the program's Musique folder.
+std::vector<Row> writeNewsEventRows()
+{
     struct Ev { const char* type; const char* event; const char* position; int mood; };
     const Ev events[] = {
         {"Humeur", "#Player# se plaint de son temps de glace à #Team#. Choisissez le joueur à qui vous parlerez.", "All", 1},
@@ -54,13 +60,17 @@ void Maker::writeNews(LeagueDb& db)
         {"Vie", "#Player# se blesse légèrement en jouant au soccer avec ses coéquipiers.", "All", -1},
         {"Vie", "#Player# lance sa fondation pour les jeunes hockeyeurs de la région.", "All", 2},
         {"Humeur", "#Player# demande à être échangé s'il ne joue pas davantage avec #Team#.", "All", -2}};
-    // Each event plays its sound, a file of the program's Musique folder.
+    std::vector<Row> rows;
     for (const Ev& e : events)
-        insert(db, QStringLiteral("tblEvents"),
-               {{"Type", S(e.type)}, {"Event", S(e.event)}, {"Content", S(e.event)}, {"Headline", S(e.type)},
-                {"Effect", e.mood >= 0 ? QStringLiteral("Positif") : S("Négatif")}, {"Position", S(e.position)},
-                {"Sound", "Event.mp3"}, {"MoodAffect", e.mood}});
+        rows.push_back({{"Type", S(e.type)}, {"Event", S(e.event)}, {"Content", S(e.event)}, {"Headline", S(e.type)},
+                        {"Effect", e.mood >= 0 ? QStringLiteral("Positif") : S("Négatif")}, {"Position", S(e.position)},
+                        {"Sound", "Event.mp3"}, {"MoodAffect", e.mood}});
+    return rows;
+}
 
+// The questions of the manager's first interview, each answer raising one trait and lowering another.
+std::vector<Row> writeNewsQuestionRows()
+{
     struct Q { const char* q; const char* o[4]; const char* up[4]; const char* down[4]; };
     const Q questions[] = {
         {"Un joueur vedette exige une renégociation en pleine saison. Que faites-vous ?",
@@ -111,6 +121,7 @@ void Maker::writeNews(LeagueDb& db)
         {"Un ancien joueur réclame un poste dans l'organisation.",
          {"Je l'embauche", "Je lui offre un rôle d'ambassadeur", "Je refuse", "Je l'envoie au club-école"},
          {"Popularite", "Influence", "Respect", "Negociation"}, {"Negociation", "Respect", "Popularite", "Influence"}}};
+    std::vector<Row> rows;
     for (const Q& q : questions) {
         Row r{{"Question", S(q.q)}, {"Fait", false}};
         for (int i = 0; i < 4; ++i) {
@@ -118,8 +129,22 @@ void Maker::writeNews(LeagueDb& db)
             r.push_back({QStringLiteral("Opt%1Attrib1").arg(i + 1), S(q.up[i])});
             r.push_back({QStringLiteral("Opt%1Attrib2").arg(i + 1), S(q.down[i])});
         }
-        insert(db, QStringLiteral("tblQuestionsDebut"), r);
+        rows.push_back(std::move(r));
     }
+    return rows;
+}
+
+}  // namespace
+
+void Maker::writeNews(LeagueDb& db)
+{
+    for (const Row& r : writeNewsHeadlineRows(m_o.team, m_o.leagueName, m_lines[m_o.team][pCur]))
+        insert(db, QStringLiteral("tblHeadlines"), r);
+    WriteDemoPaperPages(db, m_o.folder, m_o.week, true);
+    for (const Row& r : writeNewsEventRows())
+        insert(db, QStringLiteral("tblEvents"), r);
+    for (const Row& r : writeNewsQuestionRows())
+        insert(db, QStringLiteral("tblQuestionsDebut"), r);
 }
 
 }  // namespace demo

@@ -152,40 +152,48 @@ double RatingWeight(int overall)
     return 0.4;
 }
 
-void Maker::writeTeams(LeagueDb& db)
+namespace {
+
+// A club's ratings and its rank in each among the clubs: Offense Defense Goalies Roughness Spirit
+// Potential Prospects Age.
+struct WriteTeamsRatings {
+    double v[8];
+    int rank[8];
+};
+
+WriteTeamsRatings writeTeamsClubRatings(const std::vector<Player*>& skaters, const std::vector<Player*>& goalies)
 {
-    struct Ratings { double v[8]; int rank[8]; };  // Offense Defense Goalies Roughness Spirit Potential Prospects Age
-    std::map<QString, Ratings> ratings;
-    for (const Club& c : m_clubs) {
-        Ratings r{};
-        int n = 0, farm = 0;
-        double pot = 0, prospects = 0;
-        for (const Player* p : clubSkaters(c.key)) {
-            ++n;
-            pot += p->attr[Potentiel];
-            if (p->lineNormal < 23) {
-                (p->position == QLatin1String("D") ? r.v[1] : r.v[0]) += RatingWeight(p->overall) * p->overall;
-                r.v[3] += p->attr[Robust] + p->attr[Bagarre];
-                r.v[4] += p->emotion;
-                r.v[7] += p->age;
-            } else {
-                ++farm;
-                prospects += p->overallTrade;
-            }
+    WriteTeamsRatings r{};
+    int n = 0;
+    double pot = 0, prospects = 0;
+    for (const Player* p : skaters) {
+        ++n;
+        pot += p->attr[Potentiel];
+        if (p->lineNormal < 23) {
+            (p->position == QLatin1String("D") ? r.v[1] : r.v[0]) += RatingWeight(p->overall) * p->overall;
+            r.v[3] += p->attr[Robust] + p->attr[Bagarre];
+            r.v[4] += p->emotion;
+            r.v[7] += p->age;
+        } else {
+            prospects += p->overallTrade;
         }
-        r.v[5] = RoundEven(100.0 * pot / n);
-        r.v[6] = 100.0 * RoundEven(prospects / std::max(1, n - 21));
-        (void)farm;
-        for (const Player* g : clubGoalies(c.key))
-            if (g->benchPos < 3) {
-                r.v[2] += RatingWeight(g->overall) * g->overall;
-                r.v[7] += g->age;
-            }
-        ratings[c.key] = r;
     }
+    r.v[5] = RoundEven(100.0 * pot / n);
+    r.v[6] = 100.0 * RoundEven(prospects / std::max(1, n - 21));
+    for (const Player* g : goalies)
+        if (g->benchPos < 3) {
+            r.v[2] += RatingWeight(g->overall) * g->overall;
+            r.v[7] += g->age;
+        }
+    return r;
+}
+
+// Each rating's ranks, the highest first, the youngest first for the age.
+void writeTeamsRankRatings(const std::vector<Club>& clubs, std::map<QString, WriteTeamsRatings>& ratings)
+{
     for (int f = 0; f < 8; ++f) {
         std::vector<QString> order;
-        for (const Club& c : m_clubs)
+        for (const Club& c : clubs)
             order.push_back(c.key);
         std::stable_sort(order.begin(), order.end(), [&](const QString& a, const QString& b) {
             return f == 7 ? ratings[a].v[f] < ratings[b].v[f] : ratings[a].v[f] > ratings[b].v[f];
@@ -193,16 +201,21 @@ void Maker::writeTeams(LeagueDb& db)
         for (size_t i = 0; i < order.size(); ++i)
             ratings[order[i]].rank[f] = int(i) + 1;
     }
-    // Conference ranks: points, then wins, then goal difference.
+}
+
+// Conference ranks: points, then wins, then goal difference.
+std::map<QString, int> writeTeamsConferenceRanks(const std::vector<Club>& clubs,
+                                                 std::map<QString, std::array<TeamLine, 3>>& lines)
+{
     std::map<QString, int> rankConf;
     for (const QString& conf : {QStringLiteral("East"), QStringLiteral("West")}) {
         std::vector<const Club*> cs;
-        for (const Club& c : m_clubs)
+        for (const Club& c : clubs)
             if (c.conference == conf)
                 cs.push_back(&c);
         std::stable_sort(cs.begin(), cs.end(), [&](const Club* a, const Club* b) {
-            const TeamLine& x = m_lines[a->key][pCur];
-            const TeamLine& y = m_lines[b->key][pCur];
+            const TeamLine& x = lines[a->key][pCur];
+            const TeamLine& y = lines[b->key][pCur];
             if (x.points() != y.points()) return x.points() > y.points();
             if (x.v != y.v) return x.v > y.v;
             if (x.bp - x.bc != y.bp - y.bc) return x.bp - x.bc > y.bp - y.bc;
@@ -211,110 +224,161 @@ void Maker::writeTeams(LeagueDb& db)
         for (size_t i = 0; i < cs.size(); ++i)
             rankConf[cs[i]->key] = int(i) + 1;
     }
+    return rankConf;
+}
+
+// A club's standings over the season, the week and the month, its last ten games, its streak and
+// its goals by segment of the game.
+void writeTeamsAddStandings(Row& r, const std::array<TeamLine, 3>& lines, const std::vector<char>& res)
+{
+    const TeamLine& t = lines[pCur];
+    for (auto& f : StandingsRow(QString(), t))
+        r.push_back(f);
+    for (auto& f : StandingsRow(QStringLiteral("Week"), lines[pWeek]))
+        r.push_back(f);
+    for (auto& f : StandingsRow(QStringLiteral("Month"), lines[pMonth]))
+        r.push_back(f);
+    r.push_back({"WeekLocker", 0});
+    // Last ten games, wins first: "6-3-1".
+    int w = 0, l = 0, o = 0;
+    for (size_t i = res.size() > 10 ? res.size() - 10 : 0; i < res.size(); ++i)
+        (res[i] == 'V' ? w : res[i] == 'D' ? l : o) += 1;
+    r.push_back({"SequenceNum", QStringLiteral("%1-%2-%3").arg(w).arg(l).arg(o)});
+    // The current streak: consecutive wins counted up, consecutive losses of any kind down.
+    int streak = 0;
+    for (auto it = res.rbegin(); it != res.rend(); ++it) {
+        const int step = *it == 'V' ? 1 : -1;
+        if (streak != 0 && (streak > 0) != (step > 0))
+            break;
+        streak += step;
+    }
+    r.push_back({"SequenceStyle", streak});
+    for (int i = 1; i <= 10; ++i) {
+        const size_t at = res.size() >= size_t(i) ? res.size() - size_t(i) : size_t(-1);
+        r.push_back({QStringLiteral("Seq%1").arg(i),
+                     at == size_t(-1) ? QString() : QString(QLatin1Char(res[at] == 'O' ? 'P' : res[at]))});
+    }
+    for (int i = 0; i < 5; ++i) {
+        r.push_back({QStringLiteral("BP%1").arg(i + 1), t.bpSeg[size_t(i)]});
+        r.push_back({QStringLiteral("BC%1").arg(i + 1), t.bcSeg[size_t(i)]});
+        r.push_back({QStringLiteral("DiffBPBC%1").arg(i + 1), t.bpSeg[size_t(i)] - t.bcSeg[size_t(i)]});
+    }
+    r.insert(r.end(), {{"PPAAtt", t.ppaAtt}, {"ShotsFor", t.shotsFor}, {"ShotsAgainst", t.shotsAgainst},
+                       {"ShotsForGame", t.match ? std::round(10.0 * t.shotsFor / t.match) / 10 : 0.0},
+                       {"ShotsAgainstGame", t.match ? std::round(10.0 * t.shotsAgainst / t.match) / 10 : 0.0}});
+}
+
+void writeTeamsAddRatings(Row& r, const WriteTeamsRatings& ra)
+{
+    const char* ratingNames[] = {"Offense", "Defense", "Goalies", "Roughness", "Spirit", "Potential", "Prospects", "Age"};
+    for (int f = 0; f < 8; ++f) {
+        r.push_back({S(ratingNames[f]), ra.v[f]});
+        r.push_back({S(ratingNames[f]) + QStringLiteral("Rank"), ra.rank[f]});
+    }
+    r.push_back({"OverallReg", ra.rank[0] + ra.rank[1] + ra.rank[2]});
+}
+
+// The coach's plans, drawn.
+void writeTeamsAddStrategies(Row& r, Dice& dice)
+{
     const QStringList plans{S("Stratégie de Zone"), S("Homme à homme"), S("Trappe"), S("Dégager et foncer"),
                             S("Contre-attaque"), S("Échec-avant à deux joueurs")};
     const QStringList pp{S("Tir de la pointe"), S("Surnombre"), S("Stratégie en V"), S("Derrière le filet"),
                          S("Diamant"), S("Attaquer le filet"), S("Formation parapluie")};
     const QStringList moods{S("Très offensif"), S("Offensif"), S("Balancé"), S("Défensif"), S("Très défensif")};
+    r.insert(r.end(), {{"PlanMatch", dice.pick(std::vector<QString>(plans.begin(), plans.end()))},
+                       {"StratAN", dice.pick(std::vector<QString>(pp.begin(), pp.end()))},
+                       {"StratDebut", moods[2]}, {"StratMilieu", moods[dice.between(1, 3)]},
+                       {"StratFin", moods[dice.between(1, 3)]}, {"StratBehind2", QStringLiteral("Same")},
+                       {"StratBehind3", moods[1]}, {"StratLead2", QStringLiteral("Same")},
+                       {"StratLead3", moods[3]}, {"GoalieRate", 5}});
+}
+
+// The manager: nothing before the human manager's first turn (no `manager`); a computer
+// manager's profile drawn.
+void writeTeamsAddManager(Row& r, Dice& dice, const QString& club, bool human,
+                          const std::pair<QString, QString>* manager)
+{
+    if (!manager) {
+        r.insert(r.end(), {{"MainUserFirstName", "NA"}, {"MainUserLastName", "NA"}, {"MainUserNickName", "NA"},
+                           {"DGAge", 0}, {"FavTeam", "NA"}, {"LastJob", "NA"}, {"Marital", "NA"},
+                           {"Children", "NA"}, {"Sante", "NA"}, {"Negociation", 5}, {"Respect", 5},
+                           {"Influence", 5}, {"Popularite", 5}, {"FaithPrez", 100}, {"FaithPopu", 50},
+                           {"FaithPlayer", 90}, {"Nom", "NA"}, {"Prenom", "NA"}, {"Surnom", "NA"}});
+        return;
+    }
     const QStringList jobs{S("Joueur de hockey"), S("Agent de joueur"), S("Avocat"), S("Entraîneur"),
                            S("Journaliste"), S("Comédien")};
     const QStringList marital{S("Célibataire"), S("En couple"), S("Marié")};
     const QStringList children{S("Aucun"), S("Un"), S("Deux"), S("+ de deux")};
+    const auto& [first, last] = *manager;
+    const QString nick = human ? QStringLiteral("Le Patron") : last.left(4) + QStringLiteral("y");
+    const int resp = dice.between(3, 8), pop = dice.between(3, 8);
+    r.insert(r.end(), {{"MainUserFirstName", first}, {"MainUserLastName", last}, {"MainUserNickName", nick},
+                       {"DGAge", dice.between(34, 60)}, {"FavTeam", club},
+                       {"LastJob", dice.pick(std::vector<QString>(jobs.begin(), jobs.end()))},
+                       {"Marital", dice.pick(std::vector<QString>(marital.begin(), marital.end()))},
+                       {"Children", dice.pick(std::vector<QString>(children.begin(), children.end()))},
+                       {"Sante", QStringLiteral("100")}, {"Negociation", dice.between(3, 8)},
+                       {"Respect", resp}, {"Influence", dice.between(3, 8)}, {"Popularite", pop},
+                       {"FaithPrez", dice.between(60, 100)}, {"FaithPopu", 2 * resp + 8 * pop},
+                       {"FaithPlayer", pop >= 8 ? 100 : 90}, {"Nom", last}, {"Prenom", first},
+                       {"Surnom", nick}});
+}
+
+// A club's payrolls: of the dressed men, of all its men, and of those a trade counts (its best
+// paid goalie and seventeen best paid skaters).
+void writeTeamsAddPayrolls(Row& r, const QString& club, const std::deque<Player>& players)
+{
+    double mass = 0, massOV = 0;
+    std::vector<double> skaterSalaries;
+    double topGoalie = 0;
+    for (const Player& p : players) {
+        if (p.equipe != club || p.gone)
+            continue;
+        massOV += p.salaire;
+        if (p.goalie ? p.benchPos < 3 : p.lineNormal < 23)
+            mass += p.salaire;
+        if (p.goalie)
+            topGoalie = std::max(topGoalie, p.salaire);
+        else
+            skaterSalaries.push_back(p.salaire);
+    }
+    std::sort(skaterSalaries.rbegin(), skaterSalaries.rend());
+    double massTrade = topGoalie;
+    for (size_t i = 0; i < std::min<size_t>(17, skaterSalaries.size()); ++i)
+        massTrade += skaterSalaries[i];
+    r.insert(r.end(), {{"SalaryMass", mass}, {"SalaryMassOV", massOV}, {"SalaryMassTrade", massTrade}});
+}
+
+// League averages of the prices, rounded as the desk's payroll pass does.
+void writeTeamsAveragePrices(LeagueDb& db)
+{
+    const char* priceFields[] = {"HotDog", "Biere", "Popcorn", "Bleu", "Blanc", "Rouge", "Conc"};
+    for (const char* f : priceFields) {
+        const double sum = db.Scalar(QStringLiteral("SELECT sum(\"Prix%1\") FROM tblTeam").arg(S(f))).toDouble();
+        db.Exec(QStringLiteral("UPDATE tblSettings SET \"Average%1\" = ?").arg(S(f)), {RoundEven(sum / 30)});
+    }
+}
+
+}  // namespace
+
+void Maker::writeTeams(LeagueDb& db)
+{
+    std::map<QString, WriteTeamsRatings> ratings;
+    for (const Club& c : m_clubs)
+        ratings[c.key] = writeTeamsClubRatings(clubSkaters(c.key), clubGoalies(c.key));
+    writeTeamsRankRatings(m_clubs, ratings);
+    std::map<QString, int> rankConf = writeTeamsConferenceRanks(m_clubs, m_lines);
     for (const Club& c : m_clubs) {
-        const TeamLine& t = m_lines[c.key][pCur];
-        const Ratings& ra = ratings[c.key];
         Row r{{"Equipe", c.key}, {"Conference", c.conference}, {"Division", c.division},
               {"RankConf", rankConf[c.key]}, {"WonCup", false}, {"DontWantTrade", 0}};
-        for (auto& f : StandingsRow(QString(), t))
-            r.push_back(f);
-        for (auto& f : StandingsRow(QStringLiteral("Week"), m_lines[c.key][pWeek]))
-            r.push_back(f);
-        for (auto& f : StandingsRow(QStringLiteral("Month"), m_lines[c.key][pMonth]))
-            r.push_back(f);
-        r.push_back({"WeekLocker", 0});
-        // Last ten games, wins first: "6-3-1".
-        const auto& res = m_results[c.key];
-        int w = 0, l = 0, o = 0;
-        for (size_t i = res.size() > 10 ? res.size() - 10 : 0; i < res.size(); ++i)
-            (res[i] == 'V' ? w : res[i] == 'D' ? l : o) += 1;
-        r.push_back({"SequenceNum", QStringLiteral("%1-%2-%3").arg(w).arg(l).arg(o)});
-        // The current streak: consecutive wins counted up, consecutive losses of any kind down.
-        int streak = 0;
-        for (auto it = res.rbegin(); it != res.rend(); ++it) {
-            const int step = *it == 'V' ? 1 : -1;
-            if (streak != 0 && (streak > 0) != (step > 0))
-                break;
-            streak += step;
-        }
-        r.push_back({"SequenceStyle", streak});
-        for (int i = 1; i <= 10; ++i) {
-            const size_t at = res.size() >= size_t(i) ? res.size() - size_t(i) : size_t(-1);
-            r.push_back({QStringLiteral("Seq%1").arg(i),
-                         at == size_t(-1) ? QString() : QString(QLatin1Char(res[at] == 'O' ? 'P' : res[at]))});
-        }
-        for (int i = 0; i < 5; ++i) {
-            r.push_back({QStringLiteral("BP%1").arg(i + 1), t.bpSeg[size_t(i)]});
-            r.push_back({QStringLiteral("BC%1").arg(i + 1), t.bcSeg[size_t(i)]});
-            r.push_back({QStringLiteral("DiffBPBC%1").arg(i + 1), t.bpSeg[size_t(i)] - t.bcSeg[size_t(i)]});
-        }
-        r.insert(r.end(), {{"PPAAtt", t.ppaAtt}, {"ShotsFor", t.shotsFor}, {"ShotsAgainst", t.shotsAgainst},
-                           {"ShotsForGame", t.match ? std::round(10.0 * t.shotsFor / t.match) / 10 : 0.0},
-                           {"ShotsAgainstGame", t.match ? std::round(10.0 * t.shotsAgainst / t.match) / 10 : 0.0}});
-        const char* ratingNames[] = {"Offense", "Defense", "Goalies", "Roughness", "Spirit", "Potential", "Prospects", "Age"};
-        for (int f = 0; f < 8; ++f) {
-            r.push_back({S(ratingNames[f]), ra.v[f]});
-            r.push_back({S(ratingNames[f]) + QStringLiteral("Rank"), ra.rank[f]});
-        }
-        r.push_back({"OverallReg", ra.rank[0] + ra.rank[1] + ra.rank[2]});
-        r.insert(r.end(), {{"PlanMatch", m_dice.pick(std::vector<QString>(plans.begin(), plans.end()))},
-                           {"StratAN", m_dice.pick(std::vector<QString>(pp.begin(), pp.end()))},
-                           {"StratDebut", moods[2]}, {"StratMilieu", moods[m_dice.between(1, 3)]},
-                           {"StratFin", moods[m_dice.between(1, 3)]}, {"StratBehind2", QStringLiteral("Same")},
-                           {"StratBehind3", moods[1]}, {"StratLead2", QStringLiteral("Same")},
-                           {"StratLead3", moods[3]}, {"GoalieRate", 5}});
-        // The manager: nothing before the human manager's first turn.
+        writeTeamsAddStandings(r, m_lines[c.key], m_results[c.key]);
+        writeTeamsAddRatings(r, ratings[c.key]);
+        writeTeamsAddStrategies(r, m_dice);
         const bool human = c.key == m_o.team;
-        if (human && m_o.firstTurn) {
-            r.insert(r.end(), {{"MainUserFirstName", "NA"}, {"MainUserLastName", "NA"}, {"MainUserNickName", "NA"},
-                               {"DGAge", 0}, {"FavTeam", "NA"}, {"LastJob", "NA"}, {"Marital", "NA"},
-                               {"Children", "NA"}, {"Sante", "NA"}, {"Negociation", 5}, {"Respect", 5},
-                               {"Influence", 5}, {"Popularite", 5}, {"FaithPrez", 100}, {"FaithPopu", 50},
-                               {"FaithPlayer", 90}, {"Nom", "NA"}, {"Prenom", "NA"}, {"Surnom", "NA"}});
-        } else {
-            const auto& [first, last] = m_managers[c.key];
-            const QString nick = human ? QStringLiteral("Le Patron") : last.left(4) + QStringLiteral("y");
-            const int resp = m_dice.between(3, 8), pop = m_dice.between(3, 8);
-            r.insert(r.end(), {{"MainUserFirstName", first}, {"MainUserLastName", last}, {"MainUserNickName", nick},
-                               {"DGAge", m_dice.between(34, 60)}, {"FavTeam", c.key},
-                               {"LastJob", m_dice.pick(std::vector<QString>(jobs.begin(), jobs.end()))},
-                               {"Marital", m_dice.pick(std::vector<QString>(marital.begin(), marital.end()))},
-                               {"Children", m_dice.pick(std::vector<QString>(children.begin(), children.end()))},
-                               {"Sante", QStringLiteral("100")}, {"Negociation", m_dice.between(3, 8)},
-                               {"Respect", resp}, {"Influence", m_dice.between(3, 8)}, {"Popularite", pop},
-                               {"FaithPrez", m_dice.between(60, 100)}, {"FaithPopu", 2 * resp + 8 * pop},
-                               {"FaithPlayer", pop >= 8 ? 100 : 90}, {"Nom", last}, {"Prenom", first},
-                               {"Surnom", nick}});
-        }
-        // Money.
-        double mass = 0, massOV = 0;
-        std::vector<double> skaterSalaries;
-        double topGoalie = 0;
-        for (const Player& p : m_players) {
-            if (p.equipe != c.key || p.gone)
-                continue;
-            massOV += p.salaire;
-            if (p.goalie ? p.benchPos < 3 : p.lineNormal < 23)
-                mass += p.salaire;
-            if (p.goalie)
-                topGoalie = std::max(topGoalie, p.salaire);
-            else
-                skaterSalaries.push_back(p.salaire);
-        }
-        std::sort(skaterSalaries.rbegin(), skaterSalaries.rend());
-        double massTrade = topGoalie;
-        for (size_t i = 0; i < std::min<size_t>(17, skaterSalaries.size()); ++i)
-            massTrade += skaterSalaries[i];
-        r.insert(r.end(), {{"SalaryMass", mass}, {"SalaryMassOV", massOV}, {"SalaryMassTrade", massTrade}});
+        writeTeamsAddManager(r, m_dice, c.key, human, human && m_o.firstTurn ? nullptr : &m_managers[c.key]);
+        writeTeamsAddPayrolls(r, c.key, m_players);
         for (auto& f : statementRow(c))
             r.push_back(f);
         if (!m_teamsWritten) {
@@ -325,12 +389,7 @@ void Maker::writeTeams(LeagueDb& db)
         update(db, QStringLiteral("tblTeam"), QStringLiteral("Equipe"), c.key, r);
     }
     m_teamsWritten = true;
-    // League averages of the prices, rounded as the desk's payroll pass does.
-    const char* priceFields[] = {"HotDog", "Biere", "Popcorn", "Bleu", "Blanc", "Rouge", "Conc"};
-    for (const char* f : priceFields) {
-        const double sum = db.Scalar(QStringLiteral("SELECT sum(\"Prix%1\") FROM tblTeam").arg(S(f))).toDouble();
-        db.Exec(QStringLiteral("UPDATE tblSettings SET \"Average%1\" = ?").arg(S(f)), {RoundEven(sum / 30)});
-    }
+    writeTeamsAveragePrices(db);
 }
 
 QString MatchDate(int round)

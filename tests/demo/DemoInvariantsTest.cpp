@@ -453,7 +453,7 @@ void ExpectPageFiveTrue(LeagueDb& db, int week)
                                          t["SequenceStyle"].toInt()};
     const QLocale french(QLocale::French, QLocale::Canada);
     // The amounts as the maker writes them (its French is its own test's).
-    auto millions = [](double amount) { return demo::MillionsText(amount); };
+    auto millions = [](double amount) { return demo::DemoMillionsText(amount); };
     // How many clubs have a payroll (an age) below, equal to and above a club's.
     auto below = [&](double PageFiveClub::*field, const PageFiveClub& c) {
         return std::count_if(clubs.begin(), clubs.end(), [&](const auto& o) { return o.second.*field < c.*field; });
@@ -489,7 +489,7 @@ void ExpectPageFiveTrue(LeagueDb& db, int week)
         auto says = [&](const char* words) { return text.contains(QString::fromUtf8(words)); };
         if (kind.contains(QStringLiteral("plafond")) || kind.contains(QStringLiteral("dépensière"))) {
             EXPECT_TRUE(text.contains(millions(c.payroll)));
-            EXPECT_TRUE(text.contains(millions(std::abs(cap - c.payroll))));
+            EXPECT_TRUE(text.contains(demo::DemoMillionsGapText(cap, c.payroll)));
         }
         if (is(" au-dessus du plafond")) {
             EXPECT_GT(c.payroll, cap);

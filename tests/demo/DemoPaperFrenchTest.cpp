@@ -23,13 +23,26 @@ TEST(DemoPaperFrench, DeBeforeAClubsNameIsElidedBeforeAVowel)
 
 TEST(DemoPaperFrench, MillionTakesTheSingularBelowTwoAndTheFirstOfTheMonthIsPremier)
 {
+    // Whole dollars rounded half up to the tenth of a million, whatever a double makes of the half.
     const struct {
         double amount;
         const char* text;
-    } amounts[] = {{400000, "0,4 million $"},    {1300000, "1,3 million $"},     {1960000, "2,0 millions $"},
-                   {2500000, "2,5 millions $"},  {64300000, "64,3 millions $"}};
+    } amounts[] = {{400000, "0,4 million $"},       {1300000, "1,3 million $"},        {1960000, "2,0 millions $"},
+                   {2500000, "2,5 millions $"},     {64300000, "64,3 millions $"},    {66050000, "66,1 millions $"},
+                   {53750000, "53,8 millions $"},   {350000, "0,4 million $"},         {1949999, "1,9 million $"},
+                   {1950000, "2,0 millions $"},     {49999, "0,0 million $"},          {50000, "0,1 million $"},
+                   {66049999.5, "66,1 millions $"}, {-450000, "-0,5 million $"}};
     for (const auto& a : amounts)
-        EXPECT_EQ(demo::MillionsText(a.amount).toStdString(), a.text);
+        EXPECT_EQ(demo::DemoMillionsText(a.amount).toStdString(), a.text) << a.amount;
+    // The gap of two amounts is that of the figures shown: 64,3 less 53,8, not 10,55 rounded.
+    const struct {
+        double amount, other;
+        const char* text;
+    } gaps[] = {{64300000, 53750000, "10,5 millions $"}, {66050000, 64300000, "1,8 million $"},
+                {53750000, 64300000, "10,5 millions $"}, {64300000, 62250000, "2,0 millions $"},
+                {64300000, 64250000, "0,0 million $"},   {67849999, 64300000, "3,5 millions $"}};
+    for (const auto& g : gaps)
+        EXPECT_EQ(demo::DemoMillionsGapText(g.amount, g.other).toStdString(), g.text) << g.amount << " " << g.other;
     const struct {
         QDate date;
         const char* text;
