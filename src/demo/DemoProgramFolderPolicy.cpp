@@ -4,6 +4,7 @@
 #include "data/LeagueReplacement.h"
 #include "demo/DemoFolderLock.h"
 #include "demo/DemoShownPath.h"
+#include "demo/DemoWaitingFiles.h"
 #include "platform/DeskLog.h"
 #include "platform/LeagueSettings.h"
 #include "platform/RegularFile.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -71,17 +73,31 @@ bool programFolderPolicyOwnTop(const QString& folder, const QString& name)
     return own && programFolderPolicyStands(folder, name);
 }
 
-// The league, its copy, or the record of a replacement under way.
+// What a league's set leaves in the folder `sub`: a name `own` tells apart (the league, its copy,
+// an identity file) that stands as anything but a folder, or the maker's waiting mark on any name,
+// whatever stands there.
+bool programFolderPolicyInFolder(const QString& folder, const char* sub, const std::function<bool(const QString&)>& own)
+{
+    const QString at = QDir(folder).filePath(QString::fromLatin1(sub));
+    const QStringList names = programFolderPolicyList(at).names;
+    return std::any_of(names.begin(), names.end(), [&](const QString& name) {
+        return name.contains(DemoWaitingSuffix()) || (own(name) && programFolderPolicyStands(at, name));
+    });
+}
+
+// The league, its identity file, its copy, the record of a replacement under way, or a file the
+// maker left waiting for its name.
 bool programFolderPolicyLeague(const QString& folder)
 {
-    if (programFolderPolicyStands(folder, QStringLiteral("Database/Vespra.mdb"))
-        || programFolderPolicyStands(folder, QDir(folder).relativeFilePath(LeagueReplacementRecordPath(folder))))
+    if (programFolderPolicyStands(folder, QDir(folder).relativeFilePath(LeagueReplacementRecordPath(folder))))
         return true;
-    const QString saves = QDir(folder).filePath(QStringLiteral("Sauvegarde"));
-    const QStringList names = programFolderPolicyList(saves).names;
-    return std::any_of(names.begin(), names.end(), [&](const QString& name) {
-        return name.endsWith(QLatin1String(".mdb")) && programFolderPolicyStands(saves, name);
-    });
+    return programFolderPolicyInFolder(folder, "Sauvegarde",
+                                       [](const QString& name) {
+                                           return name.endsWith(QLatin1String(".mdb")) || name.endsWith(QLatin1String(".Idt"));
+                                       })
+           || programFolderPolicyInFolder(folder, "Database",
+                                          [](const QString& name) { return name == QLatin1String("Vespra.mdb"); })
+           || programFolderPolicyInFolder(folder, "Site", [](const QString&) { return false; });
 }
 
 // At least half of the files the desk installs, each at its own path.

@@ -5,10 +5,12 @@
 // there, at its place, never by a name a desktop or a user gives his own folders: a home in any
 // language holds "Images", "Musique", "Documents" (and a user may well have "Aide", "Site" or
 // "Sauvegarde"), so no bare folder name counts. What counts, each anything but a folder:
-//   - the maker's own: a league "Sauvegarde/<name>.mdb" or its copy "Database/Vespra.mdb", the
-//     record of a replacement under way "Sauvegarde/RemplacementLigue.en-cours", the maker's lock
-//     file "CreateurLigue-verrou" at the top (and its take-over tokens, named after it: a maker
-//     killed leaves them, whatever else it had made);
+//   - a league's set and the maker's own: a league "Sauvegarde/<name>.mdb", an identity file
+//     "Sauvegarde/<name>_<club>.Idt", the league's copy "Database/Vespra.mdb", the record of a
+//     replacement under way "Sauvegarde/RemplacementLigue.en-cours", a name of Sauvegarde,
+//     Database or Site that bears the maker's waiting mark (".orvalis-part", whatever stands
+//     there: what a run cut short left must not keep the maker out), the maker's lock file
+//     "CreateurLigue-verrou" at the top and its take-over tokens, named after it;
 //   - the program's settings and notes at the top: "Orvalis.ini", "Orvalis.log",
 //     "LocalSettings.mlt";
 //   - the desk's own files as it installs them, as a set: at least half of its help page

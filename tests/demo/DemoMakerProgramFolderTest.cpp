@@ -2,7 +2,7 @@
 // never by a name a desktop gives its own folders. A home in any language, a folder of the user's
 // pictures or music, and a folder that cannot be listed are refused and left as they were; an
 // empty folder, a folder the maker made and the desk's own program folder are filled.
-#include "DemoDeskFolder.h"
+#include "DemoProgramFolders.h"
 #include "DemoMakerRuns.h"
 
 #include <gtest/gtest.h>
