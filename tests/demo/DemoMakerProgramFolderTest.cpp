@@ -158,7 +158,9 @@ TEST(DemoMakerProgramFolder, AnEmptyFolderAFolderTheMakerMadeAndTheDesksOwnAreFi
         for (const auto& [name, bytes] : LeagueFiles(f))
             kept.erase(QLatin1Char('/') + name);
         const MakerRun run = RunMaker(f, c.force ? kNewLeague : kFolderFirstRun);
-        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        if (run.exitCode != 0)
+            continue;
         ExpectWholeNewLeague(f, {}, QStringLiteral("Montreal"));
         const auto after = EntriesUnder(f);
         for (const auto& [name, what] : kept) {
