@@ -4,6 +4,7 @@
 // every case nothing is written or made where the link leads. A league folder the maker cannot
 // write in is told with the system's reason.
 #include "DemoMakerRuns.h"
+#include "DemoProgramFolders.h"
 #include "support/EngineCalls.h"
 #include "support/FileFlags.h"
 
@@ -134,6 +135,7 @@ TEST(DemoMakerEngineLinks, ALinkPutAtTheNewLeagueOrItsJournalAsTheEngineComesToI
 TEST(DemoMakerEngineLinks, ALeagueFolderThatCannotBeWrittenIsToldWithTheSystemsReason)
 {
     QTemporaryDir dir;
+    WriteProgramFolderSettings(dir.path(), kDiskKey);
     const QString folder = dir.filePath(QStringLiteral("Sauvegarde"));
     ASSERT_TRUE(QDir().mkpath(folder));
     if (!SetImmutable(folder, true)) {

@@ -4,6 +4,7 @@
 // opens nothing that would hold it, removes nothing it cannot prove its own, and says what it left.
 // Files inside and outside the folder are compared byte for byte.
 #include "DemoMakerRuns.h"
+#include "DemoProgramFolders.h"
 #include "demo/DemoReplacement.h"
 #include "demo/DemoStars.h"
 
@@ -75,6 +76,8 @@ TEST_F(DemoMakerOnDisk, TheManagersPicturesAndLinksOutOfTheFolderStayByteForByte
         const QString f = outer.filePath(QStringLiteral("f"));
         if (c.overLeague)
             CopyProgramFolder(folder.path(), f);
+        else
+            WriteProgramFolderSettings(f, kDiskKey);
         const QString photo = outer.filePath(QStringLiteral("ailleurs/photo.jpg"));
         const QString nowhere = outer.filePath(QStringLiteral("ailleurs/absente.jpg"));
         const QString coaches = outer.filePath(QStringLiteral("entraineurs"));
@@ -149,6 +152,8 @@ TEST_F(DemoMakerOnDisk, AFifoWhereAPictureGoesIsNamedAndHoldsNothing)
         const QString f = outer.filePath(QStringLiteral("f"));
         if (overLeague)
             CopyProgramFolder(folder.path(), f);
+        else
+            WriteProgramFolderSettings(f, kDiskKey);
         const QString fifo = f + QStringLiteral("/Images/Logos/Boston.jpg");
         ASSERT_TRUE(QDir().mkpath(QFileInfo(fifo).path()));
         OwnedClear(fifo);
@@ -209,6 +214,7 @@ TEST(DemoMakerOwnFiles, AFileNamedSauvegardeIsToldAsThatFile)
     for (const bool force : {false, true}) {
         SCOPED_TRACE(force);
         QTemporaryDir dir;
+        WriteProgramFolderSettings(dir.path(), kDiskKey);
         const QString sauvegarde = dir.filePath(QStringLiteral("Sauvegarde"));
         OwnedWrite(sauvegarde, "mes notes");
         const MakerRun run = RunMaker(dir.path(), force ? kNewLeague : kOwnedFirstRun);

@@ -4,6 +4,7 @@
 // compared as well as files. A picture that cannot be written for another reason is no refusal:
 // it is noted with the system's reason, and the league is made.
 #include "DemoMakerRuns.h"
+#include "DemoProgramFolders.h"
 #include "demo/DemoStars.h"
 #include "support/FileFlags.h"
 
@@ -44,7 +45,12 @@ TEST(DemoMakerRefused, ARefusedRunLeavesTheFolderAsItFoundIt)
         MakerDisturbance disturbance;
         const char* said;  // %1: the program folder, %2: the first portrait the league's pages show
     } cases[] = {
-        {"a file named Site", [](const QString& f) { WriteTestFile(f + QStringLiteral("/Site"), "mes notes"); }, {},
+        {"a file named Site",
+         [](const QString& f) {
+             WriteProgramFolderSettings(f, kDiskKey);
+             WriteTestFile(f + QStringLiteral("/Site"), "mes notes");
+         },
+         {},
          "Impossible de créer le dossier %1/Site : « %1/Site » n'est pas un dossier (c'est un fichier). Déplacez-le, "
          "puis réessayez."},
         {"a FIFO at a page's waiting name",
@@ -63,8 +69,9 @@ TEST(DemoMakerRefused, ARefusedRunLeavesTheFolderAsItFoundIt)
          },
          {},
          "Le dossier « %1 » n'est pas un dossier de programme : il contient « notes.txt » et « photos », et rien de ce "
-         "qu'un dossier de programme contient (Sauvegarde, Database, Images...). Le créateur de ligues n'y écrit rien : "
-         "indiquez un dossier vide, un dossier qui n'existe pas encore ou un dossier de programme, puis réessayez."},
+         "qu'un dossier de programme contient (une ligue dans Sauvegarde, sa copie dans Database, Orvalis.ini, les "
+         "fichiers que le bureau installe...). Le créateur de ligues n'y écrit rien : indiquez un dossier vide, un "
+         "dossier qui n'existe pas encore ou un dossier de programme, puis réessayez."},
         {"a folder to make, the disk full at a picture", [](const QString&) {},
          {std::nullopt, QStringLiteral("1:picture-full"), {}},
          "Impossible d'écrire l'image %1/Images/Joueurs/%2.jpg (Le disque est plein). Libérez de l'espace sur le "
@@ -113,6 +120,7 @@ TEST(DemoMakerRefused, APictureThatCannotBeWrittenIsNotedAndTheLeagueIsMade)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
+        WriteProgramFolderSettings(dir.path(), kDiskKey);
         const QString pictures = dir.filePath(QString::fromUtf8(c.folder));
         ASSERT_TRUE(QDir().mkpath(QFileInfo(pictures).path()));
         if (!c.immutable) {

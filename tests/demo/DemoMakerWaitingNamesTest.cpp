@@ -5,6 +5,7 @@
 // set. A link at a folder of the program folder follows one rule. Each refusal of the system is
 // told with its cause. Files inside and outside the folder are compared byte for byte.
 #include "DemoMakerRuns.h"
+#include "DemoProgramFolders.h"
 #include "demo/DemoProgramFolder.h"
 #include "support/FileFlags.h"
 #include "support/PlaceAtName.h"
@@ -233,6 +234,7 @@ TEST(DemoMakerWaitingNames, AFirstRunReplacesNoManagersFileOfTheLeaguesSet)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir, outside;
+        WriteProgramFolderSettings(dir.path(), kDiskKey);
         const QString theirs = outside.filePath(QStringLiteral("copie.mdb"));
         WriteTestFile(theirs, "la copie du gérant");
         for (const QString& file : c.files) {
@@ -269,7 +271,7 @@ TEST(DemoMakerWaitingNames, LinksAtImagesAndAtSauvegardeFollowTheSameRule)
             const QString f = outer.filePath(QStringLiteral("f"));
             const QString target = outer.filePath(QStringLiteral("autre-disque"));
             const QString link = f + QLatin1Char('/') + QLatin1String(linked);
-            ASSERT_TRUE(QDir().mkpath(f));
+            WriteProgramFolderSettings(f, kDiskKey);
             if (leads == Leads::Folder)
                 WriteTestFile(target + QStringLiteral("/Logos/Montreal.jpg"), "mon logo");
             if (leads == Leads::File)
@@ -319,6 +321,7 @@ TEST(DemoMakerWaitingNames, WhatStandsAtSiteIsToldAsAtSauvegarde)
     for (const Standing s : {Standing::LinkNowhere, Standing::Fifo}) {
         SCOPED_TRACE(int(s));
         QTemporaryDir dir, outside;
+        WriteProgramFolderSettings(dir.path(), kDiskKey);
         const QString site = dir.filePath(QStringLiteral("Site"));
         PlaceAtName(s, site, outside.path(), {});
         const MakerRun run = RunMakerWithin(60000, dir.path(), kWaitingFirstRun);
@@ -333,6 +336,7 @@ TEST(DemoMakerWaitingNames, WhatStandsAtSiteIsToldAsAtSauvegarde)
                   QStringList());
     }
     QTemporaryDir dir;
+    WriteProgramFolderSettings(dir.path(), kDiskKey);
     const QString site = dir.filePath(QStringLiteral("Site"));
     WriteTestFile(site, "mes notes");
     const MakerRun run = RunMaker(dir.path(), kWaitingFirstRun);

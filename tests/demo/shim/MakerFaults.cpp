@@ -27,10 +27,16 @@
 //   place-link    (n is 1) at the first opening of a name that ends with ORVALIS_MAKER_LINK_AFTER,
 //                 a link to ORVALIS_MAKER_LINK_TO is put at ORVALIS_MAKER_LINK_AT: something put
 //                 at a name after every check of it, before the maker writes there
+//   unlistable    (n is 1) every opening for a listing of the folder ORVALIS_MAKER_UNLISTABLE fails
+//                 with EACCES, as a folder one may not read (which the tests, run as root, cannot
+//                 otherwise make)
+//   listing-eio   (n is 1) every listing of that folder fails with EIO after its first entry, as
+//                 on a failing disk
 // ORVALIS_MAKER_TRACE, a file: each fsync is added to it ("fsync <device>:<inode>"), each rename
 // that succeeds ("rename <file's device>:<inode> <its folder's device>:<inode>"), and each new
 // file's waiting name given by a second link ("wait <file> <folder>", alike), so that a test can
 // see what reached the disk before and after each name was given.
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -380,4 +386,66 @@ extern "C" int open64(const char* path, int flags, ...)
     const int fd = makerOpen(next, path, flags, args);
     va_end(args);
     return fd;
+}
+
+namespace {
+
+// The listing of ORVALIS_MAKER_UNLISTABLE under way, and how many entries it gave.
+DIR* makerListing = nullptr;
+int makerListed = 0;
+
+bool makerIsUnlistable(const char* path)
+{
+    const char* folder = std::getenv("ORVALIS_MAKER_UNLISTABLE");
+    return folder && path && std::strcmp(path, folder) == 0;
+}
+
+// Whether this reading of a listing fails, its first entry given.
+bool makerListingFails(DIR* dir)
+{
+    if (dir == nullptr || dir != makerListing || !makerFaultAsked("listing-eio") || makerListed++ < 1)
+        return false;
+    errno = EIO;
+    return true;
+}
+
+}  // namespace
+
+extern "C" DIR* opendir(const char* path)
+{
+    using Opendir = DIR* (*)(const char*);
+    static const auto next = reinterpret_cast<Opendir>(dlsym(RTLD_NEXT, "opendir"));
+    if (makerIsUnlistable(path) && makerFaultAsked("unlistable")) {
+        errno = EACCES;
+        return nullptr;
+    }
+    DIR* dir = next(path);
+    if (dir && makerIsUnlistable(path)) {
+        makerListing = dir;
+        makerListed = 0;
+    }
+    return dir;
+}
+
+extern "C" struct dirent* readdir(DIR* dir)
+{
+    using Readdir = struct dirent* (*)(DIR*);
+    static const auto next = reinterpret_cast<Readdir>(dlsym(RTLD_NEXT, "readdir"));
+    return makerListingFails(dir) ? nullptr : next(dir);
+}
+
+extern "C" struct dirent64* readdir64(DIR* dir)
+{
+    using Readdir = struct dirent64* (*)(DIR*);
+    static const auto next = reinterpret_cast<Readdir>(dlsym(RTLD_NEXT, "readdir64"));
+    return makerListingFails(dir) ? nullptr : next(dir);
+}
+
+extern "C" int closedir(DIR* dir)
+{
+    using Closedir = int (*)(DIR*);
+    static const auto next = reinterpret_cast<Closedir>(dlsym(RTLD_NEXT, "closedir"));
+    if (dir == makerListing)
+        makerListing = nullptr;
+    return next(dir);
 }

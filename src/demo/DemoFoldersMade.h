@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/ShippedFiles.h"
+
+#include <QString>
+
+#include <sys/types.h>
+#include <vector>
+
+// How the demo maker makes the folders of a program folder: a link at one is the manager's
+// arrangement, followed when it leads to a folder, and a run refused removes the folders it made.
+
+// What stands in the way of the folders `sub` of the program folder `folder`, looked at without
+// making anything: empty when each stands or is missing; else what DemoFolderMade would say.
+QString DemoFolderInTheWay(const QString& folder, const QString& sub);
+
+// Makes the folder `sub` of the program folder `folder` where it is missing, as every folder of
+// the program folder is made (MakeFoldersWithin). Empty when it stands; else why not, in French:
+// what stands on the way and what it is, or the system's error, and what to do.
+QString DemoFolderMade(const QString& folder, const QString& sub);
+
+// The folders a run made, so that a run refused leaves the folder as it found it.
+class DemoFoldersMade {
+public:
+    // As MakeFoldersWithin, noting each folder it made.
+    NewFileInstall make(const QString& folder, const QString& relative);
+    // As DemoFolderMade, noting each folder it made.
+    QString made(const QString& folder, const QString& sub);
+    // Removes the folders made, the last first, each only while it is the one made and empty.
+    void remove();
+
+private:
+    struct Made {
+        QString path;
+        dev_t device;
+        ino_t inode;
+    };
+    std::vector<Made> m_made;
+};
