@@ -1,4 +1,5 @@
 #include "demo/DemoProgramFolder.h"
+#include "demo/DemoWaitingWritten.h"
 
 #include "demo/DemoFolderLock.h"
 #include "platform/DeskLog.h"
@@ -162,6 +163,7 @@ QString DemoWriteWaiting(const QString& folder, const QString& relative, const Q
     const NewFileInstall written = InstallNewFile(folder, DemoWaitingPath(relative), bytes);
     switch (written.state) {
     case NewFileInstall::Written:
+        NoteDemoWaitingWritten(DemoWaitingPath(path), {written.device, written.inode});
         return {};
     case NewFileInstall::Kept:
         if (written.blocking == DemoWaitingPath(path))
