@@ -38,8 +38,8 @@ bool replacementUnlink(const QString& path)
 
 // Removes a new file's waiting name, only when a file stands there: a link (whatever it leads to),
 // a FIFO or a folder is no file the maker wrote, and stays. `thisRun`: only the file this run wrote
-// there (its device and inode), or, at the engine's journal, a file of one name; what a killed run
-// left is any file. True when nothing of the maker's stays; else errno says why.
+// there (its device and inode), or, where it noted none (a league its engine was stopped writing,
+// the engine's journal), a file of one name; what a killed run left is any file. True when nothing of the maker's stays; else errno says why.
 bool replacementUnlinkPart(const QString& path, bool thisRun)
 {
     struct stat st {};
@@ -49,8 +49,10 @@ bool replacementUnlinkPart(const QString& path, bool thisRun)
         return true;
     if (thisRun) {
         const std::optional<DemoWrittenFile> written = DemoWaitingWritten(path);
+        // One it never noted (the league, whose engine was stopped before the league was known
+        // for its own, or the engine's journal) goes only as a file of one name.
         const bool own = written ? written->device == quint64(st.st_dev) && written->inode == quint64(st.st_ino)
-                                 : st.st_nlink == 1 && path.endsWith(QStringLiteral("-journal"));
+                                 : st.st_nlink == 1;
         if (!own)
             return true;
     }
@@ -276,7 +278,7 @@ QString DemoReplacement::adopt(const DemoReplacementRecord& record)
 // waiting name, or gone; before it is finished, each new file under its name, each old one under
 // its second name or gone. Empty when it agrees; else the first disagreement, as what follows
 // the record's name. Nothing it would rename or remove is then anything but its own.
-QString DemoReplacement::disagreement(bool done) const
+QString DemoReplacement::disagreement(bool done, bool waitingToo) const
 {
     for (const DemoRecordEntry& e : m_entries) {
         const QString path = pathOf(e), backup = replacementBackup(path);
@@ -308,6 +310,14 @@ QString DemoReplacement::disagreement(bool done) const
         } else if (here.state != DemoFileOnDisk::Absent && !here.is(e.written)) {
             // No old file lay there: only the new one may go.
             return replacementContradiction(path, here, kReplacementNew, e.written);
+        }
+        // The run that wrote the record has named what it found at a waiting name; the next run
+        // finds it there with nothing to say why.
+        if (!e.removed && waitingToo) {
+            const QString part = DemoWaitingPath(path);
+            const DemoFileOnDisk waiting = DemoFileAt(part);
+            if (waiting.state != DemoFileOnDisk::Absent && !waiting.is(e.written))
+                return replacementContradiction(part, waiting, kReplacementNew, e.written);
         }
     }
     return {};
@@ -343,10 +353,10 @@ int DemoReplacement::dropRecord() const
 // Every old file back under its name, every new one gone, once the disk shows each is the
 // replacement's own. Each step can be taken again: a run killed while undoing is undone by the
 // next.
-DemoReplacement::Undone DemoReplacement::undo() const
+DemoReplacement::Undone DemoReplacement::undo(bool waitingToo) const
 {
     Undone undone;
-    undone.refused = disagreement(false);
+    undone.refused = disagreement(false, waitingToo);
     if (!undone.refused.isEmpty()) {
         undone.namesBack = false;
         return undone;
@@ -463,7 +473,7 @@ QString DemoReplacement::replace()
             return refused;
     // From the record on, a step that stops undoes the replacement.
     if (const QString refused = swapNames(); !refused.isEmpty()) {
-        const Undone u = undo();
+        const Undone u = undo(false);
         return u.done() ? refused : refused + undoLeft(u);
     }
     return conclude();
@@ -686,7 +696,7 @@ QString DemoReplacement::conclude()
         const DemoRecordReading back = ReadDemoReplacementRecord(m_record);
         if (back.record && !back.record->done) {
             m_newInPlace = false;
-            const Undone u = undo();
+            const Undone u = undo(false);
             return u.done() ? recordRefused(done) : recordRefused(done) + undoLeft(u);
         }
         return notFinished
@@ -731,7 +741,7 @@ QString DemoReplacement::FinishCutShort(const QString& folder, QString* told)
         if (!refused.isEmpty())
             return replacement.refusal(refused);
     } else {
-        const Undone undone = replacement.undo();
+        const Undone undone = replacement.undo(true);
         if (!undone.refused.isEmpty())
             return replacement.refusal(undone.refused);
         stuck = undone.stuck;

@@ -85,12 +85,13 @@ private:
     QString pathOf(const DemoRecordEntry& e) const;
     DemoReplacementRecord record(bool done) const;
     QString adopt(const DemoReplacementRecord& record);
-    QString disagreement(bool done) const;
+    // `waitingToo`: the new files' waiting names are checked too (a record found by the next run).
+    QString disagreement(bool done, bool waitingToo = false) const;
     int syncFolders() const;
     int dropRecord() const;
     struct Stuck;
     struct Undone;
-    Undone undo() const;
+    Undone undo(bool waitingToo) const;
     bool finish(Stuck* stayed, QString* refused) const;
     QString refusal(const QString& why) const;
     // The steps of replace(), in turn.

@@ -21,7 +21,9 @@ using namespace makerdisk;
 
 namespace {
 
-enum class Answer { Fifo, HardLinkOut };
+// What the second writer does: a FIFO or a second name of `outsideFile` renamed over the waiting
+// name, or a second name `outsideFile` given to the maker's own file.
+enum class Answer { Fifo, HardLinkOut, SecondNameOut };
 
 // The maker's run in a child that a second writer answers: as soon as the maker notes it wrote
 // `target`, something of the writer's is renamed over it. What the run said ("1", "0 <error>"),
@@ -35,6 +37,11 @@ std::optional<QString> RunAnswered(const DemoLeagueOptions& asked, const QString
             SetDemoWaitingWrittenHook([=](const QString& written) {
                 if (written != target)
                     return;
+                if (answer == Answer::SecondNameOut) {
+                    if (::link(QFile::encodeName(target).constData(), QFile::encodeName(outsideFile).constData()) != 0)
+                        ::_exit(3);
+                    return;
+                }
                 const QByteArray aside = QFile::encodeName(target + QStringLiteral(".autre"));
                 const int placed = answer == Answer::Fifo
                                        ? ::mkfifo(aside.constData(), 0644)
@@ -137,6 +144,26 @@ TEST_F(DemoMakerOnDisk, AHardLinkRenamedOverAWaitingFileIsNeitherCopiedNorRename
             EXPECT_TRUE(LeagueFiles(folder.path()) == before) << "the old league as it was";
             EXPECT_EQ(Leftovers(folder.path()), "");
         }
+}
+
+// A second name out of the folder given to the maker's waiting league or copy: never put in place,
+// the league would stand under two names.
+TEST_F(DemoMakerOnDisk, AWaitingFileGivenASecondNameIsNotPutInPlace)
+{
+    options.force = true;
+    for (const AnsweredName& name : {kAnsweredNames[0], kAnsweredNames[1]}) {
+        SCOPED_TRACE(name.relative);
+        QTemporaryDir outside;
+        const QString second = outside.filePath(QStringLiteral("seconde.mdb"));
+        const QString target = DemoWaitingPath(path(name.relative));
+        const std::optional<QString> said = RunAnswered(options, target, Answer::SecondNameOut, second);
+        ASSERT_TRUE(said.has_value());
+        EXPECT_EQ(said->toStdString(),
+                  (QStringLiteral("0 ") + DemoWaitingForeignText(target, QStringLiteral("ce fichier porte aussi un autre nom")))
+                      .toStdString());
+        EXPECT_TRUE(LeagueFiles(folder.path()) == before) << "the old league as it was";
+        EXPECT_EQ(Leftovers(folder.path()), "");
+    }
 }
 
 // A second name of a file out of the folder renamed over the copy's waiting name once everything was
