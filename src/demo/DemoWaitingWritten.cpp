@@ -67,9 +67,9 @@ QString DemoWaitingNotWritten(const QString& waitingPath)
 
 QString DemoWaitingForeignText(const QString& waitingPath, const QString& what)
 {
-    return QStringLiteral("« %1 » n'est plus le fichier que le créateur de ligues a écrit sous ce nom (%2) : quelqu'un "
-                          "l'a mis à sa place pendant que le créateur de ligues travaillait, et le créateur de ligues "
-                          "n'y touche pas. Déplacez-le, puis réessayez.")
+    return QStringLiteral("« %1 » n'est plus le fichier que le créateur de ligues a écrit sous ce nom, et sous ce seul "
+                          "nom (%2) : quelqu'un y a touché pendant que le créateur de ligues travaillait. Le créateur "
+                          "de ligues le laisse tel quel : déplacez-le, puis réessayez.")
         .arg(DemoShownPath(waitingPath), what);
 }
 
