@@ -91,6 +91,8 @@ private:
     int dropRecord() const;
     struct Stuck;
     struct Undone;
+    // `waitingToo` as for disagreement: the run that wrote the files has already named whatever it
+    // found at a waiting name instead of its own, which stays as it stands either way.
     Undone undo(bool waitingToo) const;
     bool finish(Stuck* stayed, QString* refused) const;
     QString refusal(const QString& why) const;
