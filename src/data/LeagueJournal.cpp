@@ -100,7 +100,8 @@ void leagueJournalWriteRecord(const QString& path, const LeagueJournalRecord& re
                 .arg(ShownPath(target), SaveFileErrorText(written), SaveFileAdvice(written)));
     // The rename is on disk only once the folder is synced: a record lost with it would have the
     // next crash's journal set aside.
-    const int folder = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    const int folder = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);

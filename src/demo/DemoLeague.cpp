@@ -8,9 +8,11 @@
 #include "demo/DemoProgramFolder.h"
 #include "demo/DemoReplacement.h"
 #include "demo/DemoSite.h"
+#include "demo/DemoWaitingWritten.h"
 #include "data/LeagueFile.h"
 #include "platform/Cp1252.h"
 #include "platform/LeagueSettings.h"
+#include "platform/RegularFile.h"
 #include "platform/SafeFileName.h"
 #include "platform/SaveFile.h"
 #include "desk/FileScramble.h"
@@ -22,6 +24,7 @@
 #include <cerrno>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace demo;
@@ -107,6 +110,7 @@ private:
     QString holdLeague();
     QString makeFolders();
     QString writeLeague();
+    QString takeLeague(LeagueDb& db);
     QString writeCopy();
     QString writeIdentity();
     QString writePictures();
@@ -123,6 +127,8 @@ private:
     std::optional<DemoFolderLock> m_lock;
     std::vector<std::unique_ptr<LeagueFileHold>> m_held;
     std::unique_ptr<Maker> m_maker;
+    QByteArray m_leagueBytes;                     // the new league, as its engine read it
+    std::unique_ptr<RegularFile> m_waitingLeague;  // the file at its waiting name, held open
     QString m_key;
     bool m_wrote = false;  // a file of the run's may wait under its waiting name
     QStringList m_told;
@@ -223,7 +229,7 @@ QString DemoLeagueRun::settle()
         return unfinished;
     if (!settled.isEmpty())
         m_told << settled;
-    if (const QString left = m_replacement.removeParts(); !left.isEmpty())
+    if (const QString left = m_replacement.removeParts(false); !left.isEmpty())
         return S("Ce qu'un créateur de ligues interrompu a laissé n'a pas pu être retiré : ") + left;
     const QDir root(m_o.folder);
     for (const char* sub : {"Sauvegarde", "Database", "Site"})
@@ -295,6 +301,8 @@ QString DemoLeagueRun::writeLeague()
         AddDemoManagers(*db, m_o.seed, m_o.team);
         WriteDemoSite(*db, m_o.folder, m_o.seed, true);
         tx.Commit();
+        if (QString foreign = takeLeague(*db); !foreign.isEmpty())
+            return foreign;
     } catch (const DemoSiteNotWritten& e) {
         // A page of the site, not the league file: named as the manager knows it.
         return e.message();
@@ -307,17 +315,39 @@ QString DemoLeagueRun::writeLeague()
     return {};
 }
 
-// The copy is written as every new file of the maker's, which a toolkit's copy does not promise.
+// The league as the engine wrote it, read through the engine's own descriptor, is what the copy is
+// made of; the file at the waiting name, opened without waiting or following a link, is known for
+// the league by holding those very bytes, and its device and inode are noted as the league's. Its
+// descriptor stays open until the connection closes: closing a descriptor of the file would drop
+// the engine's locks.
+QString DemoLeagueRun::takeLeague(LeagueDb& db)
+{
+    const QString waiting = DemoWaitingPath(m_leaguePath);
+    m_leagueBytes = DemoLeagueFileBytes(db);
+    if (m_leagueBytes.isEmpty())
+        return S("Le fichier ligue %1 n'a pas pu être relu (%2). Vérifiez le disque, puis réessayez.")
+            .arg(DemoShownPath(m_leaguePath), ReadErrorText(EIO));
+    m_waitingLeague = std::make_unique<RegularFile>(RegularFile::Open(waiting));
+    RegularFile& file = *m_waitingLeague;
+    if (file.state() == RegularFile::NotARegularFile)
+        return DemoWaitingForeignText(waiting, file.kind());
+    if (!file.opened())
+        return DemoWaitingForeignText(waiting, ReadErrorText(file.error()));
+    QByteArray there;
+    if (file.read(m_leagueBytes.size() + 1, [&](const char* data, qint64 n) { there.append(data, n); }) < 0)
+        return DemoWaitingForeignText(waiting, ReadErrorText(file.error()));
+    if (there != m_leagueBytes)
+        return DemoWaitingForeignText(waiting, S("c'est un autre fichier"));
+    NoteDemoWaitingWritten(waiting, {quint64(file.info().st_dev), quint64(file.info().st_ino)});
+    return {};
+}
+
+// The copy is written as every new file of the maker's, which a toolkit's copy does not promise,
+// from the bytes the engine's own descriptor read: no name is opened again for them.
 QString DemoLeagueRun::writeCopy()
 {
-    QByteArray bytes;
-    QFile league(DemoWaitingPath(m_leaguePath));
-    if (league.open(QIODevice::ReadOnly))
-        bytes = league.readAll();
-    if (bytes.isEmpty() || bytes.size() != league.size())
-        return S("Impossible de copier le fichier ligue vers %1 (%2). %3, puis réessayez.")
-            .arg(DemoShownPath(m_copyPath), SaveFileErrorText(EIO), SaveFileAdvice(EIO));
-    return DemoWriteWaiting(m_o.folder, QStringLiteral("Database/Vespra.mdb"), bytes,
+    m_waitingLeague.reset();
+    return DemoWriteWaiting(m_o.folder, QStringLiteral("Database/Vespra.mdb"), std::exchange(m_leagueBytes, {}),
                             S("Impossible de copier le fichier ligue vers %1"));
 }
 
@@ -351,7 +381,7 @@ void DemoLeagueRun::keep()
 {
     m_held.clear();
     KeepDemoPicturesWritten();
-    const QString left = m_replacement.removeParts();
+    const QString left = m_replacement.removeParts(true);
     tellPictures();
     if (!left.isEmpty())
         m_told << left;
@@ -360,7 +390,7 @@ void DemoLeagueRun::keep()
 
 QString DemoLeagueRun::undo(const QString& refused)
 {
-    const QString left = m_wrote ? m_replacement.removeParts() : QString();
+    const QString left = m_wrote ? m_replacement.removeParts(true) : QString();
     tellPictures();
     m_held.clear();
     const bool newLeague = m_replacement.newLeagueInPlace();
@@ -383,6 +413,7 @@ bool MakeDemoLeague(const DemoLeagueOptions& asked, QString* error, QString* tol
     // Nothing of a run before this one is this run's to tell or to remove.
     TakeDemoPictureNotes();
     KeepDemoPicturesWritten();
+    ForgetDemoWaitingWritten();
     DemoLeagueRun run(asked);
     QString refused = run.make();
     if (refused.isEmpty())

@@ -4,6 +4,7 @@
 #include "data/LeagueSchema.h"
 #include "demo/DemoProgramFolder.h"
 #include "demo/DemoSite.h"
+#include "demo/DemoWaitingWritten.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <utility>
 #include <vector>
 #include <sys/stat.h>
@@ -35,14 +37,26 @@ bool replacementUnlink(const QString& path)
 }
 
 // Removes a new file's waiting name, only when a file stands there: a link (whatever it leads to),
-// a FIFO or a folder is no file the maker wrote, and stays. True when nothing of the maker's stays;
-// else errno says why.
-bool replacementUnlinkPart(const QString& path)
+// a FIFO or a folder is no file the maker wrote, and stays. `thisRun`: only the file this run wrote
+// there (its device and inode), or, where it noted none (a league its engine was stopped writing,
+// the engine's journal), a file of one name; what a killed run left is any file. True when nothing of the maker's stays; else errno says why.
+bool replacementUnlinkPart(const QString& path, bool thisRun)
 {
     struct stat st {};
     if (::lstat(replacementName(path).constData(), &st) != 0)
         return errno == ENOENT || errno == ENOTDIR;
-    return !S_ISREG(st.st_mode) || replacementUnlink(path);
+    if (!S_ISREG(st.st_mode))
+        return true;
+    if (thisRun) {
+        const std::optional<DemoWrittenFile> written = DemoWaitingWritten(path);
+        // One it never noted (the league, whose engine was stopped before the league was known
+        // for its own, or the engine's journal) goes only as a file of one name.
+        const bool own = written ? written->device == quint64(st.st_dev) && written->inode == quint64(st.st_ino)
+                                 : st.st_nlink == 1;
+        if (!own)
+            return true;
+    }
+    return replacementUnlink(path);
 }
 
 bool replacementRename(const QString& from, const QString& to)
@@ -168,14 +182,14 @@ QString DemoReplacement::pathOf(const DemoRecordEntry& e) const { return QDir(m_
 
 DemoReplacementRecord DemoReplacement::record(bool done) const { return {done, m_leagueName, m_team, m_entries}; }
 
-QString DemoReplacement::removeParts() const
+QString DemoReplacement::removeParts(bool thisRun) const
 {
     // Every file's, those that go included: a run for another club wrote its identity file's.
     Stuck stuck;
     for (const DemoReplacedFile& f : m_files)
         for (const QString& suffix : {QString(), QStringLiteral("-journal")}) {
             const QString path = DemoWaitingPath(QDir(m_folder).filePath(f.path)) + suffix;
-            if (!replacementUnlinkPart(path))
+            if (!replacementUnlinkPart(path, thisRun))
                 stuck.note(path, errno);
         }
     return stuck.any() ? stuckText(stuck) : QString();
@@ -264,10 +278,10 @@ QString DemoReplacement::adopt(const DemoReplacementRecord& record)
 // waiting name, or gone; before it is finished, each new file under its name, each old one under
 // its second name or gone. Empty when it agrees; else the first disagreement, as what follows
 // the record's name. Nothing it would rename or remove is then anything but its own.
-QString DemoReplacement::disagreement(bool done) const
+QString DemoReplacement::disagreement(bool done, bool waitingToo) const
 {
     for (const DemoRecordEntry& e : m_entries) {
-        const QString path = pathOf(e), backup = replacementBackup(path), part = DemoWaitingPath(path);
+        const QString path = pathOf(e), backup = replacementBackup(path);
         const DemoFileOnDisk here = DemoFileAt(path);
         if (done) {
             if (!e.removed && !here.is(e.written))
@@ -297,7 +311,10 @@ QString DemoReplacement::disagreement(bool done) const
             // No old file lay there: only the new one may go.
             return replacementContradiction(path, here, kReplacementNew, e.written);
         }
-        if (!e.removed) {
+        // The run that wrote the record has named what it found at a waiting name; the next run
+        // finds it there with nothing to say why.
+        if (!e.removed && waitingToo) {
+            const QString part = DemoWaitingPath(path);
             const DemoFileOnDisk waiting = DemoFileAt(part);
             if (waiting.state != DemoFileOnDisk::Absent && !waiting.is(e.written))
                 return replacementContradiction(part, waiting, kReplacementNew, e.written);
@@ -336,10 +353,10 @@ int DemoReplacement::dropRecord() const
 // Every old file back under its name, every new one gone, once the disk shows each is the
 // replacement's own. Each step can be taken again: a run killed while undoing is undone by the
 // next.
-DemoReplacement::Undone DemoReplacement::undo() const
+DemoReplacement::Undone DemoReplacement::undo(bool waitingToo) const
 {
     Undone undone;
-    undone.refused = disagreement(false);
+    undone.refused = disagreement(false, waitingToo);
     if (!undone.refused.isEmpty()) {
         undone.namesBack = false;
         return undone;
@@ -360,7 +377,8 @@ DemoReplacement::Undone DemoReplacement::undo() const
         } else if (!e.removed && !replacementUnlink(path)) {
             ok = stuck.note(path, errno);
         }
-        if (!e.removed && !replacementUnlinkPart(DemoWaitingPath(path)))
+        // Only the new file the record names: anything else put at its waiting name stays.
+        if (!e.removed && DemoFileAt(DemoWaitingPath(path)).is(e.written) && !replacementUnlink(DemoWaitingPath(path)))
             ok = stuck.note(DemoWaitingPath(path), errno);
     }
     if (ok)
@@ -448,6 +466,23 @@ QString DemoReplacement::replace()
 {
     m_newInPlace = false;
     m_entries.clear();
+    using Step = QString (DemoReplacement::*)();
+    for (const Step step : {&DemoReplacement::listEntries, &DemoReplacement::clearAside,
+                            &DemoReplacement::takeIdentities, &DemoReplacement::writeUnderway})
+        if (QString refused = (this->*step)(); !refused.isEmpty())
+            return refused;
+    // From the record on, a step that stops undoes the replacement.
+    if (const QString refused = swapNames(); !refused.isEmpty()) {
+        const Undone u = undo(false);
+        return u.done() ? refused : refused + undoLeft(u);
+    }
+    return conclude();
+}
+
+// The files the replacement touches, each old one checked to be a file it can set aside and put
+// back whole: empty, else why not.
+QString DemoReplacement::listEntries()
+{
     QStringList notAside;  // second names taken by files that are not the old ones
     for (const DemoReplacedFile& f : m_files) {
         const QString path = QDir(m_folder).filePath(f.path);
@@ -475,24 +510,34 @@ QString DemoReplacement::replace()
         }
         m_entries.push_back({f.path, f.removed, hadOld, {}, {}});
     }
-    // All told at once: the manager moves them in one go.
+    return notAsideText(notAside);
+}
+
+// Second names of old files taken by something else, all told at once: the manager moves them in
+// one go. Empty when there is none.
+QString DemoReplacement::notAsideText(const QStringList& notAside)
+{
     if (notAside.size() == 1)
         return QStringLiteral("« %1 » porte le nom que le créateur de ligues donne à l'ancien fichier qu'il met de côté "
                               "pendant un remplacement, mais ce n'est pas un autre nom de « %2 » : déplacez-le, puis "
                               "réessayez.")
             .arg(replacementShown(notAside[0]), replacementShown(notAside[0].chopped(replacementBackup({}).size())));
-    if (!notAside.isEmpty()) {
-        QStringList shown;
-        for (const QString& backup : notAside)
-            shown << QStringLiteral("« %1 »").arg(replacementShown(backup));
-        return QStringLiteral("%1 portent les noms que le créateur de ligues donne aux anciens fichiers qu'il met de côté "
-                              "pendant un remplacement, mais ce ne sont pas d'autres noms de ces fichiers : déplacez-les, "
-                              "puis réessayez.")
-            .arg(shown.join(QStringLiteral(", ")));
-    }
+    if (notAside.isEmpty())
+        return {};
+    QStringList shown;
+    for (const QString& backup : notAside)
+        shown << QStringLiteral("« %1 »").arg(replacementShown(backup));
+    return QStringLiteral("%1 portent les noms que le créateur de ligues donne aux anciens fichiers qu'il met de côté "
+                          "pendant un remplacement, mais ce ne sont pas d'autres noms de ces fichiers : déplacez-les, "
+                          "puis réessayez.")
+        .arg(shown.join(QStringLiteral(", ")));
+}
+
+// An old file's second name that is already a second name of the file itself (a replacement
+// stopped before this one) goes, and nothing is lost.
+QString DemoReplacement::clearAside()
+{
     for (const DemoRecordEntry& e : m_entries) {
-        // One that is already a second name of the file itself (a replacement stopped before this
-        // one) goes, and nothing is lost.
         const QString backup = replacementBackup(pathOf(e));
         if (e.hadOld && !replacementUnlink(backup)) {
             const int error = errno;
@@ -500,22 +545,20 @@ QString DemoReplacement::replace()
                 .arg(replacementShown(backup), replacementRefusedText(error), SaveFileAdvice(error));
         }
     }
-    // The new files reach the disk before any takes its name: a power cut leaves none half there.
-    // The record keeps what shows each new file and each old one is the maker's own.
+    return {};
+}
+
+// The new files reach the disk before any takes its name: a power cut leaves none half there.
+// The record keeps what shows each new file and each old one is the maker's own. A new file is
+// synced and read through a descriptor found to be the very file this run wrote, under that one
+// name: anything else there is named and left as it stands.
+QString DemoReplacement::takeIdentities()
+{
     for (DemoRecordEntry& e : m_entries) {
         const QString path = pathOf(e);
-        if (!e.removed) {
-            if (const int error = SyncToDisk(DemoWaitingPath(path)))
-                return QStringLiteral("Le nouveau fichier %1 n'a pas pu être enregistré sur le disque (%2). %3, puis "
-                                      "réessayez.")
-                    .arg(replacementShown(path), SaveFileErrorText(error), SaveFileAdvice(error));
-            const DemoFileOnDisk written = DemoFileAt(DemoWaitingPath(path));
-            if (written.state != DemoFileOnDisk::File)
-                return QStringLiteral("Le nouveau fichier %1 n'a pas pu être relu (%2). Vérifiez le disque, puis réessayez.")
-                    .arg(replacementShown(path), written.error ? ReadErrorText(written.error)
-                                                                : QStringLiteral("ce n'est plus un fichier"));
-            e.written = written.identity;
-        }
+        if (!e.removed)
+            if (const QString refused = takeWritten(e); !refused.isEmpty())
+                return refused;
         if (e.hadOld) {
             const DemoFileOnDisk old = DemoFileAt(path);
             if (old.state != DemoFileOnDisk::File)
@@ -525,72 +568,115 @@ QString DemoReplacement::replace()
             e.old = old.identity;
         }
     }
-    // Nothing is renamed yet: a record left in place unsynced goes as one that was not written,
-    // and the message says so, not that it was written.
-    auto recordRefused = [&](const SaveFileResult& result) {
-        return QStringLiteral("Impossible d'écrire le fichier %1 (%2). %3, puis réessayez.")
-            .arg(replacementShown(m_record), SaveFileErrorText(result), SaveFileAdvice(result));
-    };
-    if (const SaveFileResult written = SaveFileAtomicallyOrError(m_record, record(false).text()); !written.written()) {
-        if (!written.inPlace) {
-            replacementUnlink(m_record);
-            return recordRefused(written);
-        }
-        const QString notSynced =
-            QStringLiteral("Le fichier %1 n'a pas pu être enregistré sur le disque : son dossier n'a pas pu être "
-                           "synchronisé (%2). ")
-                .arg(replacementShown(m_record), SaveFileSyncErrorText(written.error));
-        if (!replacementUnlink(m_record)) {
-            const int error = errno;
-            return notSynced
-                   + QStringLiteral("Il n'a pas pu être retiré (%1) : aucun fichier de la ligue n'a été remplacé, mais "
-                                    "il reste.")
-                         .arg(replacementRefusedText(error))
-                   + runAgain();
-        }
-        return notSynced
-               + QStringLiteral("Il a été retiré et aucun fichier de la ligue n'a été remplacé. %1, puis réessayez.")
-                     .arg(SaveFileAdvice(written));
-    }
-    auto undone = [&](const QString& message) {
-        const Undone u = undo();
-        return u.done() ? message : message + undoLeft(u);
-    };
+    return {};
+}
 
-    // Each old file gets its second name while it keeps its own, so that its name never lies
-    // empty; where the disk has no second names, it is moved aside.
+QString DemoReplacement::takeWritten(DemoRecordEntry& e) const
+{
+    const QString path = pathOf(e), waiting = DemoWaitingPath(path);
+    RegularFile file = RegularFile::Open(waiting);
+    const std::optional<DemoWrittenFile> written = DemoWaitingWritten(waiting);
+    if (file.state() == RegularFile::Failed)
+        return QStringLiteral("Le nouveau fichier %1 n'a pas pu être relu (%2). Vérifiez le disque, puis réessayez.")
+            .arg(replacementShown(path), ReadErrorText(file.error()));
+    if (!file.opened() || !written || quint64(file.info().st_dev) != written->device
+        || quint64(file.info().st_ino) != written->inode || file.info().st_nlink != 1) {
+        const QString what = DemoWaitingNotWritten(waiting);
+        return DemoWaitingForeignText(waiting, what.isEmpty() ? QStringLiteral("c'est un autre fichier") : what);
+    }
+    if (::fsync(file.fd()) != 0 && errno != EINVAL) {
+        const int error = errno;
+        return QStringLiteral("Le nouveau fichier %1 n'a pas pu être enregistré sur le disque (%2). %3, puis réessayez.")
+            .arg(replacementShown(path), SaveFileErrorText(error), SaveFileAdvice(error));
+    }
+    const DemoFileOnDisk read = DemoFileOf(file);
+    if (read.state != DemoFileOnDisk::File)
+        return QStringLiteral("Le nouveau fichier %1 n'a pas pu être relu (%2). Vérifiez le disque, puis réessayez.")
+            .arg(replacementShown(path), ReadErrorText(read.error));
+    e.written = read.identity;
+    return {};
+}
+
+// Nothing is renamed yet: a record left in place unsynced goes as one that was not written, and
+// the message says so, not that it was written.
+QString DemoReplacement::writeUnderway()
+{
+    const SaveFileResult written = SaveFileAtomicallyOrError(m_record, record(false).text());
+    if (written.written())
+        return {};
+    if (!written.inPlace) {
+        replacementUnlink(m_record);
+        return recordRefused(written);
+    }
+    const QString notSynced =
+        QStringLiteral("Le fichier %1 n'a pas pu être enregistré sur le disque : son dossier n'a pas pu être "
+                       "synchronisé (%2). ")
+            .arg(replacementShown(m_record), SaveFileSyncErrorText(written.error));
+    if (!replacementUnlink(m_record)) {
+        const int error = errno;
+        return notSynced
+               + QStringLiteral("Il n'a pas pu être retiré (%1) : aucun fichier de la ligue n'a été remplacé, mais il "
+                                "reste.")
+                     .arg(replacementRefusedText(error))
+               + runAgain();
+    }
+    return notSynced
+           + QStringLiteral("Il a été retiré et aucun fichier de la ligue n'a été remplacé. %1, puis réessayez.")
+                 .arg(SaveFileAdvice(written));
+}
+
+QString DemoReplacement::recordRefused(const SaveFileResult& result) const
+{
+    return QStringLiteral("Impossible d'écrire le fichier %1 (%2). %3, puis réessayez.")
+        .arg(replacementShown(m_record), SaveFileErrorText(result), SaveFileAdvice(result));
+}
+
+// Each old file gets its second name while it keeps its own, so that its name never lies empty
+// (where the disk has no second names, it is moved aside); then each new file takes its name, once
+// its waiting name is found to be still the file this run wrote, and the files that go are
+// removed. Empty when done; else what stopped it, the caller undoing the replacement.
+QString DemoReplacement::swapNames()
+{
     for (const DemoRecordEntry& e : m_entries) {
-        if (!e.hadOld)
-            continue;
         const QString path = pathOf(e);
-        if (::link(replacementName(path).constData(), replacementName(replacementBackup(path)).constData()) != 0
+        if (e.hadOld && ::link(replacementName(path).constData(), replacementName(replacementBackup(path)).constData()) != 0
             && !replacementRename(path, replacementBackup(path))) {
             const int error = errno;
-            return undone(replacementRefusedWith(QStringLiteral("Impossible de mettre de côté le fichier %1"), path, error));
+            return replacementRefusedWith(QStringLiteral("Impossible de mettre de côté le fichier %1"), path, error);
         }
     }
     // An old file's second name is on the disk before the new file takes its first.
     if (const int error = syncFolders())
-        return undone(QStringLiteral("Les fichiers de la ligue n'ont pas pu être mis de côté sur le disque (%1). %2, puis "
-                                     "réessayez.")
-                          .arg(SaveFileErrorText(error), SaveFileAdvice(error)));
+        return QStringLiteral("Les fichiers de la ligue n'ont pas pu être mis de côté sur le disque (%1). %2, puis "
+                              "réessayez.")
+            .arg(SaveFileErrorText(error), SaveFileAdvice(error));
     for (const DemoRecordEntry& e : m_entries) {
-        if (!e.removed && !replacementRename(DemoWaitingPath(pathOf(e)), pathOf(e))) {
+        if (e.removed)
+            continue;
+        const QString waiting = DemoWaitingPath(pathOf(e));
+        if (const QString what = DemoWaitingNotWritten(waiting); !what.isEmpty())
+            return DemoWaitingForeignText(waiting, what);
+        if (!replacementRename(waiting, pathOf(e))) {
             const int error = errno;
-            return undone(replacementRefusedWith(QStringLiteral("Impossible de remplacer le fichier %1"), pathOf(e), error));
+            return replacementRefusedWith(QStringLiteral("Impossible de remplacer le fichier %1"), pathOf(e), error);
         }
     }
-    for (const DemoRecordEntry& e : m_entries) {
+    for (const DemoRecordEntry& e : m_entries)
         if (e.removed && !replacementUnlink(pathOf(e))) {
             const int error = errno;
-            return undone(replacementRefusedWith(QStringLiteral("Impossible de retirer le fichier %1"), pathOf(e), error));
+            return replacementRefusedWith(QStringLiteral("Impossible de retirer le fichier %1"), pathOf(e), error);
         }
-    }
     // The new names are on the disk before the record says they are.
     if (const int error = syncFolders())
-        return undone(QStringLiteral("Les nouveaux fichiers de la ligue n'ont pas pu être enregistrés sur le disque (%1). "
-                                     "%2, puis réessayez.")
-                          .arg(SaveFileErrorText(error), SaveFileAdvice(error)));
+        return QStringLiteral("Les nouveaux fichiers de la ligue n'ont pas pu être enregistrés sur le disque (%1). %2, "
+                              "puis réessayez.")
+            .arg(SaveFileErrorText(error), SaveFileAdvice(error));
+    return {};
+}
+
+// The record says the new files have their names, and the old ones go: empty when all is done.
+QString DemoReplacement::conclude()
+{
     const QString notFinished = QStringLiteral("La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : ");
     // From here on, a message that is not an undo's says the new league is in place.
     m_newInPlace = true;
@@ -610,7 +696,8 @@ QString DemoReplacement::replace()
         const DemoRecordReading back = ReadDemoReplacementRecord(m_record);
         if (back.record && !back.record->done) {
             m_newInPlace = false;
-            return undone(recordRefused(done));
+            const Undone u = undo(false);
+            return u.done() ? recordRefused(done) : recordRefused(done) + undoLeft(u);
         }
         return notFinished
                + QStringLiteral("le fichier %1 n'a pas pu être récrit (%2)").arg(replacementShown(m_record), SaveFileErrorText(done))
@@ -654,7 +741,7 @@ QString DemoReplacement::FinishCutShort(const QString& folder, QString* told)
         if (!refused.isEmpty())
             return replacement.refusal(refused);
     } else {
-        const Undone undone = replacement.undo();
+        const Undone undone = replacement.undo(true);
         if (!undone.refused.isEmpty())
             return replacement.refusal(undone.refused);
         stuck = undone.stuck;

@@ -1,5 +1,6 @@
 #pragma once
 #include "demo/DemoReplacementRecord.h"
+#include "platform/SaveFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,10 +36,12 @@ public:
     const std::vector<DemoReplacedFile>& files() const { return m_files; }
 
     // Removes the new files' waiting names (and their engine's journals): what a run killed
-    // before its first rename left, or what this run wrote when it stops before replacing. Only
-    // files: a folder, a link or a FIFO under such a name is none of the maker's. Empty when none
-    // stays; else the first that stayed, as a French sentence naming it and the system's error.
-    QString removeParts() const;
+    // before its first rename left (`thisRun` false: any file there), or what this run wrote when
+    // it stops before replacing (`thisRun`: only the very files it wrote, DemoWaitingWritten, and a
+    // journal of one name). Only files: a folder, a link or a FIFO under such a name is none of the
+    // maker's, nor a file put there in place of the one this run wrote. Empty when none stays;
+    // else the first that stayed, as a French sentence naming it and the system's error.
+    QString removeParts(bool thisRun) const;
 
     // Why a file of the set that is a link at `path` is not replaced, in French, naming where it
     // leads: the whole message.
@@ -82,14 +85,27 @@ private:
     QString pathOf(const DemoRecordEntry& e) const;
     DemoReplacementRecord record(bool done) const;
     QString adopt(const DemoReplacementRecord& record);
-    QString disagreement(bool done) const;
+    // `waitingToo`: the new files' waiting names are checked too (a record found by the next run).
+    QString disagreement(bool done, bool waitingToo = false) const;
     int syncFolders() const;
     int dropRecord() const;
     struct Stuck;
     struct Undone;
-    Undone undo() const;
+    // `waitingToo` as for disagreement: the run that wrote the files has already named whatever it
+    // found at a waiting name instead of its own, which stays as it stands either way.
+    Undone undo(bool waitingToo) const;
     bool finish(Stuck* stayed, QString* refused) const;
     QString refusal(const QString& why) const;
+    // The steps of replace(), in turn.
+    QString listEntries();
+    static QString notAsideText(const QStringList& notAside);
+    QString clearAside();
+    QString takeIdentities();
+    QString takeWritten(DemoRecordEntry& e) const;
+    QString writeUnderway();
+    QString recordRefused(const SaveFileResult& result) const;
+    QString swapNames();
+    QString conclude();
     QString stuckText(const Stuck& stuck) const;
     QString runAgain() const;
     QString undoLeft(const Undone& undone) const;

@@ -142,8 +142,13 @@ namespace demo {
 
 DemoFileOnDisk DemoFileAt(const QString& path)
 {
-    DemoFileOnDisk on;
     RegularFile file = RegularFile::Open(path);
+    return DemoFileOf(file);
+}
+
+DemoFileOnDisk DemoFileOf(RegularFile& file)
+{
+    DemoFileOnDisk on;
     switch (file.state()) {
     case RegularFile::Missing:
         return on;

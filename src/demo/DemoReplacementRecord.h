@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+class RegularFile;
+
 // The record of a demo maker's replacement, as it lies in the league folder: the league and the
 // club it was made for, and, for each file, what becomes of it and what proves each file it
 // touches is the one the maker wrote or set aside. The next run acts on it only after the disk
@@ -37,6 +39,9 @@ struct DemoFileOnDisk {
     bool is(const DemoFileIdentity& id) const { return state == File && identity.sameFile(id); }
 };
 DemoFileOnDisk DemoFileAt(const QString& path);
+// The same for a file already opened as RegularFile opens it (its descriptor, read from where it
+// stands to its end).
+DemoFileOnDisk DemoFileOf(RegularFile& file);
 
 // One line of the record: a file of the replacement, relative to the program folder.
 struct DemoRecordEntry {

@@ -1,6 +1,7 @@
 #include "demo/DemoWaitingFiles.h"
 
 #include "demo/DemoShownPath.h"
+#include "demo/DemoWaitingWritten.h"
 #include "platform/SaveFile.h"
 #include "platform/ShippedFiles.h"
 
@@ -23,6 +24,7 @@ QString DemoWriteWaiting(const QString& folder, const QString& relative, const Q
     const NewFileInstall written = InstallNewFile(folder, DemoWaitingPath(relative), bytes);
     switch (written.state) {
     case NewFileInstall::Written:
+        NoteDemoWaitingWritten(DemoWaitingPath(path), {written.device, written.inode});
         return {};
     case NewFileInstall::Kept:
         if (written.blocking == DemoWaitingPath(path))

@@ -569,3 +569,5 @@ bool ProcessMarkGone(const ProcessMark& mark)
     content.system = leagueLockFileSystem();
     return leagueLockFileStale(QString(), content);
 }
+
+qint64 ProcessThreadCount(qint64 pid) { return leagueLockFileThreads(pid); }

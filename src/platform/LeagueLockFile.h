@@ -102,3 +102,8 @@ ProcessMark ThisProcessMark();
 // Whether the process a mark names is provably gone, judged as a lock file's holder is: of this
 // very system, and ended, or its number now another's. This process's own mark is never gone.
 bool ProcessMarkGone(const ProcessMark& mark);
+
+// The threads of process `pid` its status counts, as a holder's end is judged: an ended first
+// thread included while the process is not reaped; 0 when there is no such process; 2 when its
+// status cannot be read or does not say.
+qint64 ProcessThreadCount(qint64 pid);

@@ -266,7 +266,7 @@ int saveFilePublish(const QByteArray& target, const QByteArray& folder, const QB
     *renamed = true;
     // The rename itself reaches the disk only with its folder: a power cut then leaves one file or
     // the other. A folder the user may write but not read cannot be synced: the rename stands.
-    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
     if (dir < 0)
         return 0;
     error = ::fsync(dir) != 0 && errno != EINVAL ? errno : 0;
@@ -334,8 +334,9 @@ int saveFileLinkNew(int fd, const QByteArray& temp, int folder, const QByteArray
     return errno == EINVAL || errno == ENOSYS ? -1 : errno;
 }
 
-// SaveNewFileAt with an unnamed file, else a named one: as saveFilePublish.
-int saveFileNew(int folder, const QByteArray& name, const QByteArray& bytes, bool unnamed)
+// SaveNewFileAt with an unnamed file, else a named one: as saveFilePublish. `made` gets the new
+// file's identity from its own descriptor.
+int saveFileNew(int folder, const QByteArray& name, const QByteArray& bytes, bool unnamed, struct stat* made)
 {
     QByteArray temp;
     int fd = -1;
@@ -354,6 +355,8 @@ int saveFileNew(int folder, const QByteArray& name, const QByteArray& bytes, boo
             return EEXIST;
     }
     int error = saveFileWrite(fd, bytes);
+    if (!error && ::fstat(fd, made) != 0)
+        error = errno;
     if (!error)
         error = saveFileLinkNew(fd, temp, folder, name);
     if (::close(fd) != 0 && !error)
@@ -369,15 +372,20 @@ SaveFileResult SaveNewFileAt(int folder, const QString& name, const QByteArray& 
 {
     SaveFileResult result;
     const QByteArray encoded = QFile::encodeName(name);
-    int error = saveFileNew(folder, encoded, bytes, true);
+    struct stat made {};
+    int error = saveFileNew(folder, encoded, bytes, true, &made);
     if (error == -1)
-        error = saveFileNew(folder, encoded, bytes, false);
+        error = saveFileNew(folder, encoded, bytes, false, &made);
     // A disk that can give a name only by replacing what may stand there: nothing is written.
     if (error == -1)
         error = ENOTSUP;
     result.error = error;
     if (error == EEXIST)
         result.file = name;
+    if (error == 0) {
+        result.device = quint64(made.st_dev);
+        result.inode = quint64(made.st_ino);
+    }
     return result;
 }
 
@@ -401,7 +409,10 @@ void SetSaveFileFolderSyncFault(int error, const QString& folder)
 
 int SyncToDisk(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    int fd;
+    do
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return errno;
     const int error = ::fsync(fd) != 0 && errno != EINVAL ? errno : 0;

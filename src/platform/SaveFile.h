@@ -17,6 +17,10 @@ struct SaveFileResult {
     bool inPlace = false;
     bool fileRefused = false;
     QString file;
+    // A new file written (SaveNewFileAt): its device and inode, from the descriptor it was written
+    // through, so that its writer can tell it from anything later put under its name.
+    quint64 device = 0;
+    quint64 inode = 0;
     bool written() const { return error == 0; }
     explicit operator bool() const { return written(); }
 };
@@ -54,8 +58,11 @@ void RemoveSaveFileLeftovers(const QString& folder);
 // Whether `name` (a file name, no folder) is one of this writer's temporary names.
 bool IsSaveFileTemporaryName(const QString& name);
 
-// Syncs a file, or a folder (the names it holds), to the disk: 0, else the system's error number.
-// A system that cannot sync a folder (EINVAL) counts as done.
+// Syncs a folder (the names it holds) to the disk: 0, else the system's error number. Opened
+// without waiting, as a folder only: anything else under the name (a FIFO, a file) is refused
+// (ENOTDIR), never waited on. A link at a folder is followed, by the one rule for folders. A system
+// that cannot sync a folder (EINVAL) counts as done. A file is synced through the descriptor its
+// writer checked (RegularFile), never reopened here by its name.
 int SyncToDisk(const QString& path);
 
 // Why a whole-file write failed, in French, from the system's error number: a sentence that fits

@@ -159,6 +159,8 @@ NewFileInstall InstallNewFile(const QString& folder, const QString& relative, co
         NewFileInstall out;
         out.state = NewFileInstall::Written;
         out.error = written.error;
+        out.device = written.device;
+        out.inode = written.inode;
         return out;
     }
     return shippedFailed(written.error, within, SystemAct::Creating);

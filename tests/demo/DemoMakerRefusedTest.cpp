@@ -101,6 +101,22 @@ TEST(DemoMakerRefused, ARefusedRunLeavesTheFolderAsItFoundIt)
     }
 }
 
+// Refused at its last step, the first rename, once every picture was drawn: the run leaves none of
+// its pictures, nor the folders it made for them.
+TEST(DemoMakerRefused, ARunRefusedAfterItsPicturesLeavesNoneOfThem)
+{
+    QTemporaryDir outer;
+    const QString f = outer.filePath(QStringLiteral("f"));
+    const MakerRun run = RunMaker(f, kRefusedFirstRun, {std::nullopt, QStringLiteral("1:fail"), {}});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.startsWith(
+        QStringLiteral("Erreur : Impossible de remplacer le fichier %1/Sauvegarde/Quillmere.mdb (").arg(f)))
+        << run.errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(f + QStringLiteral("/Images"))) << RefusedNames(EntriesUnder(outer.path(), TreeFolders::Listed));
+    EXPECT_TRUE(EntriesUnder(outer.path(), TreeFolders::Listed).empty())
+        << RefusedNames(EntriesUnder(outer.path(), TreeFolders::Listed));
+}
+
 // A picture that cannot be written, its folder leading where no file can be made (/proc) or
 // refusing files (immutable), is the picture's: noted with the system's reason, once for its
 // folder, and the league is made.

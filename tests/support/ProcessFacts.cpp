@@ -1,5 +1,6 @@
 #include "ProcessFacts.h"
 #include "TestLeague.h"
+#include "platform/LeagueLockFile.h"
 
 #include <QList>
 #include <QString>
@@ -35,40 +36,80 @@ QByteArray ProcessState(qint64 pid)
     return name < 0 ? QByteArray() : stat.mid(name + 2, 1);
 }
 
-UnreapedChild::UnreapedChild(const std::function<void()>& first)
+namespace {
+
+// A forked child that runs `first`, then `prepare` (false: it ends there), says through a pipe
+// that it is ready, then runs `then`, which never returns: its number (or -1), and whether it said
+// it was ready.
+struct ProcessFactsChild {
+    pid_t pid = -1;
+    bool ready = false;
+};
+ProcessFactsChild processFactsFork(const std::function<void()>& first, const std::function<bool()>& prepare,
+                                   void (*then)())
 {
+    ProcessFactsChild out;
     int channel[2];
     if (::pipe(channel) != 0)
-        return;
+        return out;
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(channel[0]);
         if (first)
             first();
         const char ready = 1;
-        if (::write(channel[1], &ready, 1) != 1)
+        if ((prepare && !prepare()) || ::write(channel[1], &ready, 1) != 1)
             ::_exit(1);
-        for (;;)
-            ::pause();
+        then();
+        ::_exit(1);
     }
     ::close(channel[1]);
     if (child < 0) {
         ::close(channel[0]);
-        return;
+        return out;
     }
-    m_pid = child;
+    out.pid = child;
     char ready = 0;
-    const bool readied = ::read(channel[0], &ready, 1) == 1;
+    out.ready = ::read(channel[0], &ready, 1) == 1;
     ::close(channel[0]);
-    ::kill(child, SIGKILL);
-    if (!readied)
-        return;
-    // The system marks it ended within moments of the signal.
-    for (int round = 0; round < 500 && !m_unreaped; ++round) {
-        m_unreaped = ProcessState(child) == "Z";
-        if (!m_unreaped)
-            ::usleep(10000);
+    return out;
+}
+
+// Whether `shown` came true within five seconds: the system shows a child's end within moments.
+bool processFactsShownSoon(const std::function<bool()>& shown)
+{
+    for (int round = 0; round < 500; ++round) {
+        if (shown())
+            return true;
+        ::usleep(10000);
     }
+    return false;
+}
+
+[[noreturn]] void processFactsPause()
+{
+    for (;;)
+        ::pause();
+}
+
+// Ends the calling thread as pthread_exit ends it, without unwinding through the test's frames
+// (which would catch the unwinding).
+[[noreturn]] void processFactsEndFirstThread()
+{
+    ::syscall(SYS_exit, 0);
+    ::_exit(1);
+}
+
+}  // namespace
+
+UnreapedChild::UnreapedChild(const std::function<void()>& first)
+{
+    const ProcessFactsChild child = processFactsFork(first, {}, processFactsPause);
+    m_pid = child.pid;
+    if (child.pid < 0)
+        return;
+    ::kill(child.pid, SIGKILL);
+    m_unreaped = child.ready && processFactsShownSoon([&] { return ProcessState(child.pid) == "Z"; });
 }
 
 UnreapedChild::~UnreapedChild()
@@ -77,56 +118,20 @@ UnreapedChild::~UnreapedChild()
         ::waitpid(static_cast<pid_t>(m_pid), nullptr, 0);
 }
 
-int ProcessThreads(qint64 pid)
-{
-    const QByteArray status = FileBytes(QStringLiteral("/proc/%1/status").arg(pid));
-    const qsizetype at = status.indexOf("\nThreads:");
-    if (at < 0)
-        return -1;
-    return status.mid(at + 9, status.indexOf('\n', at + 1) - at - 9).trimmed().toInt();
-}
+int ProcessThreads(qint64 pid) { return int(ProcessThreadCount(pid)); }
 
 ChildWithoutFirstThread::ChildWithoutFirstThread(const std::function<void()>& first)
 {
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        if (first)
-            first();
+    auto otherThread = [] {
         pthread_t other;
-        auto runs = [](void*) -> void* {
-            for (;;)
-                ::pause();
-        };
-        if (::pthread_create(&other, nullptr, runs, nullptr) != 0)
-            ::_exit(1);
-        const char ready = 1;
-        if (::write(channel[1], &ready, 1) != 1)
-            ::_exit(1);
-        // Ended as pthread_exit ends it, without unwinding through the test's frames (which
-        // would catch the unwinding).
-        ::syscall(SYS_exit, 0);
-        ::_exit(1);
-    }
-    ::close(channel[1]);
-    if (child < 0) {
-        ::close(channel[0]);
-        return;
-    }
-    m_pid = child;
-    char ready = 0;
-    const bool readied = ::read(channel[0], &ready, 1) == 1;
-    ::close(channel[0]);
-    if (!readied)
-        return;
-    for (int round = 0; round < 500 && !m_shown; ++round) {
-        m_shown = ProcessState(child) == "Z" && ProcessThreads(child) == 2;
-        if (!m_shown)
-            ::usleep(10000);
-    }
+        auto runs = [](void*) -> void* { processFactsPause(); };
+        return ::pthread_create(&other, nullptr, runs, nullptr) == 0;
+    };
+    const ProcessFactsChild child = processFactsFork(first, otherThread, processFactsEndFirstThread);
+    m_pid = child.pid;
+    m_shown = child.ready && processFactsShownSoon([&] {
+        return ProcessState(child.pid) == "Z" && ProcessThreads(child.pid) == 2;
+    });
 }
 
 ChildWithoutFirstThread::~ChildWithoutFirstThread()

@@ -48,7 +48,8 @@ private:
     bool m_shown = false;
 };
 
-// The threads of process `pid` as its status counts them; -1 when there is no such process.
+// The threads of process `pid` as its status counts them, as the lock files read them
+// (ProcessThreadCount); 0 when there is no such process.
 int ProcessThreads(qint64 pid);
 
 // The state letter of process `pid` as its /proc stat line gives it ("R", "S", "Z"...); empty when

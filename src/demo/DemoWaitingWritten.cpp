@@ -1,0 +1,89 @@
+#include "demo/DemoWaitingWritten.h"
+
+#include "demo/DemoProgramFolder.h"
+#include "platform/LeagueDb.h"
+#include "platform/RegularFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+#include <sqlcipher/sqlite3.h>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+QHash<QString, DemoWrittenFile>& waitingWrittenFiles()
+{
+    static auto* files = new QHash<QString, DemoWrittenFile>;
+    return *files;
+}
+
+std::function<void(const QString&)>& waitingWrittenHook()
+{
+    static auto* hook = new std::function<void(const QString&)>;
+    return *hook;
+}
+
+QString waitingWrittenKey(const QString& path) { return QDir::cleanPath(path); }
+
+}  // namespace
+
+void NoteDemoWaitingWritten(const QString& waitingPath, const DemoWrittenFile& file)
+{
+    waitingWrittenFiles().insert(waitingWrittenKey(waitingPath), file);
+    if (const auto& hook = waitingWrittenHook())
+        hook(waitingPath);
+}
+
+std::optional<DemoWrittenFile> DemoWaitingWritten(const QString& waitingPath)
+{
+    const auto& files = waitingWrittenFiles();
+    const auto found = files.constFind(waitingWrittenKey(waitingPath));
+    return found == files.cend() ? std::nullopt : std::optional<DemoWrittenFile>(*found);
+}
+
+void ForgetDemoWaitingWritten() { waitingWrittenFiles().clear(); }
+
+void SetDemoWaitingWrittenHook(std::function<void(const QString&)> hook) { waitingWrittenHook() = std::move(hook); }
+
+QString DemoWaitingNotWritten(const QString& waitingPath)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(waitingPath).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? QStringLiteral("aucun fichier ne porte plus ce nom")
+                                                   : ReadErrorText(errno);
+    if (!S_ISREG(st.st_mode))
+        return DemoStandingText(st.st_mode);
+    const std::optional<DemoWrittenFile> written = DemoWaitingWritten(waitingPath);
+    if (!written || written->device != quint64(st.st_dev) || written->inode != quint64(st.st_ino))
+        return QStringLiteral("c'est un autre fichier");
+    if (st.st_nlink != 1)
+        return QStringLiteral("ce fichier porte aussi un autre nom");
+    return {};
+}
+
+QString DemoWaitingForeignText(const QString& waitingPath, const QString& what)
+{
+    return QStringLiteral("« %1 » n'est plus le fichier que le créateur de ligues a écrit sous ce nom, et sous ce seul "
+                          "nom (%2) : quelqu'un y a touché pendant que le créateur de ligues travaillait. Le créateur "
+                          "de ligues le laisse tel quel : déplacez-le, puis réessayez.")
+        .arg(DemoShownPath(waitingPath), what);
+}
+
+QByteArray DemoLeagueFileBytes(LeagueDb& db)
+{
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods)
+        return {};
+    sqlite3_int64 length = 0;
+    if (file->pMethods->xFileSize(file, &length) != SQLITE_OK || length <= 0 || length > (qint64(1) << 30))
+        return {};
+    QByteArray bytes(qsizetype(length), '\0');
+    if (file->pMethods->xRead(file, bytes.data(), int(bytes.size()), 0) != SQLITE_OK)
+        return {};
+    return bytes;
+}

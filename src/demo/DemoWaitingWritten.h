@@ -1,0 +1,42 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class LeagueDb;
+
+// The files a run of the demo maker wrote under their waiting names, each known by its identity on
+// the disk (device and inode) as the descriptor it was written through gave it, never as a name
+// gives it later: a second writer may rename anything over a waiting name meanwhile. A waiting
+// file is synced, copied, renamed or removed only while its name is still that file.
+
+struct DemoWrittenFile {
+    quint64 device = 0;
+    quint64 inode = 0;
+};
+
+// Notes that `waitingPath` (absolute) is the file this run wrote there.
+void NoteDemoWaitingWritten(const QString& waitingPath, const DemoWrittenFile& file);
+// What this run wrote at `waitingPath`, when it wrote there.
+std::optional<DemoWrittenFile> DemoWaitingWritten(const QString& waitingPath);
+// A new run writes nothing yet.
+void ForgetDemoWaitingWritten();
+
+// For tests: called with each waiting path just noted, as a second writer would learn of it.
+void SetDemoWaitingWrittenHook(std::function<void(const QString&)> hook);
+
+// Empty when what stands at `waitingPath`, looked at without following a link, is the file this
+// run wrote there under that one name (a regular file, its device and inode, a single link); else
+// what it is instead, in French, as a sentence's part in parentheses ("c'est un tube nommé",
+// "c'est un autre fichier", "ce fichier porte aussi un autre nom").
+QString DemoWaitingNotWritten(const QString& waitingPath);
+
+// The refusal of a run that finds at `waitingPath` something other than what it wrote there
+// (`what`, from DemoWaitingNotWritten): it is named and left as it stands.
+QString DemoWaitingForeignText(const QString& waitingPath, const QString& what);
+
+// The whole league file as the engine's connection `db` reads it, through its own descriptor (no
+// name opened again): empty when it cannot be read.
+QByteArray DemoLeagueFileBytes(LeagueDb& db);
