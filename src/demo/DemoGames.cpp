@@ -353,7 +353,7 @@ void Maker::playGame(Game& g)
             continue;
         Player* hurt = side[s][injury->man].p;
         hurt->injury = true;
-        hurt->injuryTime = injury->games;
+        hurt->injuryTime = injury->weeks;
         hurt->injuryType = injury->type;
         m_touched.insert(hurt);
     }

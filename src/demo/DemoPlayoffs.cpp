@@ -297,7 +297,7 @@ void demoPlayoffsHurt(LeagueDb& db, quint32 seed, int game, const DemoPlayoffsSi
     for (int s = 0; s < 2; ++s)
         if (const std::optional<demo::DemoInjury> injury = demo::DrawDemoInjury(dice, sides[s]->ice))
             db.Exec(QStringLiteral("Update tblJoueurs Set Injury = 1, InjuryTime = ?, InjuryType = ? Where NoAuto = ?"),
-                    {injury->games, injury->type, sides[s]->men[injury->man]});
+                    {injury->weeks, injury->type, sides[s]->men[injury->man]});
 }
 
 // The starting goalie plays the whole game and faces the other side's shots; an overtime loss
