@@ -2,7 +2,8 @@
 // One game of the demo's camp or season as the maker's own small simulation plays it, step by
 // step in the order the steps draw from the game's stream: the score, the men who dress, the
 // goals and what they were, the shots, penalties, hits and the odd fight, the goalies' lines, a
-// shoot-out's deciding goal, the three stars, a hurt man now and then, the standings.
+// shoot-out's deciding goal, the three stars, a hurt man now and then, the standings. The steps
+// run in the order they are declared, each drawing where the one before left the stream.
 #include "demo/DemoKit.h"
 
 namespace demo {
@@ -14,7 +15,7 @@ public:
     DemoGamePlay(Game& game, Dice& dice, std::vector<int> periods, std::set<Player*>& touched);
 
     // The goals of each side, the winner, and the goals' minutes; `strengthDiff` is the home
-    // club's edge in strength, a tenth of the Overall points.
+    // club's edge in strength, in tens of points.
     void drawScore(double strengthDiff);
     // The men of a side (0 home, 1 away) who play, from its club's skaters and goalies.
     void dress(int side, const std::vector<Player*>& skaters, const std::vector<Player*>& goalies);
