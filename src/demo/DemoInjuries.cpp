@@ -8,7 +8,7 @@ std::optional<DemoInjury> DrawDemoInjury(Dice& dice, const std::vector<double>& 
         return std::nullopt;
     DemoInjury hurt;
     hurt.man = size_t(dice.weighted(ice));
-    hurt.games = dice.between(1, 5);
+    hurt.weeks = dice.between(1, 5);
     hurt.type = QString::fromUtf8(kInjuries[dice.between(0, int(std::size(kInjuries)) - 1)]);
     return hurt;
 }

@@ -6,16 +6,16 @@
 
 namespace demo {
 
-// A man hurt in a game: which of his side's dressed men, for how many games, and what.
+// A man hurt in a game: which of his side's dressed men, for how many weeks, and what.
 struct DemoInjury {
     size_t man = 0;
-    int games = 0;
+    int weeks = 0;
     QString type;
 };
 
 // The injury a game may bring one of its sides: one chance in twenty-five; the man drawn by his
 // ice time (`ice`, one weight a dressed man, none for a man already hurt), out for one to five
-// games, with one of the league's injuries.
+// weeks, with one of the league's injuries.
 std::optional<DemoInjury> DrawDemoInjury(Dice& dice, const std::vector<double>& ice);
 
 }  // namespace demo

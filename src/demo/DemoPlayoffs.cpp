@@ -168,31 +168,28 @@ struct DemoPlayoffsSideGame {
     std::vector<double> ice;
 };
 
-// One side's figures of a game, as in the regular season: each goal goes to a dressed skater by
-// his shot and his ice time (a defenceman far less often than a forward), with up to two
-// assists, and counts as what it was; every healthy dressed skater plays (a hurt man keeps his
-// place, as the line-ups leave him, but not his ice), shoots at least as often as he scores, and
-// is on the ice for some goals; the side's minors are the other side's power plays.
-// The figures count in the playoffs and in the week. The two best of the side go into the game
-// log.
-DemoPlayoffsSideGame demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game, const QString& team, int side,
-                                      const std::vector<DemoPlayoffsGoal>& goals, int penalties)
+// A healthy dressed skater of a side, his weights in the game's draws, and his figures of it.
+struct DemoPlayoffsLine {
+    Value noAuto;
+    QString nom;
+    double shot = 0, pass = 0, ice = 0, rough = 0;
+    bool defence = false;
+    int goals = 0, assists = 0, shots = 0, plusMinus = 0, pim = 0;
+    int powerPlay = 0, powerPlayAssists = 0, shortHanded = 0, shortHandedAssists = 0, winners = 0, tying = 0;
+};
+
+// The side's healthy men of places 1 to 18 (a hurt man keeps his place, as the line-ups leave him,
+// but not his ice): a man shoots by his hands and his ice time, a defenceman far less often than
+// a forward, passes likewise, and takes penalties by his roughness.
+std::vector<DemoPlayoffsLine> demoPlayoffsLines(LeagueDb& db, const QString& team)
 {
-    struct Line {
-        Value noAuto;
-        QString nom;
-        double shot = 0, pass = 0, ice = 0, rough = 0;
-        bool defence = false;
-        int goals = 0, assists = 0, shots = 0, plusMinus = 0, pim = 0;
-        int powerPlay = 0, powerPlayAssists = 0, shortHanded = 0, shortHandedAssists = 0, winners = 0, tying = 0;
-    };
-    std::vector<Line> lines;
+    std::vector<DemoPlayoffsLine> lines;
     Recordset rs = db.Query(QStringLiteral("Select NoAuto, Nom, Position, LineNormal, TirPoig, LancerFrap, ContRond, QualPass, "
                                            "Robust, Bagarre From tblJoueurs Where Equipe = ? And LineNormal Between 1 And 18 "
                                            "And Injury = 0 Order By LineNormal, Nom"),
                             {team});
     for (int i = 0; i < rs.RecordCount(); ++i, rs.MoveNext()) {
-        Line l;
+        DemoPlayoffsLine l;
         l.noAuto = rs["NoAuto"];
         l.nom = rs["Nom"].toString();
         const int line = rs["LineNormal"].toInt();
@@ -205,87 +202,128 @@ DemoPlayoffsSideGame demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game,
         l.rough = std::pow(rs["Robust"].toDouble() + rs["Bagarre"].toDouble() + 2.0, 1.5);
         lines.push_back(l);
     }
+    return lines;
+}
+
+std::vector<double> demoPlayoffsShotWeights(const std::vector<DemoPlayoffsLine>& lines)
+{
+    std::vector<double> weights;
+    for (const DemoPlayoffsLine& l : lines)
+        weights.push_back(l.shot);
+    return weights;
+}
+
+// Each goal of the side goes to a skater by his shot, with up to two assists, and counts as what
+// it was.
+void demoPlayoffsCreditGoals(std::mt19937& rng, std::vector<DemoPlayoffsLine>& lines, int side,
+                             const std::vector<DemoPlayoffsGoal>& goals)
+{
+    const std::vector<double> shotWeights = demoPlayoffsShotWeights(lines);
+    for (const DemoPlayoffsGoal& g : goals) {
+        if (g.side != side)
+            continue;
+        const size_t scorer = demoPlayoffsPick(rng, shotWeights);
+        DemoPlayoffsLine& s = lines[scorer];
+        ++s.goals;
+        ++s.shots;
+        s.powerPlay += g.powerPlay ? 1 : 0;
+        s.shortHanded += g.shortHanded ? 1 : 0;
+        s.winners += g.winner ? 1 : 0;
+        s.tying += g.tying ? 1 : 0;
+        std::vector<double> passWeights;
+        for (size_t k = 0; k < lines.size(); ++k)
+            passWeights.push_back(k == scorer ? 0.0 : lines[k].pass);
+        const int assists = demoPlayoffsUnit(rng) < 0.15 ? 0 : demoPlayoffsUnit(rng) < 0.35 ? 1 : 2;
+        for (int a = 0; a < assists; ++a) {
+            const size_t k = demoPlayoffsPick(rng, passWeights);
+            passWeights[k] = 0;
+            ++lines[k].assists;
+            lines[k].powerPlayAssists += g.powerPlay ? 1 : 0;
+            lines[k].shortHandedAssists += g.shortHanded ? 1 : 0;
+        }
+    }
+}
+
+// The shots that did not go in, the side's minor penalties (`penalties`), and the goals each
+// skater was on the ice for: every skater shoots at least as often as he scores.
+void demoPlayoffsCreditPlay(std::mt19937& rng, std::vector<DemoPlayoffsLine>& lines, int penalties, bool won)
+{
+    const std::vector<double> shotWeights = demoPlayoffsShotWeights(lines);
+    std::vector<double> roughWeights;
+    for (const DemoPlayoffsLine& l : lines)
+        roughWeights.push_back(l.rough);
+    for (int left = 18 + int(rng() % 14); left > 0; --left)
+        ++lines[demoPlayoffsPick(rng, shotWeights)].shots;
+    for (int k = 0; k < penalties; ++k)
+        lines[demoPlayoffsPick(rng, roughWeights)].pim += 2;
+    for (DemoPlayoffsLine& l : lines) {
+        if (l.shots == 0)
+            l.shots = 1;
+        const double on = l.ice / 3.0;
+        if (demoPlayoffsUnit(rng) < on)
+            l.plusMinus += won ? 1 : -1;
+        if (demoPlayoffsUnit(rng) < on / 2)
+            l.plusMinus += won ? -1 : 1;
+    }
+}
+
+// The figures count in the playoffs and in the week.
+void demoPlayoffsWriteFigures(LeagueDb& db, const std::vector<DemoPlayoffsLine>& lines)
+{
+    for (const DemoPlayoffsLine& l : lines)
+        for (const char* period : {"PlayOffs", "Week"})
+            db.Exec(QStringLiteral("Update tblJoueurs Set %1Match = %1Match + 1, %1Buts = %1Buts + ?, "
+                                   "%1Passes = %1Passes + ?, %1Points = %1Points + ?, %1PlusMinus = %1PlusMinus + ?, "
+                                   "%1PIM = %1PIM + ?, %1Shots = %1Shots + ?, %1BAN = %1BAN + ?, %1BANA = %1BANA + ?, "
+                                   "%1BDN = %1BDN + ?, %1BDNA = %1BDNA + ?, %1BG = %1BG + ?, "
+                                   "%1BE = %1BE + ? Where NoAuto = ?")
+                        .arg(QLatin1String(period)),
+                    {l.goals, l.assists, l.goals + l.assists, l.plusMinus, l.pim, l.shots, l.powerPlay,
+                     l.powerPlayAssists, l.shortHanded, l.shortHandedAssists, l.winners, l.tying, l.noAuto});
+}
+
+// The side's two best go into the game log and take the stars.
+void demoPlayoffsGameLog(LeagueDb& db, int game, const QString& team, const std::vector<DemoPlayoffsLine>& lines)
+{
+    std::vector<const DemoPlayoffsLine*> best;
+    for (const DemoPlayoffsLine& l : lines)
+        best.push_back(&l);
+    std::stable_sort(best.begin(), best.end(), [](const DemoPlayoffsLine* a, const DemoPlayoffsLine* b) {
+        return 2 * a->goals + a->assists > 2 * b->goals + b->assists;
+    });
+    for (size_t k = 0; k < best.size() && k < 2; ++k) {
+        const DemoPlayoffsLine& l = *best[k];
+        db.Exec(QStringLiteral("Insert Into tblGameLog (NoGame, Equipe, Joueur, ButTotal, GameLog) Values (?, ?, ?, ?, ?)"),
+                {game, team, l.nom, l.goals, QStringLiteral("%1 B, %2 A").arg(l.goals).arg(l.assists)});
+        const double star = 1.0 + l.goals + 0.5 * l.assists;
+        db.Exec(QStringLiteral("Update tblJoueurs Set PlayOffsStar = PlayOffsStar + ?, WeekStar = WeekStar + ? Where NoAuto = ?"),
+                {star, star, l.noAuto});
+    }
+}
+
+// One side's figures of a game, as in the regular season: its goals to its dressed skaters, its
+// shots, penalties and plus-minus; every healthy dressed skater plays; the side's minors are the
+// other side's power plays. The two best of the side go into the game log.
+DemoPlayoffsSideGame demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game, const QString& team, int side,
+                                      const std::vector<DemoPlayoffsGoal>& goals, int penalties)
+{
+    std::vector<DemoPlayoffsLine> lines = demoPlayoffsLines(db, team);
     int scored = 0, allowed = 0;
     for (const DemoPlayoffsGoal& g : goals)
         ++(g.side == side ? scored : allowed);
-    const bool won = scored > allowed;
     DemoPlayoffsSideGame played;
-    for (const Line& l : lines) {
+    for (const DemoPlayoffsLine& l : lines) {
         played.men.push_back(l.noAuto);
         played.ice.push_back(l.ice);
     }
-    int& shots = played.shots;
-    if (!lines.empty()) {
-        std::vector<double> shotWeights, roughWeights;
-        for (const Line& l : lines) {
-            shotWeights.push_back(l.shot);
-            roughWeights.push_back(l.rough);
-        }
-        for (const DemoPlayoffsGoal& g : goals) {
-            if (g.side != side)
-                continue;
-            const size_t scorer = demoPlayoffsPick(rng, shotWeights);
-            Line& s = lines[scorer];
-            ++s.goals;
-            ++s.shots;
-            s.powerPlay += g.powerPlay ? 1 : 0;
-            s.shortHanded += g.shortHanded ? 1 : 0;
-            s.winners += g.winner ? 1 : 0;
-            s.tying += g.tying ? 1 : 0;
-            std::vector<double> passWeights;
-            for (size_t k = 0; k < lines.size(); ++k)
-                passWeights.push_back(k == scorer ? 0.0 : lines[k].pass);
-            const int assists = demoPlayoffsUnit(rng) < 0.15 ? 0 : demoPlayoffsUnit(rng) < 0.35 ? 1 : 2;
-            for (int a = 0; a < assists; ++a) {
-                const size_t k = demoPlayoffsPick(rng, passWeights);
-                passWeights[k] = 0;
-                ++lines[k].assists;
-                lines[k].powerPlayAssists += g.powerPlay ? 1 : 0;
-                lines[k].shortHandedAssists += g.shortHanded ? 1 : 0;
-            }
-        }
-        // Shots that did not go in, and the side's minor penalties.
-        for (int left = 18 + int(rng() % 14); left > 0; --left)
-            ++lines[demoPlayoffsPick(rng, shotWeights)].shots;
-        for (int k = 0; k < penalties; ++k)
-            lines[demoPlayoffsPick(rng, roughWeights)].pim += 2;
-        for (Line& l : lines) {
-            if (l.shots == 0)
-                l.shots = 1;
-            const double on = l.ice / 3.0;
-            if (demoPlayoffsUnit(rng) < on)
-                l.plusMinus += won ? 1 : -1;
-            if (demoPlayoffsUnit(rng) < on / 2)
-                l.plusMinus += won ? -1 : 1;
-        }
-        for (const Line& l : lines)
-            shots += l.shots;
-        for (const Line& l : lines)
-            for (const char* period : {"PlayOffs", "Week"})
-                db.Exec(QStringLiteral("Update tblJoueurs Set %1Match = %1Match + 1, %1Buts = %1Buts + ?, "
-                                       "%1Passes = %1Passes + ?, %1Points = %1Points + ?, %1PlusMinus = %1PlusMinus + ?, "
-                                       "%1PIM = %1PIM + ?, %1Shots = %1Shots + ?, %1BAN = %1BAN + ?, %1BANA = %1BANA + ?, "
-                                       "%1BDN = %1BDN + ?, %1BDNA = %1BDNA + ?, %1BG = %1BG + ?, "
-                                       "%1BE = %1BE + ? Where NoAuto = ?")
-                            .arg(QLatin1String(period)),
-                        {l.goals, l.assists, l.goals + l.assists, l.plusMinus, l.pim, l.shots, l.powerPlay,
-                         l.powerPlayAssists, l.shortHanded, l.shortHandedAssists, l.winners, l.tying, l.noAuto});
-        // The side's two best go into the game log and take the stars.
-        std::vector<const Line*> best;
-        for (const Line& l : lines)
-            best.push_back(&l);
-        std::stable_sort(best.begin(), best.end(), [](const Line* a, const Line* b) {
-            return 2 * a->goals + a->assists > 2 * b->goals + b->assists;
-        });
-        for (size_t k = 0; k < best.size() && k < 2; ++k) {
-            const Line& l = *best[k];
-            db.Exec(QStringLiteral("Insert Into tblGameLog (NoGame, Equipe, Joueur, ButTotal, GameLog) Values (?, ?, ?, ?, ?)"),
-                    {game, team, l.nom, l.goals, QStringLiteral("%1 B, %2 A").arg(l.goals).arg(l.assists)});
-            const double star = 1.0 + l.goals + 0.5 * l.assists;
-            db.Exec(QStringLiteral("Update tblJoueurs Set PlayOffsStar = PlayOffsStar + ?, WeekStar = WeekStar + ? Where NoAuto = ?"),
-                    {star, star, l.noAuto});
-        }
-    }
+    if (lines.empty())
+        return played;
+    demoPlayoffsCreditGoals(rng, lines, side, goals);
+    demoPlayoffsCreditPlay(rng, lines, penalties, scored > allowed);
+    for (const DemoPlayoffsLine& l : lines)
+        played.shots += l.shots;
+    demoPlayoffsWriteFigures(db, lines);
+    demoPlayoffsGameLog(db, game, team, lines);
     return played;
 }
 
@@ -297,7 +335,7 @@ void demoPlayoffsHurt(LeagueDb& db, quint32 seed, int game, const DemoPlayoffsSi
     for (int s = 0; s < 2; ++s)
         if (const std::optional<demo::DemoInjury> injury = demo::DrawDemoInjury(dice, sides[s]->ice))
             db.Exec(QStringLiteral("Update tblJoueurs Set Injury = 1, InjuryTime = ?, InjuryType = ? Where NoAuto = ?"),
-                    {injury->games, injury->type, sides[s]->men[injury->man]});
+                    {injury->weeks, injury->type, sides[s]->men[injury->man]});
 }
 
 // The starting goalie plays the whole game and faces the other side's shots; an overtime loss

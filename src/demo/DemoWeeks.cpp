@@ -44,6 +44,20 @@ private:
     Dice m_dice;
 };
 
+// The stream of `seed` installed as the league's source for the scope's life; the source before
+// is put back however the scope ends.
+class DemoWeeksDraws {
+public:
+    explicit DemoWeeksDraws(quint32 seed) : m_source(seed), m_previous(SetRandomSource(&m_source)) {}
+    ~DemoWeeksDraws() { SetRandomSource(m_previous); }
+    DemoWeeksDraws(const DemoWeeksDraws&) = delete;
+    DemoWeeksDraws& operator=(const DemoWeeksDraws&) = delete;
+
+private:
+    DemoRandomSource m_source;
+    RandomSource* m_previous;
+};
+
 // The draws of the league's procedures in a turn: a stream of the turn's own, so that what
 // happens in a turn is the same whatever week the league is made for.
 quint32 demoWeeksTurnStream(quint32 seed, int turn)
@@ -109,12 +123,7 @@ void DemoManagerTurn(int turn)
 
 void DemoPlayoffTurn(int turn, int week, quint32 seed)
 {
-    DemoRandomSource source(demoWeeksTurnStream(seed, turn));
-    RandomSource* previous = SetRandomSource(&source);
-    struct Put {
-        RandomSource* previous;
-        ~Put() { SetRandomSource(previous); }
-    } put{previous};
+    DemoWeeksDraws draws(demoWeeksTurnStream(seed, turn));
     DemoLeagueTurn(turn);
     if (turn < week)
         DemoManagerTurn(turn);
@@ -172,12 +181,7 @@ void Maker::newGameBatch(LeagueDb& db)
         RegisterEngineSteps();
     if (!IsNewGameStepRegistered(NewGameSteps::BuildTravelItinerary))
         RegisterNewGameStep(NewGameSteps::BuildTravelItinerary, BuildTravelItinerary);
-    DemoRandomSource source((m_o.seed * 2654435761u) ^ kAfterStream);
-    RandomSource* previous = SetRandomSource(&source);
-    struct Put {
-        RandomSource* previous;
-        ~Put() { SetRandomSource(previous); }
-    } put{previous};
+    DemoWeeksDraws draws((m_o.seed * 2654435761u) ^ kAfterStream);
     Run.CurrentRound = 1;
     for (const QString& name : NewGameStepNames())
         if (name != NewGameSteps::AssignScheduleRounds)
@@ -279,13 +283,7 @@ void Maker::startTurn(LeagueDb& db, int turn)
 void Maker::betweenTurns(LeagueDb& db, int turn)
 {
     const int played = turn - 1;
-    DemoRandomSource source(demoWeeksTurnStream(m_o.seed, turn));
-    RandomSource* previous = SetRandomSource(&source);
-    struct Put {
-        RandomSource* previous;
-        ~Put() { SetRandomSource(previous); }
-    } put{previous};
-
+    DemoWeeksDraws draws(demoWeeksTurnStream(m_o.seed, turn));
     // The rookie camp rates each organisation's rookies after the first two weeks.
     if (turn == 2 || turn == 3)
         for (const Club& c : m_clubs)

@@ -173,6 +173,10 @@ TEST_F(DemoPlayoffs, SecondRoundWeekShowsAFilledBracketAndPlayoffNews)
     EXPECT_EQ(d.scalar("Select Home From tblSchedule Where NoAuto = 1377").toString(), "1EastFinal");
     EXPECT_EQ(d.scalar("Select Sum(Count1 + Count2) From tblPlayOffStruct Where NoAuto Between 9 And 12").toInt(), 8);
     EXPECT_GT(d.scalar("Select Count(*) From tblHeadlines Where Page = 2 And Priority >= 10").toInt(), 0);
+    // Men are hurt, each with a week or more still to miss: the injury step heals him when his
+    // last runs out.
+    EXPECT_GT(d.scalar("Select Count(*) From tblJoueurs Where Injury <> 0").toInt(), 0);
+    EXPECT_EQ(d.scalar("Select Count(*) From tblJoueurs Where Injury <> 0 And InjuryTime < 1").toInt(), 0);
     // Only week 99's games are news: no game 1 item beside a game 2 item of the same series. Beside
     // them, the turn's returns from injury (priority 7), each of a club of the round.
     const int week99 = d.count("Round = 99 And NoAuto >= 1293 And ScoreHome + ScoreAway > 0");
