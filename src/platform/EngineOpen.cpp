@@ -26,6 +26,8 @@ EngineOpenCall engineOpenNext = nullptr;
 EngineUnlinkCall engineUnlinkNext = nullptr;
 
 thread_local EngineRefusal engineOpenRefused;
+// The name whose opening to write was the last opening in this thread, refused.
+thread_local std::string engineOpenWriteRefused;
 thread_local EngineOpensHeld* engineOpenHeld = nullptr;
 
 // The engine's source of randomness, a device it only reads.
@@ -108,6 +110,16 @@ int engineOpenChecked(const char* name, int flags, int mode)
 {
     if (std::strcmp(name, kEngineOpenRandom) == 0)
         return engineOpenNext(name, flags | O_NOFOLLOW, mode);
+    const bool writing = (flags & O_CREAT) || (flags & O_ACCMODE) != O_RDONLY;
+    // The engine tries a file it could not open to write again for reading only, and would then
+    // fail on its first write with a disk error that tells nothing. The league held is the
+    // exception: a league the manager may only read is opened for reading.
+    const bool retry = !writing && engineOpenWriteRefused == name && !(engineOpenHeld && engineOpenHeld->name() == name);
+    engineOpenWriteRefused.clear();
+    if (retry) {
+        errno = engineOpenErrno(engineOpenRefused);
+        return -1;
+    }
     bool created = false;
     int fd = engineOpenFile(name, flags, mode, &created);
     EngineRefusal refusal;
@@ -126,8 +138,11 @@ int engineOpenChecked(const char* name, int flags, int mode)
         ::close(fd);
         fd = -1;
     }
-    if ((flags & O_CREAT) || (flags & O_ACCMODE) != O_RDONLY)
+    if (writing) {
         engineOpenRefused = refusal;
+        if (fd < 0)
+            engineOpenWriteRefused = name;
+    }
     if (fd < 0)
         errno = engineOpenErrno(refusal);
     return fd;

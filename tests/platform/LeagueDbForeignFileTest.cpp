@@ -110,6 +110,9 @@ TEST(LeagueDbForeignFile, AnotherFileUnderTheLeaguesNameIsNeverOpenedAsTheLeague
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ForeignFolders f;
+        // Empty for a new league, as the engine takes a new league to be: it would write it whole there.
+        const QByteArray victimBytes = c.create ? QByteArray() : kPlacedOutsideBytes;
+        ASSERT_TRUE(QFile::resize(f.victim, victimBytes.size()));
         if (!c.create)
             foreignMakeLeague(f.league);
         const QString secondName = f.outside + QStringLiteral("/copie.mdb");
@@ -139,7 +142,7 @@ TEST(LeagueDbForeignFile, AnotherFileUnderTheLeaguesNameIsNeverOpenedAsTheLeague
         EXPECT_EQ(said.toStdString(),
                   (foreignOpening(c.create, f.league) + (c.put == Put::SecondNameOfTheLeague ? twoNames : notHeld).arg(f.league))
                       .toStdString());
-        EXPECT_EQ(FileBytes(f.victim), kPlacedOutsideBytes) << "nothing written into the file out of the folder";
+        EXPECT_EQ(FileBytes(f.victim), victimBytes) << "nothing written into the file out of the folder";
         if (c.put == Put::FileOfItsOwn) {
             EXPECT_EQ(FileBytes(f.league), kPlacedFileBytes) << "the file put there left as it stands";
         }
