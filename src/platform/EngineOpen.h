@@ -1,4 +1,10 @@
 #pragma once
+#include <QString>
+
+#include <string>
+
+#include <sys/stat.h>
+#include <sys/types.h>
 
 // How the engine's file layer opens files: no file through a link at its name. Its `open` adds
 // O_NOFOLLOW (the league, its journal, whatever the engine creates), and a link at a league's name
@@ -6,12 +12,63 @@
 // what it is (LeagueFileRealPath). The folder the engine opens to sync the names it created or
 // removed follows the one rule for folders: a link that leads to a folder is followed, so the sync
 // of a folder reached through a link is never lost.
+// The engine writes only into files of its own or the league held for it: a file it asks to create
+// is created exclusively, and one that stands there already (a journal kept after a crash) is
+// opened only when it is a regular file of one name; its `unlink` removes no name that is a link,
+// anything but a regular file, or a second name of a file, so a stale journal of that kind is left
+// as it stands. Nothing it opens makes it wait (a FIFO is refused, not waited on).
 // Put in place once for the whole process, before the engine's first file: false when the
 // engine's file layer does not let its calls be replaced, and no league may then be opened.
 bool EngineOpensNoLink();
 
-// The system's error that refused the engine's last opening, in this thread, of a file to write or
-// create it (a link at its name included: ELOOP); 0 when that opening succeeded. What the engine's
-// "cannot open" stands for: the engine tries a refused file again for reading only, and that
-// second refusal (a journal that is not there) is not the reason.
-int EngineOpenRefusal();
+// Why the engine's last opening or removal, in this thread, of a file it writes (or means to
+// write) was refused; Why::None when that opening succeeded. What the engine's "cannot open" stands
+// for: the engine tries a refused file again for reading only, and that second refusal (a journal
+// that is not there) is not the reason.
+struct EngineRefusal {
+    enum class Why {
+        None,
+        System,      // the system's error: `error` (ELOOP: a link at the name)
+        NotHeld,     // the league opened is not the file held for it: another took its name
+        OtherNames,  // a second name of a file (a hard link): `links` names in all
+        NotAFile,    // not a regular file: `mode` says what stands there
+    };
+    Why why = Why::None;
+    int error = 0;
+    mode_t mode = 0;
+    unsigned long long links = 0;
+    bool removal = false;  // a stale name the engine meant to remove, left as it stands
+    bool league = false;   // the league held (EngineOpensHeld), not a file beside it
+    std::string name;      // as the engine named it
+};
+EngineRefusal EngineRefused();
+
+// The refusal above in French, naming the file (ShownPath), for the manager: what stands there,
+// that it is left as it stands, and what to do; empty when the last opening succeeded.
+QString EngineRefusalText(const EngineRefusal& refusal);
+
+// While it lasts, the engine's openings in this thread of `name` (the path as the engine makes it,
+// whole from the working folder) must give the file of `device` and `inode` that the hold has,
+// with that one name when `oneName` (a file the hold created): another file there is refused,
+// never read or written, and the refusal names it. One at a time in a thread.
+class EngineOpensHeld {
+public:
+    EngineOpensHeld(std::string name, unsigned long long device, unsigned long long inode, bool oneName);
+    ~EngineOpensHeld();
+    EngineOpensHeld(const EngineOpensHeld&) = delete;
+    EngineOpensHeld& operator=(const EngineOpensHeld&) = delete;
+
+    // Whether the engine opened that name meanwhile, and found there the file held.
+    bool opened() const { return m_opened; }
+    const std::string& name() const { return m_name; }
+
+    // For the engine's `open`: the file it opened as `name`, refused or not (Why::None).
+    EngineRefusal look(const char* name, const struct stat& st);
+
+private:
+    std::string m_name;
+    unsigned long long m_device;
+    unsigned long long m_inode;
+    bool m_oneName;
+    bool m_opened = false;
+};

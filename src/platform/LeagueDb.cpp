@@ -142,16 +142,14 @@ bool leagueDbMayWrite(sqlite3_stmt* st, const QByteArray& sql)
 }
 
 // What the engine's error means for the manager; for a file it could not open (the league, or the
-// journal it creates beside it), the system's reason, never the engine's guess at it.
+// journal it creates beside it) or would not remove, the system's reason or what stands there,
+// naming the file, never the engine's guess at it.
 QString leagueDbEngineAccount(int code)
 {
-    const int refused = (code & 0xff) == SQLITE_CANTOPEN ? EngineOpenRefusal() : 0;
-    if (refused == ELOOP)
-        return QStringLiteral("Un lien se trouve à la place du fichier ligue ou de son journal : le moteur des ligues "
-                              "n'ouvre aucun fichier à travers un lien à son nom. Retirez ce lien, puis réessayez.");
-    if (refused)
-        return QStringLiteral("Le fichier ligue ou son journal ne peut pas être ouvert (%1). %2, puis réessayez.")
-            .arg(SystemErrorText(refused, SystemAct::Writing), SaveFileAdvice(refused));
+    const EngineRefusal refused = EngineRefused();
+    if (((code & 0xff) == SQLITE_CANTOPEN || (code == SQLITE_IOERR_DELETE && refused.removal))
+        && refused.why != EngineRefusal::Why::None)
+        return EngineRefusalText(refused);
     return LeagueEngineMessage(code);
 }
 
@@ -200,19 +198,22 @@ QString LeagueFileRealPath(const QString& path)
 
 namespace {
 
+// A name as the engine makes it whole: from the working folder; empty when that cannot be known.
+QByteArray leagueDbWhole(const QByteArray& name)
+{
+    if (name.startsWith('/'))
+        return name;
+    char folder[4096];
+    return ::getcwd(folder, sizeof folder) ? QByteArray(folder) + '/' + name : QByteArray();
+}
+
 // The path the engine opens for `path`, as it makes it: whole from the working folder, and while
 // it names a link, where the link leads (beside the link when the link says a relative path).
 // Links in its folders are the system's to follow, not the engine's. Empty when the working
 // folder cannot be known.
 QByteArray leagueDbEnginePath(const QString& path)
 {
-    auto whole = [](QByteArray name) {
-        if (name.startsWith('/'))
-            return name;
-        char folder[4096];
-        return ::getcwd(folder, sizeof folder) ? QByteArray(folder) + '/' + name : QByteArray();
-    };
-    QByteArray opened = whole(QFile::encodeName(path));
+    QByteArray opened = leagueDbWhole(QFile::encodeName(path));
     // As many links as the engine follows before it gives up.
     for (int links = 0; links < 100 && !opened.isEmpty(); ++links) {
         char target[4096];
@@ -291,6 +292,48 @@ std::shared_ptr<LeagueDb> LeagueDb::Create(const QString& path, const QString& k
     return openOrCreate(path, key, true);
 }
 
+namespace {
+
+[[noreturn]] void leagueDbOpenFailed(const QString& path, bool create, const QString& why)
+{
+    throw DbError((create ? QStringLiteral("Impossible de créer le fichier ligue « %1 » : %2")
+                          : QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : %2"))
+                      .arg(ShownPath(path), why));
+}
+
+}  // namespace
+
+// The engine's connection to the very file `hold` has, opened by its name `file`: another file put
+// under that name meanwhile (a second name of a file out of the folder, renamed over it) is refused
+// before the engine reads or writes it.
+sqlite3* LeagueDb::openHeld(const QString& path, const QString& file, const LeagueFileHold& hold, bool create,
+                            const char* layer)
+{
+    sqlite3* raw = nullptr;
+    // One thread uses the connection: no per-call locking.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    const EngineOpensHeld held(leagueDbWhole(QFile::encodeName(file)).toStdString(), hold.m_device, hold.m_inode,
+                               create);
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &raw, flags, layer) != SQLITE_OK) {
+        const QString why = leagueDbEngineAccount(raw ? sqlite3_extended_errcode(raw) : SQLITE_NOMEM);
+        sqlite3_close(raw);
+        leagueDbOpenFailed(path, create, why);
+    }
+    // The engine opens a file it already has without asking the system again (another connection's
+    // descriptor, kept for its locks): only a file held for reading, shared by readers, is so
+    // opened twice. Any other opening the engine did not make by that name is not known to be
+    // the file held.
+    if (!held.opened() && !hold.m_shared) {
+        sqlite3_close(raw);
+        EngineRefusal refusal;
+        refusal.why = EngineRefusal::Why::NotHeld;
+        refusal.league = true;
+        refusal.name = leagueDbWhole(QFile::encodeName(file)).toStdString();
+        leagueDbOpenFailed(path, create, EngineRefusalText(refusal));
+    }
+    return raw;
+}
+
 std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QString& key, bool create,
                                                 std::unique_ptr<LeagueFileHold> hold)
 {
@@ -326,20 +369,12 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
     // holds the league for the engine too, which then takes none. Its dot-file locking would not
     // do: it takes its own lock for another's, and never plays a crash's journal back.
     const char* layer = hold->byLockFile() ? "unix-none" : nullptr;
-    sqlite3* raw = nullptr;
-    // One thread uses the connection: no per-call locking.
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &raw, flags, layer) != SQLITE_OK) {
-        const QString why = leagueDbEngineAccount(raw ? sqlite3_extended_errcode(raw) : SQLITE_NOMEM);
-        sqlite3_close(raw);
-        throw DbError((create ? QStringLiteral("Impossible de créer le fichier ligue « %1 » : %2")
-                              : QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : %2"))
-                          .arg(ShownPath(path), why));
-    }
+    sqlite3* raw = openHeld(path, file, *hold, create, layer);
     const QByteArray k = key.toUtf8();
     sqlite3_key(raw, k.constData(), static_cast<int>(k.size()));
     const int rc = leagueDbHoldForRun(raw, create);
     if (rc != SQLITE_OK) {
+        const int code = sqlite3_extended_errcode(raw);
         sqlite3_close(raw);
         if (rc == SQLITE_NOTADB)
             throw DbError(QStringLiteral("Le fichier « %1 » n'est pas une ligue lisible : ce n'est pas une base de "
@@ -349,12 +384,10 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
             throw LeagueFileHold::otherProgram(path);
         if ((rc & 0xff) == SQLITE_CORRUPT)
             throw LeagueFileUnreadable(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(ShownPath(path)));
-        // A new file the disk refuses, or a file the engine could not open, is no file that cannot
-        // be read: say what the engine said.
-        if (create || (rc & 0xff) == SQLITE_CANTOPEN)
-            throw DbError((create ? QStringLiteral("Impossible de créer le fichier ligue « %1 » : %2")
-                                  : QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : %2"))
-                              .arg(ShownPath(path), leagueDbEngineAccount(rc)));
+        // A new file the disk refuses, or a file the engine could not open or would not remove
+        // beside it, is no file that cannot be read: say what the engine said.
+        if (create || (rc & 0xff) == SQLITE_CANTOPEN || code == SQLITE_IOERR_DELETE)
+            leagueDbOpenFailed(path, create, leagueDbEngineAccount(code));
         throw DbError(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(ShownPath(path)));
     }
     return std::shared_ptr<LeagueDb>(new LeagueDb(raw, path, std::move(hold)));

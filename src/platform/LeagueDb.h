@@ -63,6 +63,7 @@ public:
 private:
     friend class LeagueDb;
     LeagueFileHold(const QString& path, bool create);
+    bool joinHeld(const QString& path);
     // Lets the engine's lock bytes go, for this process's connection to take them.
     void letEngineLock();
     // Held by a lock file: the disk refuses file locks, the engine's included.
@@ -72,6 +73,7 @@ private:
 
     unsigned long long m_device = 0;
     unsigned long long m_inode = 0;
+    bool m_shared = false;  // held for reading, shared with other readers of the process
     bool m_held = false;
     bool m_engineBytes = false;
 };
@@ -144,6 +146,8 @@ private:
     LeagueDb(sqlite3* db, const QString& path, std::unique_ptr<LeagueFileHold> hold);
     static std::shared_ptr<LeagueDb> openOrCreate(const QString& path, const QString& key, bool create,
                                                   std::unique_ptr<LeagueFileHold> hold = nullptr);
+    static sqlite3* openHeld(const QString& path, const QString& file, const LeagueFileHold& hold, bool create,
+                             const char* layer);
     void passWriteGate();
     // Counts the open transaction in the header when `st` is its first write; opens a
     // transaction for a write outside one and returns true, the caller then commits it.

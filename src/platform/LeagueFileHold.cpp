@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include <fcntl.h>
@@ -67,7 +68,7 @@ LeagueFileIsLink leagueFileHoldLink(const QString& path)
                                            "lui-même : un fichier ligue n'est ni réservé ni remplacé à travers un lien "
                                            "à son nom. Remplacez ce lien par une copie du fichier qu'il désigne, ou "
                                            "retirez-le, puis réessayez.")
-                                .arg(path, ShownName(QFile::decodeName(leagueFileHoldLinkTarget(path)))));
+                                .arg(ShownPath(path), ShownName(QFile::decodeName(leagueFileHoldLinkTarget(path)))));
 }
 
 // Another program holds the engine's own lock: no desk is known to have the league, only that the
@@ -103,155 +104,209 @@ LeagueFileInUse LeagueFileHold::otherProgram(const QString& path) { return leagu
 
 LeagueFileHold::LeagueFileHold(const QString& path) : LeagueFileHold(path, false) {}
 
+namespace {
+
+using LeagueFileHoldKey = std::pair<unsigned long long, unsigned long long>;
+
+// The file a hold is being taken on, until its entry is kept: closing the descriptor is safe till
+// then (no connection of this process has the file), and a file just created for the hold goes
+// with it.
+struct LeagueFileHoldOpening {
+    QString path;
+    QByteArray file;
+    bool create = false;
+    int fd = -1;
+    bool writable = true;
+
+    void letGo() const
+    {
+        ::close(fd);
+        if (create)
+            ::unlink(file.constData());
+    }
+    LeagueFileInUse inUse(const QString& why) const
+    {
+        letGo();
+        const LeagueFileInUse plain = leagueFileHoldInUse(path);
+        return why.isEmpty() ? plain : LeagueFileInUse(plain.message() + QLatin1Char(' ') + why);
+    }
+    LeagueFileInUse otherProgram() const
+    {
+        letGo();
+        return leagueFileHoldOtherProgram(path);
+    }
+};
+
+// Why the file could not be opened for the hold, from the system's error.
+[[noreturn]] void leagueFileHoldOpenRefused(const LeagueFileHoldOpening& opening, int error)
+{
+    const QString& path = opening.path;
+    struct stat st {};
+    if (error == ENOENT && !opening.create)
+        throw DbError(QStringLiteral("Le fichier ligue « %1 » est introuvable.").arg(ShownPath(path)));
+    if (error == EEXIST)
+        throw DbError(QStringLiteral("Le fichier « %1 » existe déjà.").arg(ShownPath(path)));
+    if (error == ELOOP && ::lstat(opening.file.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        throw leagueFileHoldLink(path);
+    // The system's reason: a folder that cannot be written is not a file gone from its place.
+    if (opening.create)
+        throw DbError(QStringLiteral("Impossible de créer le fichier ligue « %1 » (%2). %3, puis réessayez.")
+                          .arg(ShownPath(path), SystemErrorText(error, SystemAct::Writing), SaveFileAdvice(error)));
+    throw DbError(QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » (%2). Vérifiez qu'il est toujours à sa "
+                                 "place et que vous pouvez le lire, puis réessayez.")
+                      .arg(ShownPath(path), ReadErrorText(error)));
+}
+
+// Opens the file never through a link at its name, as the engine opens it, and never waiting: a
+// FIFO put under the league's name is refused by the look that follows, not waited on.
+void leagueFileHoldOpen(LeagueFileHoldOpening& opening)
+{
+    const char* file = opening.file.constData();
+    if (opening.create) {
+        opening.fd = ::open(file, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    } else {
+        opening.fd = ::open(file, O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        // A file the manager may only read is held for reading: readers share it, a writer is refused.
+        if (opening.fd < 0 && (errno == EACCES || errno == EROFS)) {
+            opening.writable = false;
+            opening.fd = ::open(file, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        }
+    }
+    if (opening.fd < 0)
+        leagueFileHoldOpenRefused(opening, errno);
+}
+
+// The identity of the file opened; anything but a regular file is refused.
+LeagueFileHoldKey leagueFileHoldIdentity(const LeagueFileHoldOpening& opening)
+{
+    struct stat st {};
+    if (::fstat(opening.fd, &st) != 0)
+        return {0, 0};
+    if (!S_ISREG(st.st_mode)) {
+        ::close(opening.fd);
+        throw DbError(QStringLiteral("Le fichier ligue « %1 » n'est pas un fichier ordinaire (%2).")
+                          .arg(ShownPath(opening.path), FileKindText(st.st_mode)));
+    }
+    return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+}
+
+// With our lock on the file: a holder on whose side the file system refused the lock leaves only
+// a lock file, and a program in the middle of a change through the engine alone holds the
+// engine's lock bytes. Returns whether those bytes are now ours.
+bool leagueFileHoldNoOtherHolder(const LeagueFileHoldOpening& opening, const struct flock& lock, const QString& lockFile)
+{
+    // Where no lock file is, this costs one failed open.
+    const QString unreadable = LeagueLockFileUnreadable(opening.path, lockFile);
+    if (!unreadable.isEmpty()) {
+        opening.letGo();
+        throw LeagueFileInUse(unreadable);
+    }
+    const QString holder = LeagueLockFileHolder(lockFile);
+    if (!holder.isEmpty())
+        throw opening.inUse(holder);
+    // Its journal is live: nothing beside the league may be touched. Taken rather than only asked
+    // about, so that no such change starts before this process's connection takes them
+    // (letEngineLock). Its lock and ours conflict, whichever process holds it.
+    struct flock engine = lock;
+    engine.l_start = kLeagueEngineLockStart;
+    engine.l_len = kLeagueEngineLockBytes;
+    if (::fcntl(opening.fd, F_OFD_SETLK, &engine) == 0)
+        return true;
+    if (errno == EAGAIN || errno == EACCES
+        || leagueFileHoldLockSeen(opening.fd, lock, kLeagueEngineLockStart, kLeagueEngineLockBytes))
+        throw opening.otherProgram();
+    return false;
+}
+
+// No lock on this file system (some network shares and FUSE file systems). The engine's lock
+// alone would leave the maker, which opens no connection, blind to a desk: a lock file beside the
+// league stands instead. A holder whose lock was granted is still seen, where the system can at
+// least be asked about it.
+LeagueLockFileTaken leagueFileHoldByLockFile(const LeagueFileHoldOpening& opening, const struct flock& lock,
+                                             const QString& lockFile)
+{
+    if (leagueFileHoldLockSeen(opening.fd, lock, kLeagueHoldByte, 1))
+        throw opening.inUse(QString());
+    if (leagueFileHoldLockSeen(opening.fd, lock, kLeagueEngineLockStart, kLeagueEngineLockBytes))
+        throw opening.otherProgram();
+    std::optional<LeagueLockFileTaken> taken;
+    try {
+        taken = TakeLeagueLockFile(lockFile);
+    } catch (const DbError&) {
+        opening.letGo();
+        throw;
+    }
+    if (taken)
+        return *taken;
+    // No desk may have it: a take-over that cannot go on is told as what it is.
+    QString blocked = LeagueLockFileUnreadable(opening.path, lockFile);
+    if (blocked.isEmpty())
+        blocked = LeagueLockFileBlocked(opening.path, lockFile);
+    if (!blocked.isEmpty()) {
+        opening.letGo();
+        throw LeagueFileInUse(blocked);
+    }
+    throw opening.inUse(LeagueLockFileHolder(lockFile));
+}
+
+}  // namespace
+
+// A second hold in this process of a file already held: shared by readers, refused to a writer.
+bool LeagueFileHold::joinHeld(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    auto& files = leagueFileHoldFiles();
+    const auto held = files.find({static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)});
+    if (held == files.end())
+        return false;
+    if (!held->second.shared)
+        throw leagueFileHoldInUse(path);
+    ++held->second.holders;
+    m_device = held->first.first;
+    m_inode = held->first.second;
+    m_shared = true;
+    m_held = true;
+    return true;
+}
+
 LeagueFileHold::LeagueFileHold(const QString& path, bool create)
 {
+    if (!create && joinHeld(path))
+        return;
+    LeagueFileHoldOpening opening{path, QFile::encodeName(path), create};
+    leagueFileHoldOpen(opening);
+    std::tie(m_device, m_inode) = leagueFileHoldIdentity(opening);
+    m_shared = !opening.writable;
     auto& files = leagueFileHoldFiles();
-    const QByteArray file = QFile::encodeName(path);
-    struct stat st {};
-    if (!create && ::lstat(file.constData(), &st) == 0) {
-        const auto held = files.find({static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)});
-        if (held != files.end()) {
-            if (!held->second.shared)
-                throw leagueFileHoldInUse(path);
-            ++held->second.holders;
-            m_device = held->first.first;
-            m_inode = held->first.second;
-            m_held = true;
-            return;
-        }
-    }
-    bool writable = true;
-    int fd = -1;
-    // Never through a link at the file's name, as the engine opens it.
-    if (create) {
-        fd = ::open(file.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    } else {
-        // Never waiting: a FIFO put under the league's name is refused below, not waited on.
-        fd = ::open(file.constData(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        // A file the manager may only read is held for reading: readers share it, a writer is refused.
-        if (fd < 0 && (errno == EACCES || errno == EROFS)) {
-            writable = false;
-            fd = ::open(file.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        }
-    }
-    if (fd < 0) {
-        const int error = errno;
-        if (error == ENOENT && !create)
-            throw DbError(QStringLiteral("Le fichier ligue « %1 » est introuvable.").arg(ShownPath(path)));
-        if (error == EEXIST)
-            throw DbError(QStringLiteral("Le fichier « %1 » existe déjà.").arg(ShownPath(path)));
-        if (error == ELOOP && ::lstat(file.constData(), &st) == 0 && S_ISLNK(st.st_mode))
-            throw leagueFileHoldLink(path);
-        // The system's reason: a folder that cannot be written is not a file gone from its place.
-        if (create)
-            throw DbError(QStringLiteral("Impossible de créer le fichier ligue « %1 » (%2). %3, puis réessayez.")
-                              .arg(ShownPath(path), SystemErrorText(error, SystemAct::Writing), SaveFileAdvice(error)));
-        throw DbError(QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » (%2). Vérifiez qu'il est toujours à sa "
-                                     "place et que vous pouvez le lire, puis réessayez.")
-                          .arg(ShownPath(path), ReadErrorText(error)));
-    }
-    if (::fstat(fd, &st) == 0) {
-        m_device = static_cast<unsigned long long>(st.st_dev);
-        m_inode = static_cast<unsigned long long>(st.st_ino);
-        if (!S_ISREG(st.st_mode)) {
-            ::close(fd);
-            throw DbError(QStringLiteral("Le fichier ligue « %1 » n'est pas un fichier ordinaire (%2).")
-                              .arg(ShownPath(path), FileKindText(st.st_mode)));
-        }
-    }
     // A held file put under this name while it was being opened: closing this descriptor would
     // drop the engine's locks of the first holder, so it stays open for the process's life.
     if (files.count({m_device, m_inode}))
         throw leagueFileHoldInUse(path);
     struct flock lock {};
-    lock.l_type = writable ? F_WRLCK : F_RDLCK;
+    lock.l_type = opening.writable ? F_WRLCK : F_RDLCK;
     lock.l_whence = SEEK_SET;
     lock.l_start = kLeagueHoldByte;
     lock.l_len = 1;
-    LeagueFileHoldEntry entry{fd, !writable, 1, QString(), {}};
-    // Closing the descriptor is safe until the entry is kept: no connection of this process has
-    // the file. A file just created for the hold goes with it.
-    auto letGo = [&] {
-        ::close(fd);
-        if (create)
-            ::unlink(file.constData());
-    };
-    auto inUse = [&](const QString& why) {
-        letGo();
-        const LeagueFileInUse plain = leagueFileHoldInUse(path);
-        return why.isEmpty() ? plain : LeagueFileInUse(plain.message() + QLatin1Char(' ') + why);
-    };
-    auto otherProgram = [&] {
-        letGo();
-        return leagueFileHoldOtherProgram(path);
-    };
+    LeagueFileHoldEntry entry{opening.fd, !opening.writable, 1, QString(), {}};
     const QString canonical = QFileInfo(path).canonicalFilePath();
     const QString lockFile = LeagueLockFilePath(canonical.isEmpty() ? path : canonical);
-    if (LockLeagueHoldByte(fd, &lock) == 0) {
-        // A holder on whose side the file system refused the lock leaves only a lock file: where
-        // none is, this costs one failed open.
-        const QString unreadable = LeagueLockFileUnreadable(path, lockFile);
-        if (!unreadable.isEmpty()) {
-            letGo();
-            throw LeagueFileInUse(unreadable);
-        }
-        const QString holder = LeagueLockFileHolder(lockFile);
-        if (!holder.isEmpty())
-            throw inUse(holder);
-        // A program in the middle of a change through the engine alone holds the engine's lock
-        // bytes, and its journal is live: nothing beside the league may be touched. Taken rather
-        // than only asked about, so that no such change starts before this process's connection
-        // takes them (letEngineLock). Its lock and ours conflict, whichever process holds it.
-        struct flock engine = lock;
-        engine.l_start = kLeagueEngineLockStart;
-        engine.l_len = kLeagueEngineLockBytes;
-        if (::fcntl(fd, F_OFD_SETLK, &engine) == 0)
-            m_engineBytes = true;
-        else if (errno == EAGAIN || errno == EACCES
-                 || leagueFileHoldLockSeen(fd, lock, kLeagueEngineLockStart, kLeagueEngineLockBytes))
-            throw otherProgram();
+    if (LockLeagueHoldByte(opening.fd, &lock) == 0) {
+        m_engineBytes = leagueFileHoldNoOtherHolder(opening, lock, lockFile);
     } else if (errno == EAGAIN || errno == EACCES) {
-        throw inUse(QString());
+        throw opening.inUse(QString());
     } else if (errno == EINVAL || errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) {
-        // No lock on this file system (some network shares and FUSE file systems). The engine's
-        // lock alone would leave the maker, which opens no connection, blind to a desk: a lock
-        // file beside the league stands instead. A holder whose lock was granted is still seen,
-        // where the system can at least be asked about it.
         const int refusal = errno;
-        if (leagueFileHoldLockSeen(fd, lock, kLeagueHoldByte, 1))
-            throw inUse(QString());
-        if (leagueFileHoldLockSeen(fd, lock, kLeagueEngineLockStart, kLeagueEngineLockBytes))
-            throw otherProgram();
-        std::optional<LeagueLockFileTaken> taken;
-        try {
-            taken = TakeLeagueLockFile(lockFile);
-        } catch (const DbError&) {
-            letGo();
-            throw;
-        }
-        if (!taken) {
-            // No desk may have it: a take-over that cannot go on is told as what it is.
-            QString blocked = LeagueLockFileUnreadable(path, lockFile);
-            if (blocked.isEmpty())
-                blocked = LeagueLockFileBlocked(path, lockFile);
-            if (!blocked.isEmpty()) {
-                letGo();
-                throw LeagueFileInUse(blocked);
-            }
-            throw inUse(LeagueLockFileHolder(lockFile));
-        }
+        entry.lockFileTaken = leagueFileHoldByLockFile(opening, lock, lockFile);
         entry.lockFile = lockFile;
-        entry.lockFileTaken = *taken;
-        files[{m_device, m_inode}] = entry;
-        m_held = true;
         AppendDeskLog({QStringLiteral("Verrou"), path,
                        QStringLiteral("le disque refuse les verrous (erreur système %1) : fichier de verrou %2")
                            .arg(refusal)
                            .arg(ShownPath(lockFile))});
-        return;
     } else {
         const int error = errno;
-        letGo();
+        opening.letGo();
         throw DbError(QStringLiteral("Le fichier ligue « %1 » ne peut pas être réservé pour ce bureau (erreur système "
                                      "%2). Relancez le programme ; si l'erreur revient, copiez la ligue sur un disque "
                                      "de cet ordinateur.")

@@ -1,7 +1,7 @@
 // The maker's files reach the engine through no link at their names: a --force refuses a link at
-// the league or at its copy before any league is made, and a link put at the new league's waiting
-// name or at its journal's, at the very moment the engine resolves or opens it, is refused; in
-// every case nothing is written or made where the link leads. A league folder the maker cannot
+// the league or at its copy before any league is made, and a link or a second name of another's
+// file put at the new league's waiting name or at its journal's, at the very moment the engine
+// resolves or opens it, is refused; in every case nothing is written or made where it leads. A league folder the maker cannot
 // write in is told with the system's reason.
 #include "DemoMakerRuns.h"
 #include "DemoProgramFolders.h"
@@ -82,19 +82,43 @@ TEST_F(DemoMakerOnDisk, AForceOverALinkAtTheLeagueOrItsCopyIsRefusedBeforeAnyLea
 }
 
 // A link put at the new league's waiting name as the engine resolves it or opens it, or at its
-// journal's as the engine creates it, the moment after every check: the run is refused, and the
-// file the link leads to is left as it was, nothing made beside it.
-TEST(DemoMakerEngineLinks, ALinkPutAtTheNewLeagueOrItsJournalAsTheEngineComesToItIsNeverFollowed)
+// journal's as the engine creates it, the moment after every check; or a second name of a file out
+// of the folder renamed over the waiting name as the engine opens it, put at the journal's as the
+// engine creates it, or standing there from the waiting league's creation on: the run is refused,
+// naming the file, and the file out of the folder is left as it was, nothing made beside it.
+TEST(DemoMakerEngineLinks, ALinkOrASecondNamePutAtTheNewLeagueOrItsJournalIsNeverWrittenThrough)
 {
     using Call = EngineCallWatch::Call;
+    const QString linkAt = QStringLiteral("Un lien se trouve à la place %1 : le moteur des ligues n'ouvre aucun fichier "
+                                          "à travers un lien à son nom. Le lien est laissé tel quel ; retirez-le, puis "
+                                          "réessayez.");
+    const QString notHeld = QStringLiteral("Le fichier ligue « %1.orvalis-part » n'est plus le fichier réservé à son "
+                                           "ouverture : un autre fichier a pris son nom entre-temps. Le moteur des "
+                                           "ligues n'y écrit rien et le laisse tel quel. Vérifiez qu'aucun autre "
+                                           "programme ne travaille dans ce dossier, puis réessayez.");
+    const QString secondName = QStringLiteral("Le journal « %1.orvalis-part-journal » porte aussi un autre nom (2 noms "
+                                              "en tout) : le moteur des ligues n'ouvre pas un fichier qui porte un autre "
+                                              "nom que le sien, et le laisse tel quel. Retirez ce nom de ce dossier (le "
+                                              "fichier reste sous son autre nom), puis réessayez.");
+    const QString atLeague = linkAt.arg(QStringLiteral("du fichier ligue « %1.orvalis-part »"));
+    const QString atJournal = linkAt.arg(QStringLiteral("du journal « %1.orvalis-part-journal »"));
+    enum class Put { Link, SecondNameRenamedOver, SecondNameFromTheCreationOn };
     const struct {
         const char* what;
         Call moment;
         const char* suffix;
+        Put put;
+        const QString& said;
     } cases[] = {
-        {"the waiting name, as the engine resolves it", Call::Lstat, ""},
-        {"the waiting name, as the engine opens it", Call::Open, ""},
-        {"the journal's name, as the engine creates it", Call::Open, "-journal"},
+        {"a link at the waiting name, as the engine resolves it", Call::Lstat, "", Put::Link, atLeague},
+        {"a link at the waiting name, as the engine opens it", Call::Open, "", Put::Link, atLeague},
+        {"a link at the journal's name, as the engine creates it", Call::Open, "-journal", Put::Link, atJournal},
+        {"a second name over the waiting name, as the engine opens it", Call::Open, "", Put::SecondNameRenamedOver,
+         notHeld},
+        {"a second name at the journal's name, as the engine creates it", Call::Open, "-journal",
+         Put::SecondNameRenamedOver, secondName},
+        {"a second name at the journal's name, from the waiting league's creation on", Call::Lstat, "",
+         Put::SecondNameFromTheCreationOn, secondName},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,21 +132,33 @@ TEST(DemoMakerEngineLinks, ALinkPutAtTheNewLeagueOrItsJournalAsTheEngineComesToI
         asked.seed = 99;
         asked.key = kDiskKey;
         const QString league = DemoLeagueFilePath(asked);
-        const QByteArray at = QFile::encodeName(league + QStringLiteral(".orvalis-part") + QString::fromUtf8(c.suffix));
+        const QString waiting = league + QStringLiteral(".orvalis-part");
+        const QByteArray at = QFile::encodeName(waiting + QString::fromUtf8(c.suffix));
+        const QByteArray target = QFile::encodeName(victim);
         bool placed = false;
         QString error;
         {
-            const EngineCallWatch watch(LinkPutAt(c.moment, at, QFile::encodeName(victim), placed));
+            const EngineCallWatch watch(
+                c.put == Put::Link ? LinkPutAt(c.moment, at, target, placed)
+                                   : PutAt(
+                                         c.moment, at,
+                                         [&](const char* name) {
+                                             if (c.put == Put::SecondNameRenamedOver)
+                                                 RenameHardLinkOver(target, name);
+                                             else
+                                                 ASSERT_EQ(::link(target.constData(),
+                                                                  (QByteArray(name) + "-journal").constData()),
+                                                           0);
+                                         },
+                                         placed));
             EXPECT_FALSE(MakeDemoLeague(asked, &error));
         }
         ASSERT_TRUE(placed) << "the engine never came to that name";
         const QString said = QStringLiteral("Le fichier ligue %1 n'a pas pu être écrit : Impossible de créer le fichier "
-                                            "ligue « %1.orvalis-part » : Un lien se trouve à la place du fichier ligue ou "
-                                            "de son journal : le moteur des ligues n'ouvre aucun fichier à travers un "
-                                            "lien à son nom. Retirez ce lien, puis réessayez.")
-                                 .arg(league);
+                                            "ligue « %1.orvalis-part » : %2")
+                                 .arg(league, c.said.arg(league));
         EXPECT_EQ(error.toStdString(), said.toStdString());
-        EXPECT_EQ(QFileInfo(victim).size(), 0) << "nothing written where the link leads";
+        EXPECT_EQ(QFileInfo(victim).size(), 0) << "nothing written where the link or the second name leads";
         EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                   QStringList{QStringLiteral("victime.mdb")})
             << "nothing made beside it";

@@ -4,6 +4,7 @@
 #include "platform/LeagueDb.h"
 #include "platform/LeagueLockFile.h"
 #include "platform/RegularFile.h"
+#include "platform/SafeFileName.h"
 #include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
@@ -68,25 +69,32 @@ TEST(RegularFileOpen, WhatTakesTheNameAfterItsLookIsNeverOpenedAsTheFile)
     }
 }
 
+// The league's name holds a character that shows nothing: each refusal shows it escaped.
 TEST(LeagueFileHoldKind, AnythingButARegularFileIsRefusedNamedBeforeAnythingIsLocked)
 {
     QTemporaryDir dir;
-    const QString league = dir.filePath(QStringLiteral("Ligue.mdb"));
+    const QString name = QStringLiteral("Li\u200Bgue.mdb");
+    const QString league = dir.filePath(name);
+    const QString shown = ShownPath(league);
+    ASSERT_NE(shown, league);
     const QByteArray file = QFile::encodeName(league);
     const QString notRegular = QStringLiteral("Le fichier ligue « %1 » n'est pas un fichier ordinaire (%2).");
+    const QString isLink = QStringLiteral("Le fichier ligue « %1 » est un lien vers « %2 », et non le fichier lui-même : "
+                                          "un fichier ligue n'est ni réservé ni remplacé à travers un lien à son nom. "
+                                          "Remplacez ce lien par une copie du fichier qu'il désigne, ou retirez-le, "
+                                          "puis réessayez.");
     const struct {
         const char* what;
         std::function<void()> put;
         QString refusal;
     } cases[] = {
         {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.constData(), 0644), 0); },
-         notRegular.arg(league, QStringLiteral("c'est un tube nommé"))},
+         notRegular.arg(shown, QStringLiteral("c'est un tube nommé"))},
         // Refused as the link it is, whatever it leads to: the hold follows no link at its name.
         {"a link to a device", [&] { ASSERT_EQ(::symlink("/dev/null", file.constData()), 0); },
-         QStringLiteral("Le fichier ligue « %1 » est un lien vers « /dev/null », et non le fichier lui-même : un fichier "
-                        "ligue n'est ni réservé ni remplacé à travers un lien à son nom. Remplacez ce lien par une "
-                        "copie du fichier qu'il désigne, ou retirez-le, puis réessayez.")
-             .arg(league)},
+         isLink.arg(shown, QStringLiteral("/dev/null"))},
+        {"a link that leads nowhere", [&] { ASSERT_EQ(::symlink("absente.mdb", file.constData()), 0); },
+         isLink.arg(shown, QStringLiteral("absente.mdb"))},
     };
     for (const int refusal : {0, ENOLCK}) {
         SCOPED_TRACE(refusal);
@@ -101,7 +109,7 @@ TEST(LeagueFileHoldKind, AnythingButARegularFileIsRefusedNamedBeforeAnythingIsLo
                 EXPECT_EQ(e.message().toStdString(), c.refusal.toStdString());
             }
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                      QStringList{QStringLiteral("Ligue.mdb")})
+                      QStringList{name})
                 << "no lock file beside it";
             ::unlink(file.constData());
         }

@@ -103,3 +103,22 @@ EngineCallWatch::Before LinkPutAt(EngineCallWatch::Call moment, const QByteArray
         ASSERT_EQ(::symlink(target.constData(), at), 0);
     };
 }
+
+EngineCallWatch::Before PutAt(EngineCallWatch::Call moment, const QByteArray& name,
+                              std::function<void(const char* at)> put, bool& placed)
+{
+    placed = false;
+    return [moment, name, put = std::move(put), &placed](EngineCallWatch::Call call, const char* at) {
+        if (placed || call != moment || name != at)
+            return;
+        placed = true;
+        put(at);
+    };
+}
+
+void RenameHardLinkOver(const QByteArray& target, const char* name)
+{
+    const QByteArray beside = QByteArray(name) + ".autre";
+    ASSERT_EQ(::link(target.constData(), beside.constData()), 0) << name;
+    ASSERT_EQ(::rename(beside.constData(), name), 0) << name;
+}

@@ -25,3 +25,12 @@ public:
 // `moment` on that name, in place of whatever stands there; `placed` tells whether it came.
 EngineCallWatch::Before LinkPutAt(EngineCallWatch::Call moment, const QByteArray& name, const QByteArray& target,
                                   bool& placed);
+
+// What a watch does to put `put(name)` at `name` the first time the engine makes the call `moment`
+// on that name; `placed` tells whether it came.
+EngineCallWatch::Before PutAt(EngineCallWatch::Call moment, const QByteArray& name,
+                              std::function<void(const char* at)> put, bool& placed);
+
+// What a second process does to take a name the engine comes to: a second name of `target` made
+// beside `name` and renamed over it, in one step, whatever stood there.
+void RenameHardLinkOver(const QByteArray& target, const char* name);
