@@ -325,7 +325,7 @@ bool IsProtectedAgainstChange(const QString& path)
 
 ChangeProtection ProtectionAgainstChange(const QString& path, SystemAct act)
 {
-    if (act != SystemAct::Writing && act != SystemAct::Removing && act != SystemAct::Creating)
+    if (path.isEmpty() || (act != SystemAct::Writing && act != SystemAct::Removing && act != SystemAct::Creating))
         return ChangeProtection::None;
     if (IsProtectedAgainstChange(path))
         return act == SystemAct::Creating || QFileInfo(path).isDir() ? ChangeProtection::Folder : ChangeProtection::File;
@@ -337,7 +337,7 @@ ChangeProtection ProtectionAgainstChange(const QString& path, SystemAct act)
 
 QString SystemErrorTextAt(int error, SystemAct act, const QString& path)
 {
-    if (error != EPERM && error != EACCES)
+    if ((error != EPERM && error != EACCES) || path.isEmpty())
         return SystemErrorText(error, act);
     const bool removing = act == SystemAct::Removing;
     switch (ProtectionAgainstChange(path, act)) {

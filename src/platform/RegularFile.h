@@ -121,5 +121,5 @@ ChangeProtection ProtectionAgainstChange(const QString& path, SystemAct act);
 // SystemErrorText for an act on `path` (as ProtectionAgainstChange takes it): a refusal (EPERM,
 // EACCES) where the file or its folder is protected against change is told as that protection
 // (« protégé contre toute modification »); else a missing right (EACCES) as one, and EPERM as the
-// system's refusal, never as a right.
+// system's refusal, never as a right. Without a path, SystemErrorText.
 QString SystemErrorTextAt(int error, SystemAct act, const QString& path);

@@ -442,7 +442,7 @@ QString SaveFileErrorText(int error, const QString& path) { return SystemErrorTe
 
 QString SaveFileAdvice(int error, const QString& path)
 {
-    if (error != EPERM && error != EACCES)
+    if ((error != EPERM && error != EACCES) || path.isEmpty())
         return SaveFileAdvice(error);
     switch (ProtectionAgainstChange(path, SystemAct::Writing)) {
     case ChangeProtection::File:

@@ -96,8 +96,9 @@ TEST(ChangeProtection, ARefusalWhereAProtectionStandsIsToldAsThatProtection)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
-        if (appendOnly || c.path != journal)
+        if (appendOnly || c.path != journal) {
             EXPECT_EQ(SystemErrorTextAt(c.error, c.act, c.path).toStdString(), c.said);
+        }
     }
     const QString toLift = QStringLiteral("Demandez à l'administrateur de l'ordinateur de retirer la protection du fichier « %1 »");
     if (appendOnly) {

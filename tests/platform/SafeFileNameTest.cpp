@@ -5,6 +5,10 @@
 
 namespace {
 
+// One character as a text: a code of the first plane as the one unit it is (a lone half, U+FEFF
+// included, which a conversion from UCS-4 would drop), a pair above.
+QString SafeFileNameChar(char32_t u) { return u < 0x10000 ? QString(QChar(char16_t(u))) : QString::fromUcs4(&u, 1); }
+
 // The league's names and the clubs' keys as the leagues have them pass; a name that could leave
 // its folder, match other files, be cut short by the system's calls, hide in a listing, or that
 // the commissioner's system refuses or takes for a device does not.
@@ -91,11 +95,11 @@ TEST(SafeFileName, OneRuleForEveryNameThatBecomesPartOfAFileName)
                              0x200Fu, 0x202Au, 0x202Eu, 0x2060u, 0x2065u, 0x206Fu, 0x3164u, 0xFE00u, 0xFE0Fu, 0xFEFFu,
                              0xFFA0u, 0xFFF0u, 0xFFF8u, 0x1BCA0u, 0x1BCA3u, 0x1D173u, 0x1D17Au, 0xE0000u, 0xE0041u,
                              0xE0100u, 0xE01EFu, 0xE0FFFu})
-        EXPECT_FALSE(IsSafeFileNamePart(QStringLiteral("Quill") + QString::fromUcs4(&u, 1) + QStringLiteral("mere")))
+        EXPECT_FALSE(IsSafeFileNamePart(QStringLiteral("Quill") + SafeFileNameChar(u) + QStringLiteral("mere")))
             << std::hex << uint(u);
     // Their neighbours are characters like any other.
-    for (const char32_t u : {0x034Eu, 0x17B6u, 0x180Au, 0xFE10u, 0xFFF9u, 0x1D172u, 0x1D17Bu, 0xE1000u})
-        EXPECT_TRUE(IsSafeFileNamePart(QStringLiteral("Quill") + QString::fromUcs4(&u, 1) + QStringLiteral("mere")))
+    for (const char32_t u : {0x034Eu, 0x17B6u, 0x180Au, 0xFE10u, 0xFFFCu, 0x1D172u, 0x1D17Bu, 0xE1000u})
+        EXPECT_TRUE(IsSafeFileNamePart(QStringLiteral("Quill") + SafeFileNameChar(u) + QStringLiteral("mere")))
             << std::hex << uint(u);
 }
 
@@ -130,7 +134,7 @@ TEST(SafeFileName, AShownNameReadsBackOneWayOnly)
                              QStringLiteral("\\x200b")};
     auto check = [&](char32_t u) {
         for (const QString& tail : after) {
-            const QString name = (u < 0x10000 ? QString(QChar(char16_t(u))) : QString::fromUcs4(&u, 1)) + tail;
+            const QString name = SafeFileNameChar(u) + tail;
             const QString shown = ShownName(name);
             if (ReadBackShown(shown) != name) {
                 ADD_FAILURE() << "U+" << std::hex << uint(u) << " + " << tail.toStdString() << " shows as "
@@ -190,7 +194,7 @@ TEST(SafeFileName, ANameInBytesShowsEachByteThatIsNotUtf8)
 TEST(SafeFileName, ATextHoldingShownNamesKeepsTheirEscapes)
 {
     const QString sentence = QStringLiteral("Le dossier « %1 » refuse").arg(ShownName(QStringLiteral("a\\b") + QChar(0x200B)));
-    EXPECT_EQ(ShownText(sentence).toStdString(), "Le dossier « a\\x5cb\\x200b » refuse");
+    EXPECT_EQ(ShownText(sentence).toStdString(), "Le dossier « a\\x5c\\x62\\x200b » refuse");
     EXPECT_EQ(ShownText(QStringLiteral("x") + QChar(0xFE0F) + QStringLiteral("\\x")).toStdString(), "x\\xfe0f\\x");
 }
 

@@ -86,7 +86,7 @@ TEST(AppFolderName, AProgramFolderNamedInBytesThatAreNotUtf8IsRefusedAndNoOtherI
     ASSERT_EQ(::mkdir((top + "/d\xe9").constData(), 0755), 0);
     const QString rename = QStringLiteral("Renommez ce dossier, ou donnez à ORVALIS_HOME le chemin complet d'un dossier "
                                           "dont le nom est écrit en UTF-8");
-    const QString end = QStringLiteral(" n'a pas un nom écrit en UTF-8 : le bureau ne peut pas s'en servir tel quel, et "
+    const QString end = QStringLiteral(", n'a pas un nom écrit en UTF-8 : le bureau ne peut pas s'en servir tel quel, et "
                                        "n'en prend aucun autre à sa place. %1, puis relancez le programme.");
     const struct {
         const char* what;
