@@ -78,7 +78,11 @@ TEST(DemoMakerNames, ANameThatIsNotUtf8IsRefusedAndNothingIsMade)
     // The toolkit cannot remove what it cannot name: the test's own folders go by their bytes.
     struct Removed {
         QByteArray top;
-        ~Removed() { std::filesystem::remove_all(std::filesystem::path(top.toStdString())); }
+        ~Removed()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(std::filesystem::path(top.toStdString()), ignored);
+        }
     } removed{top};
     ASSERT_EQ(::mkdir((top + "/caf\xe9").constData(), 0755), 0);
     ASSERT_EQ(::mkdir((top + "/d\xe9").constData(), 0755), 0);

@@ -78,7 +78,11 @@ TEST(AppFolderName, AProgramFolderNamedInBytesThatAreNotUtf8IsRefusedAndNoOtherI
     // The toolkit cannot remove what it cannot name: the test's own folders go by their bytes.
     struct Removed {
         QByteArray top;
-        ~Removed() { std::filesystem::remove_all(std::filesystem::path(top.toStdString())); }
+        ~Removed()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(std::filesystem::path(top.toStdString()), ignored);
+        }
     } removed{top};
     // An existing program folder whose settings would name another key, and a folder to start from.
     ASSERT_EQ(::mkdir((top + "/h-lat\xe9").constData(), 0755), 0);
@@ -117,8 +121,9 @@ TEST(AppFolderName, AProgramFolderNamedInBytesThatAreNotUtf8IsRefusedAndNoOtherI
         const AppFolderCurrent from(c.from);
         ASSERT_TRUE(from.moved());
         const AppFolderChoice choice = ChooseAppFolder();
-        EXPECT_EQ(choice.folder.toStdString(), "");
         EXPECT_EQ(choice.refusal.toStdString(), c.said.toStdString());
+        // A folder taken would open the start screen, which waits for a click.
+        ASSERT_EQ(choice.folder.toStdString(), "");
         // As the desk starts: its folder prepared, then its window loaded.
         PrepareProgramFolder(ResolveAppFolder());
         {
