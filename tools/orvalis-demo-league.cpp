@@ -4,11 +4,14 @@
 #include "demo/DemoLeague.h"
 #include "platform/SafeFileName.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
 
+#include <climits>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +27,20 @@ void Usage(QTextStream& err)
         "  --force       remplace un fichier ligue existant\n");
 }
 
+// A relative folder is taken from the current one, whose name must then reach the disk as the
+// bytes it is as well.
+bool CurrentFolderCarries(const QString& folder, QTextStream& err)
+{
+    char current[PATH_MAX];
+    if (folder.startsWith(QLatin1Char('/')) || !::getcwd(current, sizeof current) || IsCarriedFileName(QByteArray(current)))
+        return true;
+    err << QString::fromUtf8("Erreur : Le dossier courant, « %1 », d'où part le chemin donné à --out, n'a pas un nom "
+                             "écrit en UTF-8 : le créateur de ligues n'écrit rien plutôt que d'écrire sous un autre "
+                             "nom. Donnez à --out un chemin complet écrit en UTF-8, puis réessayez.\n")
+               .arg(ShownBytes(QByteArray(current)));
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -35,16 +52,33 @@ int main(int argc, char** argv)
     QTextStream out(stdout), err(stderr);
 
     DemoLeagueOptions o;
-    const QStringList args = app.arguments().mid(1);
-    auto number = [&](const QString& name, const QString& text, qint64 lo, qint64 hi, qint64* value) {
+    // The arguments as the system gave them (the toolkit has taken its own out of argv): a value
+    // is shown as those bytes, and a name that becomes a path is used only when its text is them.
+    QList<QByteArray> raw;
+    for (int i = 1; i < argc; ++i)
+        raw << QByteArray(argv[i]);
+    QStringList args;
+    for (const QByteArray& bytes : raw)
+        args << QFile::decodeName(bytes);
+    auto number = [&](const QString& name, int at, qint64 lo, qint64 hi, qint64* value) {
         bool ok = false;
-        const qint64 v = text.toLongLong(&ok);
+        const qint64 v = args[at].toLongLong(&ok);
         if (!ok || v < lo || v > hi) {
-            err << QString::fromUtf8("Valeur invalide pour %1 : « %2 ».\n").arg(name, ShownName(text));
+            err << QString::fromUtf8("Valeur invalide pour %1 : « %2 ».\n").arg(name, ShownBytes(raw[at]));
             return false;
         }
         *value = v;
         return true;
+    };
+    // A folder or a club named by bytes that are not UTF-8 would reach the disk as another name.
+    auto carried = [&](const QString& name, int at) {
+        if (IsCarriedFileName(raw[at]))
+            return true;
+        err << QString::fromUtf8("Erreur : La valeur de %1, « %2 », n'est pas un texte UTF-8 : le créateur de ligues "
+                                 "n'écrit rien plutôt que d'écrire sous un autre nom. Donnez un nom écrit en UTF-8 "
+                                 "(renommez le dossier au besoin), puis réessayez.\n")
+                   .arg(name, ShownBytes(raw[at]));
+        return false;
     };
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -61,20 +95,24 @@ int main(int argc, char** argv)
             err << QString::fromUtf8("L'option %1 attend une valeur.\n").arg(a);
             return 1;
         } else if (a == QLatin1String("--out")) {
-            o.folder = args[++i];
+            if (!carried(a, ++i))
+                return 1;
+            o.folder = args[i];
         } else if (a == QLatin1String("--team")) {
-            o.team = args[++i];
+            if (!carried(a, ++i))
+                return 1;
+            o.team = args[i];
         } else if (a == QLatin1String("--week")) {
             // Range checked by the maker, so that its message names the limits.
-            if (!number(a, args[++i], -1000000, 1000000, &v))
+            if (!number(a, ++i, -1000000, 1000000, &v))
                 return 1;
             o.week = int(v);
         } else if (a == QLatin1String("--seed")) {
-            if (!number(a, args[++i], 0, 4294967295LL, &v))
+            if (!number(a, ++i, 0, 4294967295LL, &v))
                 return 1;
             o.seed = quint32(v);
         } else {
-            err << QString::fromUtf8("Option inconnue : %1\n").arg(ShownName(a));
+            err << QString::fromUtf8("Option inconnue : %1\n").arg(ShownBytes(raw[i]));
             Usage(err);
             return 1;
         }
@@ -84,6 +122,8 @@ int main(int argc, char** argv)
         Usage(err);
         return 1;
     }
+    if (!CurrentFolderCarries(o.folder, err))
+        return 1;
     QString error, told;
     const bool made = MakeDemoLeague(o, &error, &told);
     if (!told.isEmpty()) {

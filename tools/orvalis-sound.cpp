@@ -1,6 +1,7 @@
 // Synthesises the desk's own music into a folder, with the resource list that ships it:
 //   orvalis-sound --out <dossier>
 // The jingles are encoded as mono MP3 (LAME, constant bit rate), the page sound as a WAV.
+#include "platform/SafeFileName.h"
 #include "sound/DeskSound.h"
 
 #include <lame/lame.h>
@@ -143,7 +144,7 @@ int main(int argc, char** argv)
             failed = true;
     });
     if (failed) {
-        err << QString::fromUtf8("Erreur : impossible d'écrire la musique dans ") << folder.path() << '\n';
+        err << QString::fromUtf8("Erreur : impossible d'écrire la musique dans ") << ShownPath(folder.path()) << '\n';
         return 1;
     }
     if (!soundToolWrite(qrcPath, bytes)) {

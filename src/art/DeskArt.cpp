@@ -1,4 +1,5 @@
 #include "art/DeskArt.h"
+#include "platform/SafeFileName.h"
 #include "art/DeskArtKit.h"
 
 #include "data/LeagueSchema.h"
@@ -739,7 +740,7 @@ bool DrawDeskPictures(const QString& folder, QString* error)
             ok = frames.front().save(target, "JPG", 90);
         if (!ok) {
             if (error && error->isEmpty())
-                *error = QStringLiteral("Impossible d'écrire l'image %1.").arg(target);
+                *error = QStringLiteral("Impossible d'écrire l'image %1.").arg(ShownPath(target));
             return false;
         }
     }

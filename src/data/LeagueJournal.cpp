@@ -434,7 +434,7 @@ std::optional<QString> SetAsideForeignJournal(const QString& league, const QStri
     // from before would say that the file as it lies is the desk's last write.
     QFile::remove(leagueJournalIdentityPath(path));
     if (verdict == LeagueJournalVerdict::FirstWrite)
-        AppendDeskLog({QStringLiteral("Journal"), path,
+        AppendDeskLog({QStringLiteral("Journal"), ShownPath(path),
                        QStringLiteral("première écriture de l'ouverture interrompue (page 1 seule) : le fichier ligue "
                                       "est entier, son journal a été mis de côté sous le nom %1")
                            .arg(ShownPath(aside))});

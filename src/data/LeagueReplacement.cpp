@@ -1,4 +1,5 @@
 #include "data/LeagueReplacement.h"
+#include "platform/SafeFileName.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,5 +21,5 @@ void RefuseCutShortReplacement(const QString& leagueFile)
                        "ligue, sa copie et le fichier d'identité peuvent appartenir à deux ligues différentes. Relancez "
                        "le créateur de ligues (orvalis-demo-league) sur ce dossier pour achever ou annuler le "
                        "remplacement, ou restaurez une sauvegarde du dossier, puis ouvrez la ligue de nouveau.")
-            .arg(QDir::toNativeSeparators(folder.path())));
+            .arg(ShownPath(folder.path())));
 }

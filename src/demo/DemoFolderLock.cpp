@@ -158,8 +158,8 @@ DemoFolderLock::DemoFolderLock(const QString& folder)
                                      : QStringLiteral("son disque refuse les verrous, et ");
         refuse(QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : %2le fichier de "
                               "verrou « %3 » ne peut pas y être écrit (%4). %5, puis réessayez.")
-                   .arg(shown, why, DemoShownPath(lockFile), SaveFileErrorText(e.error()),
-                        SaveFileAdvice(e.error())));
+                   .arg(shown, why, DemoShownPath(lockFile), SaveFileErrorText(e.error(), lockFile),
+                        SaveFileAdvice(e.error(), lockFile)));
     }
 }
 

@@ -180,7 +180,7 @@ bool Save(const std::function<QImage()>& draw, const QString& folder, const QStr
     }
     if (error)
         *error = QStringLiteral("Impossible d'écrire l'image %1 (%2). %3, puis réessayez.")
-                     .arg(DemoShownPath(path), SaveFileErrorText(installed.error), SaveFileAdvice(installed.error));
+                     .arg(DemoShownPath(path), SaveFileErrorText(installed.error, path), SaveFileAdvice(installed.error, path));
     return false;
 }
 
@@ -235,12 +235,12 @@ bool MakeDemoPictureFolders(const QString& folder, DemoFoldersMade& made, QStrin
         if (pictureFullDisk(folderMade.error)) {
             if (error)
                 *error = QStringLiteral("Impossible de créer le dossier %1 (%2). %3, puis réessayez.")
-                             .arg(DemoShownPath(path), SaveFileErrorText(folderMade.error), SaveFileAdvice(folderMade.error));
+                             .arg(DemoShownPath(path), SaveFileErrorText(folderMade.error, path), SaveFileAdvice(folderMade.error, path));
             return false;
         }
         demoPictureFoldersRefused << path;
         pictureNoteText(QStringLiteral("Le dossier %1 n'a pas pu être créé (%2), et ses images n'ont pas été écrites.")
-                     .arg(DemoShownPath(path), SaveFileErrorText(folderMade.error)));
+                     .arg(DemoShownPath(path), SaveFileErrorText(folderMade.error, path)));
     }
     return true;
 }
@@ -253,10 +253,11 @@ QStringList TakeDemoPictureNotes()
             texts << note.text;
         else if (note.pictures.size() == 1)
             texts << QStringLiteral("L'image %1 n'a pas pu être écrite (%2).")
-                         .arg(DemoShownPath(note.pictures.front()), SaveFileErrorText(note.error));
+                         .arg(DemoShownPath(note.pictures.front()), SaveFileErrorText(note.error, note.pictures.front()));
         else
             texts << QStringLiteral("%1 images du dossier %2 n'ont pas pu être écrites (%3).")
-                         .arg(QString::number(note.pictures.size()), DemoShownPath(note.folder), SaveFileErrorText(note.error));
+                         .arg(QString::number(note.pictures.size()), DemoShownPath(note.folder),
+                              SaveFileErrorText(note.error, note.pictures.value(0)));
     }
     demoPictureNotes.clear();
     demoPictureFoldersRefused.clear();

@@ -1,4 +1,5 @@
 #include "desk/IdentityFile.h"
+#include "platform/SafeFileName.h"
 #include "platform/RegularFile.h"
 
 #include "data/DeskUtilities.h"
@@ -134,7 +135,7 @@ bool writeFields(const QString& mode, const IdentityFile& file, const QString& t
             return false;
         }
         MsgBox(QStringLiteral("Le fichier Idt %1%2. Vérifiez le disque avant de rouvrir la ligue.")
-                   .arg(QDir::toNativeSeparators(file.path), SaveFileNotSyncedText(written)),
+                   .arg(ShownPath(file.path), SaveFileNotSyncedText(written)),
                MsgButtons::OK, QStringLiteral("Erreur Fichier Ident"), MsgIcon::Critical);
         EndRun();
         return false;

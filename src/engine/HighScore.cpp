@@ -1,4 +1,5 @@
 #include "engine/HighScore.h"
+#include "platform/SafeFileName.h"
 #include "platform/RegularFile.h"
 
 #include "data/DeskUtilities.h"
@@ -85,7 +86,7 @@ void AuditMissingPhotos()
                               "sur le disque (ou vérifiez que vous pouvez écrire dans le dossier du programme), puis "
                               "réessayez.")
                    .arg(lines.size())
-                   .arg(QDir::toNativeSeparators(path)),
+                   .arg(ShownPath(path)),
                MsgButtons::OK, QStringLiteral("Erreur Photos manquantes"));
         return;
     }

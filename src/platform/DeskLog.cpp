@@ -41,11 +41,12 @@ int deskLogOpen(const QByteArray& name, bool* created)
 bool deskLogAppend(const QString& path, const QStringList& fields)
 {
     QStringList parts{QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))};
-    // A name from outside shows here as in any message: what a listing hides made visible.
+    // A name from outside comes here shown, as in any message (its backslashes are its escapes);
+    // what a listing hides is made visible whatever the field holds.
     for (QString field : fields) {
         for (const QChar c : {QLatin1Char('\r'), QLatin1Char('\n'), QLatin1Char('\t')})
             field.replace(c, QLatin1Char(' '));
-        parts << ShownName(field);
+        parts << ShownText(field);
     }
     const QByteArray line = (parts.join(QLatin1Char('\t')) + QLatin1Char('\n')).toUtf8();
     const QByteArray name = QFile::encodeName(path);

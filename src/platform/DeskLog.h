@@ -13,7 +13,8 @@ std::function<QString()> SetDeskLogFolderSource(std::function<QString()> source)
 // The log's path, or an empty text without a program's folder.
 QString DeskLogPath();
 // Appends one line: the time, then the fields separated by tabs (line breaks inside a field
-// become blanks, and what a listing hides is shown as ShownName shows it). Returns whether the
+// become blanks, and what a listing hides is shown as ShownText shows it). A name from outside is
+// given shown (ShownName, ShownPath), as a message shows it. Returns whether the
 // whole line reached the file; a line that could not be written whole (a full disk) is taken
 // back, so the log never ends in half a line. Anything but a regular file at the log's name is
 // left as it is and nothing is written, without waiting on it.

@@ -226,7 +226,7 @@ bool leagueLockFileStale(const QString& path, const LeagueLockFileContent& conte
         QStringLiteral("Le fichier ligue « %1 » ne peut pas être réservé pour ce bureau : son disque refuse "
                        "les verrous, et le fichier de verrou « %2 » ne peut pas y être écrit (%3). Copiez "
                        "la ligue sur un disque de cet ordinateur, puis ouvrez-la de nouveau.")
-            .arg(ShownPath(league), ShownPath(path), SaveFileErrorText(error)),
+            .arg(ShownPath(league), ShownPath(path), SaveFileErrorText(error, path)),
         error);
 }
 

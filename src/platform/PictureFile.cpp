@@ -1,6 +1,7 @@
 #include "platform/PictureFile.h"
 
 #include "platform/DeskLog.h"
+#include "platform/SafeFileName.h"
 #include "platform/RegularFile.h"
 
 namespace {
@@ -10,7 +11,7 @@ constexpr qint64 kPictureFileLimit = 32 * 1024 * 1024;
 // A picture the desk will not read, noted in its log with why, in French.
 void pictureFileRefused(const QString& path, const QString& why)
 {
-    AppendDeskLog({QStringLiteral("Image"), path, why + QStringLiteral(" : l'image n'est pas montrée")});
+    AppendDeskLog({QStringLiteral("Image"), ShownPath(path), why + QStringLiteral(" : l'image n'est pas montrée")});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/QtAudioOut.h"
 #include "platform/DeskLog.h"
 #include "platform/RegularFile.h"
+#include "platform/SafeFileName.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>
@@ -43,7 +44,7 @@ void QtAudioOut::play(AudioChannel channel, const QString& file)
     const RegularFile sound = RegularFile::Open(file);
     if (!sound.opened() && sound.state() != RegularFile::Missing) {
         AppendDeskLog(
-            {QStringLiteral("Son"), file, RegularFileRefusalText(sound) + QStringLiteral(" : le son n'est pas joué")});
+            {QStringLiteral("Son"), ShownPath(file), RegularFileRefusalText(sound) + QStringLiteral(" : le son n'est pas joué")});
         p->setSource(QUrl());
         return;
     }

@@ -2,11 +2,15 @@
 #include "platform/LaunchValues.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -221,7 +225,9 @@ constexpr SystemErrorWords kSystemErrorWords[] = {
     {EEXIST, "Quelque chose porte déjà ce nom"},
     {EIO, "Le disque a signalé une erreur"},
     {EACCES, "Vous n'avez pas le droit d'écrire dans ce dossier"},
-    {EPERM, "Vous n'avez pas le droit d'écrire dans ce dossier"},
+    // Nobody is refused a write by rights with EPERM: a protection against any change is (an
+    // immutable or append-only attribute), which no right given lifts.
+    {EPERM, "Ce dossier ou ce fichier est protégé contre toute modification, ou le système n'y permet pas d'écrire"},
 };
 
 // Where an act needs its own words for an error: rights refused are the file's to a reading and the
@@ -284,3 +290,69 @@ QString SystemErrorText(int error, SystemAct act)
 }
 
 QString ReadErrorText(int error) { return SystemErrorText(error, SystemAct::Reading); }
+
+namespace {
+
+// The attributes the system keeps for a file or folder (statx), or, where it does not say, those
+// its file system keeps (the same flags through an opened descriptor): whether changes are barred.
+bool regularFileProtectedFlags(const QByteArray& name)
+{
+    struct statx sx {};
+    if (::statx(AT_FDCWD, name.constData(), 0, STATX_TYPE, &sx) != 0
+        || !(S_ISREG(sx.stx_mode) || S_ISDIR(sx.stx_mode)))
+        return false;
+    constexpr quint64 barred = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+    if ((sx.stx_attributes_mask & barred) == barred)
+        return (sx.stx_attributes & barred) != 0;
+    // Opened without waiting, and only a file or a folder: a device is never opened.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    int flags = 0;
+    const bool known = ::fstat(fd, &st) == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))
+                       && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    ::close(fd);
+    return known && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+}
+
+}  // namespace
+
+bool IsProtectedAgainstChange(const QString& path)
+{
+    return !path.isEmpty() && regularFileProtectedFlags(QFile::encodeName(path));
+}
+
+ChangeProtection ProtectionAgainstChange(const QString& path, SystemAct act)
+{
+    if (path.isEmpty() || (act != SystemAct::Writing && act != SystemAct::Removing && act != SystemAct::Creating))
+        return ChangeProtection::None;
+    if (IsProtectedAgainstChange(path))
+        return act == SystemAct::Creating || QFileInfo(path).isDir() ? ChangeProtection::Folder : ChangeProtection::File;
+    // A file is written or removed through its folder, which may be what bars the change.
+    if (act != SystemAct::Creating && IsProtectedAgainstChange(QFileInfo(path).path()))
+        return ChangeProtection::Folder;
+    return ChangeProtection::None;
+}
+
+QString SystemErrorTextAt(int error, SystemAct act, const QString& path)
+{
+    if ((error != EPERM && error != EACCES) || path.isEmpty())
+        return SystemErrorText(error, act);
+    const bool removing = act == SystemAct::Removing;
+    switch (ProtectionAgainstChange(path, act)) {
+    case ChangeProtection::File:
+        return removing ? QStringLiteral("il est protégé contre toute modification")
+                        : QStringLiteral("Ce fichier est protégé contre toute modification");
+    case ChangeProtection::Folder:
+        return removing ? QStringLiteral("son dossier est protégé contre toute modification")
+                        : QStringLiteral("Ce dossier est protégé contre toute modification");
+    case ChangeProtection::None:
+        break;
+    }
+    // No protection: a refused right is one; the system's own refusal is not told as a right.
+    if (error == EACCES || act == SystemAct::Reading || act == SystemAct::OpeningFolder || act == SystemAct::Syncing)
+        return SystemErrorText(error, act);
+    return removing ? QStringLiteral("son dossier ne permet pas de le retirer")
+                    : QStringLiteral("Le système ne permet pas d'écrire dans ce dossier");
+}

@@ -107,3 +107,19 @@ QString SystemErrorText(int error, SystemAct act);
 // Why a file could not be read (SystemErrorText for a reading): a sentence that fits inside
 // parentheses after "… n'a pas pu être lu".
 QString ReadErrorText(int error);
+
+// Whether the file or folder at `path` (a link at it followed) bears an attribute that bars any
+// change whoever asks, immutable or append-only: what the system refuses there is no missing
+// right, and no right given lifts it. Anything but a file or a folder is not looked into.
+bool IsProtectedAgainstChange(const QString& path);
+
+// What bars an act on `path` (the folder asked for a new name when Creating; else the file written
+// or removed, or its folder): nothing, or the file's or the folder's protection against change.
+enum class ChangeProtection { None, File, Folder };
+ChangeProtection ProtectionAgainstChange(const QString& path, SystemAct act);
+
+// SystemErrorText for an act on `path` (as ProtectionAgainstChange takes it): a refusal (EPERM,
+// EACCES) where the file or its folder is protected against change is told as that protection
+// (« protégé contre toute modification »); else a missing right (EACCES) as one, and EPERM as the
+// system's refusal, never as a right. Without a path, SystemErrorText.
+QString SystemErrorTextAt(int error, SystemAct act, const QString& path);

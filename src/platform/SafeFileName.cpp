@@ -1,6 +1,7 @@
 #include "platform/SafeFileName.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -20,9 +21,26 @@ bool safeFileNameIsDevice(const QString& part)
            || n == QChar(0x00B3);
 }
 
-// Letters that draw nothing (Hangul fillers, the blank Braille pattern): a name of them alone, or
-// with them inside, reads as another in a listing.
-bool safeFileNameIsFiller(char32_t u) { return u == 0x115F || u == 0x1160 || u == 0x3164 || u == 0xFFA0 || u == 0x2800; }
+// Unicode's default-ignorable characters, whole: a font draws none of them, whatever it holds,
+// whether or not the toolkit's tables know them yet (U+2065, U+FFF0 are not assigned, the variation
+// selectors are marks). The Hangul fillers are among them.
+struct SafeFileNameRange {
+    char32_t first, last;
+};
+constexpr SafeFileNameRange kSafeFileNameIgnorable[] = {
+    {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C},   {0x115F, 0x1160},   {0x17B4, 0x17B5},
+    {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x206F},   {0x3164, 0x3164},
+    {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFF8},   {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
+bool safeFileNameIsIgnorable(char32_t u)
+{
+    for (const SafeFileNameRange& r : kSafeFileNameIgnorable)
+        if (u >= r.first && u <= r.last)
+            return true;
+    return false;
+}
 
 // One character of a name: a whole UTF-16 pair is one character, a lone half is one of its own.
 struct SafeFileNameChar {
@@ -42,14 +60,89 @@ SafeFileNameChar safeFileNameCharAt(const QString& name, qsizetype at, qsizetype
     return {c.unicode(), c.isSurrogate()};
 }
 
-// What a listing does not show, or the system's calls cut (a format character above the first
-// plane, such as a tag, included).
-bool safeFileNameIsInvisible(const SafeFileNameChar& c)
+// What shows nothing, changes how others show, or the system's calls cut: the default-ignorables,
+// the controls, every format character (a tag above the first plane included), the line and
+// paragraph separators, the blank Braille pattern, and a lone half.
+bool safeFileNameIsHidden(const SafeFileNameChar& c)
 {
     const QChar::Category category = QChar::category(c.code);
-    return c.loneHalf || safeFileNameIsFiller(c.code) || category == QChar::Other_Control
+    return c.loneHalf || c.code == 0x2800 || safeFileNameIsIgnorable(c.code) || category == QChar::Other_Control
            || category == QChar::Other_Format || category == QChar::Separator_Line
            || category == QChar::Separator_Paragraph;
+}
+
+bool safeFileNameIsHexDigit(char32_t u)
+{
+    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+}
+
+// A shown name as it is built: an escape's digits end where the next character is no hexadecimal
+// digit, so that a digit right after an escape is escaped as well.
+class SafeFileNameShown {
+public:
+    void escape(char32_t value, int digits)
+    {
+        m_text += QStringLiteral("\\x%1").arg(uint(value), digits, 16, QLatin1Char('0'));
+        m_afterEscape = true;
+    }
+    // A character escaped: two digits up to U+007F, four up to U+FFFF, as many as it takes above.
+    void escapeChar(char32_t code) { escape(code, code <= 0x7F ? 2 : code <= 0xFFFF ? 4 : 0); }
+    void add(const SafeFileNameChar& c, QStringView units, bool keepBackslash)
+    {
+        if (safeFileNameIsHidden(c) || (c.code == '\\' && !keepBackslash)
+            || (m_afterEscape && safeFileNameIsHexDigit(c.code))) {
+            escapeChar(c.code);
+            return;
+        }
+        m_text += units;
+        m_afterEscape = false;
+    }
+    QString text() const { return m_text; }
+
+private:
+    QString m_text;
+    bool m_afterEscape = false;
+};
+
+QString safeFileNameShown(const QString& name, bool keepBackslash)
+{
+    SafeFileNameShown shown;
+    for (qsizetype at = 0, units = 1; at < name.size(); at += units) {
+        const SafeFileNameChar c = safeFileNameCharAt(name, at, &units);
+        shown.add(c, QStringView(name).mid(at, units), keepBackslash);
+    }
+    return shown.text();
+}
+
+// The length of the well-formed UTF-8 sequence at `at` (Unicode's table of well-formed byte
+// sequences: no overlong form, no half of a UTF-16 pair, nothing above U+10FFFF), with its
+// character; 0 when the byte there starts none.
+int safeFileNameUtf8At(const QByteArray& bytes, qsizetype at, char32_t* code)
+{
+    const auto byte = [&](qsizetype i) { return i < bytes.size() ? uchar(bytes.at(i)) : 0u; };
+    const uint lead = byte(at);
+    if (lead < 0x80) {
+        *code = lead;
+        return 1;
+    }
+    // The second byte's range: narrower after E0, ED, F0 and F4.
+    const int length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                       : lead >= 0xE0 && lead <= 0xEF ? 3
+                       : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                      : 0;
+    if (length == 0)
+        return 0;
+    const uint low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const uint high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    char32_t value = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        const uint next = byte(at + i);
+        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF))
+            return 0;
+        value = (value << 6) | (next & 0x3F);
+    }
+    *code = value;
+    return length;
 }
 
 }  // namespace
@@ -62,23 +155,34 @@ bool IsSafeFileNamePart(const QString& part)
         return false;
     for (qsizetype at = 0, units = 1; at < part.size(); at += units) {
         const SafeFileNameChar c = safeFileNameCharAt(part, at, &units);
-        if ((c.code < 0x10000 && refused.contains(QChar(char16_t(c.code)))) || safeFileNameIsInvisible(c))
+        if ((c.code < 0x10000 && refused.contains(QChar(char16_t(c.code)))) || safeFileNameIsHidden(c))
             return false;
     }
     return true;
 }
 
-QString ShownName(const QString& name)
-{
-    QString shown;
-    for (qsizetype at = 0, units = 1; at < name.size(); at += units) {
-        const SafeFileNameChar c = safeFileNameCharAt(name, at, &units);
-        if (safeFileNameIsInvisible(c))
-            shown += QStringLiteral("\\x%1").arg(uint(c.code), c.code > 0xFF ? 4 : 2, 16, QLatin1Char('0'));
-        else
-            shown += name.mid(at, units);
-    }
-    return shown;
-}
+QString ShownName(const QString& name) { return safeFileNameShown(name, false); }
 
 QString ShownPath(const QString& path) { return ShownName(QDir::toNativeSeparators(path)); }
+
+QString ShownText(const QString& text) { return safeFileNameShown(text, true); }
+
+QString ShownBytes(const QByteArray& name)
+{
+    SafeFileNameShown shown;
+    for (qsizetype at = 0; at < name.size();) {
+        char32_t code = 0;
+        const int length = safeFileNameUtf8At(name, at, &code);
+        if (length == 0) {
+            shown.escape(uchar(name.at(at)), 2);
+            ++at;
+            continue;
+        }
+        const QString character = QString::fromUcs4(&code, 1);
+        shown.add({code, false}, character, false);
+        at += length;
+    }
+    return shown.text();
+}
+
+bool IsCarriedFileName(const QByteArray& name) { return QFile::encodeName(QFile::decodeName(name)) == name; }

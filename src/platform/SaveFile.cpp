@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -430,9 +431,12 @@ QString SaveFileAdvice(int error)
     case EFBIG:
         return QStringLiteral("Libérez de l'espace sur le disque");
     case EACCES:
-    case EPERM:
         return QStringLiteral("Donnez-vous le droit d'écrire dans ce dossier et sur ce fichier (ou demandez-le à "
                               "l'administrateur de l'ordinateur)");
+    case EPERM:
+        // Nobody gives himself that right: whoever set the protection lifts it.
+        return QStringLiteral("Demandez à l'administrateur de l'ordinateur de retirer la protection de ce dossier ou de "
+                              "ce fichier");
     case EROFS:
         return QStringLiteral("Rendez le disque accessible en écriture");
     case ENOENT:
@@ -443,6 +447,27 @@ QString SaveFileAdvice(int error)
     default:
         return QStringLiteral("Vérifiez le disque");
     }
+}
+
+QString SaveFileErrorText(int error, const QString& path) { return SystemErrorTextAt(error, SystemAct::Writing, path); }
+
+QString SaveFileAdvice(int error, const QString& path)
+{
+    if ((error != EPERM && error != EACCES) || path.isEmpty())
+        return SaveFileAdvice(error);
+    switch (ProtectionAgainstChange(path, SystemAct::Writing)) {
+    case ChangeProtection::File:
+        return QStringLiteral("Demandez à l'administrateur de l'ordinateur de retirer la protection du fichier « %1 »")
+            .arg(ShownPath(path));
+    case ChangeProtection::Folder:
+        return QStringLiteral("Demandez à l'administrateur de l'ordinateur de retirer la protection du dossier « %1 »")
+            .arg(ShownPath(QFileInfo(path).isDir() ? path : QFileInfo(path).path()));
+    case ChangeProtection::None:
+        break;
+    }
+    return error == EACCES ? SaveFileAdvice(error)
+                           : QStringLiteral("Demandez à l'administrateur de l'ordinateur de permettre l'écriture dans ce "
+                                            "dossier");
 }
 
 // The bytes are written: a failing disk's error is not told as a write that failed.
@@ -460,7 +485,7 @@ QString SaveFileErrorText(const SaveFileResult& result)
     if (!result.fileRefused)
         return SaveFileErrorText(result.error);
     const QString file = ShownPath(result.file);
-    return result.error == EPERM
+    return result.error == EPERM || IsProtectedAgainstChange(result.file)
                ? QStringLiteral("Le fichier « %1 » refuse l'écriture : il est protégé contre toute modification").arg(file)
                : QStringLiteral("Le fichier « %1 » refuse l'écriture : il est en lecture seule pour vous").arg(file);
 }
@@ -471,6 +496,9 @@ QString SaveFileAdvice(const SaveFileResult& result)
         return QStringLiteral("Déplacez le dossier « %1 »").arg(ShownPath(result.file));
     if (!result.fileRefused)
         return SaveFileAdvice(result.error);
+    if (result.error == EPERM || IsProtectedAgainstChange(result.file))
+        return QStringLiteral("Demandez à l'administrateur de l'ordinateur de retirer la protection du fichier « %1 »")
+            .arg(ShownPath(result.file));
     return QStringLiteral("Retirez la protection en écriture du fichier « %1 » (ou demandez-le à l'administrateur de "
                           "l'ordinateur)")
         .arg(ShownPath(result.file));

@@ -85,6 +85,13 @@ QString SaveFileSyncErrorText(int error);
 QString SaveFileAdvice(int error);
 QString SaveFileAdvice(const SaveFileResult& result);
 
+// As SaveFileErrorText and SaveFileAdvice for a write of `path` (the file, or a folder made), its
+// file and folder looked at: a refusal where either is protected against change (immutable,
+// append-only) is told as that protection, with whom to ask to lift it, naming which; a missing
+// right stays told as one.
+QString SaveFileErrorText(int error, const QString& path);
+QString SaveFileAdvice(int error, const QString& path);
+
 // For a write left in place whose folder could not be synced: what that means, in French, a
 // sentence that follows the file's name ("Le fichier X" + this): it holds the new content, the
 // folder could not be synced, and why.

@@ -65,7 +65,7 @@ NewFileInstall shippedFailed(int error, const QString& folder, SystemAct act)
     NewFileInstall out;
     out.error = error;
     out.blocking = folder;
-    out.why = SystemErrorText(error, act);
+    out.why = SystemErrorTextAt(error, act, folder);
     return out;
 }
 

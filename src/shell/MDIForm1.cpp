@@ -11,6 +11,7 @@
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/Random.h"
+#include "platform/SafeFileName.h"
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
 #include "shell/TurnStart.h"
@@ -28,6 +29,12 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,20 +62,81 @@ QString DeskVersionText()
     return QStringLiteral("%1.%2%3").arg(major).arg(minor).arg(revision);
 }
 
-QString ResolveAppFolder()
+namespace {
+
+// The executable's folder as the system names it, in bytes.
+QByteArray appFolderOfExecutable()
 {
-    const QString home = qEnvironmentVariable("ORVALIS_HOME");
-    if (!home.isEmpty())
-        return QDir::cleanPath(QDir(home).absolutePath());
-    const QDir exeDir(QCoreApplication::applicationDirPath());
-    if (exeDir.exists(QStringLiteral("Sauvegarde")))
-        return QDir::cleanPath(exeDir.absolutePath());
+    char path[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path);
+    if (n <= 0 || n == ssize_t(sizeof path))
+        return {};
+    const QByteArray exe(path, qsizetype(n));
+    return exe.left(std::max<qsizetype>(exe.lastIndexOf('/'), 1));
+}
+
+QByteArray appFolderCurrentFolder()
+{
+    char path[PATH_MAX];
+    return ::getcwd(path, sizeof path) ? QByteArray(path) : QByteArray();
+}
+
+// A folder the system named in bytes that the toolkit's text would turn into another name: no
+// other folder stands in for it.
+QString appFolderNotUtf8(const QString& named, const QByteArray& bytes, const QString& advice)
+{
+    return QStringLiteral("%1, « %2 », n'a pas un nom écrit en UTF-8 : le bureau ne peut pas s'en servir tel quel, et "
+                          "n'en prend aucun autre à sa place. %3, puis relancez le programme.")
+        .arg(named, ShownBytes(bytes), advice);
+}
+
+const QString kAppFolderRenameOrHome =
+    QStringLiteral("Renommez ce dossier, ou donnez à ORVALIS_HOME le chemin complet d'un dossier dont le nom est écrit "
+                   "en UTF-8");
+
+}  // namespace
+
+AppFolderChoice ChooseAppFolder()
+{
+    const QByteArray home = qgetenv("ORVALIS_HOME");
+    if (!home.isEmpty()) {
+        if (!IsCarriedFileName(home))
+            return {{}, appFolderNotUtf8(QStringLiteral("Le dossier du programme que nomme ORVALIS_HOME"), home,
+                                         kAppFolderRenameOrHome)};
+        // A relative name is taken from the current folder, whose name must be carried as well.
+        const QByteArray current = appFolderCurrentFolder();
+        if (!home.startsWith('/') && !IsCarriedFileName(current))
+            return {{}, appFolderNotUtf8(QStringLiteral("Le dossier courant, d'où part le chemin que donne ORVALIS_HOME"),
+                                         current, kAppFolderRenameOrHome)};
+        return {QDir::cleanPath(QDir(QFile::decodeName(home)).absolutePath()), {}};
+    }
+    const QByteArray exe = appFolderOfExecutable();
+    if (!IsCarriedFileName(exe)) {
+        struct stat st {};
+        if (::stat((exe + "/Sauvegarde").constData(), &st) == 0 && S_ISDIR(st.st_mode))
+            return {{}, appFolderNotUtf8(QStringLiteral("Le dossier du programme"), exe, kAppFolderRenameOrHome)};
+    } else {
+        const QDir exeDir(QCoreApplication::applicationDirPath());
+        if (exeDir.exists(QStringLiteral("Sauvegarde")))
+            return {QDir::cleanPath(exeDir.absolutePath()), {}};
+    }
+    // The user's data folder is named by XDG_DATA_HOME when it gives a whole path, else by HOME.
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const char* variable = dataHome.startsWith('/') ? "XDG_DATA_HOME" : "HOME";
+    const QByteArray userFolder = qgetenv(variable);
+    if (!IsCarriedFileName(userFolder))
+        return {{}, appFolderNotUtf8(QStringLiteral("Le dossier de l'utilisateur que nomme %1").arg(QLatin1String(variable)),
+                                     userFolder,
+                                     QStringLiteral("Donnez à ORVALIS_HOME le chemin complet d'un dossier dont le nom est "
+                                                    "écrit en UTF-8"))};
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir dir(data);
     for (const char* sub : {"Sauvegarde", "ActionsFile", "Database", "Musique", "Images"})
         dir.mkpath(QString::fromLatin1(sub));
-    return QDir::cleanPath(dir.absolutePath());
+    return {QDir::cleanPath(dir.absolutePath()), {}};
 }
+
+QString ResolveAppFolder() { return ChooseAppFolder().folder; }
 
 MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
 {
@@ -328,7 +396,16 @@ QStringList MDIForm1::UnavailableMenuItems() const
 
 void MDIForm1::MDIForm_Load()
 {
-    Run.AppFolder = ResolveAppFolder();
+    const AppFolderChoice appFolder = ChooseAppFolder();
+    if (appFolder.folder.isEmpty()) {
+        // Told on the error output as well: without its folder the desk has no log to note it in.
+        std::fprintf(stderr, "%s\n", appFolder.refusal.toUtf8().constData());
+        std::fflush(stderr);
+        MsgBox(appFolder.refusal, MsgButtons::OK, QStringLiteral("Erreur Ouverture"), MsgIcon::Critical);
+        EndRun();
+        return;
+    }
+    Run.AppFolder = appFolder.folder;
     // Off the interface's thread: the start screen shows once the folder is ready, and answers
     // its first click.
     PrepareProgramFolder(Run.AppFolder);

@@ -117,5 +117,15 @@ private:
 // The desk's version as league files name it: major, point, minor, revision ("3.01").
 QString DeskVersionText();
 // The program's folder: ORVALIS_HOME; else the executable's folder when it holds Sauvegarde/;
-// else the user's data folder, created with its sub-folders on first use.
+// else the user's data folder, created with its sub-folders on first use. A folder the system
+// names in bytes that are not UTF-8 (ORVALIS_HOME, the current folder a relative ORVALIS_HOME
+// starts from, the executable's, HOME or XDG_DATA_HOME) is refused: `folder` is then empty and
+// `refusal` says why, in French, the name shown as ShownBytes shows it. No other folder stands in
+// for a refused one, and nothing is made.
+struct AppFolderChoice {
+    QString folder;
+    QString refusal;
+};
+AppFolderChoice ChooseAppFolder();
+// ChooseAppFolder's folder: empty when refused.
 QString ResolveAppFolder();

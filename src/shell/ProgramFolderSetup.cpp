@@ -86,19 +86,20 @@ QString programFolderReason(const NewFileInstall& install)
     return install.why.isEmpty() ? SystemErrorText(install.error, SystemAct::Creating) : install.why;
 }
 
-// What to do about folders that refused their files for `error`; `many`: more than one folder.
-// The disk's own refusals are a write's; rights and protections are the folders'.
-QString programFolderAdvice(int error, bool many)
+// What to do about folders that refused their files for `error`; `many`: more than one folder;
+// `barred`: one of them is protected against any change. The disk's own refusals are a write's;
+// rights and protections are the folders'. Nobody gives himself the right a protection bars.
+QString programFolderAdvice(int error, bool many, bool barred)
 {
     const QString these = many ? QStringLiteral("ces dossiers") : QStringLiteral("ce dossier");
+    if ((error == EACCES || error == EPERM) && barred)
+        return QStringLiteral("Demandez à l'administrateur de l'ordinateur de retirer la protection de %1").arg(these);
     if (error == EACCES)
         return QStringLiteral("Donnez-vous le droit d'écrire dans %1 (ou demandez-le à l'administrateur de "
                               "l'ordinateur)")
             .arg(these);
     if (error == EPERM)
-        return QStringLiteral("Retirez la protection de %1, ou donnez-vous le droit d'y écrire (ou demandez-le à "
-                              "l'administrateur de l'ordinateur)")
-            .arg(these);
+        return QStringLiteral("Demandez à l'administrateur de l'ordinateur de permettre l'écriture dans %1").arg(these);
     if (error == ENOSPC || error == EDQUOT || error == EFBIG || error == EROFS || error == EIO)
         return SaveFileAdvice(error);
     return many ? QStringLiteral("Faites de ces dossiers des dossiers ordinaires où vous pouvez écrire")
@@ -146,7 +147,15 @@ QString programFolderSentence(const ProgramFolderFault& fault)
                      .arg(programFolderList(programFolderNamed(fault.folders)), programFolderReason(fault.install));
 }
 
-QString programFolderAdvices(const QList<ProgramFolderFault>& faults)
+// Whether one of a fault's folders is protected against any change, as it stands now.
+bool programFolderBarred(const QString& appFolder, const ProgramFolderFault& fault)
+{
+    return std::any_of(fault.folders.begin(), fault.folders.end(), [&](const QString& folder) {
+        return IsProtectedAgainstChange(QDir(appFolder).filePath(folder));
+    });
+}
+
+QString programFolderAdvices(const QString& appFolder, const QList<ProgramFolderFault>& faults)
 {
     QStringList kept, advices;
     for (const ProgramFolderFault& fault : faults) {
@@ -154,7 +163,8 @@ QString programFolderAdvices(const QList<ProgramFolderFault>& faults)
             kept << programFolderQuoted(fault.folders.first());
             continue;
         }
-        const QString advice = programFolderAdvice(fault.install.error, fault.folders.size() > 1);
+        const QString advice =
+            programFolderAdvice(fault.install.error, fault.folders.size() > 1, programFolderBarred(appFolder, fault));
         if (!advices.contains(advice))
             advices << advice;
     }
@@ -201,7 +211,7 @@ QString ProgramFolderShortfall(const QString& appFolder, const ProgramFolderMiss
                           "il manque %2. %3 %4, puis relancez le programme : il installera ce qui manque. D'ici là, "
                           "le bureau s'ouvre sans ces fichiers.")
         .arg(ShownPath(appFolder), programFolderList(counts), ProgramFolderFaults(appFolder, missing).join(QLatin1Char(' ')),
-             programFolderAdvices(programFolderFaults(appFolder, missing)));
+             programFolderAdvices(appFolder, programFolderFaults(appFolder, missing)));
 }
 
 void PrepareProgramFolder(const QString& appFolder)

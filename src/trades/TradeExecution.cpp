@@ -1,4 +1,5 @@
 #include "trades/TradeExecution.h"
+#include "platform/SafeFileName.h"
 
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
@@ -109,7 +110,7 @@ void tradeExecPick(const QString& text, const QString& giver, const QString& rec
             QStringLiteral("Select * From tblDraftChoice Where \"From\" = 'NA' And Equipe = ? And ChoixRonde = ?"),
             {origin, round});
     if (round == 0 || pick.RecordCount() == 0)
-        throw DbError(QStringLiteral("Le choix « %1 » est introuvable : l'échange n'a pas été fait.").arg(text));
+        throw DbError(QStringLiteral("Le choix « %1 » est introuvable : l'échange n'a pas été fait.").arg(ShownName(text)));
     pick.MoveFirst();
     pick.Edit();
     pick.Set(QStringLiteral("Equipe"), receiver);

@@ -1,4 +1,5 @@
 #include "trades/frmTrade.h"
+#include "platform/SafeFileName.h"
 #include "platform/PictureFile.h"
 
 #include "desk/CardKind.h"
@@ -414,7 +415,7 @@ void frmTrade::Command1_Click()
     // either way: without an editor the manager is told where to find it.
     if (!OpenFileWithDefaultApp(outcome.path))
         MsgBox(QStringLiteral("Votre offre d'échange est prête dans le fichier\r\n") +
-                   QDir::toNativeSeparators(outcome.path) +
+                   ShownPath(outcome.path) +
                    QStringLiteral("\r\nAucun éditeur de texte n'a pu l'ouvrir : ouvrez ce fichier vous-même et copiez "
                                   "son contenu dans un courriel au DG de ") +
                    Combo1->currentText() + QStringLiteral("."),

@@ -14,7 +14,7 @@ TEST(DemoMakerArguments, WhatItEchoesShowsInvisibleCharacters)
         const char* said;
     } cases[] = {
         {{QStringLiteral("--week"), QStringLiteral("1") + hidden}, "Valeur invalide pour --week : « 1\\x200b »."},
-        {{QStringLiteral("--te") + hidden + QStringLiteral("am"), QStringLiteral("Toronto")}, "Option inconnue : --te\\x200bam"},
+        {{QStringLiteral("--te") + hidden + QStringLiteral("am"), QStringLiteral("Toronto")}, "Option inconnue : --te\\x200b\\x61m"},
         {{QStringLiteral("--team"), QStringLiteral("Mont") + hidden + QStringLiteral("real")},
          "Erreur : Équipe inconnue : « Mont\\x200breal »."},
     };

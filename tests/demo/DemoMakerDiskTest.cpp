@@ -329,9 +329,9 @@ TEST_F(DemoMakerOnDisk, APageThatCannotBeWrittenIsNamedAsTheManagerKnowsIt)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors.toStdString(),
               QStringLiteral("Erreur : La page %1/Site/CalendrierComplet.html du site de la ligue n'a pas pu être "
-                             "écrite (Vous n'avez pas le droit d'écrire dans ce dossier). Donnez-vous le droit d'écrire "
-                             "dans ce dossier et sur ce fichier (ou demandez-le à l'administrateur de l'ordinateur), "
-                             "puis réessayez.\n")
+                             "écrite (Ce dossier ou ce fichier est protégé contre toute modification, ou le système n'y "
+                             "permet pas d'écrire). Demandez à l'administrateur de l'ordinateur de retirer la protection "
+                             "de ce dossier ou de ce fichier, puis réessayez.\n")
                   .arg(folder.path())
                   .toStdString());
     EXPECT_TRUE(LeagueFiles(folder.path()) == before);

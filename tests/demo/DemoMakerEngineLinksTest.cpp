@@ -190,9 +190,9 @@ TEST(DemoMakerEngineLinks, ALeagueFolderThatCannotBeWrittenIsToldWithTheSystemsR
     const QString league = DemoLeagueFilePath(asked);
     EXPECT_EQ(error.toStdString(),
               QStringLiteral("Le fichier ligue %1 n'a pas pu être écrit : Impossible de créer le fichier ligue "
-                             "« %1.orvalis-part » (Vous n'avez pas le droit d'écrire dans ce dossier). Donnez-vous le "
-                             "droit d'écrire dans ce dossier et sur ce fichier (ou demandez-le à l'administrateur de "
-                             "l'ordinateur), puis réessayez.")
+                             "« %1.orvalis-part » (Ce dossier ou ce fichier est protégé contre toute modification, ou "
+                             "le système n'y permet pas d'écrire). Demandez à l'administrateur de l'ordinateur de "
+                             "retirer la protection de ce dossier ou de ce fichier, puis réessayez.")
                   .arg(league)
                   .toStdString());
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());

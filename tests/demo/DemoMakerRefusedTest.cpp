@@ -131,7 +131,7 @@ TEST(DemoMakerRefused, APictureThatCannotBeWrittenIsNotedAndTheLeagueIsMade)
         {"a link to /proc", "Images/Joueurs", false,
          " images du dossier %1 n'ont pas pu être écrites (Le dossier n'existe pas).\n"},
         {"a folder that refuses files", "Images/Logos", true,
-         " images du dossier %1 n'ont pas pu être écrites (Vous n'avez pas le droit d'écrire dans ce dossier).\n"},
+         " images du dossier %1 n'ont pas pu être écrites (Ce dossier est protégé contre toute modification).\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -146,8 +146,8 @@ TEST_F(DemoMakerOnDisk, ARefusedRecordsAdviceFollowedLeadsToAFolderTheMakerRepla
 TEST_F(DemoMakerOnDisk, ASettlingRunThatCannotFinishNamesTheFileAndTheError)
 {
     const QString immutable = QStringLiteral("il est protégé contre toute modification, ou son dossier ne permet pas de le "
-                                             "retirer). Donnez-vous le droit d'écrire dans ce dossier et sur ce fichier (ou "
-                                             "demandez-le à l'administrateur de l'ordinateur).");
+                                             "retirer). Demandez à l'administrateur de l'ordinateur de retirer la "
+                                             "protection de ce dossier ou de ce fichier.");
     const struct {
         const char* what;
         const char* fault;  // empty: the file made immutable on the disk itself

@@ -372,9 +372,9 @@ TEST_F(DemoMakerOnDisk, AReplacementRefusedByTheSystemSaysWhy)
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.errors.toStdString(),
                   QStringLiteral("Erreur : Impossible de mettre de côté le fichier %1 (il est protégé contre toute "
-                                 "modification, ou son dossier ne permet pas de le retirer). Donnez-vous le droit "
-                                 "d'écrire dans ce dossier et sur ce fichier (ou demandez-le à l'administrateur de "
-                                 "l'ordinateur), puis réessayez.\n")
+                                 "modification, ou son dossier ne permet pas de le retirer). Demandez à "
+                                 "l'administrateur de l'ordinateur de retirer la protection de ce dossier ou de ce "
+                                 "fichier, puis réessayez.\n")
                       .arg(league)
                       .toStdString());
         EXPECT_TRUE(LeagueFiles(folder.path()) == before) << "the old league, byte for byte";

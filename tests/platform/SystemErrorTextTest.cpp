@@ -26,7 +26,9 @@ TEST(SystemErrorText, OneTableForEveryActWithAnActsOwnWordsWhereItMeansAnotherTh
         {EIO, Act::Syncing, "Le disque a signalé une erreur"},
         {EIO, Act::Removing, "Le disque a signalé une erreur"},
         {EACCES, Act::Writing, "Vous n'avez pas le droit d'écrire dans ce dossier"},
-        {EPERM, Act::Syncing, "Vous n'avez pas le droit d'écrire dans ce dossier"},
+        // EPERM is no missing right: nobody is given the right a protection bars.
+        {EPERM, Act::Writing, "Ce dossier ou ce fichier est protégé contre toute modification, ou le système n'y permet "
+                              "pas d'écrire"},
         // An act's own.
         {EIO, Act::Reading, "Le disque n'a pas pu lire le fichier"},
         {EIO, Act::Writing, "Le disque n'a pas pu écrire le fichier"},

@@ -227,8 +227,7 @@ TEST(ProgramFolderSetup, AFolderThatRefusesItsFilesIsNamedWithTheSystemsReason)
     const QString nowhere = QStringLiteral("« Musique » n'est pas un dossier (c'est un lien qui ne mène nulle part) : le "
                                            "bureau n'y touche pas.");
     const QString immutable = QStringLiteral("Le dossier « Musique » n'a pas pu recevoir ses fichiers (Ce dossier est "
-                                             "protégé contre toute modification, ou le système n'y permet pas "
-                                             "d'écrire).");
+                                             "protégé contre toute modification).");
     const QString proc = QStringLiteral("Le dossier « Musique » n'a pas pu recevoir ses fichiers (Ce dossier ne prend "
                                         "pas de nouveaux fichiers, ou il vient d'être retiré).");
     const struct {
@@ -240,8 +239,7 @@ TEST(ProgramFolderSetup, AFolderThatRefusesItsFilesIsNamedWithTheSystemsReason)
          [&] { return ::symlink("/nulle/part", QFile::encodeName(musique).constData()) == 0; }, nowhere,
          QStringLiteral("Remplacez « Musique » par un dossier, ou par un lien vers un dossier")},
         {"immutable", [&] { return QDir().mkpath(musique) && SetImmutable(musique, true); }, immutable,
-         QStringLiteral("Retirez la protection de ce dossier, ou donnez-vous le droit d'y écrire (ou demandez-le à "
-                        "l'administrateur de l'ordinateur)")},
+         QStringLiteral("Demandez à l'administrateur de l'ordinateur de retirer la protection de ce dossier")},
         {"a link to /proc", [&] { return ::symlink("/proc", QFile::encodeName(musique).constData()) == 0; }, proc,
          QStringLiteral("Faites de ce dossier un dossier ordinaire où vous pouvez écrire")},
     };
