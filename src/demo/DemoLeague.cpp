@@ -317,7 +317,8 @@ QString DemoLeagueRun::writeLeague()
 
 // The league as the engine wrote it, read through the engine's own descriptor, is what the copy is
 // made of; the file at the waiting name, opened without waiting or following a link, is known for
-// the league by holding those very bytes, and its device and inode are noted as the league's. Its
+// the league by being the very file the hold made and the engine was let open (its device and
+// inode), and those are noted as the league's. Its
 // descriptor stays open until the connection closes: closing a descriptor of the file would drop
 // the engine's locks.
 QString DemoLeagueRun::takeLeague(LeagueDb& db)
@@ -333,10 +334,8 @@ QString DemoLeagueRun::takeLeague(LeagueDb& db)
         return DemoWaitingForeignText(waiting, file.kind());
     if (!file.opened())
         return DemoWaitingForeignText(waiting, ReadErrorText(file.error()));
-    QByteArray there;
-    if (file.read(m_leagueBytes.size() + 1, [&](const char* data, qint64 n) { there.append(data, n); }) < 0)
-        return DemoWaitingForeignText(waiting, ReadErrorText(file.error()));
-    if (there != m_leagueBytes)
+    unsigned long long device = 0, inode = 0;
+    if (!db.HeldFile(&device, &inode) || quint64(file.info().st_dev) != device || quint64(file.info().st_ino) != inode)
         return DemoWaitingForeignText(waiting, S("c'est un autre fichier"));
     NoteDemoWaitingWritten(waiting, {quint64(file.info().st_dev), quint64(file.info().st_ino)});
     return {};

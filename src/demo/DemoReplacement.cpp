@@ -268,7 +268,7 @@ QString DemoReplacement::adopt(const DemoReplacementRecord& record)
     }
     for (const DemoReplacedFile& f : m_files)
         if (!f.removed && !named.contains(f.path))
-            return QStringLiteral("ne nomme pas « %1 », que tout remplacement met en place").arg(f.path);
+            return QStringLiteral("ne nomme pas « %1 », que tout remplacement met en place").arg(DemoRecordShown(f.path));
     m_entries = record.entries;
     return {};
 }

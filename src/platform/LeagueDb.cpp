@@ -429,6 +429,15 @@ QString LeagueEngineMessage(int code)
     }
 }
 
+bool LeagueDb::HeldFile(unsigned long long* device, unsigned long long* inode) const
+{
+    if (!m_hold)
+        return false;
+    *device = m_hold->m_device;
+    *inode = m_hold->m_inode;
+    return true;
+}
+
 QByteArray LeagueDb::FileHead(int size)
 {
     // Read through the connection's own descriptor: on POSIX systems, closing any other

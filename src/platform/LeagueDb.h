@@ -109,6 +109,9 @@ public:
     QStringList Columns(const QString& table);
 
     const QString& Path() const { return m_path; }
+    // The file on the disk this connection holds (its device and inode), the one file its engine
+    // was let open: false when the connection holds none.
+    bool HeldFile(unsigned long long* device, unsigned long long* inode) const;
     // The file's first bytes as they lie on disk, read through this connection: while the
     // connection holds the file, nothing else of the process may open it.
     QByteArray FileHead(int size);

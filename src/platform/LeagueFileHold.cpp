@@ -300,7 +300,7 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
         const int refusal = errno;
         entry.lockFileTaken = leagueFileHoldByLockFile(opening, lock, lockFile);
         entry.lockFile = lockFile;
-        AppendDeskLog({QStringLiteral("Verrou"), path,
+        AppendDeskLog({QStringLiteral("Verrou"), ShownPath(path),
                        QStringLiteral("le disque refuse les verrous (erreur système %1) : fichier de verrou %2")
                            .arg(refusal)
                            .arg(ShownPath(lockFile))});
