@@ -3,6 +3,7 @@
 // hides, and two different names never show alike.
 #include "DemoMakerRuns.h"
 #include "support/FileFlags.h"
+#include "support/NamesOnDisk.h"
 
 #include <dirent.h>
 #include <filesystem>
@@ -11,27 +12,6 @@
 namespace {
 
 using namespace makerdisk;
-
-// Every name under `folder`, as the bytes the disk holds, folders included: a name the toolkit
-// would read as another is listed as it is.
-std::vector<QByteArray> NamesUnder(const QByteArray& folder, const QByteArray& prefix = {})
-{
-    std::vector<QByteArray> names;
-    DIR* dir = ::opendir(folder.constData());
-    if (!dir)
-        return names;
-    while (const dirent* entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        if (name == "." || name == "..")
-            continue;
-        names.push_back(prefix + name);
-        for (const QByteArray& under : NamesUnder(folder + '/' + name, prefix + name + '/'))
-            names.push_back(under);
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 struct MakerSaid {
     int exitCode = -1;

@@ -6,6 +6,7 @@
 // bytes every time.
 #include "platform/LeagueDb.h"
 #include "support/EngineCalls.h"
+#include "support/SmallLeague.h"
 #include "support/FileFlags.h"
 #include "support/PlaceAtName.h"
 #include "support/TestLeague.h"
@@ -23,30 +24,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr const char* kForeignKey = "cle-etrangere";
-
-void foreignMakeLeague(const QString& path)
-{
-    auto db = LeagueDb::Create(path, kForeignKey);
-    db->Exec(QStringLiteral("CREATE TABLE tblJoueurs (Nom TEXT, Overall INTEGER)"));
-    db->Exec(QStringLiteral("INSERT INTO tblJoueurs VALUES (?, ?)"), {"A.Alpha", 70});
-}
-
-// Creates the league (`create`), or opens the one made before, and writes to it: the error met,
-// or nothing.
-QString foreignWrite(const QString& path, bool create)
-{
-    try {
-        auto db = create ? LeagueDb::Create(path, kForeignKey) : LeagueDb::Open(path, kForeignKey);
-        if (create)
-            db->Exec(QStringLiteral("CREATE TABLE tblJoueurs (Nom TEXT, Overall INTEGER)"));
-        db->Exec(QStringLiteral("INSERT INTO tblJoueurs VALUES (?, ?)"), {"B.Beta", 60});
-    } catch (const DbError& e) {
-        return e.message();
-    }
-    return QString();
-}
 
 QString foreignOpening(bool create, const QString& league)
 {
@@ -114,7 +91,7 @@ TEST(LeagueDbForeignFile, AnotherFileUnderTheLeaguesNameIsNeverOpenedAsTheLeague
         const QByteArray victimBytes = c.create ? QByteArray() : kPlacedOutsideBytes;
         ASSERT_TRUE(QFile::resize(f.victim, victimBytes.size()));
         if (!c.create)
-            foreignMakeLeague(f.league);
+            MakeSmallLeague(f.league);
         const QString secondName = f.outside + QStringLiteral("/copie.mdb");
         const QString own = f.dir.filePath(QStringLiteral("Sauvegarde/autre.mdb"));
         if (c.put == Put::FileOfItsOwn) {
@@ -136,7 +113,7 @@ TEST(LeagueDbForeignFile, AnotherFileUnderTheLeaguesNameIsNeverOpenedAsTheLeague
                         ASSERT_EQ(::link(name, QFile::encodeName(secondName).constData()), 0);
                 },
                 placed));
-            said = foreignWrite(f.league, c.create);
+            said = WriteSmallLeague(f.league, c.create);
         }
         ASSERT_TRUE(placed) << "the engine never came to that name";
         EXPECT_EQ(said.toStdString(),
@@ -178,7 +155,7 @@ TEST(LeagueDbForeignFile, ASecondNameAtTheJournalsNameIsNeverWrittenThrough)
         SCOPED_TRACE(c.what);
         ForeignFolders f;
         if (!c.create)
-            foreignMakeLeague(f.league);
+            MakeSmallLeague(f.league);
         const QByteArray leagueBefore = c.create ? QByteArray() : FileBytes(f.league);
         const QString journal = f.league + QStringLiteral("-journal");
         if (c.before)
@@ -191,7 +168,7 @@ TEST(LeagueDbForeignFile, ASecondNameAtTheJournalsNameIsNeverWrittenThrough)
                          : PutAt(Call::Open, QFile::encodeName(journal),
                                  [&](const char* name) { RenameHardLinkOver(QFile::encodeName(f.victim), name); },
                                  placed));
-            said = foreignWrite(f.league, c.create);
+            said = WriteSmallLeague(f.league, c.create);
         }
         ASSERT_TRUE(placed) << "the engine never came to that name";
         // A statement refused ends with where the log keeps the engine's words.
@@ -244,7 +221,7 @@ TEST(LeagueDbForeignFile, AStaleJournalThatIsNotTheEnginesOwnIsLeftAsItStandsAnd
         PlaceAtName(c.standing, stale, f.outside);
         struct stat before {};
         ASSERT_EQ(::lstat(QFile::encodeName(stale).constData(), &before), 0);
-        const QString said = foreignWrite(f.league, true);
+        const QString said = WriteSmallLeague(f.league, true);
         EXPECT_EQ(said.toStdString(), (foreignOpening(true, f.league) + c.refusal.arg(f.league)).toStdString());
         struct stat after {};
         ASSERT_EQ(::lstat(QFile::encodeName(stale).constData(), &after), 0) << "removed";

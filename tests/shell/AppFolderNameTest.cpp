@@ -3,6 +3,7 @@
 #include "ShellTestSupport.h"
 #include "shell/MDIForm1.h"
 #include "shell/ProgramFolderSetup.h"
+#include "support/NamesOnDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -19,25 +20,6 @@
 
 namespace {
 
-// Every name under `folder`, as the bytes the disk holds.
-std::vector<QByteArray> appFolderNamesUnder(const QByteArray& folder, const QByteArray& prefix = {})
-{
-    std::vector<QByteArray> names;
-    DIR* dir = ::opendir(folder.constData());
-    if (!dir)
-        return names;
-    while (const dirent* entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        if (name == "." || name == "..")
-            continue;
-        names.push_back(prefix + name);
-        for (const QByteArray& under : appFolderNamesUnder(folder + '/' + name, prefix + name + '/'))
-            names.push_back(under);
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // An environment variable set for a test, put back as it was when the test ends.
 class AppFolderVariable {
@@ -109,7 +91,7 @@ TEST(AppFolderName, AProgramFolderNamedInBytesThatAreNotUtf8IsRefusedAndNoOtherI
          QStringLiteral("Le dossier de l'utilisateur que nomme HOME, « %1/u\\xe9 »").arg(dir.path())
              + end.arg(QStringLiteral("Donnez à ORVALIS_HOME le chemin complet d'un dossier dont le nom est écrit en UTF-8"))},
     };
-    const std::vector<QByteArray> before = appFolderNamesUnder(top);
+    const std::vector<QByteArray> before = NamesUnder(top);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const AppFolderVariable home("ORVALIS_HOME", c.home);
@@ -133,7 +115,7 @@ TEST(AppFolderName, AProgramFolderNamedInBytesThatAreNotUtf8IsRefusedAndNoOtherI
             desk.MDIForm_Load();
             EXPECT_TRUE(run.ended);
         }
-        EXPECT_EQ(appFolderNamesUnder(top), before);
+        EXPECT_EQ(NamesUnder(top), before);
     }
 }
 
