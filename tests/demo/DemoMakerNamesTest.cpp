@@ -55,15 +55,7 @@ TEST(DemoMakerNames, ANameThatIsNotUtf8IsRefusedAndNothingIsMade)
 {
     QTemporaryDir dir;
     const QByteArray top = QFile::encodeName(dir.path());
-    // The toolkit cannot remove what it cannot name: the test's own folders go by their bytes.
-    struct Removed {
-        QByteArray top;
-        ~Removed()
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all(std::filesystem::path(top.toStdString()), ignored);
-        }
-    } removed{top};
+    const RemovedByBytes removed{top};
     ASSERT_EQ(::mkdir((top + "/caf\xe9").constData(), 0755), 0);
     ASSERT_EQ(::mkdir((top + "/d\xe9").constData(), 0755), 0);
     WriteTestFile(QFile::decodeName(top + "/caf\xc3\xa9.txt"), "not the folder");

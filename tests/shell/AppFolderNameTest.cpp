@@ -57,15 +57,7 @@ TEST(AppFolderName, AProgramFolderNamedInBytesThatAreNotUtf8IsRefusedAndNoOtherI
 {
     QTemporaryDir dir;
     const QByteArray top = QFile::encodeName(dir.path());
-    // The toolkit cannot remove what it cannot name: the test's own folders go by their bytes.
-    struct Removed {
-        QByteArray top;
-        ~Removed()
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all(std::filesystem::path(top.toStdString()), ignored);
-        }
-    } removed{top};
+    const RemovedByBytes removed{top};
     // An existing program folder whose settings would name another key, and a folder to start from.
     ASSERT_EQ(::mkdir((top + "/h-lat\xe9").constData(), 0755), 0);
     ASSERT_EQ(::mkdir((top + "/h-lat\xe9/Sauvegarde").constData(), 0755), 0);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 // Every name under `folder`, folders included, as the bytes the disk holds: a name the toolkit
@@ -25,3 +27,14 @@ inline std::vector<QByteArray> NamesUnder(const QByteArray& folder, const QByteA
     std::sort(names.begin(), names.end());
     return names;
 }
+
+// Removes a test's folder by its bytes when the test ends: the toolkit cannot remove what it
+// cannot name.
+struct RemovedByBytes {
+    QByteArray top;
+    ~RemovedByBytes()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(std::filesystem::path(top.toStdString()), ignored);
+    }
+};
