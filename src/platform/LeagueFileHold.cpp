@@ -151,7 +151,7 @@ struct LeagueFileHoldOpening {
     // The system's reason: a folder that cannot be written is not a file gone from its place.
     if (opening.create)
         throw DbError(QStringLiteral("Impossible de créer le fichier ligue « %1 » (%2). %3, puis réessayez.")
-                          .arg(ShownPath(path), SystemErrorText(error, SystemAct::Writing), SaveFileAdvice(error)));
+                          .arg(ShownPath(path), SaveFileErrorText(error, path), SaveFileAdvice(error, path)));
     throw DbError(QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » (%2). Vérifiez qu'il est toujours à sa "
                                  "place et que vous pouvez le lire, puis réessayez.")
                       .arg(ShownPath(path), ReadErrorText(error)));

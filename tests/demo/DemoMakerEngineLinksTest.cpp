@@ -190,10 +190,10 @@ TEST(DemoMakerEngineLinks, ALeagueFolderThatCannotBeWrittenIsToldWithTheSystemsR
     const QString league = DemoLeagueFilePath(asked);
     EXPECT_EQ(error.toStdString(),
               QStringLiteral("Le fichier ligue %1 n'a pas pu être écrit : Impossible de créer le fichier ligue "
-                             "« %1.orvalis-part » (Ce dossier ou ce fichier est protégé contre toute modification, ou "
-                             "le système n'y permet pas d'écrire). Demandez à l'administrateur de l'ordinateur de "
-                             "retirer la protection de ce dossier ou de ce fichier, puis réessayez.")
-                  .arg(league)
+                             "« %1.orvalis-part » (Ce dossier est protégé contre toute modification). Demandez à "
+                             "l'administrateur de l'ordinateur de retirer la protection du dossier « %2 », puis "
+                             "réessayez.")
+                  .arg(league, folder)
                   .toStdString());
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
 }
