@@ -204,15 +204,17 @@ bool engineOpenReplace(sqlite3_vfs* layer, const char* call, sqlite3_syscall_ptr
 struct EngineNamed {
     QString subject;
     QString after;
+    QString path;
 };
 EngineNamed engineOpenNamed(const EngineRefusal& refusal)
 {
-    const QString shown = ShownPath(QFile::decodeName(QByteArray::fromStdString(refusal.name)));
+    const QString path = QFile::decodeName(QByteArray::fromStdString(refusal.name));
+    const QString shown = ShownPath(path);
     if (refusal.league)
-        return {QStringLiteral("Le fichier ligue « %1 »").arg(shown), QStringLiteral("du fichier ligue « %1 »").arg(shown)};
+        return {QStringLiteral("Le fichier ligue « %1 »").arg(shown), QStringLiteral("du fichier ligue « %1 »").arg(shown), path};
     if (QByteArray::fromStdString(refusal.name).endsWith("-journal"))
-        return {QStringLiteral("Le journal « %1 »").arg(shown), QStringLiteral("du journal « %1 »").arg(shown)};
-    return {QStringLiteral("Le fichier « %1 »").arg(shown), QStringLiteral("du fichier « %1 »").arg(shown)};
+        return {QStringLiteral("Le journal « %1 »").arg(shown), QStringLiteral("du journal « %1 »").arg(shown), path};
+    return {QStringLiteral("Le fichier « %1 »").arg(shown), QStringLiteral("du fichier « %1 »").arg(shown), path};
 }
 
 }  // namespace
@@ -256,7 +258,7 @@ QString EngineRefusalText(const EngineRefusal& refusal)
                                   "un lien à son nom. Le lien est laissé tel quel ; retirez-le, puis réessayez.")
                 .arg(named.after);
         return QStringLiteral("%1 ne peut pas être ouvert (%2). %3, puis réessayez.")
-            .arg(named.subject, SystemErrorText(refusal.error, SystemAct::Writing), SaveFileAdvice(refusal.error));
+            .arg(named.subject, SaveFileErrorText(refusal.error, named.path), SaveFileAdvice(refusal.error, named.path));
     case EngineRefusal::Why::NotHeld:
         return QStringLiteral("%1 n'est plus le fichier réservé à son ouverture : un autre fichier a pris son nom "
                               "entre-temps. Le moteur des ligues n'y écrit rien et le laisse tel quel. Vérifiez "
