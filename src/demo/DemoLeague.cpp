@@ -318,9 +318,8 @@ QString DemoLeagueRun::writeLeague()
 // The league as the engine wrote it, read through the engine's own descriptor, is what the copy is
 // made of; the file at the waiting name, opened without waiting or following a link, is known for
 // the league by being the very file the hold made and the engine was let open (its device and
-// inode), and those are noted as the league's. Its
-// descriptor stays open until the connection closes: closing a descriptor of the file would drop
-// the engine's locks.
+// inode), and those are noted as the league's. Its descriptor stays open until the connection
+// closes: closing a descriptor of the file would drop the engine's locks.
 QString DemoLeagueRun::takeLeague(LeagueDb& db)
 {
     const QString waiting = DemoWaitingPath(m_leaguePath);
