@@ -26,7 +26,7 @@ QString demoFolderLockQuoted(const QStringList& paths)
 {
     QStringList quoted;
     for (const QString& path : paths)
-        quoted << QStringLiteral("« %1 »").arg(DemoShownPath(path));
+        quoted << QStringLiteral("« %1 »").arg(ShownPath(path));
     const QString last = quoted.takeLast();
     return quoted.isEmpty() ? last : quoted.join(QStringLiteral(", ")) + QStringLiteral(" et ") + last;
 }
@@ -45,8 +45,8 @@ QString demoFolderLockTokens(const QStringList& tokens)
 QString demoFolderLockStanding(const QString& folder, const QString& lockFile, const QString& busy)
 {
     LeagueLockFileAccount account = LeagueLockFileAccountOf(lockFile);
-    const QString shown = DemoShownPath(folder);
-    const QString file = DemoShownPath(lockFile);
+    const QString shown = ShownPath(folder);
+    const QString file = ShownPath(lockFile);
     const QString tokens = demoFolderLockTokens(account.tokens);
     const QString remove = account.tokens.isEmpty() ? QStringLiteral("ce fichier") : QStringLiteral("ces fichiers");
     // The maker's lock file is never a link: one there, whatever it leads to or says, is told as
@@ -99,7 +99,7 @@ void SetDemoFolderLockRefusal(int error) { folderLockRefusal = error; }
 
 DemoFolderLock::DemoFolderLock(const QString& folder)
 {
-    const QString shown = DemoShownPath(folder);
+    const QString shown = ShownPath(folder);
     const QString busy = QStringLiteral("Un autre créateur de ligue remplit déjà le dossier « %1 ». Attendez qu'il ait "
                                         "terminé, puis réessayez.")
                              .arg(shown);
@@ -150,7 +150,7 @@ DemoFolderLock::DemoFolderLock(const QString& folder)
                 return;
             }
         }
-        refuse(busy + QStringLiteral(" Son fichier de verrou est « %1 ».").arg(DemoShownPath(lockFile)));
+        refuse(busy + QStringLiteral(" Son fichier de verrou est « %1 ».").arg(ShownPath(lockFile)));
     } catch (const LeagueLockFileNotWritten& e) {
         const QString why = unopened ? QStringLiteral("il ne peut pas être ouvert (%1), et ")
                                            .arg(SystemErrorText(unopened, SystemAct::OpeningFolder))
@@ -158,7 +158,7 @@ DemoFolderLock::DemoFolderLock(const QString& folder)
                                      : QStringLiteral("son disque refuse les verrous, et ");
         refuse(QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : %2le fichier de "
                               "verrou « %3 » ne peut pas y être écrit (%4). %5, puis réessayez.")
-                   .arg(shown, why, DemoShownPath(lockFile), SaveFileErrorText(e.error(), lockFile),
+                   .arg(shown, why, ShownPath(lockFile), SaveFileErrorText(e.error(), lockFile),
                         SaveFileAdvice(e.error(), lockFile)));
     }
 }

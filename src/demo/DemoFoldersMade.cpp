@@ -1,6 +1,7 @@
 #include "demo/DemoFoldersMade.h"
 
-#include "demo/DemoShownPath.h"
+#include "demo/DemoStandingText.h"
+#include "platform/SafeFileName.h"
 #include "platform/SaveFile.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ QString foldersMadeNotAFolder(const QString& folder, const QString& sub, const Q
 {
     return QStringLiteral("Impossible de créer le dossier %1 : « %2 » n'est pas un dossier (%3). Déplacez-le, puis "
                           "réessayez.")
-        .arg(DemoShownPath(QDir(folder).filePath(sub)), DemoShownPath(blocking), DemoStandingText(mode));
+        .arg(ShownPath(QDir(folder).filePath(sub)), ShownPath(blocking), DemoStandingText(mode));
 }
 
 QString foldersMadeText(const QString& folder, const QString& sub, const NewFileInstall& made)
@@ -43,7 +44,7 @@ QString foldersMadeText(const QString& folder, const QString& sub, const NewFile
         break;
     }
     return QStringLiteral("Impossible de créer le dossier %1 (%2). %3, puis réessayez.")
-        .arg(DemoShownPath(QDir(folder).filePath(sub)), SaveFileErrorText(made.error), SaveFileAdvice(made.error));
+        .arg(ShownPath(QDir(folder).filePath(sub)), SaveFileErrorText(made.error), SaveFileAdvice(made.error));
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ QString demoLeagueStandingText(const QStringList& standing, const QString& leagu
     QStringList others;
     for (const QString& path : standing)
         if (path != leaguePath)
-            others << DemoShownPath(path);
+            others << ShownPath(path);
     if (others.size() > 6) {
         const qsizetype more = others.size() - 5;
         others = others.mid(0, 5);
@@ -79,9 +79,9 @@ QString demoLeagueStandingText(const QStringList& standing, const QString& leagu
         return others.size() == 1 ? S("Le fichier %1 existe déjà (utilisez --force pour le remplacer).").arg(list)
                                   : S("Les fichiers %1 existent déjà (utilisez --force pour les remplacer).").arg(list);
     if (others.isEmpty())
-        return S("Le fichier ligue %1 existe déjà (utilisez --force pour le remplacer).").arg(DemoShownPath(leaguePath));
+        return S("Le fichier ligue %1 existe déjà (utilisez --force pour le remplacer).").arg(ShownPath(leaguePath));
     return S("Le fichier ligue %1 et %2 %3 existent déjà (utilisez --force pour les remplacer).")
-        .arg(DemoShownPath(leaguePath), others.size() == 1 ? S("le fichier") : S("les fichiers"), list);
+        .arg(ShownPath(leaguePath), others.size() == 1 ? S("le fichier") : S("les fichiers"), list);
 }
 
 // One run of the maker, as its steps: each is done when it returns nothing, else its French message
@@ -195,7 +195,7 @@ QString DemoLeagueRun::checkFolder()
                  "un nom plus long de %4 octets (« %5 ») et le moteur des ligues n'ouvre pas un fichier dont le "
                  "chemin dépasse %6 octets. Placez le dossier du programme plus près de la racine du disque, puis "
                  "réessayez.")
-            .arg(DemoShownPath(m_leaguePath), QString::number(bytes), QString::number(engine - mark),
+            .arg(ShownPath(m_leaguePath), QString::number(bytes), QString::number(engine - mark),
                  QString::number(mark), ShownName(QFileInfo(waiting).fileName()), QString::number(engine));
     if (const QString refused = DemoFolderInTheWay(QStringLiteral("/"), m_o.folder.mid(1)); !refused.isEmpty())
         return refused;
@@ -310,7 +310,7 @@ QString DemoLeagueRun::writeLeague()
         return e.message();
     } catch (const DbError& e) {
         // Named as the manager knows it; the engine's account names the file it was writing.
-        return S("Le fichier ligue %1 n'a pas pu être écrit : %2").arg(DemoShownPath(m_leaguePath), ShownName(e.message()));
+        return S("Le fichier ligue %1 n'a pas pu être écrit : %2").arg(ShownPath(m_leaguePath), ShownName(e.message()));
     }
     return {};
 }
@@ -326,7 +326,7 @@ QString DemoLeagueRun::takeLeague(LeagueDb& db)
     m_leagueBytes = DemoLeagueFileBytes(db);
     if (m_leagueBytes.isEmpty())
         return S("Le fichier ligue %1 n'a pas pu être relu (%2). Vérifiez le disque, puis réessayez.")
-            .arg(DemoShownPath(m_leaguePath), ReadErrorText(EIO));
+            .arg(ShownPath(m_leaguePath), ReadErrorText(EIO));
     m_waitingLeague = std::make_unique<RegularFile>(RegularFile::Open(waiting));
     RegularFile& file = *m_waitingLeague;
     if (file.state() == RegularFile::NotARegularFile)

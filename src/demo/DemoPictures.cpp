@@ -7,6 +7,7 @@
 #include "platform/LaunchValues.h"
 #include "platform/SaveFile.h"
 #include "platform/ShippedFiles.h"
+#include "platform/SafeFileName.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -149,7 +150,7 @@ bool Save(const std::function<QImage()>& draw, const QString& folder, const QStr
     buffer.open(QIODevice::WriteOnly);
     if (!draw().save(&buffer, "JPG", 80)) {
         if (error)
-            *error = QStringLiteral("Impossible de dessiner l'image %1.").arg(DemoShownPath(path));
+            *error = QStringLiteral("Impossible de dessiner l'image %1.").arg(ShownPath(path));
         return false;
     }
     const NewFileInstall installed = InstallNewFile(folder, relative, bytes);
@@ -165,10 +166,10 @@ bool Save(const std::function<QImage()>& draw, const QString& folder, const QStr
         pictureNoteText(installed.blocking == path
                             ? QStringLiteral("L'image %1 n'a pas été écrite : ce nom est déjà pris (%2), et le "
                                              "créateur de ligues n'y touche pas.")
-                                  .arg(DemoShownPath(path), DemoStandingText(installed.mode))
+                                  .arg(ShownPath(path), DemoStandingText(installed.mode))
                             : QStringLiteral("Les images du dossier %1 n'ont pas été écrites : « %2 » n'est pas un "
                                              "dossier (%3), et le créateur de ligues n'y touche pas.")
-                                  .arg(DemoShownPath(QFileInfo(path).path()), DemoShownPath(installed.blocking),
+                                  .arg(ShownPath(QFileInfo(path).path()), ShownPath(installed.blocking),
                                        DemoStandingText(installed.mode)));
         return true;
     case NewFileInstall::Failed:
@@ -180,7 +181,7 @@ bool Save(const std::function<QImage()>& draw, const QString& folder, const QStr
     }
     if (error)
         *error = QStringLiteral("Impossible d'écrire l'image %1 (%2). %3, puis réessayez.")
-                     .arg(DemoShownPath(path), SaveFileErrorText(installed.error, path), SaveFileAdvice(installed.error, path));
+                     .arg(ShownPath(path), SaveFileErrorText(installed.error, path), SaveFileAdvice(installed.error, path));
     return false;
 }
 
@@ -235,12 +236,12 @@ bool MakeDemoPictureFolders(const QString& folder, DemoFoldersMade& made, QStrin
         if (pictureFullDisk(folderMade.error)) {
             if (error)
                 *error = QStringLiteral("Impossible de créer le dossier %1 (%2). %3, puis réessayez.")
-                             .arg(DemoShownPath(path), SaveFileErrorText(folderMade.error, path), SaveFileAdvice(folderMade.error, path));
+                             .arg(ShownPath(path), SaveFileErrorText(folderMade.error, path), SaveFileAdvice(folderMade.error, path));
             return false;
         }
         demoPictureFoldersRefused << path;
         pictureNoteText(QStringLiteral("Le dossier %1 n'a pas pu être créé (%2), et ses images n'ont pas été écrites.")
-                     .arg(DemoShownPath(path), SaveFileErrorText(folderMade.error, path)));
+                     .arg(ShownPath(path), SaveFileErrorText(folderMade.error, path)));
     }
     return true;
 }
@@ -253,10 +254,10 @@ QStringList TakeDemoPictureNotes()
             texts << note.text;
         else if (note.pictures.size() == 1)
             texts << QStringLiteral("L'image %1 n'a pas pu être écrite (%2).")
-                         .arg(DemoShownPath(note.pictures.front()), SaveFileErrorText(note.error, note.pictures.front()));
+                         .arg(ShownPath(note.pictures.front()), SaveFileErrorText(note.error, note.pictures.front()));
         else
             texts << QStringLiteral("%1 images du dossier %2 n'ont pas pu être écrites (%3).")
-                         .arg(QString::number(note.pictures.size()), DemoShownPath(note.folder),
+                         .arg(QString::number(note.pictures.size()), ShownPath(note.folder),
                               SaveFileErrorText(note.error, note.pictures.value(0)));
     }
     demoPictureNotes.clear();

@@ -4,5 +4,5 @@
 // maker's new files are written under before they take their own.
 #include "demo/DemoFoldersMade.h"
 #include "demo/DemoProgramFolderPolicy.h"
-#include "demo/DemoShownPath.h"
+#include "demo/DemoStandingText.h"
 #include "demo/DemoWaitingFiles.h"

@@ -3,7 +3,6 @@
 #include "art/DeskArt.h"
 #include "data/LeagueReplacement.h"
 #include "demo/DemoFolderLock.h"
-#include "demo/DemoShownPath.h"
 #include "demo/DemoWaitingFiles.h"
 #include "platform/DeskLog.h"
 #include "platform/LeagueSettings.h"
@@ -119,7 +118,7 @@ QString programFolderPolicyUnlisted(const QString& folder, int error)
                        : QStringLiteral("Vérifiez ce dossier, ou indiquez-en un autre");
     return QStringLiteral("Le dossier « %1 » ne peut pas être lu (%2) : le créateur de ligues ne peut pas voir ce qu'il "
                           "contient, et n'y écrit rien. %3, puis réessayez.")
-        .arg(DemoShownPath(folder), SystemErrorText(error, SystemAct::OpeningFolder), advice);
+        .arg(ShownPath(folder), SystemErrorText(error, SystemAct::OpeningFolder), advice);
 }
 
 QString programFolderPolicyForeign(const QString& folder, const QStringList& entries)
@@ -134,7 +133,7 @@ QString programFolderPolicyForeign(const QString& folder, const QStringList& ent
                           "Orvalis.ini, les fichiers que le bureau installe...). Le créateur de ligues n'y écrit rien : "
                           "indiquez un dossier vide, un dossier qui n'existe pas encore ou un dossier de programme, puis "
                           "réessayez.")
-        .arg(DemoShownPath(folder), entries.size() > 3 ? QStringLiteral("notamment ") : QString(), held);
+        .arg(ShownPath(folder), entries.size() > 3 ? QStringLiteral("notamment ") : QString(), held);
 }
 
 }  // namespace

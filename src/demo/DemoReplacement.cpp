@@ -7,6 +7,7 @@
 #include "demo/DemoWaitingWritten.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
+#include "platform/SafeFileName.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +30,7 @@ QString replacementBackup(const QString& path) { return path + QStringLiteral(".
 QByteArray replacementName(const QString& path) { return QFile::encodeName(path); }
 
 // A path as the maker's messages show it.
-QString replacementShown(const QString& path) { return DemoShownPath(path); }
+QString replacementShown(const QString& path) { return ShownPath(path); }
 
 bool replacementUnlink(const QString& path)
 {

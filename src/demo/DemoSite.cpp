@@ -6,6 +6,7 @@
 #include "platform/SaveFile.h"
 #include "playoffs/PlayoffBracket.h"
 #include "season/Bracket.h"
+#include "platform/SafeFileName.h"
 
 #include <QDate>
 #include <QDir>
@@ -72,7 +73,7 @@ void siteWrite(const QString& programFolder, const QString& name, bool waiting, 
     const QString page = QDir(programFolder).filePath(relative);
     const SaveFileResult written = SaveFileAtomicallyOrError(page, html.toUtf8());
     if (!written.written() && !written.inPlace)
-        throw DemoSiteNotWritten(refused.arg(DemoShownPath(page))
+        throw DemoSiteNotWritten(refused.arg(ShownPath(page))
                                  + QStringLiteral(" (%1). %2, puis réessayez.")
                                        .arg(SaveFileErrorText(written), SaveFileAdvice(written)));
 }

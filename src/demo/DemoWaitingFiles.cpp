@@ -1,6 +1,7 @@
 #include "demo/DemoWaitingFiles.h"
 
-#include "demo/DemoShownPath.h"
+#include "demo/DemoStandingText.h"
+#include "platform/SafeFileName.h"
 #include "demo/DemoWaitingWritten.h"
 #include "platform/SaveFile.h"
 #include "platform/ShippedFiles.h"
@@ -15,7 +16,7 @@ QString DemoWaitingNameTakenText(const QString& path, mode_t mode)
 {
     return QStringLiteral("« %1 » porte un nom que le créateur de ligues réserve à ses fichiers en cours d'écriture, mais "
                           "ce n'en est pas un (%2) : le créateur de ligues n'y touche pas. Déplacez-le, puis réessayez.")
-        .arg(DemoShownPath(path), DemoStandingText(mode));
+        .arg(ShownPath(path), DemoStandingText(mode));
 }
 
 QString DemoWriteWaiting(const QString& folder, const QString& relative, const QByteArray& bytes, const QString& refused)
@@ -32,10 +33,10 @@ QString DemoWriteWaiting(const QString& folder, const QString& relative, const Q
         // A folder on its way.
         return QStringLiteral("Impossible d'écrire le fichier %1 : « %2 » n'est pas un dossier (%3). Déplacez-le, puis "
                               "réessayez.")
-            .arg(DemoShownPath(path), DemoShownPath(written.blocking), DemoStandingText(written.mode));
+            .arg(ShownPath(path), ShownPath(written.blocking), DemoStandingText(written.mode));
     case NewFileInstall::Failed:
         break;
     }
-    return refused.arg(DemoShownPath(path))
+    return refused.arg(ShownPath(path))
            + QStringLiteral(" (%1). %2, puis réessayez.").arg(SaveFileErrorText(written.error), SaveFileAdvice(written.error));
 }

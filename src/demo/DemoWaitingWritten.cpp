@@ -3,6 +3,7 @@
 #include "demo/DemoProgramFolder.h"
 #include "platform/LeagueDb.h"
 #include "platform/RegularFile.h"
+#include "platform/SafeFileName.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,7 +71,7 @@ QString DemoWaitingForeignText(const QString& waitingPath, const QString& what)
     return QStringLiteral("« %1 » n'est plus le fichier que le créateur de ligues a écrit sous ce nom, et sous ce seul "
                           "nom (%2) : quelqu'un y a touché pendant que le créateur de ligues travaillait. Le créateur "
                           "de ligues le laisse tel quel : déplacez-le, puis réessayez.")
-        .arg(DemoShownPath(waitingPath), what);
+        .arg(ShownPath(waitingPath), what);
 }
 
 QByteArray DemoLeagueFileBytes(LeagueDb& db)

@@ -320,12 +320,12 @@ TEST_F(DemoMakerOnDisk, WhatAMakerKilledWhileWritingLeftIsRemovedByTheNextRun)
 // the old league stays.
 TEST_F(DemoMakerOnDisk, APageThatCannotBeWrittenIsNamedAsTheManagerKnowsIt)
 {
-    if (!SetImmutable(path("Site"), true)) {
+    if (!SetFileFlag(path("Site"), FileFlag::Immutable, true)) {
         std::printf("[ note     ] the disk or the user cannot make a folder immutable here: test left out\n");
         return;
     }
     const MakerRun run = RunMakerWithForce(folder.path(), std::nullopt);
-    SetImmutable(path("Site"), false);
+    SetFileFlag(path("Site"), FileFlag::Immutable, false);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors.toStdString(),
               QStringLiteral("Erreur : La page %1/Site/CalendrierComplet.html du site de la ligue n'a pas pu être "

@@ -174,7 +174,7 @@ TEST(DemoMakerEngineLinks, ALeagueFolderThatCannotBeWrittenIsToldWithTheSystemsR
     WriteProgramFolderSettings(dir.path(), kDiskKey);
     const QString folder = dir.filePath(QStringLiteral("Sauvegarde"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    if (!SetImmutable(folder, true)) {
+    if (!SetFileFlag(folder, FileFlag::Immutable, true)) {
         std::printf("[ note     ] the disk or the user cannot make a folder immutable here: test left out\n");
         return;
     }
@@ -185,7 +185,7 @@ TEST(DemoMakerEngineLinks, ALeagueFolderThatCannotBeWrittenIsToldWithTheSystemsR
     asked.key = kDiskKey;
     QString error;
     const bool made = MakeDemoLeague(asked, &error);
-    SetImmutable(folder, false);
+    SetFileFlag(folder, FileFlag::Immutable, false);
     EXPECT_FALSE(made);
     const QString league = DemoLeagueFilePath(asked);
     EXPECT_EQ(error.toStdString(),

@@ -143,10 +143,10 @@ TEST(DemoMakerNames, TwoFoldersThatWouldReadAlikeShowApart)
 TEST_F(DemoMakerOnDisk, AnImmutableLeagueFolderIsToldAsProtected)
 {
     const QString sauvegarde = path("Sauvegarde");
-    if (!SetImmutable(sauvegarde, true))
+    if (!SetFileFlag(sauvegarde, FileFlag::Immutable, true))
         GTEST_SKIP() << "the disk or the user cannot make a folder immutable here";
     const MakerRun run = RunMaker(folder.path(), kToToronto);
-    SetImmutable(sauvegarde, false);
+    SetFileFlag(sauvegarde, FileFlag::Immutable, false);
     EXPECT_EQ(run.exitCode, 1);
     const QString said = run.said + run.errors;
     EXPECT_TRUE(said.contains(QStringLiteral("protégé contre toute modification"))) << said.toStdString();

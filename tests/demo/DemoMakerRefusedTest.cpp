@@ -143,14 +143,14 @@ TEST(DemoMakerRefused, APictureThatCannotBeWrittenIsNotedAndTheLeagueIsMade)
             ASSERT_EQ(::symlink("/proc", QFile::encodeName(pictures).constData()), 0);
         } else {
             ASSERT_TRUE(QDir().mkpath(pictures));
-            if (!SetImmutable(pictures, true)) {
+            if (!SetFileFlag(pictures, FileFlag::Immutable, true)) {
                 std::printf("[ note     ] the disk or the user cannot make a folder immutable here: case left out\n");
                 continue;
             }
         }
         const MakerRun run = RunMaker(dir.path(), kRefusedFirstRun);
         if (c.immutable)
-            SetImmutable(pictures, false);
+            SetFileFlag(pictures, FileFlag::Immutable, false);
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
         EXPECT_EQ(run.errors.toStdString(), "");
         EXPECT_TRUE(run.said.contains(QString::fromUtf8(c.said).arg(pictures))) << run.said.toStdString();

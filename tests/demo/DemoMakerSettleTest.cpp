@@ -166,13 +166,13 @@ TEST_F(DemoMakerOnDisk, ASettlingRunThatCannotFinishNamesTheFileAndTheError)
         const QString f = SettleCutShort(folder.path(), outer, 10);
         const QString stuck = f + QLatin1Char('/') + QString::fromUtf8(c.stuck);
         ASSERT_TRUE(QFileInfo::exists(stuck));
-        if (!*c.fault && !SetImmutable(stuck, true)) {
+        if (!*c.fault && !SetFileFlag(stuck, FileFlag::Immutable, true)) {
             std::printf("[ note     ] the disk or the user cannot make a file immutable here: case left out\n");
             continue;
         }
         const MakerRun run = RunMaker(f, kSettleRun, {std::nullopt, QString::fromUtf8(c.fault), {}});
         if (!*c.fault)
-            SetImmutable(stuck, false);
+            SetFileFlag(stuck, FileFlag::Immutable, false);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.errors.toStdString(),
                   (QStringLiteral("Erreur : Le remplacement interrompu des fichiers de la ligue n'a pas pu être annulé : « %1 » "

@@ -364,11 +364,11 @@ TEST(DemoMakerWaitingNames, WhatStandsAtSiteIsToldAsAtSauvegarde)
 TEST_F(DemoMakerOnDisk, AReplacementRefusedByTheSystemSaysWhy)
 {
     const QString league = path("Sauvegarde/Quillmere.mdb");
-    if (!SetImmutable(league, true)) {
+    if (!SetFileFlag(league, FileFlag::Immutable, true)) {
         std::printf("[ note     ] the disk or the user cannot make a file immutable here: case left out\n");
     } else {
         const MakerRun run = RunMaker(folder.path(), kToToronto);
-        SetImmutable(league, false);
+        SetFileFlag(league, FileFlag::Immutable, false);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.errors.toStdString(),
                   QStringLiteral("Erreur : Impossible de mettre de côté le fichier %1 (il est protégé contre toute "

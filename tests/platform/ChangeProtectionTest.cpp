@@ -13,26 +13,9 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
-
-// Sets or clears the append-only flag: false where the disk or the user cannot.
-bool changeProtectionAppendOnly(const QString& path, bool on)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
-    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    ::close(fd);
-    return done;
-}
 
 void changeProtectionWrite(const QString& path)
 {
@@ -51,16 +34,16 @@ TEST(ChangeProtection, ARefusalWhereAProtectionStandsIsToldAsThatProtection)
     changeProtectionWrite(inFolder);
     changeProtectionWrite(journal);
     changeProtectionWrite(plain);
-    if (!SetImmutable(folder, true))
+    if (!SetFileFlag(folder, FileFlag::Immutable, true))
         GTEST_SKIP() << "the disk or the user cannot make a folder immutable here";
-    const bool appendOnly = changeProtectionAppendOnly(journal, true);
+    const bool appendOnly = SetFileFlag(journal, FileFlag::AppendOnly, true);
     // The flags go with the test, whatever it finds: the folder must be removable.
     struct Lifted {
         QString folder, journal;
         ~Lifted()
         {
-            SetImmutable(folder, false);
-            changeProtectionAppendOnly(journal, false);
+            SetFileFlag(folder, FileFlag::Immutable, false);
+            SetFileFlag(journal, FileFlag::AppendOnly, false);
         }
     } lifted{folder, journal};
 

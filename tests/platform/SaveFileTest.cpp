@@ -166,12 +166,12 @@ TEST(SaveFile, AnImmutableFileIsRefusedAsTheFileThatRefuses)
     QTemporaryDir dir;
     const QString path = dir.filePath("Quillmere_Montreal.act");
     ASSERT_TRUE(SaveFileAtomically(path, "ancien"));
-    if (!SetImmutable(path, true))
+    if (!SetFileFlag(path, FileFlag::Immutable, true))
         GTEST_SKIP() << "this file system keeps no immutable flag";
     QString why;
     const bool saved = SaveFileAtomically(path, "nouveau", &why);
     const SaveFileResult result = SaveFileAtomicallyOrError(path, "nouveau");
-    SetImmutable(path, false);
+    SetFileFlag(path, FileFlag::Immutable, false);
     EXPECT_FALSE(saved);
     EXPECT_EQ(why.toStdString(), QStringLiteral("Le fichier « %1 » refuse l'écriture : il est protégé contre toute "
                                                 "modification")

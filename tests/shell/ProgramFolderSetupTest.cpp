@@ -238,7 +238,7 @@ TEST(ProgramFolderSetup, AFolderThatRefusesItsFilesIsNamedWithTheSystemsReason)
         {"a link that leads nowhere",
          [&] { return ::symlink("/nulle/part", QFile::encodeName(musique).constData()) == 0; }, nowhere,
          QStringLiteral("Remplacez « Musique » par un dossier, ou par un lien vers un dossier")},
-        {"immutable", [&] { return QDir().mkpath(musique) && SetImmutable(musique, true); }, immutable,
+        {"immutable", [&] { return QDir().mkpath(musique) && SetFileFlag(musique, FileFlag::Immutable, true); }, immutable,
          QStringLiteral("Demandez à l'administrateur de l'ordinateur de retirer la protection de ce dossier")},
         {"a link to /proc", [&] { return ::symlink("/proc", QFile::encodeName(musique).constData()) == 0; }, proc,
          QStringLiteral("Faites de ce dossier un dossier ordinaire où vous pouvez écrire")},
@@ -254,7 +254,7 @@ TEST(ProgramFolderSetup, AFolderThatRefusesItsFilesIsNamedWithTheSystemsReason)
         run.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Installation"), start + c.said + QLatin1Char(' ') + c.advice + end);
         PrepareProgramFolder(home);
         EXPECT_TRUE(run.dialogs.allAnswered());
-        SetImmutable(musique, false);
+        SetFileFlag(musique, FileFlag::Immutable, false);
         ::unlink(QFile::encodeName(musique).constData());
         QDir(musique).removeRecursively();
         RestoreLaunchValues();

@@ -10,14 +10,15 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-bool SetImmutable(const QString& path, bool on)
+bool SetFileFlag(const QString& path, FileFlag flag, bool on)
 {
+    const int bit = flag == FileFlag::Immutable ? FS_IMMUTABLE_FL : FS_APPEND_FL;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     int flags = 0;
     bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    flags = on ? flags | bit : flags & ~bit;
     done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
     ::close(fd);
     return done;

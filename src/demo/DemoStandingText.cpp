@@ -1,13 +1,8 @@
-#include "demo/DemoShownPath.h"
+#include "demo/DemoStandingText.h"
 
 #include "platform/RegularFile.h"
-#include "platform/SafeFileName.h"
-
-#include <QDir>
 
 #include <sys/stat.h>
-
-QString DemoShownPath(const QString& path) { return ShownName(QDir::toNativeSeparators(path)); }
 
 QString DemoStandingText(mode_t mode)
 {
