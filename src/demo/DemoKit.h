@@ -300,17 +300,46 @@ struct Club {
     ClubMoney money;
 };
 
+// Where a club's farm club plays, with the preposition French gives that place: « à » before a
+// city, « au » before a state or province whose name is masculine and starts with a consonant,
+// « en » before one that starts with a vowel (« au Texas », « en Iowa »). Kept with the place,
+// since no rule on the name tells a city from a state.
+struct FarmClubPlace {
+    QString name;
+    const char* in;  // « à », « au », « en »
+    QString inPlace() const { return QString::fromUtf8(in) + QLatin1Char(' ') + name; }
+};
+
+inline const std::map<QString, FarmClubPlace>& FarmClubPlaces()
+{
+    static const std::map<QString, FarmClubPlace> m{
+        {"Anaheim", {"Portland", "à"}},        {"Winnipeg", {"Chicago", "à"}},
+        {"Boston", {"Providence", "à"}},       {"Buffalo", {"Rochester", "à"}},
+        {"Calgary", {"Omaha", "à"}},           {"Carolina", {"Lowell", "à"}},
+        {"Chicago", {"Norfolk", "à"}},         {"Colorado", {"San Diego", "à"}},
+        {"Columbus", {"Syracuse", "à"}},       {"Dallas", {"Iowa", "en"}},
+        {"Detroit", {"Grand Rapids", "à"}},    {"Edmonton", {"Greenville", "à"}},
+        {"Florida", {"Texas", "au"}},          {"Los Angeles", {"Manchester", "à"}},
+        {"Minnesota", {"Houston", "à"}},       {"Montreal", {"Hamilton", "à"}},
+        {"Nashville", {"Milwaukee", "à"}},     {"New Jersey", {"Albany", "à"}},
+        {"NY Igloos", {"Bridgeport", "à"}},    {"NY Rockies", {"Hartford", "à"}},
+        {"Ottawa", {"Binghamton", "à"}},       {"Philadelphia", {"Philadelphie", "à"}},
+        {"Phoenix", {"San Antonio", "à"}},     {"Pittsburgh", {"Wilkes-Barre", "à"}},
+        {"San Jose", {"Cleveland", "à"}},      {"St.Louis", {"Peoria", "à"}},
+        {"Tampa Bay", {"Springfield", "à"}},   {"Toronto", {"Toronto", "à"}},
+        {"Vancouver", {"Manitoba", "au"}},     {"Washington", {"Hershey", "à"}}};
+    return m;
+}
+
+// Each club's farm place by its name alone, as the league file keeps it.
 inline const std::map<QString, QString>& FarmCities()
 {
-    static const std::map<QString, QString> m{
-        {"Anaheim", "Portland"}, {"Winnipeg", "Chicago"}, {"Boston", "Providence"}, {"Buffalo", "Rochester"},
-        {"Calgary", "Omaha"}, {"Carolina", "Lowell"}, {"Chicago", "Norfolk"}, {"Colorado", "San Diego"},
-        {"Columbus", "Syracuse"}, {"Dallas", "Iowa"}, {"Detroit", "Grand Rapids"}, {"Edmonton", "Greenville"},
-        {"Florida", "Texas"}, {"Los Angeles", "Manchester"}, {"Minnesota", "Houston"}, {"Montreal", "Hamilton"},
-        {"Nashville", "Milwaukee"}, {"New Jersey", "Albany"}, {"NY Igloos", "Bridgeport"}, {"NY Rockies", "Hartford"},
-        {"Ottawa", "Binghamton"}, {"Philadelphia", "Philadelphie"}, {"Phoenix", "San Antonio"},
-        {"Pittsburgh", "Wilkes-Barre"}, {"San Jose", "Cleveland"}, {"St.Louis", "Peoria"},
-        {"Tampa Bay", "Springfield"}, {"Toronto", "Toronto"}, {"Vancouver", "Manitoba"}, {"Washington", "Hershey"}};
+    static const std::map<QString, QString> m = [] {
+        std::map<QString, QString> names;
+        for (const auto& [club, place] : FarmClubPlaces())
+            names.emplace(club, place.name);
+        return names;
+    }();
     return m;
 }
 

@@ -296,7 +296,7 @@ DemoNewsStory demoNewsRaceStory(LeagueDb& db, bool started, int week)
 // The best young scorer of the farm clubs; before their first game, the most promising prospect.
 DemoNewsStory demoNewsYoungStory(LeagueDb& db)
 {
-    const std::map<QString, QString>& farms = FarmCities();
+    const std::map<QString, FarmClubPlace>& farms = FarmClubPlaces();
     Recordset farm = db.Query(QStringLiteral("SELECT Nom, Equipe, Age, MinMatch, MinButs, MinPasses, MinPoints FROM tblJoueurs "
                                              "WHERE %1 AND LineNormal >= 23 AND MinMatch > 0 AND Age <= 24 "
                                              "ORDER BY MinPoints DESC, MinButs DESC, Nom LIMIT 1")
@@ -309,7 +309,7 @@ DemoNewsStory demoNewsYoungStory(LeagueDb& db)
                   "La direction %3 pourrait bientôt lui donner sa chance avec le grand club.")
                     .arg(QString::number(farm["Age"].toInt()), nom, DeClub(club), Count(farm["MinButs"].toInt(), "but", "buts"),
                          Count(farm["MinPoints"].toInt(), "point", "points"), Count(farm["MinMatch"].toInt(), "match", "matchs"),
-                         city == farms.end() || city->second == club ? QString() : S(", à %1").arg(city->second)),
+                         city == farms.end() || city->second.name == club ? QString() : S(", %1").arg(city->second.inPlace())),
                 demoNewsPhoto(nom)};
     }
     Recordset prospect = db.Query(QStringLiteral("SELECT Nom, Equipe, Age, Position FROM tblJoueurs "

@@ -2,7 +2,10 @@
 
 #include "art/DeskArt.h"
 #include "data/LeagueReplacement.h"
+#include "data/LeagueSchema.h"
 #include "demo/DemoFolderLock.h"
+#include "demo/DemoLeague.h"
+#include "demo/DemoSite.h"
 #include "demo/DemoWaitingFiles.h"
 #include "platform/DeskLog.h"
 #include "platform/LeagueSettings.h"
@@ -12,25 +15,27 @@
 
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QStringList>
 
 #include <algorithm>
 #include <cerrno>
-#include <functional>
+#include <optional>
 #include <dirent.h>
 #include <sys/stat.h>
 
 namespace {
 
-// The names a folder holds, or the system's error that kept them from being read whole.
+// The names a folder holds as the system gives them, in bytes, or the system's error that kept
+// them from being read whole.
 struct PolicyListing {
-    QStringList names;
+    QList<QByteArray> names;
     bool opened = false;
     int error = 0;
 };
 
 // Listed through the system itself: a listing that fails part-way is told, never taken for a
-// shorter one.
+// shorter one. Names stay the bytes they are: two names that decode alike are still two.
 PolicyListing programFolderPolicyList(const QString& folder)
 {
     PolicyListing listing;
@@ -49,62 +54,104 @@ PolicyListing programFolderPolicyList(const QString& folder)
         }
         const QByteArray name(entry->d_name);
         if (name != "." && name != "..")
-            listing.names << QFile::decodeName(name);
+            listing.names << name;
     }
     ::closedir(dir);
     std::sort(listing.names.begin(), listing.names.end());
     return listing;
 }
 
-// Something other than a folder stands at `relative` under `folder` (a link at a folder on its
-// way followed, as the manager's arrangement).
-bool programFolderPolicyStands(const QString& folder, const QString& relative)
+// What stands at `path`, if anything (a link at a folder on its way followed, as the manager's
+// arrangement).
+std::optional<mode_t> programFolderPolicyStanding(const QString& path)
 {
     struct stat st {};
-    return ::lstat(QFile::encodeName(QDir(folder).filePath(relative)).constData(), &st) == 0 && !S_ISDIR(st.st_mode);
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return st.st_mode;
 }
 
-// What the maker, or the program's settings and notes, leave at the top of a program folder.
-bool programFolderPolicyOwnTop(const QString& folder, const QString& name)
+// Something other than a folder stands at `path`.
+bool programFolderPolicyNonFolderAt(const QString& path)
 {
-    const bool own = name == kLeagueSettingsName || name == kDeskLogName || name == QLatin1String("LocalSettings.mlt")
-                     || name.startsWith(demo::DemoFolderLock::FileName());
-    return own && programFolderPolicyStands(folder, name);
+    const std::optional<mode_t> mode = programFolderPolicyStanding(path);
+    return mode && !S_ISDIR(*mode);
 }
 
-// What a league's set leaves in the folder `sub`: a name `own` tells apart (the league, its copy,
-// an identity file) that stands as anything but a folder, or the maker's waiting mark on any name,
-// whatever stands there.
-bool programFolderPolicyInFolder(const QString& folder, const char* sub, const std::function<bool(const QString&)>& own)
+// The league's own names in the program folder `folder`, as the maker forms them: the league, its
+// copy, and an identity file for each club the maker knows.
+QStringList programFolderPolicyLeagueNames(const QString& folder)
 {
-    const QString at = QDir(folder).filePath(QString::fromLatin1(sub));
-    const QStringList names = programFolderPolicyList(at).names;
-    return std::any_of(names.begin(), names.end(), [&](const QString& name) {
-        return name.contains(DemoWaitingSuffix()) || (own(name) && programFolderPolicyStands(at, name));
-    });
+    DemoLeagueOptions o;
+    o.folder = folder;
+    QStringList names{DemoLeagueFilePath(o), QDir(folder).filePath(QStringLiteral("Database/Vespra.mdb"))};
+    for (const QString& club : TeamKeys()) {
+        o.team = club;
+        names << DemoIdentityFilePath(o);
+    }
+    return names;
 }
 
-// The league, its identity file, its copy, the record of a replacement under way, or a file the
-// maker left waiting for its name.
-bool programFolderPolicyLeague(const QString& folder)
+// The names the maker writes under while it works: each new file's waiting name (the league's,
+// its copy's, an identity file's, a page's) and the engine's journal beside the waiting league.
+QStringList programFolderPolicyWaitingNames(const QString& folder)
 {
-    if (programFolderPolicyStands(folder, QDir(folder).relativeFilePath(LeagueReplacementRecordPath(folder))))
-        return true;
-    return programFolderPolicyInFolder(folder, "Sauvegarde",
-                                       [](const QString& name) {
-                                           return name.endsWith(QLatin1String(".mdb")) || name.endsWith(QLatin1String(".Idt"));
-                                       })
-           || programFolderPolicyInFolder(folder, "Database",
-                                          [](const QString& name) { return name == QLatin1String("Vespra.mdb"); })
-           || programFolderPolicyInFolder(folder, "Site", [](const QString&) { return false; });
+    QStringList files = programFolderPolicyLeagueNames(folder);
+    for (const QString& page : DemoSitePages())
+        files << QDir(DemoSiteFolder(folder)).filePath(page);
+    QStringList names;
+    for (const QString& file : files)
+        names << DemoWaitingPath(file);
+    names << names.front() + QStringLiteral("-journal");
+    return names;
+}
+
+// The maker's lock file's take-over tokens, as the lock files name them: the lock file's name, then
+// once or more "-reprise-" and sixteen lowercase hexadecimal digits (a token of a token).
+bool programFolderPolicyLockToken(const QByteArray& name)
+{
+    const QByteArray lock = QFile::encodeName(demo::DemoFolderLock::FileName());
+    const QByteArray mark = "-reprise-";
+    if (!name.startsWith(lock) || name.size() == lock.size())
+        return false;
+    for (qsizetype at = lock.size(); at < name.size(); at += mark.size() + 16) {
+        if (name.mid(at, mark.size()) != mark || name.size() < at + mark.size() + 16)
+            return false;
+        for (const char c : name.mid(at + mark.size(), 16))
+            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+                return false;
+    }
+    return true;
+}
+
+// What only the program writes in `folder`, each at its own name: the program's settings and
+// notes, the maker's lock and its tokens, the record of a replacement under way or the league's
+// names, each when anything but a folder stands there; or a waiting name of the maker's, whatever
+// stands there: what a run cut short left never keeps the maker out of its own folder. `top`: the
+// folder's own names.
+bool programFolderPolicyOwnNames(const QString& folder, const QList<QByteArray>& top)
+{
+    const QDir dir(folder);
+    QStringList own{dir.filePath(kLeagueSettingsName), dir.filePath(kDeskLogName),
+                    dir.filePath(QStringLiteral("LocalSettings.mlt")), dir.filePath(demo::DemoFolderLock::FileName()),
+                    LeagueReplacementRecordPath(folder)};
+    for (const QByteArray& name : top)
+        if (programFolderPolicyLockToken(name))
+            own << dir.filePath(QString::fromLatin1(name));  // plain ASCII: its text is its bytes
+    own << programFolderPolicyLeagueNames(folder);
+    const QStringList waiting = programFolderPolicyWaitingNames(folder);
+    return std::any_of(own.begin(), own.end(), programFolderPolicyNonFolderAt)
+           || std::any_of(waiting.begin(), waiting.end(),
+                          [](const QString& path) { return programFolderPolicyStanding(path).has_value(); });
 }
 
 // At least half of the files the desk installs, each at its own path.
 bool programFolderPolicyDeskSet(const QString& folder)
 {
     const QStringList set = QStringList{QStringLiteral("Aide/GMAide.htm")} + DeskPicturePaths() + DeskSoundPaths();
-    const auto found = std::count_if(set.begin(), set.end(),
-                                     [&](const QString& relative) { return programFolderPolicyStands(folder, relative); });
+    const auto found = std::count_if(set.begin(), set.end(), [&](const QString& relative) {
+        return programFolderPolicyNonFolderAt(QDir(folder).filePath(relative));
+    });
     return 2 * found >= set.size();
 }
 
@@ -121,11 +168,11 @@ QString programFolderPolicyUnlisted(const QString& folder, int error)
         .arg(ShownPath(folder), SystemErrorText(error, SystemAct::OpeningFolder), advice);
 }
 
-QString programFolderPolicyForeign(const QString& folder, const QStringList& entries)
+QString programFolderPolicyForeign(const QString& folder, const QList<QByteArray>& entries)
 {
     QStringList shown;
-    for (const QString& entry : entries.mid(0, 3))
-        shown << QStringLiteral("« %1 »").arg(ShownName(entry));
+    for (const QByteArray& entry : entries.mid(0, 3))
+        shown << QStringLiteral("« %1 »").arg(ShownBytes(entry));
     const QString last = shown.takeLast();
     const QString held = shown.isEmpty() ? last : shown.join(QStringLiteral(", ")) + QStringLiteral(" et ") + last;
     return QStringLiteral("Le dossier « %1 » n'est pas un dossier de programme : il contient %2%3, et rien de ce "
@@ -146,11 +193,8 @@ QString DemoNotAProgramFolder(const QString& folder)
         return {};
     if (listing.error != 0)
         return programFolderPolicyUnlisted(folder, listing.error);
-    const QStringList& entries = listing.names;
-    if (entries.isEmpty()
-        || std::any_of(entries.begin(), entries.end(),
-                       [&](const QString& name) { return programFolderPolicyOwnTop(folder, name); })
-        || programFolderPolicyLeague(folder) || programFolderPolicyDeskSet(folder))
+    const QList<QByteArray>& entries = listing.names;
+    if (entries.isEmpty() || programFolderPolicyOwnNames(folder, entries) || programFolderPolicyDeskSet(folder))
         return {};
     return programFolderPolicyForeign(folder, entries);
 }

@@ -1,9 +1,12 @@
 // Which folders the maker fills: a program folder is known by what only the program writes there,
-// never by a name a desktop gives its own folders. A home in any language, a folder of the user's
-// pictures or music, and a folder that cannot be listed are refused and left as they were; an
-// empty folder, a folder the maker made and the desk's own program folder are filled.
+// each under its exact name, never by a name a desktop gives its own folders nor by a file's
+// ending. A home in any language, a folder of the user's pictures or music, a home with names like
+// the program's, and a folder that cannot be listed are refused and left as they were, what they
+// hold named from its bytes; an empty folder, a folder the maker made and the desk's own program
+// folder are filled.
 #include "DemoProgramFolders.h"
 #include "DemoMakerRuns.h"
+#include "demo/DemoProgramFolderPolicy.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +14,14 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
+#include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace makerdisk;
 
@@ -43,6 +51,35 @@ void MakeEnglishHome(const QString& f)
                     QStringLiteral("Templates"), QStringLiteral("Videos")});
     WriteTestFile(f + QStringLiteral("/Pictures/holiday.jpg"), "a photo");
     WriteTestFile(f + QStringLiteral("/.bashrc"), "export EDITOR=nano\n");
+}
+
+// A home as the desktop makes it, with the user's pictures and music: what the maker would fill.
+void MakeSmallHome(const QString& f)
+{
+    MakeFolders(f, {QStringLiteral("Documents")});
+    WriteTestFile(f + QStringLiteral("/Images/vacances.jpg"), "une photo");
+    WriteTestFile(f + QStringLiteral("/Musique/chanson.mp3"), "une chanson");
+    WriteTestFile(f + QStringLiteral("/.bashrc"), "export EDITOR=nano\n");
+}
+
+// A small home and, beside it, files of the user's own at `names`.
+std::function<void(const QString&)> SmallHomeWith(const QStringList& names)
+{
+    return [names](const QString& f) {
+        MakeSmallHome(f);
+        for (const QString& name : names)
+            WriteTestFile(f + QLatin1Char('/') + name, "au gré de l'utilisateur");
+    };
+}
+
+// Every path under `folder` as the bytes the system gives: names that are not UTF-8 included,
+// which the toolkit's listing cannot tell apart.
+std::set<std::string> NamesInBytes(const QString& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(QFile::encodeName(folder).toStdString()))
+        names.insert(entry.path().native());
+    return names;
 }
 
 QString Refusal(const QString& f, const QString& held)
@@ -92,6 +129,46 @@ TEST(DemoMakerProgramFolder, AFolderOfTheUsersOwnIsRefusedAndLeftAsItWas)
              WriteTestFile(f + QStringLiteral("/Images/Logos/Montreal.gif"), "un logo");
          },
          [](const QString& f) { return Refusal(f, QStringLiteral("« Images » et « Sauvegarde »")); }, {}},
+        // Neither a folder's name nor a file's ending makes a program folder: « Sauvegarde » is the
+        // French for a backup, « .mdb » another database program's.
+        {"a home with a backup folder of its own", SmallHomeWith({QStringLiteral("Sauvegarde/compta.mdb")}),
+         [](const QString& f) { return Refusal(f, QStringLiteral("notamment « .bashrc », « Documents » et « Images »")); }, {}},
+        {"a home with an identity file's ending", SmallHomeWith({QStringLiteral("Sauvegarde/notes.Idt")}),
+         [](const QString& f) { return Refusal(f, QStringLiteral("notamment « .bashrc », « Documents » et « Images »")); }, {}},
+        {"a home with the waiting mark inside a name", SmallHomeWith({QStringLiteral("Site/x.orvalis-part.txt")}),
+         [](const QString& f) { return Refusal(f, QStringLiteral("notamment « .bashrc », « Documents » et « Images »")); }, {}},
+        {"a home with the lock file's name and more", SmallHomeWith({QStringLiteral("CreateurLigue-verrou.old")}),
+         [](const QString& f) {
+             return Refusal(f, QStringLiteral("notamment « .bashrc », « CreateurLigue-verrou.old » et « Documents »"));
+         },
+         {}},
+        // Each of the program's names but one letter, one ending, one club or one digit.
+        {"a home with names like the program's",
+         [](const QString& f) {
+             SmallHomeWith({QStringLiteral("Sauvegarde/Quillmere.mdb.bak"), QStringLiteral("Sauvegarde/quillmere.mdb"),
+                            QStringLiteral("Sauvegarde/Quillmere_Quebec.Idt"), QStringLiteral("Sauvegarde/Ligue.mdb.orvalis-part"),
+                            QStringLiteral("Sauvegarde/Quillmere.mdb.orvalis-part.txt"),
+                            QStringLiteral("Site/index.html.orvalis-part"), QStringLiteral("Database/Vespra.mdb.old"),
+                            QStringLiteral("Orvalis.ini.bak"), QStringLiteral("CreateurLigue-verrou-reprise-0123456789abcdeg"),
+                            QStringLiteral("CreateurLigue-verrou-reprise-0123456789ABCDEF")})(f);
+             // A folder under the league's name holds no league.
+             MakeFolders(f, {QStringLiteral("Sauvegarde/Quillmere.mdb")});
+         },
+         [](const QString& f) {
+             return Refusal(f, QStringLiteral("notamment « .bashrc », « CreateurLigue-verrou-reprise-0123456789ABCDEF » et "
+                                              "« CreateurLigue-verrou-reprise-0123456789abcdeg »"));
+         },
+         {}},
+        // Shown from their bytes: decoded first, both would read « caf� ».
+        {"names that are not UTF-8",
+         [](const QString& f) {
+             for (const char* name : {"/caf\xe9", "/caf\xe8"}) {
+                 const int fd = ::open((QFile::encodeName(f) + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+                 ASSERT_GE(fd, 0) << name;
+                 ::close(fd);
+             }
+         },
+         [](const QString& f) { return Refusal(f, QStringLiteral("« caf\\xe8 » et « caf\\xe9 »")); }, {}},
         {"a folder that may not be read",
          [](const QString& f) { WriteTestFile(f + QStringLiteral("/notes.txt"), "mes notes"); },
          [](const QString& f) {
@@ -118,6 +195,7 @@ TEST(DemoMakerProgramFolder, AFolderOfTheUsersOwnIsRefusedAndLeftAsItWas)
         ASSERT_TRUE(QDir().mkpath(f));
         c.place(f);
         const auto before = EntriesUnder(outer.path(), TreeFolders::Listed);
+        const std::set<std::string> namesBefore = NamesInBytes(outer.path());
         if (!c.fault.isEmpty())
             qputenv("ORVALIS_MAKER_UNLISTABLE", QFile::encodeName(f));
         const MakerRun run = RunMaker(f, kFolderFirstRun, {std::nullopt, c.fault, {}});
@@ -125,6 +203,10 @@ TEST(DemoMakerProgramFolder, AFolderOfTheUsersOwnIsRefusedAndLeftAsItWas)
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.errors.toStdString(), c.said(f).toStdString());
         EXPECT_TRUE(EntriesUnder(outer.path(), TreeFolders::Listed) == before);
+        EXPECT_TRUE(NamesInBytes(outer.path()) == namesBefore);
+        // The toolkit removes only names it can decode.
+        std::error_code ignored;
+        std::filesystem::remove_all(QFile::encodeName(f).toStdString(), ignored);
     }
 }
 
@@ -168,6 +250,45 @@ TEST(DemoMakerProgramFolder, AnEmptyFolderAFolderTheMakerMadeAndTheDesksOwnAreFi
             EXPECT_TRUE(found != after.end() && found->second == what) << name.toStdString();
         }
         EXPECT_EQ(Leftovers(f), "");
+    }
+}
+
+// Each name only the program writes makes a program folder on its own, beside a home's own files:
+// the league's names, the maker's lock, its take-over tokens and its waiting names (whatever
+// stands at one), the record of a replacement under way, the program's settings.
+TEST(DemoMakerProgramFolder, EachNameOnlyTheProgramWritesMakesAProgramFolder)
+{
+    const struct {
+        const char* name;
+        bool folder;  // a folder stands there, not a file
+    } names[] = {
+        {"Sauvegarde/Quillmere.mdb", false},
+        {"Sauvegarde/Quillmere_Toronto.Idt", false},
+        {"Database/Vespra.mdb", false},
+        {"Sauvegarde/RemplacementLigue.en-cours", false},
+        {"CreateurLigue-verrou", false},
+        {"CreateurLigue-verrou-reprise-0123456789abcdef", false},
+        {"CreateurLigue-verrou-reprise-0123456789abcdef-reprise-fedcba9876543210", false},
+        {"Orvalis.ini", false},
+        {"Orvalis.log", false},
+        {"LocalSettings.mlt", false},
+        {"Sauvegarde/Quillmere.mdb.orvalis-part", false},
+        {"Sauvegarde/Quillmere.mdb.orvalis-part-journal", false},
+        {"Sauvegarde/Quillmere_Boston.Idt.orvalis-part", false},
+        {"Database/Vespra.mdb.orvalis-part", false},
+        {"Site/AllStarGame.html.orvalis-part", false},
+        {"Site/CalendrierComplet.html.orvalis-part", true},
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.name);
+        QTemporaryDir dir;
+        MakeSmallHome(dir.path());
+        const QString path = dir.filePath(QString::fromLatin1(n.name));
+        if (n.folder)
+            MakeFolders(dir.path(), {QString::fromLatin1(n.name)});
+        else
+            WriteTestFile(path, "");
+        EXPECT_EQ(DemoNotAProgramFolder(dir.path()).toStdString(), "");
     }
 }
 

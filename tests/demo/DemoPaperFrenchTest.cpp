@@ -1,5 +1,6 @@
 // The demo paper's own sentences about a club: « de » elided before a name that begins with a
-// vowel, and the last club of the standings « au dernier rang »; the maker's amounts and dates.
+// vowel, the last club of the standings « au dernier rang », its farm club « à » a city but « au »
+// or « en » a state or province; the maker's amounts and dates.
 #include "demo/DemoPaper.h"
 #include "support/TestLeague.h"
 
@@ -117,6 +118,36 @@ TEST(DemoPaperFrench, TheClubOfAStoryTakesDeOrDApostropheAndTheLastClubEndsAuDer
             EXPECT_FALSE(again.contains(QStringLiteral("au le "))) << again.toStdString();
             EXPECT_FALSE(again.contains(kDeBeforeAVowel)) << again.toStdString();
         }
+}
+
+// A farm club that plays in a state or a province is « au Manitoba », « au Texas », « en Iowa »,
+// one in a city « à Omaha »; a farm club of the club's own city is not placed again.
+TEST(DemoPaperFrench, TheFarmClubOfTheYoungScorersStoryTakesItsPlacesPreposition)
+{
+    const struct {
+        const char* club;
+        const char* farm;
+    } cases[] = {{"Vancouver", "avec le club-école de Vancouver, au Manitoba : "},
+                 {"Florida", "avec le club-école de Florida, au Texas : "},
+                 {"Dallas", "avec le club-école de Dallas, en Iowa : "},
+                 {"Calgary", "avec le club-école de Calgary, à Omaha : "},
+                 {"Toronto", "avec le club-école de Toronto : "}};
+    TestLeague league;
+    league.SetSettings({{"MaxPlafond", 64300000.0}});
+    for (const auto& c : cases)
+        league.AddTeam(QString::fromLatin1(c.club), {{"Points", 30}, {"Match", 50}, {"V", 12}, {"SalaryMass", 40000000.0}});
+    league.AddSkater(QStringLiteral("J.Espoir"), QStringLiteral("Toronto"), QStringLiteral("C"),
+                     {{"LineNormal", 24}, {"Age", 20}, {"MinMatch", 40}, {"MinButs", 20}, {"MinPoints", 45}});
+    for (int page : {3, 5})
+        for (int no = 1; no <= 3; ++no)
+            league.Insert(QStringLiteral("tblHeadlines"), {{"Page", page}, {"NoArticle", no}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.club);
+        league.Update(QStringLiteral("tblJoueurs"), {{"Equipe", QString::fromLatin1(c.club)}}, QStringLiteral("Nom = 'J.Espoir'"));
+        demo::WriteDemoPaperPages(league.db(), league.folder(), 50, false);
+        const QString all = PaperTexts(league).join(QLatin1Char('\n'));
+        EXPECT_TRUE(all.contains(QString::fromUtf8(c.farm))) << all.toStdString();
+    }
 }
 
 }  // namespace

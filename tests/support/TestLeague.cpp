@@ -3,6 +3,7 @@
 #include "demo/DemoLeague.h"
 
 #include "data/LeagueFile.h"
+#include "platform/LeagueSettings.h"
 
 
 #include <QCoreApplication>
@@ -190,6 +191,9 @@ QString TestLeague::UseDemoLeague(const QString& key)
     o.folder = folder();
     o.key = key;
     o.force = true;
+    // The program's settings, giving the key, mark the folder as the program's to the maker: a
+    // league of another name under Sauvegarde does not.
+    WriteFile(kLeagueSettingsName, "LeagueKey=" + key.toUtf8() + "\n");
     QString error;
     if (!MakeDemoLeague(o, &error))
         return error;
