@@ -174,6 +174,20 @@ void leagueFileHoldOpen(LeagueFileHoldOpening& opening)
     }
     if (opening.fd < 0)
         leagueFileHoldOpenRefused(opening, errno);
+    // The descriptor is kept for the hold's life: never one of the standard three, which a process
+    // started with them closed would hand out first, and where its messages would then be written
+    // into the league.
+    if (opening.fd <= STDERR_FILENO) {
+        const int kept = ::fcntl(opening.fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        const int error = errno;
+        ::close(opening.fd);
+        opening.fd = kept;
+        if (kept < 0) {
+            if (opening.create)
+                ::unlink(opening.file.constData());
+            leagueFileHoldOpenRefused(opening, error);
+        }
+    }
 }
 
 // The identity of the file opened; anything but a regular file is refused.
