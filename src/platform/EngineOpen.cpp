@@ -394,11 +394,11 @@ bool engineOpenReplace(sqlite3_vfs* layer, const char* call, sqlite3_syscall_ptr
     return layer->xSetSystemCall(layer, call, with) == SQLITE_OK;
 }
 
-// The file a refusal names, as a sentence's subject ("Le journal « … »") or after "du"/"de"
+// The file a refusal names, as a sentence's subject ("Le journal « … »") or in its form after "de"
 // ("du journal « … »").
 struct EngineNamed {
     QString subject;
-    QString after;
+    QString afterDe;
     QString path;
 };
 EngineNamed engineOpenNamed(const EngineRefusal& refusal)
@@ -414,7 +414,7 @@ EngineNamed engineOpenNamed(const EngineRefusal& refusal)
 
 }  // namespace
 
-bool EngineOpensNoLink()
+bool GuardEngineFileCalls()
 {
     // The calls are the layer's, shared by every file layer of its family ("unix-none" included).
     static const bool done = [] {
@@ -452,7 +452,7 @@ QString EngineRefusalText(const EngineRefusal& refusal)
         if (refusal.error == ELOOP)
             return QStringLiteral("Un lien se trouve à la place %1 : le moteur des ligues n'ouvre aucun fichier à travers "
                                   "un lien à son nom. Le lien est laissé tel quel ; retirez-le, puis réessayez.")
-                .arg(named.after);
+                .arg(named.afterDe);
         return QStringLiteral("%1 ne peut pas être ouvert (%2). %3, puis réessayez.")
             .arg(named.subject, SaveFileErrorText(refusal.error, named.path), SaveFileAdvice(refusal.error, named.path));
     case EngineRefusal::Why::NotHeld:
@@ -481,7 +481,7 @@ QString EngineRefusalText(const EngineRefusal& refusal)
         if (S_ISLNK(refusal.mode))
             return QStringLiteral("Un lien se trouve à la place %1 : le moteur des ligues %2. Le lien est laissé tel "
                                   "quel ; retirez-le, puis réessayez.")
-                .arg(named.after, refusal.removal ? QStringLiteral("ne retire que ses propres fichiers")
+                .arg(named.afterDe, refusal.removal ? QStringLiteral("ne retire que ses propres fichiers")
                                                   : QStringLiteral("n'ouvre aucun fichier à travers un lien à son nom"));
         return QStringLiteral("%1 n'est pas un fichier ordinaire (%2) : le moteur des ligues %3 que ses propres "
                               "fichiers, et le laisse tel quel. Retirez-le, puis réessayez.")

@@ -62,7 +62,8 @@ protected:
         league.AddTeams();
         league.SetLeagueInfos({{"NomLigue", "Ligue"}, {"LeagueIdent", "L-1"}, {"TurnID", "T-1"}});
         for (const auto& [nom, salaire] : {std::pair{"A.Alpha", 1000000}, {"B.Beta", 750000}, {"C.Gamma", 2500000}})
-            league.AddSkater(QString::fromLatin1(nom), QStringLiteral("Montreal"), QStringLiteral("C"), {{"Salaire", salaire}});
+            league.AddSkater(QString::fromLatin1(nom), QStringLiteral("Montreal"), QStringLiteral("C"),
+                             {{"Salaire", salaire}});
         turn = league.path("Sauvegarde/Tour.mdb");
         ASSERT_TRUE(QFile::copy(league.leaguePath(), turn));
         ::Run.DatabasePath = turn;
@@ -71,7 +72,8 @@ protected:
         CloseDatabases();
         whole = hardLinkCopyOpen(turn);
         CloseDatabases();
-        ASSERT_TRUE(whole.startsWith(QStringLiteral("ok, 30 clubs, 30 aux noms du bureau, A.Alpha=1000000 "))) << whole.toStdString();
+        ASSERT_TRUE(whole.startsWith(QStringLiteral("ok, 30 clubs, 30 aux noms du bureau, A.Alpha=1000000 ")))
+            << whole.toStdString();
     }
     void TearDown() override
     {
@@ -135,12 +137,13 @@ TEST_P(LeagueHardLinkCopyKill, ACrashThenAHardLinkCopyOpensAtTheLastCommitAndThe
 
 INSTANTIATE_TEST_SUITE_P(
     KillPoints, LeagueHardLinkCopyKill,
-    ::testing::Values(HardLinkCopyKill{"InTheMiddleOfTheChange", {{}, {}, 0, kSalariesDoubled, 0, false}},
-                      HardLinkCopyKill{"InTheMiddleOfTheChangeAfterACommitOfTheSameOpening",
-                                       {kTurnChanged, {}, 0, kSalariesDoubled, 0, false}},
-                      HardLinkCopyKill{"AsItsCommitWritesPageOne", {{}, {}, 0, kSalariesDoubled, 2, false}},
-                      HardLinkCopyKill{"OncePageOneOfItsCommitReachedTheFile", {{}, {}, 0, kSalariesDoubled, 2, true}},
-                      HardLinkCopyKill{"InTheOpeningsFirstCommit", {{}, {}, 0, kSalariesDoubled, 1, true}}),
+    ::testing::Values(
+        HardLinkCopyKill{"InTheMiddleOfTheChange", {{}, {}, 0, kSalariesDoubled}},
+        HardLinkCopyKill{"InTheMiddleOfTheChangeAfterACommitOfTheSameOpening", {kTurnChanged, {}, 0, kSalariesDoubled}},
+        HardLinkCopyKill{"AsItsCommitWritesPageOne", {{}, {}, 0, kSalariesDoubled, 2, kKillAsPageOneIsWritten}},
+        HardLinkCopyKill{"OncePageOneOfItsCommitReachedTheFile",
+                         {{}, {}, 0, kSalariesDoubled, 2, kKillOncePageOneIsWritten}},
+        HardLinkCopyKill{"InTheOpeningsFirstCommit", {{}, {}, 0, kSalariesDoubled, 1, kKillOncePageOneIsWritten}}),
     [](const ::testing::TestParamInfo<HardLinkCopyKill>& info) { return std::string(info.param.name); });
 
 // Copied while the desk holds the league: the journal the engine keeps between its transactions

@@ -61,7 +61,7 @@ bool leagueJournalTestKillPlainProgramOnPageOne(const QString& path)
     CloseDatabases();
     const pid_t child = ::fork();
     if (child == 0) {
-        KillAtPageOneWrite(1, true);
+        KillAtPageOneWrite(1, kKillOncePageOneIsWritten);
         sqlite3* db = nullptr;
         sqlite3_stmt* st = nullptr;
         if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
@@ -248,10 +248,10 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
         {"own journal, record garbage", Writer::Desk, {}, Then::Nothing, Record::Garbage, Result::PlayedBack},
         {"own journal, record with another token", Writer::Desk, {}, Then::Nothing, Record::OtherToken,
          Result::PlayedBack},
-        {"own journal, killed once page 1 of its commit reached the file", Writer::Desk, {{}, {}, 0, {}, 2, true},
+        {"own journal, killed once page 1 of its commit reached the file", Writer::Desk,
+         {{}, {}, 0, {}, 2, kKillOncePageOneIsWritten}, Then::Nothing, Record::None, Result::PlayedBack},
+        {"own journal, killed as its commit writes page 1", Writer::Desk, {{}, {}, 0, {}, 2, kKillAsPageOneIsWritten},
          Then::Nothing, Record::None, Result::PlayedBack},
-        {"own journal, killed as its commit writes page 1", Writer::Desk, {{}, {}, 0, {}, 2, false}, Then::Nothing,
-         Record::None, Result::PlayedBack},
         // What the journal would mend cannot be known from a page 1 that does not read: it is
         // kept aside and the file is told as damaged.
         {"own journal, page 1 torn", Writer::Desk, {{}, {}, 0, pageOne}, Then::PageOneTorn, Record::Own,
@@ -268,22 +268,22 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
         // place, the file is whole, and the journal is set aside with a line in the log, the
         // manager not alarmed.
         {"crash in the opening's first commit, the next turn's file renamed over", Writer::DeskOnOriginal,
-         {{}, {}, 0, {}, 1, false}, Then::NextTurnRenamedOver, Record::Own, Result::SetAsideQuietly},
-        {"crash in the opening's first commit, the file left", Writer::DeskOnOriginal, {{}, {}, 0, {}, 1, false},
-         Then::Nothing, Record::Own, Result::SetAsideQuietly},
+         {{}, {}, 0, {}, 1, kKillAsPageOneIsWritten}, Then::NextTurnRenamedOver, Record::Own, Result::SetAsideQuietly},
+        {"crash in the opening's first commit, the file left", Writer::DeskOnOriginal,
+         {{}, {}, 0, {}, 1, kKillAsPageOneIsWritten}, Then::Nothing, Record::Own, Result::SetAsideQuietly},
         {"crash in the opening's first commit once page 1 reached the file", Writer::DeskOnOriginal,
-         {{}, {}, 0, {}, 1, true}, Then::Nothing, Record::Own, Result::SetAsideQuietly},
-        {"crash in a later opening's first commit, the file left", Writer::Desk, {{}, {}, 0, {}, 1, false},
-         Then::Nothing, Record::Own, Result::SetAsideQuietly},
+         {{}, {}, 0, {}, 1, kKillOncePageOneIsWritten}, Then::Nothing, Record::Own, Result::SetAsideQuietly},
+        {"crash in a later opening's first commit, the file left", Writer::Desk,
+         {{}, {}, 0, {}, 1, kKillAsPageOneIsWritten}, Then::Nothing, Record::Own, Result::SetAsideQuietly},
         {"crash in a later opening's first commit once page 1 reached the file, record missing", Writer::Desk,
-         {{}, {}, 0, {}, 1, true}, Then::Nothing, Record::None, Result::SetAsideQuietly},
+         {{}, {}, 0, {}, 1, kKillOncePageOneIsWritten}, Then::Nothing, Record::None, Result::SetAsideQuietly},
         {"crash in a later opening's first commit, the turn's original renamed over", Writer::Desk,
-         {{}, {}, 0, {}, 1, true}, Then::OriginalRenamedOver, Record::Own, Result::SetAside},
+         {{}, {}, 0, {}, 1, kKillOncePageOneIsWritten}, Then::OriginalRenamedOver, Record::Own, Result::SetAside},
         // A copy of the file taken during the same opening is played back into only when it is
         // the state the change started from (which the journal puts back as it is).
-        {"a copy of the same opening, of the state the change started from", Writer::Desk, {turnChanged, copy, 1},
+        {"a copy of the same opening, of the state the change started from", Writer::Desk, {turnChanged, copy, 1, {}},
          Then::CopyRenamedOver, Record::Own, Result::PlayedBack},
-        {"a copy of the same opening, of an earlier state", Writer::Desk, {twoChanges, copy, 1},
+        {"a copy of the same opening, of an earlier state", Writer::Desk, {twoChanges, copy, 1, {}},
          Then::CopyRenamedOver, Record::Own, Result::SetAside},
         {"another league's journal, with page 1", Writer::DeskOnOther, {{}, {}, 0, pageOne}, Then::Nothing,
          Record::Own, Result::SetAside},
@@ -517,7 +517,7 @@ TEST_F(LeagueJournalTest, APageOneJournalIsAnOpeningsFirstWriteOnlyWhenTheCountI
         league.WriteFile("Sauvegarde/Tour.mdb", desk);
         league.WriteFile("Sauvegarde/Tour.mdb-ident", deskRecord);
         // Killed in a later opening's first commit once page 1 reached the file: a new token.
-        ASSERT_TRUE(KillDeskInChange(turn, {{}, {}, 0, {}, 1, true}));
+        ASSERT_TRUE(KillDeskInChange(turn, {{}, {}, 0, {}, 1, kKillOncePageOneIsWritten}));
         ASSERT_TRUE(CrashJournalIsHot(turn));
         if (c.countMoved != 0) {
             // The header's count moved on a copy, where no journal is played back, then put in place.

@@ -241,7 +241,7 @@ TEST(LeagueDbForeignFile, AStaleJournalThatIsNotTheEnginesOwnIsLeftAsItStandsAnd
         PlaceAtName(c.standing, stale, f.outside);
         struct stat before {};
         ASSERT_EQ(::lstat(QFile::encodeName(stale).constData(), &before), 0);
-        const QString said = WriteSmallLeague(f.league, true);
+        const QString said = WriteSmallLeague(f.league, kNewSmallLeague);
         EXPECT_EQ(FileBytes(f.victim), kPlacedOutsideBytes) << "nothing written into the file out of the folder";
         if (!c.refusal) {
             EXPECT_EQ(said.toStdString(), "");
@@ -249,7 +249,8 @@ TEST(LeagueDbForeignFile, AStaleJournalThatIsNotTheEnginesOwnIsLeftAsItStandsAnd
             EXPECT_EQ(foreignLinks(f.victim), 1u) << "the file out of the folder lost its own name";
             continue;
         }
-        EXPECT_EQ(said.toStdString(), (foreignOpening(true, f.league) + c.refusal->arg(f.league)).toStdString());
+        EXPECT_EQ(said.toStdString(),
+                  (foreignOpening(kNewSmallLeague, f.league) + c.refusal->arg(f.league)).toStdString());
         struct stat after {};
         ASSERT_EQ(::lstat(QFile::encodeName(stale).constData(), &after), 0) << "removed";
         EXPECT_TRUE(after.st_ino == before.st_ino && after.st_mode == before.st_mode) << "left as it stands";

@@ -187,7 +187,7 @@ TEST(SafeFileName, ANameInBytesShowsEachByteThatIsNotUtf8)
     for (const auto& [bytes, shown, carried] : cases) {
         SCOPED_TRACE(bytes.toStdString());
         EXPECT_EQ(ShownBytes(bytes).toStdString(), shown);
-        EXPECT_EQ(IsCarriedFileName(bytes), carried);
+        EXPECT_EQ(IsFileNameKeptByToolkitText(bytes), carried);
     }
 }
 

@@ -43,8 +43,12 @@ inline bool LeaveCrashedCommit(const QString& path, const QString& key)
     return QFile::rename(fileCopy, path) && QFile::rename(journalCopy, journal);
 }
 
+// Whether KillAtPageOneWrite kills as page 1 is written (before it reaches the file) or once it is.
+inline constexpr bool kKillOncePageOneIsWritten = true;
+inline constexpr bool kKillAsPageOneIsWritten = false;
+
 // Kills this process at the n-th write of a database file's first page from now on, just before
-// it reaches the file or just after: a process killed in the middle of a commit, its journal
+// it reaches the file or just after (`after`): a process killed in the middle of a commit, its journal
 // hot, page 1 old or new and the other pages not yet written. For a child process: the engine's
 // default file system is replaced for the rest of its life.
 inline void KillAtPageOneWrite(int nth, bool after)

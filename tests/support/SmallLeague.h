@@ -14,6 +14,10 @@ inline void MakeSmallLeague(const QString& path)
     db->Exec(QStringLiteral("INSERT INTO tblJoueurs VALUES (?, ?)"), {"A.Alpha", 70});
 }
 
+// Whether WriteSmallLeague creates the league or opens the one made before.
+inline constexpr bool kNewSmallLeague = true;
+inline constexpr bool kSmallLeagueMadeBefore = false;
+
 // Creates the league (`create`), or opens the one made before, and writes to it, as the maker and
 // the desk do: the error met, or nothing.
 inline QString WriteSmallLeague(const QString& path, bool create)
