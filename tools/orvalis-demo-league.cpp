@@ -32,7 +32,8 @@ void Usage(QTextStream& err)
 bool CurrentFolderCarries(const QString& folder, QTextStream& err)
 {
     char current[PATH_MAX];
-    if (folder.startsWith(QLatin1Char('/')) || !::getcwd(current, sizeof current) || IsCarriedFileName(QByteArray(current)))
+    if (folder.startsWith(QLatin1Char('/')) || !::getcwd(current, sizeof current)
+        || IsFileNameKeptByToolkitText(QByteArray(current)))
         return true;
     err << QString::fromUtf8("Erreur : Le dossier courant, « %1 », d'où part le chemin donné à --out, n'a pas un nom "
                              "écrit en UTF-8 : le créateur de ligues n'écrit rien plutôt que d'écrire sous un autre "
@@ -72,7 +73,7 @@ int main(int argc, char** argv)
     };
     // A folder or a club named by bytes that are not UTF-8 would reach the disk as another name.
     auto carried = [&](const QString& name, int at) {
-        if (IsCarriedFileName(raw[at]))
+        if (IsFileNameKeptByToolkitText(raw[at]))
             return true;
         err << QString::fromUtf8("Erreur : La valeur de %1, « %2 », n'est pas un texte UTF-8 : le créateur de ligues "
                                  "n'écrit rien plutôt que d'écrire sous un autre nom. Donnez un nom écrit en UTF-8 "

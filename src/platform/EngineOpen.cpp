@@ -10,9 +10,11 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -20,8 +22,11 @@ namespace {
 
 using EngineOpenCall = int (*)(const char*, int, int);
 using EngineUnlinkCall = int (*)(const char*);
+using EngineLstatCall = int (*)(const char*, struct stat*);
 
-// The layer's own calls, which the replacements hand every opening and removal to.
+// The layer whose calls are replaced, and its own calls, which the replacements hand every opening
+// and removal to.
+sqlite3_vfs* engineLayer = nullptr;
 EngineOpenCall engineOpenNext = nullptr;
 EngineUnlinkCall engineUnlinkNext = nullptr;
 
@@ -32,6 +37,81 @@ thread_local EngineOpensHeld* engineOpenHeld = nullptr;
 
 // The engine's source of randomness, a device it only reads.
 constexpr const char* kEngineOpenRandom = "/dev/urandom";
+// What the engine puts on a descriptor below 3 before it opens a file there, so that nothing
+// written to the standard outputs ever reaches a league: the null device, opened with the flags
+// of the file it was opening.
+constexpr const char* kEngineOpenNull = "/dev/null";
+
+// A descriptor opened, or the refusal that stands instead.
+struct EngineOpened {
+    int fd = -1;
+    EngineRefusal refusal;
+};
+
+EngineRefusal engineOpenRefusal(EngineRefusal::Why why, const char* name)
+{
+    EngineRefusal refusal;
+    refusal.why = why;
+    refusal.name = name;
+    refusal.league = engineOpenHeld && refusal.name == engineOpenHeld->name();
+    return refusal;
+}
+
+EngineOpened engineOpenSystemRefusal(const char* name, int error)
+{
+    EngineOpened opened;
+    opened.refusal = engineOpenRefusal(EngineRefusal::Why::System, name);
+    opened.refusal.error = error;
+    return opened;
+}
+
+EngineOpened engineOpenRefusedAs(EngineRefusal::Why why, const char* name, int fd = -1)
+{
+    if (fd >= 0)
+        ::close(fd);
+    EngineOpened opened;
+    opened.refusal = engineOpenRefusal(why, name);
+    return opened;
+}
+
+EngineOpened engineOpenNotAFile(const char* name, const struct stat& st, int fd)
+{
+    EngineOpened opened = engineOpenRefusedAs(EngineRefusal::Why::NotAFile, name, fd);
+    opened.refusal.mode = st.st_mode;
+    return opened;
+}
+
+// A name looked at as the engine looks at names, through its layer's own call (which a test may
+// watch as it watches the engine's).
+int engineLookAtName(const char* name, struct stat* st)
+{
+    const auto call = reinterpret_cast<EngineLstatCall>(engineLayer->xGetSystemCall(engineLayer, "lstat"));
+    return call ? call(name, st) : ::lstat(name, st);
+}
+
+bool engineSameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether the descriptor the engine opened as `name` is still the file at that name.
+bool engineStillAtName(int fd, const char* name)
+{
+    struct stat opened {}, named {};
+    return ::fstat(fd, &opened) == 0 && opened.st_nlink > 0 && engineLookAtName(name, &named) == 0
+           && engineSameFile(opened, named);
+}
+
+// The null device the engine puts on a descriptor below 3: accepted as that device only, with
+// the access asked and nothing more (it is never created nor truncated).
+int engineOpenNull(int flags)
+{
+    const int fd = engineOpenNext(kEngineOpenNull, (flags & ~(O_CREAT | O_EXCL | O_TRUNC)) | O_NOFOLLOW, 0);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode) || major(st.st_rdev) != 1 || minor(st.st_rdev) != 3)) {
+        ::close(fd);
+        errno = ENXIO;
+        return -1;
+    }
+    return fd;
+}
 
 // The file `flags` ask for, never through a link at its name and never waiting. A file to create is
 // created exclusively; where one stands already, it is opened as it is, for the look that follows
@@ -59,17 +139,9 @@ int engineOpenFile(const char* name, int flags, int mode, bool* created)
     return -1;
 }
 
-EngineRefusal engineOpenRefusal(EngineRefusal::Why why, const char* name)
-{
-    EngineRefusal refusal;
-    refusal.why = why;
-    refusal.name = name;
-    refusal.league = engineOpenHeld && refusal.name == engineOpenHeld->name();
-    return refusal;
-}
-
-// What the engine may not have of the file it opened as `name`: anything but a regular file, or one
-// that bears another name too; for the league held, anything but that very file.
+// What the engine may not have of a file it opened as `name`, other than its journal: anything but
+// a regular file, or one that bears another name too or none any more; for the league held,
+// anything but that very file.
 EngineRefusal engineOpenLook(int fd, const char* name)
 {
     struct stat st {};
@@ -85,12 +157,147 @@ EngineRefusal engineOpenLook(int fd, const char* name)
         refusal.mode = st.st_mode;
         return refusal;
     }
+    if (st.st_nlink == 0)
+        return engineOpenRefusal(EngineRefusal::Why::Changed, name);
     if (st.st_nlink != 1) {
         EngineRefusal refusal = engineOpenRefusal(EngineRefusal::Why::OtherNames, name);
         refusal.links = static_cast<unsigned long long>(st.st_nlink);
         return refusal;
     }
     return {};
+}
+
+// The league held and whatever else the engine opens but its journal, by the rules above.
+EngineOpened engineOpenOwnFile(const char* name, int flags, int mode)
+{
+    bool created = false;
+    EngineOpened opened;
+    opened.fd = engineOpenFile(name, flags, mode, &created);
+    if (opened.fd < 0)
+        return engineOpenSystemRefusal(name, errno);
+    opened.refusal = engineOpenLook(opened.fd, name);
+    if (opened.refusal.why != EngineRefusal::Why::None) {
+        // A file this call made is the engine's own: it goes with the refusal.
+        if (created && engineStillAtName(opened.fd, name))
+            engineUnlinkNext(name);
+        ::close(opened.fd);
+        opened.fd = -1;
+    }
+    return opened;
+}
+
+bool engineJournalName(const char* name)
+{
+    constexpr std::string_view suffix = "-journal";
+    const std::string_view whole(name);
+    return whole.size() > suffix.size() && whole.substr(whole.size() - suffix.size()) == suffix;
+}
+
+quint32 engineJournalBig32(const unsigned char* p)
+{
+    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+}
+
+// Whether the file holds a transaction the engine would play back: a journal's header, read
+// through the descriptor the engine is to be given, that counts records (or leaves them to be
+// counted from the file's size), with the room for one record at least. A zeroed header, or bytes
+// that are no journal's, hold nothing to play back.
+bool engineJournalHoldsTransaction(int fd, const struct stat& st)
+{
+    static constexpr unsigned char kMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    unsigned char head[28];
+    if (::pread(fd, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head) || std::memcmp(head, kMagic, 8) != 0)
+        return false;
+    const quint32 records = engineJournalBig32(head + 8);
+    const quint32 sector = engineJournalBig32(head + 20);
+    const quint32 page = engineJournalBig32(head + 24);
+    auto powerOfTwo = [](quint32 v, quint32 low, quint32 high) { return v >= low && v <= high && (v & (v - 1)) == 0; };
+    // The engine plays back no journal whose sizes are not these.
+    if (records == 0 || !powerOfTwo(page, 512, 65536) || !powerOfTwo(sector, 32, 65536))
+        return false;
+    return st.st_size >= static_cast<off_t>(sector) + static_cast<off_t>(page) + 8;
+}
+
+// A file at the journal's name that holds nothing to play back, as the engine's look at it for
+// a crash's journal reads it: empty, so that it is taken for no journal and never played back.
+EngineOpened engineJournalNothingToPlayBack(const char* name)
+{
+    EngineOpened opened;
+    opened.fd = engineOpenNext(kEngineOpenNull, O_RDONLY | O_CLOEXEC, 0);
+    if (opened.fd < 0)
+        return engineOpenSystemRefusal(name, errno);
+    return opened;
+}
+
+// The engine's journal at `name`, its content deciding, never its names. One the engine creates is
+// created exclusively and must still be at its name. One that stands there already is judged by
+// what it holds, read through the descriptor opened: a transaction to play back is the league's
+// journal (the check beside the league has bound it to the league before the engine opens it)
+// and is played back whatever names it has, but never written over by a new one; a file that
+// holds nothing to play back (a zeroed header, another file's bytes) is never written: the engine
+// reads it as no journal, and removes its own name only, to create its journal afresh. A second
+// name keeps that file.
+EngineOpened engineOpenJournal(const char* name, int flags, int mode)
+{
+    const bool create = flags & O_CREAT;
+    const bool toWrite = (flags & O_ACCMODE) != O_RDONLY;
+    const int plain = (flags | O_NOFOLLOW | O_NONBLOCK) & ~(O_CREAT | O_EXCL);
+    for (int tries = 0; tries < 3; ++tries) {
+        if (create) {
+            const int fd = engineOpenNext(name, plain | O_CREAT | O_EXCL, mode);
+            if (fd >= 0) {
+                if (!engineStillAtName(fd, name))
+                    return engineOpenRefusedAs(EngineRefusal::Why::Changed, name, fd);
+                return {fd, {}};
+            }
+            if (errno != EEXIST)
+                return engineOpenSystemRefusal(name, errno);
+        }
+        int fd = engineOpenNext(name, plain, mode);
+        const int error = errno;
+        // A file the system refuses to let the engine write is still looked at: what it holds
+        // decides whether its name may go.
+        bool lookedOnly = false;
+        if (fd < 0 && toWrite && (error == EACCES || error == EPERM || error == EROFS)) {
+            fd = engineOpenNext(name, (plain & ~O_ACCMODE) | O_RDONLY, 0);
+            lookedOnly = fd >= 0;
+        }
+        if (fd < 0) {
+            if (create && errno == ENOENT)
+                continue;
+            return engineOpenSystemRefusal(name, error);
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) {
+            ::close(fd);
+            return engineOpenSystemRefusal(name, errno);
+        }
+        if (!S_ISREG(st.st_mode))
+            return engineOpenNotAFile(name, st, fd);
+        if (engineJournalHoldsTransaction(fd, st)) {
+            if (create)
+                return engineOpenRefusedAs(EngineRefusal::Why::HoldsTransaction, name, fd);
+            if (lookedOnly) {
+                ::close(fd);
+                return engineOpenSystemRefusal(name, error);
+            }
+            return {fd, {}};
+        }
+        ::close(fd);
+        if (!toWrite)
+            return engineJournalNothingToPlayBack(name);
+        // The engine opens a journal to write without creating it only to play it back: what it
+        // found to play back is there no more.
+        if (!create)
+            return engineOpenRefusedAs(EngineRefusal::Why::Changed, name);
+        // Its own name only, while it is still the file judged; another file put there meanwhile
+        // is judged in its turn.
+        struct stat named {};
+        if (engineLookAtName(name, &named) == 0 && engineSameFile(named, st) && engineUnlinkNext(name) != 0
+            && errno != ENOENT)
+            return engineOpenSystemRefusal(name, errno);
+    }
+    return engineOpenRefusedAs(EngineRefusal::Why::Changed, name);
 }
 
 // What the refusal gives the engine: an error that means "cannot open" to it.
@@ -100,7 +307,9 @@ int engineOpenErrno(const EngineRefusal& refusal)
     case EngineRefusal::Why::System: return refusal.error;
     case EngineRefusal::Why::OtherNames: return EMLINK;
     case EngineRefusal::Why::NotAFile: return S_ISDIR(refusal.mode) ? EISDIR : ENXIO;
+    case EngineRefusal::Why::HoldsTransaction: return EEXIST;
     case EngineRefusal::Why::NotHeld:
+    case EngineRefusal::Why::Changed:
     case EngineRefusal::Why::None: break;
     }
     return EPERM;
@@ -110,56 +319,42 @@ int engineOpenChecked(const char* name, int flags, int mode)
 {
     if (std::strcmp(name, kEngineOpenRandom) == 0)
         return engineOpenNext(name, flags | O_NOFOLLOW, mode);
+    if (std::strcmp(name, kEngineOpenNull) == 0)
+        return engineOpenNull(flags);
     const bool writing = (flags & O_CREAT) || (flags & O_ACCMODE) != O_RDONLY;
+    const bool held = engineOpenHeld && engineOpenHeld->name() == name;
     // The engine tries a file it could not open to write again for reading only, and would then
     // fail on its first write with a disk error that tells nothing. The league held is the
     // exception: a league the manager may only read is opened for reading.
-    const bool retry = !writing && engineOpenWriteRefused == name && !(engineOpenHeld && engineOpenHeld->name() == name);
+    const bool retry = !writing && engineOpenWriteRefused == name && !held;
     engineOpenWriteRefused.clear();
     if (retry) {
         errno = engineOpenErrno(engineOpenRefused);
         return -1;
     }
-    bool created = false;
-    int fd = engineOpenFile(name, flags, mode, &created);
-    EngineRefusal refusal;
-    if (fd < 0) {
-        refusal = engineOpenRefusal(EngineRefusal::Why::System, name);
-        refusal.error = errno;
-    } else {
-        refusal = engineOpenLook(fd, name);
-    }
-    if (fd >= 0 && refusal.why != EngineRefusal::Why::None) {
-        // A file this call made is the engine's own: it goes with the refusal.
-        struct stat opened {}, named {};
-        if (created && ::fstat(fd, &opened) == 0 && ::lstat(name, &named) == 0 && opened.st_dev == named.st_dev
-            && opened.st_ino == named.st_ino)
-            engineUnlinkNext(name);
-        ::close(fd);
-        fd = -1;
-    }
+    const EngineOpened opened =
+        !held && engineJournalName(name) ? engineOpenJournal(name, flags, mode) : engineOpenOwnFile(name, flags, mode);
     if (writing) {
-        engineOpenRefused = refusal;
-        if (fd < 0)
+        engineOpenRefused = opened.refusal;
+        if (opened.fd < 0)
             engineOpenWriteRefused = name;
     }
-    if (fd < 0)
-        errno = engineOpenErrno(refusal);
-    return fd;
+    if (opened.fd < 0)
+        errno = engineOpenErrno(opened.refusal);
+    return opened.fd;
 }
 
 // A name the engine removes as its own (a journal once its transactions are done, a stale journal
-// or log of an empty league): a link, anything but a regular file, or a second name of a file is
-// never its own, and is left as it stands. Between the look and the removal another may put
-// something at the name: what is removed then is that name alone, never a file it leads to.
-int engineUnlinkOwnOnly(const char* name)
+// or log of an empty league): a link or anything but a regular file is never its own, and is left
+// as it stands. A regular file loses that name only: a second name keeps it. Between the look and
+// the removal another may put something at the name: what is removed then is that name alone,
+// never a file it leads to.
+int engineUnlinkOwnName(const char* name)
 {
     struct stat st {};
-    if (::lstat(name, &st) == 0 && (!S_ISREG(st.st_mode) || st.st_nlink != 1)) {
-        EngineRefusal refusal = engineOpenRefusal(
-            S_ISREG(st.st_mode) ? EngineRefusal::Why::OtherNames : EngineRefusal::Why::NotAFile, name);
+    if (::lstat(name, &st) == 0 && !S_ISREG(st.st_mode)) {
+        EngineRefusal refusal = engineOpenRefusal(EngineRefusal::Why::NotAFile, name);
         refusal.mode = st.st_mode;
-        refusal.links = static_cast<unsigned long long>(st.st_nlink);
         refusal.removal = true;
         engineOpenRefused = refusal;
         errno = EPERM;
@@ -199,11 +394,11 @@ bool engineOpenReplace(sqlite3_vfs* layer, const char* call, sqlite3_syscall_ptr
     return layer->xSetSystemCall(layer, call, with) == SQLITE_OK;
 }
 
-// The file a refusal names, as a sentence's subject ("Le journal « … »") or after "du"/"de"
+// The file a refusal names, as a sentence's subject ("Le journal « … »") or in its form after "de"
 // ("du journal « … »").
 struct EngineNamed {
     QString subject;
-    QString after;
+    QString afterDe;
     QString path;
 };
 EngineNamed engineOpenNamed(const EngineRefusal& refusal)
@@ -219,13 +414,14 @@ EngineNamed engineOpenNamed(const EngineRefusal& refusal)
 
 }  // namespace
 
-bool EngineOpensNoLink()
+bool GuardEngineFileCalls()
 {
     // The calls are the layer's, shared by every file layer of its family ("unix-none" included).
     static const bool done = [] {
         sqlite3_vfs* layer = sqlite3_vfs_find("unix");
         if (!layer || layer->iVersion < 3 || !layer->xSetSystemCall || !layer->xGetSystemCall)
             return false;
+        engineLayer = layer;
         engineOpenNext = reinterpret_cast<EngineOpenCall>(layer->xGetSystemCall(layer, "open"));
         engineUnlinkNext = reinterpret_cast<EngineUnlinkCall>(layer->xGetSystemCall(layer, "unlink"));
         if (!engineOpenNext || !engineUnlinkNext)
@@ -237,7 +433,7 @@ bool EngineOpensNoLink()
         if (layer->xGetSystemCall(layer, "readlink")
             && !engineOpenReplace(layer, "readlink", reinterpret_cast<sqlite3_syscall_ptr>(&engineReadNoLink)))
             return false;
-        if (!engineOpenReplace(layer, "unlink", reinterpret_cast<sqlite3_syscall_ptr>(&engineUnlinkOwnOnly)))
+        if (!engineOpenReplace(layer, "unlink", reinterpret_cast<sqlite3_syscall_ptr>(&engineUnlinkOwnName)))
             return false;
         return engineOpenReplace(layer, "open", reinterpret_cast<sqlite3_syscall_ptr>(&engineOpenChecked));
     }();
@@ -256,7 +452,7 @@ QString EngineRefusalText(const EngineRefusal& refusal)
         if (refusal.error == ELOOP)
             return QStringLiteral("Un lien se trouve à la place %1 : le moteur des ligues n'ouvre aucun fichier à travers "
                                   "un lien à son nom. Le lien est laissé tel quel ; retirez-le, puis réessayez.")
-                .arg(named.after);
+                .arg(named.afterDe);
         return QStringLiteral("%1 ne peut pas être ouvert (%2). %3, puis réessayez.")
             .arg(named.subject, SaveFileErrorText(refusal.error, named.path), SaveFileAdvice(refusal.error, named.path));
     case EngineRefusal::Why::NotHeld:
@@ -265,15 +461,27 @@ QString EngineRefusalText(const EngineRefusal& refusal)
                               "qu'aucun autre programme ne travaille dans ce dossier, puis réessayez.")
             .arg(named.subject);
     case EngineRefusal::Why::OtherNames:
-        return QStringLiteral("%1 porte aussi un autre nom (%2 noms en tout) : le moteur des ligues %3 pas un fichier "
-                              "qui porte un autre nom que le sien, et le laisse tel quel. Retirez ce nom de ce dossier "
-                              "(le fichier reste sous son autre nom), puis réessayez.")
-            .arg(named.subject, QString::number(refusal.links), act);
+        return QStringLiteral("%1 porte aussi un autre nom (%2 noms en tout) : le moteur des ligues n'ouvre pas un "
+                              "fichier qui porte un autre nom que le sien, et le laisse tel quel. Retirez ce nom de ce "
+                              "dossier (le fichier reste sous son autre nom), puis réessayez.")
+            .arg(named.subject, QString::number(refusal.links));
+    case EngineRefusal::Why::Changed:
+        return QStringLiteral("%1 a changé pendant que le moteur des ligues l'ouvrait : un autre programme l'a remplacé "
+                              "ou modifié. Le moteur des ligues n'y écrit rien et laisse tel quel ce qui se trouve à ce "
+                              "nom. Vérifiez qu'aucun autre programme ne travaille dans ce dossier, puis réessayez.")
+            .arg(named.subject);
+    case EngineRefusal::Why::HoldsTransaction:
+        // Whether the transaction is this league's is the opening's to judge: a new opening plays
+        // it back, or sets it aside, and the league stays whole either way.
+        return QStringLiteral("%1 contient une transaction inachevée, laissée par un arrêt brutal : le moteur des ligues "
+                              "ne l'écrase pas et le laisse tel quel. Quittez le programme, puis ouvrez de nouveau la "
+                              "ligue : la transaction y sera rejouée si elle est la sienne, ou mise de côté sinon.")
+            .arg(named.subject);
     case EngineRefusal::Why::NotAFile:
         if (S_ISLNK(refusal.mode))
             return QStringLiteral("Un lien se trouve à la place %1 : le moteur des ligues %2. Le lien est laissé tel "
                                   "quel ; retirez-le, puis réessayez.")
-                .arg(named.after, refusal.removal ? QStringLiteral("ne retire que ses propres fichiers")
+                .arg(named.afterDe, refusal.removal ? QStringLiteral("ne retire que ses propres fichiers")
                                                   : QStringLiteral("n'ouvre aucun fichier à travers un lien à son nom"));
         return QStringLiteral("%1 n'est pas un fichier ordinaire (%2) : le moteur des ligues %3 que ses propres "
                               "fichiers, et le laisse tel quel. Retirez-le, puis réessayez.")
@@ -296,6 +504,8 @@ EngineRefusal EngineOpensHeld::look(const char* name, const struct stat& st)
     refusal.league = true;
     if (static_cast<unsigned long long>(st.st_dev) != m_device || static_cast<unsigned long long>(st.st_ino) != m_inode) {
         refusal.why = EngineRefusal::Why::NotHeld;
+    } else if (m_oneName && st.st_nlink == 0) {
+        refusal.why = EngineRefusal::Why::Changed;
     } else if (m_oneName && st.st_nlink != 1) {
         refusal.why = EngineRefusal::Why::OtherNames;
         refusal.links = static_cast<unsigned long long>(st.st_nlink);

@@ -6,20 +6,29 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-// How the engine's file layer opens files: no file through a link at its name. Its `open` adds
-// O_NOFOLLOW (the league, its journal, whatever the engine creates), and a link at a league's name
-// is not resolved by the engine either: whoever opens a league resolves that link first, knowing
-// what it is (LeagueFileRealPath). The folder the engine opens to sync the names it created or
-// removed follows the one rule for folders: a link that leads to a folder is followed, so the sync
-// of a folder reached through a link is never lost.
-// The engine writes only into files of its own or the league held for it: a file it asks to create
-// is created exclusively, and one that stands there already (a journal kept after a crash) is
-// opened only when it is a regular file of one name; its `unlink` removes no name that is a link,
-// anything but a regular file, or a second name of a file, so a stale journal of that kind is left
-// as it stands. Nothing it opens makes it wait (a FIFO is refused, not waited on).
+// Puts its guards in the engine's file layer, on the calls it opens and removes files with.
+// No file is opened through a link at its name: its `open` adds O_NOFOLLOW (the league, its
+// journal, whatever the engine creates), and a link at a league's name is not resolved by the
+// engine either: whoever opens a league resolves that link first, knowing what it is
+// (LeagueFileRealPath). The folder the engine opens to sync the names it created or removed
+// follows the one rule for folders: a link that leads to a folder is followed, so the sync of a
+// folder reached through a link is never lost.
+// The engine writes only into files of its own or the league held for it (checked as
+// EngineOpensHeld says while an opening lasts): a file it asks to create is created exclusively
+// and must still be at its name when looked at. What stands at its journal's name already is
+// judged by what it holds, read through the descriptor opened, never by its names: a transaction
+// to play back (a crash's journal, which the check beside the league has bound to it) is played
+// back whatever names it has, and never written over by a new journal; a file that holds nothing
+// to play back (a zeroed header, another file's bytes) is never written: the engine's look for a
+// crash's journal reads it as none, and the engine removes its own name only, then creates its
+// journal afresh. Any other file it opens but the league is opened only when it is a regular file
+// of one name. Its `unlink` removes a regular file's name, only that name (a second name keeps
+// the file), and no link or anything but a regular file, which is left as it stands. The null
+// device it puts on a descriptor below 3 is the only device it opens besides its source of
+// randomness. Nothing it opens makes it wait (a FIFO is refused, not waited on).
 // Put in place once for the whole process, before the engine's first file: false when the
 // engine's file layer does not let its calls be replaced, and no league may then be opened.
-bool EngineOpensNoLink();
+bool GuardEngineFileCalls();
 
 // Why the engine's last opening or removal, in this thread, of a file it writes (or means to
 // write) was refused; Why::None when that opening succeeded. What the engine's "cannot open" stands
@@ -28,10 +37,13 @@ bool EngineOpensNoLink();
 struct EngineRefusal {
     enum class Why {
         None,
-        System,      // the system's error: `error` (ELOOP: a link at the name)
-        NotHeld,     // the league opened is not the file held for it: another took its name
-        OtherNames,  // a second name of a file (a hard link): `links` names in all
-        NotAFile,    // not a regular file: `mode` says what stands there
+        System,            // the system's error: `error` (ELOOP: a link at the name)
+        NotHeld,           // the league opened is not the file held for it: another took its name
+        OtherNames,        // a second name of a file (a hard link): `links` names in all, 2 or more
+        NotAFile,          // not a regular file: `mode` says what stands there
+        Changed,           // replaced or changed while it was opened: a file it made lost its name
+                           // to another, or the transaction it came to play back is there no more
+        HoldsTransaction,  // a journal holding a transaction stands where it creates its journal
     };
     Why why = Why::None;
     int error = 0;

@@ -277,19 +277,27 @@ LeagueDb::~LeagueDb()
     sqlite3_close(m_db);
 }
 
+namespace {
+
+// Whether an opening creates the league file or opens the one that stands.
+constexpr bool kLeagueDbNew = true;
+constexpr bool kLeagueDbExisting = false;
+
+}  // namespace
+
 std::shared_ptr<LeagueDb> LeagueDb::Open(const QString& path, const QString& key)
 {
-    return openOrCreate(path, key, false);
+    return openOrCreate(path, key, kLeagueDbExisting);
 }
 
 std::shared_ptr<LeagueDb> LeagueDb::Open(const QString& path, const QString& key, std::unique_ptr<LeagueFileHold> hold)
 {
-    return openOrCreate(path, key, false, std::move(hold));
+    return openOrCreate(path, key, kLeagueDbExisting, std::move(hold));
 }
 
 std::shared_ptr<LeagueDb> LeagueDb::Create(const QString& path, const QString& key)
 {
-    return openOrCreate(path, key, true);
+    return openOrCreate(path, key, kLeagueDbNew);
 }
 
 namespace {
@@ -337,7 +345,7 @@ sqlite3* LeagueDb::openHeld(const QString& path, const QString& file, const Leag
 std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QString& key, bool create,
                                                 std::unique_ptr<LeagueFileHold> hold)
 {
-    if (!EngineOpensNoLink())
+    if (!GuardEngineFileCalls())
         throw DbError(QStringLiteral("Le moteur des ligues de ce programme suivrait un lien placé au nom du fichier "
                                      "ligue « %1 » : aucune ligue n'est ouverte. Installez le programme de nouveau, "
                                      "puis réessayez.")

@@ -98,11 +98,14 @@ std::map<std::pair<unsigned long long, unsigned long long>, LeagueFileHoldEntry>
     return *held;
 }
 
+// What the hold asks of the file: that it stands already, not that the hold creates it.
+constexpr bool kLeagueFileHoldExisting = false;
+
 }  // namespace
 
 LeagueFileInUse LeagueFileHold::otherProgram(const QString& path) { return leagueFileHoldOtherProgram(path); }
 
-LeagueFileHold::LeagueFileHold(const QString& path) : LeagueFileHold(path, false) {}
+LeagueFileHold::LeagueFileHold(const QString& path) : LeagueFileHold(path, kLeagueFileHoldExisting) {}
 
 namespace {
 
@@ -110,7 +113,7 @@ using LeagueFileHoldKey = std::pair<unsigned long long, unsigned long long>;
 
 // The file a hold is being taken on, until its entry is kept: closing the descriptor is safe till
 // then (no connection of this process has the file), and a file just created for the hold goes
-// with it.
+// with it when the hold is refused.
 struct LeagueFileHoldOpening {
     QString path;
     QByteArray file;
@@ -118,7 +121,7 @@ struct LeagueFileHoldOpening {
     int fd = -1;
     bool writable = true;
 
-    void letGo() const
+    void closeRemovingCreated() const
     {
         ::close(fd);
         if (create)
@@ -126,13 +129,13 @@ struct LeagueFileHoldOpening {
     }
     LeagueFileInUse inUse(const QString& why) const
     {
-        letGo();
+        closeRemovingCreated();
         const LeagueFileInUse plain = leagueFileHoldInUse(path);
         return why.isEmpty() ? plain : LeagueFileInUse(plain.message() + QLatin1Char(' ') + why);
     }
     LeagueFileInUse otherProgram() const
     {
-        letGo();
+        closeRemovingCreated();
         return leagueFileHoldOtherProgram(path);
     }
 };
@@ -174,6 +177,20 @@ void leagueFileHoldOpen(LeagueFileHoldOpening& opening)
     }
     if (opening.fd < 0)
         leagueFileHoldOpenRefused(opening, errno);
+    // The descriptor is kept for the hold's life: never one of the standard three, which a process
+    // started with them closed would hand out first, and where its messages would then be written
+    // into the league.
+    if (opening.fd <= STDERR_FILENO) {
+        const int kept = ::fcntl(opening.fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        const int error = errno;
+        ::close(opening.fd);
+        opening.fd = kept;
+        if (kept < 0) {
+            if (opening.create)
+                ::unlink(opening.file.constData());
+            leagueFileHoldOpenRefused(opening, error);
+        }
+    }
 }
 
 // The identity of the file opened; anything but a regular file is refused.
@@ -198,7 +215,7 @@ bool leagueFileHoldNoOtherHolder(const LeagueFileHoldOpening& opening, const str
     // Where no lock file is, this costs one failed open.
     const QString unreadable = LeagueLockFileUnreadable(opening.path, lockFile);
     if (!unreadable.isEmpty()) {
-        opening.letGo();
+        opening.closeRemovingCreated();
         throw LeagueFileInUse(unreadable);
     }
     const QString holder = LeagueLockFileHolder(lockFile);
@@ -233,7 +250,7 @@ LeagueLockFileTaken leagueFileHoldByLockFile(const LeagueFileHoldOpening& openin
     try {
         taken = TakeLeagueLockFile(lockFile);
     } catch (const DbError&) {
-        opening.letGo();
+        opening.closeRemovingCreated();
         throw;
     }
     if (taken)
@@ -243,7 +260,7 @@ LeagueLockFileTaken leagueFileHoldByLockFile(const LeagueFileHoldOpening& openin
     if (blocked.isEmpty())
         blocked = LeagueLockFileBlocked(opening.path, lockFile);
     if (!blocked.isEmpty()) {
-        opening.letGo();
+        opening.closeRemovingCreated();
         throw LeagueFileInUse(blocked);
     }
     throw opening.inUse(LeagueLockFileHolder(lockFile));
@@ -306,7 +323,7 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
                            .arg(ShownPath(lockFile))});
     } else {
         const int error = errno;
-        opening.letGo();
+        opening.closeRemovingCreated();
         throw DbError(QStringLiteral("Le fichier ligue « %1 » ne peut pas être réservé pour ce bureau (erreur système "
                                      "%2). Relancez le programme ; si l'erreur revient, copiez la ligue sur un disque "
                                      "de cet ordinateur.")

@@ -40,6 +40,13 @@ std::function<void()>& leagueLockFileReadHook()
 }
 const LaunchReset leagueLockFileReadHookAtLaunch([] { leagueLockFileReadHook() = {}; });
 
+std::function<qint64()>& leagueLockFileClock()
+{
+    static auto* clock = new std::function<qint64()>;
+    return *clock;
+}
+const LaunchReset leagueLockFileClockAtLaunch([] { leagueLockFileClock() = {}; });
+
 // The lock files this process holds: one naming this process is stale only when it is not among them
 // (a process of the same number before this one).
 QSet<QString>& leagueLockFileOwn()
@@ -271,8 +278,9 @@ constexpr qint64 kLeagueLockFileUnwrittenAge = 2;
 // disk takes links is known once the remover has made its own token (leagueLockFileRemoveStale).
 bool leagueLockFileUnwrittenToken(const LeagueLockFileContent& content)
 {
+    const qint64 now = leagueLockFileClock() ? leagueLockFileClock()() : QDateTime::currentSecsSinceEpoch();
     return content.exists && !content.link && !content.provable && content.modified >= 0
-           && QDateTime::currentSecsSinceEpoch() - content.modified >= kLeagueLockFileUnwrittenAge;
+           && now - content.modified >= kLeagueLockFileUnwrittenAge;
 }
 
 // Removes the file at `path` while it still says `stale`, whose writer is provably gone; true when
@@ -417,6 +425,8 @@ void SetLeagueHoldLockRefusal(int error)
 }
 
 void SetLeagueLockFileReadHook(std::function<void()> hook) { leagueLockFileReadHook() = std::move(hook); }
+
+void SetLeagueLockFileClock(std::function<qint64()> clock) { leagueLockFileClock() = std::move(clock); }
 
 QString LeagueLockFilePath(const QString& leaguePath) { return leaguePath + QStringLiteral("-verrou"); }
 

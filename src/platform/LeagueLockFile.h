@@ -2,6 +2,7 @@
 #include "platform/DbError.h"
 
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 
 #include <functional>
@@ -88,6 +89,10 @@ void ReleaseLeagueLockFile(const QString& lockPath, const LeagueLockFileTaken& t
 // For tests: runs after each read of a lock file's content, so that other takers can be made to
 // act between what a taker read and what it does next; nothing stops the hook.
 void SetLeagueLockFileReadHook(std::function<void()> hook);
+// For tests: the clock a take-over token's age is judged by, in seconds since the epoch, so that
+// the age a test gives a token is its age at the check, however long the check takes to come;
+// an empty clock reads the system's.
+void SetLeagueLockFileClock(std::function<qint64()> clock);
 
 // A process as the lock files prove it gone, for other files that must show their writer ended
 // (a whole-file write's temporary name): its number, its start, and its system (this boot of this

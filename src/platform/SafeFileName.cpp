@@ -76,6 +76,10 @@ bool safeFileNameIsHexDigit(char32_t u)
     return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
 }
 
+// What a shown text does with a backslash: a name's is escaped; a text that holds shown names
+// keeps its own, which start their escapes.
+enum class SafeFileNameBackslash { Escaped, Kept };
+
 // A shown name as it is built: an escape's digits end where the next character is no hexadecimal
 // digit, so that a digit right after an escape is escaped as well.
 class SafeFileNameShown {
@@ -87,9 +91,9 @@ public:
     }
     // A character escaped: two digits up to U+007F, four up to U+FFFF, as many as it takes above.
     void escapeChar(char32_t code) { escape(code, code <= 0x7F ? 2 : code <= 0xFFFF ? 4 : 0); }
-    void add(const SafeFileNameChar& c, QStringView units, bool keepBackslash)
+    void add(const SafeFileNameChar& c, QStringView units, SafeFileNameBackslash backslash)
     {
-        if (safeFileNameIsHidden(c) || (c.code == '\\' && !keepBackslash)
+        if (safeFileNameIsHidden(c) || (c.code == '\\' && backslash == SafeFileNameBackslash::Escaped)
             || (m_afterEscape && safeFileNameIsHexDigit(c.code))) {
             escapeChar(c.code);
             return;
@@ -104,12 +108,12 @@ private:
     bool m_afterEscape = false;
 };
 
-QString safeFileNameShown(const QString& name, bool keepBackslash)
+QString safeFileNameShown(const QString& name, SafeFileNameBackslash backslash)
 {
     SafeFileNameShown shown;
     for (qsizetype at = 0, units = 1; at < name.size(); at += units) {
         const SafeFileNameChar c = safeFileNameCharAt(name, at, &units);
-        shown.add(c, QStringView(name).mid(at, units), keepBackslash);
+        shown.add(c, QStringView(name).mid(at, units), backslash);
     }
     return shown.text();
 }
@@ -161,11 +165,11 @@ bool IsSafeFileNamePart(const QString& part)
     return true;
 }
 
-QString ShownName(const QString& name) { return safeFileNameShown(name, false); }
+QString ShownName(const QString& name) { return safeFileNameShown(name, SafeFileNameBackslash::Escaped); }
 
 QString ShownPath(const QString& path) { return ShownName(QDir::toNativeSeparators(path)); }
 
-QString ShownText(const QString& text) { return safeFileNameShown(text, true); }
+QString ShownText(const QString& text) { return safeFileNameShown(text, SafeFileNameBackslash::Kept); }
 
 QString ShownBytes(const QByteArray& name)
 {
@@ -179,10 +183,10 @@ QString ShownBytes(const QByteArray& name)
             continue;
         }
         const QString character = QString::fromUcs4(&code, 1);
-        shown.add({code, false}, character, false);
+        shown.add({code, /*loneHalf=*/false}, character, SafeFileNameBackslash::Escaped);
         at += length;
     }
     return shown.text();
 }
 
-bool IsCarriedFileName(const QByteArray& name) { return QFile::encodeName(QFile::decodeName(name)) == name; }
+bool IsFileNameKeptByToolkitText(const QByteArray& name) { return QFile::encodeName(QFile::decodeName(name)) == name; }

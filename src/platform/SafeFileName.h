@@ -47,4 +47,4 @@ QString ShownText(const QString& text);
 // by the toolkit's text: the file name made of that text is the very bytes given. Only then may
 // the name reach the disk through the toolkit; any other name is refused (ShownBytes), never
 // turned into another file's or folder's name.
-bool IsCarriedFileName(const QByteArray& name);
+bool IsFileNameKeptByToolkitText(const QByteArray& name);

@@ -100,18 +100,18 @@ AppFolderChoice ChooseAppFolder()
 {
     const QByteArray home = qgetenv("ORVALIS_HOME");
     if (!home.isEmpty()) {
-        if (!IsCarriedFileName(home))
+        if (!IsFileNameKeptByToolkitText(home))
             return {{}, appFolderNotUtf8(QStringLiteral("Le dossier du programme que nomme ORVALIS_HOME"), home,
                                          kAppFolderRenameOrHome)};
         // A relative name is taken from the current folder, whose name must be carried as well.
         const QByteArray current = appFolderCurrentFolder();
-        if (!home.startsWith('/') && !IsCarriedFileName(current))
+        if (!home.startsWith('/') && !IsFileNameKeptByToolkitText(current))
             return {{}, appFolderNotUtf8(QStringLiteral("Le dossier courant, d'où part le chemin que donne ORVALIS_HOME"),
                                          current, kAppFolderRenameOrHome)};
         return {QDir::cleanPath(QDir(QFile::decodeName(home)).absolutePath()), {}};
     }
     const QByteArray exe = appFolderOfExecutable();
-    if (!IsCarriedFileName(exe)) {
+    if (!IsFileNameKeptByToolkitText(exe)) {
         struct stat st {};
         if (::stat((exe + "/Sauvegarde").constData(), &st) == 0 && S_ISDIR(st.st_mode))
             return {{}, appFolderNotUtf8(QStringLiteral("Le dossier du programme"), exe, kAppFolderRenameOrHome)};
@@ -124,7 +124,7 @@ AppFolderChoice ChooseAppFolder()
     const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
     const char* variable = dataHome.startsWith('/') ? "XDG_DATA_HOME" : "HOME";
     const QByteArray userFolder = qgetenv(variable);
-    if (!IsCarriedFileName(userFolder))
+    if (!IsFileNameKeptByToolkitText(userFolder))
         return {{}, appFolderNotUtf8(QStringLiteral("Le dossier de l'utilisateur que nomme %1").arg(QLatin1String(variable)),
                                      userFolder,
                                      QStringLiteral("Donnez à ORVALIS_HOME le chemin complet d'un dossier dont le nom est "

@@ -30,70 +30,6 @@ QByteArray leagueJournalTestBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-const QByteArray& leagueJournalTestMagic()
-{
-    static const QByteArray magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
-    return magic;
-}
-
-// Whether the engine would play the journal beside the file back.
-bool leagueJournalTestHot(const QString& path)
-{
-    const QString file = QFileInfo(path).isSymLink() ? QFileInfo(path).canonicalFilePath() : path;
-    return leagueJournalTestBytes(file + QStringLiteral("-journal")).startsWith(leagueJournalTestMagic());
-}
-
-using Statements = std::vector<std::pair<QString, Params>>;
-
-// How a child desk is killed in the middle of a change.
-struct LeagueJournalTestCrash {
-    Statements committed;  // changes committed first, each alone
-    QString copy;          // a copy of the file taken once `copyAfter` of them are in
-    size_t copyAfter = 0;
-    Statements first;      // the interrupted change's first statements
-    int pageOneWrite = 0;  // killed at this write of page 1 in the opening, in the change's commit
-    bool afterPageOne = false;
-};
-
-// Leaves `path` as a desk killed in the middle of a change leaves it: a child process opens the
-// league through the desk's connection and, in one transaction, runs the crash's first
-// statements, then rewrites every club's name, more than its page cache holds so that pages
-// reach the file. It is killed there, its journal hot, or at the write of page 1 its commit
-// makes.
-bool leagueJournalTestKillDesk(const QString& path, const LeagueJournalTestCrash& crash = {})
-{
-    CloseDatabases();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        try {
-            if (crash.pageOneWrite > 0)
-                KillAtPageOneWrite(crash.pageOneWrite, crash.afterPageOne);
-            ::Run.DatabasePath = path;
-            auto db = LeagueConnection();
-            for (size_t i = 0; i <= crash.committed.size(); ++i) {
-                if (i == crash.copyAfter && !crash.copy.isEmpty() && !QFile::copy(path, crash.copy))
-                    ::_exit(2);
-                if (i < crash.committed.size())
-                    db->Exec(crash.committed[i].first, crash.committed[i].second);
-            }
-            db->Exec(QStringLiteral("PRAGMA cache_size = 2"));
-            db->Begin();
-            for (const auto& [sql, params] : crash.first)
-                db->Exec(sql, params);
-            db->Exec(QStringLiteral("UPDATE tblTeam SET Nom = ?, Prenom = ?"),
-                     {QString(3000, QLatin1Char('x')), QString(3000, QLatin1Char('y'))});
-            if (crash.pageOneWrite > 0)
-                db->Commit();
-            else if (leagueJournalTestHot(path))
-                ::kill(::getpid(), SIGKILL);
-        } catch (...) {
-        }
-        ::_exit(1);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-}
-
 // The same with another program: a plain engine connection that changes one integer column of
 // every club in place (the file keeps its size, page 1 is not touched), killed once its journal
 // is hot.
@@ -108,7 +44,7 @@ bool leagueJournalTestKillPlainProgram(const QString& path)
             sqlite3_key(db, key.constData(), static_cast<int>(key.size()));
             if (sqlite3_exec(db, "PRAGMA cache_size = 2; BEGIN; UPDATE tblTeam SET Points = 7", nullptr, nullptr, nullptr)
                     == SQLITE_OK
-                && leagueJournalTestHot(path))
+                && CrashJournalIsHot(path))
                 ::kill(::getpid(), SIGKILL);
         }
         ::_exit(1);
@@ -125,7 +61,7 @@ bool leagueJournalTestKillPlainProgramOnPageOne(const QString& path)
     CloseDatabases();
     const pid_t child = ::fork();
     if (child == 0) {
-        KillAtPageOneWrite(1, true);
+        KillAtPageOneWrite(1, kKillOncePageOneIsWritten);
         sqlite3* db = nullptr;
         sqlite3_stmt* st = nullptr;
         if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
@@ -192,7 +128,7 @@ protected:
         ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + TestLeague::Key;
         LeagueConnection()->Exec(QStringLiteral("UPDATE tblTeam SET Nom = ?"), {QStringLiteral("Bureau")});
         CloseDatabases();
-        ASSERT_TRUE(leagueJournalTestKillDesk(turn));
+        ASSERT_TRUE(KillDeskInChange(turn));
         TakeSetAsideJournal();
     }
     void TearDown() override { CloseDatabases(); }
@@ -237,7 +173,7 @@ TEST_F(LeagueJournalTest, AJournalLeftBesideTheNextTurnsFileIsSetAsideAndTheNewF
     CloseDatabases();
 
     // Once the desk has written the new file, a later crash's journal is its own.
-    ASSERT_TRUE(leagueJournalTestKillDesk(turn));
+    ASSERT_TRUE(KillDeskInChange(turn));
     EXPECT_EQ(SetAsideForeignJournal(turn, TestLeague::Key), std::nullopt);
 }
 
@@ -287,16 +223,16 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
     enum class Record { Own, None, Empty, OneByte, Cut, Garbage, OtherToken };
     enum class Writer { Desk, DeskOnOriginal, DeskOnOther, PlainProgramOnOther, PlainProgramOnPageOne };
     enum class Then { Nothing, OriginalCopiedOver, OriginalRenamedOver, NextTurnRenamedOver, CopyRenamedOver, PageOneTorn };
-    const Statements turnChanged{{"UPDATE tblMultiLeagueInfos SET TurnID = ?", {"T-9"}}};
-    const Statements twoChanges{turnChanged.front(), {"UPDATE tblMultiLeagueInfos SET NomLigue = ?", {"Ligue 2"}}};
+    const DeskStatements turnChanged{{"UPDATE tblMultiLeagueInfos SET TurnID = ?", {"T-9"}}};
+    const DeskStatements twoChanges{turnChanged.front(), {"UPDATE tblMultiLeagueInfos SET NomLigue = ?", {"Ligue 2"}}};
     // A new table is written on page 1, which the journal then holds even without the desk.
-    const Statements pageOne{{"CREATE TABLE tblBureau (Texte TEXT)", {}}};
+    const DeskStatements pageOne{{"CREATE TABLE tblBureau (Texte TEXT)", {}}};
     const QString copy = league.path("Tour-copie.mdb");
     enum class Result { PlayedBack, SetAside, SetAsideDamaged, SetAsideQuietly };
     struct Case {
         const char* name;
         Writer writer;
-        LeagueJournalTestCrash crash;
+        DeskCrash crash;
         Then then;
         Record record;
         Result result;
@@ -312,10 +248,10 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
         {"own journal, record garbage", Writer::Desk, {}, Then::Nothing, Record::Garbage, Result::PlayedBack},
         {"own journal, record with another token", Writer::Desk, {}, Then::Nothing, Record::OtherToken,
          Result::PlayedBack},
-        {"own journal, killed once page 1 of its commit reached the file", Writer::Desk, {{}, {}, 0, {}, 2, true},
+        {"own journal, killed once page 1 of its commit reached the file", Writer::Desk,
+         {{}, {}, 0, {}, 2, kKillOncePageOneIsWritten}, Then::Nothing, Record::None, Result::PlayedBack},
+        {"own journal, killed as its commit writes page 1", Writer::Desk, {{}, {}, 0, {}, 2, kKillAsPageOneIsWritten},
          Then::Nothing, Record::None, Result::PlayedBack},
-        {"own journal, killed as its commit writes page 1", Writer::Desk, {{}, {}, 0, {}, 2, false}, Then::Nothing,
-         Record::None, Result::PlayedBack},
         // What the journal would mend cannot be known from a page 1 that does not read: it is
         // kept aside and the file is told as damaged.
         {"own journal, page 1 torn", Writer::Desk, {{}, {}, 0, pageOne}, Then::PageOneTorn, Record::Own,
@@ -332,22 +268,22 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
         // place, the file is whole, and the journal is set aside with a line in the log, the
         // manager not alarmed.
         {"crash in the opening's first commit, the next turn's file renamed over", Writer::DeskOnOriginal,
-         {{}, {}, 0, {}, 1, false}, Then::NextTurnRenamedOver, Record::Own, Result::SetAsideQuietly},
-        {"crash in the opening's first commit, the file left", Writer::DeskOnOriginal, {{}, {}, 0, {}, 1, false},
-         Then::Nothing, Record::Own, Result::SetAsideQuietly},
+         {{}, {}, 0, {}, 1, kKillAsPageOneIsWritten}, Then::NextTurnRenamedOver, Record::Own, Result::SetAsideQuietly},
+        {"crash in the opening's first commit, the file left", Writer::DeskOnOriginal,
+         {{}, {}, 0, {}, 1, kKillAsPageOneIsWritten}, Then::Nothing, Record::Own, Result::SetAsideQuietly},
         {"crash in the opening's first commit once page 1 reached the file", Writer::DeskOnOriginal,
-         {{}, {}, 0, {}, 1, true}, Then::Nothing, Record::Own, Result::SetAsideQuietly},
-        {"crash in a later opening's first commit, the file left", Writer::Desk, {{}, {}, 0, {}, 1, false},
-         Then::Nothing, Record::Own, Result::SetAsideQuietly},
+         {{}, {}, 0, {}, 1, kKillOncePageOneIsWritten}, Then::Nothing, Record::Own, Result::SetAsideQuietly},
+        {"crash in a later opening's first commit, the file left", Writer::Desk,
+         {{}, {}, 0, {}, 1, kKillAsPageOneIsWritten}, Then::Nothing, Record::Own, Result::SetAsideQuietly},
         {"crash in a later opening's first commit once page 1 reached the file, record missing", Writer::Desk,
-         {{}, {}, 0, {}, 1, true}, Then::Nothing, Record::None, Result::SetAsideQuietly},
+         {{}, {}, 0, {}, 1, kKillOncePageOneIsWritten}, Then::Nothing, Record::None, Result::SetAsideQuietly},
         {"crash in a later opening's first commit, the turn's original renamed over", Writer::Desk,
-         {{}, {}, 0, {}, 1, true}, Then::OriginalRenamedOver, Record::Own, Result::SetAside},
+         {{}, {}, 0, {}, 1, kKillOncePageOneIsWritten}, Then::OriginalRenamedOver, Record::Own, Result::SetAside},
         // A copy of the file taken during the same opening is played back into only when it is
         // the state the change started from (which the journal puts back as it is).
-        {"a copy of the same opening, of the state the change started from", Writer::Desk, {turnChanged, copy, 1},
+        {"a copy of the same opening, of the state the change started from", Writer::Desk, {turnChanged, copy, 1, {}},
          Then::CopyRenamedOver, Record::Own, Result::PlayedBack},
-        {"a copy of the same opening, of an earlier state", Writer::Desk, {twoChanges, copy, 1},
+        {"a copy of the same opening, of an earlier state", Writer::Desk, {twoChanges, copy, 1, {}},
          Then::CopyRenamedOver, Record::Own, Result::SetAside},
         {"another league's journal, with page 1", Writer::DeskOnOther, {{}, {}, 0, pageOne}, Then::Nothing,
          Record::Own, Result::SetAside},
@@ -394,8 +330,8 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
         else if (c.writer == Writer::PlainProgramOnPageOne)
             ASSERT_TRUE(leagueJournalTestKillPlainProgramOnPageOne(crashed));
         else
-            ASSERT_TRUE(leagueJournalTestKillDesk(crashed, c.crash));
-        ASSERT_TRUE(leagueJournalTestHot(crashed));
+            ASSERT_TRUE(KillDeskInChange(crashed, c.crash));
+        ASSERT_TRUE(CrashJournalIsHot(crashed));
         if (otherFile) {
             const QByteArray journal = leagueJournalTestBytes(other + "-journal");
             ASSERT_EQ(journal.contains(otherBytes.left(16)), c.writer == Writer::DeskOnOther)
@@ -530,7 +466,7 @@ TEST_F(LeagueJournalTest, ALeagueThatIsALinkHasItsJournalCheckedBesideItsTarget)
     otherLeague.AddTeams();
     const QByteArray otherBytes = leagueJournalTestBytes(otherLeague.leaguePath());
 
-    ASSERT_TRUE(leagueJournalTestKillDesk(link));
+    ASSERT_TRUE(KillDeskInChange(link));
     ASSERT_TRUE(QFile::exists(target + "-journal")) << "the engine keeps the journal beside the target";
     league.WriteFile("store/league.mdb.autre", otherBytes);
     ASSERT_EQ(::rename(QFile::encodeName(target + ".autre").constData(), QFile::encodeName(target).constData()), 0);
@@ -581,8 +517,8 @@ TEST_F(LeagueJournalTest, APageOneJournalIsAnOpeningsFirstWriteOnlyWhenTheCountI
         league.WriteFile("Sauvegarde/Tour.mdb", desk);
         league.WriteFile("Sauvegarde/Tour.mdb-ident", deskRecord);
         // Killed in a later opening's first commit once page 1 reached the file: a new token.
-        ASSERT_TRUE(leagueJournalTestKillDesk(turn, {{}, {}, 0, {}, 1, true}));
-        ASSERT_TRUE(leagueJournalTestHot(turn));
+        ASSERT_TRUE(KillDeskInChange(turn, {{}, {}, 0, {}, 1, kKillOncePageOneIsWritten}));
+        ASSERT_TRUE(CrashJournalIsHot(turn));
         if (c.countMoved != 0) {
             // The header's count moved on a copy, where no journal is played back, then put in place.
             const QString scratch = league.path("Tour-entete.mdb");

@@ -1,9 +1,9 @@
 // The engine writes only into the file held for it and into files of its own: another file put
 // under the league's name (a second name of a file out of the folder, renamed over it) is refused,
 // a second name at its journal's is never written through, whether it stood before the opening or
-// came as the engine created the journal, and a stale journal or log that is a link, a FIFO or a
-// second name is left as it stands and named, never removed. The file out of the folder keeps its
-// bytes every time.
+// came as the engine created the journal (it loses that name only), and a stale journal or log
+// that is a link or a FIFO is left as it stands and named, never removed. The file out of the
+// folder keeps its bytes every time.
 #include "platform/LeagueDb.h"
 #include "support/EngineCalls.h"
 #include "support/SmallLeague.h"
@@ -130,63 +130,87 @@ TEST(LeagueDbForeignFile, AnotherFileUnderTheLeaguesNameIsNeverOpenedAsTheLeague
     }
 }
 
-// A second name of a file out of the folder at the journal's name, standing before the league is
-// opened or put there as the engine creates its journal: the engine never writes through it and
-// never removes it, and says which name it is.
-TEST(LeagueDbForeignFile, ASecondNameAtTheJournalsNameIsNeverWrittenThrough)
+// What stands at the journal's name decides by what it holds, never by its names. A second name of
+// a file out of the folder, standing before the league is opened or put there as the engine creates
+// its journal, holds nothing to play back: never written, it loses that name only, and the engine
+// creates its journal afresh and writes the league. A journal holding a transaction put there is
+// never written over; a file renamed over the journal the engine has just made is never written
+// either. Each refusal says what stands there, with no count of names and no advice to remove it.
+TEST(LeagueDbForeignFile, WhatStandsAtTheJournalsNameIsNeverWrittenThrough)
 {
     using Call = EngineCallWatch::Call;
-    const QString twoNames = QStringLiteral("Le journal « %1-journal » porte aussi un autre nom (2 noms en tout) : le "
-                                            "moteur des ligues n'ouvre pas un fichier qui porte un autre nom que le "
-                                            "sien, et le laisse tel quel. Retirez ce nom de ce dossier (le fichier "
-                                            "reste sous son autre nom), puis réessayez.");
+    const QString holdsTransaction = QStringLiteral(
+        "Instruction refusée : Le journal « %1-journal » contient une transaction inachevée, laissée par un arrêt "
+        "brutal : le moteur des ligues ne l'écrase pas et le laisse tel quel. Quittez le programme, puis ouvrez de "
+        "nouveau la ligue : la transaction y sera rejouée si elle est la sienne, ou mise de côté sinon.");
+    const QString changed = QStringLiteral(
+        "Instruction refusée : Le journal « %1-journal » a changé pendant que le moteur des ligues l'ouvrait : un autre "
+        "programme l'a remplacé ou modifié. Le moteur des ligues n'y écrit rien et laisse tel quel ce qui se trouve à "
+        "ce nom. Vérifiez qu'aucun autre programme ne travaille dans ce dossier, puis réessayez.");
+    enum class Put { Before, AsCreated, AsLookedAt };
     const struct {
         const char* what;
         bool create;
-        bool before;  // standing before the opening, else put there as the engine creates the journal
-        bool atWrite;  // the journal is created for the first write, not at the opening
+        Put put;
+        bool transaction;  // the file out of the folder holds a crash's journal, else other bytes
+        const QString* refusal;
     } cases[] = {
-        {"a new league, the name standing before", true, true, false},
-        {"a new league, the name put as the engine creates its journal", true, false, false},
-        {"a league, the name standing before", false, true, false},
-        {"a league, the name put as the engine creates its journal", false, false, true},
+        {"a new league, a second name standing before", true, Put::Before, false, nullptr},
+        {"a new league, a second name put as the engine creates its journal", true, Put::AsCreated, false, nullptr},
+        {"a league, a second name standing before", false, Put::Before, false, nullptr},
+        {"a league, a second name put as the engine creates its journal", false, Put::AsCreated, false, nullptr},
+        {"a league, a journal holding a transaction put as the engine creates its journal", false, Put::AsCreated, true,
+         &holdsTransaction},
+        {"a league, a second name renamed over the journal the engine has just made", false, Put::AsLookedAt, false,
+         &changed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ForeignFolders f;
+        const QByteArray outsideBytes =
+            c.transaction ? SmallLeagueCrashJournal(f.dir.filePath(QStringLiteral("autre.mdb"))) : kPlacedOutsideBytes;
+        ASSERT_FALSE(outsideBytes.isEmpty());
+        if (c.transaction) {
+            QFile file(f.victim);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(outsideBytes) == outsideBytes.size());
+        }
         if (!c.create)
             MakeSmallLeague(f.league);
         const QByteArray leagueBefore = c.create ? QByteArray() : FileBytes(f.league);
         const QString journal = f.league + QStringLiteral("-journal");
-        if (c.before)
+        if (c.put == Put::Before)
             PlaceAtName(Standing::HardLinkOut, journal, f.outside);
-        bool placed = c.before;
+        bool placed = c.put == Put::Before;
         QString said;
         {
             const EngineCallWatch watch(
-                c.before ? EngineCallWatch::Before()
-                         : PutAt(Call::Open, QFile::encodeName(journal),
-                                 [&](const char* name) { RenameHardLinkOver(QFile::encodeName(f.victim), name); },
-                                 placed));
+                c.put == Put::Before
+                    ? EngineCallWatch::Before()
+                    : PutAt(c.put == Put::AsCreated ? Call::Open : Call::Lstat, QFile::encodeName(journal),
+                            [&](const char* name) { RenameHardLinkOver(QFile::encodeName(f.victim), name); }, placed));
             said = WriteSmallLeague(f.league, c.create);
         }
         ASSERT_TRUE(placed) << "the engine never came to that name";
-        // A statement refused ends with where the log keeps the engine's words.
-        const QString expected = (c.atWrite ? QStringLiteral("Instruction refusée : ") : foreignOpening(c.create, f.league))
-                                 + twoNames.arg(f.league);
-        EXPECT_EQ(said.left(expected.size()).toStdString(), expected.toStdString());
-        EXPECT_EQ(FileBytes(f.victim), kPlacedOutsideBytes) << "nothing written into the file out of the folder";
-        EXPECT_EQ(foreignLinks(journal), 2u) << "the second name left as it stands";
-        if (!c.create) {
-            EXPECT_EQ(FileBytes(f.league), leagueBefore) << "the league as it was";
+        EXPECT_EQ(FileBytes(f.victim), outsideBytes) << "nothing written into the file out of the folder";
+        if (!c.refusal) {
+            EXPECT_EQ(said.toStdString(), "");
+            EXPECT_EQ(foreignLinks(f.victim), 1u) << "the engine's name removed, the file's own kept";
+            EXPECT_FALSE(QFileInfo::exists(journal)) << "the engine's own journal removed once done";
+            EXPECT_EQ(SmallLeagueNames(f.league).toStdString(), c.create ? "B.Beta" : "A.Alpha B.Beta");
+            continue;
         }
+        // A statement refused ends with where the log keeps the engine's words.
+        const QString expected = c.refusal->arg(f.league);
+        EXPECT_EQ(said.left(expected.size()).toStdString(), expected.toStdString());
+        EXPECT_EQ(foreignLinks(journal), 2u) << "left as it stands";
+        EXPECT_EQ(FileBytes(f.league), leagueBefore) << "the league as it was";
     }
 }
 
 // A new league is empty: the engine takes what stands at its journal's or log's name for the
-// leftover of an earlier league of that name and removes it. A link (to a file or to none), a FIFO
-// or a second name there is not its own: left as it stands, named, and the league is refused,
-// without waiting on the FIFO.
+// leftover of an earlier league of that name and removes it. A link (to a file or to none) or a
+// FIFO there is not its own: left as it stands, named, and the league is refused, without waiting
+// on the FIFO. A second name of a file loses that name only, the file keeping its own.
 TEST(LeagueDbForeignFile, AStaleJournalThatIsNotTheEnginesOwnIsLeftAsItStandsAndNamed)
 {
     const QString linkAtJournal = QStringLiteral("Un lien se trouve à la place du journal « %1-journal » : le moteur des "
@@ -198,21 +222,17 @@ TEST(LeagueDbForeignFile, AStaleJournalThatIsNotTheEnginesOwnIsLeftAsItStandsAnd
     const QString linkAtLog = QStringLiteral("Un lien se trouve à la place du fichier « %1-wal » : le moteur des ligues "
                                              "ne retire que ses propres fichiers. Le lien est laissé tel quel ; "
                                              "retirez-le, puis réessayez.");
-    const QString secondNameAtLog = QStringLiteral("Le fichier « %1-wal » porte aussi un autre nom (2 noms en tout) : le "
-                                                   "moteur des ligues ne retire pas un fichier qui porte un autre nom que "
-                                                   "le sien, et le laisse tel quel. Retirez ce nom de ce dossier (le "
-                                                   "fichier reste sous son autre nom), puis réessayez.");
     const struct {
         const char* what;
         const char* suffix;
         Standing standing;
-        const QString& refusal;
+        const QString* refusal;  // none: the name removed, the league made
     } cases[] = {
-        {"a link to a file at the journal's name", "-journal", Standing::LinkOut, linkAtJournal},
-        {"a link to no file at the journal's name", "-journal", Standing::LinkNowhere, linkAtJournal},
-        {"a FIFO at the journal's name", "-journal", Standing::Fifo, fifoAtJournal},
-        {"a link to a file at the log's name", "-wal", Standing::LinkOut, linkAtLog},
-        {"a second name at the log's name", "-wal", Standing::HardLinkOut, secondNameAtLog},
+        {"a link to a file at the journal's name", "-journal", Standing::LinkOut, &linkAtJournal},
+        {"a link to no file at the journal's name", "-journal", Standing::LinkNowhere, &linkAtJournal},
+        {"a FIFO at the journal's name", "-journal", Standing::Fifo, &fifoAtJournal},
+        {"a link to a file at the log's name", "-wal", Standing::LinkOut, &linkAtLog},
+        {"a second name at the log's name", "-wal", Standing::HardLinkOut, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -221,11 +241,18 @@ TEST(LeagueDbForeignFile, AStaleJournalThatIsNotTheEnginesOwnIsLeftAsItStandsAnd
         PlaceAtName(c.standing, stale, f.outside);
         struct stat before {};
         ASSERT_EQ(::lstat(QFile::encodeName(stale).constData(), &before), 0);
-        const QString said = WriteSmallLeague(f.league, true);
-        EXPECT_EQ(said.toStdString(), (foreignOpening(true, f.league) + c.refusal.arg(f.league)).toStdString());
+        const QString said = WriteSmallLeague(f.league, kNewSmallLeague);
+        EXPECT_EQ(FileBytes(f.victim), kPlacedOutsideBytes) << "nothing written into the file out of the folder";
+        if (!c.refusal) {
+            EXPECT_EQ(said.toStdString(), "");
+            EXPECT_FALSE(QFileInfo::exists(stale)) << "the stale name kept";
+            EXPECT_EQ(foreignLinks(f.victim), 1u) << "the file out of the folder lost its own name";
+            continue;
+        }
+        EXPECT_EQ(said.toStdString(),
+                  (foreignOpening(kNewSmallLeague, f.league) + c.refusal->arg(f.league)).toStdString());
         struct stat after {};
         ASSERT_EQ(::lstat(QFile::encodeName(stale).constData(), &after), 0) << "removed";
         EXPECT_TRUE(after.st_ino == before.st_ino && after.st_mode == before.st_mode) << "left as it stands";
-        EXPECT_EQ(FileBytes(f.victim), kPlacedOutsideBytes) << "nothing written into the file out of the folder";
     }
 }

@@ -1,6 +1,7 @@
 // The league file is held by the desk's one connection for the whole run: writes must still be on
 // disk when the call returns, and a second desk must be told plainly that the file is in use.
 #include "platform/LeagueDb.h"
+#include "support/ChildUnderFileLimit.h"
 #include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -153,6 +156,38 @@ TEST_F(LeagueDbHoldTest, TheHoldOutlivesAReadOfTheFileByPathAndRefusesAnotherPro
     }
     auto reopened = LeagueDb::Open(path, kHoldKey);
     EXPECT_EQ(reopened->Scalar("SELECT Overall FROM tblJoueurs WHERE Nom = ?", {"A.Alpha"}).toInt(), 99);
+}
+
+// A league the manager may only read (its file read-only, in a folder he may not write) is held
+// for reading and opened for reading: it reads, and a write is refused as the engine refuses it.
+// Run as a manager, without root's rights, which would write any file.
+TEST_F(LeagueDbHoldTest, ALeagueTheManagerMayOnlyReadIsOpenedForReading)
+{
+    db.reset();
+    const QByteArray before = FileBytes(path);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+    const QString file = path;
+    const std::optional<QString> said = SaidByChildWithoutRootRights([&file] {
+        try {
+            auto reader = LeagueDb::Open(file, kHoldKey);
+            QString read = reader->Scalar("SELECT group_concat(Nom, ' ') FROM tblJoueurs").toString();
+            try {
+                reader->Exec("UPDATE tblJoueurs SET Overall = ? WHERE Nom = ?", {99, "A.Alpha"});
+                read += QStringLiteral(" | écrite");
+            } catch (const DbError& e) {
+                read += QStringLiteral(" | ") + e.message().section(QStringLiteral(". "), 0, 0);
+            }
+            return read;
+        } catch (const DbError& e) {
+            return e.message();
+        }
+    });
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+    ::chmod(QFile::encodeName(path).constData(), 0644);
+    EXPECT_EQ(said.value_or(QStringLiteral("l'enfant a échoué")).toStdString(),
+              "A.Alpha B.Beta | Instruction refusée : Le fichier ligue est en lecture seule");
+    EXPECT_EQ(FileBytes(path), before);
 }
 
 }  // namespace

@@ -35,31 +35,35 @@
 namespace {
 
 constexpr const char* kLockFileKey = "cle-du-verrou";
-// "refusal|how|path|limit": the errno the hold's lock fails with (0: none), what to do with the
+// "refusal|how|path|limit|clock": the errno the hold's lock fails with (0: none), what to do with the
 // league ("open" a desk, "write" through one, "hold" as the maker does, "keep" a desk open until
-// told, "race-hold" the maker's hold kept once the file named by the last part exists), and an
-// optional file size limit.
+// told, "race-hold" the maker's hold kept once the file named by the fourth part exists), an
+// optional file size limit, and an optional time (seconds since the epoch) the lock files' clock
+// stands at.
 constexpr const char* kLockFileProcessVariable = "ORVALIS_LOCK_FILE_TEST_PROCESS";
 
-QProcessEnvironment lockFileProcessEnv(int refusal, const QString& how, const QString& path, const QString& limit)
+QProcessEnvironment lockFileProcessEnv(int refusal, const QString& how, const QString& path, const QString& limit,
+                                       const QString& clock)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kLockFileProcessVariable),
-               QStringLiteral("%1|%2|%3|%4").arg(refusal).arg(how, path, limit));
+               QStringLiteral("%1|%2|%3|%4|%5").arg(refusal).arg(how, path, limit, clock));
     return env;
 }
 
-void lockFileStart(QProcess& process, int refusal, const QString& how, const QString& path, const QString& limit = {})
+void lockFileStart(QProcess& process, int refusal, const QString& how, const QString& path, const QString& limit = {},
+                   const QString& clock = {})
 {
-    process.setProcessEnvironment(lockFileProcessEnv(refusal, how, path, limit));
+    process.setProcessEnvironment(lockFileProcessEnv(refusal, how, path, limit, clock));
     process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=LeagueLockFileProcess.*")});
 }
 
 // What another process made of the league: "opened", "held|<message>" or "error|<message>".
-std::string lockFileOther(int refusal, const QString& how, const QString& path, const QString& limit = {})
+std::string lockFileOther(int refusal, const QString& how, const QString& path, const QString& limit = {},
+                          const QString& clock = {})
 {
     QProcess other;
-    lockFileStart(other, refusal, how, path, limit);
+    lockFileStart(other, refusal, how, path, limit, clock);
     if (!other.waitForFinished(60000)) {
         other.kill();
         other.waitForFinished();
@@ -296,15 +300,16 @@ QString lockFileToken(const QString& lockFile, const QByteArray& bytes)
     return lockFile + "-reprise-" + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16));
 }
 
-// A token as a taker leaves it: a link naming its taker, or a file, its last change `age` seconds ago.
-void lockFileWriteToken(const QString& token, bool link, const QByteArray& bytes, int age)
+// A token as a taker leaves it: a link naming its taker, or a file last changed at `changed`
+// (seconds since the epoch).
+void lockFileWriteToken(const QString& token, bool link, const QByteArray& bytes, time_t changed)
 {
     if (link) {
         ASSERT_EQ(::symlink(bytes.constData(), QFile::encodeName(token).constData()), 0);
         return;
     }
     lockFileWrite(token, bytes);
-    const timespec times[2] = {{::time(nullptr) - age, 0}, {::time(nullptr) - age, 0}};
+    const timespec times[2] = {{changed, 0}, {changed, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(token).constData(), times, 0), 0);
 }
 
@@ -360,9 +365,11 @@ TEST_F(LeagueLockFileTest, ALockFileIsTakenOverOnlyWhenItsHolderIsProvablyGone)
         SCOPED_TRACE(c.name);
         lockFileWrite(lockFile, c.bytes);
         const QString token = lockFileToken(lockFile, c.bytes);
+        // The token's age is the one the check sees, however long the other process takes to start.
+        const time_t now = ::time(nullptr);
         if (c.token.present)
-            lockFileWriteToken(token, c.token.link, c.token.bytes, c.token.age);
-        const std::string seen = lockFileOther(EINVAL, QStringLiteral("write"), path);
+            lockFileWriteToken(token, c.token.link, c.token.bytes, now - c.token.age);
+        const std::string seen = lockFileOther(EINVAL, QStringLiteral("write"), path, {}, QString::number(now));
         switch (c.outcome) {
         case Outcome::TakenOver:
             EXPECT_EQ(seen, "opened");
@@ -489,7 +496,7 @@ TEST_F(LeagueLockFileTest, TakersStartedTogetherOnAStaleLockFileLeaveOneHolder)
         SCOPED_TRACE(c.name);
         lockFileWrite(lockFile, stale);
         if (c.emptyToken)
-            lockFileWriteToken(lockFileToken(lockFile, stale), false, {}, 60);
+            lockFileWriteToken(lockFileToken(lockFile, stale), false, {}, ::time(nullptr) - 60);
         std::vector<std::unique_ptr<QProcess>> takers;
         for (int i = 0; i < c.takers; ++i) {
             takers.push_back(std::make_unique<QProcess>());
@@ -651,7 +658,7 @@ TEST(LeagueLockFileProcess, TriesTheLeague)
     if (task.isEmpty())
         GTEST_SKIP() << "started by the lock file tests as a process of its own";
     const QStringList parts = task.split(QLatin1Char('|'));
-    ASSERT_EQ(parts.size(), 4);
+    ASSERT_EQ(parts.size(), 5);
     const QString how = parts[1];
     const QString path = parts[2];
     if (how == QLatin1String("race-hold")) {
@@ -666,6 +673,10 @@ TEST(LeagueLockFileProcess, TriesTheLeague)
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
     }
     SetLeagueHoldLockRefusal(parts[0].toInt());
+    if (!parts[4].isEmpty()) {
+        const qint64 now = parts[4].toLongLong();
+        SetLeagueLockFileClock([now] { return now; });
+    }
     QString result = QStringLiteral("opened");
     try {
         if (how == QLatin1String("hold")) {

@@ -175,6 +175,8 @@ TEST(SafeFileName, ANameInBytesShowsEachByteThatIsNotUtf8)
         {"Mont\xe2\x80\x8breal", "Mont\\x200breal", true},
         {"a\\x200bb", "a\\x5cx200bb", true},
         {"\xc0\xaf", "\\xc0\\xaf", false},
+        // A three-byte overlong form of "/": read as UTF-8, the name would show as "a/b".
+        {"a\xe0\x80\xaf" "b", "a\\xe0\\x80\\xaf\\x62", false},
         {"\xed\xa0\x80", "\\xed\\xa0\\x80", false},
         {"x\xe2\x80", "x\\xe2\\x80", false},
         {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80", false},
@@ -185,7 +187,7 @@ TEST(SafeFileName, ANameInBytesShowsEachByteThatIsNotUtf8)
     for (const auto& [bytes, shown, carried] : cases) {
         SCOPED_TRACE(bytes.toStdString());
         EXPECT_EQ(ShownBytes(bytes).toStdString(), shown);
-        EXPECT_EQ(IsCarriedFileName(bytes), carried);
+        EXPECT_EQ(IsFileNameKeptByToolkitText(bytes), carried);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -34,8 +35,20 @@ QImage ReadXwd(const QByteArray& d)
     return image;
 }
 
+// The start screen stands in the middle of the screen, night-blue behind its title.
+bool DeskBinaryShowsItsStartScreen(const QImage& screen)
+{
+    if (screen.isNull())
+        return false;
+    const QColor middle = screen.pixelColor(screen.width() / 2, screen.height() / 2 - 120);
+    return middle.blue() > middle.red() + 40;
+}
+
 }  // namespace
 
+// The desk is started under a bare X server and waited on by the signs it gives, never for a fixed
+// time: the system shows its termination handler standing, then a screenshot shows its start
+// screen. Terminated then, it ends as "Quitter" ends it.
 TEST(DeskBinary, StartsOnItsStartScreenUnderXAndEndsCleanlyOnTermination)
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
@@ -47,21 +60,27 @@ TEST(DeskBinary, StartsOnItsStartScreenUnderXAndEndsCleanlyOnTermination)
     QTemporaryDir home;
     ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Sauvegarde")));
     const QString shot = home.filePath(QStringLiteral("screen.xwd"));
+    const QString seen = home.filePath(QStringLiteral("vu"));
     const QString script = home.filePath(QStringLiteral("run.sh"));
     QFile s(script);
     ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+    // SIGTERM is signal 15: bit 0x4000 of the signals the process catches, as its status shows them.
+    // Screenshots are taken, each put in place whole, until the test has seen the start screen.
     s.write(QStringLiteral("\"$1\" > \"$2.log\" 2>&1 &\n"
                            "pid=$!\n"
-                           "if command -v xwininfo > /dev/null; then\n"
-                           "  for i in $(seq 1 60); do\n"
-                           "    xwininfo -root -tree 2> /dev/null | grep -q 'Rinkovar Quillmere' && break\n"
-                           "    sleep 0.5\n"
-                           "  done\n"
-                           "  sleep 1\n"
-                           "else\n"
-                           "  sleep 5\n"
-                           "fi\n"
-                           "xwd -root -silent > \"$2\"\n"
+                           "caught() {\n"
+                           "  mask=$(sed -n 's/^SigCgt:[[:space:]]*//p' /proc/$pid/status 2> /dev/null)\n"
+                           "  [ -n \"$mask\" ] && [ $(( 0x${mask#${mask%????}} & 0x4000 )) -ne 0 ]\n"
+                           "}\n"
+                           "until caught; do\n"
+                           "  kill -0 $pid 2> /dev/null || break\n"
+                           "  sleep 0.1\n"
+                           "done\n"
+                           "until [ -e \"$3\" ]; do\n"
+                           "  kill -0 $pid 2> /dev/null || break\n"
+                           "  xwd -root -silent > \"$2.new\" && mv \"$2.new\" \"$2\"\n"
+                           "  sleep 0.2\n"
+                           "done\n"
                            "kill -TERM $pid\n"
                            "wait $pid\n"
                            "echo \"exit=$?\"\n")
@@ -74,8 +93,19 @@ TEST(DeskBinary, StartsOnItsStartScreenUnderXAndEndsCleanlyOnTermination)
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     run.setProcessEnvironment(env);
     run.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1024x768x24"),
-                     QStringLiteral("sh"), script, desk, shot});
-    ASSERT_TRUE(run.waitForFinished(90000));
+                     QStringLiteral("sh"), script, desk, shot, seen});
+    // A bound for a desk that never shows its start screen, far past any machine's slowness.
+    QElapsedTimer waited;
+    waited.start();
+    bool shown = false;
+    while (!shown && run.state() != QProcess::NotRunning && waited.elapsed() < 240000) {
+        QFile f(shot);
+        shown = f.open(QIODevice::ReadOnly) && DeskBinaryShowsItsStartScreen(ReadXwd(f.readAll()));
+        if (!shown)
+            run.waitForFinished(200);
+    }
+    QFile(seen).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(run.waitForFinished(60000));
     const QString out = QString::fromUtf8(run.readAllStandardOutput());
     EXPECT_TRUE(out.contains(QStringLiteral("exit=0"))) << out.toStdString() << run.readAllStandardError().toStdString();
 
@@ -84,7 +114,5 @@ TEST(DeskBinary, StartsOnItsStartScreenUnderXAndEndsCleanlyOnTermination)
     const QImage screen = ReadXwd(f.readAll());
     ASSERT_FALSE(screen.isNull());
     EXPECT_TRUE(screen.save(QStringLiteral(ORVALIS_BINARY_DIR "/shell-desk-xvfb.png")));
-    // The start screen stands in the middle of the screen, night-blue behind its title.
-    const QColor middle = screen.pixelColor(screen.width() / 2, screen.height() / 2 - 120);
-    EXPECT_GT(middle.blue(), middle.red() + 40) << middle.name().toStdString();
+    EXPECT_TRUE(DeskBinaryShowsItsStartScreen(screen)) << "the start screen never showed";
 }

@@ -1,13 +1,20 @@
 #pragma once
 #include "data/LeagueFile.h"
+#include "data/LeagueQuery.h"
+#include "data/RunState.h"
 #include "platform/LeagueDb.h"
 
 #include <sqlcipher/sqlite3.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <csignal>
+#include <utility>
+#include <vector>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 // Leaves `path` as a crash in the middle of a commit leaves it: the file with part of the new
@@ -36,8 +43,12 @@ inline bool LeaveCrashedCommit(const QString& path, const QString& key)
     return QFile::rename(fileCopy, path) && QFile::rename(journalCopy, journal);
 }
 
+// Whether KillAtPageOneWrite kills as page 1 is written (before it reaches the file) or once it is.
+inline constexpr bool kKillOncePageOneIsWritten = true;
+inline constexpr bool kKillAsPageOneIsWritten = false;
+
 // Kills this process at the n-th write of a database file's first page from now on, just before
-// it reaches the file or just after: a process killed in the middle of a commit, its journal
+// it reaches the file or just after (`after`): a process killed in the middle of a commit, its journal
 // hot, page 1 old or new and the other pages not yet written. For a child process: the engine's
 // default file system is replaced for the rest of its life.
 inline void KillAtPageOneWrite(int nth, bool after)
@@ -111,4 +122,65 @@ inline void KillAtPageOneWrite(int nth, bool after)
     vfs.szOsFile = static_cast<int>(sizeof(Shim::File)) + Shim::real()->szOsFile;
     vfs.xOpen = &Shim::open;
     sqlite3_vfs_register(&vfs, 1);
+}
+
+// Whether the engine would play the journal beside the league at `path` back (beside the file a
+// link at `path` leads to): its header not zeroed.
+inline bool CrashJournalIsHot(const QString& path)
+{
+    static const QByteArray magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    const QString file = QFileInfo(path).isSymLink() ? QFileInfo(path).canonicalFilePath() : path;
+    QFile journal(file + QStringLiteral("-journal"));
+    return journal.open(QIODevice::ReadOnly) && journal.read(magic.size()) == magic;
+}
+
+using DeskStatements = std::vector<std::pair<QString, Params>>;
+
+// How a child desk is killed in the middle of a change.
+struct DeskCrash {
+    DeskStatements committed;  // changes committed first, each alone
+    QString copy;              // a copy of the file taken once `copyAfter` of them are in
+    size_t copyAfter = 0;
+    DeskStatements first;      // the interrupted change's first statements
+    int pageOneWrite = 0;      // killed at this write of page 1 in the opening, in the change's commit
+    bool afterPageOne = false;
+};
+
+// Leaves `path` as a desk killed in the middle of a change leaves it: a child process opens the
+// league through the desk's connection (the key of the run's connect suffix) and, in one
+// transaction, runs the crash's first statements, then rewrites every club's name, more than its
+// page cache holds so that pages reach the file. It is killed there, its journal hot, or at the
+// write of page 1 its commit makes. Whether it was killed so.
+inline bool KillDeskInChange(const QString& path, const DeskCrash& crash = {})
+{
+    CloseDatabases();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        try {
+            if (crash.pageOneWrite > 0)
+                KillAtPageOneWrite(crash.pageOneWrite, crash.afterPageOne);
+            ::Run.DatabasePath = path;
+            auto db = LeagueConnection();
+            for (size_t i = 0; i <= crash.committed.size(); ++i) {
+                if (i == crash.copyAfter && !crash.copy.isEmpty() && !QFile::copy(path, crash.copy))
+                    ::_exit(2);
+                if (i < crash.committed.size())
+                    db->Exec(crash.committed[i].first, crash.committed[i].second);
+            }
+            db->Exec(QStringLiteral("PRAGMA cache_size = 2"));
+            db->Begin();
+            for (const auto& [sql, params] : crash.first)
+                db->Exec(sql, params);
+            db->Exec(QStringLiteral("UPDATE tblTeam SET Nom = ?, Prenom = ?"),
+                     {QString(3000, QLatin1Char('x')), QString(3000, QLatin1Char('y'))});
+            if (crash.pageOneWrite > 0)
+                db->Commit();
+            else if (CrashJournalIsHot(path))
+                ::kill(::getpid(), SIGKILL);
+        } catch (...) {
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }

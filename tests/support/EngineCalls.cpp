@@ -67,7 +67,7 @@ sqlite3_vfs* engineCallLayer() { return sqlite3_vfs_find("unix"); }
 
 EngineCallWatch::EngineCallWatch(Before before, After after)
 {
-    EXPECT_TRUE(EngineOpensNoLink());
+    EXPECT_TRUE(GuardEngineFileCalls());
     EXPECT_EQ(engineCallsWatched, nullptr) << "one watch at a time";
     sqlite3_vfs* layer = engineCallLayer();
     auto* watched = new EngineCallsWatched{std::move(before), std::move(after), nullptr, nullptr, nullptr};

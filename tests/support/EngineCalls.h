@@ -8,7 +8,7 @@
 // each opening of a folder to sync it (its `openDirectory`, which names the file whose folder it
 // opens). `before` runs with the call and the name before the call goes on (to put something at
 // the name meanwhile); `after` with the descriptor it gave, -1 when refused. The program's own
-// replacements stay beneath (EngineOpensNoLink). One watch at a time; put back when it ends.
+// replacements stay beneath (GuardEngineFileCalls). One watch at a time; put back when it ends.
 class EngineCallWatch {
 public:
     enum class Call { Open, Lstat, OpenFolder };
