@@ -1,7 +1,8 @@
 // The maker's files reach the engine through no link at their names: a --force refuses a link at
 // the league or at its copy before any league is made, and a link or a second name of another's
-// file put at the new league's waiting name or at its journal's, at the very moment the engine
-// resolves or opens it, is refused; in every case nothing is written or made where it leads. A league folder the maker cannot
+// file put at the new league's waiting name or a link at its journal's, at the very moment the
+// engine resolves or opens it, is refused; a second name at the journal's name loses only that
+// name. In every case nothing is written or made where it leads. A league folder the maker cannot
 // write in is told with the system's reason.
 #include "DemoMakerRuns.h"
 #include "DemoProgramFolders.h"
@@ -83,9 +84,11 @@ TEST_F(DemoMakerOnDisk, AForceOverALinkAtTheLeagueOrItsCopyIsRefusedBeforeAnyLea
 
 // A link put at the new league's waiting name as the engine resolves it or opens it, or at its
 // journal's as the engine creates it, the moment after every check; or a second name of a file out
-// of the folder renamed over the waiting name as the engine opens it, put at the journal's as the
-// engine creates it, or standing there from the waiting league's creation on: the run is refused,
-// naming the file, and the file out of the folder is left as it was, nothing made beside it.
+// of the folder renamed over the waiting name as the engine opens it: the run is refused, naming the
+// file. A second name of that file put at the journal's name as the engine creates it, or standing
+// there from the waiting league's creation on, holds nothing to play back: the engine takes only
+// its own name away and the league is made. Either way the file out of the folder is left as it
+// was, nothing made beside it.
 TEST(DemoMakerEngineLinks, ALinkOrASecondNamePutAtTheNewLeagueOrItsJournalIsNeverWrittenThrough)
 {
     using Call = EngineCallWatch::Call;
@@ -96,10 +99,7 @@ TEST(DemoMakerEngineLinks, ALinkOrASecondNamePutAtTheNewLeagueOrItsJournalIsNeve
                                            "ouverture : un autre fichier a pris son nom entre-temps. Le moteur des "
                                            "ligues n'y écrit rien et le laisse tel quel. Vérifiez qu'aucun autre "
                                            "programme ne travaille dans ce dossier, puis réessayez.");
-    const QString secondName = QStringLiteral("Le journal « %1.orvalis-part-journal » porte aussi un autre nom (2 noms "
-                                              "en tout) : le moteur des ligues n'ouvre pas un fichier qui porte un autre "
-                                              "nom que le sien, et le laisse tel quel. Retirez ce nom de ce dossier (le "
-                                              "fichier reste sous son autre nom), puis réessayez.");
+    const QString made;
     const QString atLeague = linkAt.arg(QStringLiteral("du fichier ligue « %1.orvalis-part »"));
     const QString atJournal = linkAt.arg(QStringLiteral("du journal « %1.orvalis-part-journal »"));
     enum class Put { Link, SecondNameRenamedOver, SecondNameFromTheCreationOn };
@@ -116,9 +116,9 @@ TEST(DemoMakerEngineLinks, ALinkOrASecondNamePutAtTheNewLeagueOrItsJournalIsNeve
         {"a second name over the waiting name, as the engine opens it", Call::Open, "", Put::SecondNameRenamedOver,
          notHeld},
         {"a second name at the journal's name, as the engine creates it", Call::Open, "-journal",
-         Put::SecondNameRenamedOver, secondName},
+         Put::SecondNameRenamedOver, made},
         {"a second name at the journal's name, from the waiting league's creation on", Call::Lstat, "",
-         Put::SecondNameFromTheCreationOn, secondName},
+         Put::SecondNameFromTheCreationOn, made},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -151,18 +151,27 @@ TEST(DemoMakerEngineLinks, ALinkOrASecondNamePutAtTheNewLeagueOrItsJournalIsNeve
                                                            0);
                                          },
                                          placed));
-            EXPECT_FALSE(MakeDemoLeague(asked, &error));
+            EXPECT_EQ(MakeDemoLeague(asked, &error), c.said.isEmpty());
         }
         ASSERT_TRUE(placed) << "the engine never came to that name";
-        const QString said = QStringLiteral("Le fichier ligue %1 n'a pas pu être écrit : Impossible de créer le fichier "
-                                            "ligue « %1.orvalis-part » : %2")
-                                 .arg(league, c.said.arg(league));
-        EXPECT_EQ(error.toStdString(), said.toStdString());
+        if (c.said.isEmpty()) {
+            EXPECT_EQ(error.toStdString(), "");
+            EXPECT_TRUE(QFileInfo(league).isFile()) << "the league made";
+            EXPECT_FALSE(QFileInfo::exists(waiting + QStringLiteral("-journal"))) << "the engine's name taken away";
+            struct stat st {};
+            ASSERT_EQ(::stat(target.constData(), &st), 0);
+            EXPECT_EQ(st.st_nlink, 1u) << "the file out of the folder keeps its own name";
+        } else {
+            const QString said = QStringLiteral("Le fichier ligue %1 n'a pas pu être écrit : Impossible de créer le "
+                                                "fichier ligue « %1.orvalis-part » : %2")
+                                     .arg(league, c.said.arg(league));
+            EXPECT_EQ(error.toStdString(), said.toStdString());
+            EXPECT_FALSE(QFileInfo::exists(league)) << "no league";
+        }
         EXPECT_EQ(QFileInfo(victim).size(), 0) << "nothing written where the link or the second name leads";
         EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                   QStringList{QStringLiteral("victime.mdb")})
             << "nothing made beside it";
-        EXPECT_FALSE(QFileInfo::exists(league)) << "no league";
     }
 }
 
