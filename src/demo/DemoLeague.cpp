@@ -418,7 +418,7 @@ void DemoLeagueRun::keep()
     KeepDemoPicturesWritten();
     const QString left = m_replacement.removeParts(DemoPartsOf::ThisRun);
     tellPictures();
-    for (const QString& said : {m_replacement.told(), left, m_replacement.partsLeftInTheWay()})
+    for (const QString& said : {m_replacement.told(), left, m_replacement.partsLeftInTheWay(), m_lock->release()})
         if (!said.isEmpty())
             m_told << said;
     m_lock.reset();
@@ -437,10 +437,15 @@ QString DemoLeagueRun::undo(const QString& refused)
     else
         RemoveDemoPicturesWritten();
     // The lock file goes before its folder, which goes when the run made it.
+    const QString lockStays = m_lock ? m_lock->release() : QString();
     m_lock.reset();
     if (!newLeague)
         m_made.remove();
-    return left.isEmpty() ? refused : refused + QLatin1Char(' ') + left;
+    QString said = refused;
+    for (const QString& more : {left, lockStays})
+        if (!more.isEmpty())
+            said += QLatin1Char(' ') + more;
+    return said;
 }
 
 }  // namespace
