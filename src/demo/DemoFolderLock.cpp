@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <utility>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -91,6 +93,30 @@ QString demoFolderLockStanding(const QString& folder, const QString& lockFile, c
     return QString();
 }
 
+// Why the maker cannot hold `folder`, protected against change (immutable or append-only): the
+// lock file could never be removed from it. One left there by a maker that has ended (which could
+// not remove it) is told as such; a lock file that may be another maker's is told as it stands.
+// Empty when the folder is not protected.
+QString demoFolderLockProtected(const QString& folder, const QString& lockFile, const QString& busy)
+{
+    if (!IsProtectedAgainstChange(folder))
+        return QString();
+    const QString why = SystemErrorTextAt(EPERM, SystemAct::Removing, lockFile);
+    const QString advice = SaveFileAdvice(EPERM, lockFile);
+    struct stat st {};
+    if (::lstat(QFile::encodeName(lockFile).constData(), &st) != 0)
+        return QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : son fichier de "
+                              "verrou « %2 » ne pourrait pas en être retiré ensuite (%3). %4, puis réessayez.")
+            .arg(ShownPath(folder), ShownPath(lockFile), why, advice);
+    const LeagueLockFileAccount account = LeagueLockFileAccountOf(lockFile);
+    if (account.state != LeagueLockFileAccount::State::Free && account.state != LeagueLockFileAccount::State::Blocked)
+        return demoFolderLockStanding(folder, lockFile, busy);
+    return QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : son fichier de verrou "
+                          "« %2 » a été laissé par un créateur de ligue qui ne tourne plus et qui n'a pas pu le retirer "
+                          "(%3)%4. %5, puis réessayez : le créateur de ligue reprendra alors ce fichier.")
+        .arg(ShownPath(folder), ShownPath(lockFile), why, demoFolderLockTokens(account.tokens), advice);
+}
+
 }  // namespace
 
 namespace demo {
@@ -133,6 +159,11 @@ DemoFolderLock::DemoFolderLock(const QString& folder)
             return;
         }
     }
+    // Nothing is made in a folder that would keep it: not even a take-over's token.
+    if (const QString protectedFolder = demoFolderLockProtected(folder, lockFile, busy); !protectedFolder.isEmpty()) {
+        refuse(protectedFolder);
+        return;
+    }
     // The lock file stands whichever way the folder is held: a maker on another computer, whose
     // disk refuses the system's lock on this very folder (a shared folder), sees only that.
     try {
@@ -163,10 +194,28 @@ DemoFolderLock::DemoFolderLock(const QString& folder)
     }
 }
 
+QString DemoFolderLock::release()
+{
+    if (m_lockFile.isEmpty())
+        return QString();
+    const QString lockFile = std::exchange(m_lockFile, QString());
+    ReleaseLeagueLockFile(lockFile, m_taken);
+    // Still the one taken: asked once more, the system says why it stays.
+    const QByteArray name = QFile::encodeName(lockFile);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || quint64(st.st_dev) != m_taken.device || quint64(st.st_ino) != m_taken.inode
+        || ::unlink(name.constData()) == 0 || errno == ENOENT)
+        return QString();
+    const int error = errno;
+    return QStringLiteral("Le fichier de verrou « %1 » n'a pas pu être retiré (%2). %3 : le prochain créateur de ligue le "
+                          "reprendra alors.")
+        .arg(ShownPath(lockFile), SystemErrorTextAt(error, SystemAct::Removing, lockFile),
+             SaveFileAdvice(error, lockFile));
+}
+
 DemoFolderLock::~DemoFolderLock()
 {
-    if (!m_lockFile.isEmpty())
-        ReleaseLeagueLockFile(m_lockFile, m_taken);
+    release();
     if (m_fd >= 0)
         ::close(m_fd);
 }

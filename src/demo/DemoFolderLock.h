@@ -24,8 +24,16 @@ public:
     // when no maker runs), or that cannot be read as one (named, with what it is or the system's
     // error), or the lock file cannot be written (with the system's error, and the folder's when it
     // cannot be opened either). A lock file whose maker is provably gone is taken over, as the
-    // desk's hold takes over the league's.
+    // desk's hold takes over the league's. A folder protected against change (immutable, or
+    // append-only: names are added there but never let go) is refused before any file is made
+    // there, naming the protection: the lock file could not be removed from it, and one left there
+    // by a maker that could not remove it is told as that.
     const QString& refusal() const { return m_refusal; }
+
+    // Lets the folder go: empty when the lock file is gone; else, in French, that it stays and why
+    // (the system's error, a protection of the folder named as such), for the run to tell. The
+    // next run knows it for the lock of a maker that has ended.
+    QString release();
 
     // The lock file's name in the folder; its take-over tokens' names start with it.
     static QString FileName() { return QStringLiteral("CreateurLigue-verrou"); }

@@ -9,8 +9,10 @@
 #include "demo/DemoReplacement.h"
 #include "demo/DemoSite.h"
 #include "demo/DemoWaitingWritten.h"
-#include "data/LeagueFile.h"
+#include "data/LeagueSchema.h"
 #include "platform/Cp1252.h"
+#include "platform/EngineOpen.h"
+#include "platform/LeagueDb.h"
 #include "platform/LeagueSettings.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeFileName.h"
@@ -26,6 +28,8 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 using namespace demo;
 
@@ -110,6 +114,7 @@ private:
     QString holdLeague();
     QString makeFolders();
     QString writeLeague();
+    std::shared_ptr<LeagueDb> createLeague();
     QString takeLeague(LeagueDb& db);
     QString writeCopy();
     QString writeIdentity();
@@ -127,8 +132,7 @@ private:
     std::optional<DemoFolderLock> m_lock;
     std::vector<std::unique_ptr<LeagueFileHold>> m_held;
     std::unique_ptr<Maker> m_maker;
-    QByteArray m_leagueBytes;                     // the new league, as its engine read it
-    std::unique_ptr<RegularFile> m_waitingLeague;  // the file at its waiting name, held open
+    QByteArray m_leagueBytes;  // the new league, as its engine read it
     QString m_key;
     bool m_wrote = false;  // a file of the run's may wait under its waiting name
     QStringList m_told;
@@ -229,7 +233,7 @@ QString DemoLeagueRun::settle()
         return unfinished;
     if (!settled.isEmpty())
         m_told << settled;
-    if (const QString left = m_replacement.removeParts(false); !left.isEmpty())
+    if (const QString left = m_replacement.removeParts(DemoPartsOf::KilledRun); !left.isEmpty())
         return S("Ce qu'un créateur de ligues interrompu a laissé n'a pas pu être retiré : ") + left;
     const QDir root(m_o.folder);
     for (const char* sub : {"Sauvegarde", "Database", "Site"})
@@ -288,9 +292,17 @@ QString DemoLeagueRun::writeLeague()
     m_maker = std::make_unique<Maker>(m_o);
     m_maker->build();
     try {
-        // Created as every new file of the maker's, where nothing stands: the engine's file is made
-        // exclusively (never through a link), and its journal's name was found free above.
-        auto db = CreateLeagueFile(DemoWaitingPath(m_leaguePath), m_key);
+        // Created as every new file of the maker's, where nothing stands: the hold makes the
+        // engine's file exclusively (never through a link), and its journal's name was found free
+        // above. The file the hold made is the run's own from then on, noted before anything is
+        // written or looked at: whatever takes its name afterwards is told apart from it.
+        auto db = createLeague();
+        {
+            Transaction schema(*db);
+            for (const QString& statement : LeagueSchemaStatements())
+                db->Exec(statement);
+            schema.Commit();
+        }
         Transaction tx(*db);
         m_maker->writeStart(*db);
         m_maker->playOnFile(db);
@@ -315,11 +327,41 @@ QString DemoLeagueRun::writeLeague()
     return {};
 }
 
+// The new league under its waiting name, its file noted as the run's own from the moment the hold
+// made it (its device and inode, as the hold has them), before anything is written or looked at:
+// whatever takes its name afterwards is told apart from it.
+std::shared_ptr<LeagueDb> DemoLeagueRun::createLeague()
+{
+    const QString waiting = DemoWaitingPath(m_leaguePath);
+    try {
+        auto db = LeagueDb::Create(waiting, m_key);
+        unsigned long long device = 0, inode = 0;
+        if (db->HeldFile(&device, &inode))
+            NoteDemoWaitingWritten(waiting, {quint64(device), quint64(inode)});
+        return db;
+    } catch (const LeagueFileInUse&) {
+        throw;  // the hold let go of the file it made, or made none
+    } catch (const LeagueFileIsLink&) {
+        throw;  // a link stood there: the hold made nothing
+    } catch (const DbError& e) {
+        // A creation refused once the hold had made its file lets the hold go before the file could
+        // be noted: the file of one name left under the name (found free just before) is the hold's,
+        // unless the hold found the name taken or the engine found another file in the hold's place
+        // (that one stays another's).
+        const EngineRefusal refused = EngineRefused();
+        const bool anotherTookIt = refused.why == EngineRefusal::Why::NotHeld && refused.league;
+        struct stat st {};
+        if (!anotherTookIt && e.message() != S("Le fichier « %1 » existe déjà.").arg(ShownPath(waiting))
+            && ::lstat(QFile::encodeName(waiting).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1)
+            NoteDemoWaitingWritten(waiting, {quint64(st.st_dev), quint64(st.st_ino)});
+        throw;
+    }
+}
+
 // The league as the engine wrote it, read through the engine's own descriptor, is what the copy is
-// made of; the file at the waiting name, opened without waiting or following a link, is known for
-// the league by being the very file the hold made and the engine was let open (its device and
-// inode), and those are noted as the league's. Its descriptor stays open until the connection
-// closes: closing a descriptor of the file would drop the engine's locks.
+// made of. The name is looked at without opening it (a descriptor of the file closed again would
+// drop the engine's locks) and without following a link: it must still be the very file the hold
+// made and the engine was let write (its device and inode), else the run ends there.
 QString DemoLeagueRun::takeLeague(LeagueDb& db)
 {
     const QString waiting = DemoWaitingPath(m_leaguePath);
@@ -327,16 +369,12 @@ QString DemoLeagueRun::takeLeague(LeagueDb& db)
     if (m_leagueBytes.isEmpty())
         return S("Le fichier ligue %1 n'a pas pu être relu (%2). Vérifiez le disque, puis réessayez.")
             .arg(ShownPath(m_leaguePath), ReadErrorText(EIO));
-    m_waitingLeague = std::make_unique<RegularFile>(RegularFile::Open(waiting));
-    RegularFile& file = *m_waitingLeague;
-    if (file.state() == RegularFile::NotARegularFile)
-        return DemoWaitingForeignText(waiting, file.kind());
-    if (!file.opened())
-        return DemoWaitingForeignText(waiting, ReadErrorText(file.error()));
+    struct stat st {};
+    if (::lstat(QFile::encodeName(waiting).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return DemoWaitingForeignText(waiting, DemoWaitingNotWrittenReason(waiting));
     unsigned long long device = 0, inode = 0;
-    if (!db.HeldFile(&device, &inode) || quint64(file.info().st_dev) != device || quint64(file.info().st_ino) != inode)
+    if (!db.HeldFile(&device, &inode) || quint64(st.st_dev) != device || quint64(st.st_ino) != inode)
         return DemoWaitingForeignText(waiting, S("c'est un autre fichier"));
-    NoteDemoWaitingWritten(waiting, {quint64(file.info().st_dev), quint64(file.info().st_ino)});
     return {};
 }
 
@@ -344,7 +382,6 @@ QString DemoLeagueRun::takeLeague(LeagueDb& db)
 // from the bytes the engine's own descriptor read: no name is opened again for them.
 QString DemoLeagueRun::writeCopy()
 {
-    m_waitingLeague.reset();
     return DemoWriteWaiting(m_o.folder, QStringLiteral("Database/Vespra.mdb"), std::exchange(m_leagueBytes, {}),
                             S("Impossible de copier le fichier ligue vers %1"));
 }
@@ -379,28 +416,36 @@ void DemoLeagueRun::keep()
 {
     m_held.clear();
     KeepDemoPicturesWritten();
-    const QString left = m_replacement.removeParts(true);
+    const QString left = m_replacement.removeParts(DemoPartsOf::ThisRun);
     tellPictures();
-    if (!left.isEmpty())
-        m_told << left;
+    for (const QString& said : {m_replacement.told(), left, m_replacement.partsLeftInTheWay(), m_lock->release()})
+        if (!said.isEmpty())
+            m_told << said;
     m_lock.reset();
 }
 
 QString DemoLeagueRun::undo(const QString& refused)
 {
-    const QString left = m_wrote ? m_replacement.removeParts(true) : QString();
+    const QString left = m_wrote ? m_replacement.removeParts(DemoPartsOf::ThisRun) : QString();
     tellPictures();
     m_held.clear();
     const bool newLeague = m_replacement.newLeagueInPlace();
+    if (newLeague && !m_replacement.told().isEmpty())
+        m_told << m_replacement.told();
     if (newLeague)
         KeepDemoPicturesWritten();
     else
         RemoveDemoPicturesWritten();
     // The lock file goes before its folder, which goes when the run made it.
+    const QString lockStays = m_lock ? m_lock->release() : QString();
     m_lock.reset();
     if (!newLeague)
         m_made.remove();
-    return left.isEmpty() ? refused : refused + QLatin1Char(' ') + left;
+    QString said = refused;
+    for (const QString& more : {left, lockStays})
+        if (!more.isEmpty())
+            said += QLatin1Char(' ') + more;
+    return said;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "data/LeagueReplacement.h"
 #include "data/LeagueSchema.h"
+#include "demo/DemoFreeName.h"
 #include "demo/DemoProgramFolder.h"
 #include "demo/DemoSite.h"
 #include "demo/DemoWaitingWritten.h"
@@ -20,6 +21,7 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,43 +39,34 @@ bool replacementUnlink(const QString& path)
     return ::unlink(replacementName(path).constData()) == 0 || errno == ENOENT;
 }
 
-// Removes a new file's waiting name, only when a file stands there: a link (whatever it leads to),
-// a FIFO or a folder is no file the maker wrote, and stays. `thisRun`: only the file this run wrote
-// there (its device and inode), or, where it noted none (a league its engine was stopped writing,
-// the engine's journal), a file of one name; what a killed run left is any file. True when nothing of the maker's stays; else errno says why.
-bool replacementUnlinkPart(const QString& path, bool thisRun)
-{
-    struct stat st {};
-    if (::lstat(replacementName(path).constData(), &st) != 0)
-        return errno == ENOENT || errno == ENOTDIR;
-    if (!S_ISREG(st.st_mode))
-        return true;
-    if (thisRun) {
-        const std::optional<DemoWrittenFile> written = DemoWaitingWritten(path);
-        // One it never noted (the league, whose engine was stopped before the league was known
-        // for its own, or the engine's journal) goes only as a file of one name.
-        const bool own = written ? written->device == quint64(st.st_dev) && written->inode == quint64(st.st_ino)
-                                 : st.st_nlink == 1;
-        if (!own)
-            return true;
-    }
-    return replacementUnlink(path);
-}
-
+// A rename over a name that holds the replacement's own file (checked by its caller), or the very
+// file renamed: what it replaces is the maker's.
 bool replacementRename(const QString& from, const QString& to)
 {
     return ::rename(replacementName(from).constData(), replacementName(to).constData()) == 0;
 }
 
-// Why a name could not be removed or given, in French, to follow it in parentheses.
-QString replacementRefusedText(int error) { return SystemErrorText(error, SystemAct::Removing); }
+// Why a name could not be removed or given back, in French, to follow it in parentheses.
+QString replacementRefusedText(int error)
+{
+    if (error == kDemoNoFreeName)
+        return QStringLiteral("ce disque ne donne un nom qu'en remplaçant ce qui le porte peut-être");
+    return SystemErrorText(error, SystemAct::Removing);
+}
 
 // A step of the replacement the system refused: `what` ("Impossible de … %1") followed by the
 // system's error and what to do.
 QString replacementRefusedWith(const QString& what, const QString& path, int error)
 {
-    return what.arg(replacementShown(path))
-           + QStringLiteral(" (%1). %2, puis réessayez.").arg(replacementRefusedText(error), SaveFileAdvice(error));
+    return DemoFreeNameRefused(what, path, QString(), error);
+}
+
+// Whether what stands at an old file's second name is another entry that took that name, not the
+// old file (changed or not): another file, or anything but a file. The replacement leaves it.
+bool replacementOtherAside(const demo::DemoFileOnDisk& aside, const demo::DemoFileIdentity& old)
+{
+    return aside.state == demo::DemoFileOnDisk::NotAFile
+           || (aside.state == demo::DemoFileOnDisk::File && aside.identity.inode != old.inode);
 }
 
 std::vector<demo::DemoReplacedFile> replacementFiles(const QString& leagueName, const QString& team)
@@ -143,24 +136,6 @@ const QString kReplacementOldRemoved = QStringLiteral("n'est pas l'ancien fichie
 
 namespace demo {
 
-// A file a run could not remove, or give back its name (`to`), and the system's error.
-struct DemoReplacement::Stuck {
-    QString path;
-    QString to;
-    int error = 0;
-    bool any() const { return !path.isEmpty(); }
-    // Notes the first that stuck: false, for `ok = … && ok` chains.
-    bool note(const QString& file, int why, const QString& name = {})
-    {
-        if (!any()) {
-            path = file;
-            to = name;
-            error = why;
-        }
-        return false;
-    }
-};
-
 // How an undo ended.
 struct DemoReplacement::Undone {
     bool namesBack = true;  // every old file has its name again, every new one is gone
@@ -181,19 +156,9 @@ DemoReplacement::DemoReplacement(const QString& folder, const QString& leagueNam
 
 QString DemoReplacement::pathOf(const DemoRecordEntry& e) const { return QDir(m_folder).filePath(e.relative); }
 
-DemoReplacementRecord DemoReplacement::record(bool done) const { return {done, m_leagueName, m_team, m_entries}; }
-
-QString DemoReplacement::removeParts(bool thisRun) const
+DemoReplacementRecord DemoReplacement::record(RecordSays says) const
 {
-    // Every file's, those that go included: a run for another club wrote its identity file's.
-    Stuck stuck;
-    for (const DemoReplacedFile& f : m_files)
-        for (const QString& suffix : {QString(), QStringLiteral("-journal")}) {
-            const QString path = DemoWaitingPath(QDir(m_folder).filePath(f.path)) + suffix;
-            if (!replacementUnlinkPart(path, thisRun))
-                stuck.note(path, errno);
-        }
-    return stuck.any() ? stuckText(stuck) : QString();
+    return {says == RecordSays::Done, m_leagueName, m_team, m_entries};
 }
 
 QStringList DemoReplacement::standing() const
@@ -206,33 +171,6 @@ QStringList DemoReplacement::standing() const
             found << path;
     }
     return found;
-}
-
-QString DemoReplacement::partsInTheWay() const
-{
-    QStringList names;
-    for (const DemoReplacedFile& f : m_files)
-        if (!f.removed)
-            names << DemoWaitingPath(QDir(m_folder).filePath(f.path));
-    // The league comes first: the engine writes its journal beside it.
-    names.insert(1, names.front() + QStringLiteral("-journal"));
-    std::vector<std::pair<QString, mode_t>> taken;
-    for (const QString& path : names) {
-        struct stat st {};
-        if (::lstat(replacementName(path).constData(), &st) == 0)
-            taken.emplace_back(path, st.st_mode);
-    }
-    if (taken.empty())
-        return {};
-    if (taken.size() == 1)
-        return DemoWaitingNameTakenText(taken[0].first, taken[0].second);
-    // All told at once: the manager moves them in one go.
-    QStringList shown;
-    for (const auto& [path, mode] : taken)
-        shown << QStringLiteral("« %1 » (%2)").arg(replacementShown(path), DemoStandingText(mode));
-    return QStringLiteral("%1 portent des noms que le créateur de ligues réserve à ses fichiers en cours d'écriture, mais "
-                          "ce n'en sont pas : le créateur de ligues n'y touche pas. Déplacez-les, puis réessayez.")
-        .arg(shown.join(QStringLiteral(", ")));
 }
 
 // What stood in the way, in French: a sentence.
@@ -274,36 +212,38 @@ QString DemoReplacement::adopt(const DemoReplacementRecord& record)
     return {};
 }
 
-// Whether the disk is as the replacement left it at some step: before it is undone (`done`
-// false), each old file under its name or its second name, each new file under its name or its
-// waiting name, or gone; before it is finished, each new file under its name, each old one under
-// its second name or gone. Empty when it agrees; else the first disagreement, as what follows
-// the record's name. Nothing it would rename or remove is then anything but its own.
-QString DemoReplacement::disagreement(bool done, bool waitingToo) const
+// Whether the disk is as the replacement left it at some step: before it is undone, each old file
+// under its name or its second name, each new file under its name or its waiting name, or gone;
+// before it is finished, each new file under its name, each old one under its second name or gone.
+// Another entry at an old file's second name, which took it before the old file could have it or
+// once the new file had the old one's name, is none of the replacement's and stays as it stands.
+// Empty when it agrees; else the first disagreement, as what follows the record's name. Nothing it
+// would rename or remove is then anything but its own.
+QString DemoReplacement::disagreement(RecordSays says, DemoUndoBy by) const
 {
     for (const DemoRecordEntry& e : m_entries) {
         const QString path = pathOf(e), backup = replacementBackup(path);
         const DemoFileOnDisk here = DemoFileAt(path);
-        if (done) {
+        if (says == RecordSays::Done) {
             if (!e.removed && !here.is(e.written))
                 return replacementContradiction(path, here, kReplacementNew, e.written);
             if (e.removed && here.state != DemoFileOnDisk::Absent && !here.is(e.old))
                 return replacementContradiction(path, here, kReplacementOldRemoved, e.old);
             if (e.hadOld) {
                 const DemoFileOnDisk aside = DemoFileAt(backup);
-                if (aside.state != DemoFileOnDisk::Absent && !aside.is(e.old))
+                if (aside.state != DemoFileOnDisk::Absent && !aside.is(e.old) && !replacementOtherAside(aside, e.old))
                     return replacementContradiction(backup, aside, kReplacementOldAside, e.old);
             }
             continue;
         }
         if (e.hadOld) {
             const DemoFileOnDisk aside = DemoFileAt(backup);
-            if (aside.state == DemoFileOnDisk::Absent) {
+            if (!aside.is(e.old)) {
                 // Not yet set aside, or already back: the old file is under its name.
                 if (!here.is(e.old))
-                    return replacementContradiction(path, here, kReplacementOldInPlace, e.old);
-            } else if (!aside.is(e.old)) {
-                return replacementContradiction(backup, aside, kReplacementOldAside, e.old);
+                    return aside.state == DemoFileOnDisk::Absent
+                               ? replacementContradiction(path, here, kReplacementOldInPlace, e.old)
+                               : replacementContradiction(backup, aside, kReplacementOldAside, e.old);
             } else if (here.state != DemoFileOnDisk::Absent && !here.is(e.old) && (e.removed || !here.is(e.written))) {
                 return replacementContradiction(path, here, QStringLiteral("n'est ni l'ancien fichier ni le nouveau"),
                                                 e.removed ? e.old : e.written);
@@ -314,7 +254,7 @@ QString DemoReplacement::disagreement(bool done, bool waitingToo) const
         }
         // The run that wrote the record has named what it found at a waiting name; the next run
         // finds it there with nothing to say why.
-        if (!e.removed && waitingToo) {
+        if (!e.removed && by == DemoUndoBy::NextRun) {
             const QString part = DemoWaitingPath(path);
             const DemoFileOnDisk waiting = DemoFileAt(part);
             if (waiting.state != DemoFileOnDisk::Absent && !waiting.is(e.written))
@@ -354,10 +294,10 @@ int DemoReplacement::dropRecord() const
 // Every old file back under its name, every new one gone, once the disk shows each is the
 // replacement's own. Each step can be taken again: a run killed while undoing is undone by the
 // next.
-DemoReplacement::Undone DemoReplacement::undo(bool waitingToo) const
+DemoReplacement::Undone DemoReplacement::undo(DemoUndoBy by) const
 {
     Undone undone;
-    undone.refused = disagreement(false, waitingToo);
+    undone.refused = disagreement(RecordSays::Underway, by);
     if (!undone.refused.isEmpty()) {
         undone.namesBack = false;
         return undone;
@@ -367,11 +307,16 @@ DemoReplacement::Undone DemoReplacement::undo(bool waitingToo) const
     for (const DemoRecordEntry& e : m_entries) {
         const QString path = pathOf(e), backup = replacementBackup(path);
         if (e.hadOld) {
-            // The backup may still be a second name of the file in place, which the rename leaves
-            // as it is.
-            if (DemoFileAt(backup).state != DemoFileOnDisk::Absent) {
-                if (!replacementRename(backup, path))
-                    ok = stuck.note(backup, errno, path);
+            // Only the old file's own second name: another entry that took it stays. It may still
+            // be a second name of the file in place, which the rename leaves as it is; where the
+            // name lies empty, it is taken back only while nothing stands there.
+            if (DemoFileAt(backup).is(e.old)) {
+                struct stat st {};
+                const int error = ::lstat(replacementName(path).constData(), &st) == 0
+                                      ? (replacementRename(backup, path) ? 0 : errno)
+                                      : DemoMoveToFreeName(backup, path);
+                if (error)
+                    ok = stuck.note(backup, error, path);
                 else if (!replacementUnlink(backup))
                     ok = stuck.note(backup, errno);
             }
@@ -390,9 +335,9 @@ DemoReplacement::Undone DemoReplacement::undo(bool waitingToo) const
 // The new files have their names: the old ones go, once the disk shows each is the replacement's
 // own. `stayed` gets the first file that stayed (the record, when it could not go), and why;
 // `refused`, when the disk contradicts the record, why (and nothing is touched).
-bool DemoReplacement::finish(Stuck* stayed, QString* refused) const
+bool DemoReplacement::finish(Stuck* stayed, QString* refused, QStringList* othersAside) const
 {
-    if (const QString why = disagreement(true); !why.isEmpty()) {
+    if (const QString why = disagreement(RecordSays::Done); !why.isEmpty()) {
         if (refused)
             *refused = why;
         return false;
@@ -402,8 +347,18 @@ bool DemoReplacement::finish(Stuck* stayed, QString* refused) const
         const QString path = pathOf(e), backup = replacementBackup(path);
         if (e.removed && !replacementUnlink(path))
             stuck.note(path, errno);
-        if (e.hadOld && !replacementUnlink(backup))
+        if (!e.hadOld)
+            continue;
+        // The disk agrees: a file of the old one's inode at its second name is that file.
+        struct stat st {};
+        if (::lstat(replacementName(backup).constData(), &st) != 0)
+            continue;
+        if (!S_ISREG(st.st_mode) || quint64(st.st_ino) != e.old.inode) {
+            if (othersAside)
+                *othersAside << backup;
+        } else if (!replacementUnlink(backup)) {
             stuck.note(backup, errno);
+        }
     }
     if (!stuck.any())
         if (const int error = dropRecord())
@@ -411,6 +366,24 @@ bool DemoReplacement::finish(Stuck* stayed, QString* refused) const
     if (stayed)
         *stayed = stuck;
     return !stuck.any();
+}
+
+// Entries that took the second names of old files, left as they stand, in French; empty when none.
+QString DemoReplacement::othersAsideText(const QStringList& othersAside)
+{
+    QStringList shown;
+    for (const QString& backup : othersAside)
+        shown << QStringLiteral("« %1 »").arg(replacementShown(backup));
+    if (shown.isEmpty())
+        return {};
+    return (shown.size() == 1
+                ? QStringLiteral("%1 a pris, pendant le remplacement, le nom que le créateur de ligues donnait à l'ancien "
+                                 "fichier qu'il mettait de côté, mais ce n'est pas cet ancien fichier : le créateur de "
+                                 "ligues le laisse tel quel.")
+                : QStringLiteral("%1 ont pris, pendant le remplacement, les noms que le créateur de ligues donnait aux "
+                                 "anciens fichiers qu'il mettait de côté, mais ce ne sont pas ces anciens fichiers : le "
+                                 "créateur de ligues les laisse tels quels."))
+        .arg(shown.join(QStringLiteral(", ")));
 }
 
 // The old files the refused replacement kept aside are named too: once the record is gone, nothing
@@ -466,6 +439,7 @@ QString DemoReplacement::LinkRefusal(const QString& path)
 QString DemoReplacement::replace()
 {
     m_newInPlace = false;
+    m_told.clear();
     m_entries.clear();
     using Step = QString (DemoReplacement::*)();
     for (const Step step : {&DemoReplacement::listEntries, &DemoReplacement::clearAside,
@@ -474,7 +448,7 @@ QString DemoReplacement::replace()
             return refused;
     // From the record on, a step that stops undoes the replacement.
     if (const QString refused = swapNames(); !refused.isEmpty()) {
-        const Undone u = undo(false);
+        const Undone u = undo(DemoUndoBy::ThisRun);
         return u.done() ? refused : refused + undoLeft(u);
     }
     return conclude();
@@ -576,15 +550,14 @@ QString DemoReplacement::takeWritten(DemoRecordEntry& e) const
 {
     const QString path = pathOf(e), waiting = DemoWaitingPath(path);
     RegularFile file = RegularFile::Open(waiting);
-    const std::optional<DemoWrittenFile> written = DemoWaitingWritten(waiting);
     if (file.state() == RegularFile::Failed)
         return QStringLiteral("Le nouveau fichier %1 n'a pas pu être relu (%2). Vérifiez le disque, puis réessayez.")
             .arg(replacementShown(path), ReadErrorText(file.error()));
-    if (!file.opened() || !written || quint64(file.info().st_dev) != written->device
-        || quint64(file.info().st_ino) != written->inode || file.info().st_nlink != 1) {
-        const QString what = DemoWaitingNotWritten(waiting);
-        return DemoWaitingForeignText(waiting, what.isEmpty() ? QStringLiteral("c'est un autre fichier") : what);
-    }
+    // Known by the descriptor it will be synced and read through, never by the name again.
+    if (!file.opened())
+        return DemoWaitingForeignText(waiting, DemoWaitingNotWrittenReason(waiting));
+    if (const QString what = DemoWaitingNotWrittenReason(waiting, file.info()); !what.isEmpty())
+        return DemoWaitingForeignText(waiting, what);
     if (::fsync(file.fd()) != 0 && errno != EINVAL) {
         const int error = errno;
         return QStringLiteral("Le nouveau fichier %1 n'a pas pu être enregistré sur le disque (%2). %3, puis réessayez.")
@@ -602,7 +575,7 @@ QString DemoReplacement::takeWritten(DemoRecordEntry& e) const
 // the message says so, not that it was written.
 QString DemoReplacement::writeUnderway()
 {
-    const SaveFileResult written = SaveFileAtomicallyOrError(m_record, record(false).text());
+    const SaveFileResult written = SaveFileAtomicallyOrError(m_record, record(RecordSays::Underway).text());
     if (written.written())
         return {};
     if (!written.inPlace) {
@@ -639,12 +612,11 @@ QString DemoReplacement::recordRefused(const SaveFileResult& result) const
 QString DemoReplacement::swapNames()
 {
     for (const DemoRecordEntry& e : m_entries) {
-        const QString path = pathOf(e);
-        if (e.hadOld && ::link(replacementName(path).constData(), replacementName(replacementBackup(path)).constData()) != 0
-            && !replacementRename(path, replacementBackup(path))) {
-            const int error = errno;
-            return replacementRefusedWith(QStringLiteral("Impossible de mettre de côté le fichier %1"), path, error);
-        }
+        const QString path = pathOf(e), backup = replacementBackup(path);
+        if (!e.hadOld)
+            continue;
+        if (const int error = DemoSecondFreeName(path, backup))
+            return DemoFreeNameRefused(QStringLiteral("Impossible de mettre de côté le fichier %1"), path, backup, error);
     }
     // An old file's second name is on the disk before the new file takes its first.
     if (const int error = syncFolders())
@@ -654,13 +626,14 @@ QString DemoReplacement::swapNames()
     for (const DemoRecordEntry& e : m_entries) {
         if (e.removed)
             continue;
-        const QString waiting = DemoWaitingPath(pathOf(e));
-        if (const QString what = DemoWaitingNotWritten(waiting); !what.isEmpty())
+        const QString path = pathOf(e), waiting = DemoWaitingPath(path);
+        if (const QString what = DemoWaitingNotWrittenReason(waiting); !what.isEmpty())
             return DemoWaitingForeignText(waiting, what);
-        if (!replacementRename(waiting, pathOf(e))) {
-            const int error = errno;
-            return replacementRefusedWith(QStringLiteral("Impossible de remplacer le fichier %1"), pathOf(e), error);
-        }
+        // Over the old file, kept aside under its second name; where none lay, only while the name
+        // is still free.
+        const int error = e.hadOld ? (replacementRename(waiting, path) ? 0 : errno) : DemoMoveToFreeName(waiting, path);
+        if (error)
+            return DemoFreeNameRefused(QStringLiteral("Impossible de remplacer le fichier %1"), path, path, error);
     }
     for (const DemoRecordEntry& e : m_entries)
         if (e.removed && !replacementUnlink(pathOf(e))) {
@@ -681,7 +654,7 @@ QString DemoReplacement::conclude()
     const QString notFinished = QStringLiteral("La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : ");
     // From here on, a message that is not an undo's says the new league is in place.
     m_newInPlace = true;
-    const SaveFileResult done = SaveFileAtomicallyOrError(m_record, record(true).text());
+    const SaveFileResult done = SaveFileAtomicallyOrError(m_record, record(RecordSays::Done).text());
     if (!done.written() && done.inPlace) {
         // The record says « fait », its folder not synced: what it says decides, and a replacement
         // it may call done is never undone. The old files stay under their second names until a
@@ -697,7 +670,7 @@ QString DemoReplacement::conclude()
         const DemoRecordReading back = ReadDemoReplacementRecord(m_record);
         if (back.record && !back.record->done) {
             m_newInPlace = false;
-            const Undone u = undo(false);
+            const Undone u = undo(DemoUndoBy::ThisRun);
             return u.done() ? recordRefused(done) : recordRefused(done) + undoLeft(u);
         }
         return notFinished
@@ -710,7 +683,10 @@ QString DemoReplacement::conclude()
     // and until then the desk refuses the league, so the run says so instead of its success.
     Stuck stayed;
     QString refused;
-    if (!finish(&stayed, &refused))
+    QStringList othersAside;
+    const bool finished = finish(&stayed, &refused, &othersAside);
+    m_told = othersAsideText(othersAside);
+    if (!finished)
         return notFinished
                + (!refused.isEmpty() ? QStringLiteral("le fichier %1 %2.").arg(replacementShown(m_record), refused)
                                      : stuckText(stayed))
@@ -736,13 +712,14 @@ QString DemoReplacement::FinishCutShort(const QString& folder, QString* told)
     if (const QString why = replacement.adopt(*reading.record); !why.isEmpty())
         return replacement.refusal(why);
     Stuck stuck;
+    QStringList othersAside;
     if (done) {
         QString refused;
-        replacement.finish(&stuck, &refused);
+        replacement.finish(&stuck, &refused, &othersAside);
         if (!refused.isEmpty())
             return replacement.refusal(refused);
     } else {
-        const Undone undone = replacement.undo(true);
+        const Undone undone = replacement.undo(DemoUndoBy::NextRun);
         if (!undone.refused.isEmpty())
             return replacement.refusal(undone.refused);
         stuck = undone.stuck;
@@ -761,6 +738,8 @@ QString DemoReplacement::FinishCutShort(const QString& folder, QString* told)
                          done     ? QStringLiteral("achevé : la nouvelle ligue est en place")
                          : hadOld ? QStringLiteral("annulé : l'ancienne ligue est de nouveau en place")
                                   : QStringLiteral("annulé : les fichiers qu'il avait mis en place sont retirés"));
+        if (const QString others = othersAsideText(othersAside); !others.isEmpty())
+            *told += QLatin1Char(' ') + others;
     }
     return {};
 }

@@ -4,7 +4,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
+
+#include <sys/types.h>
 
 // How the demo maker puts a new league in place of an old one: every new file is written whole
 // beside its name first, under its waiting name (DemoWaitingPath), then all take their names as
@@ -23,6 +26,16 @@ struct DemoReplacedFile {
     bool removed = false;
 };
 
+// Whose waiting files a clean-up removes: what a run killed before its first rename left (any
+// file there: a maker holding the folder knows one for its own), or what this very run wrote (only
+// the files it noted, DemoWaitingWritten, each while its name is still that file of one name).
+enum class DemoPartsOf { KilledRun, ThisRun };
+
+// Who undoes a replacement: the run that wrote its record, which has already named whatever it
+// found at a waiting name instead of its own, or the next run, which has only the record to go by
+// and checks the waiting names too.
+enum class DemoUndoBy { ThisRun, NextRun };
+
 class DemoReplacement {
 public:
     // The replacement, in the program folder `folder` (absolute), of its league files by those of
@@ -35,13 +48,12 @@ public:
     const QString& recordPath() const { return m_record; }
     const std::vector<DemoReplacedFile>& files() const { return m_files; }
 
-    // Removes the new files' waiting names (and their engine's journals): what a run killed
-    // before its first rename left (`thisRun` false: any file there), or what this run wrote when
-    // it stops before replacing (`thisRun`: only the very files it wrote, DemoWaitingWritten, and a
-    // journal of one name). Only files: a folder, a link or a FIFO under such a name is none of the
-    // maker's, nor a file put there in place of the one this run wrote. Empty when none stays;
+    // Removes the new files' waiting names (and their engine's journals), as DemoPartsOf says
+    // whose. Only files: a folder, a link or a FIFO under such a name is none of the maker's, nor,
+    // for this run, a file it did not note (a journal the engine left, a file put there in place of
+    // the one it wrote), which stays whatever its names. Empty when none of the maker's stays;
     // else the first that stayed, as a French sentence naming it and the system's error.
-    QString removeParts(bool thisRun) const;
+    QString removeParts(DemoPartsOf whose) const;
 
     // Why a file of the set that is a link at `path` is not replaced, in French, naming where it
     // leads: the whole message.
@@ -56,6 +68,11 @@ public:
     // through whatever stands there): none of the maker's, each left as it is. Empty when all are
     // free; else a French message naming each and what it is.
     QString partsInTheWay() const;
+    // What stands, once removeParts has removed this run's own, at any waiting name a clean-up
+    // goes through, said by a run that has made its league: none of the maker's, each left as it
+    // is, for the manager to move before the next run. Empty when all are free; else a French
+    // message naming each and what it is.
+    QString partsLeftInTheWay() const;
 
     // Gives each file its new content, or removes it, as one: an empty result when all is done;
     // else a French message that says which league is in place: every old file as it was (the
@@ -69,6 +86,9 @@ public:
     // Whether the message of the last replace() says that the new league is in place, the
     // replacement left for the next run to finish.
     bool newLeagueInPlace() const { return m_newInPlace; }
+    // What the last replace() that put the new league in place left as it stood (a file of
+    // another's that took the name an old file was kept aside under), in French; empty when none.
+    const QString& told() const { return m_told; }
 
     // Finishes the replacement a killed maker left in `folder` when all its new files had their
     // names, else puts the old files back, and removes what it left (its waiting files included).
@@ -81,20 +101,42 @@ public:
     static QString FinishCutShort(const QString& folder, QString* told = nullptr);
 
 private:
+    // Where the replacement stands, as its record says.
+    enum class RecordSays { Underway, Done };
     // A file of the replacement under way, as its record names it.
     QString pathOf(const DemoRecordEntry& e) const;
-    DemoReplacementRecord record(bool done) const;
+    DemoReplacementRecord record(RecordSays says) const;
     QString adopt(const DemoReplacementRecord& record);
-    // `waitingToo`: the new files' waiting names are checked too (a record found by the next run).
-    QString disagreement(bool done, bool waitingToo = false) const;
+    // The new files' waiting names are checked too when the next run undoes it.
+    QString disagreement(RecordSays says, DemoUndoBy by = DemoUndoBy::ThisRun) const;
+    enum class WaitingNames { Written, Every };
+    std::vector<std::pair<QString, mode_t>> waitingNamesTaken(WaitingNames which) const;
     int syncFolders() const;
     int dropRecord() const;
-    struct Stuck;
+    // A file a run could not remove, or give back its name (`to`), and the system's error.
+    struct Stuck {
+        QString path;
+        QString to;
+        int error = 0;
+        bool any() const { return !path.isEmpty(); }
+        // Notes the first that stuck: false, for `ok = … && ok` chains.
+        bool note(const QString& file, int why, const QString& name = {})
+        {
+            if (!any()) {
+                path = file;
+                to = name;
+                error = why;
+            }
+            return false;
+        }
+    };
     struct Undone;
-    // `waitingToo` as for disagreement: the run that wrote the files has already named whatever it
-    // found at a waiting name instead of its own, which stays as it stands either way.
-    Undone undo(bool waitingToo) const;
-    bool finish(Stuck* stayed, QString* refused) const;
+    // Whatever stands at a waiting name instead of the new file stays as it stands either way.
+    Undone undo(DemoUndoBy by) const;
+    // `othersAside` gets what stands at the second name of an old file that is none of the
+    // replacement's (another file took that name): left as it stands.
+    bool finish(Stuck* stayed, QString* refused, QStringList* othersAside = nullptr) const;
+    static QString othersAsideText(const QStringList& othersAside);
     QString refusal(const QString& why) const;
     // The steps of replace(), in turn.
     QString listEntries();
@@ -117,6 +159,7 @@ private:
     std::vector<DemoReplacedFile> m_files;
     std::vector<DemoRecordEntry> m_entries;  // the replacement under way
     bool m_newInPlace = false;
+    QString m_told;
 };
 
 }  // namespace demo

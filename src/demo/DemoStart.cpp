@@ -134,17 +134,20 @@ void Maker::buildClub(const Club& club)
 void Maker::setLines(const QString& key)
 {
     std::vector<Player*> skaters = clubSkaters(key);
-    auto group = [&](const char* pos, bool farm) {
+    // The club's men of a position, dressed or on the farm (line 99 until the lines are set).
+    enum class Where { Dressed, Farm };
+    auto group = [&](const char* pos, Where where) {
         std::vector<Player*> g;
         for (Player* p : skaters)
-            if (p->position == QLatin1String(pos) && (p->lineNormal == 99) == farm)
+            if (p->position == QLatin1String(pos) && (p->lineNormal == 99) == (where == Where::Farm))
                 g.push_back(p);
         std::sort(g.begin(), g.end(), [](Player* a, Player* b) {
             return a->overall != b->overall ? a->overall > b->overall : a->nom < b->nom;
         });
         return g;
     };
-    auto c = group("C", false), lw = group("LW", false), rw = group("RW", false), d = group("D", false);
+    auto c = group("C", Where::Dressed), lw = group("LW", Where::Dressed), rw = group("RW", Where::Dressed),
+         d = group("D", Where::Dressed);
     for (int k = 0; k < 4; ++k) {
         c[size_t(k)]->lineNormal = 5 * (k + 1) - 4;
         lw[size_t(k)]->lineNormal = 5 * (k + 1) - 3;
@@ -180,7 +183,7 @@ void Maker::setLines(const QString& key)
     // The farm in call-up order.
     std::vector<Player*> farm;
     for (const char* pos : {"C", "LW", "RW", "D"})
-        for (Player* p : group(pos, true))
+        for (Player* p : group(pos, Where::Farm))
             farm.push_back(p);
     std::stable_sort(farm.begin(), farm.end(), [](Player* a, Player* b) { return a->overall > b->overall; });
     for (size_t k = 0; k < farm.size(); ++k)

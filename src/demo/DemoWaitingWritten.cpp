@@ -50,16 +50,26 @@ void ForgetDemoWaitingWritten() { waitingWrittenFiles().clear(); }
 
 void SetDemoWaitingWrittenHook(std::function<void(const QString&)> hook) { waitingWrittenHook() = std::move(hook); }
 
-QString DemoWaitingNotWritten(const QString& waitingPath)
+QString DemoWaitingNotWrittenReason(const QString& waitingPath)
 {
     struct stat st {};
     if (::lstat(QFile::encodeName(waitingPath).constData(), &st) != 0)
         return errno == ENOENT || errno == ENOTDIR ? QStringLiteral("aucun fichier ne porte plus ce nom")
                                                    : ReadErrorText(errno);
+    return DemoWaitingNotWrittenReason(waitingPath, st);
+}
+
+bool IsDemoWaitingWritten(const QString& waitingPath, const struct stat& st)
+{
+    const std::optional<DemoWrittenFile> written = DemoWaitingWritten(waitingPath);
+    return S_ISREG(st.st_mode) && written && written->device == quint64(st.st_dev) && written->inode == quint64(st.st_ino);
+}
+
+QString DemoWaitingNotWrittenReason(const QString& waitingPath, const struct stat& st)
+{
     if (!S_ISREG(st.st_mode))
         return DemoStandingText(st.st_mode);
-    const std::optional<DemoWrittenFile> written = DemoWaitingWritten(waitingPath);
-    if (!written || written->device != quint64(st.st_dev) || written->inode != quint64(st.st_ino))
+    if (!IsDemoWaitingWritten(waitingPath, st))
         return QStringLiteral("c'est un autre fichier");
     if (st.st_nlink != 1)
         return QStringLiteral("ce fichier porte aussi un autre nom");

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include <sys/stat.h>
+
 class LeagueDb;
 
 // The files a run of the demo maker wrote under their waiting names, each known by its identity on
@@ -27,14 +29,23 @@ void ForgetDemoWaitingWritten();
 // For tests: called with each waiting path just noted, as a second writer would learn of it.
 void SetDemoWaitingWrittenHook(std::function<void(const QString&)> hook);
 
-// Empty when what stands at `waitingPath`, looked at without following a link, is the file this
-// run wrote there under that one name (a regular file, its device and inode, a single link); else
-// what it is instead, in French, as a sentence's part in parentheses ("c'est un tube nommé",
-// "c'est un autre fichier", "ce fichier porte aussi un autre nom").
-QString DemoWaitingNotWritten(const QString& waitingPath);
+// Whether what the look `st` found at `waitingPath` (without following a link) is the very file this
+// run wrote there: a regular file of the device and inode noted, whatever other names it has (a
+// name of it removed loses nothing of anyone's).
+bool IsDemoWaitingWritten(const QString& waitingPath, const struct stat& st);
+
+// Why what stands at `waitingPath`, looked at without following a link, is not the file this run
+// wrote there under that one name (a regular file, the device and inode noted, a single link), in
+// French, as a sentence's part in parentheses ("c'est un tube nommé", "c'est un autre fichier",
+// "ce fichier porte aussi un autre nom"); empty when it is that file. Only such a file is the
+// run's own to sync, copy, rename or remove.
+QString DemoWaitingNotWrittenReason(const QString& waitingPath);
+// The same for what the look `st` found at `waitingPath` (an lstat of the name, or the fstat of a
+// descriptor opened there without following a link).
+QString DemoWaitingNotWrittenReason(const QString& waitingPath, const struct stat& st);
 
 // The refusal of a run that finds at `waitingPath` something other than what it wrote there
-// (`what`, from DemoWaitingNotWritten): it is named and left as it stands.
+// (`what`, from DemoWaitingNotWrittenReason): it is named and left as it stands.
 QString DemoWaitingForeignText(const QString& waitingPath, const QString& what);
 
 // The whole league file as the engine's connection `db` reads it, through its own descriptor (no

@@ -24,13 +24,6 @@ namespace {
 
 QString RecordPath(const QString& folder) { return QDir::toNativeSeparators(LeagueReplacementRecordPath(folder)); }
 
-QString SettledText(const QString& folder, bool isNew)
-{
-    return QStringLiteral("Le remplacement interrompu des fichiers de la ligue du dossier « %1 » a été %2.\n")
-        .arg(folder, isNew ? QStringLiteral("achevé : la nouvelle ligue est en place")
-                           : QStringLiteral("annulé : l'ancienne ligue est de nouveau en place"));
-}
-
 // With every folder sync failing from the n-th rename on, whatever it renames (a whole-file
 // write's, the record's, the replacement's), a --force and then a plain run settle the folder to
 // one whole league, the old or the new, with its identity file; neither run says the opposite of
@@ -71,7 +64,8 @@ TEST_F(DemoMakerOnDisk, AFolderThatCannotBeSyncedFromAnyRenameOnSettlesToOneWhol
             EXPECT_TRUE(isOld) << "the first run said the old league stays: " << forced.errors.toStdString() << "\n"
                                << Names(after);
         }
-        EXPECT_EQ(plain.said.toStdString(), recordLeft ? SettledText(where, !isOld).toStdString() : "");
+        EXPECT_EQ(plain.said.toStdString(),
+                  recordLeft ? SettledText(where, isOld ? Settled::Undone : Settled::Finished).toStdString() : "");
         EXPECT_EQ(DeskOpening(where + QStringLiteral("/Sauvegarde/Quillmere.mdb")), "");
         EXPECT_EQ(DeskOpening(where + QStringLiteral("/Database/Vespra.mdb")), "");
     }
@@ -106,7 +100,7 @@ TEST(DemoMakerSync, ARecordSayingDoneButNotSyncedIsFinishedNeverUndone)
     EXPECT_TRUE(QFileInfo::exists(g + QStringLiteral("/Sauvegarde/Quillmere_Montreal.Idt")));
 
     const MakerRun plain = RunMaker(g, {});
-    EXPECT_EQ(plain.said.toStdString(), SettledText(g, true).toStdString());
+    EXPECT_EQ(plain.said.toStdString(), SettledText(g, Settled::Finished).toStdString());
     EXPECT_TRUE(plain.errors.contains(QStringLiteral("déjà (utilisez --force"))) << plain.errors.toStdString();
     EXPECT_EQ(Leftovers(g), "");
     EXPECT_FALSE(QFileInfo::exists(g + QStringLiteral("/Sauvegarde/Quillmere_Boston.Idt")));
@@ -141,7 +135,7 @@ TEST_F(DemoMakerOnDisk, ARecordThatCanBeNeitherRewrittenNorReadBackSaysBoth)
     EXPECT_TRUE(FileBytes(LeagueReplacementRecordPath(folder.path())).startsWith("Remplacement en cours\n"));
 
     const MakerRun plain = RunMaker(folder.path(), {QStringLiteral("--week"), QStringLiteral("1")});
-    EXPECT_EQ(plain.said.toStdString(), SettledText(folder.path(), false).toStdString());
+    EXPECT_EQ(plain.said.toStdString(), SettledText(folder.path(), Settled::Undone).toStdString());
     EXPECT_EQ(Leftovers(folder.path()), "");
     EXPECT_TRUE(LeagueFiles(folder.path()) == before) << "the old league, byte for byte";
 }
@@ -171,7 +165,7 @@ TEST_F(DemoMakerOnDisk, ACutShortReplacementIsSettledAsItsRecordsClubsWhateverTh
 
         const MakerRun next = RunMaker(f, {QStringLiteral("--week"), QStringLiteral("1"), QStringLiteral("--team"),
                                            QStringLiteral("Boston")});
-        EXPECT_EQ(next.said.toStdString(), SettledText(f, c.finished).toStdString());
+        EXPECT_EQ(next.said.toStdString(), SettledText(f, c.finished ? Settled::Finished : Settled::Undone).toStdString());
         EXPECT_TRUE(next.errors.contains(QStringLiteral("déjà (utilisez --force"))) << next.errors.toStdString();
         EXPECT_EQ(Leftovers(f), "");
         if (c.finished) {

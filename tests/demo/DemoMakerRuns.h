@@ -214,6 +214,17 @@ inline std::string Names(const std::map<QString, QByteArray>& files)
     return names.join(QStringLiteral(", ")).toStdString();
 }
 
+// How a run settled the replacement a killed maker left in `folder`.
+enum class Settled { Undone, Finished };
+
+// What the run that settled it says.
+inline QString SettledText(const QString& folder, Settled how)
+{
+    return QStringLiteral("Le remplacement interrompu des fichiers de la ligue du dossier « %1 » a été %2.\n")
+        .arg(folder, how == Settled::Finished ? QStringLiteral("achevé : la nouvelle ligue est en place")
+                                              : QStringLiteral("annulé : l'ancienne ligue est de nouveau en place"));
+}
+
 // What a plain run says over the whole set the fixture leaves in `folder`.
 inline QString WholeSetStands(const QString& folder)
 {

@@ -28,13 +28,6 @@ const QStringList kSettleRun = {QStringLiteral("--week"), QStringLiteral("1"), Q
 
 QString SettleRecord(const QString& folder) { return QDir::toNativeSeparators(LeagueReplacementRecordPath(folder)); }
 
-QString SettleDone(const QString& folder, bool isNew)
-{
-    return QStringLiteral("Le remplacement interrompu des fichiers de la ligue du dossier « %1 » a été %2.\n")
-        .arg(folder, isNew ? QStringLiteral("achevé : la nouvelle ligue est en place")
-                           : QStringLiteral("annulé : l'ancienne ligue est de nouveau en place"));
-}
-
 QString SettleRunAgain(const QString& folder)
 {
     return QStringLiteral(" Relancez le créateur de ligues sur le dossier « %1 » pour le terminer ; d'ici là, le bureau du "
@@ -91,7 +84,8 @@ TEST_F(DemoMakerOnDisk, ACutShortReplacementSettlesAfterItsDiskIsMountedAgainUnd
         ASSERT_TRUE(FileBytes(record).startsWith(finished ? "Remplacement fait\n" : "Remplacement en cours\n"));
         SettleRemount(record);
         const MakerRun run = RunMaker(f, kSettleRun);
-        EXPECT_EQ(run.said.toStdString(), SettleDone(f, finished).toStdString()) << run.errors.toStdString();
+        EXPECT_EQ(run.said.toStdString(), SettledText(f, finished ? Settled::Finished : Settled::Undone).toStdString())
+            << run.errors.toStdString();
         EXPECT_TRUE(run.errors.contains(QStringLiteral("déjà (utilisez --force"))) << run.errors.toStdString();
         EXPECT_EQ(Leftovers(f), "");
         if (finished) {
@@ -184,7 +178,7 @@ TEST_F(DemoMakerOnDisk, ASettlingRunThatCannotFinishNamesTheFileAndTheError)
         EXPECT_TRUE(QFileInfo::exists(LeagueReplacementRecordPath(f)));
 
         const MakerRun next = RunMaker(f, kSettleRun);
-        EXPECT_EQ(next.said.toStdString(), SettleDone(f, false).toStdString()) << next.errors.toStdString();
+        EXPECT_EQ(next.said.toStdString(), SettledText(f, Settled::Undone).toStdString()) << next.errors.toStdString();
         EXPECT_EQ(Leftovers(f), "");
         EXPECT_TRUE(LeagueFiles(f) == before) << "the old league, byte for byte";
     }

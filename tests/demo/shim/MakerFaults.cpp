@@ -32,6 +32,12 @@
 //                 otherwise make)
 //   listing-eio   (n is 1) every listing of that folder fails with EIO after its first entry, as
 //                 on a failing disk
+//   no-noreplace  from the n-th on, every rename asked to replace nothing (renameat2 with
+//                 RENAME_NOREPLACE) fails with EINVAL, as on a disk that does not know such a rename
+//   no-links      from the n-th on, every second name asked by link() fails with EPERM, as on a disk
+//                 without second names
+// A rename is one whichever call asks it (rename, or renameat2 between names of the current folder's
+// reckoning), for every kind above that counts renames.
 // ORVALIS_MAKER_TRACE, a file: each fsync is added to it ("fsync <device>:<inode>"), each rename
 // that succeeds ("rename <file's device>:<inode> <its folder's device>:<inode>"), and each new
 // file's waiting name given by a second link ("wait <file> <folder>", alike), so that a test can
@@ -91,7 +97,8 @@ struct MakerFaultCount {
 MakerFaultCount makerFaultCounts[] = {{"fail", 0},         {"kill", 0},        {"kill-cleanup", 0}, {"fail-cleanup", 0},
                                       {"record-fail", 0},  {"record-read", 0}, {"kill-op", 0},
                                       {"record-fifo", 0},  {"part-stuck", 0},  {"site-locked", 0},
-                                      {"fail-remove", 0},  {"picture-full", 0}};
+                                      {"fail-remove", 0},  {"picture-full", 0}, {"no-noreplace", 0},
+                                      {"no-links", 0}};
 
 int makerFaultSeen(const char* kind)
 {
@@ -216,10 +223,12 @@ extern "C" int fsync(int fd)
     return next(fd);
 }
 
-extern "C" int rename(const char* from, const char* to)
+namespace {
+
+// What a rename of `from` to `to` meets before it is made, whichever call asks it: 0 when it goes
+// on, else -1 with errno set (the process may be killed instead).
+int makerRenameFaults(const char* from, const char* to)
 {
-    using Rename = int (*)(const char*, const char*);
-    static const auto next = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
     ++makerRenames;
     makerStep(from, to);
     // A rename of a name over another of the same file changes nothing, and is let be.
@@ -241,6 +250,13 @@ extern "C" int rename(const char* from, const char* to)
             return -1;
         }
     }
+    return 0;
+}
+
+// Makes the rename with `made` (which returns what the system's call returns), traced when asked.
+template <typename Made>
+int makerRenameTraced(const char* from, const char* to, Made made)
+{
     struct stat file {}, folder {};
     char folderName[4096];
     std::snprintf(folderName, sizeof folderName, "%s", to);
@@ -249,10 +265,36 @@ extern "C" int rename(const char* from, const char* to)
         *slash = '\0';
     const bool traced = std::getenv("ORVALIS_MAKER_TRACE") && ::lstat(from, &file) == 0
                         && ::stat(slash ? folderName : ".", &folder) == 0;
-    const int renamed = next(from, to);
+    const int renamed = made();
     if (renamed == 0 && traced)
         makerTraceRename(file, folder);
     return renamed;
+}
+
+}  // namespace
+
+extern "C" int rename(const char* from, const char* to)
+{
+    using Rename = int (*)(const char*, const char*);
+    static const auto next = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
+    if (makerRenameFaults(from, to) != 0)
+        return -1;
+    return makerRenameTraced(from, to, [&] { return next(from, to); });
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags)
+{
+    using Renameat2 = int (*)(int, const char*, int, const char*, unsigned int);
+    static const auto next = reinterpret_cast<Renameat2>(dlsym(RTLD_NEXT, "renameat2"));
+    if (fromFolder != AT_FDCWD || toFolder != AT_FDCWD)
+        return next(fromFolder, from, toFolder, to, flags);
+    if ((flags & RENAME_NOREPLACE) && makerFaultFrom("no-noreplace")) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (makerRenameFaults(from, to) != 0)
+        return -1;
+    return makerRenameTraced(from, to, [&] { return next(fromFolder, from, toFolder, to, flags); });
 }
 
 extern "C" int unlink(const char* path)
@@ -301,6 +343,10 @@ extern "C" int link(const char* from, const char* to)
 {
     using Link = int (*)(const char*, const char*);
     static const auto next = reinterpret_cast<Link>(dlsym(RTLD_NEXT, "link"));
+    if (makerFaultFrom("no-links")) {
+        errno = EPERM;
+        return -1;
+    }
     makerLinkStep(from, to);
     return next(from, to);
 }

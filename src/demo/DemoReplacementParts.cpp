@@ -1,0 +1,115 @@
+#include "demo/DemoReplacement.h"
+
+#include "demo/DemoProgramFolder.h"
+#include "demo/DemoWaitingWritten.h"
+#include "platform/SafeFileName.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// What the replacement finds and removes at the waiting names of its new files and of their
+// engine's journals: the maker's own, and what others put there.
+
+namespace {
+
+// Removes a new file's waiting name, only when a file stands there: a link (whatever it leads to),
+// a FIFO or a folder is no file the maker wrote, and stays. What a killed run left is any file; for
+// this run, only the very file it noted there (a second name given to it elsewhere keeps it for
+// whoever gave it): one it never noted (a journal its engine left, a file put there in place of
+// its own) is none it can prove its own, whatever its names, and stays. True when nothing of the
+// maker's stays; else errno says why.
+bool partsUnlink(const QString& path, demo::DemoPartsOf whose)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR;
+    if (!S_ISREG(st.st_mode))
+        return true;
+    if (whose == demo::DemoPartsOf::ThisRun && !IsDemoWaitingWritten(path, st))
+        return true;
+    return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
+}
+
+}  // namespace
+
+namespace demo {
+
+QString DemoReplacement::removeParts(DemoPartsOf whose) const
+{
+    // Every file's, those that go included: a run for another club wrote its identity file's.
+    Stuck stuck;
+    for (const DemoReplacedFile& f : m_files)
+        for (const QString& suffix : {QString(), QStringLiteral("-journal")}) {
+            const QString path = DemoWaitingPath(QDir(m_folder).filePath(f.path)) + suffix;
+            if (!partsUnlink(path, whose))
+                stuck.note(path, errno);
+        }
+    return stuck.any() ? stuckText(stuck) : QString();
+}
+
+// What stands at the waiting names the replacement looks at, none of it a file this run noted as
+// its own, with what each is: those of the files it writes and the league's waiting journal, or
+// every name a clean-up goes through (each file's and its journal's, those of the files that go
+// included).
+std::vector<std::pair<QString, mode_t>> DemoReplacement::waitingNamesTaken(WaitingNames which) const
+{
+    QStringList names;
+    for (const DemoReplacedFile& f : m_files) {
+        const QString waiting = DemoWaitingPath(QDir(m_folder).filePath(f.path));
+        if (which == WaitingNames::Every)
+            names << waiting << waiting + QStringLiteral("-journal");
+        else if (!f.removed)
+            names << waiting;
+    }
+    // The league comes first: the engine writes its journal beside it.
+    if (which == WaitingNames::Written)
+        names.insert(1, names.front() + QStringLiteral("-journal"));
+    std::vector<std::pair<QString, mode_t>> taken;
+    for (const QString& path : names) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && !IsDemoWaitingWritten(path, st))
+            taken.emplace_back(path, st.st_mode);
+    }
+    return taken;
+}
+
+QString DemoReplacement::partsLeftInTheWay() const
+{
+    const auto taken = waitingNamesTaken(WaitingNames::Every);
+    if (taken.empty())
+        return {};
+    QStringList shown;
+    for (const auto& [path, mode] : taken)
+        shown << QStringLiteral("« %1 » (%2)").arg(ShownPath(path), DemoStandingText(mode));
+    return (taken.size() == 1
+                ? QStringLiteral("%1 porte un nom que le créateur de ligues réserve à ses fichiers en cours d'écriture, "
+                                 "mais ce n'en est pas un : le créateur de ligues le laisse tel quel. Déplacez-le avant "
+                                 "de relancer le créateur de ligues sur ce dossier.")
+                : QStringLiteral("%1 portent des noms que le créateur de ligues réserve à ses fichiers en cours "
+                                 "d'écriture, mais ce n'en sont pas : le créateur de ligues les laisse tels quels. "
+                                 "Déplacez-les avant de relancer le créateur de ligues sur ce dossier."))
+        .arg(shown.join(QStringLiteral(", ")));
+}
+
+QString DemoReplacement::partsInTheWay() const
+{
+    const auto taken = waitingNamesTaken(WaitingNames::Written);
+    if (taken.empty())
+        return {};
+    if (taken.size() == 1)
+        return DemoWaitingNameTakenText(taken[0].first, taken[0].second);
+    // All told at once: the manager moves them in one go.
+    QStringList shown;
+    for (const auto& [path, mode] : taken)
+        shown << QStringLiteral("« %1 » (%2)").arg(ShownPath(path), DemoStandingText(mode));
+    return QStringLiteral("%1 portent des noms que le créateur de ligues réserve à ses fichiers en cours d'écriture, mais "
+                          "ce n'en sont pas : le créateur de ligues n'y touche pas. Déplacez-les, puis réessayez.")
+        .arg(shown.join(QStringLiteral(", ")));
+}
+
+}  // namespace demo
