@@ -332,30 +332,13 @@ QString DemoLeagueRun::writeLeague()
 // whatever takes its name afterwards is told apart from it.
 std::shared_ptr<LeagueDb> DemoLeagueRun::createLeague()
 {
+    // A creation refused takes the file its hold made away itself: only a league made is noted.
     const QString waiting = DemoWaitingPath(m_leaguePath);
-    try {
-        auto db = LeagueDb::Create(waiting, m_key);
-        unsigned long long device = 0, inode = 0;
-        if (db->HeldFile(&device, &inode))
-            NoteDemoWaitingWritten(waiting, {quint64(device), quint64(inode)});
-        return db;
-    } catch (const LeagueFileInUse&) {
-        throw;  // the hold let go of the file it made, or made none
-    } catch (const LeagueFileIsLink&) {
-        throw;  // a link stood there: the hold made nothing
-    } catch (const DbError& e) {
-        // A creation refused once the hold had made its file lets the hold go before the file could
-        // be noted: the file of one name left under the name (found free just before) is the hold's,
-        // unless the hold found the name taken or the engine found another file in the hold's place
-        // (that one stays another's).
-        const EngineRefusal refused = EngineRefused();
-        const bool anotherTookIt = refused.why == EngineRefusal::Why::NotHeld && refused.league;
-        struct stat st {};
-        if (!anotherTookIt && e.message() != S("Le fichier « %1 » existe déjà.").arg(ShownPath(waiting))
-            && ::lstat(QFile::encodeName(waiting).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1)
-            NoteDemoWaitingWritten(waiting, {quint64(st.st_dev), quint64(st.st_ino)});
-        throw;
-    }
+    auto db = LeagueDb::Create(waiting, m_key);
+    unsigned long long device = 0, inode = 0;
+    if (db->HeldFile(&device, &inode))
+        NoteDemoWaitingWritten(waiting, {quint64(device), quint64(inode)});
+    return db;
 }
 
 // The league as the engine wrote it, read through the engine's own descriptor, is what the copy is

@@ -373,6 +373,21 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
     if (!hold)
         hold = std::unique_ptr<LeagueFileHold>(new LeagueFileHold(file, create));
     hold->letEngineLock();
+    if (!create)
+        return openWithHold(path, file, key, create, hold);
+    // The hold made the file: a creation that fails takes it away again, before the hold lets go.
+    try {
+        return openWithHold(path, file, key, create, hold);
+    } catch (...) {
+        if (hold)
+            hold->removeCreated(file);
+        throw;
+    }
+}
+
+std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QString& file, const QString& key,
+                                                 bool create, std::unique_ptr<LeagueFileHold>& hold)
+{
     // On a disk that refuses file locks the engine's own would fail as ours did: the lock file
     // holds the league for the engine too, which then takes none. Its dot-file locking would not
     // do: it takes its own lock for another's, and never plays a crash's journal back.

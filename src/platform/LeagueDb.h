@@ -70,6 +70,9 @@ private:
     bool byLockFile() const;
     // What the opening says when the engine's own lock is held by another program.
     static LeagueFileInUse otherProgram(const QString& path);
+    // Removes `path`, a file this hold created, while the name is still that file of one name: a
+    // creation that failed leaves nothing of its own, and nothing of anyone else's is touched.
+    void removeCreated(const QString& path) const;
 
     unsigned long long m_device = 0;
     unsigned long long m_inode = 0;
@@ -149,6 +152,9 @@ private:
     LeagueDb(sqlite3* db, const QString& path, std::unique_ptr<LeagueFileHold> hold);
     static std::shared_ptr<LeagueDb> openOrCreate(const QString& path, const QString& key, bool create,
                                                   std::unique_ptr<LeagueFileHold> hold = nullptr);
+    // The connection to `file` under the hold taken on it, which the connection then keeps.
+    static std::shared_ptr<LeagueDb> openWithHold(const QString& path, const QString& file, const QString& key,
+                                                  bool create, std::unique_ptr<LeagueFileHold>& hold);
     static sqlite3* openHeld(const QString& path, const QString& file, const LeagueFileHold& hold, bool create,
                              const char* layer);
     void passWriteGate();

@@ -107,6 +107,16 @@ LeagueFileInUse LeagueFileHold::otherProgram(const QString& path) { return leagu
 
 LeagueFileHold::LeagueFileHold(const QString& path) : LeagueFileHold(path, kLeagueFileHoldExisting) {}
 
+void LeagueFileHold::removeCreated(const QString& path) const
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat named {};
+    if (::lstat(name.constData(), &named) == 0 && S_ISREG(named.st_mode) && named.st_nlink == 1
+        && static_cast<unsigned long long>(named.st_dev) == m_device
+        && static_cast<unsigned long long>(named.st_ino) == m_inode)
+        ::unlink(name.constData());
+}
+
 namespace {
 
 using LeagueFileHoldKey = std::pair<unsigned long long, unsigned long long>;
@@ -121,10 +131,16 @@ struct LeagueFileHoldOpening {
     int fd = -1;
     bool writable = true;
 
+    // The name goes only while it is still the file this opening made, of that one name: another
+    // put there meanwhile is left as it stands.
     void closeRemovingCreated() const
     {
+        struct stat opened {}, named {};
+        const bool own = create && ::fstat(fd, &opened) == 0 && ::lstat(file.constData(), &named) == 0
+                         && S_ISREG(named.st_mode) && named.st_nlink == 1 && named.st_dev == opened.st_dev
+                         && named.st_ino == opened.st_ino;
         ::close(fd);
-        if (create)
+        if (own)
             ::unlink(file.constData());
     }
     LeagueFileInUse inUse(const QString& why) const

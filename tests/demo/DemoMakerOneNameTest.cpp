@@ -166,7 +166,9 @@ TEST_F(DemoMakerOnDisk, AFileOfOneNameRenamedOverANotedWaitingFileIsLeftAsItStan
 // A FIFO, a link out of the folder or a second name of a file out of it renamed over the engine's
 // waiting journal as it writes the league, or a file of one name put at a waiting name no file of
 // the run is written under, a first run and a --force each: the league is made whole, and its run
-// names what stands there, left as it was put, nothing written through it.
+// names what stands there, left as it was put, nothing written through it. The second name holds
+// nothing to play back: the engine takes that name away with its journal's, and the file out of the
+// folder keeps its own.
 TEST_F(DemoMakerOnDisk, WhatIsPutAtAWaitingNameWhileTheLeagueIsMadeIsNamedAndLeftAsItStands)
 {
     const QString journal = QStringLiteral("Sauvegarde/Quillmere.mdb.orvalis-part-journal");
@@ -174,11 +176,11 @@ TEST_F(DemoMakerOnDisk, WhatIsPutAtAWaitingNameWhileTheLeagueIsMadeIsNamedAndLef
         const char* what;
         Put put;
         QString at;
-        const char* kind;
+        const char* kind;  // what the run names there; none where nothing is left
     } cases[] = {
         {"a FIFO at the journal", Put::Fifo, journal, "c'est un tube nommé"},
         {"a link out at the journal", Put::LinkOut, journal, "c'est un lien"},
-        {"a second name of a file out at the journal", Put::HardLinkOut, journal, "c'est un fichier"},
+        {"a second name of a file out at the journal", Put::HardLinkOut, journal, nullptr},
         {"a file of one name at the copy's journal", Put::OneNameFile,
          QStringLiteral("Database/Vespra.mdb.orvalis-part-journal"), "c'est un fichier"},
     };
@@ -197,22 +199,29 @@ TEST_F(DemoMakerOnDisk, WhatIsPutAtAWaitingNameWhileTheLeagueIsMadeIsNamedAndLef
                 asked, DemoWaitingPath(QDir(asked.folder).filePath(QStringLiteral("Site/CalendrierComplet.html"))), at,
                 c.put, victim);
             ASSERT_TRUE(run.has_value());
-            EXPECT_EQ(run->said.toStdString(),
-                      QStringLiteral("1\n« %1 » (%2) porte un nom que le créateur de ligues réserve à ses fichiers en "
-                                     "cours d'écriture, mais ce n'en est pas un : le créateur de ligues le laisse tel "
-                                     "quel. Déplacez-le avant de relancer le créateur de ligues sur ce dossier.")
-                          .arg(at, QString::fromUtf8(c.kind))
-                          .toStdString());
             struct stat st {};
-            ASSERT_EQ(::lstat(QFile::encodeName(at).constData(), &st), 0) << "left as it was put";
-            EXPECT_EQ(QFileInfo(at).symLinkTarget(), c.put == Put::LinkOut ? victim : QString());
-            if (c.put == Put::OneNameFile) {
-                EXPECT_EQ(FileBytes(at), kPlacedFileBytes);
+            if (c.kind) {
+                EXPECT_EQ(run->said.toStdString(),
+                          QStringLiteral("1\n« %1 » (%2) porte un nom que le créateur de ligues réserve à ses fichiers "
+                                         "en cours d'écriture, mais ce n'en est pas un : le créateur de ligues le laisse "
+                                         "tel quel. Déplacez-le avant de relancer le créateur de ligues sur ce dossier.")
+                              .arg(at, QString::fromUtf8(c.kind))
+                              .toStdString());
+                ASSERT_EQ(::lstat(QFile::encodeName(at).constData(), &st), 0) << "left as it was put";
+                EXPECT_EQ(QFileInfo(at).symLinkTarget(), c.put == Put::LinkOut ? victim : QString());
+                if (c.put == Put::OneNameFile) {
+                    EXPECT_EQ(FileBytes(at), kPlacedFileBytes);
+                }
+                ASSERT_EQ(::unlink(QFile::encodeName(at).constData()), 0);
+            } else {
+                EXPECT_EQ(run->said.toStdString(), "1\n");
+                EXPECT_NE(::lstat(QFile::encodeName(at).constData(), &st), 0) << "the second name went with the journal's";
+                ASSERT_EQ(::lstat(QFile::encodeName(victim).constData(), &st), 0);
+                EXPECT_EQ(st.st_nlink, 1u) << "the file out of the folder keeps its own name";
             }
             EXPECT_EQ(FileBytes(victim), kPlacedOutsideBytes) << "nothing written through it";
             EXPECT_EQ(QDir(outer.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                       QStringList{QStringLiteral("victime.txt")});
-            ASSERT_EQ(::unlink(QFile::encodeName(at).constData()), 0);
             ExpectWholeNewLeague(asked.folder, force ? before : std::map<QString, QByteArray>{}, QStringLiteral("Montreal"));
             EXPECT_EQ(Leftovers(asked.folder), "");
         }

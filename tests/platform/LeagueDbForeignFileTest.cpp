@@ -56,7 +56,8 @@ struct ForeignFolders {
 
 // Another file takes the league's name once the hold has it, before the engine opens it: the engine
 // finds it is not the file held and neither reads nor writes it. A second name given to a new
-// league meanwhile is refused too: the engine would write through it.
+// league meanwhile is refused too: the engine would write through it. A creation refused takes
+// away only the file its hold made: a file put in its place stays.
 TEST(LeagueDbForeignFile, AnotherFileUnderTheLeaguesNameIsNeverOpenedAsTheLeague)
 {
     using Call = EngineCallWatch::Call;
@@ -80,6 +81,7 @@ TEST(LeagueDbForeignFile, AnotherFileUnderTheLeaguesNameIsNeverOpenedAsTheLeague
         {"a new league: another's file renamed over it as the engine opens it", true, Call::Open,
          Put::SecondNameOfTheOutsideFile},
         {"a new league: a second name given to it as the engine opens it", true, Call::Open, Put::SecondNameOfTheLeague},
+        {"a new league: a file of one name renamed over it as the engine opens it", true, Call::Open, Put::FileOfItsOwn},
         {"a league: another's file renamed over it as the engine opens it", false, Call::Open,
          Put::SecondNameOfTheOutsideFile},
         {"a league: a file of one name renamed over it as the engine opens it", false, Call::Open, Put::FileOfItsOwn},
