@@ -4,11 +4,16 @@
 std::shared_ptr<LeagueDb> CreateLeagueFile(const QString& path, const QString& key)
 {
     auto db = LeagueDb::Create(path, key);
-    Transaction tx(*db);
-    for (const QString& statement : LeagueSchemaStatements())
-        db->Exec(statement);
-    tx.Commit();
+    WriteLeagueSchema(*db);
     return db;
+}
+
+void WriteLeagueSchema(LeagueDb& db)
+{
+    Transaction tx(db);
+    for (const QString& statement : LeagueSchemaStatements())
+        db.Exec(statement);
+    tx.Commit();
 }
 
 const std::vector<ClubAlignment>& DefaultAlignment()

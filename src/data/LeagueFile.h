@@ -7,6 +7,8 @@
 
 // A new league file holding every table of the league, empty.
 std::shared_ptr<LeagueDb> CreateLeagueFile(const QString& path, const QString& key);
+// Every table of the league, empty, written into a new league file in one transaction.
+void WriteLeagueSchema(LeagueDb& db);
 
 // The clubs' conferences and divisions as new leagues start with them.
 struct ClubAlignment {

@@ -9,9 +9,8 @@
 #include "demo/DemoReplacement.h"
 #include "demo/DemoSite.h"
 #include "demo/DemoWaitingWritten.h"
-#include "data/LeagueSchema.h"
+#include "data/LeagueFile.h"
 #include "platform/Cp1252.h"
-#include "platform/EngineOpen.h"
 #include "platform/LeagueDb.h"
 #include "platform/LeagueSettings.h"
 #include "platform/RegularFile.h"
@@ -297,12 +296,7 @@ QString DemoLeagueRun::writeLeague()
         // above. The file the hold made is the run's own from then on, noted before anything is
         // written or looked at: whatever takes its name afterwards is told apart from it.
         auto db = createLeague();
-        {
-            Transaction schema(*db);
-            for (const QString& statement : LeagueSchemaStatements())
-                db->Exec(statement);
-            schema.Commit();
-        }
+        WriteLeagueSchema(*db);
         Transaction tx(*db);
         m_maker->writeStart(*db);
         m_maker->playOnFile(db);

@@ -198,14 +198,13 @@ void leagueFileHoldOpen(LeagueFileHoldOpening& opening)
     // into the league.
     if (opening.fd <= STDERR_FILENO) {
         const int kept = ::fcntl(opening.fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-        const int error = errno;
-        ::close(opening.fd);
-        opening.fd = kept;
         if (kept < 0) {
-            if (opening.create)
-                ::unlink(opening.file.constData());
+            const int error = errno;
+            opening.closeRemovingCreated();
             leagueFileHoldOpenRefused(opening, error);
         }
+        ::close(opening.fd);
+        opening.fd = kept;
     }
 }
 
