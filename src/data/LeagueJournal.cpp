@@ -4,6 +4,7 @@
 #include "platform/RegularFile.h"
 
 #include "platform/DeskLog.h"
+#include "platform/EngineJournal.h"
 #include "platform/InMemoryEngineFile.h"
 #include "platform/LeagueDb.h"
 #include "platform/SaveFile.h"
@@ -81,8 +82,15 @@ std::optional<LeagueJournalRecord> leagueJournalRecorded(const QString& path)
 
 // Writes the record whole, and the folder's entry for it, before anything else is written to the
 // league; an older record is left as it was when the disk refuses.
-void leagueJournalWriteRecord(const QString& path, const LeagueJournalRecord& record)
+void leagueJournalWriteRecord(const QString& path, const LeagueJournalRecord& record, bool playedBack)
 {
+    // A journal played back at the opening has already brought the league back to its last whole
+    // change: that is all that was written to it.
+    const QString unchanged =
+        playedBack ? QStringLiteral("Le journal laissé par un arrêt brutal du programme y a été rejoué à l'ouverture : "
+                                    "la ligue a été ramenée à sa dernière modification complète, et rien d'autre n'y a "
+                                    "été écrit.")
+                   : QStringLiteral("La ligue n'a pas été modifiée.");
     const QString target = leagueJournalIdentityPath(path);
     // The advice follows the cause: a folder the manager may not write is no full disk. A record
     // renamed into place whose folder could not be synced is no record on the disk yet either.
@@ -90,14 +98,13 @@ void leagueJournalWriteRecord(const QString& path, const LeagueJournalRecord& re
     if (written.inPlace)
         throw LeagueFileNotRecorded(
             QStringLiteral("Le fichier « %1 », qui doit être enregistré à côté du fichier ligue avant toute "
-                           "modification de la ligue,%2. La ligue n'a pas été modifiée. %3, puis rouvrez la ligue.")
-                .arg(ShownPath(target), SaveFileNotSyncedText(written), SaveFileAdvice(written)));
+                           "modification de la ligue,%2. %4 %3, puis rouvrez la ligue.")
+                .arg(ShownPath(target), SaveFileNotSyncedText(written), SaveFileAdvice(written), unchanged));
     if (!written)
         throw LeagueFileNotRecorded(
             QStringLiteral("Le fichier « %1 », qui doit être enregistré à côté du fichier ligue avant toute "
-                           "modification de la ligue, n'a pas pu l'être (%2). La ligue n'a pas été modifiée. "
-                           "%3, puis rouvrez la ligue.")
-                .arg(ShownPath(target), SaveFileErrorText(written), SaveFileAdvice(written)));
+                           "modification de la ligue, n'a pas pu l'être (%2). %4 %3, puis rouvrez la ligue.")
+                .arg(ShownPath(target), SaveFileErrorText(written), SaveFileAdvice(written), unchanged));
     // The rename is on disk only once the folder is synced: a record lost with it would have the
     // next crash's journal set aside.
     const int folder = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(),
@@ -369,12 +376,12 @@ void leagueJournalStamp(LeagueDb& db, std::optional<LeagueJournalRecord> pending
         pending = leagueJournalNewRecord(db);
         if (!pending)
             throw DbError(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(ShownPath(db.Path())));
-        leagueJournalWriteRecord(db.Path(), *pending);
+        leagueJournalWriteRecord(db.Path(), *pending, db.PlayedBack());
     }
     // A pragma takes no bound value; the number is the desk's own.
     db.Exec(QStringLiteral("PRAGMA user_version = %1").arg(static_cast<qint32>(pending->token)));
     pending->confirmed = true;
-    leagueJournalWriteRecord(db.Path(), *pending);
+    leagueJournalWriteRecord(db.Path(), *pending, db.PlayedBack());
 }
 
 }  // namespace
@@ -394,7 +401,7 @@ void GuardLeagueFileWrites(const std::shared_ptr<LeagueDb>& db)
     if (league && !LeagueFileDamaged(*db)) {
         pending = leagueJournalNewRecord(*db);
         if (pending)
-            leagueJournalWriteRecord(db->Path(), *pending);
+            leagueJournalWriteRecord(db->Path(), *pending, db->PlayedBack());
     }
     db->GuardFirstWrite([pending](LeagueDb& d) { leagueJournalStamp(d, pending); });
 }
@@ -415,6 +422,15 @@ std::optional<QString> SetAsideForeignJournal(const QString& league, const QStri
         if (!head.opened() || head.read(8, [&](const char* data, qint64 n) { magic.append(data, n); }) != 8
             || magic != leagueJournalMagic())
             return std::nullopt;
+        // A journal whose records stop short is judged by no one: what it lacks may be what makes
+        // it the file's own, or another's. Both stay as they lie, for the whole journal to be put back.
+        if (ReadEngineJournal(head.fd()).cutShort) {
+            EngineRefusal refusal;
+            refusal.why = EngineRefusal::Why::CutShort;
+            refusal.name = QFile::encodeName(journal).toStdString();
+            throw LeagueFileRefused(QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : %2")
+                                        .arg(ShownPath(league), EngineRefusalText(refusal)));
+        }
     }
     const LeagueJournalVerdict verdict = leagueJournalJudge(path, key, journal);
     if (verdict == LeagueJournalVerdict::Own)

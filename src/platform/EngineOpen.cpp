@@ -1,5 +1,6 @@
 #include "platform/EngineOpen.h"
 
+#include "platform/EngineJournal.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeFileName.h"
 #include "platform/SaveFile.h"
@@ -10,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <climits>
+#include <cstdlib>
 #include <string_view>
 
 #include <fcntl.h>
@@ -34,6 +37,7 @@ thread_local EngineRefusal engineOpenRefused;
 // The name whose opening to write was the last opening in this thread, refused.
 thread_local std::string engineOpenWriteRefused;
 thread_local EngineOpensHeld* engineOpenHeld = nullptr;
+thread_local unsigned engineOpenPlaybacks = 0;
 
 // The engine's source of randomness, a device it only reads.
 constexpr const char* kEngineOpenRandom = "/dev/urandom";
@@ -193,29 +197,37 @@ bool engineJournalName(const char* name)
     return whole.size() > suffix.size() && whole.substr(whole.size() - suffix.size()) == suffix;
 }
 
-quint32 engineJournalBig32(const unsigned char* p)
+// Whether a file at `name`, looked at as `st` and read through `fd`, is the engine's own to remove
+// or write over: the journal it writes through, a second name of a file (the other keeps it), or
+// what only the engine writes at such a name (a journal's header, the header it zeroes, nothing;
+// at its log's name, a log's header).
+bool engineOpenOwnByContent(const char* name, int fd, const struct stat& st)
 {
-    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]);
+    if (EngineJournalIsWritten(name, st) || st.st_nlink >= 2 || ReadEngineJournal(fd).enginesOwn)
+        return true;
+    constexpr std::string_view log = "-wal";
+    const std::string_view whole(name);
+    unsigned char head[4];
+    return whole.size() > log.size() && whole.substr(whole.size() - log.size()) == log
+           && ::pread(fd, head, sizeof head, 0) == static_cast<ssize_t>(sizeof head) && head[0] == 0x37
+           && head[1] == 0x7f && head[2] == 0x06 && (head[3] == 0x82 || head[3] == 0x83);
 }
 
-// Whether the file holds a transaction the engine would play back: a journal's header, read
-// through the descriptor the engine is to be given, that counts records (or leaves them to be
-// counted from the file's size), with the room for one record at least. A zeroed header, or bytes
-// that are no journal's, hold nothing to play back.
-bool engineJournalHoldsTransaction(int fd, const struct stat& st)
+// A link at a journal's name: where it leads, and whether a journal holding a transaction is there,
+// read without waiting.
+void engineOpenLinkLeads(const char* name, EngineRefusal* refusal)
 {
-    static constexpr unsigned char kMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
-    unsigned char head[28];
-    if (::pread(fd, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head) || std::memcmp(head, kMagic, 8) != 0)
-        return false;
-    const quint32 records = engineJournalBig32(head + 8);
-    const quint32 sector = engineJournalBig32(head + 20);
-    const quint32 page = engineJournalBig32(head + 24);
-    auto powerOfTwo = [](quint32 v, quint32 low, quint32 high) { return v >= low && v <= high && (v & (v - 1)) == 0; };
-    // The engine plays back no journal whose sizes are not these.
-    if (records == 0 || !powerOfTwo(page, 512, 65536) || !powerOfTwo(sector, 32, 65536))
-        return false;
-    return st.st_size >= static_cast<off_t>(sector) + static_cast<off_t>(page) + 8;
+    if (!engineJournalName(name))
+        return;
+    char resolved[PATH_MAX];
+    if (::realpath(name, resolved))
+        refusal->leadsTo = resolved;
+    const int fd = engineOpenNext(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
+    if (fd < 0)
+        return;
+    struct stat st {};
+    refusal->leadsToTransaction = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadEngineJournal(fd).transaction;
+    ::close(fd);
 }
 
 // A file at the journal's name that holds nothing to play back, as the engine's look at it for
@@ -233,10 +245,11 @@ EngineOpened engineJournalNothingToPlayBack(const char* name)
 // created exclusively and must still be at its name. One that stands there already is judged by
 // what it holds, read through the descriptor opened: a transaction to play back is the league's
 // journal (the check beside the league has bound it to the league before the engine opens it)
-// and is played back whatever names it has, but never written over by a new one; a file that
-// holds nothing to play back (a zeroed header, another file's bytes) is never written: the engine
-// reads it as no journal, and removes its own name only, to create its journal afresh. A second
-// name keeps that file.
+// and is played back whatever names it has, but never written over by a new one, and never when
+// its records stop short; a file that holds nothing to play back is never written: the engine
+// reads it as no journal, and removes its name only when the file is its own (a journal by its
+// content, or a second name of a file), to create its journal afresh. Anything else there is
+// named and left. Every journal given to the engine to write is watched at its name.
 EngineOpened engineOpenJournal(const char* name, int flags, int mode)
 {
     const bool create = flags & O_CREAT;
@@ -246,8 +259,10 @@ EngineOpened engineOpenJournal(const char* name, int flags, int mode)
         if (create) {
             const int fd = engineOpenNext(name, plain | O_CREAT | O_EXCL, mode);
             if (fd >= 0) {
-                if (!engineStillAtName(fd, name))
+                struct stat st {};
+                if (!engineStillAtName(fd, name) || ::fstat(fd, &st) != 0)
                     return engineOpenRefusedAs(EngineRefusal::Why::Changed, name, fd);
+                EngineJournalWatch(fd, name, st);
                 return {fd, {}};
             }
             if (errno != EEXIST)
@@ -265,7 +280,10 @@ EngineOpened engineOpenJournal(const char* name, int flags, int mode)
         if (fd < 0) {
             if (create && errno == ENOENT)
                 continue;
-            return engineOpenSystemRefusal(name, error);
+            EngineOpened refused = engineOpenSystemRefusal(name, error);
+            if (error == ELOOP)
+                engineOpenLinkLeads(name, &refused.refusal);
+            return refused;
         }
         struct stat st {};
         if (::fstat(fd, &st) != 0) {
@@ -274,15 +292,23 @@ EngineOpened engineOpenJournal(const char* name, int flags, int mode)
         }
         if (!S_ISREG(st.st_mode))
             return engineOpenNotAFile(name, st, fd);
-        if (engineJournalHoldsTransaction(fd, st)) {
+        const EngineJournalContent content = ReadEngineJournal(fd);
+        if (content.transaction) {
             if (create)
                 return engineOpenRefusedAs(EngineRefusal::Why::HoldsTransaction, name, fd);
+            if (content.cutShort)
+                return engineOpenRefusedAs(EngineRefusal::Why::CutShort, name, fd);
             if (lookedOnly) {
                 ::close(fd);
                 return engineOpenSystemRefusal(name, error);
             }
+            if (toWrite) {
+                EngineJournalWatch(fd, name, st);
+                ++engineOpenPlaybacks;
+            }
             return {fd, {}};
         }
+        const bool own = engineOpenOwnByContent(name, fd, st);
         ::close(fd);
         if (!toWrite)
             return engineJournalNothingToPlayBack(name);
@@ -290,7 +316,9 @@ EngineOpened engineOpenJournal(const char* name, int flags, int mode)
         // found to play back is there no more.
         if (!create)
             return engineOpenRefusedAs(EngineRefusal::Why::Changed, name);
-        // Its own name only, while it is still the file judged; another file put there meanwhile
+        if (!own)
+            return engineOpenRefusedAs(EngineRefusal::Why::Foreign, name);
+        // Its name only, while it is still the file judged; another file put there meanwhile
         // is judged in its turn.
         struct stat named {};
         if (engineLookAtName(name, &named) == 0 && engineSameFile(named, st) && engineUnlinkNext(name) != 0
@@ -308,6 +336,9 @@ int engineOpenErrno(const EngineRefusal& refusal)
     case EngineRefusal::Why::OtherNames: return EMLINK;
     case EngineRefusal::Why::NotAFile: return S_ISDIR(refusal.mode) ? EISDIR : ENXIO;
     case EngineRefusal::Why::HoldsTransaction: return EEXIST;
+    case EngineRefusal::Why::Foreign:
+    case EngineRefusal::Why::Taken:
+    case EngineRefusal::Why::CutShort:
     case EngineRefusal::Why::NotHeld:
     case EngineRefusal::Why::Changed:
     case EngineRefusal::Why::None: break;
@@ -345,21 +376,43 @@ int engineOpenChecked(const char* name, int flags, int mode)
 }
 
 // A name the engine removes as its own (a journal once its transactions are done, a stale journal
-// or log of an empty league): a link or anything but a regular file is never its own, and is left
-// as it stands. A regular file loses that name only: a second name keeps it. Between the look and
-// the removal another may put something at the name: what is removed then is that name alone,
-// never a file it leads to.
+// or log of an empty league): only a regular file that is its own by what it holds, or a second
+// name of a file, loses that name, and only that name. A link, anything but a regular file, or
+// another's file of one name is left as it stands and named. Between the look and the removal
+// another may put something at the name: the removal waits for a last look, through the engine's
+// own, that finds the file judged there still.
 int engineUnlinkOwnName(const char* name)
 {
     struct stat st {};
-    if (::lstat(name, &st) == 0 && !S_ISREG(st.st_mode)) {
-        EngineRefusal refusal = engineOpenRefusal(EngineRefusal::Why::NotAFile, name);
+    if (::lstat(name, &st) != 0)
+        return engineUnlinkNext(name);
+    auto refuse = [&](EngineRefusal::Why why) {
+        EngineRefusal refusal = engineOpenRefusal(why, name);
         refusal.mode = st.st_mode;
         refusal.removal = true;
+        if (S_ISLNK(st.st_mode))
+            engineOpenLinkLeads(name, &refusal);
         engineOpenRefused = refusal;
         errno = EPERM;
         return -1;
-    }
+    };
+    if (!S_ISREG(st.st_mode))
+        return refuse(EngineRefusal::Why::NotAFile);
+    const int fd = engineOpenNext(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+    struct stat opened {};
+    const bool judged = fd >= 0 && ::fstat(fd, &opened) == 0 && engineSameFile(opened, st);
+    const bool own = judged && engineOpenOwnByContent(name, fd, opened);
+    if (fd >= 0)
+        ::close(fd);
+    if (!judged)
+        return refuse(EngineRefusal::Why::Changed);
+    if (!own)
+        return refuse(EngineRefusal::Why::Foreign);
+    struct stat named {};
+    if (engineLookAtName(name, &named) != 0)
+        return engineUnlinkNext(name);
+    if (!engineSameFile(named, st))
+        return refuse(EngineRefusal::Why::Changed);
     return engineUnlinkNext(name);
 }
 
@@ -412,6 +465,19 @@ EngineNamed engineOpenNamed(const EngineRefusal& refusal)
     return {QStringLiteral("Le fichier « %1 »").arg(shown), QStringLiteral("du fichier « %1 »").arg(shown), path};
 }
 
+// A link at the journal's name that leads to a crash's journal: that journal is what the league
+// needs played back, so the advice is to put it at the name, never to remove the link alone.
+QString engineOpenLinkToTransactionText(const EngineRefusal& refusal, const EngineNamed& named)
+{
+    const QString to = ShownPath(QFile::decodeName(QByteArray::fromStdString(refusal.leadsTo)));
+    return QStringLiteral("Un lien se trouve à la place %1 et mène à « %2 », un journal qui contient une transaction "
+                          "inachevée, laissée par un arrêt brutal : le moteur des ligues n'ouvre aucun fichier à "
+                          "travers un lien à son nom, et laisse le lien et ce journal tels quels. Ne retirez pas le "
+                          "lien seul : mettez à sa place le fichier « %2 » lui-même (déplacez-le au nom « %3 »), puis "
+                          "réessayez.")
+        .arg(named.afterDe, to, ShownPath(named.path));
+}
+
 }  // namespace
 
 bool GuardEngineFileCalls()
@@ -433,7 +499,8 @@ bool GuardEngineFileCalls()
         if (layer->xGetSystemCall(layer, "readlink")
             && !engineOpenReplace(layer, "readlink", reinterpret_cast<sqlite3_syscall_ptr>(&engineReadNoLink)))
             return false;
-        if (!engineOpenReplace(layer, "unlink", reinterpret_cast<sqlite3_syscall_ptr>(&engineUnlinkOwnName)))
+        if (!engineOpenReplace(layer, "unlink", reinterpret_cast<sqlite3_syscall_ptr>(&engineUnlinkOwnName))
+            || !EngineJournalGuardWrites())
             return false;
         return engineOpenReplace(layer, "open", reinterpret_cast<sqlite3_syscall_ptr>(&engineOpenChecked));
     }();
@@ -442,6 +509,14 @@ bool GuardEngineFileCalls()
 
 EngineRefusal EngineRefused() { return engineOpenRefused; }
 
+unsigned EngineJournalPlaybacks() { return engineOpenPlaybacks; }
+
+int EngineCallOpen(const char* name, int flags, int mode) { return engineOpenNext(name, flags, mode); }
+
+int EngineCallLookAtName(const char* name, struct stat* st) { return engineLookAtName(name, st); }
+
+void EngineSetRefusal(const EngineRefusal& refusal) { engineOpenRefused = refusal; }
+
 QString EngineRefusalText(const EngineRefusal& refusal)
 {
     const EngineNamed named = engineOpenNamed(refusal);
@@ -449,6 +524,8 @@ QString EngineRefusalText(const EngineRefusal& refusal)
     switch (refusal.why) {
     case EngineRefusal::Why::None: return QString();
     case EngineRefusal::Why::System:
+        if (refusal.error == ELOOP && refusal.leadsToTransaction)
+            return engineOpenLinkToTransactionText(refusal, named);
         if (refusal.error == ELOOP)
             return QStringLiteral("Un lien se trouve à la place %1 : le moteur des ligues n'ouvre aucun fichier à travers "
                                   "un lien à son nom. Le lien est laissé tel quel ; retirez-le, puis réessayez.")
@@ -477,7 +554,28 @@ QString EngineRefusalText(const EngineRefusal& refusal)
                               "ne l'écrase pas et le laisse tel quel. Quittez le programme, puis ouvrez de nouveau la "
                               "ligue : la transaction y sera rejouée si elle est la sienne, ou mise de côté sinon.")
             .arg(named.subject);
+    case EngineRefusal::Why::Foreign:
+        return QStringLiteral("Le fichier « %1 » porte le nom d'un fichier du moteur des ligues, mais n'en vient pas : "
+                              "le moteur n'y écrit rien, ne le retire pas et le laisse tel quel. Déplacez ce fichier "
+                              "hors de ce dossier, puis réessayez.")
+            .arg(ShownPath(named.path));
+    case EngineRefusal::Why::Taken:
+        return QStringLiteral("Le nom du journal « %1 » a été pris pendant que la ligue était ouverte : ce qui s'y "
+                              "trouve maintenant (%2) n'est pas le journal du moteur des ligues, qui n'y écrit rien. "
+                              "La modification demandée n'a rien écrit dans la ligue. Déplacez ce qui se trouve à ce nom hors de ce dossier, puis réessayez.")
+            .arg(ShownPath(named.path), S_ISREG(refusal.mode) ? QStringLiteral("c'est un fichier") : FileKindText(refusal.mode));
+    case EngineRefusal::Why::CutShort:
+        return QStringLiteral("Le journal « %1 », laissé par un arrêt brutal du programme, est incomplet : ses "
+                              "enregistrements s'arrêtent avant la fin de la modification qu'il doit défaire (une "
+                              "copie interrompue ou un disque plein l'a coupé). Rejoué en partie, il laisserait la "
+                              "ligue à moitié modifiée : le moteur des ligues ne le rejoue pas, et laisse la ligue et "
+                              "ce journal tels quels. Remettez à sa place le journal entier (depuis le dossier d'où "
+                              "celui-ci a été copié), ou la dernière copie du fichier ligue envoyée par votre "
+                              "commissaire, puis réessayez.")
+            .arg(ShownPath(named.path));
     case EngineRefusal::Why::NotAFile:
+        if (S_ISLNK(refusal.mode) && refusal.leadsToTransaction)
+            return engineOpenLinkToTransactionText(refusal, named);
         if (S_ISLNK(refusal.mode))
             return QStringLiteral("Un lien se trouve à la place %1 : le moteur des ligues %2. Le lien est laissé tel "
                                   "quel ; retirez-le, puis réessayez.")

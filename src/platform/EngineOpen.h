@@ -18,13 +18,18 @@
 // and must still be at its name when looked at. What stands at its journal's name already is
 // judged by what it holds, read through the descriptor opened, never by its names: a transaction
 // to play back (a crash's journal, which the check beside the league has bound to it) is played
-// back whatever names it has, and never written over by a new journal; a file that holds nothing
-// to play back (a zeroed header, another file's bytes) is never written: the engine's look for a
-// crash's journal reads it as none, and the engine removes its own name only, then creates its
-// journal afresh. Any other file it opens but the league is opened only when it is a regular file
-// of one name. Its `unlink` removes a regular file's name, only that name (a second name keeps
-// the file), and no link or anything but a regular file, which is left as it stands. The null
-// device it puts on a descriptor below 3 is the only device it opens besides its source of
+// back whatever names it has, and never written over by a new journal; one whose records stop
+// short (a copy cut off) is played back by no one, and left as it lies with its league. A file
+// that holds nothing to play back is never written: the engine's look for a crash's journal
+// reads it as none. The engine removes a name at its journal only when the file there is its own:
+// the journal it writes through (same device and inode), a journal by its content (a journal's
+// header, the header it zeroes, nothing at all), or a second name of a file, which keeps its
+// other; anything else there is named and left, and what needs the name is refused. Its journal
+// bears its name whenever a page of the league is written: checked before each transaction and
+// before its records count as written, made afresh where the name is gone, and the transaction
+// refused where something else took it. Any other file it opens but the league is opened only
+// when it is a regular file of one name. No link or anything but a regular file is removed. The
+// null device it puts on a descriptor below 3 is the only device it opens besides its source of
 // randomness. Nothing it opens makes it wait (a FIFO is refused, not waited on).
 // Put in place once for the whole process, before the engine's first file: false when the
 // engine's file layer does not let its calls be replaced, and no league may then be opened.
@@ -44,6 +49,11 @@ struct EngineRefusal {
         Changed,           // replaced or changed while it was opened: a file it made lost its name
                            // to another, or the transaction it came to play back is there no more
         HoldsTransaction,  // a journal holding a transaction stands where it creates its journal
+        Foreign,           // a file at the name of one of its files that is not its own (one name,
+                           // neither its journal nor a journal by its content): never written or removed
+        Taken,             // its journal's name taken by something else while the league is held:
+                           // the transaction refused, `mode` saying what stands there
+        CutShort,          // a crash's journal whose records stop short: played back by no one
     };
     Why why = Why::None;
     int error = 0;
@@ -51,9 +61,18 @@ struct EngineRefusal {
     unsigned long long links = 0;
     bool removal = false;  // a stale name the engine meant to remove, left as it stands
     bool league = false;   // the league held (EngineOpensHeld), not a file beside it
+    bool transaction = false;  // a transaction's write refused, not an opening
     std::string name;      // as the engine named it
+    // A link at a journal's name: where it leads, and whether that file holds a transaction (the
+    // journal to put at the name itself, never to lose with the link).
+    std::string leadsTo;
+    bool leadsToTransaction = false;
 };
 EngineRefusal EngineRefused();
+
+// How many crash journals the engine opened in this thread to play them back: an opening that
+// counts one more has changed its league, which is then checked before anyone uses it.
+unsigned EngineJournalPlaybacks();
 
 // The refusal above in French, naming the file (ShownPath), for the manager: what stands there,
 // that it is left as it stands, and what to do; empty when the last opening succeeded.

@@ -13,6 +13,7 @@
 #include <QProcessEnvironment>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <exception>
 #include <map>
 #include <utility>
@@ -141,16 +142,41 @@ bool leagueDbMayWrite(sqlite3_stmt* st, const QByteArray& sql)
     return head.startsWith("BEGIN") || head.startsWith("SAVEPOINT");
 }
 
+// Whether the engine's error stands for a refusal of its file layer: a file it could not open (the
+// league, or the journal it creates beside it), would not remove, or a transaction whose journal's
+// name was taken.
+bool leagueDbRefusedByEngine(int code)
+{
+    const EngineRefusal refused = EngineRefused();
+    return refused.why != EngineRefusal::Why::None
+           && ((code & 0xff) == SQLITE_CANTOPEN || (code == SQLITE_IOERR_DELETE && refused.removal)
+               || ((code & 0xff) == SQLITE_IOERR && refused.transaction));
+}
+
 // What the engine's error means for the manager; for a file it could not open (the league, or the
 // journal it creates beside it) or would not remove, the system's reason or what stands there,
 // naming the file, never the engine's guess at it.
 QString leagueDbEngineAccount(int code)
 {
     const EngineRefusal refused = EngineRefused();
-    if (((code & 0xff) == SQLITE_CANTOPEN || (code == SQLITE_IOERR_DELETE && refused.removal))
-        && refused.why != EngineRefusal::Why::None)
+    if (leagueDbRefusedByEngine(code))
         return EngineRefusalText(refused);
     return LeagueEngineMessage(code);
+}
+
+// Whether the league, once played back, reads whole: a page the playback left that does not read
+// would meet the manager later, as a file that cannot be written.
+bool leagueDbReadsWhole(sqlite3* db)
+{
+    sqlite3_stmt* st = nullptr;
+    bool whole = false;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+        const unsigned char* verdict = sqlite3_column_text(st, 0);
+        whole = verdict && std::strcmp(reinterpret_cast<const char*>(verdict), "ok") == 0
+                && sqlite3_step(st) == SQLITE_DONE;
+    }
+    sqlite3_finalize(st);
+    return whole;
 }
 
 int leagueDbHoldForRun(sqlite3* db, bool create)
@@ -162,6 +188,13 @@ int leagueDbHoldForRun(sqlite3* db, bool create)
     sqlite3_busy_timeout(db, 0);
     char* err = nullptr;
     int rc = sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, &err);
+    sqlite3_free(err);
+    err = nullptr;
+    // The journal kept between transactions is emptied at each commit, not only its header zeroed:
+    // nothing of an earlier transaction then lies past a crash's records, so a journal that a
+    // copy cut off between two of its segments is known by its size.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "PRAGMA journal_size_limit = 0", nullptr, nullptr, &err);
     sqlite3_free(err);
     err = nullptr;
     // SQLCipher only notices a wrong key or a foreign file when it reads the first page.
@@ -302,11 +335,25 @@ std::shared_ptr<LeagueDb> LeagueDb::Create(const QString& path, const QString& k
 
 namespace {
 
+QString leagueDbOpenFailedText(const QString& path, bool create, const QString& why)
+{
+    return (create ? QStringLiteral("Impossible de créer le fichier ligue « %1 » : %2")
+                   : QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : %2"))
+        .arg(ShownPath(path), why);
+}
+
 [[noreturn]] void leagueDbOpenFailed(const QString& path, bool create, const QString& why)
 {
-    throw DbError((create ? QStringLiteral("Impossible de créer le fichier ligue « %1 » : %2")
-                          : QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : %2"))
-                      .arg(ShownPath(path), why));
+    throw DbError(leagueDbOpenFailedText(path, create, why));
+}
+
+// The engine refused a file beside the league, or what stands at the league's name: the message
+// names it, with what to do.
+[[noreturn]] void leagueDbOpenRefused(const QString& path, bool create, int code)
+{
+    if (!leagueDbRefusedByEngine(code))
+        leagueDbOpenFailed(path, create, LeagueEngineMessage(code));
+    throw LeagueFileRefused(leagueDbOpenFailedText(path, create, EngineRefusalText(EngineRefused())));
 }
 
 }  // namespace
@@ -323,9 +370,9 @@ sqlite3* LeagueDb::openHeld(const QString& path, const QString& file, const Leag
     const EngineOpensHeld held(leagueDbWhole(QFile::encodeName(file)).toStdString(), hold.m_device, hold.m_inode,
                                create);
     if (sqlite3_open_v2(QFile::encodeName(file).constData(), &raw, flags, layer) != SQLITE_OK) {
-        const QString why = leagueDbEngineAccount(raw ? sqlite3_extended_errcode(raw) : SQLITE_NOMEM);
+        const int code = raw ? sqlite3_extended_errcode(raw) : SQLITE_NOMEM;
         sqlite3_close(raw);
-        leagueDbOpenFailed(path, create, why);
+        leagueDbOpenRefused(path, create, code);
     }
     // The engine opens a file it already has without asking the system again (another connection's
     // descriptor, kept for its locks): only a file held for reading, shared by readers, is so
@@ -337,7 +384,7 @@ sqlite3* LeagueDb::openHeld(const QString& path, const QString& file, const Leag
         refusal.why = EngineRefusal::Why::NotHeld;
         refusal.league = true;
         refusal.name = leagueDbWhole(QFile::encodeName(file)).toStdString();
-        leagueDbOpenFailed(path, create, EngineRefusalText(refusal));
+        throw LeagueFileRefused(leagueDbOpenFailedText(path, create, EngineRefusalText(refusal)));
     }
     return raw;
 }
@@ -395,7 +442,19 @@ std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QStr
     sqlite3* raw = openHeld(path, file, *hold, create, layer);
     const QByteArray k = key.toUtf8();
     sqlite3_key(raw, k.constData(), static_cast<int>(k.size()));
-    const int rc = leagueDbHoldForRun(raw, create);
+    const unsigned playbacks = EngineJournalPlaybacks();
+    int rc = leagueDbHoldForRun(raw, create);
+    // A crash's journal played back has changed the file: it must read whole before anyone
+    // uses it, or the manager first meets the damage at a later write.
+    const bool playedBack = EngineJournalPlaybacks() != playbacks;
+    if (rc == SQLITE_OK && playedBack && !leagueDbReadsWhole(raw)) {
+        sqlite3_close(raw);
+        throw LeagueFileDamagedByCrash(
+            QStringLiteral("Le fichier ligue « %1 » est endommagé : le journal laissé par un arrêt brutal du programme "
+                           "y a été rejoué, mais la ligue ne se lit pas en entier ensuite. Demandez une nouvelle copie "
+                           "du fichier ligue à votre commissaire, ou remettez en place votre propre copie.")
+                .arg(ShownPath(path)));
+    }
     if (rc != SQLITE_OK) {
         const int code = sqlite3_extended_errcode(raw);
         sqlite3_close(raw);
@@ -410,10 +469,12 @@ std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QStr
         // A new file the disk refuses, or a file the engine could not open or would not remove
         // beside it, is no file that cannot be read: say what the engine said.
         if (create || (rc & 0xff) == SQLITE_CANTOPEN || code == SQLITE_IOERR_DELETE)
-            leagueDbOpenFailed(path, create, leagueDbEngineAccount(code));
+            leagueDbOpenRefused(path, create, code);
         throw DbError(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(ShownPath(path)));
     }
-    return std::shared_ptr<LeagueDb>(new LeagueDb(raw, path, std::move(hold)));
+    auto db = std::shared_ptr<LeagueDb>(new LeagueDb(raw, path, std::move(hold)));
+    db->m_playedBack = playedBack;
+    return db;
 }
 
 QString LeagueEngineMessage(int code)

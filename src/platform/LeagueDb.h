@@ -28,6 +28,21 @@ public:
     using DbError::DbError;
 };
 
+// A crash's journal was played back into the league, and the league does not read whole after it:
+// the message says so, and what to do.
+class LeagueFileDamagedByCrash : public LeagueFileUnreadable {
+public:
+    using LeagueFileUnreadable::LeagueFileUnreadable;
+};
+
+// The engine refused what stands beside the league or at its name (its journal cut short, another's
+// file at its journal's name, a link, a file that is not the one held): the message names it, says
+// it was left as it stands, and what to do.
+class LeagueFileRefused : public DbError {
+public:
+    using DbError::DbError;
+};
+
 // A link stands at the league file's name: a hold follows none there (a link at one of its folders
 // is followed, by the one rule for folders). Whoever means to open a league reached through a link
 // resolves it first (LeagueFileRealPath); one who means to replace the file refuses it.
@@ -119,6 +134,9 @@ public:
     // connection holds the file, nothing else of the process may open it.
     QByteArray FileHead(int size);
     sqlite3* handle() const { return m_db; }
+    // Whether the opening played back a journal a crash left: the league was brought back to its
+    // last whole change before anything else was done.
+    bool PlayedBack() const { return m_playedBack; }
 
     // Runs `gate` once, before the connection's first statement that may write (the start of a
     // transaction included), outside any transaction. When it throws, the statement is not run
@@ -190,6 +208,7 @@ private:
     std::function<void(LeagueDb&)> m_writeGate;
     // Whether the open transaction is counted in the header, and at which depth: a rollback to a
     // savepoint taken before that undoes it.
+    bool m_playedBack = false;
     bool m_countWrites = false;
     bool m_counted = false;
     int m_countedAt = 0;

@@ -124,6 +124,11 @@ bool OpenPickedLeague(const QString& path)
                                                    "côté sous le nom « %1 ».")
                                         .arg(ShownPath(*aside))
                             : e.message());
+    } catch (const LeagueFileRefused& e) {
+        // What stands beside the league stopped the engine: the message names it and says what to do.
+        return refuse(e.message());
+    } catch (const LeagueFileDamagedByCrash& e) {
+        return refuse(e.message());
     } catch (const LeagueFileUnreadable&) {
         unreadable = true;
     } catch (const DbError&) {

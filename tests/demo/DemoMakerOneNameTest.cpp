@@ -163,26 +163,64 @@ TEST_F(DemoMakerOnDisk, AFileOfOneNameRenamedOverANotedWaitingFileIsLeftAsItStan
     }
 }
 
-// A FIFO, a link out of the folder or a second name of a file out of it renamed over the engine's
-// waiting journal as it writes the league, or a file of one name put at a waiting name no file of
-// the run is written under, a first run and a --force each: the league is made whole, and its run
-// names what stands there, left as it was put, nothing written through it. The second name holds
-// nothing to play back: the engine takes that name away with its journal's, and the file out of the
-// folder keeps its own.
-TEST_F(DemoMakerOnDisk, WhatIsPutAtAWaitingNameWhileTheLeagueIsMadeIsNamedAndLeftAsItStands)
+// A file of one name put at a waiting name no file of the run is written under, the copy's journal
+// (the copy is made from the league's bytes, never by the engine), a first run and a --force each:
+// the league is made whole, and its run names what stands there, left as it was put.
+TEST_F(DemoMakerOnDisk, AFileAtAWaitingNameNoFileIsWrittenUnderIsNamedAndLeftAsItStands)
+{
+    const QString journal = QStringLiteral("Database/Vespra.mdb.orvalis-part-journal");
+    for (const bool force : {false, true}) {
+        SCOPED_TRACE(force ? "--force" : "a first run");
+        QTemporaryDir fresh;
+        DemoLeagueOptions asked = options;
+        asked.seed = 99;
+        asked.force = force;
+        asked.folder = force ? folder.path() : fresh.path();
+        const QString at = QDir(asked.folder).filePath(journal);
+        const std::optional<PutRun> run = RunPutOver(
+            asked, DemoWaitingPath(QDir(asked.folder).filePath(QStringLiteral("Site/CalendrierComplet.html"))), at,
+            Put::OneNameFile);
+        ASSERT_TRUE(run.has_value());
+        EXPECT_EQ(run->said.toStdString(),
+                  QStringLiteral("1\n« %1 » (c'est un fichier) porte un nom que le créateur de ligues réserve à ses "
+                                 "fichiers en cours d'écriture, mais ce n'en est pas un : le créateur de ligues le "
+                                 "laisse tel quel. Déplacez-le avant de relancer le créateur de ligues sur ce dossier.")
+                      .arg(at)
+                      .toStdString());
+        EXPECT_EQ(FileBytes(at), kPlacedFileBytes) << "left as it was put";
+        ASSERT_EQ(::unlink(QFile::encodeName(at).constData()), 0);
+        ExpectWholeNewLeague(asked.folder, force ? before : std::map<QString, QByteArray>{}, QStringLiteral("Montreal"));
+        EXPECT_EQ(Leftovers(asked.folder), "");
+    }
+}
+
+// What another puts at the engine's waiting journal while the league is made: a file of one name
+// there as the waiting league is created, or a FIFO, a link out of the folder, a second name of a
+// file out of it or a file of one name renamed over the journal as the engine writes the league.
+// The engine writes no page of the league without its journal at its name, and removes no file
+// there that is not its own: the run is refused, naming what stands there, which is left as it was
+// put (a second name loses that name only, the file out of the folder keeping its own), and the
+// folder is left as the run found it, the old league whole with a --force.
+TEST_F(DemoMakerOnDisk, WhatIsPutAtTheWaitingJournalRefusesTheRunAndIsLeftAsItStands)
 {
     const QString journal = QStringLiteral("Sauvegarde/Quillmere.mdb.orvalis-part-journal");
+    const QString taken = QStringLiteral(
+        "Le nom du journal « %1 » a été pris pendant que la ligue était ouverte : ce qui s'y trouve maintenant (%2) "
+        "n'est pas le journal du moteur des ligues, qui n'y écrit rien. La modification demandée n'a rien écrit dans "
+        "la ligue. Déplacez ce qui se trouve à ce nom hors de ce dossier, puis réessayez.");
     const struct {
         const char* what;
+        const char* trigger;
         Put put;
-        QString at;
-        const char* kind;  // what the run names there; none where nothing is left
+        const char* kind;
     } cases[] = {
-        {"a FIFO at the journal", Put::Fifo, journal, "c'est un tube nommé"},
-        {"a link out at the journal", Put::LinkOut, journal, "c'est un lien"},
-        {"a second name of a file out at the journal", Put::HardLinkOut, journal, nullptr},
-        {"a file of one name at the copy's journal", Put::OneNameFile,
-         QStringLiteral("Database/Vespra.mdb.orvalis-part-journal"), "c'est un fichier"},
+        {"a file of one name as the waiting league is created", "Sauvegarde/Quillmere.mdb", Put::OneNameFile,
+         "c'est un fichier"},
+        {"a file of one name as the league is written", "Site/CalendrierComplet.html", Put::OneNameFile,
+         "c'est un fichier"},
+        {"a FIFO", "Site/CalendrierComplet.html", Put::Fifo, "c'est un tube nommé"},
+        {"a link out", "Site/CalendrierComplet.html", Put::LinkOut, "c'est un lien"},
+        {"a second name of a file out", "Site/CalendrierComplet.html", Put::HardLinkOut, "c'est un fichier"},
     };
     for (const auto& c : cases)
         for (const bool force : {false, true}) {
@@ -194,36 +232,33 @@ TEST_F(DemoMakerOnDisk, WhatIsPutAtAWaitingNameWhileTheLeagueIsMadeIsNamedAndLef
             asked.seed = 99;
             asked.force = force;
             asked.folder = force ? folder.path() : fresh.path();
-            const QString at = QDir(asked.folder).filePath(c.at);
+            const auto entriesBefore = EntriesUnder(asked.folder, TreeFolders::Listed);
+            const QString at = QDir(asked.folder).filePath(journal);
             const std::optional<PutRun> run = RunPutOver(
-                asked, DemoWaitingPath(QDir(asked.folder).filePath(QStringLiteral("Site/CalendrierComplet.html"))), at,
-                c.put, victim);
+                asked, DemoWaitingPath(QDir(asked.folder).filePath(QString::fromUtf8(c.trigger))), at, c.put, victim);
             ASSERT_TRUE(run.has_value());
+            const QString told = taken.arg(at, QString::fromUtf8(c.kind));
+            EXPECT_TRUE(run->said.startsWith(QStringLiteral("0 ")) && run->said.contains(told)) << run->said.toStdString();
             struct stat st {};
-            if (c.kind) {
-                EXPECT_EQ(run->said.toStdString(),
-                          QStringLiteral("1\n« %1 » (%2) porte un nom que le créateur de ligues réserve à ses fichiers "
-                                         "en cours d'écriture, mais ce n'en est pas un : le créateur de ligues le laisse "
-                                         "tel quel. Déplacez-le avant de relancer le créateur de ligues sur ce dossier.")
-                              .arg(at, QString::fromUtf8(c.kind))
-                              .toStdString());
+            if (c.put == Put::HardLinkOut) {
+                EXPECT_NE(::lstat(QFile::encodeName(at).constData(), &st), 0) << "the second name went";
+            } else {
                 ASSERT_EQ(::lstat(QFile::encodeName(at).constData(), &st), 0) << "left as it was put";
                 EXPECT_EQ(QFileInfo(at).symLinkTarget(), c.put == Put::LinkOut ? victim : QString());
                 if (c.put == Put::OneNameFile) {
                     EXPECT_EQ(FileBytes(at), kPlacedFileBytes);
                 }
                 ASSERT_EQ(::unlink(QFile::encodeName(at).constData()), 0);
-            } else {
-                EXPECT_EQ(run->said.toStdString(), "1\n");
-                EXPECT_NE(::lstat(QFile::encodeName(at).constData(), &st), 0) << "the second name went with the journal's";
-                ASSERT_EQ(::lstat(QFile::encodeName(victim).constData(), &st), 0);
-                EXPECT_EQ(st.st_nlink, 1u) << "the file out of the folder keeps its own name";
             }
+            ASSERT_EQ(::lstat(QFile::encodeName(victim).constData(), &st), 0);
+            EXPECT_EQ(st.st_nlink, 1u) << "the file out of the folder keeps its own name";
             EXPECT_EQ(FileBytes(victim), kPlacedOutsideBytes) << "nothing written through it";
             EXPECT_EQ(QDir(outer.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                       QStringList{QStringLiteral("victime.txt")});
-            ExpectWholeNewLeague(asked.folder, force ? before : std::map<QString, QByteArray>{}, QStringLiteral("Montreal"));
-            EXPECT_EQ(Leftovers(asked.folder), "");
+            auto entriesAfter = EntriesUnder(asked.folder, TreeFolders::Listed);
+            if (!force)
+                entriesAfter.erase(QStringLiteral("/Sauvegarde"));
+            EXPECT_TRUE(entriesAfter == entriesBefore) << Names(entriesAfter);
         }
 }
 

@@ -49,9 +49,10 @@ inline constexpr bool kKillAsPageOneIsWritten = false;
 
 // Kills this process at the n-th write of a database file's first page from now on, just before
 // it reaches the file or just after (`after`): a process killed in the middle of a commit, its journal
-// hot, page 1 old or new and the other pages not yet written. For a child process: the engine's
-// default file system is replaced for the rest of its life.
-inline void KillAtPageOneWrite(int nth, bool after)
+// hot, page 1 old or new and the other pages not yet written. With `anyPage`, at the n-th write of
+// any of its pages. For a child process: the engine's default file system is replaced for the rest
+// of its life.
+inline void KillAtPageOneWrite(int nth, bool after, bool anyPage = false)
 {
     struct Shim {
         struct File {
@@ -74,11 +75,16 @@ inline void KillAtPageOneWrite(int nth, bool after)
             static bool a = false;
             return a;
         }
+        static bool& anyPage()
+        {
+            static bool a = false;
+            return a;
+        }
         static sqlite3_file* in(sqlite3_file* f) { return reinterpret_cast<File*>(f)->inner(); }
         static const sqlite3_io_methods* io(sqlite3_file* f) { return in(f)->pMethods; }
         static int write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset)
         {
-            const bool page1 = reinterpret_cast<File*>(f)->mainDb && offset == 0 && --left() == 0;
+            const bool page1 = reinterpret_cast<File*>(f)->mainDb && (offset == 0 || anyPage()) && --left() == 0;
             if (page1 && !killAfter())
                 ::kill(::getpid(), SIGKILL);
             const int rc = io(f)->xWrite(in(f), data, amount, offset);
@@ -114,9 +120,13 @@ inline void KillAtPageOneWrite(int nth, bool after)
         }
     };
     static sqlite3_vfs vfs;
-    Shim::real() = sqlite3_vfs_find(nullptr);
     Shim::left() = nth;
     Shim::killAfter() = after;
+    Shim::anyPage() = anyPage;
+    // Installed once: a second call sets the count anew.
+    if (sqlite3_vfs_find("kill-at-page-one"))
+        return;
+    Shim::real() = sqlite3_vfs_find(nullptr);
     vfs = *Shim::real();
     vfs.zName = "kill-at-page-one";
     vfs.szOsFile = static_cast<int>(sizeof(Shim::File)) + Shim::real()->szOsFile;

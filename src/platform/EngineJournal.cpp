@@ -1,0 +1,398 @@
+#include "platform/EngineJournal.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <type_traits>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr unsigned char kEngineJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+// A header's fields: the magic, the count of records, the check sum's start, the database's size,
+// the sector's size and the page's size, four bytes each after the magic.
+constexpr off_t kEngineJournalHeaderBytes = 28;
+// A count that leaves the number of records to the file's size (a journal written without sync).
+constexpr std::uint32_t kEngineJournalCountFromSize = 0xffffffff;
+
+std::uint32_t engineJournalBig32(const unsigned char* p)
+{
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]);
+}
+
+bool engineJournalPowerOfTwo(std::uint32_t v, std::uint32_t low, std::uint32_t high)
+{
+    return v >= low && v <= high && (v & (v - 1)) == 0;
+}
+
+bool engineJournalReadAt(int fd, void* into, size_t size, off_t at)
+{
+    return ::pread(fd, into, size, at) == static_cast<ssize_t>(size);
+}
+
+// Whether the records of a segment, from `start`, are whole: each names a page and passes the
+// check sum the engine checks before it plays a record back, where it would stop otherwise.
+bool engineJournalRecordsWhole(int fd, off_t start, std::int64_t count, std::uint32_t pageSize, std::uint32_t checksumStart)
+{
+    std::vector<unsigned char> record(pageSize + 8);
+    for (std::int64_t i = 0; i < count; ++i) {
+        if (!engineJournalReadAt(fd, record.data(), record.size(), start + off_t(i) * off_t(record.size())))
+            return false;
+        std::uint32_t checksum = checksumStart;
+        for (std::int64_t b = std::int64_t(pageSize) - 200; b > 0; b -= 200)
+            checksum += record[4 + size_t(b)];
+        if (engineJournalBig32(record.data()) == 0 || checksum != engineJournalBig32(record.data() + 4 + pageSize))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+EngineJournalContent ReadEngineJournal(int fd)
+{
+    EngineJournalContent content;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return content;
+    const off_t size = st.st_size;
+    if (size == 0) {
+        content.enginesOwn = true;
+        return content;
+    }
+    unsigned char head[kEngineJournalHeaderBytes];
+    if (size < kEngineJournalHeaderBytes || !engineJournalReadAt(fd, head, sizeof head, 0))
+        return content;
+    if (std::all_of(head, head + sizeof head, [](unsigned char c) { return c == 0; })) {
+        content.enginesOwn = true;
+        return content;
+    }
+    if (std::memcmp(head, kEngineJournalMagic, sizeof kEngineJournalMagic) != 0)
+        return content;
+    content.enginesOwn = true;
+    const std::uint32_t sector = engineJournalBig32(head + 20);
+    const std::uint32_t pageSize = engineJournalBig32(head + 24);
+    // The engine plays back no journal whose sizes are not these.
+    if (!engineJournalPowerOfTwo(pageSize, 512, 65536) || !engineJournalPowerOfTwo(sector, 32, 65536))
+        return content;
+    const off_t recordSize = off_t(pageSize) + 8;
+    off_t header = 0;
+    for (;;) {
+        // The header read is one the engine synced: its magic is written only once its records are.
+        const std::uint32_t count = engineJournalBig32(head + 8);
+        const std::uint32_t checksumStart = engineJournalBig32(head + 12);
+        const off_t start = header + off_t(sector);
+        if (start > size) {
+            // The engine would stop there; records it counted are lost with the header's end.
+            content.cutShort = count != 0;
+            break;
+        }
+        const bool fromSize = count == kEngineJournalCountFromSize;
+        const std::int64_t records = fromSize ? std::int64_t((size - start) / recordSize) : std::int64_t(count);
+        if (start + off_t(records) * recordSize > size
+            || !engineJournalRecordsWhole(fd, start, records, pageSize, checksumStart)) {
+            content.cutShort = true;
+            break;
+        }
+        content.transaction = content.transaction || records > 0;
+        const off_t end = start + off_t(records) * recordSize;
+        // Records counted from the size run to the file's end: no header follows them.
+        if (fromSize || size <= end)
+            break;
+        header = ((end - 1) / off_t(sector) + 1) * off_t(sector);
+        // Between the journal's segments nothing is written but the next header: a file that ends
+        // past a segment and before the next header's fields was cut there, the rest of the
+        // transaction with it. The engine empties its journal between transactions, so nothing
+        // older lies past the last segment either.
+        if (size < header + kEngineJournalHeaderBytes) {
+            content.cutShort = true;
+            break;
+        }
+        if (!engineJournalReadAt(fd, head, sizeof head, header)
+            || std::memcmp(head, kEngineJournalMagic, sizeof kEngineJournalMagic) != 0)
+            break;
+    }
+    content.transaction = content.transaction || content.cutShort;
+    return content;
+}
+
+namespace {
+
+// A journal the engine writes through, or last wrote through at its name (`fd` -1 once closed).
+struct EngineJournalWatched {
+    int fd = -1;
+    std::string name;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+std::mutex engineJournalLock;
+std::vector<EngineJournalWatched>& engineJournalWatched()
+{
+    static std::vector<EngineJournalWatched> watched;
+    return watched;
+}
+// Whether any descriptor is watched: the engine's writes to other files pass without a look.
+std::atomic<int> engineJournalOpen{0};
+
+using EngineJournalPwrite = ssize_t (*)(int, const void*, size_t, off_t);
+using EngineJournalWrite = ssize_t (*)(int, const void*, size_t);
+using EngineJournalClose = int (*)(int);
+EngineJournalPwrite engineJournalPwriteNext = nullptr;
+EngineJournalPwrite engineJournalPwrite64Next = nullptr;
+EngineJournalWrite engineJournalWriteNext = nullptr;
+EngineJournalClose engineJournalCloseNext = nullptr;
+
+// The moments a write of the engine's to its journal starts something that needs the journal at
+// its name: the header a transaction starts with, written at the start of the file, and the count
+// of a segment's records, written with the magic once they are synced, after which pages of the
+// league are written.
+enum class EngineJournalMoment { None, TransactionStarts, RecordsCount };
+
+EngineJournalMoment engineJournalMoment(const void* data, size_t size, off_t at)
+{
+    if (at == 0 && size > size_t(kEngineJournalHeaderBytes))
+        return EngineJournalMoment::TransactionStarts;
+    if (size == 12 && std::memcmp(data, kEngineJournalMagic, sizeof kEngineJournalMagic) == 0)
+        return EngineJournalMoment::RecordsCount;
+    return EngineJournalMoment::None;
+}
+
+bool engineJournalWatchedName(int fd, std::string* name)
+{
+    const std::lock_guard<std::mutex> lock(engineJournalLock);
+    for (const EngineJournalWatched& w : engineJournalWatched())
+        if (w.fd == fd) {
+            *name = w.name;
+            return true;
+        }
+    return false;
+}
+
+void engineJournalRefuse(EngineRefusal::Why why, const std::string& name, int error, const struct stat* st)
+{
+    EngineRefusal refusal;
+    refusal.why = why;
+    refusal.error = error;
+    refusal.name = name;
+    refusal.transaction = true;
+    if (st) {
+        refusal.mode = st->st_mode;
+        refusal.links = static_cast<unsigned long long>(st->st_nlink);
+    }
+    EngineSetRefusal(refusal);
+}
+
+// What the journal held so far, copied into the file made afresh at its name: its records are
+// what a crash would need played back.
+bool engineJournalCopy(int from, int to)
+{
+    struct stat st {};
+    if (::fstat(from, &st) != 0)
+        return false;
+    std::vector<char> buffer(64 * 1024);
+    for (off_t at = 0; at < st.st_size;) {
+        const ssize_t n = ::pread(from, buffer.data(), buffer.size(), at);
+        if (n <= 0)
+            return false;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::pwrite(to, buffer.data() + done, size_t(n - done), at + done);
+            if (w <= 0)
+                return false;
+            done += w;
+        }
+        at += n;
+    }
+    return ::fsync(to) == 0;
+}
+
+// The folder of `name` synced, so that the journal's new name outlives a power cut.
+void engineJournalSyncFolder(const std::string& name)
+{
+    const std::string::size_type slash = name.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// The journal's name checked before the moment's write goes on: true to go on. The name gone, the
+// journal is made afresh there (exclusively, never through a link), holding what the old one held
+// when its records are about to count, and takes the old one's place behind the engine's
+// descriptor. Anything else there refuses the write (errno set): the engine's transaction then
+// ends with nothing of it in the league.
+bool engineJournalCheck(int fd, EngineJournalMoment moment)
+{
+    std::string name;
+    if (!engineJournalWatchedName(fd, &name))
+        return true;
+    struct stat held {}, named {};
+    if (::fstat(fd, &held) != 0)
+        return true;
+    if (EngineCallLookAtName(name.c_str(), &named) == 0) {
+        if (named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+            // A transaction refused before is over: the next error is not told by it.
+            if (EngineRefused().transaction)
+                EngineSetRefusal({});
+            return true;
+        }
+        engineJournalRefuse(EngineRefusal::Why::Taken, name, 0, &named);
+        errno = EPERM;
+        return false;
+    }
+    if (errno != ENOENT) {
+        engineJournalRefuse(EngineRefusal::Why::System, name, errno, nullptr);
+        return false;
+    }
+    const int made = EngineCallOpen(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                                    int(held.st_mode & 0777));
+    if (made < 0) {
+        const int error = errno;
+        if (error == EEXIST && EngineCallLookAtName(name.c_str(), &named) == 0)
+            engineJournalRefuse(EngineRefusal::Why::Taken, name, 0, &named);
+        else
+            engineJournalRefuse(EngineRefusal::Why::System, name, error, nullptr);
+        errno = error == EEXIST ? EPERM : error;
+        return false;
+    }
+    struct stat fresh {};
+    const bool copied = moment != EngineJournalMoment::RecordsCount || engineJournalCopy(fd, made);
+    const int error = copied ? 0 : (errno ? errno : EIO);
+    const bool atName = ::fstat(made, &fresh) == 0 && EngineCallLookAtName(name.c_str(), &named) == 0
+                        && named.st_dev == fresh.st_dev && named.st_ino == fresh.st_ino;
+    if (!copied || !atName) {
+        // Its own file goes, while it still bears the name; anything put there meanwhile stays.
+        if (atName)
+            ::unlink(name.c_str());
+        ::close(made);
+        engineJournalRefuse(copied ? EngineRefusal::Why::Changed : EngineRefusal::Why::System, name, error, nullptr);
+        errno = copied ? EPERM : error;
+        return false;
+    }
+    engineJournalSyncFolder(name);
+    if (::dup3(made, fd, O_CLOEXEC) < 0) {
+        const int failed = errno;
+        ::unlink(name.c_str());
+        ::close(made);
+        engineJournalRefuse(EngineRefusal::Why::System, name, failed, nullptr);
+        errno = failed;
+        return false;
+    }
+    ::close(made);
+    const std::lock_guard<std::mutex> lock(engineJournalLock);
+    for (EngineJournalWatched& w : engineJournalWatched())
+        if (w.fd == fd) {
+            w.device = fresh.st_dev;
+            w.inode = fresh.st_ino;
+        }
+    return true;
+}
+
+ssize_t engineJournalPwriteChecked(EngineJournalPwrite next, int fd, const void* data, size_t size, off_t at)
+{
+    if (engineJournalOpen.load(std::memory_order_relaxed) > 0) {
+        const EngineJournalMoment moment = engineJournalMoment(data, size, at);
+        if (moment != EngineJournalMoment::None && !engineJournalCheck(fd, moment))
+            return -1;
+    }
+    return next(fd, data, size, at);
+}
+
+ssize_t engineJournalPwrite(int fd, const void* data, size_t size, off_t at)
+{
+    return engineJournalPwriteChecked(engineJournalPwriteNext, fd, data, size, at);
+}
+
+ssize_t engineJournalPwrite64(int fd, const void* data, size_t size, off_t at)
+{
+    return engineJournalPwriteChecked(engineJournalPwrite64Next, fd, data, size, at);
+}
+
+// A layer built without positioned writes seeks, then writes.
+ssize_t engineJournalWrite(int fd, const void* data, size_t size)
+{
+    if (engineJournalOpen.load(std::memory_order_relaxed) > 0
+        && (size > size_t(kEngineJournalHeaderBytes) || size == 12)) {
+        std::string name;
+        if (engineJournalWatchedName(fd, &name)) {
+            const EngineJournalMoment moment = engineJournalMoment(data, size, ::lseek(fd, 0, SEEK_CUR));
+            if (moment != EngineJournalMoment::None && !engineJournalCheck(fd, moment))
+                return -1;
+        }
+    }
+    return engineJournalWriteNext(fd, data, size);
+}
+
+int engineJournalClose(int fd)
+{
+    if (engineJournalOpen.load(std::memory_order_relaxed) > 0)
+        EngineJournalClosed(fd);
+    return engineJournalCloseNext(fd);
+}
+
+}  // namespace
+
+void EngineJournalWatch(int fd, const char* name, const struct stat& st)
+{
+    const std::lock_guard<std::mutex> lock(engineJournalLock);
+    auto& watched = engineJournalWatched();
+    // One journal at a name: the newest. A descriptor number reused is another file.
+    watched.erase(std::remove_if(watched.begin(), watched.end(),
+                                 [&](const EngineJournalWatched& w) { return w.name == name || w.fd == fd; }),
+                  watched.end());
+    watched.push_back({fd, name, st.st_dev, st.st_ino});
+    engineJournalOpen.store(int(std::count_if(watched.begin(), watched.end(),
+                                              [](const EngineJournalWatched& w) { return w.fd >= 0; })));
+}
+
+void EngineJournalClosed(int fd)
+{
+    const std::lock_guard<std::mutex> lock(engineJournalLock);
+    auto& watched = engineJournalWatched();
+    for (EngineJournalWatched& w : watched)
+        if (w.fd == fd)
+            w.fd = -1;
+    engineJournalOpen.store(int(std::count_if(watched.begin(), watched.end(),
+                                              [](const EngineJournalWatched& w) { return w.fd >= 0; })));
+}
+
+bool EngineJournalIsWritten(const char* name, const struct stat& st)
+{
+    const std::lock_guard<std::mutex> lock(engineJournalLock);
+    for (const EngineJournalWatched& w : engineJournalWatched())
+        if (w.name == name)
+            return w.device == st.st_dev && w.inode == st.st_ino;
+    return false;
+}
+
+bool EngineJournalGuardWrites()
+{
+    sqlite3_vfs* layer = sqlite3_vfs_find("unix");
+    if (!layer)
+        return false;
+    auto replace = [layer](const char* call, auto& next, auto with) {
+        const sqlite3_syscall_ptr current = layer->xGetSystemCall(layer, call);
+        // A call the layer does not make needs no check.
+        if (!current)
+            return true;
+        next = reinterpret_cast<std::remove_reference_t<decltype(next)>>(current);
+        return layer->xSetSystemCall(layer, call, reinterpret_cast<sqlite3_syscall_ptr>(with)) == SQLITE_OK;
+    };
+    return replace("pwrite", engineJournalPwriteNext, &engineJournalPwrite)
+           && replace("pwrite64", engineJournalPwrite64Next, &engineJournalPwrite64)
+           && replace("write", engineJournalWriteNext, &engineJournalWrite)
+           && replace("close", engineJournalCloseNext, &engineJournalClose);
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/EngineOpen.h"
+
+#include <string>
+
+#include <sys/stat.h>
+
+// What a file at a journal's name holds, read through a descriptor the way the engine reads a
+// journal it plays back: headers of a sector, each counting the records that follow it (or
+// leaving the count to the file's size), a record being a page number, the page and a check sum.
+struct EngineJournalContent {
+    // What the engine would play back: records, in a segment it reaches.
+    bool transaction = false;
+    // A transaction whose records stop short: a segment's records end past the file's end or
+    // fail their check sum before its count, or a header the engine synced (its magic written)
+    // lies cut, or what follows a segment stops before the next header. Played back, it would
+    // leave the league half-changed; it is played back by no one.
+    bool cutShort = false;
+    // What only the engine writes at a journal's name: nothing (a journal just made, or emptied
+    // between transactions), a journal's header, or the header it zeroes between transactions.
+    bool enginesOwn = false;
+};
+EngineJournalContent ReadEngineJournal(int fd);
+
+// For the engine's file layer (EngineOpen.cpp): the journals it writes through, by descriptor,
+// each checked against its name before each transaction and before the transaction's records
+// count as written, so that no page of the league is written while its journal has no name.
+
+// The journal the engine was given to write through at `name`.
+void EngineJournalWatch(int fd, const char* name, const struct stat& st);
+// The descriptor is closed: its journal's file is remembered by name, for the removal that follows.
+void EngineJournalClosed(int fd);
+// Whether the file at `name`, looked at as `st`, is the journal the engine writes (or last wrote)
+// at that name.
+bool EngineJournalIsWritten(const char* name, const struct stat& st);
+// Puts the checks on the engine's writes and closings; false when its layer refuses.
+bool EngineJournalGuardWrites();
+
+// Shared with EngineOpen.cpp: the engine's own calls, beneath the program's replacements.
+int EngineCallOpen(const char* name, int flags, int mode);
+int EngineCallLookAtName(const char* name, struct stat* st);
+// Sets the refusal the engine's next error is told by.
+void EngineSetRefusal(const EngineRefusal& refusal);

@@ -1,0 +1,284 @@
+// While the desk holds a league, its journal's name may be emptied or taken between two
+// transactions (a manager tidying the folder, another program), and a copy of the folder may cut a
+// crash's journal short. Each transaction is still whole or absent after a kill, nobody's file is
+// removed, and no league is opened as sound that a journal left half-changed.
+#include "ChildUnderFileLimit.h"
+#include "CrashedLeague.h"
+#include "FileFlags.h"
+#include "PlaceAtName.h"
+#include "TestLeague.h"
+
+#include "data/LeagueJournal.h"
+#include "data/LeagueQuery.h"
+#include "data/RunState.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <climits>
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray journalAtNameBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What the league's connection reads of it: its integrity, its clubs' names and its players'
+// salaries.
+QString journalAtNameRead(LeagueDb& db)
+{
+    try {
+        return QStringLiteral("%1 | %2 | %3")
+            .arg(db.Scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
+                 db.Scalar(QStringLiteral("SELECT group_concat(substr(Nom, 1, 2), ' ') FROM tblTeam")).toString(),
+                 db.Scalar(QStringLiteral("SELECT group_concat(Nom || '=' || Salaire, ' ') FROM tblJoueurs")).toString());
+    } catch (const DbError& e) {
+        return e.message();
+    }
+}
+
+// The league of `path` opened as the desk opens it, and read; the opening's refusal otherwise.
+QString journalAtNameOpen(const QString& path)
+{
+    CloseDatabases();
+    ::Run.DatabasePath = path;
+    try {
+        const QString read = journalAtNameRead(*LeagueConnection());
+        CloseDatabases();
+        return read;
+    } catch (const DbError& e) {
+        CloseDatabases();
+        return e.message();
+    }
+}
+
+// The two transactions of the desk: the first commits; the second, a change bigger than the page
+// cache (its pages spill into the league before its commit), is where the desk is killed.
+const QString kFirstChange = QStringLiteral("UPDATE tblJoueurs SET Salaire = Salaire + 1");
+const QString kSecondChange = QStringLiteral("UPDATE tblJoueurs SET Salaire = Salaire * 2");
+void journalAtNameRewriteClubs(LeagueDb& db)
+{
+    db.Exec(QStringLiteral("UPDATE tblTeam SET Nom = ?, Prenom = ?"),
+            {QString(3000, QLatin1Char('x')), QString(3000, QLatin1Char('y'))});
+}
+
+// Where the desk is killed in the second transaction.
+enum class Kill {
+    None,                     // it ends, and closes the league
+    AfterItsFirstStatement,   // its journal made, little of it written
+    AfterTheChange,           // its pages spilled into the league, before its commit
+    AsItsCommitWritesPageOne, // the commit's first page, before it reaches the file
+    OncePageOneReachedTheFile,
+    AtItsCommitsThirdWrite,   // later in the commit, once two pages reached the file
+};
+
+struct DeskRun {
+    bool killed = false;
+    QString said;  // what the desk was told, when a statement was refused
+};
+
+// A desk in a child process: it opens the league, commits the first change, lets `between` do its
+// work at the journal's name, then makes the second change, killed at `kill`. A refused statement
+// ends the change; what it said comes back.
+DeskRun journalAtNameDesk(const QString& path, const std::function<void(const QString& journal)>& between, Kill kill,
+                          const std::function<void(const QString& journal)>& afterRefusal = {})
+{
+    CloseDatabases();
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        auto tell = [&](const QString& text) {
+            const QByteArray bytes = text.toUtf8();
+            [[maybe_unused]] const ssize_t sent = ::write(channel[1], bytes.constData(), size_t(bytes.size()));
+        };
+        const QString journal = path + QStringLiteral("-journal");
+        try {
+            // The league's file is watched from its opening on; the count is set where the kill is due.
+            KillAtPageOneWrite(INT_MAX, false);
+            ::Run.DatabasePath = path;
+            auto db = LeagueConnection();
+            db->Exec(kFirstChange);
+            if (between)
+                between(journal);
+            db->Exec(QStringLiteral("PRAGMA cache_size = 2"));
+            auto change = [&] {
+                Transaction tx(*db);
+                db->Exec(kSecondChange);
+                if (kill == Kill::AfterItsFirstStatement)
+                    ::kill(::getpid(), SIGKILL);
+                journalAtNameRewriteClubs(*db);
+                if (kill == Kill::AfterTheChange)
+                    ::kill(::getpid(), SIGKILL);
+                if (kill == Kill::AsItsCommitWritesPageOne || kill == Kill::OncePageOneReachedTheFile)
+                    KillAtPageOneWrite(1, kill == Kill::OncePageOneReachedTheFile);
+                if (kill == Kill::AtItsCommitsThirdWrite)
+                    KillAtPageOneWrite(3, kKillOncePageOneIsWritten, true);
+                tx.Commit();
+            };
+            try {
+                change();
+            } catch (const DbError& e) {
+                tell(e.message());
+                if (!afterRefusal)
+                    throw;
+                afterRefusal(journal);
+                change();
+            }
+            if (kill != Kill::None)
+                ::_exit(1);
+            CloseDatabases();
+        } catch (const DbError&) {
+            if (kill != Kill::None && !afterRefusal)
+                ::kill(::getpid(), SIGKILL);
+            CloseDatabases();
+        }
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    DeskRun run;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        run.said += QString::fromUtf8(buffer, int(n));
+    ::close(channel[0]);
+    int status = 0;
+    if (::waitpid(child, &status, 0) == child)
+        run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    return run;
+}
+
+// A league file of 30 clubs and three players, written once by the desk, at Sauvegarde/Tour.mdb of
+// the program folder, and what it reads after each of the desk's two transactions.
+class LeagueJournalAtItsName : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        league.AddTeams({{"Nom", "Bureau"}});
+        league.SetLeagueInfos({{"NomLigue", "Ligue"}, {"LeagueIdent", "L-1"}, {"TurnID", "T-1"}});
+        for (const auto& [nom, salaire] : {std::pair{"A.Alpha", 1000000}, {"B.Beta", 750000}, {"C.Gamma", 2500000}})
+            league.AddSkater(QString::fromLatin1(nom), QStringLiteral("Montreal"), QStringLiteral("C"),
+                             {{"Salaire", salaire}});
+        turn = league.path("Sauvegarde/Tour.mdb");
+        journal = turn + QStringLiteral("-journal");
+        ASSERT_TRUE(QFile::copy(league.leaguePath(), turn));
+        ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + TestLeague::Key;
+        const QString scratch = league.path("Sauvegarde/Essai.mdb");
+        ASSERT_TRUE(QFile::copy(turn, scratch));
+        ::Run.DatabasePath = scratch;
+        LeagueConnection()->Exec(kFirstChange);
+        firstCommitted = journalAtNameRead(*LeagueConnection());
+        LeagueConnection()->Exec(kSecondChange);
+        journalAtNameRewriteClubs(*LeagueConnection());
+        secondCommitted = journalAtNameRead(*LeagueConnection());
+        CloseDatabases();
+        ASSERT_TRUE(firstCommitted.startsWith(QStringLiteral("ok | Bu "))) << firstCommitted.toStdString();
+        ASSERT_TRUE(secondCommitted.startsWith(QStringLiteral("ok | xx "))) << secondCommitted.toStdString();
+        ::Run.DatabasePath = turn;
+    }
+    void TearDown() override
+    {
+        CloseDatabases();
+        TakeSetAsideJournal();
+    }
+
+    TestLeague league;
+    QString turn;
+    QString journal;
+    QString firstCommitted;   // what the league reads once the first transaction is in
+    QString secondCommitted;  // and the second
+};
+
+const QString kTakenText = QStringLiteral(
+    "Instruction refusée : Le nom du journal « %1 » a été pris pendant que la ligue était ouverte : ce qui s'y "
+    "trouve maintenant (c'est un fichier) n'est pas le journal du moteur des ligues, qui n'y écrit rien. La "
+    "modification demandée n'a rien écrit dans la ligue. Déplacez ce qui se trouve à ce nom hors de ce dossier, "
+    "puis réessayez.");
+
+}  // namespace
+
+// The journal's name removed between two transactions: the second makes its journal afresh at that
+// name before it writes a page, so a kill anywhere in it leaves the league at one commit or the
+// other, never between.
+TEST_F(LeagueJournalAtItsName, AJournalRemovedBetweenTwoTransactionsIsMadeAfreshAndEachTransactionIsWhole)
+{
+    for (const Kill kill :
+         {Kill::AfterTheChange, Kill::AsItsCommitWritesPageOne, Kill::OncePageOneReachedTheFile, Kill::AtItsCommitsThirdWrite}) {
+        SCOPED_TRACE(int(kill));
+        ASSERT_TRUE(QFile::remove(turn) && QFile::copy(league.leaguePath(), turn));
+        QFile::remove(journal);
+        const DeskRun run = journalAtNameDesk(
+            turn, [](const QString& j) { ASSERT_EQ(::unlink(QFile::encodeName(j).constData()), 0); }, kill);
+        ASSERT_TRUE(run.killed) << run.said.toStdString();
+        EXPECT_TRUE(CrashJournalIsHot(turn)) << "the transaction's journal at its name";
+        const QString read = journalAtNameOpen(turn);
+        EXPECT_TRUE(read == firstCommitted || read == secondCommitted) << read.toStdString();
+        EXPECT_EQ(read.toStdString(), firstCommitted.toStdString()) << "the second transaction never committed";
+    }
+}
+
+// A file of another's renamed over the journal between two transactions: the next transaction is
+// refused with nothing of it in the league, the file named; the desk's closing, or a kill, leaves
+// the file at that name with its bytes. Moved away, as the message says (even while the desk still
+// holds the league, which then makes its journal afresh), the league opens whole at a commit.
+TEST_F(LeagueJournalAtItsName, AFileRenamedOverTheJournalIsLeftWithItsBytesAndTheLeagueStaysAtACommit)
+{
+    const QString put = league.path("Sauvegarde/notes.txt");
+    const QString movedTo = league.path("notes-deplacees.txt");
+    const struct {
+        const char* what;
+        Kill kill;
+        bool movedWhileHeld;
+    } cases[] = {
+        {"closed once refused", Kill::None, false},
+        {"killed once refused", Kill::AfterItsFirstStatement, false},
+        {"moved away while held, then killed in the commit made again", Kill::OncePageOneReachedTheFile, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QFile::remove(turn) && QFile::copy(league.leaguePath(), turn));
+        QFile::remove(journal);
+        QFile::remove(movedTo);
+        const DeskRun run = journalAtNameDesk(
+            turn,
+            [&](const QString& j) {
+                PlaceAtName(Standing::File, put, league.folder());
+                ASSERT_EQ(::rename(QFile::encodeName(put).constData(), QFile::encodeName(j).constData()), 0);
+            },
+            c.kill,
+            c.movedWhileHeld ? std::function<void(const QString&)>([&](const QString& j) {
+                ASSERT_TRUE(QFile::rename(j, movedTo));
+            })
+                             : std::function<void(const QString&)>());
+        EXPECT_EQ(run.killed, c.kill != Kill::None);
+        EXPECT_EQ(run.said.left(kTakenText.arg(journal).size()).toStdString(), kTakenText.arg(journal).toStdString());
+        const QString kept = c.movedWhileHeld ? movedTo : journal;
+        EXPECT_EQ(journalAtNameBytes(kept), kPlacedFileBytes) << "the file put there, with its bytes";
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(kept).constData(), &st), 0);
+        EXPECT_EQ(st.st_nlink, 1u);
+        if (!c.movedWhileHeld) {
+            // Opened with the file still there, the league reads; the file stays.
+            EXPECT_EQ(journalAtNameOpen(turn).toStdString(), firstCommitted.toStdString());
+            EXPECT_EQ(journalAtNameBytes(journal), kPlacedFileBytes);
+            ASSERT_TRUE(QFile::rename(journal, movedTo));
+        }
+        EXPECT_EQ(journalAtNameOpen(turn).toStdString(), firstCommitted.toStdString());
+        // And it is written again, its journal its own.
+        ::Run.DatabasePath = turn;
+        LeagueConnection()->Exec(kSecondChange);
+        journalAtNameRewriteClubs(*LeagueConnection());
+        EXPECT_EQ(journalAtNameOpen(turn).toStdString(), secondCommitted.toStdString());
+    }
+}
