@@ -369,6 +369,15 @@ void EngineJournalClosed(int fd)
                                               [](const EngineJournalWatched& w) { return w.fd >= 0; })));
 }
 
+void EngineJournalForget(const char* name)
+{
+    const std::lock_guard<std::mutex> lock(engineJournalLock);
+    auto& watched = engineJournalWatched();
+    watched.erase(std::remove_if(watched.begin(), watched.end(),
+                                 [&](const EngineJournalWatched& w) { return w.fd < 0 && w.name == name; }),
+                  watched.end());
+}
+
 bool EngineJournalIsWritten(const char* name, const struct stat& st)
 {
     const std::lock_guard<std::mutex> lock(engineJournalLock);

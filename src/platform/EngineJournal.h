@@ -30,6 +30,10 @@ EngineJournalContent ReadEngineJournal(int fd);
 void EngineJournalWatch(int fd, const char* name, const struct stat& st);
 // The descriptor is closed: its journal's file is remembered by name, for the removal that follows.
 void EngineJournalClosed(int fd);
+// The engine has let the name go (removed, or left to another): a journal it closed there is
+// forgotten, so that a file made later at that name, which may be given the same inode, is
+// never taken for it.
+void EngineJournalForget(const char* name);
 // Whether the file at `name`, looked at as `st`, is the journal the engine writes (or last wrote)
 // at that name.
 bool EngineJournalIsWritten(const char* name, const struct stat& st);

@@ -383,6 +383,11 @@ int engineOpenChecked(const char* name, int flags, int mode)
 // own, that finds the file judged there still.
 int engineUnlinkOwnName(const char* name)
 {
+    // The journal closed there is judged now, and never again.
+    struct Forget {
+        const char* name;
+        ~Forget() { EngineJournalForget(name); }
+    } forget{name};
     struct stat st {};
     if (::lstat(name, &st) != 0)
         return engineUnlinkNext(name);

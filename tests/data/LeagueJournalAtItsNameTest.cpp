@@ -282,3 +282,85 @@ TEST_F(LeagueJournalAtItsName, AFileRenamedOverTheJournalIsLeftWithItsBytesAndTh
         EXPECT_EQ(journalAtNameOpen(turn).toStdString(), secondCommitted.toStdString());
     }
 }
+
+namespace {
+
+// The journal a copy cut off at `fraction` of its size.
+void journalAtNameCut(const QString& journal, double fraction)
+{
+    ASSERT_TRUE(QFile::resize(journal, qint64(QFileInfo(journal).size() * fraction)));
+}
+
+const QString kCutShortText = QStringLiteral(
+    "Impossible d'ouvrir le fichier ligue « %1 » : Le journal « %1-journal », laissé par un arrêt brutal du "
+    "programme, est incomplet : ses enregistrements s'arrêtent avant la fin de la modification qu'il doit défaire "
+    "(une copie interrompue ou un disque plein l'a coupé). Rejoué en partie, il laisserait la ligue à moitié "
+    "modifiée : le moteur des ligues ne le rejoue pas, et laisse la ligue et ce journal tels quels. Remettez à sa "
+    "place le journal entier (depuis le dossier d'où celui-ci a été copié), ou la dernière copie du fichier ligue "
+    "envoyée par votre commissaire, puis réessayez.");
+
+}  // namespace
+
+// A crash's journal cut off by a copy that stopped part-way, killed at points late in the change:
+// the desk's opening and the engine's own are refused, saying the journal is incomplete and what to
+// do, and leave the league and the journal byte for byte. The whole journal put back, the league
+// opens at its last commit.
+TEST_F(LeagueJournalAtItsName, AHotJournalCutShortIsNeverPlayedBackInPart)
+{
+    for (const Kill kill :
+         {Kill::AfterTheChange, Kill::AsItsCommitWritesPageOne, Kill::OncePageOneReachedTheFile, Kill::AtItsCommitsThirdWrite})
+        for (const double fraction : {0.5, 0.25, 0.9}) {
+            SCOPED_TRACE(QStringLiteral("kill %1, cut to %2").arg(int(kill)).arg(fraction).toStdString());
+            ASSERT_TRUE(QFile::remove(turn) && QFile::copy(league.leaguePath(), turn));
+            QFile::remove(journal);
+            const DeskRun run = journalAtNameDesk(turn, {}, kill);
+            ASSERT_TRUE(run.killed) << run.said.toStdString();
+            ASSERT_TRUE(CrashJournalIsHot(turn));
+            const QByteArray whole = journalAtNameBytes(journal);
+            journalAtNameCut(journal, fraction);
+            const QByteArray cut = journalAtNameBytes(journal);
+            const QByteArray leagueBytes = journalAtNameBytes(turn);
+            EXPECT_EQ(journalAtNameOpen(turn).toStdString(), kCutShortText.arg(turn).toStdString()) << "the desk's opening";
+            try {
+                LeagueDb::Open(turn, TestLeague::Key);
+                ADD_FAILURE() << "opened";
+            } catch (const LeagueFileRefused& e) {
+                EXPECT_EQ(e.message().toStdString(), kCutShortText.arg(turn).toStdString()) << "the engine's own opening";
+            }
+            EXPECT_TRUE(journalAtNameBytes(journal) == cut) << "the journal as it lay";
+            EXPECT_TRUE(journalAtNameBytes(turn) == leagueBytes) << "the league as it lay";
+            QFile put(journal);
+            ASSERT_TRUE(put.open(QIODevice::WriteOnly | QIODevice::Truncate) && put.write(whole) == whole.size());
+            put.close();
+            EXPECT_EQ(journalAtNameOpen(turn).toStdString(), firstCommitted.toStdString());
+        }
+}
+
+// A journal cut exactly where one of its segments ends shows nothing missing: it is played back,
+// and the league it leaves does not read whole. The opening says so at once, and the whole journal,
+// put back, still brings the league back to its last commit.
+TEST_F(LeagueJournalAtItsName, ALeagueAPlaybackLeavesDamagedIsNeverOpenedAsSound)
+{
+    const DeskRun run = journalAtNameDesk(turn, {}, Kill::AsItsCommitWritesPageOne);
+    ASSERT_TRUE(run.killed);
+    const QByteArray whole = journalAtNameBytes(journal);
+    // The first segment: a header of its sector, then the records it counts.
+    auto big32 = [&](int at) {
+        return (quint32(quint8(whole[at])) << 24) | (quint32(quint8(whole[at + 1])) << 16)
+               | (quint32(quint8(whole[at + 2])) << 8) | quint32(quint8(whole[at + 3]));
+    };
+    const qint64 firstEnd = qint64(big32(20)) + qint64(big32(8)) * (qint64(big32(24)) + 8);
+    ASSERT_LT(firstEnd, whole.size()) << "a journal of one segment";
+    ASSERT_TRUE(QFile::resize(journal, firstEnd));
+    const QString said = journalAtNameOpen(turn);
+    EXPECT_EQ(said.toStdString(),
+              QStringLiteral("Le fichier ligue « %1 » est endommagé : le journal laissé par un arrêt brutal du programme "
+                             "y a été rejoué, mais la ligue ne se lit pas en entier ensuite. Demandez une nouvelle copie "
+                             "du fichier ligue à votre commissaire, ou remettez en place votre propre copie.")
+                  .arg(turn)
+                  .toStdString());
+    QFile put(journal);
+    ASSERT_TRUE(put.open(QIODevice::WriteOnly | QIODevice::Truncate) && put.write(whole) == whole.size());
+    put.close();
+    EXPECT_EQ(journalAtNameOpen(turn).toStdString(), firstCommitted.toStdString());
+}
