@@ -364,3 +364,39 @@ TEST_F(LeagueJournalAtItsName, ALeagueAPlaybackLeavesDamagedIsNeverOpenedAsSound
     put.close();
     EXPECT_EQ(journalAtNameOpen(turn).toStdString(), firstCommitted.toStdString());
 }
+
+// Every piece of advice the opening of a crashed league gives, followed, leads to the league whole
+// at its last commit: a link at the journal's name that leads to the crash's journal is to be
+// replaced by that journal itself, never removed alone; a record that cannot be written beside the
+// league says that the playback already brought the league back to its last commit.
+TEST_F(LeagueJournalAtItsName, TheAdviceOfACrashedLeaguesOpeningLeadsToAWholeLeague)
+{
+    ASSERT_TRUE(journalAtNameDesk(turn, {}, Kill::AsItsCommitWritesPageOne).killed);
+    const QString elsewhere = league.path("ailleurs/Tour.mdb-journal");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(elsewhere).path()) && QFile::rename(journal, elsewhere));
+    ASSERT_EQ(::symlink(QFile::encodeName(elsewhere).constData(), QFile::encodeName(journal).constData()), 0);
+    EXPECT_EQ(journalAtNameOpen(turn).toStdString(),
+              QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : Un lien se trouve à la place du journal « %2 » "
+                             "et mène à « %3 », un journal qui contient une transaction inachevée, laissée par un arrêt "
+                             "brutal : le moteur des ligues n'ouvre aucun fichier à travers un lien à son nom, et laisse "
+                             "le lien et ce journal tels quels. Ne retirez pas le lien seul : mettez à sa place le "
+                             "fichier « %3 » lui-même (déplacez-le au nom « %2 »), puis réessayez.")
+                  .arg(turn, journal, elsewhere)
+                  .toStdString());
+    EXPECT_TRUE(CrashJournalIsHot(turn)) << "the link and its journal as they were";
+    ASSERT_EQ(::rename(QFile::encodeName(elsewhere).constData(), QFile::encodeName(journal).constData()), 0);
+
+    // Its folder now lets no name go: the journal is played back, but the record beside the league
+    // cannot take its new content.
+    const QString folder = QFileInfo(turn).path();
+    if (!SetFileFlag(folder, FileFlag::AppendOnly, true))
+        GTEST_SKIP() << "the disk or the user cannot protect a folder here";
+    const QString said = journalAtNameOpen(turn);
+    SetFileFlag(folder, FileFlag::AppendOnly, false);
+    EXPECT_TRUE(said.contains(QStringLiteral(
+        "Le journal laissé par un arrêt brutal du programme y a été rejoué à l'ouverture : la ligue a été ramenée à sa "
+        "dernière modification complète, et rien d'autre n'y a été écrit.")))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("n'a pas été modifiée"))) << said.toStdString();
+    EXPECT_EQ(journalAtNameOpen(turn).toStdString(), firstCommitted.toStdString());
+}

@@ -302,6 +302,32 @@ TEST_F(StartupTest, AFileDamagedBesideASetAsideJournalIsToldAsDamagedByAnInterru
     }
 }
 
+// A crash's journal a copy cut off halfway: the start screen says the journal is incomplete and
+// what to do, and the league and the journal stay as they lay until the whole journal is back.
+TEST_F(StartupTest, ACrashsJournalCutShortIsToldAtTheStartScreenAndLeftAsItLies)
+{
+    WriteIdentity(league, "Montreal", {"Montreal", "m@h", "False", "L-1", "T-2", "False", "False"});
+    const QString path = league.path("Sauvegarde/Tour.mdb");
+    ASSERT_TRUE(QFile::copy(league.leaguePath(), path));
+    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + TestLeague::Key;
+    DeskCrash crash;
+    crash.pageOneWrite = 2;
+    ASSERT_TRUE(KillDeskInChange(path, crash));
+    const QString journal = path + QStringLiteral("-journal");
+    ASSERT_TRUE(QFile::resize(journal, QFileInfo(journal).size() / 2));
+    const QByteArray cut = FileBytes(journal);
+    const QByteArray lying = FileBytes(path);
+    run.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Ouverture"));
+    EXPECT_FALSE(OpenPickedLeague(path));
+    ASSERT_FALSE(run.dialogs.shown().empty());
+    EXPECT_TRUE(run.dialogs.shown().back().text.startsWith(
+        QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : Le journal « %2 », laissé par un arrêt brutal du "
+                       "programme, est incomplet")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(journal))))
+        << run.dialogs.shown().back().text.toStdString();
+    EXPECT_TRUE(FileBytes(journal) == cut && FileBytes(path) == lying) << "both as they lay";
+}
+
 TEST_F(StartupTest, OpeningChecksTheIdentityFileTheVersionAndTheTurn)
 {
     struct Case {
