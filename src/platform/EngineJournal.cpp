@@ -41,21 +41,22 @@ bool engineJournalReadAt(int fd, void* into, size_t size, off_t at)
     return ::pread(fd, into, size, at) == static_cast<ssize_t>(size);
 }
 
-// Whether the records of a segment, from `start`, are whole: each names a page and passes the
-// check sum the engine checks before it plays a record back, where it would stop otherwise.
-bool engineJournalRecordsWhole(int fd, off_t start, std::int64_t count, std::uint32_t pageSize, std::uint32_t checksumStart)
+// How many of a segment's records, from `start`, are whole, up to `count`: each names a page and
+// passes the check sum the engine checks before it plays a record back, where it stops otherwise.
+std::int64_t engineJournalWholeRecords(int fd, off_t start, std::int64_t count, std::uint32_t pageSize,
+                                       std::uint32_t checksumStart)
 {
     std::vector<unsigned char> record(pageSize + 8);
     for (std::int64_t i = 0; i < count; ++i) {
         if (!engineJournalReadAt(fd, record.data(), record.size(), start + off_t(i) * off_t(record.size())))
-            return false;
+            return i;
         std::uint32_t checksum = checksumStart;
         for (std::int64_t b = std::int64_t(pageSize) - 200; b > 0; b -= 200)
             checksum += record[4 + size_t(b)];
         if (engineJournalBig32(record.data()) == 0 || checksum != engineJournalBig32(record.data() + 4 + pageSize))
-            return false;
+            return i;
     }
-    return true;
+    return count;
 }
 
 }  // namespace
@@ -78,13 +79,18 @@ EngineJournalContent ReadEngineJournal(int fd)
         content.enginesOwn = true;
         return content;
     }
-    if (std::memcmp(head, kEngineJournalMagic, sizeof kEngineJournalMagic) != 0)
-        return content;
-    content.enginesOwn = true;
     const std::uint32_t sector = engineJournalBig32(head + 20);
     const std::uint32_t pageSize = engineJournalBig32(head + 24);
     // The engine plays back no journal whose sizes are not these.
-    if (!engineJournalPowerOfTwo(pageSize, 512, 65536) || !engineJournalPowerOfTwo(sector, 32, 65536))
+    const bool sizes = engineJournalPowerOfTwo(pageSize, 512, 65536) && engineJournalPowerOfTwo(sector, 32, 65536);
+    if (std::memcmp(head, kEngineJournalMagic, sizeof kEngineJournalMagic) != 0) {
+        // A header the engine wrote and has not synced yet: its magic and count still zero, before
+        // its sizes. A crash then leaves it, holding nothing to play back.
+        content.enginesOwn = sizes && std::all_of(head, head + 12, [](unsigned char c) { return c == 0; });
+        return content;
+    }
+    content.enginesOwn = true;
+    if (!sizes)
         return content;
     const off_t recordSize = off_t(pageSize) + 8;
     off_t header = 0;
@@ -99,12 +105,18 @@ EngineJournalContent ReadEngineJournal(int fd)
             break;
         }
         const bool fromSize = count == kEngineJournalCountFromSize;
-        const std::int64_t records = fromSize ? std::int64_t((size - start) / recordSize) : std::int64_t(count);
-        if (start + off_t(records) * recordSize > size
-            || !engineJournalRecordsWhole(fd, start, records, pageSize, checksumStart)) {
+        std::int64_t records = fromSize ? std::int64_t((size - start) / recordSize) : std::int64_t(count);
+        if (start + off_t(records) * recordSize > size) {
             content.cutShort = true;
             break;
         }
+        const std::int64_t whole = engineJournalWholeRecords(fd, start, records, pageSize, checksumStart);
+        // Records counted from the size are those that are whole; a count the header gives is kept.
+        if (whole < records && !fromSize) {
+            content.cutShort = true;
+            break;
+        }
+        records = whole;
         content.transaction = content.transaction || records > 0;
         const off_t end = start + off_t(records) * recordSize;
         // Records counted from the size run to the file's end: no header follows them.

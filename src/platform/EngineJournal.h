@@ -17,7 +17,8 @@ struct EngineJournalContent {
     // leave the league half-changed; it is played back by no one.
     bool cutShort = false;
     // What only the engine writes at a journal's name: nothing (a journal just made, or emptied
-    // between transactions), a journal's header, or the header it zeroes between transactions.
+    // between transactions), a journal's header, synced or not yet (its magic and count zero before
+    // its sizes), or the header it zeroes between transactions.
     bool enginesOwn = false;
 };
 EngineJournalContent ReadEngineJournal(int fd);

@@ -10,9 +10,9 @@
 #include <QFile>
 #include <cerrno>
 #include <cstring>
-#include <string>
 #include <climits>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include <fcntl.h>
@@ -222,6 +222,10 @@ void engineOpenLinkLeads(const char* name, EngineRefusal* refusal)
     char resolved[PATH_MAX];
     if (::realpath(name, resolved))
         refusal->leadsTo = resolved;
+    // Only a regular file is opened where it leads: opening a device may do something.
+    struct stat target {};
+    if (::stat(name, &target) != 0 || !S_ISREG(target.st_mode))
+        return;
     const int fd = engineOpenNext(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd < 0)
         return;

@@ -91,7 +91,8 @@ struct DeskRun {
 // work at the journal's name, then makes the second change, killed at `kill`. A refused statement
 // ends the change; what it said comes back.
 DeskRun journalAtNameDesk(const QString& path, const std::function<void(const QString& journal)>& between, Kill kill,
-                          const std::function<void(const QString& journal)>& afterRefusal = {})
+                          const std::function<void(const QString& journal)>& afterRefusal = {},
+                          const std::function<void(const QString& journal)>& during = {})
 {
     CloseDatabases();
     int channel[2];
@@ -117,6 +118,8 @@ DeskRun journalAtNameDesk(const QString& path, const std::function<void(const QS
             auto change = [&] {
                 Transaction tx(*db);
                 db->Exec(kSecondChange);
+                if (during)
+                    during(journal);
                 if (kill == Kill::AfterItsFirstStatement)
                     ::kill(::getpid(), SIGKILL);
                 journalAtNameRewriteClubs(*db);
@@ -225,6 +228,22 @@ TEST_F(LeagueJournalAtItsName, AJournalRemovedBetweenTwoTransactionsIsMadeAfresh
         const QString read = journalAtNameOpen(turn);
         EXPECT_TRUE(read == firstCommitted || read == secondCommitted) << read.toStdString();
         EXPECT_EQ(read.toStdString(), firstCommitted.toStdString()) << "the second transaction never committed";
+    }
+}
+
+// The journal's name removed in the middle of a transaction, once it has written into its journal:
+// before the transaction's records count as written and its pages reach the league, the journal is
+// made afresh at its name with what it held, so a kill after that leaves the league whole.
+TEST_F(LeagueJournalAtItsName, AJournalRemovedInTheMiddleOfATransactionIsMadeAfreshWithWhatItHeld)
+{
+    for (const Kill kill : {Kill::AfterTheChange, Kill::OncePageOneReachedTheFile}) {
+        SCOPED_TRACE(int(kill));
+        ASSERT_TRUE(QFile::remove(turn) && QFile::copy(league.leaguePath(), turn));
+        QFile::remove(journal);
+        const DeskRun run = journalAtNameDesk(
+            turn, {}, kill, {}, [](const QString& j) { ASSERT_EQ(::unlink(QFile::encodeName(j).constData()), 0); });
+        ASSERT_TRUE(run.killed) << run.said.toStdString();
+        EXPECT_EQ(journalAtNameOpen(turn).toStdString(), firstCommitted.toStdString());
     }
 }
 

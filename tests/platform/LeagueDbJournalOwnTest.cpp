@@ -83,6 +83,8 @@ TEST(LeagueDbJournalOwn, WhatStandsAtTheJournalsNameIsRemovedOnlyWhenItIsTheEngi
         {"the header the engine zeroes, with what followed it", QByteArray(28, '\0') + QByteArray(2000, 'r'), false,
          nullptr},
         {"a journal's header counting no record, put as the journal is created", journalOwnHeaderOnly(0), true, nullptr},
+        {"a journal's header not synced yet, its magic and count zero",
+         QByteArray(12, '\0') + journalOwnHeaderOnly(0).mid(12) + QByteArray(1032, 'p'), false, nullptr},
         {"another's file of one name", kPlacedFileBytes, false, foreign},
         {"another's file of one name, put as the journal is created", kPlacedFileBytes, true, foreign},
         {"another's file that starts like a journal", QByteArray("\xd9\xd5\x05\xf9", 4) + kPlacedFileBytes, false,
