@@ -7,6 +7,7 @@
 #include "demo/DemoLeague.h"
 #include "demo/DemoSite.h"
 #include "demo/DemoWaitingFiles.h"
+#include "demo/DemoWaitingRecord.h"
 #include "platform/DeskLog.h"
 #include "platform/LeagueSettings.h"
 #include "platform/RegularFile.h"
@@ -125,7 +126,7 @@ bool programFolderPolicyLockToken(const QByteArray& name)
 }
 
 // What only the program writes in `folder`, each at its own name: the program's settings and
-// notes, the maker's lock and its tokens, the record of a replacement under way or the league's
+// notes, the maker's lock and its tokens, its record of its waiting files, the record of a replacement under way or the league's
 // names, each when anything but a folder stands there; or a waiting name of the maker's, whatever
 // stands there: what a run cut short left never keeps the maker out of its own folder. `top`: the
 // folder's own names.
@@ -134,7 +135,7 @@ bool programFolderPolicyOwnNames(const QString& folder, const QList<QByteArray>&
     const QDir dir(folder);
     QStringList own{dir.filePath(kLeagueSettingsName), dir.filePath(kDeskLogName),
                     dir.filePath(QStringLiteral("LocalSettings.mlt")), dir.filePath(demo::DemoFolderLock::FileName()),
-                    LeagueReplacementRecordPath(folder)};
+                    dir.filePath(demo::DemoWaitingRecord::FileName()), LeagueReplacementRecordPath(folder)};
     for (const QByteArray& name : top)
         if (programFolderPolicyLockToken(name))
             own << dir.filePath(QString::fromLatin1(name));  // plain ASCII: its text is its bytes

@@ -148,7 +148,7 @@ TEST_F(DemoMakerOnDisk, ACutShortReplacementIsSettledAsItsRecordsClubsWhateverTh
     const struct {
         const char* fault;
         bool finished;
-    } cases[] = {{"10:kill-op", false}, {"18:kill-op", true}};
+    } cases[] = {{"12:kill-op", false}, {"23:kill-op", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         QTemporaryDir outer;
@@ -329,10 +329,8 @@ TEST_F(DemoMakerOnDisk, AHostileRecordIsRefusedNamedAndNothingIsTouched)
             break;
         }
         }
-        QElapsedTimer took;
-        took.start();
-        const MakerRun run = RunMaker(f, kNewLeague, {std::nullopt, QString::fromUtf8(c.fault), {}});
-        EXPECT_LT(took.elapsed(), 20000);
+        const MakerRun run = RunMakerWithin(kMakerHeldCeiling, f, kNewLeague, {std::nullopt, QString::fromUtf8(c.fault), {}});
+        ASSERT_FALSE(run.held) << "the maker waited on what stands at the record's name";
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.errors.toStdString(), Refused(f, why).toStdString());
         EXPECT_EQ(run.said, "");
@@ -406,11 +404,11 @@ TEST_F(DemoMakerOnDisk, ARecordOfTheMakersOwnThatTheDiskContradictsIsRefused)
     } cases[] = {
         {"8:kill-op", "Sauvegarde/Quillmere.mdb", "n'est ni l'ancien fichier ni le nouveau (c'est un autre fichier)", false,
          NewCopy},
-        {"18:kill-op", "Site/AllStarGame.html.ancien",
+        {"23:kill-op", "Site/AllStarGame.html.ancien",
          "n'est pas l'ancien fichier que le créateur de ligues a mis de côté (son contenu a changé depuis)", true, Appended},
-        {"18:kill-op", "Site/CalendrierComplet.html.ancien",
+        {"23:kill-op", "Site/CalendrierComplet.html.ancien",
          "n'est pas l'ancien fichier que le créateur de ligues a mis de côté (son contenu a changé depuis)", true, SameSize},
-        {"10:kill-op", "Site/CalendrierEquipe.html.orvalis-part",
+        {"12:kill-op", "Site/CalendrierEquipe.html.orvalis-part",
          "n'est pas le nouveau fichier que le créateur de ligues a écrit (son contenu a changé depuis)", false, SameSize},
     };
     for (const auto& c : cases) {

@@ -150,6 +150,10 @@ inline MakerRun RunMaker(const QString& folder, const QStringList& args, const M
     return FinishMaker(*StartMaker(folder, args, d, from));
 }
 
+// Long past any run of the maker these tests make, on a machine however loaded: a run still going
+// then is one that waits, on a FIFO or a lock, and never ends by itself.
+inline constexpr int kMakerHeldCeiling = 240000;
+
 // As RunMaker, for what could hold the maker for good: a run not ended within `ms` is killed and
 // told as held, so that the test fails instead of waiting.
 inline MakerRun RunMakerWithin(int ms, const QString& folder, const QStringList& args, const MakerDisturbance& d = {})
@@ -199,7 +203,7 @@ inline std::string Leftovers(const QString& folder)
         if (name.contains(QLatin1String(".part")) || name.contains(QLatin1String(".orvalis-part"))
             || name.endsWith(QLatin1String(".ancien"))
             || name.contains(QLatin1String(".tmp-")) || IsSaveFileTemporaryName(name)
-            || name.startsWith(QLatin1String("RemplacementLigue")))
+            || name.startsWith(QLatin1String("RemplacementLigue")) || name == QLatin1String("CreateurLigue-attente"))
             found << path.mid(folder.size() + 1);
     }
     found.sort();

@@ -76,7 +76,7 @@ void SettleRemount(const QString& record)
 // maker's, whatever the device number.
 TEST_F(DemoMakerOnDisk, ACutShortReplacementSettlesAfterItsDiskIsMountedAgainUnderAnotherNumber)
 {
-    for (const auto& [k, finished] : {std::pair{10, false}, std::pair{18, true}}) {
+    for (const auto& [k, finished] : {std::pair{12, false}, std::pair{23, true}}) {
         SCOPED_TRACE(k);
         QTemporaryDir outer;
         const QString f = SettleCutShort(folder.path(), outer, k);
@@ -134,47 +134,63 @@ TEST_F(DemoMakerOnDisk, ARefusedRecordsAdviceFollowedLeadsToAFolderTheMakerRepla
     EXPECT_EQ(Leftovers(f), "");
 }
 
-// A run that settles a replacement cut short but cannot remove a file (a waiting file that is
-// immutable, a Site folder the user may not write) names that file and the system's error, keeps
-// the record, and the run after, the file free again, settles the folder.
+// A run that settles a replacement cut short but cannot remove its files (waiting files the disk
+// refuses to remove, one that is immutable, a Site folder the user may not write) names each of
+// them and the system's error, keeps the record, and the run after, the files free again, settles
+// the folder.
 TEST_F(DemoMakerOnDisk, ASettlingRunThatCannotFinishNamesTheFileAndTheError)
 {
     const QString immutable = QStringLiteral("il est protégé contre toute modification, ou son dossier ne permet pas de le "
                                              "retirer). Demandez à l'administrateur de l'ordinateur de retirer la "
                                              "protection de ce dossier ou de ce fichier.");
+    const QStringList pages = {QStringLiteral("Site/CalendrierComplet.html"), QStringLiteral("Site/CalendrierEquipe.html"),
+                               QStringLiteral("Site/AllStarGame.html")};
+    QStringList waitingPages, sitePages;
+    for (const QString& page : pages) {
+        waitingPages << page + QStringLiteral(".orvalis-part");
+        sitePages << page + QStringLiteral(".ancien") << page + QStringLiteral(".orvalis-part");
+    }
+    const QString identity = QStringLiteral("Sauvegarde/Quillmere_Toronto.Idt.orvalis-part");
     const struct {
         const char* what;
-        const char* fault;  // empty: the file made immutable on the disk itself
-        const char* stuck;
+        const char* fault;  // empty: the first file made immutable on the disk itself
+        QStringList stuck;
         QString why;
     } cases[] = {
-        {"a waiting file the disk refuses to remove", "1:part-stuck", "Sauvegarde/Quillmere_Toronto.Idt.orvalis-part", immutable},
-        {"an immutable waiting file", "", "Sauvegarde/Quillmere_Toronto.Idt.orvalis-part", immutable},
-        {"a Site folder the user may not write", "1:site-locked", "Site/CalendrierComplet.html.ancien",
+        {"waiting files the disk refuses to remove", "1:part-stuck", QStringList{identity} + waitingPages, immutable},
+        {"an immutable waiting file", "", {identity}, immutable},
+        {"a Site folder the user may not write", "1:site-locked", sitePages,
          QStringLiteral("Vous n'avez pas le droit d'écrire dans son dossier). Donnez-vous le droit d'écrire dans ce "
                         "dossier et sur ce fichier (ou demandez-le à l'administrateur de l'ordinateur).")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir outer;
-        const QString f = SettleCutShort(folder.path(), outer, 10);
-        const QString stuck = f + QLatin1Char('/') + QString::fromUtf8(c.stuck);
-        ASSERT_TRUE(QFileInfo::exists(stuck));
-        if (!*c.fault && !SetFileFlag(stuck, FileFlag::Immutable, true)) {
+        const QString f = SettleCutShort(folder.path(), outer, 12);
+        QStringList quoted;
+        for (const QString& name : c.stuck) {
+            ASSERT_TRUE(QFileInfo::exists(f + QLatin1Char('/') + name)) << name.toStdString();
+            quoted << QStringLiteral("« %1/%2 »").arg(f, name);
+        }
+        const QString first = f + QLatin1Char('/') + c.stuck.first();
+        if (!*c.fault && !SetFileFlag(first, FileFlag::Immutable, true)) {
             std::printf("[ note     ] the disk or the user cannot make a file immutable here: case left out\n");
             continue;
         }
         const MakerRun run = RunMaker(f, kSettleRun, {std::nullopt, QString::fromUtf8(c.fault), {}});
         if (!*c.fault)
-            SetFileFlag(stuck, FileFlag::Immutable, false);
+            SetFileFlag(first, FileFlag::Immutable, false);
         EXPECT_EQ(run.exitCode, 1);
+        const QString named = quoted.size() == 1 ? quoted.first() + QStringLiteral(" n'a pas pu être retiré (")
+                                                 : quoted.mid(0, quoted.size() - 1).join(QStringLiteral(", "))
+                                                       + QStringLiteral(" et ") + quoted.last()
+                                                       + QStringLiteral(" n'ont pas pu être retirés (");
         EXPECT_EQ(run.errors.toStdString(),
-                  (QStringLiteral("Erreur : Le remplacement interrompu des fichiers de la ligue n'a pas pu être annulé : « %1 » "
-                                  "n'a pas pu être retiré (")
-                       .arg(stuck)
-                   + c.why + SettleRunAgain(f) + QLatin1Char('\n'))
+                  (QStringLiteral("Erreur : Le remplacement interrompu des fichiers de la ligue n'a pas pu être annulé : ")
+                   + named + c.why + SettleRunAgain(f) + QLatin1Char('\n'))
                       .toStdString());
-        EXPECT_TRUE(QFileInfo::exists(stuck));
+        for (const QString& name : c.stuck)
+            EXPECT_TRUE(QFileInfo::exists(f + QLatin1Char('/') + name)) << name.toStdString();
         EXPECT_TRUE(QFileInfo::exists(LeagueReplacementRecordPath(f)));
 
         const MakerRun next = RunMaker(f, kSettleRun);
@@ -217,7 +233,7 @@ TEST_F(DemoMakerOnDisk, ARecordThatBecomesAFifoAsItIsOpenedHoldsNothing)
     QFile file(record);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("Remplacement en cours\n") > 0);
     file.close();
-    const MakerRun run = RunMakerWithin(30000, folder.path(), kSettleRun, {std::nullopt, QStringLiteral("1:record-fifo"), {}});
+    const MakerRun run = RunMakerWithin(kMakerHeldCeiling, folder.path(), kSettleRun, {std::nullopt, QStringLiteral("1:record-fifo"), {}});
     ASSERT_FALSE(run.held) << "the maker waited on the FIFO";
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors.toStdString(),
