@@ -360,7 +360,12 @@ QString DemoLeagueRun::noteJournal()
 {
     const QString journal = DemoWaitingPath(m_leaguePath) + QStringLiteral("-journal");
     const std::optional<DemoWrittenFile> file = DemoEngineJournalWritten(journal, m_leagueFile);
-    return file ? m_record->note(journal, *file) : QString();
+    if (!file)
+        return {};
+    if (QString refused = m_record->note(journal, *file); !refused.isEmpty())
+        return refused;
+    NoteDemoWaitingWritten(journal, *file);
+    return {};
 }
 
 // The league as the engine wrote it, read through the engine's own descriptor, is what the copy is

@@ -298,7 +298,7 @@ QString DemoReplacement::writeUnderway()
         return {};
     if (!written.inPlace) {
         replacement::Unlink(m_record);
-        return recordRefused(written);
+        return recordRefused(written) + recordTemporariesLeft(written.error);
     }
     const QString notSynced =
         QStringLiteral("Le fichier %1 n'a pas pu être enregistré sur le disque : son dossier n'a pas pu être "
@@ -321,6 +321,25 @@ QString DemoReplacement::recordRefused(const SaveFileResult& result) const
 {
     return QStringLiteral("Impossible d'écrire le fichier %1 (%2). %3, puis réessayez.")
         .arg(replacement::Shown(m_record), SaveFileErrorText(result), SaveFileAdvice(result));
+}
+
+// What a write of the record that could not take its name left under the writer's temporary name
+// (a folder that lets no name go): named, for the next run removes it once this one has ended.
+QString DemoReplacement::recordTemporariesLeft(int error) const
+{
+    const QString prefix = QLatin1Char('.') + QFileInfo(m_record).fileName() + QLatin1Char('.');
+    QStringList left;
+    for (const QString& name : QDir(QFileInfo(m_record).path()).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (name.startsWith(prefix) && IsSaveFileTemporaryName(name))
+            left << QFileInfo(m_record).dir().filePath(name);
+    if (left.isEmpty())
+        return {};
+    return QLatin1Char(' ')
+           + (left.size() == 1 ? QStringLiteral("Son nom temporaire %1 n'a pas pu être retiré (%2) : le prochain créateur "
+                                                "de ligues le retirera, une fois cela fait.")
+                               : QStringLiteral("Ses noms temporaires %1 n'ont pas pu être retirés (%2) : le prochain "
+                                                "créateur de ligues les retirera, une fois cela fait."))
+                 .arg(replacement::QuotedList(left), replacement::RefusedText(error));
 }
 
 // Each old file gets its second name while it keeps its own, so that its name never lies empty
@@ -479,6 +498,8 @@ QString DemoReplacement::FinishCutShort(const QString& folder, QString* told)
         const Undone undone = replacement.undo(DemoUndoBy::NextRun);
         if (!undone.refused.isEmpty())
             return replacement.refusal(undone.refused);
+        // New files that stay under their waiting names only are the record's of the run that
+        // wrote them, which this run follows next.
         if (!undone.done())
             left = replacement.undoneText(undone);
         others = undone.others;

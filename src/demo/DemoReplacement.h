@@ -132,6 +132,7 @@ private:
     struct Undone {
         std::vector<Stuck> notBack;  // old files left under their second names, `to` the names they did not get back
         std::vector<Stuck> stuck;    // names of the replacement's own that stay
+        std::vector<Stuck> waiting;  // new files that stay under their waiting names: the run's record keeps them
         QStringList others;          // what another put at a file's name, left as it stands
         FolderFault folder;          // the record stays: a folder of it could not be synced
         QString refused;             // the disk contradicts the record: why, and nothing was touched
@@ -155,6 +156,7 @@ private:
     QString takeWritten(DemoRecordEntry& e) const;
     QString writeUnderway();
     QString recordRefused(const SaveFileResult& result) const;
+    QString recordTemporariesLeft(int error) const;
     QString swapNames();
     QString takeName(const DemoRecordEntry& e) const;
     QString exchangeIn(const DemoRecordEntry& e) const;

@@ -2,6 +2,7 @@
 
 #include "demo/DemoProgramFolder.h"
 #include "demo/DemoReplacementKit.h"
+#include "demo/DemoWaitingRecord.h"
 #include "demo/DemoWaitingWritten.h"
 #include "platform/SafeFileName.h"
 
@@ -47,9 +48,14 @@ QString DemoReplacement::removeParts() const
         }
     if (stuck.empty())
         return {};
+    // Noted in the run's record, which stays for them.
+    const QString record = ShownPath(QDir(m_folder).filePath(DemoWaitingRecord::FileName()));
     return stuckText(stuck)
-           + (stuck.size() == 1 ? QStringLiteral(" Le prochain créateur de ligues le retirera, une fois cela fait.")
-                                : QStringLiteral(" Le prochain créateur de ligues les retirera, une fois cela fait."));
+           + (stuck.size() == 1 ? QStringLiteral(" Le fichier %1 le désigne au prochain créateur de ligues, qui le retirera "
+                                                 "une fois cela fait.")
+                                : QStringLiteral(" Le fichier %1 les désigne au prochain créateur de ligues, qui les "
+                                                 "retirera une fois cela fait."))
+                 .arg(record);
 }
 
 // What stands at the waiting names the replacement looks at, none of it a file this run noted as

@@ -231,9 +231,10 @@ void DemoReplacement::undoEntry(const DemoRecordEntry& e, Undone& undone) const
             undone.others << path;
         }
     }
-    // Only the new file the record names: anything else put at its waiting name stays.
+    // Only the new file the record names: anything else put at its waiting name stays. One that
+    // cannot go stays in the record of the run that wrote it, which the next run follows.
     if (!e.removed && DemoFileAt(waiting).is(e.written) && !replacement::Unlink(waiting))
-        stuck(waiting);
+        undone.waiting.push_back({waiting, QString(), errno});
 }
 
 // The old file, kept aside under its second name, takes its own back: where the name lies empty,
@@ -412,6 +413,8 @@ QString DemoReplacement::undoneText(const Undone& undone) const
         said << stuckText(undone.notBack);
     if (!undone.stuck.empty())
         said << stuckText(undone.stuck);
+    if (!undone.waiting.empty())
+        said << stuckText(undone.waiting);
     if (undone.folder)
         said << folderText(undone.folder);
     return said.join(QLatin1Char(' ')) + othersAtNamesText(undone.others, QString());

@@ -309,8 +309,8 @@ QString DemoWaitingRecord::Settle(const QString& folder)
                               "programme ait terminé, puis réessayez.")
             .arg(ShownPath(path))
             .arg(record->mark.pid);
-    QStringList stuck;
-    int firstError = 0;
+    // What stays, by the system's error, in the order of the record.
+    std::vector<std::pair<int, QStringList>> stuck;
     for (const auto& [relative, noted] : record->noted) {
         const QString at = QDir(folder).filePath(relative);
         const std::optional<DemoWrittenFile> found = DemoWrittenFileAt(at);
@@ -318,14 +318,23 @@ QString DemoWaitingRecord::Settle(const QString& folder)
             continue;
         if (::unlink(QFile::encodeName(at).constData()) != 0 && errno != ENOENT) {
             const int error = errno;
-            firstError = firstError ? firstError : error;
-            stuck << QStringLiteral("« %1 » (%2)").arg(ShownPath(at), SystemErrorTextAt(error, SystemAct::Removing, at));
+            if (stuck.empty() || stuck.back().first != error)
+                stuck.push_back({error, {}});
+            stuck.back().second << QStringLiteral("« %1 »").arg(ShownPath(at));
         }
     }
-    if (!stuck.isEmpty())
+    if (!stuck.empty()) {
+        QStringList named;
+        qsizetype count = 0;
+        for (const auto& [error, paths] : stuck) {
+            named << QStringLiteral("%1 (%2)").arg(DemoListText(paths), SystemErrorText(error, SystemAct::Removing));
+            count += paths.size();
+        }
         return QStringLiteral("Ce qu'un créateur de ligues précédent a laissé en attente n'a pas pu être retiré : %1. %2, "
-                              "puis réessayez : le créateur de ligues le retirera alors.")
-            .arg(DemoListText(stuck), SaveFileAdvice(firstError));
+                              "puis réessayez : le créateur de ligues %3 retirera alors.")
+            .arg(DemoListText(named), SaveFileAdvice(stuck.front().first),
+                 count == 1 ? QStringLiteral("le") : QStringLiteral("les"));
+    }
     // The record goes last, only while it is still the file read.
     struct stat named {};
     if (::lstat(QFile::encodeName(path).constData(), &named) == 0 && named.st_dev == file.info().st_dev

@@ -134,45 +134,55 @@ TEST_F(DemoMakerOnDisk, ARefusedRecordsAdviceFollowedLeadsToAFolderTheMakerRepla
     EXPECT_EQ(Leftovers(f), "");
 }
 
-// A run that settles a replacement cut short but cannot remove its files (waiting files the disk
-// refuses to remove, one that is immutable, a Site folder the user may not write) names each of
-// them and the system's error, keeps the record, and the run after, the files free again, settles
-// the folder.
+// A run that settles a replacement cut short but cannot remove its files names each of them and
+// the system's error. Waiting files the disk refuses to remove, or one that is immutable, stay in
+// the record of the run that wrote them once the old league is back; old files' second names in a
+// Site folder the user may not write keep the replacement's record. The run after, the files free
+// again, settles the folder.
 TEST_F(DemoMakerOnDisk, ASettlingRunThatCannotFinishNamesTheFileAndTheError)
 {
-    const QString immutable = QStringLiteral("il est protégé contre toute modification, ou son dossier ne permet pas de le "
-                                             "retirer). Demandez à l'administrateur de l'ordinateur de retirer la "
-                                             "protection de ce dossier ou de ce fichier.");
+    const QString protectedFile = QStringLiteral("il est protégé contre toute modification, ou son dossier ne permet pas "
+                                                 "de le retirer");
+    const QString protectedAdvice =
+        QStringLiteral("Demandez à l'administrateur de l'ordinateur de retirer la protection de ce dossier ou de ce fichier");
+    const QString siteLocked = QStringLiteral("Vous n'avez pas le droit d'écrire dans son dossier");
+    const QString siteAdvice = QStringLiteral("Donnez-vous le droit d'écrire dans ce dossier et sur ce fichier (ou "
+                                              "demandez-le à l'administrateur de l'ordinateur)");
     const QStringList pages = {QStringLiteral("Site/CalendrierComplet.html"), QStringLiteral("Site/CalendrierEquipe.html"),
                                QStringLiteral("Site/AllStarGame.html")};
-    QStringList waitingPages, sitePages;
+    QStringList waitingPages, asidePages;
     for (const QString& page : pages) {
         waitingPages << page + QStringLiteral(".orvalis-part");
-        sitePages << page + QStringLiteral(".ancien") << page + QStringLiteral(".orvalis-part");
+        asidePages << page + QStringLiteral(".ancien");
     }
     const QString identity = QStringLiteral("Sauvegarde/Quillmere_Toronto.Idt.orvalis-part");
     const struct {
         const char* what;
         const char* fault;  // empty: the first file made immutable on the disk itself
-        QStringList stuck;
-        QString why;
+        QStringList aside;  // old files' second names that stay, with the replacement's record
+        QStringList waiting;
+        QString why, advice;
     } cases[] = {
-        {"waiting files the disk refuses to remove", "1:part-stuck", QStringList{identity} + waitingPages, immutable},
-        {"an immutable waiting file", "", {identity}, immutable},
-        {"a Site folder the user may not write", "1:site-locked", sitePages,
-         QStringLiteral("Vous n'avez pas le droit d'écrire dans son dossier). Donnez-vous le droit d'écrire dans ce "
-                        "dossier et sur ce fichier (ou demandez-le à l'administrateur de l'ordinateur).")},
+        {"waiting files the disk refuses to remove", "1:part-stuck", {}, waitingPages + QStringList{identity},
+         protectedFile, protectedAdvice},
+        {"an immutable waiting file", "", {}, {identity}, protectedFile, protectedAdvice},
+        {"a Site folder the user may not write", "1:site-locked", asidePages, waitingPages, siteLocked, siteAdvice},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir outer;
         const QString f = SettleCutShort(folder.path(), outer, 12);
-        QStringList quoted;
-        for (const QString& name : c.stuck) {
+        auto named = [&](const QStringList& names) {
+            QStringList quoted;
+            for (const QString& name : names)
+                quoted << QStringLiteral("« %1/%2 »").arg(f, name);
+            return quoted.size() == 1 ? quoted.first()
+                                      : quoted.mid(0, quoted.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ")
+                                            + quoted.last();
+        };
+        for (const QString& name : c.aside + c.waiting)
             ASSERT_TRUE(QFileInfo::exists(f + QLatin1Char('/') + name)) << name.toStdString();
-            quoted << QStringLiteral("« %1/%2 »").arg(f, name);
-        }
-        const QString first = f + QLatin1Char('/') + c.stuck.first();
+        const QString first = f + QLatin1Char('/') + c.waiting.first();
         if (!*c.fault && !SetFileFlag(first, FileFlag::Immutable, true)) {
             std::printf("[ note     ] the disk or the user cannot make a file immutable here: case left out\n");
             continue;
@@ -181,20 +191,27 @@ TEST_F(DemoMakerOnDisk, ASettlingRunThatCannotFinishNamesTheFileAndTheError)
         if (!*c.fault)
             SetFileFlag(first, FileFlag::Immutable, false);
         EXPECT_EQ(run.exitCode, 1);
-        const QString named = quoted.size() == 1 ? quoted.first() + QStringLiteral(" n'a pas pu être retiré (")
-                                                 : quoted.mid(0, quoted.size() - 1).join(QStringLiteral(", "))
-                                                       + QStringLiteral(" et ") + quoted.last()
-                                                       + QStringLiteral(" n'ont pas pu être retirés (");
-        EXPECT_EQ(run.errors.toStdString(),
-                  (QStringLiteral("Erreur : Le remplacement interrompu des fichiers de la ligue n'a pas pu être annulé : ")
-                   + named + c.why + SettleRunAgain(f) + QLatin1Char('\n'))
-                      .toStdString());
-        for (const QString& name : c.stuck)
+        const QString plural = c.waiting.size() == 1 ? QStringLiteral("n'a pas pu être retiré")
+                                                     : QStringLiteral("n'ont pas pu être retirés");
+        const QString said =
+            c.aside.isEmpty()
+                ? QStringLiteral("Ce qu'un créateur de ligues précédent a laissé en attente n'a pas pu être retiré : %1 (%2). "
+                                 "%3, puis réessayez : le créateur de ligues %4 retirera alors.")
+                      .arg(named(c.waiting), c.why, c.advice, c.waiting.size() == 1 ? "le" : "les")
+                : QStringLiteral("Le remplacement interrompu des fichiers de la ligue n'a pas pu être annulé : %1 n'ont pas "
+                                 "pu être retirés (%3). %4. %2 %5 (%3). %4.")
+                          .arg(named(c.aside), named(c.waiting), c.why, c.advice, plural)
+                      + SettleRunAgain(f);
+        EXPECT_EQ(run.errors.toStdString(), (QStringLiteral("Erreur : ") + said + QLatin1Char('\n')).toStdString());
+        EXPECT_EQ(run.said.toStdString(), c.aside.isEmpty() ? SettledText(f, Settled::Undone).toStdString() : "");
+        for (const QString& name : c.aside + c.waiting)
             EXPECT_TRUE(QFileInfo::exists(f + QLatin1Char('/') + name)) << name.toStdString();
-        EXPECT_TRUE(QFileInfo::exists(LeagueReplacementRecordPath(f)));
+        EXPECT_EQ(QFileInfo::exists(LeagueReplacementRecordPath(f)), !c.aside.isEmpty());
 
         const MakerRun next = RunMaker(f, kSettleRun);
-        EXPECT_EQ(next.said.toStdString(), SettledText(f, Settled::Undone).toStdString()) << next.errors.toStdString();
+        EXPECT_EQ(next.said.toStdString(), c.aside.isEmpty() ? "" : SettledText(f, Settled::Undone).toStdString())
+            << next.errors.toStdString();
+        EXPECT_TRUE(next.errors.contains(QStringLiteral("déjà (utilisez --force"))) << next.errors.toStdString();
         EXPECT_EQ(Leftovers(f), "");
         EXPECT_TRUE(LeagueFiles(f) == before) << "the old league, byte for byte";
     }
