@@ -169,6 +169,20 @@ QString programFolderPolicyUnlisted(const QString& folder, int error)
         .arg(ShownPath(folder), SystemErrorText(error, SystemAct::OpeningFolder), advice);
 }
 
+// Nothing but the league's own folders, each a folder and empty: what a refused run leaves when it
+// keeps a folder for another's file it named there, once that file is moved.
+bool programFolderPolicyLeagueFoldersOnly(const QString& folder, const QList<QByteArray>& entries)
+{
+    return std::all_of(entries.begin(), entries.end(), [&](const QByteArray& name) {
+        if (name != "Sauvegarde" && name != "Database" && name != "Site")
+            return false;
+        const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+        const std::optional<mode_t> mode = programFolderPolicyStanding(path);
+        const PolicyListing inside = programFolderPolicyList(path);
+        return mode && S_ISDIR(*mode) && inside.opened && inside.error == 0 && inside.names.isEmpty();
+    });
+}
+
 QString programFolderPolicyForeign(const QString& folder, const QList<QByteArray>& entries)
 {
     QStringList shown;
@@ -195,7 +209,8 @@ QString DemoNotAProgramFolder(const QString& folder)
     if (listing.error != 0)
         return programFolderPolicyUnlisted(folder, listing.error);
     const QList<QByteArray>& entries = listing.names;
-    if (entries.isEmpty() || programFolderPolicyOwnNames(folder, entries) || programFolderPolicyDeskSet(folder))
+    if (entries.isEmpty() || programFolderPolicyOwnNames(folder, entries) || programFolderPolicyDeskSet(folder)
+        || programFolderPolicyLeagueFoldersOnly(folder, entries))
         return {};
     return programFolderPolicyForeign(folder, entries);
 }

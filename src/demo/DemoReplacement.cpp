@@ -143,9 +143,9 @@ QString DemoReplacement::refusal(const QString& why) const
 
 QString DemoReplacement::runAgain() const
 {
-    return QStringLiteral(" Relancez le créateur de ligues sur le dossier « %1 » pour le terminer ; d'ici là, le bureau "
-                          "du DG n'ouvre pas cette ligue.")
-        .arg(replacement::Shown(m_folder));
+    return QStringLiteral(" Relancez le créateur de ligues sur le dossier « %1 » pour terminer le remplacement que décrit "
+                          "le fichier %2 ; d'ici là, le bureau du DG n'ouvre pas cette ligue.")
+        .arg(replacement::Shown(m_folder), replacement::Shown(m_record));
 }
 
 QString DemoReplacement::LinkRefusal(const QString& path)

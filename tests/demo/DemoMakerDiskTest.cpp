@@ -265,9 +265,8 @@ TEST_F(DemoMakerOnDisk, AFailedRemovalOfTheOldFilesIsToldAndTheNextRunFinishesTh
     EXPECT_EQ(run.errors.toStdString(),
               QStringLiteral("Erreur : La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : « "
                              "%1/Sauvegarde/Quillmere.mdb.ancien » n'a pas pu être retiré (Le disque a signalé une "
-                             "erreur). Vérifiez le disque. Relancez le créateur de ligues sur le dossier « %1 » pour le "
-                             "terminer ; d'ici là, le bureau du DG n'ouvre pas cette ligue.\n")
-                  .arg(folder.path())
+                             "erreur). Vérifiez le disque.%2\n")
+                  .arg(folder.path(), RunAgainText(folder.path()))
                   .toStdString());
     EXPECT_FALSE(run.said.contains(QStringLiteral("créée"))) << run.said.toStdString();
     EXPECT_TRUE(DeskOpening(path("Sauvegarde/Quillmere.mdb")).startsWith(QStringLiteral("[refus] Le remplacement")));

@@ -92,9 +92,8 @@ TEST(DemoMakerSync, ARecordSayingDoneButNotSyncedIsFinishedNeverUndone)
               QStringLiteral("Erreur : La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : le "
                              "fichier %1 contient son nouveau contenu, mais son dossier n'a pas pu être synchronisé sur le "
                              "disque (Le disque a signalé une erreur) : une panne de courant pourrait encore le "
-                             "lui reprendre. Vérifiez le disque. Relancez le créateur de ligues sur le dossier « %2 » pour "
-                             "le terminer ; d'ici là, le bureau du DG n'ouvre pas cette ligue.\n")
-                  .arg(RecordPath(g), g)
+                             "lui reprendre. Vérifiez le disque.%2\n")
+                  .arg(RecordPath(g), RunAgainText(g))
                   .toStdString());
     EXPECT_TRUE(FileBytes(LeagueReplacementRecordPath(g)).startsWith("Remplacement fait\n"));
     EXPECT_TRUE(QFileInfo::exists(g + QStringLiteral("/Sauvegarde/Quillmere_Montreal.Idt")));
@@ -127,10 +126,8 @@ TEST_F(DemoMakerOnDisk, ARecordThatCanBeNeitherRewrittenNorReadBackSaysBoth)
     EXPECT_EQ(forced.errors.toStdString(),
               QStringLiteral("Erreur : La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : le "
                              "fichier %1 n'a pas pu être récrit (Le disque n'a pas pu écrire le fichier), et sa relecture a "
-                             "échoué : il n'a pas pu être lu (Le disque n'a pas pu lire le fichier). Relancez le créateur "
-                             "de ligues sur le dossier « %2 » pour le terminer ; d'ici là, le bureau du DG n'ouvre pas "
-                             "cette ligue.\n")
-                  .arg(RecordPath(folder.path()), folder.path())
+                             "échoué : il n'a pas pu être lu (Le disque n'a pas pu lire le fichier).%2\n")
+                  .arg(RecordPath(folder.path()), RunAgainText(folder.path()))
                   .toStdString());
     EXPECT_TRUE(FileBytes(LeagueReplacementRecordPath(folder.path())).startsWith("Remplacement en cours\n"));
 

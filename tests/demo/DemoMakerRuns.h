@@ -28,6 +28,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <map>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <sys/file.h>
@@ -83,9 +84,15 @@ struct MakerRun {
 // stops at that size and a write past it fails (EFBIG) as it would on a full disk; or a fault of
 // the fault library (ORVALIS_MAKER_FAULT).
 struct MakerDisturbance {
+    MakerDisturbance(std::optional<rlim_t> limit = std::nullopt, QString asked = {}, QString traced = {},
+                     std::map<QString, QString> with = {})
+        : fileSizeLimit(limit), fault(std::move(asked)), trace(std::move(traced)), settings(std::move(with))
+    {
+    }
     std::optional<rlim_t> fileSizeLimit;
     QString fault;
     QString trace;  // a file the fault library adds each fsync and rename to
+    std::map<QString, QString> settings;  // the fault library's other settings (ORVALIS_MAKER_PUT_AT...)
 };
 
 inline const QStringList kNewLeague = {QStringLiteral("--week"), QStringLiteral("1"), QStringLiteral("--seed"),
@@ -105,6 +112,8 @@ inline std::unique_ptr<QProcess> StartMaker(const QString& folder, const QString
         env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ORVALIS_MAKER_FAULTS));
         env.insert(QStringLiteral("ORVALIS_MAKER_FAULT"), d.fault);
         env.insert(QStringLiteral("ORVALIS_MAKER_TRACE"), d.trace);
+        for (const auto& [name, value] : d.settings)
+            env.insert(name, value);
         // The record whose steps the fault library counts.
         env.insert(QStringLiteral("ORVALIS_MAKER_RECORD"),
                    LeagueReplacementRecordPath(QDir::cleanPath(QDir(from.isEmpty() ? QDir::currentPath() : from).absoluteFilePath(folder))));
@@ -227,6 +236,14 @@ inline QString SettledText(const QString& folder, Settled how)
     return QStringLiteral("Le remplacement interrompu des fichiers de la ligue du dossier « %1 » a été %2.\n")
         .arg(folder, how == Settled::Finished ? QStringLiteral("achevé : la nouvelle ligue est en place")
                                               : QStringLiteral("annulé : l'ancienne ligue est de nouveau en place"));
+}
+
+// What a run says when it leaves a replacement's record in `folder` for the next run to follow.
+inline QString RunAgainText(const QString& folder)
+{
+    return QStringLiteral(" Relancez le créateur de ligues sur le dossier « %1 » pour terminer le remplacement que décrit "
+                          "le fichier %2 ; d'ici là, le bureau du DG n'ouvre pas cette ligue.")
+        .arg(folder, LeagueReplacementRecordPath(folder));
 }
 
 // What a plain run says over the whole set the fixture leaves in `folder`.

@@ -28,12 +28,7 @@ const QStringList kSettleRun = {QStringLiteral("--week"), QStringLiteral("1"), Q
 
 QString SettleRecord(const QString& folder) { return QDir::toNativeSeparators(LeagueReplacementRecordPath(folder)); }
 
-QString SettleRunAgain(const QString& folder)
-{
-    return QStringLiteral(" Relancez le créateur de ligues sur le dossier « %1 » pour le terminer ; d'ici là, le bureau du "
-                          "DG n'ouvre pas cette ligue.")
-        .arg(folder);
-}
+QString SettleRunAgain(const QString& folder) { return RunAgainText(folder); }
 
 // A copy of the fixture's league, replaced by one for Toronto that is killed before its k-th step.
 QString SettleCutShort(const QString& league, const QTemporaryDir& outer, int k)
