@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <cstdio>
 
@@ -99,8 +98,7 @@ TEST_F(DemoMakerOnDisk, ASecondMakerIsRefusedAndTheFirstMakesItsWholeLeague)
         ASSERT_GE(dir, 0);
         while (::flock(dir, LOCK_EX | LOCK_NB) == 0 && !QFileInfo::exists(where + "/Sauvegarde/Quillmere.mdb.orvalis-part")) {
             ::flock(dir, LOCK_UN);
-            ASSERT_EQ(first->state(), QProcess::Running) << "the first maker ended before it was seen at work";
-            QThread::msleep(5);
+            ASSERT_FALSE(first->waitForFinished(5)) << "the first maker ended before it was seen at work";
         }
         ::flock(dir, LOCK_UN);
         ::close(dir);
@@ -291,10 +289,8 @@ TEST_F(DemoMakerOnDisk, WhatAMakerKilledWhileWritingLeftIsRemovedByTheNextRun)
 {
     auto maker = StartMaker(folder.path(), kNewLeague + QStringList{QStringLiteral("--team"), QStringLiteral("Toronto")});
     ASSERT_TRUE(maker->waitForStarted());
-    while (!FileBytes(path("CreateurLigue-attente")).contains("Sauvegarde/Quillmere.mdb.orvalis-part-journal\n")) {
-        ASSERT_EQ(maker->state(), QProcess::Running) << "the maker ended before its record was seen to note the journal";
-        QThread::msleep(2);
-    }
+    while (!FileBytes(path("CreateurLigue-attente")).contains("Sauvegarde/Quillmere.mdb.orvalis-part-journal\n"))
+        ASSERT_FALSE(maker->waitForFinished(2)) << "the maker ended before its record was seen to note the journal";
     maker->kill();
     maker->waitForFinished();
     ASSERT_TRUE(QFileInfo::exists(path("Sauvegarde/Quillmere.mdb.orvalis-part")));
