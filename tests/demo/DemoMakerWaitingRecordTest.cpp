@@ -26,7 +26,7 @@ using namespace makerdisk;
 
 namespace {
 
-const QByteArray kRecordForeign = QByteArrayLiteral("le fichier d'un autre");
+const QByteArray kWaitingRecordForeign = QByteArrayLiteral("le fichier d'un autre");
 
 QString WaitingRecordTaken(const QString& path)
 {
@@ -68,17 +68,17 @@ TEST_F(DemoMakerOnDisk, AKilledRunsRecordRemovesWhatItNotesAndNothingPutAtItsNam
     ASSERT_EQ(Leftovers(asked.folder), "CreateurLigue-attente, Database/Vespra.mdb.orvalis-part, "
                                        "Sauvegarde/Quillmere.mdb.orvalis-part, Site/AllStarGame.html.orvalis-part, "
                                        "Site/CalendrierComplet.html.orvalis-part, Site/CalendrierEquipe.html.orvalis-part");
-    WriteTestFile(outer.filePath(QStringLiteral("autre")), kRecordForeign);
+    WriteTestFile(outer.filePath(QStringLiteral("autre")), kWaitingRecordForeign);
     ASSERT_EQ(::rename(QFile::encodeName(outer.filePath(QStringLiteral("autre"))).constData(), QFile::encodeName(page).constData()),
               0);
-    WriteTestFile(other, kRecordForeign);
+    WriteTestFile(other, kWaitingRecordForeign);
 
     QString error, told;
     EXPECT_FALSE(MakeDemoLeague(asked, &error, &told));
     EXPECT_EQ(error.toStdString(), WaitingRecordTaken(page).toStdString());
     EXPECT_EQ(Leftovers(asked.folder), "Sauvegarde/Quillmere_Boston.Idt.orvalis-part, Site/AllStarGame.html.orvalis-part");
-    EXPECT_EQ(FileBytes(page), kRecordForeign);
-    EXPECT_EQ(FileBytes(other), kRecordForeign);
+    EXPECT_EQ(FileBytes(page), kWaitingRecordForeign);
+    EXPECT_EQ(FileBytes(other), kWaitingRecordForeign);
 
     ASSERT_TRUE(QFile::rename(page, outer.filePath(QStringLiteral("deplace"))));
     ASSERT_TRUE(MakeDemoLeague(asked, &error, &told)) << error.toStdString();
@@ -88,7 +88,7 @@ TEST_F(DemoMakerOnDisk, AKilledRunsRecordRemovesWhatItNotesAndNothingPutAtItsNam
                              "Déplacez-le avant de relancer le créateur de ligues sur ce dossier.")
                   .arg(other)
                   .toStdString());
-    EXPECT_EQ(FileBytes(other), kRecordForeign);
+    EXPECT_EQ(FileBytes(other), kWaitingRecordForeign);
     EXPECT_EQ(Leftovers(asked.folder), "Sauvegarde/Quillmere_Boston.Idt.orvalis-part");
     ASSERT_TRUE(QFile::remove(other));
     ExpectWholeNewLeague(asked.folder, {}, QStringLiteral("Montreal"));
@@ -146,7 +146,7 @@ TEST_F(DemoMakerOnDisk, ARecordNotTheMakersOrOfARunUnderWayIsNamedAndNothingItNo
 {
     const QString record = path("CreateurLigue-attente");
     const QString page = DemoWaitingPath(path("Site/AllStarGame.html"));
-    WriteTestFile(page, kRecordForeign);
+    WriteTestFile(page, kWaitingRecordForeign);
     const std::optional<DemoWrittenFile> file = DemoWrittenFileAt(page);
     ASSERT_TRUE(file.has_value());
     const QByteArray noted = QByteArray::number(file->device) + ':' + QByteArray::number(file->inode) + ':'
