@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,9 +93,13 @@ QString DemoFoldersMade::made(const QString& folder, const QString& sub)
     return foldersMadeText(folder, sub, make(folder, sub));
 }
 
-void DemoFoldersMade::remove()
+void DemoFoldersMade::remove(const QStringList& kept)
 {
     for (auto it = m_made.rbegin(); it != m_made.rend(); ++it) {
+        if (std::any_of(kept.begin(), kept.end(), [&](const QString& folder) {
+                return folder == it->path || folder.startsWith(it->path + QLatin1Char('/'));
+            }))
+            continue;
         const QByteArray name = QFile::encodeName(it->path);
         struct stat st {};
         if (::lstat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_dev == it->device

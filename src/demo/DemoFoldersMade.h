@@ -2,6 +2,7 @@
 #include "platform/ShippedFiles.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <sys/types.h>
 #include <vector>
@@ -25,8 +26,9 @@ public:
     NewFileInstall make(const QString& folder, const QString& relative);
     // As DemoFolderMade, noting each folder it made.
     QString made(const QString& folder, const QString& sub);
-    // Removes the folders made, the last first, each only while it is the one made and empty.
-    void remove();
+    // Removes the folders made, the last first, each only while it is the one made and empty, but
+    // those of `kept` and the folders that hold them: what a record that stays needs.
+    void remove(const QStringList& kept = {});
 
 private:
     struct Made {

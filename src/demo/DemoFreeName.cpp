@@ -45,6 +45,15 @@ int DemoSecondFreeName(const QString& from, const QString& to)
     return DemoMoveToFreeName(from, to);
 }
 
+int DemoExchangeNames(const QString& a, const QString& b)
+{
+    if (::renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD, QFile::encodeName(b).constData(),
+                    RENAME_EXCHANGE)
+        == 0)
+        return 0;
+    return errno == EINVAL || errno == ENOSYS ? kDemoNoExchange : errno;
+}
+
 QString DemoFreeNameRefused(const QString& what, const QString& path, const QString& to, int error)
 {
     struct stat st {};
@@ -59,6 +68,12 @@ QString DemoFreeNameRefused(const QString& what, const QString& path, const QStr
                + QStringLiteral(" : ce disque ne donne un nom à un fichier qu'en remplaçant ce qui le porte peut-être, et "
                                 "le créateur de ligues ne remplace rien qui ne soit à lui. Placez le dossier du programme "
                                 "sur un autre disque, puis réessayez.");
+    if (error == kDemoNoExchange)
+        return what.arg(ShownPath(path))
+               + QStringLiteral(" : ce disque ne sait pas échanger les noms de deux fichiers d'un seul coup, et le "
+                                "créateur de ligues ne remplace pas un fichier autrement, ce qui pourrait remplacer ce "
+                                "qu'un autre programme y aurait mis entre-temps. Placez le dossier du programme sur un "
+                                "autre disque, puis réessayez.");
     return what.arg(ShownPath(path))
            + QStringLiteral(" (%1). %2, puis réessayez.").arg(SystemErrorText(error, SystemAct::Removing), SaveFileAdvice(error));
 }

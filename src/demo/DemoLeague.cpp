@@ -8,6 +8,7 @@
 #include "demo/DemoProgramFolder.h"
 #include "demo/DemoReplacement.h"
 #include "demo/DemoSite.h"
+#include "demo/DemoWaitingRecord.h"
 #include "demo/DemoWaitingWritten.h"
 #include "data/LeagueFile.h"
 #include "platform/Cp1252.h"
@@ -113,7 +114,8 @@ private:
     QString holdLeague();
     QString makeFolders();
     QString writeLeague();
-    std::shared_ptr<LeagueDb> createLeague();
+    std::shared_ptr<LeagueDb> createLeague(QString* refused);
+    QString noteJournal();
     QString takeLeague(LeagueDb& db);
     QString writeCopy();
     QString writeIdentity();
@@ -129,6 +131,8 @@ private:
     DemoReplacement m_replacement;
     DemoFoldersMade m_made;
     std::optional<DemoFolderLock> m_lock;
+    std::optional<DemoWaitingRecord> m_record;  // from the folder's hold on
+    DemoWrittenFile m_leagueFile;  // the waiting league the hold made
     std::vector<std::unique_ptr<LeagueFileHold>> m_held;
     std::unique_ptr<Maker> m_maker;
     QByteArray m_leagueBytes;  // the new league, as its engine read it
@@ -219,12 +223,15 @@ QString DemoLeagueRun::holdFolder()
         if (const QString refused = m_made.made(QStringLiteral("/"), m_o.folder.mid(1)); !refused.isEmpty())
             return refused;
     m_lock.emplace(m_o.folder);
-    return m_lock->refusal();
+    if (!m_lock->refusal().isEmpty())
+        return m_lock->refusal();
+    m_record.emplace(m_o.folder, m_o.leagueName, m_o.team);
+    return {};
 }
 
-// A replacement a killed maker left half done comes before anything else, and so do the files a
-// maker killed before its renames left waiting (another club's identity file's among them),
-// whatever this run goes on to do.
+// A replacement a killed maker left half done comes before anything else, and so do the files an
+// ended run left waiting (another club's identity file's among them), each on the word of that
+// run's record, whatever this run goes on to do.
 QString DemoLeagueRun::settle()
 {
     QString settled;
@@ -232,10 +239,10 @@ QString DemoLeagueRun::settle()
         return unfinished;
     if (!settled.isEmpty())
         m_told << settled;
-    if (const QString left = m_replacement.removeParts(DemoPartsOf::KilledRun); !left.isEmpty())
-        return S("Ce qu'un créateur de ligues interrompu a laissé n'a pas pu être retiré : ") + left;
+    if (const QString left = DemoWaitingRecord::Settle(m_o.folder); !left.isEmpty())
+        return left;
     const QDir root(m_o.folder);
-    for (const char* sub : {"Sauvegarde", "Database", "Site"})
+    for (const char* sub : {"", "Sauvegarde", "Database", "Site"})
         RemoveSaveFileLeftovers(root.filePath(S(sub)));
     return {};
 }
@@ -295,8 +302,13 @@ QString DemoLeagueRun::writeLeague()
         // engine's file exclusively (never through a link), and its journal's name was found free
         // above. The file the hold made is the run's own from then on, noted before anything is
         // written or looked at: whatever takes its name afterwards is told apart from it.
-        auto db = createLeague();
+        QString refused;
+        auto db = createLeague(&refused);
+        if (!refused.isEmpty())
+            return refused;
         WriteLeagueSchema(*db);
+        if (const QString journal = noteJournal(); !journal.isEmpty())
+            return journal;
         Transaction tx(*db);
         m_maker->writeStart(*db);
         m_maker->playOnFile(db);
@@ -323,16 +335,37 @@ QString DemoLeagueRun::writeLeague()
 
 // The new league under its waiting name, its file noted as the run's own from the moment the hold
 // made it (its device and inode, as the hold has them), before anything is written or looked at:
-// whatever takes its name afterwards is told apart from it.
-std::shared_ptr<LeagueDb> DemoLeagueRun::createLeague()
+// whatever takes its name afterwards is told apart from it. The run's record notes it too, so
+// that a run killed from here on leaves it to the next run to remove; `refused` says why not.
+std::shared_ptr<LeagueDb> DemoLeagueRun::createLeague(QString* refused)
 {
     // A creation refused takes the file its hold made away itself: only a league made is noted.
     const QString waiting = DemoWaitingPath(m_leaguePath);
     auto db = LeagueDb::Create(waiting, m_key);
     unsigned long long device = 0, inode = 0;
-    if (db->HeldFile(&device, &inode))
-        NoteDemoWaitingWritten(waiting, {quint64(device), quint64(inode)});
+    if (!db->HeldFile(&device, &inode))
+        return db;
+    m_leagueFile = {quint64(device), quint64(inode), 0};
+    if (const auto named = DemoWrittenFileAt(waiting); named && named->device == device && named->inode == inode)
+        m_leagueFile = *named;
+    *refused = m_record->note(waiting, m_leagueFile);
+    NoteDemoWaitingWritten(waiting, m_leagueFile);
     return db;
+}
+
+// The engine's journal beside the waiting league, which it keeps while the league is written: noted
+// in the run's record once it is found to be the file the engine has open, so that a run killed
+// while it writes leaves it to the next run to remove with the league.
+QString DemoLeagueRun::noteJournal()
+{
+    const QString journal = DemoWaitingPath(m_leaguePath) + QStringLiteral("-journal");
+    const std::optional<DemoWrittenFile> file = DemoEngineJournalWritten(journal, m_leagueFile);
+    if (!file)
+        return {};
+    if (QString refused = m_record->note(journal, *file); !refused.isEmpty())
+        return refused;
+    NoteDemoWaitingWritten(journal, *file);
+    return {};
 }
 
 // The league as the engine wrote it, read through the engine's own descriptor, is what the copy is
@@ -391,19 +424,27 @@ void DemoLeagueRun::tellPictures() { m_told << TakeDemoPictureNotes(); }
 // its league.
 void DemoLeagueRun::keep()
 {
+    m_maker.reset();
     m_held.clear();
     KeepDemoPicturesWritten();
-    const QString left = m_replacement.removeParts(DemoPartsOf::ThisRun);
+    const QString left = m_replacement.removeParts();
     tellPictures();
-    for (const QString& said : {m_replacement.told(), left, m_replacement.partsLeftInTheWay(), m_lock->release()})
+    const QString recordStays = m_record->end();
+    m_record.reset();
+    for (const QString& said : {m_replacement.told(), left, m_replacement.partsLeftInTheWay(), recordStays, m_lock->release()})
         if (!said.isEmpty())
             m_told << said;
     m_lock.reset();
 }
 
+// Every file the run leaves at its names is named: its own it could not remove (its record keeps
+// them for the next run), and what another put there. A record that stays keeps the folders it
+// needs.
 QString DemoLeagueRun::undo(const QString& refused)
 {
-    const QString left = m_wrote ? m_replacement.removeParts(DemoPartsOf::ThisRun) : QString();
+    // The engine's connection goes first, and its journal with it.
+    m_maker.reset();
+    const QString left = m_wrote ? m_replacement.removeParts() : QString();
     tellPictures();
     m_held.clear();
     const bool newLeague = m_replacement.newLeagueInPlace();
@@ -413,13 +454,16 @@ QString DemoLeagueRun::undo(const QString& refused)
         KeepDemoPicturesWritten();
     else
         RemoveDemoPicturesWritten();
+    const QString others = m_wrote ? m_replacement.partsLeftInTheWay(refused) : QString();
+    const QString recordStays = m_record ? m_record->end() : QString();
+    m_record.reset();
     // The lock file goes before its folder, which goes when the run made it.
     const QString lockStays = m_lock ? m_lock->release() : QString();
     m_lock.reset();
     if (!newLeague)
-        m_made.remove();
+        m_made.remove(m_replacement.recordLeft() ? m_replacement.folders() : QStringList());
     QString said = refused;
-    for (const QString& more : {left, lockStays})
+    for (const QString& more : {left, others, recordStays, lockStays})
         if (!more.isEmpty())
             said += QLatin1Char(' ') + more;
     return said;

@@ -23,7 +23,9 @@ struct DemoLeagueOptions {
 // Writes the league; on failure returns false with a French message in *error and leaves the
 // folder as it found it: the folder's league, its copy, its identity file and its site's pages as
 // they were, with no half-written file, and nothing of the run's own (a folder it made, its lock
-// file, a picture). A folder that holds entries, none of them a program folder's, is refused. A
+// file, a picture) but what the disk keeps it from removing, each named, with the record that lets
+// the next run remove it, and the folders that hold what stays. What another put at one of its
+// names is named and left, whatever the run comes to. A folder that holds entries, none of them a program folder's, is refused. A
 // league a desk holds is refused with the desk's own message, and a folder another maker is
 // filling is refused, both untouched. A replacement a killed maker left half done is finished or
 // undone first, what it left removed, and *told says which, in French, then, a line each, what

@@ -69,6 +69,19 @@ QString DeClub(const QString& club)
     return (vowel ? QStringLiteral("d'") : QStringLiteral("de ")) + club;
 }
 
+QString AtClub(const QString& club)
+{
+    // The clubs named for a state take its French name; those of New York are told apart by
+    // their own names. Any other is named for its city.
+    static const std::map<QString, QString> places{
+        {"Carolina", "en Caroline"},           {"Colorado", "au Colorado"},
+        {"Florida", "en Floride"},             {"Minnesota", "au Minnesota"},
+        {"New Jersey", "au New Jersey"},       {"NY Igloos", "chez les NY Igloos"},
+        {"NY Rockies", "chez les NY Rockies"}};
+    const auto place = places.find(club);
+    return place != places.end() ? place->second : S("à %1").arg(club);
+}
+
 namespace {
 
 struct DemoNewsStory {
@@ -495,7 +508,7 @@ void demoNewsFormFacts(const DemoNewsRumourWeek& w, std::vector<DemoNewsStory>& 
                                        [](const DemoNewsClub& a, const DemoNewsClub& b) { return a.streak < b.streak; });
     const bool over = w.week > kLastRegularRound;
     if (worst->streak <= -3)
-        pool.push_back({S("Rien ne va plus à %1").arg(worst->key),
+        pool.push_back({S("Rien ne va plus %1").arg(AtClub(worst->key)),
                         S("%1 %2. Dans les coulisses, on murmure que la patience du président a ses limites et que "
                           "l'entraîneur pourrait faire les frais de cette glissade.")
                             .arg(worst->key, over ? S("a terminé la saison avec %1 de suite").arg(Count(-worst->streak, "défaite", "défaites"))

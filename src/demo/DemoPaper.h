@@ -28,6 +28,11 @@ QString DateText(const QDate& date);
 // « de » and a club's name, elided before a vowel: « de Calgary », « d'Edmonton », « d'Anaheim ».
 QString DeClub(const QString& club);
 
+// Where a club plays, with the French its name takes: « à » before a city (« à Boston »), « au »
+// or « en » before a state (« au Colorado », « en Floride »), and a club known by its name alone
+// « chez les NY Rockies ».
+QString AtClub(const QString& club);
+
 void WriteDemoPaperPages(LeagueDb& db, const QString& programFolder, int week, bool leaguePage);
 
 // Once the playoffs of a playoff week are played: pages 3 and 5 again, from what they changed.

@@ -7,6 +7,7 @@
 #include "demo/DemoLeague.h"
 #include "demo/DemoSite.h"
 #include "demo/DemoWaitingFiles.h"
+#include "demo/DemoWaitingRecord.h"
 #include "platform/DeskLog.h"
 #include "platform/LeagueSettings.h"
 #include "platform/RegularFile.h"
@@ -125,7 +126,7 @@ bool programFolderPolicyLockToken(const QByteArray& name)
 }
 
 // What only the program writes in `folder`, each at its own name: the program's settings and
-// notes, the maker's lock and its tokens, the record of a replacement under way or the league's
+// notes, the maker's lock and its tokens, its record of its waiting files, the record of a replacement under way or the league's
 // names, each when anything but a folder stands there; or a waiting name of the maker's, whatever
 // stands there: what a run cut short left never keeps the maker out of its own folder. `top`: the
 // folder's own names.
@@ -134,7 +135,7 @@ bool programFolderPolicyOwnNames(const QString& folder, const QList<QByteArray>&
     const QDir dir(folder);
     QStringList own{dir.filePath(kLeagueSettingsName), dir.filePath(kDeskLogName),
                     dir.filePath(QStringLiteral("LocalSettings.mlt")), dir.filePath(demo::DemoFolderLock::FileName()),
-                    LeagueReplacementRecordPath(folder)};
+                    dir.filePath(demo::DemoWaitingRecord::FileName()), LeagueReplacementRecordPath(folder)};
     for (const QByteArray& name : top)
         if (programFolderPolicyLockToken(name))
             own << dir.filePath(QString::fromLatin1(name));  // plain ASCII: its text is its bytes
@@ -168,6 +169,20 @@ QString programFolderPolicyUnlisted(const QString& folder, int error)
         .arg(ShownPath(folder), SystemErrorText(error, SystemAct::OpeningFolder), advice);
 }
 
+// Nothing but the league's own folders, each a folder and empty: what a refused run leaves when it
+// keeps a folder for another's file it named there, once that file is moved.
+bool programFolderPolicyLeagueFoldersOnly(const QString& folder, const QList<QByteArray>& entries)
+{
+    return std::all_of(entries.begin(), entries.end(), [&](const QByteArray& name) {
+        if (name != "Sauvegarde" && name != "Database" && name != "Site")
+            return false;
+        const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+        const std::optional<mode_t> mode = programFolderPolicyStanding(path);
+        const PolicyListing inside = programFolderPolicyList(path);
+        return mode && S_ISDIR(*mode) && inside.opened && inside.error == 0 && inside.names.isEmpty();
+    });
+}
+
 QString programFolderPolicyForeign(const QString& folder, const QList<QByteArray>& entries)
 {
     QStringList shown;
@@ -194,7 +209,8 @@ QString DemoNotAProgramFolder(const QString& folder)
     if (listing.error != 0)
         return programFolderPolicyUnlisted(folder, listing.error);
     const QList<QByteArray>& entries = listing.names;
-    if (entries.isEmpty() || programFolderPolicyOwnNames(folder, entries) || programFolderPolicyDeskSet(folder))
+    if (entries.isEmpty() || programFolderPolicyOwnNames(folder, entries) || programFolderPolicyDeskSet(folder)
+        || programFolderPolicyLeagueFoldersOnly(folder, entries))
         return {};
     return programFolderPolicyForeign(folder, entries);
 }

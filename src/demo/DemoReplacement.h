@@ -26,11 +26,6 @@ struct DemoReplacedFile {
     bool removed = false;
 };
 
-// Whose waiting files a clean-up removes: what a run killed before its first rename left (any
-// file there: a maker holding the folder knows one for its own), or what this very run wrote (only
-// the files it noted, DemoWaitingWritten, each while its name is still that file of one name).
-enum class DemoPartsOf { KilledRun, ThisRun };
-
 // Who undoes a replacement: the run that wrote its record, which has already named whatever it
 // found at a waiting name instead of its own, or the next run, which has only the record to go by
 // and checks the waiting names too.
@@ -48,12 +43,12 @@ public:
     const QString& recordPath() const { return m_record; }
     const std::vector<DemoReplacedFile>& files() const { return m_files; }
 
-    // Removes the new files' waiting names (and their engine's journals), as DemoPartsOf says
-    // whose. Only files: a folder, a link or a FIFO under such a name is none of the maker's, nor,
-    // for this run, a file it did not note (a journal the engine left, a file put there in place of
-    // the one it wrote), which stays whatever its names. Empty when none of the maker's stays;
-    // else the first that stayed, as a French sentence naming it and the system's error.
-    QString removeParts(DemoPartsOf whose) const;
+    // Removes the waiting files this run wrote (DemoWaitingWritten), each while its name is still
+    // that file: a folder, a link, a FIFO or a file it did not note (a journal the engine left, a
+    // file put there in place of the one it wrote) is none it can prove its own, and stays. Empty
+    // when none of the run's stays; else a French sentence naming each that stayed, with the
+    // system's error and what to do: the run's record keeps them for the next run.
+    QString removeParts() const;
 
     // Why a file of the set that is a link at `path` is not replaced, in French, naming where it
     // leads: the whole message.
@@ -69,10 +64,10 @@ public:
     // free; else a French message naming each and what it is.
     QString partsInTheWay() const;
     // What stands, once removeParts has removed this run's own, at any waiting name a clean-up
-    // goes through, said by a run that has made its league: none of the maker's, each left as it
-    // is, for the manager to move before the next run. Empty when all are free; else a French
-    // message naming each and what it is.
-    QString partsLeftInTheWay() const;
+    // goes through: none of the maker's, each left as it is, for the manager to move before the
+    // next run. Empty when all are free; else a French message naming each and what it is, but
+    // those `said` names already.
+    QString partsLeftInTheWay(const QString& said = QString()) const;
 
     // Gives each file its new content, or removes it, as one: an empty result when all is done;
     // else a French message that says which league is in place: every old file as it was (the
@@ -86,6 +81,10 @@ public:
     // Whether the message of the last replace() says that the new league is in place, the
     // replacement left for the next run to finish.
     bool newLeagueInPlace() const { return m_newInPlace; }
+    // Whether the record of the last replace() stays for the next run, and the folders it then
+    // needs: its own and those of the files it names.
+    bool recordLeft() const;
+    QStringList folders() const;
     // What the last replace() that put the new league in place left as it stood (a file of
     // another's that took the name an old file was kept aside under), in French; empty when none.
     const QString& told() const { return m_told; }
@@ -111,32 +110,43 @@ private:
     QString disagreement(RecordSays says, DemoUndoBy by = DemoUndoBy::ThisRun) const;
     enum class WaitingNames { Written, Every };
     std::vector<std::pair<QString, mode_t>> waitingNamesTaken(WaitingNames which) const;
-    int syncFolders() const;
-    int dropRecord() const;
-    // A file a run could not remove, or give back its name (`to`), and the system's error.
+    // A name a run could not remove, or give back (`to`), and the system's error.
     struct Stuck {
         QString path;
         QString to;
         int error = 0;
-        bool any() const { return !path.isEmpty(); }
-        // Notes the first that stuck: false, for `ok = … && ok` chains.
-        bool note(const QString& file, int why, const QString& name = {})
-        {
-            if (!any()) {
-                path = file;
-                to = name;
-                error = why;
-            }
-            return false;
-        }
     };
-    struct Undone;
-    // Whatever stands at a waiting name instead of the new file stays as it stands either way.
+    // A folder of the replacement that could not be synced with the disk, and the system's error.
+    struct FolderFault {
+        QString folder;
+        int error = 0;
+        explicit operator bool() const { return error != 0; }
+    };
+    FolderFault syncFolders() const;
+    // The record goes once its folders are synced: true when gone; else `fault` names the folder
+    // that could not be synced, or `stuck` the record that could not be removed.
+    bool dropRecord(FolderFault* fault, Stuck* stuck) const;
+    static QString stuckText(const std::vector<Stuck>& stuck);
+    static QString folderText(const FolderFault& fault);
+    // How an undo ended.
+    struct Undone {
+        std::vector<Stuck> notBack;  // old files left under their second names, `to` the names they did not get back
+        std::vector<Stuck> stuck;    // names of the replacement's own that stay
+        std::vector<Stuck> waiting;  // new files that stay under their waiting names: the run's record keeps them
+        QStringList others;          // what another put at a file's name, left as it stands
+        FolderFault folder;          // the record stays: a folder of it could not be synced
+        QString refused;             // the disk contradicts the record: why, and nothing was touched
+        bool done() const { return refused.isEmpty() && notBack.empty() && stuck.empty() && !folder; }
+    };
+    // Whatever stands at a waiting name instead of the new file stays as it stands either way, and
+    // so does what another put at a file's name the new file never took.
     Undone undo(DemoUndoBy by) const;
+    void undoEntry(const DemoRecordEntry& e, Undone& undone) const;
     // `othersAside` gets what stands at the second name of an old file that is none of the
     // replacement's (another file took that name): left as it stands.
-    bool finish(Stuck* stayed, QString* refused, QStringList* othersAside = nullptr) const;
+    bool finish(std::vector<Stuck>* stayed, FolderFault* fault, QString* refused, QStringList* othersAside = nullptr) const;
     static QString othersAsideText(const QStringList& othersAside);
+    static QString othersAtNamesText(const QStringList& others, const QString& said);
     QString refusal(const QString& why) const;
     // The steps of replace(), in turn.
     QString listEntries();
@@ -146,11 +156,16 @@ private:
     QString takeWritten(DemoRecordEntry& e) const;
     QString writeUnderway();
     QString recordRefused(const SaveFileResult& result) const;
+    QString recordTemporariesLeft(int error) const;
     QString swapNames();
+    QString takeName(const DemoRecordEntry& e) const;
+    QString exchangeIn(const DemoRecordEntry& e) const;
     QString conclude();
-    QString stuckText(const Stuck& stuck) const;
     QString runAgain() const;
-    QString undoLeft(const Undone& undone) const;
+    bool anyOld() const;
+    QString undoneText(const Undone& undone) const;
+    QString undoLeft(const Undone& undone, const QString& said) const;
+    void giveBack(const DemoRecordEntry& e, Undone& undone) const;
 
     QString m_folder;
     QString m_leagueName;

@@ -1,6 +1,8 @@
 #include "demo/DemoReplacement.h"
 
 #include "demo/DemoProgramFolder.h"
+#include "demo/DemoReplacementKit.h"
+#include "demo/DemoWaitingRecord.h"
 #include "demo/DemoWaitingWritten.h"
 #include "platform/SafeFileName.h"
 
@@ -17,20 +19,15 @@
 
 namespace {
 
-// Removes a new file's waiting name, only when a file stands there: a link (whatever it leads to),
-// a FIFO or a folder is no file the maker wrote, and stays. What a killed run left is any file; for
-// this run, only the very file it noted there (a second name given to it elsewhere keeps it for
-// whoever gave it): one it never noted (a journal its engine left, a file put there in place of
-// its own) is none it can prove its own, whatever its names, and stays. True when nothing of the
-// maker's stays; else errno says why.
-bool partsUnlink(const QString& path, demo::DemoPartsOf whose)
+// Removes a waiting name of this run's: only the very file it noted there (a second name given to
+// it elsewhere keeps it for whoever gave it). True when nothing of the run's stays; else errno
+// says why.
+bool partsUnlink(const QString& path)
 {
     struct stat st {};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return errno == ENOENT || errno == ENOTDIR;
-    if (!S_ISREG(st.st_mode))
-        return true;
-    if (whose == demo::DemoPartsOf::ThisRun && !IsDemoWaitingWritten(path, st))
+    if (!S_ISREG(st.st_mode) || !IsDemoWaitingWritten(path, st))
         return true;
     return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
 }
@@ -39,17 +36,26 @@ bool partsUnlink(const QString& path, demo::DemoPartsOf whose)
 
 namespace demo {
 
-QString DemoReplacement::removeParts(DemoPartsOf whose) const
+QString DemoReplacement::removeParts() const
 {
     // Every file's, those that go included: a run for another club wrote its identity file's.
-    Stuck stuck;
+    std::vector<Stuck> stuck;
     for (const DemoReplacedFile& f : m_files)
         for (const QString& suffix : {QString(), QStringLiteral("-journal")}) {
             const QString path = DemoWaitingPath(QDir(m_folder).filePath(f.path)) + suffix;
-            if (!partsUnlink(path, whose))
-                stuck.note(path, errno);
+            if (!partsUnlink(path))
+                stuck.push_back({path, QString(), errno});
         }
-    return stuck.any() ? stuckText(stuck) : QString();
+    if (stuck.empty())
+        return {};
+    // Noted in the run's record, which stays for them.
+    const QString record = ShownPath(QDir(m_folder).filePath(DemoWaitingRecord::FileName()));
+    return stuckText(stuck)
+           + (stuck.size() == 1 ? QStringLiteral(" Le fichier %1 le désigne au prochain créateur de ligues, qui le retirera "
+                                                 "une fois cela fait.")
+                                : QStringLiteral(" Le fichier %1 les désigne au prochain créateur de ligues, qui les "
+                                                 "retirera une fois cela fait."))
+                 .arg(record);
 }
 
 // What stands at the waiting names the replacement looks at, none of it a file this run noted as
@@ -78,22 +84,22 @@ std::vector<std::pair<QString, mode_t>> DemoReplacement::waitingNamesTaken(Waiti
     return taken;
 }
 
-QString DemoReplacement::partsLeftInTheWay() const
+QString DemoReplacement::partsLeftInTheWay(const QString& said) const
 {
-    const auto taken = waitingNamesTaken(WaitingNames::Every);
-    if (taken.empty())
-        return {};
     QStringList shown;
-    for (const auto& [path, mode] : taken)
-        shown << QStringLiteral("« %1 » (%2)").arg(ShownPath(path), DemoStandingText(mode));
-    return (taken.size() == 1
+    for (const auto& [path, mode] : waitingNamesTaken(WaitingNames::Every))
+        if (const QString quoted = QStringLiteral("« %1 »").arg(ShownPath(path)); !said.contains(quoted))
+            shown << QStringLiteral("%1 (%2)").arg(quoted, DemoStandingText(mode));
+    if (shown.isEmpty())
+        return {};
+    return (shown.size() == 1
                 ? QStringLiteral("%1 porte un nom que le créateur de ligues réserve à ses fichiers en cours d'écriture, "
                                  "mais ce n'en est pas un : le créateur de ligues le laisse tel quel. Déplacez-le avant "
                                  "de relancer le créateur de ligues sur ce dossier.")
                 : QStringLiteral("%1 portent des noms que le créateur de ligues réserve à ses fichiers en cours "
                                  "d'écriture, mais ce n'en sont pas : le créateur de ligues les laisse tels quels. "
                                  "Déplacez-les avant de relancer le créateur de ligues sur ce dossier."))
-        .arg(shown.join(QStringLiteral(", ")));
+        .arg(DemoListText(shown));
 }
 
 QString DemoReplacement::partsInTheWay() const

@@ -12,7 +12,11 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +34,19 @@ std::function<void(const QString&)>& waitingWrittenHook()
 
 QString waitingWrittenKey(const QString& path) { return QDir::cleanPath(path); }
 
+// The identity statx gives of `name` under `at` (flags as statx takes them).
+std::optional<DemoWrittenFile> waitingWrittenStatx(int at, const char* name, int flags)
+{
+    struct statx st {};
+    if (::statx(at, name, flags | AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_INO | STATX_BTIME, &st) != 0
+        || !S_ISREG(st.stx_mode))
+        return std::nullopt;
+    DemoWrittenFile file{quint64(makedev(st.stx_dev_major, st.stx_dev_minor)), quint64(st.stx_ino), 0};
+    if (st.stx_mask & STATX_BTIME)
+        file.birth = qint64(st.stx_btime.tv_sec) * 1000000000 + st.stx_btime.tv_nsec;
+    return file;
+}
+
 }  // namespace
 
 void NoteDemoWaitingWritten(const QString& waitingPath, const DemoWrittenFile& file)
@@ -44,6 +61,47 @@ std::optional<DemoWrittenFile> DemoWaitingWritten(const QString& waitingPath)
     const auto& files = waitingWrittenFiles();
     const auto found = files.constFind(waitingWrittenKey(waitingPath));
     return found == files.cend() ? std::nullopt : std::optional<DemoWrittenFile>(*found);
+}
+
+std::optional<DemoWrittenFile> DemoWrittenFileOf(int fd) { return waitingWrittenStatx(fd, "", AT_EMPTY_PATH); }
+
+std::optional<DemoWrittenFile> DemoWrittenFileAt(const QString& path)
+{
+    return waitingWrittenStatx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW);
+}
+
+bool DemoSameWrittenFile(const DemoWrittenFile& noted, const DemoWrittenFile& found)
+{
+    if (noted.inode != found.inode)
+        return false;
+    if (noted.birth != 0 && found.birth != 0)
+        return noted.birth == found.birth;
+    return noted.device == found.device;
+}
+
+std::optional<DemoWrittenFile> DemoEngineJournalWritten(const QString& journalPath, const DemoWrittenFile& league)
+{
+    struct stat named {};
+    if (::lstat(QFile::encodeName(journalPath).constData(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_nlink != 1
+        || (quint64(named.st_dev) == league.device && quint64(named.st_ino) == league.inode))
+        return std::nullopt;
+    DIR* fds = ::opendir("/proc/self/fd");
+    if (!fds)
+        return std::nullopt;
+    bool open = false;
+    while (const struct dirent* entry = ::readdir(fds)) {
+        struct stat st {};
+        if (entry->d_name[0] != '.' && ::fstatat(::dirfd(fds), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode)
+            && st.st_dev == named.st_dev && st.st_ino == named.st_ino) {
+            open = true;
+            break;
+        }
+    }
+    ::closedir(fds);
+    if (!open)
+        return std::nullopt;
+    const std::optional<DemoWrittenFile> journal = DemoWrittenFileAt(journalPath);
+    return journal && journal->inode == quint64(named.st_ino) ? journal : std::nullopt;
 }
 
 void ForgetDemoWaitingWritten() { waitingWrittenFiles().clear(); }

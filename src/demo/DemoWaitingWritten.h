@@ -17,7 +17,20 @@ class LeagueDb;
 struct DemoWrittenFile {
     quint64 device = 0;
     quint64 inode = 0;
+    // When the disk made it, in nanoseconds since the epoch; 0 where the disk does not say. An inode
+    // a removed file let go may be given to the next file made, never its birth.
+    qint64 birth = 0;
 };
+
+// The file the descriptor `fd` is, as the disk gives it; nothing when it cannot be asked.
+std::optional<DemoWrittenFile> DemoWrittenFileOf(int fd);
+// What stands at `path`, looked at without following a link: the regular file's identity, nothing
+// for anything else or nothing at all.
+std::optional<DemoWrittenFile> DemoWrittenFileAt(const QString& path);
+// Whether `found` is the file `noted` names: the same inode, born at the same moment where both
+// say when (a disk mounted again under another device number keeps its files), else on the same
+// device.
+bool DemoSameWrittenFile(const DemoWrittenFile& noted, const DemoWrittenFile& found);
 
 // Notes that `waitingPath` (absolute) is the file this run wrote there.
 void NoteDemoWaitingWritten(const QString& waitingPath, const DemoWrittenFile& file);
@@ -47,6 +60,11 @@ QString DemoWaitingNotWrittenReason(const QString& waitingPath, const struct sta
 // The refusal of a run that finds at `waitingPath` something other than what it wrote there
 // (`what`, from DemoWaitingNotWrittenReason): it is named and left as it stands.
 QString DemoWaitingForeignText(const QString& waitingPath, const QString& what);
+
+// The engine's journal at `journalPath`, beside the waiting league `league` it writes: the file at
+// that name, of one name, when this process has it open (only the engine opens a file under that
+// name here, and a file another put there instead is none this process opened). Nothing else.
+std::optional<DemoWrittenFile> DemoEngineJournalWritten(const QString& journalPath, const DemoWrittenFile& league);
 
 // The whole league file as the engine's connection `db` reads it, through its own descriptor (no
 // name opened again): empty when it cannot be read.

@@ -15,7 +15,6 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -445,17 +444,18 @@ TEST_F(DemoMakerOnDisk, APlainRunOverAStaleFolderLockOnADiskRefusingLocksEndsAtO
         SCOPED_TRACE(c.name);
         folderLockClear(folder.path());
         const QString token = folderLockPlace(folder.path(), c);
+        // A token written "later" than the run, however slow the maker is to start: one that could
+        // be a taker's under way, never a killed one's left a while ago.
+        if (c.then == FolderLockStale::Then::Blocked && !token.isEmpty()) {
+            const struct timespec later[2] = {{::time(nullptr) + 86400, 0}, {::time(nullptr) + 86400, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(token).constData(), later, AT_SYMLINK_NOFOLLOW), 0);
+        }
         const QByteArray standing = folderLockWhatStands(lockFile);
-        QElapsedTimer took;
-        took.start();
-        const MakerRun run = RunMaker(folder.path(), {QStringLiteral("--week"), QStringLiteral("1")}, noLocks);
-        EXPECT_LT(took.elapsed(), 20000);
+        const MakerRun run = RunMakerWithin(kMakerHeldCeiling, folder.path(), {QStringLiteral("--week"), QStringLiteral("1")},
+                                            noLocks);
+        ASSERT_FALSE(run.held) << "the maker waited on the lock file";
         EXPECT_EQ(run.exitCode, 1);
-        QString refusal = folderLockRefusalText(folder.path(), c, token);
-        // An empty token that has lain two seconds is a killed taker's, on a disk that takes links:
-        // a maker slow to start may rightly take the lock file over.
-        if (c.then == FolderLockStale::Then::Blocked && took.elapsed() >= 1000 && !QFileInfo::exists(lockFile))
-            refusal.clear();
+        const QString refusal = folderLockRefusalText(folder.path(), c, token);
         const QString said = refusal.isEmpty() ? WholeSetStands(folder.path()) : refusal;
         EXPECT_EQ(run.errors.toStdString(), (QStringLiteral("Erreur : ") + said + QLatin1Char('\n')).toStdString());
         EXPECT_EQ(folderLockWhatStands(lockFile), refusal.isEmpty() ? QByteArray("rien") : standing);

@@ -13,12 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <cstdio>
 
@@ -98,13 +96,9 @@ TEST_F(DemoMakerOnDisk, ASecondMakerIsRefusedAndTheFirstMakesItsWholeLeague)
         // The first is under way once it holds the folder, or, were it not to, once it writes its files.
         const int dir = ::open(QFile::encodeName(where).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         ASSERT_GE(dir, 0);
-        QElapsedTimer waited;
-        waited.start();
         while (::flock(dir, LOCK_EX | LOCK_NB) == 0 && !QFileInfo::exists(where + "/Sauvegarde/Quillmere.mdb.orvalis-part")) {
             ::flock(dir, LOCK_UN);
-            ASSERT_EQ(first->state(), QProcess::Running) << "the first maker ended before it was seen at work";
-            ASSERT_LT(waited.elapsed(), 120000);
-            QThread::msleep(5);
+            ASSERT_FALSE(first->waitForFinished(5)) << "the first maker ended before it was seen at work";
         }
         ::flock(dir, LOCK_UN);
         ::close(dir);
@@ -133,8 +127,8 @@ TEST_F(DemoMakerOnDisk, AReplacementThatFailsPartWayPutsEveryOldFileBack)
     } cases[] = {
         {"2:fail", "Erreur : Impossible de remplacer le fichier %1/Database/Vespra.mdb (Le disque a signalé une erreur). "
                    "Vérifiez le disque, puis réessayez."},
-        {"3:fail", "Erreur : Impossible de remplacer le fichier %1/Sauvegarde/Quillmere_Toronto.Idt (Le disque a signalé "
-                   "une erreur). Vérifiez le disque, puis réessayez."},
+        {"3:fail", "Erreur : Impossible de mettre en place le fichier %1/Sauvegarde/Quillmere_Toronto.Idt (Le disque a "
+                   "signalé une erreur). Vérifiez le disque, puis réessayez."},
         {"6:fail", "Erreur : Impossible de remplacer le fichier %1/Site/AllStarGame.html (Le disque a signalé une erreur). "
                    "Vérifiez le disque, puis réessayez."},
         {"", "Erreur : « %1/Database/Vespra.mdb » n'est pas un fichier : déplacez-le, puis réessayez."},
@@ -269,9 +263,8 @@ TEST_F(DemoMakerOnDisk, AFailedRemovalOfTheOldFilesIsToldAndTheNextRunFinishesTh
     EXPECT_EQ(run.errors.toStdString(),
               QStringLiteral("Erreur : La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : « "
                              "%1/Sauvegarde/Quillmere.mdb.ancien » n'a pas pu être retiré (Le disque a signalé une "
-                             "erreur). Vérifiez le disque. Relancez le créateur de ligues sur le dossier « %1 » pour le "
-                             "terminer ; d'ici là, le bureau du DG n'ouvre pas cette ligue.\n")
-                  .arg(folder.path())
+                             "erreur). Vérifiez le disque.%2\n")
+                  .arg(folder.path(), RunAgainText(folder.path()))
                   .toStdString());
     EXPECT_FALSE(run.said.contains(QStringLiteral("créée"))) << run.said.toStdString();
     EXPECT_TRUE(DeskOpening(path("Sauvegarde/Quillmere.mdb")).startsWith(QStringLiteral("[refus] Le remplacement")));
@@ -289,22 +282,18 @@ TEST_F(DemoMakerOnDisk, AFailedRemovalOfTheOldFilesIsToldAndTheNextRunFinishesTh
     EXPECT_EQ(DeskOpening(path("Sauvegarde/Quillmere.mdb")), "");
 }
 
-// A maker killed while it writes its new files, before any takes its name: the next run, even one
-// that replaces nothing, removes what it left and keeps the old league.
+// A maker killed while it writes its new league, once its record notes the league and the engine's
+// journal beside it: the next run, even one that replaces nothing, removes both on that record's
+// word, and the record with them, and keeps the old league.
 TEST_F(DemoMakerOnDisk, WhatAMakerKilledWhileWritingLeftIsRemovedByTheNextRun)
 {
     auto maker = StartMaker(folder.path(), kNewLeague + QStringList{QStringLiteral("--team"), QStringLiteral("Toronto")});
     ASSERT_TRUE(maker->waitForStarted());
-    QElapsedTimer waited;
-    waited.start();
-    while (!QFileInfo::exists(path("Sauvegarde/Quillmere.mdb.orvalis-part"))) {
-        ASSERT_EQ(maker->state(), QProcess::Running) << "the maker ended before it was seen at work";
-        ASSERT_LT(waited.elapsed(), 120000);
-        QThread::msleep(2);
-    }
+    while (!FileBytes(path("CreateurLigue-attente")).contains("Sauvegarde/Quillmere.mdb.orvalis-part-journal\n"))
+        ASSERT_FALSE(maker->waitForFinished(2)) << "the maker ended before its record was seen to note the journal";
     maker->kill();
     maker->waitForFinished();
-    ASSERT_NE(Leftovers(folder.path()), "");
+    ASSERT_TRUE(QFileInfo::exists(path("Sauvegarde/Quillmere.mdb.orvalis-part")));
 
     const MakerRun next = RunMaker(folder.path(), {QStringLiteral("--week"), QStringLiteral("1")});
     EXPECT_EQ(next.exitCode, 1);

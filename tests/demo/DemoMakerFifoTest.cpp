@@ -1,14 +1,13 @@
 // A FIFO where the maker reads a lock file (the folder's, on a disk that takes locks or one that
 // refuses them, or the league's, with --force): the maker ends within seconds, naming it, leaves
-// no ".part" file, and the league stays byte for byte. A maker that waits on it is killed at the
-// limit and fails its case.
+// no ".part" file, and the league stays byte for byte. A maker that waits on it is still held long
+// past any run's end, and is killed then and fails its case.
 #include "DemoMakerRuns.h"
 #include "platform/LeagueLockFile.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -47,19 +46,10 @@ TEST_F(DemoMakerOnDisk, AFifoWhereALockFileGoesEndsTheMakerAtOnceNamingIt)
         ASSERT_EQ(::mkfifo(QFile::encodeName(c.fifo).constData(), 0644), 0);
         MakerDisturbance disturbance;
         disturbance.fault = QString::fromLatin1(c.fault);
-        QElapsedTimer took;
-        took.start();
-        const std::unique_ptr<QProcess> maker = StartMaker(folder.path(), kNewLeague, disturbance);
-        const bool ended = maker->waitForFinished(30000);
-        if (!ended) {
-            maker->kill();
-            maker->waitForFinished();
-        }
-        EXPECT_TRUE(ended) << "the maker waited on the FIFO";
-        EXPECT_LT(took.elapsed(), 20000);
-        EXPECT_EQ(maker->exitCode(), 1);
-        const QString errors = QString::fromUtf8(maker->readAllStandardError());
-        EXPECT_TRUE(errors.contains(QStringLiteral("Erreur : ") + c.said + QLatin1Char('\n'))) << errors.toStdString();
+        const MakerRun run = RunMakerWithin(kMakerHeldCeiling, folder.path(), kNewLeague, disturbance);
+        ASSERT_FALSE(run.held) << "the maker waited on the FIFO";
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("Erreur : ") + c.said + QLatin1Char('\n'))) << run.errors.toStdString();
         EXPECT_EQ(Leftovers(folder.path()), "");
         EXPECT_TRUE(LeagueFiles(folder.path()) == before) << "the league, its copy and its site untouched";
         const QFileInfo fifo(c.fifo);

@@ -34,8 +34,8 @@ void PrintTo(const KillStep& step, std::ostream* out)
 // The steps a --force takes at least (the record, the old files' second names, the new files'
 // names, the removals, the record again, the clean-up), and one past the sweep, which no kill
 // may reach: a replacement that grows more steps grows the sweep.
-constexpr int kKilledOverOld = 21, kSweptOverOld = 25;
-constexpr int kKilledInEmpty = 9, kSweptInEmpty = 12;
+constexpr int kKilledOverOld = 29, kSweptOverOld = 33;
+constexpr int kKilledInEmpty = 11, kSweptInEmpty = 14;
 
 class DemoMakerKilled : public DemoMakerOnDisk, public ::testing::WithParamInterface<KillStep> {};
 

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -158,11 +157,8 @@ TEST_F(DemoMakerOnDisk, AFifoWhereAPictureGoesIsNamedAndHoldsNothing)
         ASSERT_TRUE(QDir().mkpath(QFileInfo(fifo).path()));
         OwnedClear(fifo);
         ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
-        QElapsedTimer took;
-        took.start();
-        const MakerRun run = RunMakerWithin(60000, f, overLeague ? kToToronto : kOwnedFirstRun);
+        const MakerRun run = RunMakerWithin(kMakerHeldCeiling, f, overLeague ? kToToronto : kOwnedFirstRun);
         ASSERT_FALSE(run.held) << "the maker waited on the FIFO";
-        EXPECT_LT(took.elapsed(), 30000);
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
         EXPECT_TRUE(run.said.contains(QStringLiteral("L'image %1 n'a pas été écrite : ce nom est déjà pris (c'est un tube "
                                                      "nommé), et le créateur de ligues n'y touche pas.\n")

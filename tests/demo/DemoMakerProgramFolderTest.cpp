@@ -254,8 +254,8 @@ TEST(DemoMakerProgramFolder, AnEmptyFolderAFolderTheMakerMadeAndTheDesksOwnAreFi
 }
 
 // Each name only the program writes makes a program folder on its own, beside a home's own files:
-// the league's names, the maker's lock, its take-over tokens and its waiting names (whatever
-// stands at one), the record of a replacement under way, the program's settings.
+// the league's names, the maker's lock, its take-over tokens, its record of its waiting files and
+// its waiting names (whatever stands at one), the record of a replacement under way, the program's settings.
 TEST(DemoMakerProgramFolder, EachNameOnlyTheProgramWritesMakesAProgramFolder)
 {
     const struct {
@@ -267,6 +267,7 @@ TEST(DemoMakerProgramFolder, EachNameOnlyTheProgramWritesMakesAProgramFolder)
         {"Database/Vespra.mdb", false},
         {"Sauvegarde/RemplacementLigue.en-cours", false},
         {"CreateurLigue-verrou", false},
+        {"CreateurLigue-attente", false},
         {"CreateurLigue-verrou-reprise-0123456789abcdef", false},
         {"CreateurLigue-verrou-reprise-0123456789abcdef-reprise-fedcba9876543210", false},
         {"Orvalis.ini", false},

@@ -60,7 +60,7 @@ TEST_F(DemoMakerOnDisk, AnAppendOnlyProgramFolderIsNamedAndItsLeftLockIsNoOtherM
     }
 
     // Protected while a run works (as the league is created): the league is made, and the run says
-    // its lock file stays, and why.
+    // its record of its waiting files and its lock file stay, and why.
     ASSERT_TRUE(SetFileFlag(folder.path(), FileFlag::AppendOnly, false));
     const QString league = DemoWaitingPath(DemoLeagueFilePath(options));
     const std::optional<QString> said = SaidByChild(
@@ -78,9 +78,10 @@ TEST_F(DemoMakerOnDisk, AnAppendOnlyProgramFolderIsNamedAndItsLeftLockIsNoOtherM
         });
     ASSERT_TRUE(said.has_value());
     EXPECT_EQ(said->toStdString(),
-              QStringLiteral("1\nLe fichier de verrou « %1 » n'a pas pu être retiré (%2 : le prochain créateur de ligue "
-                             "le reprendra alors.")
-                  .arg(lockFile, protection)
+              QStringLiteral("1\nLe fichier %1 n'a pas pu être retiré (%3 : le prochain créateur de ligues le retirera "
+                             "alors.\nLe fichier de verrou « %2 » n'a pas pu être retiré (%3 : le prochain créateur de "
+                             "ligue le reprendra alors.")
+                  .arg(path("CreateurLigue-attente"), lockFile, protection)
                   .toStdString());
     EXPECT_TRUE(QFileInfo::exists(lockFile));
     const auto made = LeagueFiles(folder.path());

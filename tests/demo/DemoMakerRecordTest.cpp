@@ -92,9 +92,8 @@ TEST(DemoMakerSync, ARecordSayingDoneButNotSyncedIsFinishedNeverUndone)
               QStringLiteral("Erreur : La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : le "
                              "fichier %1 contient son nouveau contenu, mais son dossier n'a pas pu être synchronisé sur le "
                              "disque (Le disque a signalé une erreur) : une panne de courant pourrait encore le "
-                             "lui reprendre. Vérifiez le disque. Relancez le créateur de ligues sur le dossier « %2 » pour "
-                             "le terminer ; d'ici là, le bureau du DG n'ouvre pas cette ligue.\n")
-                  .arg(RecordPath(g), g)
+                             "lui reprendre. Vérifiez le disque.%2\n")
+                  .arg(RecordPath(g), RunAgainText(g))
                   .toStdString());
     EXPECT_TRUE(FileBytes(LeagueReplacementRecordPath(g)).startsWith("Remplacement fait\n"));
     EXPECT_TRUE(QFileInfo::exists(g + QStringLiteral("/Sauvegarde/Quillmere_Montreal.Idt")));
@@ -127,10 +126,8 @@ TEST_F(DemoMakerOnDisk, ARecordThatCanBeNeitherRewrittenNorReadBackSaysBoth)
     EXPECT_EQ(forced.errors.toStdString(),
               QStringLiteral("Erreur : La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : le "
                              "fichier %1 n'a pas pu être récrit (Le disque n'a pas pu écrire le fichier), et sa relecture a "
-                             "échoué : il n'a pas pu être lu (Le disque n'a pas pu lire le fichier). Relancez le créateur "
-                             "de ligues sur le dossier « %2 » pour le terminer ; d'ici là, le bureau du DG n'ouvre pas "
-                             "cette ligue.\n")
-                  .arg(RecordPath(folder.path()), folder.path())
+                             "échoué : il n'a pas pu être lu (Le disque n'a pas pu lire le fichier).%2\n")
+                  .arg(RecordPath(folder.path()), RunAgainText(folder.path()))
                   .toStdString());
     EXPECT_TRUE(FileBytes(LeagueReplacementRecordPath(folder.path())).startsWith("Remplacement en cours\n"));
 
@@ -148,7 +145,7 @@ TEST_F(DemoMakerOnDisk, ACutShortReplacementIsSettledAsItsRecordsClubsWhateverTh
     const struct {
         const char* fault;
         bool finished;
-    } cases[] = {{"10:kill-op", false}, {"18:kill-op", true}};
+    } cases[] = {{"12:kill-op", false}, {"23:kill-op", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
         QTemporaryDir outer;
@@ -329,10 +326,8 @@ TEST_F(DemoMakerOnDisk, AHostileRecordIsRefusedNamedAndNothingIsTouched)
             break;
         }
         }
-        QElapsedTimer took;
-        took.start();
-        const MakerRun run = RunMaker(f, kNewLeague, {std::nullopt, QString::fromUtf8(c.fault), {}});
-        EXPECT_LT(took.elapsed(), 20000);
+        const MakerRun run = RunMakerWithin(kMakerHeldCeiling, f, kNewLeague, {std::nullopt, QString::fromUtf8(c.fault), {}});
+        ASSERT_FALSE(run.held) << "the maker waited on what stands at the record's name";
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.errors.toStdString(), Refused(f, why).toStdString());
         EXPECT_EQ(run.said, "");
@@ -406,11 +401,11 @@ TEST_F(DemoMakerOnDisk, ARecordOfTheMakersOwnThatTheDiskContradictsIsRefused)
     } cases[] = {
         {"8:kill-op", "Sauvegarde/Quillmere.mdb", "n'est ni l'ancien fichier ni le nouveau (c'est un autre fichier)", false,
          NewCopy},
-        {"18:kill-op", "Site/AllStarGame.html.ancien",
+        {"23:kill-op", "Site/AllStarGame.html.ancien",
          "n'est pas l'ancien fichier que le créateur de ligues a mis de côté (son contenu a changé depuis)", true, Appended},
-        {"18:kill-op", "Site/CalendrierComplet.html.ancien",
+        {"23:kill-op", "Site/CalendrierComplet.html.ancien",
          "n'est pas l'ancien fichier que le créateur de ligues a mis de côté (son contenu a changé depuis)", true, SameSize},
-        {"10:kill-op", "Site/CalendrierEquipe.html.orvalis-part",
+        {"12:kill-op", "Site/CalendrierEquipe.html.orvalis-part",
          "n'est pas le nouveau fichier que le créateur de ligues a écrit (son contenu a changé depuis)", false, SameSize},
     };
     for (const auto& c : cases) {

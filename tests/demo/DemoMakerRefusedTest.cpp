@@ -110,7 +110,7 @@ TEST(DemoMakerRefused, ARunRefusedAfterItsPicturesLeavesNoneOfThem)
     const MakerRun run = RunMaker(f, kRefusedFirstRun, {std::nullopt, QStringLiteral("1:fail"), {}});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.errors.startsWith(
-        QStringLiteral("Erreur : Impossible de remplacer le fichier %1/Sauvegarde/Quillmere.mdb (").arg(f)))
+        QStringLiteral("Erreur : Impossible de mettre en place le fichier %1/Sauvegarde/Quillmere.mdb (").arg(f)))
         << run.errors.toStdString();
     EXPECT_FALSE(QFileInfo::exists(f + QStringLiteral("/Images"))) << RefusedNames(EntriesUnder(outer.path(), TreeFolders::Listed));
     EXPECT_TRUE(EntriesUnder(outer.path(), TreeFolders::Listed).empty())

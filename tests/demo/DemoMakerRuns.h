@@ -28,6 +28,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <map>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <sys/file.h>
@@ -83,9 +84,15 @@ struct MakerRun {
 // stops at that size and a write past it fails (EFBIG) as it would on a full disk; or a fault of
 // the fault library (ORVALIS_MAKER_FAULT).
 struct MakerDisturbance {
+    MakerDisturbance(std::optional<rlim_t> limit = std::nullopt, QString asked = {}, QString traced = {},
+                     std::map<QString, QString> with = {})
+        : fileSizeLimit(limit), fault(std::move(asked)), trace(std::move(traced)), settings(std::move(with))
+    {
+    }
     std::optional<rlim_t> fileSizeLimit;
     QString fault;
     QString trace;  // a file the fault library adds each fsync and rename to
+    std::map<QString, QString> settings;  // the fault library's other settings (ORVALIS_MAKER_PUT_AT...)
 };
 
 inline const QStringList kNewLeague = {QStringLiteral("--week"), QStringLiteral("1"), QStringLiteral("--seed"),
@@ -105,6 +112,8 @@ inline std::unique_ptr<QProcess> StartMaker(const QString& folder, const QString
         env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ORVALIS_MAKER_FAULTS));
         env.insert(QStringLiteral("ORVALIS_MAKER_FAULT"), d.fault);
         env.insert(QStringLiteral("ORVALIS_MAKER_TRACE"), d.trace);
+        for (const auto& [name, value] : d.settings)
+            env.insert(name, value);
         // The record whose steps the fault library counts.
         env.insert(QStringLiteral("ORVALIS_MAKER_RECORD"),
                    LeagueReplacementRecordPath(QDir::cleanPath(QDir(from.isEmpty() ? QDir::currentPath() : from).absoluteFilePath(folder))));
@@ -149,6 +158,10 @@ inline MakerRun RunMaker(const QString& folder, const QStringList& args, const M
 {
     return FinishMaker(*StartMaker(folder, args, d, from));
 }
+
+// Long past any run of the maker these tests make, on a machine however loaded: a run still going
+// then is one that waits, on a FIFO or a lock, and never ends by itself.
+inline constexpr int kMakerHeldCeiling = 240000;
 
 // As RunMaker, for what could hold the maker for good: a run not ended within `ms` is killed and
 // told as held, so that the test fails instead of waiting.
@@ -199,7 +212,7 @@ inline std::string Leftovers(const QString& folder)
         if (name.contains(QLatin1String(".part")) || name.contains(QLatin1String(".orvalis-part"))
             || name.endsWith(QLatin1String(".ancien"))
             || name.contains(QLatin1String(".tmp-")) || IsSaveFileTemporaryName(name)
-            || name.startsWith(QLatin1String("RemplacementLigue")))
+            || name.startsWith(QLatin1String("RemplacementLigue")) || name == QLatin1String("CreateurLigue-attente"))
             found << path.mid(folder.size() + 1);
     }
     found.sort();
@@ -223,6 +236,14 @@ inline QString SettledText(const QString& folder, Settled how)
     return QStringLiteral("Le remplacement interrompu des fichiers de la ligue du dossier « %1 » a été %2.\n")
         .arg(folder, how == Settled::Finished ? QStringLiteral("achevé : la nouvelle ligue est en place")
                                               : QStringLiteral("annulé : l'ancienne ligue est de nouveau en place"));
+}
+
+// What a run says when it leaves a replacement's record in `folder` for the next run to follow.
+inline QString RunAgainText(const QString& folder)
+{
+    return QStringLiteral(" Relancez le créateur de ligues sur le dossier « %1 » pour terminer le remplacement que décrit "
+                          "le fichier %2 ; d'ici là, le bureau du DG n'ouvre pas cette ligue.")
+        .arg(folder, LeagueReplacementRecordPath(folder));
 }
 
 // What a plain run says over the whole set the fixture leaves in `folder`.

@@ -28,12 +28,7 @@ const QStringList kSettleRun = {QStringLiteral("--week"), QStringLiteral("1"), Q
 
 QString SettleRecord(const QString& folder) { return QDir::toNativeSeparators(LeagueReplacementRecordPath(folder)); }
 
-QString SettleRunAgain(const QString& folder)
-{
-    return QStringLiteral(" Relancez le créateur de ligues sur le dossier « %1 » pour le terminer ; d'ici là, le bureau du "
-                          "DG n'ouvre pas cette ligue.")
-        .arg(folder);
-}
+QString SettleRunAgain(const QString& folder) { return RunAgainText(folder); }
 
 // A copy of the fixture's league, replaced by one for Toronto that is killed before its k-th step.
 QString SettleCutShort(const QString& league, const QTemporaryDir& outer, int k)
@@ -76,7 +71,7 @@ void SettleRemount(const QString& record)
 // maker's, whatever the device number.
 TEST_F(DemoMakerOnDisk, ACutShortReplacementSettlesAfterItsDiskIsMountedAgainUnderAnotherNumber)
 {
-    for (const auto& [k, finished] : {std::pair{10, false}, std::pair{18, true}}) {
+    for (const auto& [k, finished] : {std::pair{12, false}, std::pair{23, true}}) {
         SCOPED_TRACE(k);
         QTemporaryDir outer;
         const QString f = SettleCutShort(folder.path(), outer, k);
@@ -134,51 +129,84 @@ TEST_F(DemoMakerOnDisk, ARefusedRecordsAdviceFollowedLeadsToAFolderTheMakerRepla
     EXPECT_EQ(Leftovers(f), "");
 }
 
-// A run that settles a replacement cut short but cannot remove a file (a waiting file that is
-// immutable, a Site folder the user may not write) names that file and the system's error, keeps
-// the record, and the run after, the file free again, settles the folder.
+// A run that settles a replacement cut short but cannot remove its files names each of them and
+// the system's error. Waiting files the disk refuses to remove, or one that is immutable, stay in
+// the record of the run that wrote them once the old league is back; old files' second names in a
+// Site folder the user may not write keep the replacement's record. The run after, the files free
+// again, settles the folder.
 TEST_F(DemoMakerOnDisk, ASettlingRunThatCannotFinishNamesTheFileAndTheError)
 {
-    const QString immutable = QStringLiteral("il est protégé contre toute modification, ou son dossier ne permet pas de le "
-                                             "retirer). Demandez à l'administrateur de l'ordinateur de retirer la "
-                                             "protection de ce dossier ou de ce fichier.");
+    const QString protectedFile = QStringLiteral("il est protégé contre toute modification, ou son dossier ne permet pas "
+                                                 "de le retirer");
+    const QString protectedAdvice =
+        QStringLiteral("Demandez à l'administrateur de l'ordinateur de retirer la protection de ce dossier ou de ce fichier");
+    const QString siteLocked = QStringLiteral("Vous n'avez pas le droit d'écrire dans son dossier");
+    const QString siteAdvice = QStringLiteral("Donnez-vous le droit d'écrire dans ce dossier et sur ce fichier (ou "
+                                              "demandez-le à l'administrateur de l'ordinateur)");
+    const QStringList pages = {QStringLiteral("Site/CalendrierComplet.html"), QStringLiteral("Site/CalendrierEquipe.html"),
+                               QStringLiteral("Site/AllStarGame.html")};
+    QStringList waitingPages, asidePages;
+    for (const QString& page : pages) {
+        waitingPages << page + QStringLiteral(".orvalis-part");
+        asidePages << page + QStringLiteral(".ancien");
+    }
+    const QString identity = QStringLiteral("Sauvegarde/Quillmere_Toronto.Idt.orvalis-part");
     const struct {
         const char* what;
-        const char* fault;  // empty: the file made immutable on the disk itself
-        const char* stuck;
-        QString why;
+        const char* fault;  // empty: the first file made immutable on the disk itself
+        QStringList aside;  // old files' second names that stay, with the replacement's record
+        QStringList waiting;
+        QString why, advice;
     } cases[] = {
-        {"a waiting file the disk refuses to remove", "1:part-stuck", "Sauvegarde/Quillmere_Toronto.Idt.orvalis-part", immutable},
-        {"an immutable waiting file", "", "Sauvegarde/Quillmere_Toronto.Idt.orvalis-part", immutable},
-        {"a Site folder the user may not write", "1:site-locked", "Site/CalendrierComplet.html.ancien",
-         QStringLiteral("Vous n'avez pas le droit d'écrire dans son dossier). Donnez-vous le droit d'écrire dans ce "
-                        "dossier et sur ce fichier (ou demandez-le à l'administrateur de l'ordinateur).")},
+        {"waiting files the disk refuses to remove", "1:part-stuck", {}, waitingPages + QStringList{identity},
+         protectedFile, protectedAdvice},
+        {"an immutable waiting file", "", {}, {identity}, protectedFile, protectedAdvice},
+        {"a Site folder the user may not write", "1:site-locked", asidePages, waitingPages, siteLocked, siteAdvice},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir outer;
-        const QString f = SettleCutShort(folder.path(), outer, 10);
-        const QString stuck = f + QLatin1Char('/') + QString::fromUtf8(c.stuck);
-        ASSERT_TRUE(QFileInfo::exists(stuck));
-        if (!*c.fault && !SetFileFlag(stuck, FileFlag::Immutable, true)) {
+        const QString f = SettleCutShort(folder.path(), outer, 12);
+        auto named = [&](const QStringList& names) {
+            QStringList quoted;
+            for (const QString& name : names)
+                quoted << QStringLiteral("« %1/%2 »").arg(f, name);
+            return quoted.size() == 1 ? quoted.first()
+                                      : quoted.mid(0, quoted.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ")
+                                            + quoted.last();
+        };
+        for (const QString& name : c.aside + c.waiting)
+            ASSERT_TRUE(QFileInfo::exists(f + QLatin1Char('/') + name)) << name.toStdString();
+        const QString first = f + QLatin1Char('/') + c.waiting.first();
+        if (!*c.fault && !SetFileFlag(first, FileFlag::Immutable, true)) {
             std::printf("[ note     ] the disk or the user cannot make a file immutable here: case left out\n");
             continue;
         }
         const MakerRun run = RunMaker(f, kSettleRun, {std::nullopt, QString::fromUtf8(c.fault), {}});
         if (!*c.fault)
-            SetFileFlag(stuck, FileFlag::Immutable, false);
+            SetFileFlag(first, FileFlag::Immutable, false);
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.errors.toStdString(),
-                  (QStringLiteral("Erreur : Le remplacement interrompu des fichiers de la ligue n'a pas pu être annulé : « %1 » "
-                                  "n'a pas pu être retiré (")
-                       .arg(stuck)
-                   + c.why + SettleRunAgain(f) + QLatin1Char('\n'))
-                      .toStdString());
-        EXPECT_TRUE(QFileInfo::exists(stuck));
-        EXPECT_TRUE(QFileInfo::exists(LeagueReplacementRecordPath(f)));
+        const QString plural = c.waiting.size() == 1 ? QStringLiteral("n'a pas pu être retiré")
+                                                     : QStringLiteral("n'ont pas pu être retirés");
+        const QString said =
+            c.aside.isEmpty()
+                ? QStringLiteral("Ce qu'un créateur de ligues précédent a laissé en attente n'a pas pu être retiré : %1 (%2). "
+                                 "%3, puis réessayez : le créateur de ligues %4 retirera alors.")
+                      .arg(named(c.waiting), c.why, c.advice, c.waiting.size() == 1 ? "le" : "les")
+                : QStringLiteral("Le remplacement interrompu des fichiers de la ligue n'a pas pu être annulé : %1 n'ont pas "
+                                 "pu être retirés (%3). %4. %2 %5 (%3). %4.")
+                          .arg(named(c.aside), named(c.waiting), c.why, c.advice, plural)
+                      + SettleRunAgain(f);
+        EXPECT_EQ(run.errors.toStdString(), (QStringLiteral("Erreur : ") + said + QLatin1Char('\n')).toStdString());
+        EXPECT_EQ(run.said.toStdString(), c.aside.isEmpty() ? SettledText(f, Settled::Undone).toStdString() : "");
+        for (const QString& name : c.aside + c.waiting)
+            EXPECT_TRUE(QFileInfo::exists(f + QLatin1Char('/') + name)) << name.toStdString();
+        EXPECT_EQ(QFileInfo::exists(LeagueReplacementRecordPath(f)), !c.aside.isEmpty());
 
         const MakerRun next = RunMaker(f, kSettleRun);
-        EXPECT_EQ(next.said.toStdString(), SettledText(f, Settled::Undone).toStdString()) << next.errors.toStdString();
+        EXPECT_EQ(next.said.toStdString(), c.aside.isEmpty() ? "" : SettledText(f, Settled::Undone).toStdString())
+            << next.errors.toStdString();
+        EXPECT_TRUE(next.errors.contains(QStringLiteral("déjà (utilisez --force"))) << next.errors.toStdString();
         EXPECT_EQ(Leftovers(f), "");
         EXPECT_TRUE(LeagueFiles(f) == before) << "the old league, byte for byte";
     }
@@ -217,7 +245,7 @@ TEST_F(DemoMakerOnDisk, ARecordThatBecomesAFifoAsItIsOpenedHoldsNothing)
     QFile file(record);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("Remplacement en cours\n") > 0);
     file.close();
-    const MakerRun run = RunMakerWithin(30000, folder.path(), kSettleRun, {std::nullopt, QStringLiteral("1:record-fifo"), {}});
+    const MakerRun run = RunMakerWithin(kMakerHeldCeiling, folder.path(), kSettleRun, {std::nullopt, QStringLiteral("1:record-fifo"), {}});
     ASSERT_FALSE(run.held) << "the maker waited on the FIFO";
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors.toStdString(),

@@ -1,6 +1,7 @@
 // The demo maker's new files are created only where nothing stands: whatever stands at a name it
-// writes under while it works (a link out of the folder or into it, a link that leads nowhere, a
-// FIFO, a socket, a folder) is named with what it is and left as it stands, and nothing is written,
+// writes under while it works (a file no run's record shows as a maker's, a second name of a file
+// out of the folder, a link out of the folder or into it, a link that leads nowhere, a FIFO, a
+// socket, a folder) is named with what it is and left as it stands, and nothing is written,
 // created or removed through it. A first run replaces none of a manager's files of the league's
 // set. A link at a folder of the program folder follows one rule. Each refusal of the system is
 // told with its cause. Files inside and outside the folder are compared byte for byte.
@@ -41,8 +42,8 @@ TEST_F(DemoMakerOnDisk, WhatStandsAtAWaitingNameIsNamedAndNothingGoesThroughIt)
                                  "Sauvegarde/Quillmere.mdb.orvalis-part-journal"};
     for (const bool force : {false, true})
         for (const char* name : names)
-            for (const Standing s : {Standing::LinkOut, Standing::LinkIn, Standing::LinkNowhere, Standing::Fifo,
-                                     Standing::Socket, Standing::Folder}) {
+            for (const Standing s : {Standing::File, Standing::HardLinkOut, Standing::LinkOut, Standing::LinkIn,
+                                     Standing::LinkNowhere, Standing::Fifo, Standing::Socket, Standing::Folder}) {
                 SCOPED_TRACE(std::string(force ? "--force " : "first run ") + name + " " + StandingKind(s) + " "
                              + std::to_string(int(s)));
                 QTemporaryDir outer;

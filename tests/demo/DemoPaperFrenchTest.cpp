@@ -1,6 +1,9 @@
 // The demo paper's own sentences about a club: « de » elided before a name that begins with a
 // vowel, the last club of the standings « au dernier rang », its farm club « à » a city but « au »
-// or « en » a state or province; the maker's amounts and dates.
+// or « en » a state or province, a club on a losing streak placed as its name asks; the maker's
+// amounts and dates.
+#include "DemoClubPlaces.h"
+#include "data/LeagueSchema.h"
 #include "demo/DemoPaper.h"
 #include "support/TestLeague.h"
 
@@ -147,6 +150,46 @@ TEST(DemoPaperFrench, TheFarmClubOfTheYoungScorersStoryTakesItsPlacesPreposition
         demo::WriteDemoPaperPages(league.db(), league.folder(), 50, false);
         const QString all = PaperTexts(league).join(QLatin1Char('\n'));
         EXPECT_TRUE(all.contains(QString::fromUtf8(c.farm))) << all.toStdString();
+    }
+}
+
+// Each club of the league on the longest losing streak in turn: its story's headline places it with
+// the French its name takes, never « à » before a state's name or a club's own.
+TEST(DemoPaperFrench, TheLosingStreakStoryPlacesEachOfTheThirtyClubsAsFrenchNamesIt)
+{
+    const auto& places = DemoClubPlacesInFrench();
+    ASSERT_EQ(places.size(), size_t(TeamKeys().size()));
+    TestLeague league;
+    league.SetSettings({{"MaxPlafond", 64300000.0}});
+    for (const QString& club : TeamKeys()) {
+        ASSERT_TRUE(places.count(club)) << club.toStdString();
+        league.AddTeam(club, {{"Points", 30}, {"Match", 50}, {"V", 12}, {"SalaryMass", 40000000.0}});
+    }
+    league.AddGame(1, 10, TeamKeys()[0], TeamKeys()[1], true);
+    for (int no = 1; no <= 3; ++no)
+        for (int page : {3, 5})
+            league.Insert(QStringLiteral("tblHeadlines"), {{"Page", page}, {"NoArticle", no}});
+    // The week whose turn of the rumours runs the story: the same whichever club it is about.
+    int week = 10;
+    for (const auto& [club, place] : places) {
+        SCOPED_TRACE(club.toStdString());
+        league.Update(QStringLiteral("tblTeam"), {{"SequenceStyle", 0}}, QStringLiteral("1 = 1"));
+        league.Update(QStringLiteral("tblTeam"), {{"SequenceStyle", -5}}, QStringLiteral("Equipe = ?"), {club});
+        QString headline, article;
+        for (; week < 20 && headline.isEmpty(); ++week) {
+            demo::WriteDemoPaperPages(league.db(), league.folder(), week, false);
+            for (Recordset rs = league.db().Query(QStringLiteral("SELECT Headline, Article FROM tblHeadlines WHERE Page = 5 "
+                                                                 "AND Headline LIKE 'Rien ne va plus%'"));
+                 !rs.IsEOF(); rs.MoveNext()) {
+                headline = rs["Headline"].toString();
+                article = rs["Article"].toString();
+            }
+        }
+        --week;
+        EXPECT_EQ(headline.toStdString(), ("Rien ne va plus " + place).toStdString());
+        EXPECT_TRUE(article.startsWith(club + QStringLiteral(" a perdu ses 5 derniers matchs."))) << article.toStdString();
+        for (const char* wrong : kDemoWrongPlaces)
+            EXPECT_FALSE((headline + article).contains(QString::fromUtf8(wrong))) << wrong;
     }
 }
 

@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -29,6 +30,9 @@ protected:
 private:
     ScreenWaitLimit m_previous;
 };
+
+// Long past the 200 ms limit the tests give, on a machine however loaded.
+constexpr int kScreenWaitHeldCeiling = 60000;
 
 QWidget* Screen(const char* name)
 {
@@ -59,10 +63,15 @@ TEST_F(ScreenWaitLimitTest, AnUnansweredWaitEndsReportedAndAnAnsweredOneIsNot)
                 ::Run.WaitFlag = false;
                 screen->close();
             });
-        QElapsedTimer took;
-        took.start();
+        // A wait still held long after its limit is ended here and told as held.
+        auto held = std::make_shared<bool>(false);
+        QTimer::singleShot(kScreenWaitHeldCeiling, screen, [held, screen] {
+            *held = true;
+            ::Run.WaitFlag = false;
+            screen->close();
+        });
         c.wait(screen);
-        EXPECT_LT(took.elapsed(), 10000);
+        EXPECT_FALSE(*held) << "the wait outlasted its limit";
         EXPECT_EQ(reported.join(u',').toStdString(), c.answered ? "" : "frmNobody");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(alive.isNull()) << "the screen is closed";

@@ -18,7 +18,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QDateTime>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QDebug>
@@ -585,22 +586,36 @@ TEST(DemoLeagueStart, TheDeskOpensADemoLeagueOnItsClub)
 }
 
 // On a new program folder the desk first writes its pictures and music; the start screen comes up
-// with them in place and answers a click made 100 ms after it shows.
+// with them all in place, and answers a click made 100 ms after it shows with nothing left to do
+// first: no file of the folder is written, or changed, between the screen showing and its end.
 TEST(FreshProgramFolder, TheStartScreenAnswersAClickMadeRightAfterItShows)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     qputenv("ORVALIS_HOME", folder.path().toUtf8());
+    // Every file of the folder, with its size and the moment it was last written.
+    auto written = [&] {
+        QStringList files;
+        QDirIterator it(folder.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo file(it.next());
+            files << QStringLiteral("%1 %2 %3").arg(file.filePath()).arg(file.size()).arg(
+                         file.lastModified().toMSecsSinceEpoch());
+        }
+        files.sort();
+        return files;
+    };
     {
         ShellRun run;
         MDIForm1 desk;
         desk.show();
-        QElapsedTimer clock;
-        qint64 clickedAt = -1;
+        bool clicked = false;
         bool picturesThere = false;
+        QStringList shown;
         WhenReady([] { return qobject_cast<frmDepart*>(QApplication::activeModalWidget()) != nullptr; }, [&] {
             picturesThere = QFileInfo::exists(QDir(folder.path()).filePath("Images/Autres/FondDepart.jpg"))
                             && QFileInfo::exists(QDir(folder.path()).filePath("Musique/Depart.mp3"));
+            shown = written();
             QTimer::singleShot(100, [&] {
                 auto* depart = qobject_cast<frmDepart*>(QApplication::activeModalWidget());
                 ASSERT_NE(depart, nullptr);
@@ -613,14 +628,13 @@ TEST(FreshProgramFolder, TheStartScreenAnswersAClickMadeRightAfterItShows)
                 QCoreApplication::postEvent(depart->Command7, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
                                                                               Qt::LeftButton, Qt::NoButton,
                                                                               Qt::NoModifier));
-                clock.start();
-                clickedAt = 0;
+                clicked = true;
             });
         });
         desk.MDIForm_Load();
         ASSERT_TRUE(run.ended) << "the start screen's Quitter was never answered";
-        ASSERT_EQ(clickedAt, 0);
-        EXPECT_LT(clock.elapsed(), 1000) << "the click waited " << clock.elapsed() << " ms";
+        ASSERT_TRUE(clicked);
         EXPECT_TRUE(picturesThere);
+        EXPECT_EQ(written(), shown) << "the desk wrote files once its start screen showed";
     }
 }

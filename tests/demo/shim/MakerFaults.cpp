@@ -36,6 +36,15 @@
 //                 RENAME_NOREPLACE) fails with EINVAL, as on a disk that does not know such a rename
 //   no-links      from the n-th on, every second name asked by link() fails with EPERM, as on a disk
 //                 without second names
+//   no-exchange   from the n-th on, every exchange of two names (renameat2 with RENAME_EXCHANGE)
+//                 fails with EINVAL, as on a disk that does not know one
+//   put-before    just before the n-th rename or exchange whose target is ORVALIS_MAKER_PUT_AT, the
+//                 file ORVALIS_MAKER_PUT_FROM is renamed over that name, as another program would
+//                 put its own file there in that moment
+//   put-after     (n is 1) the same, right after the first name given by a second link (linkat)
+//                 that ends with ORVALIS_MAKER_PUT_AFTER
+//   full-at       every name given by a second link (linkat) that ends with ORVALIS_MAKER_FULL_AT
+//                 fails with ENOSPC, as on a disk just filled
 // A rename is one whichever call asks it (rename, or renameat2 between names of the current folder's
 // reckoning), for every kind above that counts renames.
 // ORVALIS_MAKER_TRACE, a file: each fsync is added to it ("fsync <device>:<inode>"), each rename
@@ -47,6 +56,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -98,7 +108,7 @@ MakerFaultCount makerFaultCounts[] = {{"fail", 0},         {"kill", 0},        {
                                       {"record-fail", 0},  {"record-read", 0}, {"kill-op", 0},
                                       {"record-fifo", 0},  {"part-stuck", 0},  {"site-locked", 0},
                                       {"fail-remove", 0},  {"picture-full", 0}, {"no-noreplace", 0},
-                                      {"no-links", 0}};
+                                      {"no-links", 0},     {"no-exchange", 0},  {"put-before", 0}};
 
 int makerFaultSeen(const char* kind)
 {
@@ -189,6 +199,15 @@ void makerTraceRename(const struct stat& file, const struct stat& folder, const 
     makerTrace(line);
 }
 
+// Another program's file, renamed over `at` by the system's own call (never one of these
+// replacements, which would count it).
+void makerPutOver(const char* at)
+{
+    const char* from = std::getenv("ORVALIS_MAKER_PUT_FROM");
+    if (from && ::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, at, 0) != 0)
+        std::fprintf(stderr, "put: %s: %s\n", at, std::strerror(errno));
+}
+
 bool makerInSite(const char* path) { return path && std::strstr(path, "/Site/") != nullptr; }
 
 // Renames asked for so far, whatever they rename.
@@ -231,6 +250,9 @@ int makerRenameFaults(const char* from, const char* to)
 {
     ++makerRenames;
     makerStep(from, to);
+    const char* putAt = std::getenv("ORVALIS_MAKER_PUT_AT");
+    if (putAt && to && std::strcmp(to, putAt) == 0 && makerFaultHere("put-before"))
+        makerPutOver(to);
     // A rename of a name over another of the same file changes nothing, and is let be.
     struct stat a {}, b {};
     const bool sameFile = ::lstat(from, &a) == 0 && ::lstat(to, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -289,6 +311,10 @@ extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const c
     if (fromFolder != AT_FDCWD || toFolder != AT_FDCWD)
         return next(fromFolder, from, toFolder, to, flags);
     if ((flags & RENAME_NOREPLACE) && makerFaultFrom("no-noreplace")) {
+        errno = EINVAL;
+        return -1;
+    }
+    if ((flags & RENAME_EXCHANGE) && makerFaultFrom("no-exchange")) {
         errno = EINVAL;
         return -1;
     }
@@ -360,6 +386,11 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
         errno = ENOSPC;
         return -1;
     }
+    const char* full = std::getenv("ORVALIS_MAKER_FULL_AT");
+    if (full && makerFaultAsked("full-at") && makerFaultEndsWith(to, full)) {
+        errno = ENOSPC;
+        return -1;
+    }
     if (!makerFaultEndsWith(to, ".orvalis-part"))
         return next(fromFolder, from, toFolder, to, flags);
     ++makerRenames;
@@ -374,6 +405,13 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
     const int linked = next(fromFolder, from, toFolder, to, flags);
     if (linked == 0 && traced)
         makerTraceRename(file, folder, "wait");
+    static bool put = false;
+    const char* after = std::getenv("ORVALIS_MAKER_PUT_AFTER");
+    if (linked == 0 && !put && after && makerFaultAsked("put-after") && makerFaultEndsWith(to, after)) {
+        put = true;
+        if (const char* at = std::getenv("ORVALIS_MAKER_PUT_AT"))
+            makerPutOver(at);
+    }
     return linked;
 }
 

@@ -1,0 +1,449 @@
+#include "demo/DemoReplacement.h"
+
+#include "demo/DemoFreeName.h"
+#include "demo/DemoProgramFolder.h"
+#include "demo/DemoReplacementKit.h"
+#include "demo/DemoStandingText.h"
+#include "platform/RegularFile.h"
+#include "platform/SaveFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+// How a replacement is undone or finished, by the run that wrote its record or the next one, and
+// what either says of what stayed.
+
+namespace {
+
+// How what lies under `path` disagrees with the record: `expected` says what the record has
+// there ("n'est pas le nouveau fichier …").
+QString replacementUndoContradiction(const QString& path, const demo::DemoFileOnDisk& on, const QString& expected,
+                                 const demo::DemoFileIdentity& id)
+{
+    QString detail;
+    switch (on.state) {
+    case demo::DemoFileOnDisk::Absent:
+        detail = QStringLiteral("aucun fichier ne porte ce nom");
+        break;
+    case demo::DemoFileOnDisk::NotAFile:
+        detail = QStringLiteral("ce n'est pas un fichier");
+        break;
+    case demo::DemoFileOnDisk::Unreadable:
+        detail = QStringLiteral("il n'a pas pu être lu : %1").arg(ReadErrorText(on.error));
+        break;
+    case demo::DemoFileOnDisk::File:
+        detail = on.identity.inode == id.inode
+                     ? QStringLiteral("son contenu a changé depuis")
+                     : QStringLiteral("c'est un autre fichier");
+        break;
+    }
+    return QStringLiteral("est contredit par le disque, où « %1 » %2 (%3)").arg(demo::replacement::Shown(path), expected, detail);
+}
+
+const QString kReplacementNew = QStringLiteral("n'est pas le nouveau fichier que le créateur de ligues a écrit");
+const QString kReplacementOldAside = QStringLiteral("n'est pas l'ancien fichier que le créateur de ligues a mis de côté");
+const QString kReplacementOldInPlace = QStringLiteral("n'est pas l'ancien fichier, qui devrait porter ce nom");
+const QString kReplacementOldRemoved = QStringLiteral("n'est pas l'ancien fichier que le remplacement retire");
+
+// The paths of `paths` the message `said` does not name yet, each quoted.
+QStringList replacementUndoUnsaid(const QStringList& paths, const QString& said)
+{
+    QStringList unsaid;
+    for (const QString& path : paths) {
+        const QString quoted = QStringLiteral("« %1 »").arg(demo::replacement::Shown(path));
+        if (!said.contains(quoted) && !unsaid.contains(quoted))
+            unsaid << quoted;
+    }
+    return unsaid;
+}
+
+}  // namespace
+
+namespace demo {
+
+QString replacement::QuotedList(const QStringList& paths)
+{
+    QStringList quoted;
+    for (const QString& path : paths)
+        quoted << QStringLiteral("« %1 »").arg(Shown(path));
+    return DemoListText(quoted);
+}
+
+
+bool DemoReplacement::recordLeft() const
+{
+    struct stat st {};
+    return ::lstat(replacement::Name(m_record).constData(), &st) == 0;
+}
+
+QStringList DemoReplacement::folders() const
+{
+    QStringList folders{QFileInfo(m_record).path()};
+    for (const DemoReplacedFile& f : m_files) {
+        const QString folder = QFileInfo(QDir(m_folder).filePath(f.path)).path();
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    return folders;
+}
+
+bool DemoReplacement::anyOld() const
+{
+    return std::any_of(m_entries.begin(), m_entries.end(), [](const DemoRecordEntry& e) { return e.hadOld; });
+}
+
+// Whether the disk is as the replacement left it at some step: before it is undone, each old file
+// under its name or its second name, each new file under its name or its waiting name, or gone;
+// before it is finished, each new file under its name, each old one under its second name or gone.
+// Another entry at an old file's second name, which took it before the old file could have it or
+// once the new file had the old one's name, is none of the replacement's and stays as it stands.
+// Empty when it agrees; else the first disagreement, as what follows the record's name. Nothing it
+// would rename or remove is then anything but its own.
+QString DemoReplacement::disagreement(RecordSays says, DemoUndoBy by) const
+{
+    for (const DemoRecordEntry& e : m_entries) {
+        const QString path = pathOf(e), backup = replacement::Backup(path);
+        const DemoFileOnDisk here = DemoFileAt(path);
+        if (says == RecordSays::Done) {
+            if (!e.removed && !here.is(e.written))
+                return replacementUndoContradiction(path, here, kReplacementNew, e.written);
+            if (e.removed && here.state != DemoFileOnDisk::Absent && !here.is(e.old))
+                return replacementUndoContradiction(path, here, kReplacementOldRemoved, e.old);
+            if (e.hadOld) {
+                const DemoFileOnDisk aside = DemoFileAt(backup);
+                if (aside.state != DemoFileOnDisk::Absent && !aside.is(e.old) && !replacement::OtherAside(aside, e.old))
+                    return replacementUndoContradiction(backup, aside, kReplacementOldAside, e.old);
+            }
+            continue;
+        }
+        if (e.hadOld) {
+            const DemoFileOnDisk aside = DemoFileAt(backup);
+            if (!aside.is(e.old)) {
+                // Not yet set aside, or already back: the old file is under its name.
+                if (!here.is(e.old))
+                    return aside.state == DemoFileOnDisk::Absent
+                               ? replacementUndoContradiction(path, here, kReplacementOldInPlace, e.old)
+                               : replacementUndoContradiction(backup, aside, kReplacementOldAside, e.old);
+            } else if (here.state != DemoFileOnDisk::Absent && !here.is(e.old) && (e.removed || !here.is(e.written))
+                       && (by == DemoUndoBy::NextRun || e.removed || !DemoFileAt(DemoWaitingPath(path)).is(e.written))) {
+                return replacementUndoContradiction(path, here, QStringLiteral("n'est ni l'ancien fichier ni le nouveau"),
+                                                e.removed ? e.old : e.written);
+            }
+        } else if (here.state != DemoFileOnDisk::Absent && !here.is(e.written)
+                   && (by == DemoUndoBy::NextRun || e.removed || !DemoFileAt(DemoWaitingPath(path)).is(e.written))) {
+            // No old file lay there: only the new one may go. The run that wrote the record named
+            // another's file there, while its new one waits still: it stays as it stands.
+            return replacementUndoContradiction(path, here, kReplacementNew, e.written);
+        }
+        // The run that wrote the record has named what it found at a waiting name; the next run
+        // finds it there with nothing to say why.
+        if (!e.removed && by == DemoUndoBy::NextRun) {
+            const QString part = DemoWaitingPath(path);
+            const DemoFileOnDisk waiting = DemoFileAt(part);
+            // An exchange stopped short leaves the old file there, a second name of it.
+            if (waiting.state != DemoFileOnDisk::Absent && !waiting.is(e.written) && !(e.hadOld && waiting.is(e.old)))
+                return replacementUndoContradiction(part, waiting, kReplacementNew, e.written);
+        }
+    }
+    return {};
+}
+
+// The renames and removals of the replacement reach the disk before the record says what comes
+// next: each folder that holds one of its files is synced. A folder that is gone holds no name to
+// sync. The first folder the disk refused, and why.
+DemoReplacement::FolderFault DemoReplacement::syncFolders() const
+{
+    QStringList folders{QFileInfo(m_record).path()};
+    for (const DemoRecordEntry& e : m_entries) {
+        const QString path = QFileInfo(pathOf(e)).path();
+        if (!folders.contains(path))
+            folders << path;
+    }
+    for (const QString& path : folders)
+        if (const int error = SyncToDisk(path); error && error != ENOENT && error != ENOTDIR)
+            return {path, error};
+    return {};
+}
+
+// The record goes last, once what it describes is on the disk.
+bool DemoReplacement::dropRecord(FolderFault* fault, Stuck* stuck) const
+{
+    if (const FolderFault unsynced = syncFolders()) {
+        *fault = unsynced;
+        return false;
+    }
+    if (!replacement::Unlink(m_record)) {
+        *stuck = {m_record, QString(), errno};
+        return false;
+    }
+    SyncToDisk(QFileInfo(m_record).path());
+    return true;
+}
+
+// Every old file back under its name, every new one gone, once the disk shows each is the
+// replacement's own. Each step can be taken again: a run killed while undoing is undone by the
+// next.
+DemoReplacement::Undone DemoReplacement::undo(DemoUndoBy by) const
+{
+    Undone undone;
+    undone.refused = disagreement(RecordSays::Underway, by);
+    if (!undone.refused.isEmpty())
+        return undone;
+    for (const DemoRecordEntry& e : m_entries)
+        undoEntry(e, undone);
+    if (undone.notBack.empty() && undone.stuck.empty()) {
+        Stuck record;
+        if (!dropRecord(&undone.folder, &record) && !record.path.isEmpty())
+            undone.stuck.push_back(record);
+    }
+    return undone;
+}
+
+void DemoReplacement::undoEntry(const DemoRecordEntry& e, Undone& undone) const
+{
+    const QString path = pathOf(e), backup = replacement::Backup(path), waiting = DemoWaitingPath(path);
+    auto stuck = [&](const QString& name) { undone.stuck.push_back({name, QString(), errno}); };
+    if (e.hadOld) {
+        if (DemoFileAt(backup).is(e.old)) {
+            giveBack(e, undone);
+        } else if (!e.removed && replacement::HoldsInode(backup, e.written.inode) && DemoFileAt(path).is(e.old)
+                   && !replacement::Unlink(backup)) {
+            // An undo stopped after its exchange left the new file under the old one's second name.
+            stuck(backup);
+        }
+        // An exchange stopped short left the old file a second name there.
+        if (!e.removed && DemoFileAt(waiting).is(e.old) && DemoFileAt(path).is(e.old) && !replacement::Unlink(waiting))
+            stuck(waiting);
+    } else if (!e.removed) {
+        const DemoFileOnDisk here = DemoFileAt(path);
+        if (here.is(e.written)) {
+            if (!replacement::Unlink(path))
+                stuck(path);
+        } else if (here.state != DemoFileOnDisk::Absent) {
+            undone.others << path;
+        }
+    }
+    // Only the new file the record names: anything else put at its waiting name stays. One that
+    // cannot go stays in the record of the run that wrote it, which the next run follows.
+    if (!e.removed && DemoFileAt(waiting).is(e.written) && !replacement::Unlink(waiting))
+        undone.waiting.push_back({waiting, QString(), errno});
+}
+
+// The old file, kept aside under its second name, takes its own back: where the name lies empty,
+// only while nothing stands there; where the old file still holds it, its second name goes; where
+// the new file holds it, by an exchange checked afterwards. What another put there stays, and so
+// does the old file under its second name, both named.
+void DemoReplacement::giveBack(const DemoRecordEntry& e, Undone& undone) const
+{
+    const QString path = pathOf(e), backup = replacement::Backup(path);
+    auto notBack = [&](int error) { undone.notBack.push_back({backup, path, error}); };
+    struct stat st {};
+    if (::lstat(replacement::Name(path).constData(), &st) != 0) {
+        if (const int error = DemoMoveToFreeName(backup, path)) {
+            notBack(error);
+            if (error == EEXIST)
+                undone.others << path;
+        }
+        return;
+    }
+    if (S_ISREG(st.st_mode) && quint64(st.st_ino) == e.old.inode) {
+        if (!replacement::Unlink(backup))
+            undone.stuck.push_back({backup, QString(), errno});
+        return;
+    }
+    if (e.removed || !DemoFileAt(path).is(e.written)) {
+        undone.others << path;
+        notBack(EEXIST);
+        return;
+    }
+    if (const int error = DemoExchangeNames(backup, path)) {
+        notBack(error);
+        return;
+    }
+    if (replacement::HoldsInode(backup, e.written.inode)) {
+        if (!replacement::Unlink(backup))
+            undone.stuck.push_back({backup, QString(), errno});
+        return;
+    }
+    // Another took the name between the look and the exchange: it gets it back.
+    if (DemoExchangeNames(backup, path) == 0) {
+        undone.others << path;
+        notBack(EEXIST);
+    } else {
+        undone.others << backup;
+    }
+}
+
+// The new files have their names: the old ones go, once the disk shows each is the replacement's
+// own. `stayed` gets the files that stayed, and `fault` a folder that could not be synced before
+// the record went; `refused`, when the disk contradicts the record, why (and nothing is touched).
+bool DemoReplacement::finish(std::vector<Stuck>* stayed, FolderFault* fault, QString* refused, QStringList* othersAside) const
+{
+    if (const QString why = disagreement(RecordSays::Done); !why.isEmpty()) {
+        if (refused)
+            *refused = why;
+        return false;
+    }
+    std::vector<Stuck> stuck;
+    for (const DemoRecordEntry& e : m_entries) {
+        const QString path = pathOf(e), backup = replacement::Backup(path);
+        if (e.removed && !replacement::Unlink(path))
+            stuck.push_back({path, QString(), errno});
+        if (!e.hadOld)
+            continue;
+        // The disk agrees: a file of the old one's inode at its second name is that file.
+        struct stat st {};
+        if (::lstat(replacement::Name(backup).constData(), &st) != 0)
+            continue;
+        if (!S_ISREG(st.st_mode) || quint64(st.st_ino) != e.old.inode) {
+            if (othersAside)
+                *othersAside << backup;
+        } else if (!replacement::Unlink(backup)) {
+            stuck.push_back({backup, QString(), errno});
+        }
+    }
+    FolderFault unsynced;
+    if (stuck.empty()) {
+        Stuck record;
+        if (!dropRecord(&unsynced, &record) && !record.path.isEmpty())
+            stuck.push_back(record);
+    }
+    if (stayed)
+        *stayed = stuck;
+    if (fault)
+        *fault = unsynced;
+    return stuck.empty() && !unsynced;
+}
+
+// Entries that took the second names of old files, left as they stand, in French; empty when none.
+QString DemoReplacement::othersAsideText(const QStringList& othersAside)
+{
+    QStringList shown;
+    for (const QString& backup : othersAside)
+        shown << QStringLiteral("« %1 »").arg(replacement::Shown(backup));
+    if (shown.isEmpty())
+        return {};
+    return (shown.size() == 1
+                ? QStringLiteral("%1 a pris, pendant le remplacement, le nom que le créateur de ligues donnait à l'ancien "
+                                 "fichier qu'il mettait de côté, mais ce n'est pas cet ancien fichier : le créateur de "
+                                 "ligues le laisse tel quel.")
+                : QStringLiteral("%1 ont pris, pendant le remplacement, les noms que le créateur de ligues donnait aux "
+                                 "anciens fichiers qu'il mettait de côté, mais ce ne sont pas ces anciens fichiers : le "
+                                 "créateur de ligues les laisse tels quels."))
+        .arg(shown.join(QStringLiteral(", ")));
+}
+
+// What another put at the names of the replacement's files, left as it stands, in French: each
+// not named in `said` yet, with what to do; empty when none is left to name.
+QString DemoReplacement::othersAtNamesText(const QStringList& others, const QString& said)
+{
+    QStringList unsaid = replacementUndoUnsaid(others, said);
+    if (unsaid.isEmpty())
+        return {};
+    QStringList shown;
+    for (const QString& path : others) {
+        const QString quoted = QStringLiteral("« %1 »").arg(replacement::Shown(path));
+        struct stat st {};
+        if (unsaid.contains(quoted))
+            shown << (::lstat(replacement::Name(path).constData(), &st) == 0
+                          ? QStringLiteral("%1 (%2)").arg(quoted, DemoStandingText(st.st_mode))
+                          : quoted);
+        unsaid.removeAll(quoted);
+    }
+    return (shown.size() == 1
+                ? QStringLiteral(" %1 a pris entre-temps le nom d'un fichier de la ligue : le créateur de ligues le laisse "
+                                 "tel quel. Déplacez-le, puis réessayez.")
+                : QStringLiteral(" %1 ont pris entre-temps les noms de fichiers de la ligue : le créateur de ligues les "
+                                 "laisse tels quels. Déplacez-les, puis réessayez."))
+        .arg(DemoListText(shown));
+}
+
+// What stood in the way, in French, a sentence for each kind of failure: the names that could not
+// be given back or removed, each with the system's error and what to do.
+QString DemoReplacement::stuckText(const std::vector<Stuck>& stuck)
+{
+    QStringList sentences;
+    for (size_t i = 0; i < stuck.size();) {
+        // The names that stuck alike, in a row: one sentence.
+        size_t j = i;
+        QStringList paths;
+        while (j < stuck.size() && stuck[j].error == stuck[i].error && stuck[j].to.isEmpty() == stuck[i].to.isEmpty()) {
+            paths << stuck[j].path;
+            ++j;
+        }
+        const int error = stuck[i].error;
+        // Another's file at the name is named apart, with what to do.
+        const QString why = error == EEXIST ? QStringLiteral("un autre fichier porte ce nom") : replacement::RefusedText(error);
+        const QString advice = error == EEXIST ? QString() : QLatin1Char(' ') + SaveFileAdvice(error) + QLatin1Char('.');
+        if (!stuck[i].to.isEmpty()) {
+            for (size_t k = i; k < j; ++k)
+                sentences << QStringLiteral("« %1 » n'a pas pu reprendre le nom « %2 » (%3).")
+                                 .arg(replacement::Shown(stuck[k].path), replacement::Shown(stuck[k].to), why);
+            sentences.last() += advice;
+        } else {
+            sentences << (paths.size() == 1 ? QStringLiteral("%1 n'a pas pu être retiré (%2).%3")
+                                            : QStringLiteral("%1 n'ont pas pu être retirés (%2).%3"))
+                             .arg(replacement::QuotedList(paths), why, advice);
+        }
+        i = j;
+    }
+    return sentences.join(QLatin1Char(' '));
+}
+
+QString DemoReplacement::folderText(const FolderFault& fault)
+{
+    return QStringLiteral("Le dossier « %1 » n'a pas pu être synchronisé sur le disque (%2). %3.")
+        .arg(replacement::Shown(fault.folder), SaveFileErrorText(fault.error), SaveFileAdvice(fault.error));
+}
+
+// What an undo left, in French: the old files that did not get their names back, the names of the
+// replacement's own that stay, a folder that could not be synced, what another put at a name.
+QString DemoReplacement::undoneText(const Undone& undone) const
+{
+    QStringList said;
+    if (!undone.notBack.empty())
+        said << stuckText(undone.notBack);
+    if (!undone.stuck.empty())
+        said << stuckText(undone.stuck);
+    if (!undone.waiting.empty())
+        said << stuckText(undone.waiting);
+    if (undone.folder)
+        said << folderText(undone.folder);
+    return said.join(QLatin1Char(' ')) + othersAtNamesText(undone.others, QString());
+}
+
+// What an undo says after the message of what stopped the replacement, `said`: nothing when it
+// left nothing that message does not name. Old files are spoken of only where there were some.
+QString DemoReplacement::undoLeft(const Undone& undone, const QString& said) const
+{
+    const bool old = anyOld();
+    if (!undone.refused.isEmpty())
+        return (old ? QStringLiteral(" Les anciens fichiers n'ont pas été remis en place : le fichier %1 %2.")
+                    : QStringLiteral(" Le remplacement n'a pas pu être annulé : le fichier %1 %2."))
+                   .arg(replacement::Shown(m_record), undone.refused)
+               + runAgain();
+    QString text;
+    if (!undone.notBack.empty())
+        text += QStringLiteral(" Les anciens fichiers n'ont pas tous pu reprendre leur nom : ") + stuckText(undone.notBack);
+    const QString namesBack = old && undone.notBack.empty() ? QStringLiteral(" Les anciens fichiers ont repris leur nom, mais ")
+                                                           : QStringLiteral(" ");
+    if (!undone.stuck.empty())
+        text += namesBack + stuckText(undone.stuck);
+    if (undone.folder) {
+        const QString folder = folderText(undone.folder);
+        text += undone.stuck.empty() && old && undone.notBack.empty() ? namesBack + folder.left(1).toLower() + folder.mid(1)
+                                                                      : QLatin1Char(' ') + folder;
+    }
+    text += othersAtNamesText(undone.others, said);
+    return undone.done() ? text : text + runAgain();
+}
+
+}  // namespace demo

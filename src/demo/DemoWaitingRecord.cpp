@@ -1,0 +1,355 @@
+#include "demo/DemoWaitingRecord.h"
+
+#include "data/LeagueSchema.h"
+#include "demo/DemoReplacement.h"
+#include "demo/DemoWaitingFiles.h"
+#include "platform/LeagueLockFile.h"
+#include "platform/RegularFile.h"
+#include "platform/SafeFileName.h"
+#include "platform/SaveFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QStringDecoder>
+
+#include <atomic>
+#include <cerrno>
+#include <set>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kWaitingRecordTitle = QStringLiteral("Fichiers en attente du créateur de ligues");
+const QString kWaitingRecordProcess = QStringLiteral("Processus ");
+const QString kWaitingRecordLeague = QStringLiteral("Ligue ");
+const QString kWaitingRecordTeam = QStringLiteral("Club ");
+constexpr qint64 kWaitingRecordMaxBytes = 64 * 1024;
+
+// The runs of this process under way, each by its number: a record of this process whose run is
+// not among them was written by a run that has ended.
+QMutex& waitingRecordRunsLock()
+{
+    static auto* lock = new QMutex;
+    return *lock;
+}
+std::set<quint64>& waitingRecordRuns()
+{
+    static auto* runs = new std::set<quint64>;
+    return *runs;
+}
+std::atomic<quint64> waitingRecordLastRun{0};
+thread_local demo::DemoWaitingRecord* waitingRecordCurrent = nullptr;
+
+QByteArray waitingRecordLine(const QString& relative, const DemoWrittenFile& file)
+{
+    return QStringLiteral("%1:%2:%3 %4\n").arg(file.device).arg(file.inode).arg(file.birth).arg(relative).toUtf8();
+}
+
+// Digits only, as the maker writes them.
+std::optional<qint64> waitingRecordNumber(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 19)
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    return text.toLongLong();
+}
+
+// A record read back: who wrote it, and what it notes, each path relative to the program folder.
+struct WaitingRecordRead {
+    ProcessMark mark;
+    quint64 run = 0;
+    std::vector<std::pair<QString, DemoWrittenFile>> noted;
+};
+
+// The record's text checked line by line: the record, or why not as what follows its name.
+std::optional<WaitingRecordRead> waitingRecordParse(const QByteArray& bytes, QString* why)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError() || !text.endsWith(QLatin1Char('\n'))) {
+        *why = QStringLiteral("n'a pas la forme que le créateur de ligues lui donne");
+        return std::nullopt;
+    }
+    const QStringList lines = text.chopped(1).split(QLatin1Char('\n'));
+    auto bad = [&](qsizetype i) {
+        *why = QStringLiteral("ne se lit pas à sa ligne %1 (« %2 »)").arg(i + 1).arg(ShownName(lines.value(i)));
+        return std::nullopt;
+    };
+    if (lines.size() < 4 || lines[0] != kWaitingRecordTitle)
+        return bad(0);
+    const QStringList process = lines[1].mid(kWaitingRecordProcess.size()).split(QLatin1Char(' '));
+    WaitingRecordRead read;
+    if (!lines[1].startsWith(kWaitingRecordProcess) || process.size() != 4)
+        return bad(1);
+    const auto pid = waitingRecordNumber(process[0]), run = waitingRecordNumber(process[3]);
+    const auto start = process[1] == QLatin1String("-") ? std::optional<qint64>(-1) : waitingRecordNumber(process[1]);
+    if (!pid || !start || !run || (process[2] != QLatin1String("-") && process[2].size() != 12))
+        return bad(1);
+    read.mark = {*pid, *start, process[2] == QLatin1String("-") ? QByteArray() : process[2].toLatin1()};
+    read.run = quint64(*run);
+    const QString league = lines[2].mid(kWaitingRecordLeague.size()), team = lines[3].mid(kWaitingRecordTeam.size());
+    if (!lines[2].startsWith(kWaitingRecordLeague) || !IsSafeFileNamePart(league))
+        return bad(2);
+    if (!lines[3].startsWith(kWaitingRecordTeam) || !TeamKeys().contains(team))
+        return bad(3);
+    const QStringList names = demo::DemoWaitingRecord::Names(league, team);
+    for (qsizetype i = 4; i < lines.size(); ++i) {
+        const QString identity = lines[i].section(QLatin1Char(' '), 0, 0), relative = lines[i].section(QLatin1Char(' '), 1);
+        const QStringList parts = identity.split(QLatin1Char(':'));
+        if (parts.size() != 3 || !names.contains(relative))
+            return bad(i);
+        const auto device = waitingRecordNumber(parts[0]), inode = waitingRecordNumber(parts[1]),
+                   birth = waitingRecordNumber(parts[2]);
+        if (!device || !inode || !birth)
+            return bad(i);
+        read.noted.push_back({relative, {quint64(*device), quint64(*inode), *birth}});
+    }
+    return read;
+}
+
+// Whether the run that wrote a record has ended: its process gone, or a process of another boot
+// or another computer (which held the folder's lock file while it ran, as this run holds it now),
+// or this very process, whose run is no more under way.
+bool waitingRecordRunEnded(const WaitingRecordRead& read)
+{
+    const ProcessMark own = ThisProcessMark();
+    if (read.mark.pid == own.pid && read.mark.start == own.start && read.mark.system == own.system) {
+        const QMutexLocker locked(&waitingRecordRunsLock());
+        return !waitingRecordRuns().count(read.run);
+    }
+    if (read.mark.system != own.system)
+        return true;
+    return ProcessMarkGone(read.mark);
+}
+
+// A record that is not followed, in French: `why` follows its name.
+QString waitingRecordRefusal(const QString& path, const QString& why)
+{
+    return QStringLiteral("Le fichier %1 %2 : le créateur de ligues ne retire aucun des fichiers en attente qu'il "
+                          "désigne. Vérifiez d'où vient ce fichier, puis retirez-le, ainsi que les fichiers en attente "
+                          "(« %3 ») qu'il aurait laissés, et réessayez.")
+        .arg(ShownPath(path), why, DemoWaitingSuffix());
+}
+
+}  // namespace
+
+namespace demo {
+
+QStringList DemoWaitingRecord::Names(const QString& leagueName, const QString& team)
+{
+    QStringList names;
+    const DemoReplacement replacement(QString(), leagueName, team);
+    for (const DemoReplacedFile& f : replacement.files())
+        if (!f.removed)
+            names << DemoWaitingPath(f.path);
+    // The engine's journal beside the waiting league.
+    names << names.front() + QStringLiteral("-journal");
+    return names;
+}
+
+DemoWaitingRecord::DemoWaitingRecord(const QString& folder, const QString& leagueName, const QString& team)
+    : m_folder(folder),
+      m_path(QDir(folder).filePath(FileName())),
+      m_leagueName(leagueName),
+      m_team(team),
+      m_run(++waitingRecordLastRun),
+      m_outer(waitingRecordCurrent)
+{
+    {
+        const QMutexLocker locked(&waitingRecordRunsLock());
+        waitingRecordRuns().insert(m_run);
+    }
+    waitingRecordCurrent = this;
+}
+
+DemoWaitingRecord::~DemoWaitingRecord()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    waitingRecordCurrent = m_outer;
+    const QMutexLocker locked(&waitingRecordRunsLock());
+    waitingRecordRuns().erase(m_run);
+}
+
+QString DemoWaitingRecord::refused(int error) const
+{
+    return QStringLiteral("Impossible d'écrire le fichier %1 (%2). %3, puis réessayez.")
+        .arg(ShownPath(m_path), SaveFileErrorText(error, m_path), SaveFileAdvice(error, m_path));
+}
+
+// The record made whole before it has its name, where the disk makes files without one; else
+// created where nothing stands. Its name is on the disk before the first file noted takes one.
+QString DemoWaitingRecord::create(const QByteArray& text)
+{
+    const QByteArray folder = QFile::encodeName(m_folder), path = QFile::encodeName(m_path);
+    int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644);
+    const bool unnamed = fd >= 0;
+    if (!unnamed && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        return refused(errno);
+    if (!unnamed)
+        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat st {};
+        if (error == EEXIST && ::lstat(path.constData(), &st) == 0)
+            return DemoWaitingNameTakenText(m_path, st.st_mode);
+        return refused(error);
+    }
+    int error = 0;
+    if (::write(fd, text.constData(), size_t(text.size())) != text.size())
+        error = errno ? errno : EIO;
+    if (!error && ::fsync(fd) != 0)
+        error = errno;
+    if (!error && unnamed) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) != 0)
+            error = errno;
+    }
+    if (error) {
+        const std::optional<DemoWrittenFile> made = DemoWrittenFileOf(fd);
+        const std::optional<DemoWrittenFile> named = DemoWrittenFileAt(m_path);
+        ::close(fd);
+        if (!unnamed && made && named && DemoSameWrittenFile(*made, *named))
+            ::unlink(path.constData());
+        struct stat st {};
+        if (error == EEXIST && ::lstat(path.constData(), &st) == 0)
+            return DemoWaitingNameTakenText(m_path, st.st_mode);
+        return refused(error);
+    }
+    m_fd = fd;
+    SyncToDisk(m_folder);
+    return {};
+}
+
+QString DemoWaitingRecord::note(const QString& waitingPath, const DemoWrittenFile& file)
+{
+    const QString relative = QDir(m_folder).relativeFilePath(waitingPath);
+    const QByteArray line = waitingRecordLine(relative, file);
+    if (m_fd < 0) {
+        const ProcessMark mark = ThisProcessMark();
+        const QString head = kWaitingRecordTitle + QLatin1Char('\n') + kWaitingRecordProcess
+                             + QStringLiteral("%1 %2 %3 %4\n")
+                                   .arg(mark.pid)
+                                   .arg(mark.start >= 0 ? QString::number(mark.start) : QStringLiteral("-"))
+                                   .arg(mark.system.isEmpty() ? QStringLiteral("-") : QString::fromLatin1(mark.system))
+                                   .arg(m_run)
+                             + kWaitingRecordLeague + m_leagueName + QLatin1Char('\n') + kWaitingRecordTeam + m_team
+                             + QLatin1Char('\n');
+        if (const QString refusal = create(head.toUtf8() + line); !refusal.isEmpty())
+            return refusal;
+    } else {
+        // A line the disk took only in part is taken back: the record reads whole or not at all.
+        const off_t end = ::lseek(m_fd, 0, SEEK_END);
+        int error = end < 0 ? errno : 0;
+        if (!error && ::write(m_fd, line.constData(), size_t(line.size())) != line.size())
+            error = errno ? errno : EIO;
+        if (!error && ::fsync(m_fd) != 0)
+            error = errno;
+        if (error) {
+            if (end >= 0 && ::ftruncate(m_fd, end) == 0)
+                ::fsync(m_fd);
+            return refused(error);
+        }
+    }
+    m_noted.push_back({waitingPath, file});
+    return {};
+}
+
+QString DemoWaitingRecord::end()
+{
+    if (m_fd < 0)
+        return {};
+    for (const auto& [path, file] : m_noted)
+        if (const std::optional<DemoWrittenFile> at = DemoWrittenFileAt(path); at && DemoSameWrittenFile(file, *at))
+            return {};
+    // Only the record this run wrote, under its name still.
+    const std::optional<DemoWrittenFile> own = DemoWrittenFileOf(m_fd), named = DemoWrittenFileAt(m_path);
+    ::close(m_fd);
+    m_fd = -1;
+    if (!own || !named || !DemoSameWrittenFile(*own, *named))
+        return {};
+    if (::unlink(QFile::encodeName(m_path).constData()) != 0 && errno != ENOENT) {
+        const int error = errno;
+        return QStringLiteral("Le fichier %1 n'a pas pu être retiré (%2). %3 : le prochain créateur de ligues le "
+                              "retirera alors.")
+            .arg(ShownPath(m_path), SystemErrorTextAt(error, SystemAct::Removing, m_path), SaveFileAdvice(error, m_path));
+    }
+    SyncToDisk(m_folder);
+    return {};
+}
+
+QString DemoWaitingRecord::Settle(const QString& folder)
+{
+    const QString path = QDir(folder).filePath(FileName());
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
+        return {};
+    RegularFile file = RegularFile::Open(path);
+    if (!file.opened())
+        return waitingRecordRefusal(path, RegularFileRefusalText(file));
+    QByteArray bytes;
+    const qint64 read = file.read(kWaitingRecordMaxBytes + 1, [&](const char* data, qint64 n) { bytes.append(data, n); });
+    if (read < 0)
+        return waitingRecordRefusal(path, QStringLiteral("n'a pas pu être lu (%1)").arg(ReadErrorText(file.error())));
+    if (read > kWaitingRecordMaxBytes)
+        return waitingRecordRefusal(path, QStringLiteral("dépasse %1 octets").arg(kWaitingRecordMaxBytes));
+    QString why;
+    const std::optional<WaitingRecordRead> record = waitingRecordParse(bytes, &why);
+    if (!record)
+        return waitingRecordRefusal(path, why);
+    if (!waitingRecordRunEnded(*record))
+        return QStringLiteral("Le fichier %1 a été écrit par un créateur de ligues qui tourne encore (processus %2) : le "
+                              "créateur de ligues ne retire aucun des fichiers en attente qu'il désigne. Attendez que ce "
+                              "programme ait terminé, puis réessayez.")
+            .arg(ShownPath(path))
+            .arg(record->mark.pid);
+    // What stays, by the system's error, in the order of the record.
+    std::vector<std::pair<int, QStringList>> stuck;
+    for (const auto& [relative, noted] : record->noted) {
+        const QString at = QDir(folder).filePath(relative);
+        const std::optional<DemoWrittenFile> found = DemoWrittenFileAt(at);
+        if (!found || !DemoSameWrittenFile(noted, *found))
+            continue;
+        if (::unlink(QFile::encodeName(at).constData()) != 0 && errno != ENOENT) {
+            const int error = errno;
+            if (stuck.empty() || stuck.back().first != error)
+                stuck.push_back({error, {}});
+            stuck.back().second << QStringLiteral("« %1 »").arg(ShownPath(at));
+        }
+    }
+    if (!stuck.empty()) {
+        QStringList named;
+        qsizetype count = 0;
+        for (const auto& [error, paths] : stuck) {
+            named << QStringLiteral("%1 (%2)").arg(DemoListText(paths), SystemErrorText(error, SystemAct::Removing));
+            count += paths.size();
+        }
+        return QStringLiteral("Ce qu'un créateur de ligues précédent a laissé en attente n'a pas pu être retiré : %1. %2, "
+                              "puis réessayez : le créateur de ligues %3 retirera alors.")
+            .arg(DemoListText(named), SaveFileAdvice(stuck.front().first),
+                 count == 1 ? QStringLiteral("le") : QStringLiteral("les"));
+    }
+    // The record goes last, only while it is still the file read.
+    struct stat named {};
+    if (::lstat(QFile::encodeName(path).constData(), &named) == 0 && named.st_dev == file.info().st_dev
+        && named.st_ino == file.info().st_ino && ::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
+        const int error = errno;
+        return QStringLiteral("Le fichier %1 n'a pas pu être retiré (%2). %3, puis réessayez.")
+            .arg(ShownPath(path), SystemErrorTextAt(error, SystemAct::Removing, path), SaveFileAdvice(error, path));
+    }
+    SyncToDisk(folder);
+    return {};
+}
+
+QString DemoNoteWaitingFile(const QString& waitingPath, const DemoWrittenFile& file)
+{
+    return waitingRecordCurrent ? waitingRecordCurrent->note(waitingPath, file) : QString();
+}
+
+}  // namespace demo

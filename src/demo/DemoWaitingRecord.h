@@ -1,0 +1,68 @@
+#pragma once
+#include "demo/DemoWaitingWritten.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+// The record a run of the demo maker keeps of the files it writes under waiting names, in the
+// program folder beside its lock file: who wrote it (the process and which of its runs), the league
+// and club it was for, and each file's identity on the disk, noted there before the file takes its
+// waiting name. A later run removes a file at a waiting name only on the word of such a record,
+// once the run that wrote it has ended; anything else there is named and left.
+namespace demo {
+
+class DemoWaitingRecord {
+public:
+    static QString FileName() { return QStringLiteral("CreateurLigue-attente"); }
+
+    // This run's record in the program folder `folder` (absolute), for the league `leagueName` made
+    // for `team`: nothing is written before the first file is noted. While it lasts, the files
+    // the run writes are noted in it (DemoNoteWaitingFile).
+    DemoWaitingRecord(const QString& folder, const QString& leagueName, const QString& team);
+    ~DemoWaitingRecord();
+    DemoWaitingRecord(const DemoWaitingRecord&) = delete;
+    DemoWaitingRecord& operator=(const DemoWaitingRecord&) = delete;
+
+    // Notes that `file` is to take the waiting name `waitingPath`, on the disk before the name is
+    // given. Empty when noted; else why not, in French, and the file must not take the name.
+    QString note(const QString& waitingPath, const DemoWrittenFile& file);
+
+    // The run is over, its own waiting files removed where they could be. The record goes when
+    // none of the files it notes stands any more under its name; else it stays, so that the next
+    // run removes them. Empty when it went or stays so; else, in French, that it stays though it
+    // should not, and why.
+    QString end();
+
+    // The record an earlier run left in `folder`: each file it notes that still stands under its
+    // waiting name is removed, once the record shows that run ended, and the record goes with the
+    // last of them. Empty when there was none or all is gone; else, in French, what stayed or why
+    // the record was not followed (it cannot be read as the maker writes it, or its run may still
+    // be under way), and nothing it names was removed but what it showed as an ended run's.
+    static QString Settle(const QString& folder);
+
+    // The waiting names a run for `leagueName` and `team` writes under, relative to the program
+    // folder: the only names a record may note.
+    static QStringList Names(const QString& leagueName, const QString& team);
+
+private:
+    QString create(const QByteArray& text);
+    QString refused(int error) const;
+
+    QString m_folder;
+    QString m_path;
+    QString m_leagueName;
+    QString m_team;
+    quint64 m_run = 0;
+    int m_fd = -1;
+    std::vector<std::pair<QString, DemoWrittenFile>> m_noted;
+    DemoWaitingRecord* m_outer = nullptr;
+};
+
+// Notes `file` in the record of the run under way in this thread (DemoWaitingRecord::note); empty
+// when no run is under way.
+QString DemoNoteWaitingFile(const QString& waitingPath, const DemoWrittenFile& file);
+
+}  // namespace demo

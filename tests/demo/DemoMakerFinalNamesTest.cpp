@@ -1,0 +1,130 @@
+// The demo maker gives a file its final name only where nothing stands, or by an exchange with the
+// old file that still holds it, checked afterwards: a file another program puts at the league's
+// name in the moment before (as the new league takes it, on a disk with second names or without,
+// or as the undo gives the old league its name back) is named and left, never replaced, and the old
+// league stays whole under its second name until that file is moved. A disk that cannot exchange
+// two names refuses the step.
+#include "DemoMakerRuns.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <string>
+
+using namespace makerdisk;
+
+namespace {
+
+const QByteArray kFinalNamesForeign = QByteArrayLiteral("la ligue d'un autre programme");
+
+// A --force for Toronto whose league's name another program takes just before the `n`-th rename or
+// exchange that gives it, with `fault` besides.
+MakerRun FinalNamesPutAtTheLeague(const QString& folder, const QString& foreign, int n, const QString& fault = {})
+{
+    const QString put = QStringLiteral("%1:put-before").arg(n);
+    return RunMaker(folder, kToToronto,
+                    {std::nullopt, fault.isEmpty() ? put : fault + QLatin1Char(',') + put, {},
+                     {{QStringLiteral("ORVALIS_MAKER_PUT_AT"), folder + QStringLiteral("/Sauvegarde/Quillmere.mdb")},
+                      {QStringLiteral("ORVALIS_MAKER_PUT_FROM"), foreign}}});
+}
+
+// What the run says of the old league kept under its second name while another's file holds its
+// name.
+QString FinalNamesOldAside(const QString& folder)
+{
+    return QStringLiteral(" Les anciens fichiers n'ont pas tous pu reprendre leur nom : « %1/Sauvegarde/Quillmere.mdb.ancien » "
+                          "n'a pas pu reprendre le nom « %1/Sauvegarde/Quillmere.mdb » (un autre fichier porte ce nom).")
+        .arg(folder);
+}
+
+// Another's file at the league's name as the new league takes it, on a disk with second names (the
+// old league holds the name under both) and on one without (the old league moved to its second
+// name): named and left, the old league whole under its second name; moved away, the next run puts
+// the old league back and replaces it.
+TEST_F(DemoMakerOnDisk, AFilePutAtTheLeaguesNameAsTheNewLeagueTakesItIsNamedAndLeft)
+{
+    for (const char* disk : {"", "1:no-links"}) {
+        SCOPED_TRACE(*disk ? "a disk without second names" : "a disk with second names");
+        QTemporaryDir outer;
+        const QString f = outer.filePath(QStringLiteral("f"));
+        CopyProgramFolder(folder.path(), f);
+        const QString foreign = outer.filePath(QStringLiteral("autre.mdb"));
+        WriteTestFile(foreign, kFinalNamesForeign);
+        const QString league = f + QStringLiteral("/Sauvegarde/Quillmere.mdb");
+        const MakerRun run = FinalNamesPutAtTheLeague(f, foreign, 1, QString::fromLatin1(disk));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.errors.toStdString(),
+                  (QStringLiteral("Erreur : Impossible de remplacer le fichier %1 : « %1 » a pris entre-temps le nom que le "
+                                  "créateur de ligues lui destinait (c'est un fichier). Le créateur de ligues ne le remplace "
+                                  "pas et le laisse tel quel : déplacez-le, puis réessayez.")
+                       .arg(league)
+                   + FinalNamesOldAside(f) + RunAgainText(f) + QLatin1Char('\n'))
+                      .toStdString());
+        EXPECT_EQ(FileBytes(league), kFinalNamesForeign) << "never replaced";
+        EXPECT_EQ(FileBytes(league + QStringLiteral(".ancien")), before.at(QStringLiteral("Sauvegarde/Quillmere.mdb")));
+
+        ASSERT_TRUE(QFile::rename(league, outer.filePath(QStringLiteral("deplace.mdb"))));
+        const MakerRun next = RunMaker(f, kToToronto);
+        EXPECT_EQ(next.exitCode, 0) << next.errors.toStdString();
+        EXPECT_TRUE(next.said.startsWith(SettledText(f, Settled::Undone))) << next.said.toStdString();
+        ExpectWholeNewLeague(f, before, QStringLiteral("Toronto"));
+        EXPECT_EQ(FileBytes(outer.filePath(QStringLiteral("deplace.mdb"))), kFinalNamesForeign);
+        EXPECT_EQ(Leftovers(f), "");
+    }
+}
+
+// The undo gives the old league its name back where another's file was put in the moment before:
+// by an exchange checked afterwards, that file gets its name back and is named; the old league
+// stays whole under its second name; moved away, the next run puts the old league back.
+TEST_F(DemoMakerOnDisk, TheUndoGivesNoOldFileItsNameOverAFilePutThere)
+{
+    QTemporaryDir outer;
+    const QString foreign = outer.filePath(QStringLiteral("autre.mdb"));
+    WriteTestFile(foreign, kFinalNamesForeign);
+    const QString league = path("Sauvegarde/Quillmere.mdb");
+    // The last page's name refused, the undo starts; the league's name is then given a second time.
+    const MakerRun run = FinalNamesPutAtTheLeague(folder.path(), foreign, 2, QStringLiteral("6:fail"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors.toStdString(),
+              (QStringLiteral("Erreur : Impossible de remplacer le fichier %1/Site/AllStarGame.html (Le disque a signalé une "
+                              "erreur). Vérifiez le disque, puis réessayez.")
+                   .arg(folder.path())
+               + FinalNamesOldAside(folder.path())
+               + QStringLiteral(" « %1 » (c'est un fichier) a pris entre-temps le nom d'un fichier de la ligue : le "
+                                "créateur de ligues le laisse tel quel. Déplacez-le, puis réessayez.")
+                     .arg(league)
+               + RunAgainText(folder.path()) + QLatin1Char('\n'))
+                  .toStdString());
+    EXPECT_EQ(FileBytes(league), kFinalNamesForeign) << "never replaced";
+    EXPECT_EQ(FileBytes(league + QStringLiteral(".ancien")), before.at(QStringLiteral("Sauvegarde/Quillmere.mdb")));
+
+    ASSERT_TRUE(QFile::rename(league, outer.filePath(QStringLiteral("deplace.mdb"))));
+    const MakerRun next = RunMaker(folder.path(), {QStringLiteral("--week"), QStringLiteral("1")});
+    EXPECT_EQ(next.said.toStdString(), SettledText(folder.path(), Settled::Undone).toStdString());
+    EXPECT_TRUE(next.errors.contains(QStringLiteral("déjà (utilisez --force"))) << next.errors.toStdString();
+    EXPECT_TRUE(LeagueFiles(folder.path()) == before) << "the old league, byte for byte";
+    EXPECT_EQ(Leftovers(folder.path()), "");
+}
+
+// A disk that cannot exchange two names in one step: the step is refused and named, never done by
+// a rename that could replace another's file; the old league stays as it was.
+TEST_F(DemoMakerOnDisk, ADiskThatCannotExchangeTwoNamesRefusesTheStep)
+{
+    const MakerRun run = RunMaker(folder.path(), kToToronto, {std::nullopt, QStringLiteral("1:no-exchange"), {}});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors.toStdString(),
+              QStringLiteral("Erreur : Impossible de remplacer le fichier %1/Sauvegarde/Quillmere.mdb : ce disque ne sait pas "
+                             "échanger les noms de deux fichiers d'un seul coup, et le créateur de ligues ne remplace pas un "
+                             "fichier autrement, ce qui pourrait remplacer ce qu'un autre programme y aurait mis "
+                             "entre-temps. Placez le dossier du programme sur un autre disque, puis réessayez.\n")
+                  .arg(folder.path())
+                  .toStdString());
+    EXPECT_TRUE(LeagueFiles(folder.path()) == before) << "the old league, byte for byte";
+    EXPECT_EQ(Leftovers(folder.path()), "");
+}
+
+}  // namespace
