@@ -104,7 +104,9 @@ bool DemoReplacement::anyOld() const
 // under its name or its second name, each new file under its name or its waiting name, or gone;
 // before it is finished, each new file under its name, each old one under its second name or gone.
 // Another entry at an old file's second name, which took it before the old file could have it or
-// once the new file had the old one's name, is none of the replacement's and stays as it stands.
+// once the new file had the old one's name, is none of the replacement's and stays as it stands; so
+// does a file another put at a file's name while its new file still waits, which the run that
+// wrote the record has just named (the next run, with only the record to go by, is refused).
 // Empty when it agrees; else the first disagreement, as what follows the record's name. Nothing it
 // would rename or remove is then anything but its own.
 QString DemoReplacement::disagreement(RecordSays says, DemoUndoBy by) const
