@@ -22,19 +22,6 @@ QString recordIdentityText(const demo::DemoFileIdentity& id)
     return QStringLiteral("%1:%2:%3:%4").arg(id.device).arg(id.inode).arg(id.size).arg(QString::fromLatin1(id.digest));
 }
 
-// Digits only, as the maker writes them: no sign, no blank.
-std::optional<quint64> recordNumber(const QString& text)
-{
-    if (text.isEmpty() || text.size() > 20)
-        return std::nullopt;
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-    bool ok = false;
-    const quint64 n = text.toULongLong(&ok);
-    return ok ? std::optional<quint64>(n) : std::nullopt;
-}
-
 std::optional<demo::DemoFileIdentity> recordIdentity(const QString& text)
 {
     const QStringList parts = text.split(QLatin1Char(':'));
@@ -43,7 +30,8 @@ std::optional<demo::DemoFileIdentity> recordIdentity(const QString& text)
     for (const QChar c : parts[3])
         if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
             return std::nullopt;
-    const auto device = recordNumber(parts[0]), inode = recordNumber(parts[1]), size = recordNumber(parts[2]);
+    const auto device = demo::DemoRecordNumber(parts[0]), inode = demo::DemoRecordNumber(parts[1]),
+               size = demo::DemoRecordNumber(parts[2]);
     if (!device || !inode || !size || *size > quint64(std::numeric_limits<qint64>::max()))
         return std::nullopt;
     return demo::DemoFileIdentity{*device, *inode, qint64(*size), parts[3].toLatin1()};
@@ -213,5 +201,17 @@ DemoRecordReading ReadDemoReplacementRecord(const QString& path)
 }
 
 QString DemoRecordShown(const QString& text) { return ShownName(text); }
+
+std::optional<quint64> DemoRecordNumber(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 20)
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    bool ok = false;
+    const quint64 n = text.toULongLong(&ok);
+    return ok ? std::optional<quint64>(n) : std::nullopt;
+}
 
 }  // namespace demo

@@ -80,4 +80,7 @@ DemoRecordReading ReadDemoReplacementRecord(const QString& path);
 // visible as every name is (ShownName).
 QString DemoRecordShown(const QString& text);
 
+// A number of a record, digits only as the maker writes them: no sign, no blank.
+std::optional<quint64> DemoRecordNumber(const QString& text);
+
 }  // namespace demo

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <limits>
 #include <set>
 
 #include <fcntl.h>
@@ -49,15 +50,11 @@ QByteArray waitingRecordLine(const QString& relative, const DemoWrittenFile& fil
     return QStringLiteral("%1:%2:%3 %4\n").arg(file.device).arg(file.inode).arg(file.birth).arg(relative).toUtf8();
 }
 
-// Digits only, as the maker writes them.
+// A number of the record, as the maker writes it; a signed one no larger than the maker writes.
 std::optional<qint64> waitingRecordNumber(const QString& text)
 {
-    if (text.isEmpty() || text.size() > 19)
-        return std::nullopt;
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-    return text.toLongLong();
+    const std::optional<quint64> n = demo::DemoRecordNumber(text);
+    return n && *n <= quint64(std::numeric_limits<qint64>::max()) ? std::optional<qint64>(qint64(*n)) : std::nullopt;
 }
 
 // A record read back: who wrote it, and what it notes, each path relative to the program folder.
