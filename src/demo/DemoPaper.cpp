@@ -62,11 +62,11 @@ QString DateText(const QDate& date)
 
 namespace {
 
-// How French names each club of the league after « de » and after « à », read aloud by a
-// journalist of the province: a club named for a state takes the state's French name and its
-// article (« du Colorado », « en Floride »); those of New York go by their own plural names
-// (« des NY Rockies », « chez les NY Rockies »); any other is named for its city, « d' » before
-// a vowel. Tampa Bay and Washington are their cities, as the French press places them.
+// How French names each club of the league after « de » and after « à », as Quebec's sports pages
+// write it: a club named for a state takes the state's French name and its article (« du
+// Colorado », « en Floride »); those of New York go by their own plural names (« des NY Rockies »,
+// « chez les NY Rockies »); any other is named for its city, « d' » before a vowel. Tampa Bay and
+// Washington are their cities there, not a bay or a state.
 struct DemoClubInFrench {
     const char* de;
     const char* at;
