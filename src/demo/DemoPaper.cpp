@@ -60,10 +60,62 @@ QString DateText(const QDate& date)
            + french.toString(date, QStringLiteral("MMMM yyyy"));
 }
 
+namespace {
+
+// How French names each club of the league after « de » and after « à », as Quebec's sports pages
+// write it: a club named for a state takes the state's French name and its article (« du
+// Colorado », « en Floride »); those of New York go by their own plural names (« des NY Rockies »,
+// « chez les NY Rockies »); any other is named for its city, « d' » before a vowel. Tampa Bay and
+// Washington are their cities there, not a bay or a state.
+struct DemoClubInFrench {
+    const char* de;
+    const char* at;
+};
+
+const std::map<QString, DemoClubInFrench>& demoClubsInFrench()
+{
+    static const std::map<QString, DemoClubInFrench> clubs{
+        {"Anaheim", {"d'Anaheim", "à Anaheim"}},
+        {"Boston", {"de Boston", "à Boston"}},
+        {"Buffalo", {"de Buffalo", "à Buffalo"}},
+        {"Calgary", {"de Calgary", "à Calgary"}},
+        {"Carolina", {"de la Caroline", "en Caroline"}},
+        {"Chicago", {"de Chicago", "à Chicago"}},
+        {"Colorado", {"du Colorado", "au Colorado"}},
+        {"Columbus", {"de Columbus", "à Columbus"}},
+        {"Dallas", {"de Dallas", "à Dallas"}},
+        {"Detroit", {"de Detroit", "à Detroit"}},
+        {"Edmonton", {"d'Edmonton", "à Edmonton"}},
+        {"Florida", {"de la Floride", "en Floride"}},
+        {"Los Angeles", {"de Los Angeles", "à Los Angeles"}},
+        {"Minnesota", {"du Minnesota", "au Minnesota"}},
+        {"Montreal", {"de Montreal", "à Montreal"}},
+        {"Nashville", {"de Nashville", "à Nashville"}},
+        {"New Jersey", {"du New Jersey", "au New Jersey"}},
+        {"NY Igloos", {"des NY Igloos", "chez les NY Igloos"}},
+        {"NY Rockies", {"des NY Rockies", "chez les NY Rockies"}},
+        {"Ottawa", {"d'Ottawa", "à Ottawa"}},
+        {"Philadelphia", {"de Philadelphia", "à Philadelphia"}},
+        {"Phoenix", {"de Phoenix", "à Phoenix"}},
+        {"Pittsburgh", {"de Pittsburgh", "à Pittsburgh"}},
+        {"San Jose", {"de San Jose", "à San Jose"}},
+        {"St.Louis", {"de St.Louis", "à St.Louis"}},
+        {"Tampa Bay", {"de Tampa Bay", "à Tampa Bay"}},
+        {"Toronto", {"de Toronto", "à Toronto"}},
+        {"Vancouver", {"de Vancouver", "à Vancouver"}},
+        {"Washington", {"de Washington", "à Washington"}},
+        {"Winnipeg", {"de Winnipeg", "à Winnipeg"}}};
+    return clubs;
+}
+
+}  // namespace
+
 QString DeClub(const QString& club)
 {
-    // The letter without its accent: « d'Érable » as « d'Edmonton ». No club of the league begins
-    // with an h, mute or not.
+    if (const auto known = demoClubsInFrench().find(club); known != demoClubsInFrench().end())
+        return QString::fromUtf8(known->second.de);
+    // A name the league does not know is taken for a city's: « d' » before a vowel, accented or
+    // not (« d'Érable »), « de » before an h.
     const QString bare = club.left(1).normalized(QString::NormalizationForm_D);
     const bool vowel = !bare.isEmpty() && QStringLiteral("aeiou").contains(bare.at(0).toLower());
     return (vowel ? QStringLiteral("d'") : QStringLiteral("de ")) + club;
@@ -71,15 +123,9 @@ QString DeClub(const QString& club)
 
 QString AtClub(const QString& club)
 {
-    // The clubs named for a state take its French name; those of New York are told apart by
-    // their own names. Any other is named for its city.
-    static const std::map<QString, QString> places{
-        {"Carolina", "en Caroline"},           {"Colorado", "au Colorado"},
-        {"Florida", "en Floride"},             {"Minnesota", "au Minnesota"},
-        {"New Jersey", "au New Jersey"},       {"NY Igloos", "chez les NY Igloos"},
-        {"NY Rockies", "chez les NY Rockies"}};
-    const auto place = places.find(club);
-    return place != places.end() ? place->second : S("à %1").arg(club);
+    if (const auto known = demoClubsInFrench().find(club); known != demoClubsInFrench().end())
+        return QString::fromUtf8(known->second.at);
+    return S("à %1").arg(club);
 }
 
 namespace {

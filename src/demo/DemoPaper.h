@@ -25,12 +25,12 @@ QString DemoMillionsGapText(double dollars, double otherDollars);
 // « 2 novembre 2012 »; nothing for a date that is none.
 QString DateText(const QDate& date);
 
-// « de » and a club's name, elided before a vowel: « de Calgary », « d'Edmonton », « d'Anaheim ».
+// A club after « de » and after « à », as French names it, from one table of the league's clubs:
+// a city « de Calgary », « d'Edmonton », « à Boston »; a state by its French name and article
+// « du Colorado », « de la Floride », « au Colorado », « en Floride »; a club of New York by its own
+// plural name « des NY Rockies », « chez les NY Rockies ». A name the league does not know is
+// taken for a city's.
 QString DeClub(const QString& club);
-
-// Where a club plays, with the French its name takes: « à » before a city (« à Boston »), « au »
-// or « en » before a state (« au Colorado », « en Floride »), and a club known by its name alone
-// « chez les NY Rockies ».
 QString AtClub(const QString& club);
 
 void WriteDemoPaperPages(LeagueDb& db, const QString& programFolder, int week, bool leaguePage);

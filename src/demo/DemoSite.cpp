@@ -154,7 +154,8 @@ QString clubSchedules(const std::vector<SiteGame>& games, const QStringList& clu
             if (g.home != club && g.away != club)
                 continue;
             const bool home = g.home == club;
-            const QString opponent = home ? QStringLiteral("contre ") + g.away : QStringLiteral("à ") + g.home;
+            // Away, the host is placed as French names it: « au Colorado », « chez les NY Rockies ».
+            const QString opponent = home ? QStringLiteral("contre ") + g.away : demo::AtClub(g.home);
             QString result = QStringLiteral("à venir");
             if (g.done) {
                 const int mine = home ? g.scoreHome : g.scoreAway;

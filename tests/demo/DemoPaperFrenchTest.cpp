@@ -1,7 +1,7 @@
-// The demo paper's own sentences about a club: « de » elided before a name that begins with a
-// vowel, the last club of the standings « au dernier rang », its farm club « à » a city but « au »
-// or « en » a state or province, a club on a losing streak placed as its name asks; the maker's
-// amounts and dates.
+// The demo paper's own sentences about a club: after « de » and « à », each club as French names
+// it (« d'Edmonton », « du Minnesota », « en Floride »), the last club of the standings « au
+// dernier rang », its farm club « à » a city but « au » or « en » a state or province, a club on a
+// losing streak placed as its name asks; the maker's amounts and dates.
 #include "DemoClubPlaces.h"
 #include "data/LeagueSchema.h"
 #include "demo/DemoPaper.h"
@@ -13,16 +13,44 @@
 
 namespace {
 
-TEST(DemoPaperFrench, DeBeforeAClubsNameIsElidedBeforeAVowel)
+// Each club of the league after « de » and after « à », as the paper and the site write it; each
+// form read aloud: the article of a state's name contracts with the preposition, « de » is elided
+// before a vowel, and no state or club of New York follows a bare « de » or « à ».
+TEST(DemoPaperFrench, EachOfTheThirtyClubsTakesItsFrenchNameAfterDeAndAfterA)
+{
+    const auto& de = DemoClubsAfterDeInFrench();
+    const auto& at = DemoClubPlacesInFrench();
+    ASSERT_EQ(de.size(), size_t(TeamKeys().size()));
+    ASSERT_EQ(at.size(), size_t(TeamKeys().size()));
+    static const QRegularExpression uncontracted(
+        QStringLiteral("(^| )((de|à) (le|les)|(du|au|des|aux|en) (le|la|les))( |$)|(^| )(du|au|des|aux) l'|^de [AEIOUÉÎaeiou]"));
+    for (const QString& club : TeamKeys()) {
+        SCOPED_TRACE(club.toStdString());
+        ASSERT_TRUE(de.count(club) && at.count(club));
+        const QString afterDe = demo::DeClub(club), afterA = demo::AtClub(club);
+        EXPECT_EQ(afterDe.toStdString(), de.at(club).toStdString());
+        EXPECT_EQ(afterA.toStdString(), at.at(club).toStdString());
+        for (const QString& form : {afterDe, afterA}) {
+            EXPECT_FALSE(form.contains(uncontracted)) << form.toStdString();
+            for (const char* wrong : kDemoWrongPlaces)
+                EXPECT_FALSE((form + QLatin1Char(' ')).contains(QString::fromUtf8(wrong))) << form.toStdString();
+        }
+    }
+}
+
+TEST(DemoPaperFrench, ANameTheLeagueDoesNotKnowIsACitysElidedBeforeAVowel)
 {
     const struct {
         const char* club;
-        const char* expected;
-    } cases[] = {{"Calgary", "de Calgary"},   {"Edmonton", "d'Edmonton"}, {"Anaheim", "d'Anaheim"},
-                 {"Ottawa", "d'Ottawa"},      {"NY Igloos", "de NY Igloos"}, {"Érablière", "d'Érablière"},
-                 {"Île-Verte", "d'Île-Verte"}, {"St.Louis", "de St.Louis"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(demo::DeClub(QString::fromUtf8(c.club)).toStdString(), c.expected);
+        const char* de;
+        const char* at;
+    } cases[] = {{"Érablière", "d'Érablière", "à Érablière"}, {"Île-Verte", "d'Île-Verte", "à Île-Verte"},
+                 {"Omaha", "d'Omaha", "à Omaha"},               {"Hamilton", "de Hamilton", "à Hamilton"},
+                 {"Québec", "de Québec", "à Québec"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(demo::DeClub(QString::fromUtf8(c.club)).toStdString(), c.de);
+        EXPECT_EQ(demo::AtClub(QString::fromUtf8(c.club)).toStdString(), c.at);
+    }
 }
 
 TEST(DemoPaperFrench, MillionTakesTheSingularBelowTwoAndTheFirstOfTheMonthIsPremier)
@@ -72,14 +100,15 @@ QStringList PaperTexts(TestLeague& league)
 // The clubs of the demo league whose names begin with a vowel.
 const QRegularExpression kDeBeforeAVowel(QStringLiteral("\\bde (Anaheim|Edmonton|Ottawa)\\b"));
 
-TEST(DemoPaperFrench, TheClubOfAStoryTakesDeOrDApostropheAndTheLastClubEndsAuDernierRang)
+TEST(DemoPaperFrench, TheClubOfAStoryTakesItsFrenchNameAfterDeAndTheLastClubEndsAuDernierRang)
 {
     // The club is last in the standings, holds the season's best goalie, nobody is hurt, and a
     // young man of its farm scores; once he is gone, its best prospect is the story.
     const struct {
         const char* club;
         const char* de;
-    } clubs[] = {{"Edmonton", "d'Edmonton"}, {"Calgary", "de Calgary"}, {"Ottawa", "d'Ottawa"}};
+    } clubs[] = {{"Edmonton", "d'Edmonton"},     {"Calgary", "de Calgary"},        {"Ottawa", "d'Ottawa"},
+                 {"Minnesota", "du Minnesota"},  {"Florida", "de la Floride"},     {"NY Rockies", "des NY Rockies"}};
     const struct {
         int week;
         const char* lastRank;
@@ -120,6 +149,8 @@ TEST(DemoPaperFrench, TheClubOfAStoryTakesDeOrDApostropheAndTheLastClubEndsAuDer
 
             EXPECT_FALSE(again.contains(QStringLiteral("au le "))) << again.toStdString();
             EXPECT_FALSE(again.contains(kDeBeforeAVowel)) << again.toStdString();
+            for (const char* wrong : kDemoWrongPlaces)
+                EXPECT_FALSE(again.contains(QString::fromUtf8(wrong))) << wrong;
         }
 }
 
@@ -131,7 +162,7 @@ TEST(DemoPaperFrench, TheFarmClubOfTheYoungScorersStoryTakesItsPlacesPreposition
         const char* club;
         const char* farm;
     } cases[] = {{"Vancouver", "avec le club-école de Vancouver, au Manitoba : "},
-                 {"Florida", "avec le club-école de Florida, au Texas : "},
+                 {"Florida", "avec le club-école de la Floride, au Texas : "},
                  {"Dallas", "avec le club-école de Dallas, en Iowa : "},
                  {"Calgary", "avec le club-école de Calgary, à Omaha : "},
                  {"Toronto", "avec le club-école de Toronto : "}};

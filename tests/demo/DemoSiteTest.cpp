@@ -1,3 +1,4 @@
+#include "DemoClubPlaces.h"
 #include "DemoDesk.h"
 
 #include "demo/DemoSite.h"
@@ -85,11 +86,16 @@ TEST_F(DemoSite, TheCalendarItemsOpenTheLeaguesOwnPagesWithTheClubsGames)
         {options.team, options.team});
     ASSERT_GT(games.RecordCount(), 80);
     ASSERT_EQ(rows.size(), games.RecordCount());
-    int played = 0;
+    int played = 0, awayInFrench = 0;
     for (int i = 0; !games.IsEOF(); games.MoveNext(), ++i) {
         const bool home = games["Home"].toString() == options.team;
-        const QString opponent = home ? "contre " + games["Away"].toString() : "à " + games["Home"].toString();
+        // Away, the host as French places it: « à Boston », « au Colorado », « chez les NY Rockies ».
+        const QString host = games["Home"].toString();
+        const QString opponent = home ? "contre " + games["Away"].toString() : DemoClubPlacesInFrench().at(host);
+        awayInFrench += !home && opponent != "à " + host;
         EXPECT_TRUE(rows[i].contains("<td>" + opponent + "</td>")) << i << rows[i].toStdString();
+        for (const char* wrong : kDemoWrongPlaces)
+            EXPECT_FALSE(rows[i].contains(QString::fromUtf8(wrong))) << wrong << rows[i].toStdString();
         if (games["Done"].toBool()) {
             ++played;
             const int mine = games[home ? "ScoreHome" : "ScoreAway"].toInt();
@@ -100,6 +106,7 @@ TEST_F(DemoSite, TheCalendarItemsOpenTheLeaguesOwnPagesWithTheClubsGames)
         }
     }
     EXPECT_GT(played, 10);
+    EXPECT_GT(awayInFrench, 0);
 }
 
 TEST_F(DemoSite, TheAllStarPageWaitsForTheGameThenSumsItUpWithNamesEscaped)
