@@ -84,6 +84,12 @@ void shotsAnswer()
         });
     };
     if (auto* depart = qobject_cast<frmDepart*>(QApplication::activeModalWidget())) {
+        // The start screen back again: the league was refused, and the box said why.
+        static int opened = 0;
+        if (++opened > 1) {
+            EndRun();
+            return;
+        }
         QPointer<frmDepart> d = depart;
         later([d] {
             if (d)
@@ -175,6 +181,10 @@ int main(int argc, char** argv)
     }
     if (league.isEmpty() || out.isEmpty() || size.width() < 320 || size.height() < 240)
         return shotsUsage();
+    if (!QFileInfo(league).isFile()) {
+        std::fprintf(stderr, "no league file at %s\n", qPrintable(league));
+        return 1;
+    }
     // The program folder is the one holding the league's Sauvegarde.
     QDir home = QFileInfo(league).dir();
     home.cdUp();
