@@ -21,6 +21,7 @@ struct SaveFileResult {
     // through, so that its writer can tell it from anything later put under its name.
     quint64 device = 0;
     quint64 inode = 0;
+    qint64 birth = 0;  // when the disk made it, where it says (FileId)
     bool written() const { return error == 0; }
     explicit operator bool() const { return written(); }
 };
