@@ -77,6 +77,8 @@ FileLook fileLayerLook(int folder, const char* name, int flags)
         look.st.st_mtim = {time_t(sx.stx_mtime.tv_sec), long(sx.stx_mtime.tv_nsec)};
         look.st.st_ctim = {time_t(sx.stx_ctime.tv_sec), long(sx.stx_ctime.tv_nsec)};
         look.id = {quint64(look.st.st_dev), quint64(sx.stx_ino), 0};
+        look.attributes = sx.stx_attributes;
+        look.attributesKnown = sx.stx_attributes_mask;
         if (sx.stx_mask & STATX_BTIME)
             look.id.birth = qint64(sx.stx_btime.tv_sec) * 1000000000 + sx.stx_btime.tv_nsec;
         return look;

@@ -39,6 +39,8 @@ struct FileLook {
     int error = ENOENT;
     struct stat st {};
     FileId id;
+    quint64 attributes = 0;       // statx's attributes (immutable, append-only...)
+    quint64 attributesKnown = 0;  // those of them the disk says
     bool found() const { return error == 0; }
     bool isFile() const { return error == 0 && S_ISREG(st.st_mode); }
     bool isFolder() const { return error == 0 && S_ISDIR(st.st_mode); }
