@@ -278,7 +278,7 @@ int MakeFolders(const QString& path)
     // Each folder on the way, from the first missing one; one made meanwhile by another is as good.
     for (qsizetype at = full.indexOf('/', 1);; at = full.indexOf('/', at + 1)) {
         const QByteArray part = at < 0 ? full : full.left(at);
-        if (!part.isEmpty() && !part.endsWith('/')) {
+        if (!part.isEmpty() && !part.endsWith('/') && !LookAtName(AT_FDCWD, part, FileLink::Followed).isFolder()) {
             const int error = MakeFolderAt(AT_FDCWD, part);
             if (error && error != EEXIST)
                 return error;
@@ -336,6 +336,15 @@ int WriteWhole(int fd, const char* data, qsizetype size)
         done += n;
     }
     return 0;
+}
+
+qint64 WriteOnce(int fd, const QByteArray& bytes)
+{
+    ssize_t n;
+    do
+        n = fileLayerSys().write(fd, bytes.constData(), size_t(bytes.size()));
+    while (n < 0 && errno == EINTR);
+    return n;
 }
 
 int SyncFile(int fd) { return fileLayerSys().fsync(fd) == 0 ? 0 : errno; }

@@ -167,6 +167,10 @@ int AccessFile(const QString& path, int mode);
 int WriteWhole(int fd, const QByteArray& bytes);
 int WriteWhole(int fd, const char* data, qsizetype size);
 
+// One write of `bytes`, again while interrupted: how many bytes went in, or -1 with errno set by the
+// write; for a writer whose one write must say whether the whole went in (a line of a log).
+qint64 WriteOnce(int fd, const QByteArray& bytes);
+
 // Syncs the file `fd` to the disk: 0, else the system's error.
 int SyncFile(int fd);
 
