@@ -15,6 +15,7 @@
 #include <QtGlobal>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
 #include <sys/types.h>

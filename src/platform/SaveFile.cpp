@@ -155,7 +155,7 @@ int saveFileFinalTarget(QByteArray* path)
 // system's error number, or -1 when an unnamed file cannot be had or linked here.
 // `renamed` tells, on failure, that the rename was done and only the folder's sync failed.
 int saveFilePublish(const QByteArray& target, const QByteArray& folder, const QByteArray& bytes,
-                    const struct stat* old, bool unnamed, bool* renamed)
+                    const struct stat* old, bool unnamed, bool* renamed, FileId* made)
 {
     NewFile file = OpenNewFile(AT_FDCWD, folder, 0666, unnamed, [&] { return saveFileTempName(target); }, saveFileNamed);
     if (!file.opened())
@@ -182,6 +182,7 @@ int saveFilePublish(const QByteArray& target, const QByteArray& folder, const QB
         }
     }
     const FileId id = LookAtOpened(file.fd).id;
+    *made = id;
     const QByteArray temp = file.temporary;
     file.temporary.clear();
     if (const int closed = CloseNewFile(file, AT_FDCWD); closed && !error)
@@ -232,10 +233,16 @@ SaveFileResult saveFileReplace(const QByteArray& asked, const QByteArray& bytes)
     }
     const QByteArray folder = saveFileFolder(target);
     saveFileRemoveLeftovers(folder);
-    int error = saveFilePublish(target, folder, bytes, exists ? &old : nullptr, true, &result.inPlace);
+    FileId made;
+    int error = saveFilePublish(target, folder, bytes, exists ? &old : nullptr, true, &result.inPlace, &made);
     if (error == -1)
-        error = saveFilePublish(target, folder, bytes, exists ? &old : nullptr, false, &result.inPlace);
+        error = saveFilePublish(target, folder, bytes, exists ? &old : nullptr, false, &result.inPlace, &made);
     result.error = error;
+    if (!error || result.inPlace) {
+        result.device = made.device;
+        result.inode = made.inode;
+        result.birth = made.birth;
+    }
     if (!error)
         result.inPlace = false;
     return result;
