@@ -192,7 +192,7 @@ int ListFolder(int folder, const QByteArray& name, const std::function<void(int 
 // leaves nothing behind; else under a temporary name of the writer's where nothing stood.
 struct NewFile {
     int fd = -1;
-    int error = 0;          // -1 on failure: the system's error
+    int error = 0;          // when not opened (fd -1): the system's error
     QByteArray temporary;   // the name it was made under, within its folder; empty: unnamed
     bool opened() const { return fd >= 0; }
     bool unnamed() const { return fd >= 0 && temporary.isEmpty(); }

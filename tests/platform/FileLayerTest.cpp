@@ -257,7 +257,7 @@ TEST_F(FileLayerTest, ANewFileIsUnnamedUntilWrittenElseUnderATemporaryName)
         if (c.disk == Disk::NoWayToNameUnnamed) {
             FileLayerCalls().linkat = [](int from, const char* name, int to, const char* target, int flags) {
                 if ((flags & AT_EMPTY_PATH) || QByteArray(name).startsWith("/proc/")) {
-                    errno = (flags & AT_EMPTY_PATH) ? ENOENT : ENOENT;
+                    errno = ENOENT;
                     return -1;
                 }
                 return FileSystemCallsOfSystem().linkat(from, name, to, target, flags);
