@@ -1,14 +1,19 @@
 // Draws the desk's own picture set into a folder, with the resource list that ships it:
 //   orvalis-art --out <dossier>
 #include "art/DeskArt.h"
+#include "platform/SaveFile.h"
+#include "platform/RegularFile.h"
+#include "platform/PictureFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QSaveFile>
 #include <QTextStream>
+
+// The pictures and the list read back whole, as every file of a folder is: far past any of them.
+constexpr qint64 kArtToolLimit = 64 * 1024 * 1024;
 
 int main(int argc, char** argv)
 {
@@ -31,7 +36,7 @@ int main(int argc, char** argv)
     // The desk's icon, for its windows and for the desktop entry that `cmake --install` puts in place.
     const QImage icon = DeskIcon(256);
     const QString iconPath = QDir(folder).filePath(QStringLiteral("orvalis.png"));
-    if (!icon.save(iconPath, "PNG")) {
+    if (!SavePictureFile(icon, iconPath, "PNG")) {
         err << QString::fromUtf8("Erreur : impossible d'écrire orvalis.png\n");
         return 1;
     }
@@ -40,25 +45,20 @@ int main(int argc, char** argv)
     QCryptographicHash digest(QCryptographicHash::Sha1);
     QString list = QStringLiteral("<RCC>\n  <qresource prefix=\"/art\">\n");
     for (const QString& path : DeskPicturePaths()) {
-        QFile picture(QDir(folder).filePath(path));
-        if (picture.open(QIODevice::ReadOnly))
-            digest.addData(picture.readAll());
+        if (const RegularFileBytes picture = ReadRegularFile(QDir(folder).filePath(path), kArtToolLimit); picture.read())
+            digest.addData(picture.bytes);
         list += QStringLiteral("    <file>") + path.toHtmlEscaped() + QStringLiteral("</file>\n");
     }
-    QFile iconFile(iconPath);
-    if (iconFile.open(QIODevice::ReadOnly))
-        digest.addData(iconFile.readAll());
+    if (const RegularFileBytes iconFile = ReadRegularFile(iconPath, kArtToolLimit); iconFile.read())
+        digest.addData(iconFile.bytes);
     list += QStringLiteral("  </qresource>\n  <qresource prefix=\"/icon\">\n    <file>orvalis.png</file>\n");
     list += QStringLiteral("  </qresource>\n</RCC>\n<!-- ") + QString::fromLatin1(digest.result().toHex())
             + QStringLiteral(" -->\n");
     const QByteArray bytes = list.toUtf8();
     const QString qrcPath = QDir(folder).filePath(QStringLiteral("art.qrc"));
-    QFile current(qrcPath);
-    if (current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
+    if (const RegularFileBytes current = ReadRegularFile(qrcPath, kArtToolLimit); current.read() && current.bytes == bytes)
         return 0;
-    current.close();
-    QSaveFile qrc(qrcPath);
-    if (!qrc.open(QIODevice::WriteOnly) || qrc.write(bytes) != bytes.size() || !qrc.commit()) {
+    if (!SaveFileAtomically(qrcPath, bytes)) {
         err << QString::fromUtf8("Erreur : impossible d'écrire art.qrc\n");
         return 1;
     }

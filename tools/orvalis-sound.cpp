@@ -2,6 +2,9 @@
 //   orvalis-sound --out <dossier>
 // The jingles are encoded as mono MP3 (LAME, constant bit rate), the page sound as a WAV.
 #include "platform/SafeFileName.h"
+#include "platform/SaveFile.h"
+#include "platform/RegularFile.h"
+#include "platform/FileLayer.h"
 #include "sound/DeskSound.h"
 
 #include <lame/lame.h>
@@ -11,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -82,9 +84,8 @@ void soundToolForEach(size_t count, Job job)
 
 bool soundToolWrite(const QString& path, const QByteArray& bytes)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    MakeFolders(QFileInfo(path).absolutePath());
+    return SaveFileAtomically(path, bytes);
 }
 
 }  // namespace
@@ -117,16 +118,15 @@ int main(int argc, char** argv)
         digest.addData(QByteArrayView(reinterpret_cast<const char*>(samples.data()),
                                       static_cast<qsizetype>(samples.size() * sizeof(short))));
         list += QStringLiteral("    <file>") + paths[i].toHtmlEscaped() + QStringLiteral("</file>\n");
-        allThere = allThere && QFileInfo::exists(folder.filePath(paths[i]));
+        allThere = allThere && LookAtName(folder.filePath(paths[i]), FileLink::Followed).found();
     }
     list += QStringLiteral("  </qresource>\n</RCC>\n<!-- ") + QString::fromLatin1(digest.result().toHex())
             + QStringLiteral(" -->\n");
     const QByteArray bytes = list.toUtf8();
     const QString qrcPath = folder.filePath(QStringLiteral("sound.qrc"));
-    QFile current(qrcPath);
-    if (allThere && current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
+    if (const RegularFileBytes current = ReadRegularFile(qrcPath, 1024 * 1024);
+        allThere && current.read() && current.bytes == bytes)
         return 0;
-    current.close();
 
     std::atomic<bool> failed{false};
     soundToolForEach(pcm.size(), [&](size_t i) {

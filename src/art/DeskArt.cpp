@@ -1,4 +1,6 @@
 #include "art/DeskArt.h"
+#include "platform/PictureFile.h"
+#include "platform/FileLayer.h"
 #include "platform/SafeFileName.h"
 #include "art/DeskArtKit.h"
 
@@ -732,12 +734,12 @@ bool DrawDeskPictures(const QString& folder, QString* error)
     for (const DeskArtEntry& e : deskArtTable()) {
         const DeskArtFrames frames = e.draw();
         const QString target = root.filePath(e.path);
-        QDir().mkpath(QFileInfo(target).absolutePath());
+        MakeFolders(QFileInfo(target).absolutePath());
         bool ok = !frames.empty() && !frames.front().isNull();
         if (ok && e.path.endsWith(QLatin1String(".gif")))
             ok = WriteGif(frames, target, 250, error);
         else if (ok)
-            ok = frames.front().save(target, "JPG", 90);
+            ok = SavePictureFile(frames.front(), target, "JPG", 90);
         if (!ok) {
             if (error && error->isEmpty())
                 *error = QStringLiteral("Impossible d'écrire l'image %1.").arg(ShownPath(target));

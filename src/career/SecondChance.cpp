@@ -32,7 +32,7 @@ struct SecondChanceFormerFile {
 // Nothing when the file is there but cannot be read back: it could not be put back either.
 std::optional<SecondChanceFormerFile> secondChanceKeep(const QString& path)
 {
-    if (!QFileInfo::exists(path))
+    if (!LookAtName(path, FileLink::Followed).found())
         return SecondChanceFormerFile{};
     // As every file of the program folder is read: a regular file only, never waiting.
     RegularFileBytes read = ReadRegularFile(path, 16 * 1024 * 1024);
@@ -41,10 +41,11 @@ std::optional<SecondChanceFormerFile> secondChanceKeep(const QString& path)
     return SecondChanceFormerFile{true, std::move(read.bytes)};
 }
 
-bool secondChanceRestore(const QString& path, const SecondChanceFormerFile& kept)
+// `written`: the file the acceptance put there, which alone goes; another put there since is left.
+bool secondChanceRestore(const QString& path, const SecondChanceFormerFile& kept, const FileId& written)
 {
     if (!kept.existed)
-        return QFile::remove(path);
+        return RemoveFileIfSame(path, written).noneLeft();
     return SaveFileAtomically(path, kept.bytes);
 }
 
@@ -137,10 +138,11 @@ bool AcceptSecondChance(const QString& newTeam, QString* failure)
     if (settingsCorrected)
         secondChanceSetSettingsTeam(*db, former);
     bool newWritten = false;
+    FileId newFile;
     // The league goes back to naming another club only once the new file is gone: while both
     // files are there, it must name the former club.
     auto undo = [&] {
-        const bool filesBack = !newWritten || secondChanceRestore(newPath, *overwritten);
+        const bool filesBack = !newWritten || secondChanceRestore(newPath, *overwritten, newFile);
         if (!settingsCorrected || !filesBack)
             return;
         try {
@@ -152,6 +154,7 @@ bool AcceptSecondChance(const QString& newTeam, QString* failure)
     // A file in place whose folder could not be synced holds the new club all the same: undone too.
     const SaveFileResult written = WriteIdentityLine(newPath, BuildIdentityLine(fields));
     newWritten = written.written() || written.inPlace;
+    newFile = written.id();
     if (!written) {
         undo();
         return fail(notSaved);
@@ -221,7 +224,7 @@ bool AcceptSecondChance(const QString& newTeam, QString* failure)
         throw;
     }
 
-    if (!QFile::remove(oldPath)) {
+    if (RemoveFileName(oldPath) != 0) {
         // A file that cannot go is made to name the new club, so that the search passes it over.
         WriteIdentityLine(oldPath, BuildIdentityLine(fields));
     }

@@ -1,4 +1,5 @@
 #include "desk/ActionsFile.h"
+#include "platform/FileLayer.h"
 #include "platform/RegularFile.h"
 
 #include "data/LeagueQuery.h"
@@ -313,7 +314,7 @@ bool WriteActionsFileLines(const QString& path, const QStringList& lines, QStrin
     }
 
     const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
+    if (MakeFolders(info.absolutePath()) != 0)
         return fail(QStringLiteral("dossier impossible à créer"));
     const SaveFileResult written = SaveFileAtomicallyOrError(path, bytes);
     if (written.inPlace) {

@@ -1,4 +1,5 @@
 #include "platform/DeskLog.h"
+#include "platform/FileLayer.h"
 #include "platform/LaunchValues.h"
 
 #include "platform/SafeFileName.h"
@@ -26,10 +27,10 @@ const LaunchReset deskLogSourceAtLaunch = KeptAtLaunch(deskLogSource());
 // file written. `created`: the log did not exist before.
 int deskLogOpen(const QByteArray& name, bool* created)
 {
-    int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    int fd = OpenFileAt(AT_FDCWD, name, O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK, 0666);
     *created = fd >= 0;
     if (fd < 0 && errno == EEXIST)
-        fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+        fd = OpenFileAt(AT_FDCWD, name, O_WRONLY | O_APPEND | O_NONBLOCK);
     struct stat st {};
     if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
         ::close(fd);
@@ -54,21 +55,18 @@ bool deskLogAppend(const QString& path, const QStringList& fields)
     const int fd = deskLogOpen(name, &created);
     if (fd < 0)
         return false;
-    struct stat before {};
-    ::fstat(fd, &before);
+    const FileLook before = LookAtOpened(fd);
     // One write: its own result says whether the line is in the file.
-    ssize_t n;
-    do
-        n = ::write(fd, line.constData(), size_t(line.size()));
-    while (n < 0 && errno == EINTR);
+    const qint64 n = WriteOnce(fd, line);
     const bool whole = n == line.size();
     // Take back whatever part of the line went in; a log this call created goes altogether.
     if (!whole && !created) {
-        [[maybe_unused]] const int taken = ::ftruncate(fd, before.st_size);
+        [[maybe_unused]] const int taken = ::ftruncate(fd, before.st.st_size);
     }
     ::close(fd);
+    // Only while it is still the log this call made: another put there meanwhile is someone's.
     if (!whole && created)
-        ::unlink(name.constData());
+        RemoveFileIfSame(AT_FDCWD, name, before.id);
     return whole;
 }
 

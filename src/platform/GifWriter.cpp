@@ -1,5 +1,7 @@
 #include "platform/GifWriter.h"
+#include "platform/FileLayer.h"
 #include "platform/SafeFileName.h"
+#include "platform/SaveFile.h"
 
 #include <gif_lib.h>
 
@@ -12,6 +14,13 @@
 #include <vector>
 
 namespace {
+
+// The picture is made in memory and written whole: what stood there before stays until then.
+int gifWriterAppend(GifFileType* gif, const GifByteType* data, int size)
+{
+    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), size);
+    return size;
+}
 
 bool gifWriterFail(QString* error, const QString& path)
 {
@@ -107,11 +116,10 @@ bool WriteGif(const std::vector<QImage>& frames, const QString& path, int delayM
 {
     if (frames.empty() || frames.front().isNull())
         return gifWriterFail(error, path);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    const QString part = path + QStringLiteral(".part");
-    const QByteArray file = QFile::encodeName(part);
+    MakeFolders(QFileInfo(path).absolutePath());
+    QByteArray bytes;
     int code = 0;
-    GifFileType* gif = EGifOpenFileName(file.constData(), false, &code);
+    GifFileType* gif = EGifOpen(&bytes, gifWriterAppend, &code);
     if (!gif)
         return gifWriterFail(error, path);
     const int width = frames.front().width();
@@ -154,13 +162,7 @@ bool WriteGif(const std::vector<QImage>& frames, const QString& path, int delayM
     }
     if (EGifCloseFile(gif, &code) != GIF_OK)
         ok = false;
-    if (ok) {
-        QFile::remove(path);
-        ok = QFile::rename(part, path);
-    }
-    if (!ok) {
-        QFile::remove(part);
+    if (!ok || !SaveFileAtomically(path, bytes))
         return gifWriterFail(error, path);
-    }
     return true;
 }

@@ -91,6 +91,7 @@ private:
 
     unsigned long long m_device = 0;
     unsigned long long m_inode = 0;
+    qint64 m_birth = 0;     // where the disk says (FileId)
     bool m_shared = false;  // held for reading, shared with other readers of the process
     bool m_held = false;
     bool m_engineBytes = false;

@@ -1,6 +1,7 @@
 #include "platform/LeagueDb.h"
 
 #include "platform/DeskLog.h"
+#include "platform/FileLayer.h"
 #include "platform/LeagueLockFile.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeFileName.h"
@@ -26,9 +27,7 @@ namespace {
 // What the link at `path` says, as it says it.
 QByteArray leagueFileHoldLinkTarget(const QString& path)
 {
-    char target[4096];
-    const ssize_t length = ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
-    return length > 0 && length < static_cast<ssize_t>(sizeof target) ? QByteArray(target, int(length)) : QByteArray();
+    return ReadLink(path);
 }
 
 LeagueFileInUse leagueFileHoldInUse(const QString& path)
@@ -91,6 +90,7 @@ struct LeagueFileHoldEntry {
     int holders = 0;
     QString lockFile;  // where the file system refused the lock: the lock file taken instead
     LeagueLockFileTaken lockFileTaken;
+    FileId id;
 };
 std::map<std::pair<unsigned long long, unsigned long long>, LeagueFileHoldEntry>& leagueFileHoldFiles()
 {
@@ -109,12 +109,7 @@ LeagueFileHold::LeagueFileHold(const QString& path) : LeagueFileHold(path, kLeag
 
 void LeagueFileHold::removeCreated(const QString& path) const
 {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat named {};
-    if (::lstat(name.constData(), &named) == 0 && S_ISREG(named.st_mode) && named.st_nlink == 1
-        && static_cast<unsigned long long>(named.st_dev) == m_device
-        && static_cast<unsigned long long>(named.st_ino) == m_inode)
-        ::unlink(name.constData());
+    RemoveFileIfSame(path, FileId{m_device, m_inode, m_birth}, FileNames::OneName);
 }
 
 namespace {
@@ -135,13 +130,10 @@ struct LeagueFileHoldOpening {
     // put there meanwhile is left as it stands.
     void closeRemovingCreated() const
     {
-        struct stat opened {}, named {};
-        const bool own = create && ::fstat(fd, &opened) == 0 && ::lstat(file.constData(), &named) == 0
-                         && S_ISREG(named.st_mode) && named.st_nlink == 1 && named.st_dev == opened.st_dev
-                         && named.st_ino == opened.st_ino;
+        const FileLook opened = create ? LookAtOpened(fd) : FileLook();
         ::close(fd);
-        if (own)
-            ::unlink(file.constData());
+        if (opened.isFile())
+            RemoveFileIfSame(AT_FDCWD, file, opened.id, FileNames::OneName);
     }
     LeagueFileInUse inUse(const QString& why) const
     {
@@ -160,12 +152,11 @@ struct LeagueFileHoldOpening {
 [[noreturn]] void leagueFileHoldOpenRefused(const LeagueFileHoldOpening& opening, int error)
 {
     const QString& path = opening.path;
-    struct stat st {};
     if (error == ENOENT && !opening.create)
         throw DbError(QStringLiteral("Le fichier ligue « %1 » est introuvable.").arg(ShownPath(path)));
     if (error == EEXIST)
         throw DbError(QStringLiteral("Le fichier « %1 » existe déjà.").arg(ShownPath(path)));
-    if (error == ELOOP && ::lstat(opening.file.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+    if (error == ELOOP && LookAtName(AT_FDCWD, opening.file).isLink())
         throw leagueFileHoldLink(path);
     // The system's reason: a folder that cannot be written is not a file gone from its place.
     if (opening.create)
@@ -180,15 +171,15 @@ struct LeagueFileHoldOpening {
 // FIFO put under the league's name is refused by the look that follows, not waited on.
 void leagueFileHoldOpen(LeagueFileHoldOpening& opening)
 {
-    const char* file = opening.file.constData();
+    const QByteArray& file = opening.file;
     if (opening.create) {
-        opening.fd = ::open(file, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        opening.fd = OpenFileAt(AT_FDCWD, file, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
     } else {
-        opening.fd = ::open(file, O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        opening.fd = OpenFileAt(AT_FDCWD, file, O_RDWR | O_NONBLOCK | O_NOFOLLOW);
         // A file the manager may only read is held for reading: readers share it, a writer is refused.
         if (opening.fd < 0 && (errno == EACCES || errno == EROFS)) {
             opening.writable = false;
-            opening.fd = ::open(file, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+            opening.fd = OpenFileAt(AT_FDCWD, file, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
         }
     }
     if (opening.fd < 0)
@@ -209,17 +200,17 @@ void leagueFileHoldOpen(LeagueFileHoldOpening& opening)
 }
 
 // The identity of the file opened; anything but a regular file is refused.
-LeagueFileHoldKey leagueFileHoldIdentity(const LeagueFileHoldOpening& opening)
+FileId leagueFileHoldIdentity(const LeagueFileHoldOpening& opening)
 {
-    struct stat st {};
-    if (::fstat(opening.fd, &st) != 0)
-        return {0, 0};
-    if (!S_ISREG(st.st_mode)) {
+    const FileLook opened = LookAtOpened(opening.fd);
+    if (!opened.found())
+        return {};
+    if (!opened.isFile()) {
         ::close(opening.fd);
         throw DbError(QStringLiteral("Le fichier ligue « %1 » n'est pas un fichier ordinaire (%2).")
-                          .arg(ShownPath(opening.path), FileKindText(st.st_mode)));
+                          .arg(ShownPath(opening.path), FileKindText(opened.st.st_mode)));
     }
-    return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+    return opened.id;
 }
 
 // With our lock on the file: a holder on whose side the file system refused the lock leaves only
@@ -286,18 +277,20 @@ LeagueLockFileTaken leagueFileHoldByLockFile(const LeagueFileHoldOpening& openin
 // A second hold in this process of a file already held: shared by readers, refused to a writer.
 bool LeagueFileHold::joinHeld(const QString& path)
 {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+    const FileLook named = LookAtName(path);
+    if (!named.found())
         return false;
     auto& files = leagueFileHoldFiles();
-    const auto held = files.find({static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)});
-    if (held == files.end())
+    // Held files stay open, so no other file can have their device and inode meanwhile.
+    const auto held = files.find({named.id.device, named.id.inode});
+    if (held == files.end() || !SameFile(held->second.id, named.id))
         return false;
     if (!held->second.shared)
         throw leagueFileHoldInUse(path);
     ++held->second.holders;
     m_device = held->first.first;
     m_inode = held->first.second;
+    m_birth = held->second.id.birth;
     m_shared = true;
     m_held = true;
     return true;
@@ -309,7 +302,10 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
         return;
     LeagueFileHoldOpening opening{path, QFile::encodeName(path), create};
     leagueFileHoldOpen(opening);
-    std::tie(m_device, m_inode) = leagueFileHoldIdentity(opening);
+    const FileId id = leagueFileHoldIdentity(opening);
+    m_device = id.device;
+    m_inode = id.inode;
+    m_birth = id.birth;
     m_shared = !opening.writable;
     auto& files = leagueFileHoldFiles();
     // A held file put under this name while it was being opened: closing this descriptor would
@@ -321,7 +317,7 @@ LeagueFileHold::LeagueFileHold(const QString& path, bool create)
     lock.l_whence = SEEK_SET;
     lock.l_start = kLeagueHoldByte;
     lock.l_len = 1;
-    LeagueFileHoldEntry entry{opening.fd, !opening.writable, 1, QString(), {}};
+    LeagueFileHoldEntry entry{opening.fd, !opening.writable, 1, QString(), {}, id};
     const QString canonical = QFileInfo(path).canonicalFilePath();
     const QString lockFile = LeagueLockFilePath(canonical.isEmpty() ? path : canonical);
     if (LockLeagueHoldByte(opening.fd, &lock) == 0) {

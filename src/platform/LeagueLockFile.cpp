@@ -3,6 +3,7 @@
 #include "platform/LaunchValues.h"
 
 #include "platform/DbError.h"
+#include "platform/FileLayer.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
 
@@ -77,10 +78,9 @@ QByteArray leagueLockFileSystem()
         if (!leagueLockFileReadSmall("/proc/sys/kernel/random/boot_id", &boot))
             return QByteArray();
         boot = boot.trimmed();
-        char ns[128];
-        const ssize_t length = ::readlink("/proc/self/ns/pid", ns, sizeof ns);
-        if (!boot.isEmpty() && length > 0 && length < static_cast<ssize_t>(sizeof ns))
-            boot += ' ' + QByteArray(ns, static_cast<int>(length));
+        const QByteArray ns = ReadLink(QStringLiteral("/proc/self/ns/pid"));
+        if (!boot.isEmpty() && !ns.isEmpty())
+            boot += ' ' + ns;
         return boot;
     }();
     return system;
@@ -161,6 +161,7 @@ struct LeagueLockFileContent {
     QByteArray bytes;
     bool link = false;        // a take-over token made as a link, its content in the link itself
     qint64 modified = -1;     // when it was last written, seconds since the epoch
+    FileId id;                // the file (or link) whose content this is
     QString unreadable;       // what stands there when it cannot be read as one, in French
 };
 
@@ -168,13 +169,13 @@ LeagueLockFileContent leagueLockFileRead(const QString& path)
 {
     LeagueLockFileContent content;
     const QByteArray file = QFile::encodeName(path);
-    char target[1024];
-    const ssize_t length = ::readlink(file.constData(), target, sizeof target);
-    if (length >= 0) {
+    int refused = 0;
+    const QByteArray target = ReadLinkAt(AT_FDCWD, file, &refused);
+    if (!refused) {
         content.exists = true;
         content.link = true;
-        content.bytes = QByteArray(target, static_cast<int>(std::min<ssize_t>(length, sizeof target)));
-    } else if (errno == ENOENT) {
+        content.bytes = target;
+    } else if (refused == ENOENT) {
         content.exists = false;
     } else {
         // Anything a manager, a copy or a crash left there (a FIFO, a folder, a file nobody may
@@ -185,10 +186,14 @@ LeagueLockFileContent leagueLockFileRead(const QString& path)
             content.unreadable = RegularFileRefusalText(read);
         else if (read.read())
             content.bytes = read.bytes;
+        content.id = read.id;
     }
-    struct stat st {};
-    if (content.exists && ::lstat(file.constData(), &st) == 0)
-        content.modified = static_cast<qint64>(st.st_mtim.tv_sec);
+    if (const FileLook look = content.exists ? LookAtName(AT_FDCWD, file) : FileLook(); look.found()) {
+        content.modified = static_cast<qint64>(look.st.st_mtim.tv_sec);
+        // A link's content is its text: the link is what was read only while it still says it.
+        if (content.link && ReadLinkAt(AT_FDCWD, file) == content.bytes)
+            content.id = look.id;
+    }
     if (content.exists) {
         // An older desk's file holds the first two lines only: it cannot show its holder gone.
         const QList<QByteArray> lines = content.bytes.split('\n');
@@ -248,24 +253,29 @@ QString leagueLockFileToken(const QString& path, const QByteArray& bytes)
 // holder's lines, made in one step, so that no taker of this desk ever leaves a token that names
 // nobody. Where the disk refuses links, a file created, then written. 0, or the system's error
 // (EEXIST: another's stands); `link` says which form it took.
-int leagueLockFileMakeToken(const QByteArray& file, const QByteArray& mine, bool* link)
+int leagueLockFileMakeToken(const QByteArray& file, const QByteArray& mine, bool* link, FileId* made)
 {
     *link = true;
-    if (::symlink(mine.constData(), file.constData()) == 0)
+    const QString path = QFile::decodeName(file);
+    int error = MakeLink(mine, path);
+    if (error == 0) {
+        // Known by its identity from here: the link this taker made, removed only while it stands.
+        *made = LookAtName(path).id;
         return 0;
-    if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
-        return errno;
+    }
+    if (error != EPERM && error != EOPNOTSUPP && error != ENOSYS)
+        return error;
     *link = false;
-    const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = OpenFile(path, O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (fd < 0)
         return errno;
-    const bool written = ::write(fd, mine.constData(), static_cast<size_t>(mine.size())) == mine.size();
-    const int error = errno;
+    *made = LookAtOpened(fd).id;
+    error = WriteWhole(fd, mine);
     // Removed while still open, so that nobody meets it closed and naming nobody.
-    if (!written)
-        ::unlink(file.constData());
+    if (error)
+        RemoveFileIfSame(path, *made);
     ::close(fd);
-    return written ? 0 : (error ? error : ENOSPC);
+    return error;
 }
 
 // How long a token that names nobody must have lain before it is taken for a crashed taker's: a
@@ -298,8 +308,9 @@ bool leagueLockFileRemoveStale(const QString& lockPath, const QString& path, con
     const QByteArray mine = leagueLockFileMine();
     bool made = false;
     bool link = false;
+    FileId tokenId;
     for (int round = 0; round < 2 && !made; ++round) {
-        const int error = leagueLockFileMakeToken(tokenFile, mine, &link);
+        const int error = leagueLockFileMakeToken(tokenFile, mine, &link, &tokenId);
         if (error == 0) {
             made = true;
             break;
@@ -322,9 +333,9 @@ bool leagueLockFileRemoveStale(const QString& lockPath, const QString& path, con
         if (!now.exists)
             removed = true;
         else if (now.bytes == stale.bytes && now.link == stale.link)
-            removed = ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
+            removed = RemoveFileIfSame(path, now.id).noneLeft();
     }
-    ::unlink(tokenFile.constData());
+    RemoveFileIfSame(token, tokenId);
     return removed;
 }
 
@@ -513,20 +524,20 @@ std::optional<LeagueLockFileTaken> TakeLeagueLockFile(const QString& lockPath)
     const QByteArray mine = leagueLockFileMine();
     // Each round either takes the file or finds a stale one gone; a few rounds bound a race of takers.
     for (int round = 0; round < 4; ++round) {
-        const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        const int fd = OpenFileAt(AT_FDCWD, file, O_WRONLY | O_CREAT | O_EXCL, 0644);
         if (fd >= 0) {
             // Written whole or not at all: a file cut short would stand for nobody until removed by hand.
-            const ssize_t written = ::write(fd, mine.constData(), static_cast<size_t>(mine.size()));
-            const int error = written < 0 ? errno : ENOSPC;
-            struct stat st {};
-            const bool known = ::fstat(fd, &st) == 0;
-            const bool closed = ::close(fd) == 0;
-            if (written != mine.size() || !known || !closed) {
-                ::unlink(file.constData());
-                leagueLockFileRefused(lockPath, written == mine.size() ? errno : error);
+            const FileLook made = LookAtOpened(fd);
+            int error = made.error ? made.error : WriteWhole(fd, mine);
+            if (::close(fd) != 0 && !error)
+                error = errno;
+            if (error) {
+                if (made.found())
+                    RemoveFileIfSame(lockPath, made.id);
+                leagueLockFileRefused(lockPath, error);
             }
             leagueLockFileOwn().insert(lockPath);
-            return LeagueLockFileTaken{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+            return LeagueLockFileTaken{made.id.device, made.id.inode, made.id.birth};
         }
         if (errno != EEXIST)
             leagueLockFileRefused(lockPath, errno);
@@ -542,12 +553,8 @@ std::optional<LeagueLockFileTaken> TakeLeagueLockFile(const QString& lockPath)
 void ReleaseLeagueLockFile(const QString& lockPath, const LeagueLockFileTaken& taken)
 {
     leagueLockFileOwn().remove(lockPath);
-    const QByteArray file = QFile::encodeName(lockPath);
-    struct stat st {};
     // Removed by hand and taken by another meanwhile: that one is not ours to remove.
-    if (::stat(file.constData(), &st) == 0 && static_cast<unsigned long long>(st.st_dev) == taken.device
-        && static_cast<unsigned long long>(st.st_ino) == taken.inode)
-        ::unlink(file.constData());
+    RemoveFileIfSame(lockPath, FileId{taken.device, taken.inode, taken.birth});
 }
 
 ProcessMark ThisProcessMark()

@@ -67,6 +67,7 @@ LeagueLockFileAccount LeagueLockFileAccountOf(const QString& lockPath);
 struct LeagueLockFileTaken {
     unsigned long long device = 0;
     unsigned long long inode = 0;
+    qint64 birth = 0;  // where the disk says (platform/FileLayer.h's FileId)
 };
 // Why a lock file could not be written: the desk's message, and the system's error for a holder
 // that words its own.

@@ -1,4 +1,5 @@
 #include "platform/LeagueSettings.h"
+#include "platform/FileLayer.h"
 
 #include "platform/DbError.h"
 #include "platform/RegularFile.h"
@@ -48,8 +49,7 @@ LeagueKeyReading ReadLeagueKey(const QString& appFolder)
     // it leads to is read as the file itself would be, never waited on.
     const RegularFileBytes read = ReadRegularFile(ini, kLeagueSettingsLimit, RegularFile::LinkAtName::Followed);
     if (read.state == RegularFile::Missing) {
-        struct stat st {};
-        if (::lstat(QFile::encodeName(ini).constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        if (LookAtName(ini).isLink())
             return refuse(QStringLiteral("est un lien qui ne mène à aucun fichier") + unread);
         return reading;
     }

@@ -3,6 +3,12 @@
 #include "platform/DeskLog.h"
 #include "platform/SafeFileName.h"
 #include "platform/RegularFile.h"
+#include "platform/FileLayer.h"
+#include "platform/SaveFile.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
 
 namespace {
 
@@ -46,4 +52,14 @@ QString SheetPicture(const QString& path)
     if (file.state() != RegularFile::Missing)
         pictureFileRefused(path, RegularFileRefusalText(file));
     return QString();
+}
+
+bool SavePictureFile(const QImage& image, const QString& path, const char* format, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format, quality))
+        return false;
+    MakeFolders(QFileInfo(path).absolutePath());
+    return SaveFileAtomically(path, bytes);
 }

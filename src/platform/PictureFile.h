@@ -17,6 +17,10 @@ std::optional<QByteArray> ReadPictureFile(const QString& path);
 // The picture; null when it is missing, refused or no picture the toolkit can read.
 QPixmap LoadPicture(const QString& path);
 
+// Writes `image` to `path` in `format` ("JPG", "PNG"; `quality` as the toolkit takes it) whole, as
+// every file the desk writes is (SaveFileAtomically), its folders made first: true when written.
+bool SavePictureFile(const QImage& image, const QString& path, const char* format, int quality = -1);
+
 // For a style sheet's url(): the picture's path when a regular file stands there, else an empty
 // text (the style then draws none), refused as LoadPicture refuses. The style sheet reads it
 // later by its name: what stands there now is what is looked at.

@@ -1,4 +1,5 @@
 #include "platform/RegularFile.h"
+#include "platform/FileLayer.h"
 #include "platform/LaunchValues.h"
 
 #include <QFile>
@@ -37,20 +38,17 @@ RegularFile RegularFile::Open(const QString& path, LinkAtName link)
         file.m_error = error;
         return std::move(file);
     };
-    struct stat st {};
-    if ((follow ? ::stat(name.constData(), &st) : ::lstat(name.constData(), &st)) != 0)
-        return failed(errno);
-    if (!S_ISREG(st.st_mode)) {
+    const FileLook named = LookAtName(AT_FDCWD, name, follow ? FileLink::Followed : FileLink::NotFollowed);
+    if (!named.found())
+        return failed(named.error);
+    if (!named.isFile()) {
         file.m_state = NotARegularFile;
-        file.m_info = st;
+        file.m_info = named.st;
         return file;
     }
     if (const std::function<void(const QString&)>& hook = regularFileOpenHook())
         hook(path);
-    int fd;
-    do
-        fd = ::open(name.constData(), O_RDONLY | (follow ? 0 : O_NOFOLLOW) | O_NONBLOCK | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
+    const int fd = OpenFileAt(AT_FDCWD, name, O_RDONLY | (follow ? 0 : O_NOFOLLOW) | O_NONBLOCK);
     if (fd < 0) {
         // A link put in the file's place since it was looked at.
         if (errno == ELOOP && !follow) {
@@ -61,11 +59,13 @@ RegularFile RegularFile::Open(const QString& path, LinkAtName link)
         return failed(errno);
     }
     file.m_fd = fd;
-    if (::fstat(fd, &file.m_info) != 0) {
-        const int error = errno;
+    const FileLook opened = LookAtOpened(fd);
+    if (!opened.found()) {
         file.close();
-        return failed(error);
+        return failed(opened.error);
     }
+    file.m_info = opened.st;
+    file.m_id = opened.id;
     if (!S_ISREG(file.m_info.st_mode)) {
         file.close();
         file.m_state = NotARegularFile;
@@ -76,7 +76,8 @@ RegularFile RegularFile::Open(const QString& path, LinkAtName link)
 }
 
 RegularFile::RegularFile(RegularFile&& other) noexcept
-    : m_state(other.m_state), m_fd(std::exchange(other.m_fd, -1)), m_error(other.m_error), m_info(other.m_info)
+    : m_state(other.m_state), m_fd(std::exchange(other.m_fd, -1)), m_error(other.m_error), m_info(other.m_info),
+      m_id(other.m_id)
 {
 }
 
@@ -88,6 +89,7 @@ RegularFile& RegularFile::operator=(RegularFile&& other) noexcept
         m_fd = std::exchange(other.m_fd, -1);
         m_error = other.m_error;
         m_info = other.m_info;
+        m_id = other.m_id;
     }
     return *this;
 }
@@ -138,6 +140,7 @@ RegularFileBytes ReadRegularFile(const QString& path, qint64 limit, RegularFile:
     if (!file.opened())
         return out;
     out.size = file.info().st_size;
+    out.id = file.id();
     if (out.size > limit) {
         out.tooLarge = true;
         return out;
@@ -297,15 +300,14 @@ namespace {
 // its file system keeps (the same flags through an opened descriptor): whether changes are barred.
 bool regularFileProtectedFlags(const QByteArray& name)
 {
-    struct statx sx {};
-    if (::statx(AT_FDCWD, name.constData(), 0, STATX_TYPE, &sx) != 0
-        || !(S_ISREG(sx.stx_mode) || S_ISDIR(sx.stx_mode)))
+    const FileLook look = LookAtName(AT_FDCWD, name, FileLink::Followed);
+    if (!look.isFile() && !look.isFolder())
         return false;
     constexpr quint64 barred = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
-    if ((sx.stx_attributes_mask & barred) == barred)
-        return (sx.stx_attributes & barred) != 0;
+    if ((look.attributesKnown & barred) == barred)
+        return (look.attributes & barred) != 0;
     // Opened without waiting, and only a file or a folder: a device is never opened.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = OpenFileAt(AT_FDCWD, name, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return false;
     struct stat st {};

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/FileLayer.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -36,6 +38,8 @@ public:
     int fd() const { return m_fd; }
     int error() const { return m_error; }
     const struct stat& info() const { return m_info; }
+    // The identity of the file opened (FileLayer.h), its birth included where the disk says.
+    const FileId& id() const { return m_id; }
     // What stands under the name when it is not a regular file, in French ("c'est un tube nommé").
     QString kind() const;
 
@@ -51,6 +55,7 @@ private:
     int m_fd = -1;
     int m_error = 0;
     struct stat m_info {};
+    FileId m_id;
 };
 
 // For tests: runs between the look at a name and its opening, with the path, so that a test can put
@@ -65,6 +70,7 @@ struct RegularFileBytes {
     int error = 0;
     QString kind;
     qint64 size = 0;
+    FileId id;  // the file read
     bool tooLarge = false;
     QByteArray bytes;
     bool read() const { return state == RegularFile::Opened && !tooLarge; }

@@ -2,6 +2,7 @@
 #include "platform/LaunchValues.h"
 
 #include "platform/DeskLog.h"
+#include "platform/FileLayer.h"
 #include "platform/LeagueLockFile.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeFileName.h"
@@ -41,29 +42,14 @@ int saveFileFolderSyncFault = 0;
 QByteArray saveFileFolderSyncFaultFolder;
 const LaunchReset saveFileFolderSyncFaultAtLaunch([] { SetSaveFileFolderSyncFault(0); });
 
-// For tests: O_TMPFILE refused with this error, as a disk without unnamed files refuses it, and
-// each temporary name told before it is created; 0 and no hook: the system's.
-int saveFileUnnamedRefusal = 0;
+// For tests: each temporary name told before it is created; no hook: none told.
 std::function<void(const QString&)> saveFileNamedHook;
-const LaunchReset saveFileNamedTemporariesAtLaunch([] { SetSaveFileNamedTemporaries(0); });
+const LaunchReset saveFileNamedTemporariesAtLaunch([] { saveFileNamedHook = {}; });
 
-// An unnamed file in `folder`, or -1 with errno set.
-int saveFileOpenUnnamed(int at, const char* folder)
-{
-    if (saveFileUnnamedRefusal) {
-        errno = saveFileUnnamedRefusal;
-        return -1;
-    }
-    return ::openat(at, folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-}
-
-// The temporary name `temp` created for the write, only where nothing stands (a file or a link
-// put there by anyone is neither written through nor replaced): the descriptor, or -1 with errno.
-int saveFileOpenNamed(int at, const QByteArray& temp)
+void saveFileNamed(const QByteArray& temp)
 {
     if (saveFileNamedHook)
         saveFileNamedHook(QFile::decodeName(temp));
-    return ::openat(at, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 }
 
 // A temporary name is the target's with a dot before it and this after it, then the writer's
@@ -125,18 +111,13 @@ bool saveFileLeftover(const char* name)
 
 void saveFileRemoveLeftovers(const QByteArray& folder)
 {
-    DIR* dir = ::opendir(folder.constData());
-    if (!dir)
-        return;
-    const int fd = ::dirfd(dir);
-    while (const dirent* entry = ::readdir(dir)) {
+    ListFolder(AT_FDCWD, folder, [](int fd, const QByteArray& name) {
         // Regular files only: a folder or a link under such a name is no file this writer made.
-        struct stat st {};
-        if (saveFileLeftover(entry->d_name) && ::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0
-            && S_ISREG(st.st_mode))
-            ::unlinkat(fd, entry->d_name, 0);
-    }
-    ::closedir(dir);
+        if (!saveFileLeftover(name.constData()))
+            return;
+        if (const FileLook found = LookAtName(fd, name); found.isFile())
+            RemoveFileIfSame(fd, name, found.id);
+    });
 }
 
 QByteArray saveFileFolder(const QByteArray& path)
@@ -152,20 +133,17 @@ QByteArray saveFileFolder(const QByteArray& path)
 int saveFileFinalTarget(QByteArray* path)
 {
     for (int hops = 0;; ++hops) {
-        struct stat st {};
-        if (::lstat(path->constData(), &st) != 0)
-            return errno == ENOENT ? 0 : errno;
-        if (!S_ISLNK(st.st_mode))
+        const FileLook look = LookAtName(AT_FDCWD, *path);
+        if (!look.found())
+            return look.error == ENOENT ? 0 : look.error;
+        if (!look.isLink())
             return 0;
         if (hops == 40)
             return ELOOP;
-        char link[PATH_MAX];
-        const ssize_t n = ::readlink(path->constData(), link, sizeof link);
-        if (n < 0)
-            return errno;
-        if (n == sizeof link)
-            return ENAMETOOLONG;
-        const QByteArray to(link, n);
+        int error = 0;
+        const QByteArray to = ReadLinkAt(AT_FDCWD, *path, &error);
+        if (error)
+            return error;
         *path = to.startsWith('/') ? to : saveFileFolder(*path) + '/' + to;
     }
 }
@@ -173,104 +151,59 @@ int saveFileFinalTarget(QByteArray* path)
 // Written by hand rather than with a save-file class: each step's errno is kept as the system
 // gave it, where a class's error text is English and may come from a later call; and the class
 // neither syncs the folder nor clears the names a kill left.
-int saveFileWrite(int fd, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        // A write that takes nothing without an error: the disk has no room left.
-        if (n == 0)
-            return ENOSPC;
-        done += n;
-    }
-    return 0;
-}
-
-// Gives the unnamed file `fd` a temporary name beside the target: 0, the system's error number,
-// or -1 when the system links no unnamed file here (no /proc, no right to link by descriptor).
-int saveFileLinkUnnamed(int fd, const QByteArray& target, QByteArray* temp)
-{
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        *temp = saveFileTempName(target);
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temp->constData(), AT_SYMLINK_FOLLOW) == 0)
-            return 0;
-        if (errno == EEXIST)
-            continue;
-        if (errno != ENOENT || ::access("/proc/self/fd", X_OK) == 0) {
-            temp->clear();
-            return errno;
-        }
-        if (::linkat(fd, "", AT_FDCWD, temp->constData(), AT_EMPTY_PATH) == 0)
-            return 0;
-        const int error = errno;
-        temp->clear();
-        return error == EEXIST ? EEXIST : -1;
-    }
-    temp->clear();
-    return EEXIST;
-}
-
 // Writes the new file, unnamed or under a temporary name, and renames it over the target: 0, the
 // system's error number, or -1 when an unnamed file cannot be had or linked here.
 // `renamed` tells, on failure, that the rename was done and only the folder's sync failed.
 int saveFilePublish(const QByteArray& target, const QByteArray& folder, const QByteArray& bytes,
-                    const struct stat* old, bool unnamed, bool* renamed)
+                    const struct stat* old, bool unnamed, bool* renamed, FileId* made)
 {
-    QByteArray temp;
-    int fd = -1;
-    if (unnamed) {
-        fd = saveFileOpenUnnamed(AT_FDCWD, folder.constData());
-        // A kernel or a file system without unnamed files.
-        if (fd < 0)
-            return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? -1 : errno;
-    } else {
-        for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-            temp = saveFileTempName(target);
-            fd = saveFileOpenNamed(AT_FDCWD, temp);
-            if (fd < 0 && errno != EEXIST)
-                return errno;
-        }
-        if (fd < 0)
-            return EEXIST;
-    }
+    NewFile file = OpenNewFile(AT_FDCWD, folder, 0666, unnamed, [&] { return saveFileTempName(target); }, saveFileNamed);
+    if (!file.opened())
+        return unnamed && NoUnnamedFiles(file.error) ? -1 : file.error;
     // The new file keeps the old one's permissions, as a save in place would.
-    int error = old && ::fchmod(fd, old->st_mode & 07777) != 0 ? errno : 0;
+    int error = old && ::fchmod(file.fd, old->st_mode & 07777) != 0 ? errno : 0;
     if (!error)
-        error = saveFileWrite(fd, bytes);
+        error = WriteWhole(file.fd, bytes);
     // Synced before it takes a name, so what the disk refuses late is seen here too.
-    if (!error && ::fsync(fd) != 0)
-        error = errno;
+    if (!error)
+        error = SyncFile(file.fd);
     if (!error) {
         saveFileAt(SaveFileStep::Synced);
-        if (unnamed)
-            error = saveFileLinkUnnamed(fd, target, &temp);
+        // A temporary name beside the target, for the rename.
+        for (int attempt = 0; file.unnamed() && attempt < 16; ++attempt) {
+            const QByteArray temp = saveFileTempName(target);
+            error = NameNewFile(file, AT_FDCWD, temp);
+            if (error == kFileCannotNameUnnamed)
+                error = -1;
+            if (!error)
+                file.temporary = temp;
+            if (error != EEXIST)
+                break;
+        }
     }
-    if (::close(fd) != 0 && !error)
-        error = errno;
+    const FileId id = LookAtOpened(file.fd).id;
+    *made = id;
+    const QByteArray temp = file.temporary;
+    file.temporary.clear();
+    if (const int closed = CloseNewFile(file, AT_FDCWD); closed && !error)
+        error = closed;
     if (!error) {
         saveFileAt(SaveFileStep::Named);
-        if (::rename(temp.constData(), target.constData()) != 0)
-            error = errno;
+        error = ReplaceName(QFile::decodeName(temp), QFile::decodeName(target));
     }
     if (error) {
         if (!temp.isEmpty())
-            ::unlink(temp.constData());
+            RemoveFileIfSame(AT_FDCWD, temp, id);
         return error;
     }
     saveFileAt(SaveFileStep::Renamed);
     *renamed = true;
     // The rename itself reaches the disk only with its folder: a power cut then leaves one file or
     // the other. A folder the user may write but not read cannot be synced: the rename stands.
-    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    const int dir = OpenFileAt(AT_FDCWD, folder, O_RDONLY | O_DIRECTORY | O_NONBLOCK);
     if (dir < 0)
         return 0;
-    error = ::fsync(dir) != 0 && errno != EINVAL ? errno : 0;
+    error = SyncOpenedFolder(dir);
     ::close(dir);
     if (saveFileFolderSyncFault && (saveFileFolderSyncFaultFolder.isEmpty() || saveFileFolderSyncFaultFolder == folder))
         return saveFileFolderSyncFault;
@@ -283,8 +216,9 @@ SaveFileResult saveFileReplace(const QByteArray& asked, const QByteArray& bytes)
     QByteArray target = asked;
     if ((result.error = saveFileFinalTarget(&target)))
         return result;
-    struct stat old {};
-    const bool exists = ::stat(target.constData(), &old) == 0;
+    const FileLook look = LookAtName(AT_FDCWD, target, FileLink::Followed);
+    const struct stat& old = look.st;
+    const bool exists = look.found();
     if (exists && S_ISDIR(old.st_mode)) {
         result.error = EISDIR;
         result.file = QFile::decodeName(target);
@@ -292,78 +226,52 @@ SaveFileResult saveFileReplace(const QByteArray& asked, const QByteArray& bytes)
     }
     // A read-only file is refused as a write in place would refuse it (the effective user's rights,
     // an immutable file), though its folder would let a new file take its name.
-    if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
-        result.error = errno;
+    if (exists && (result.error = AccessFile(QFile::decodeName(target), W_OK))) {
         result.fileRefused = result.error == EACCES || result.error == EPERM;
         result.file = QFile::decodeName(target);
         return result;
     }
     const QByteArray folder = saveFileFolder(target);
     saveFileRemoveLeftovers(folder);
-    int error = saveFilePublish(target, folder, bytes, exists ? &old : nullptr, true, &result.inPlace);
+    FileId made;
+    int error = saveFilePublish(target, folder, bytes, exists ? &old : nullptr, true, &result.inPlace, &made);
     if (error == -1)
-        error = saveFilePublish(target, folder, bytes, exists ? &old : nullptr, false, &result.inPlace);
+        error = saveFilePublish(target, folder, bytes, exists ? &old : nullptr, false, &result.inPlace, &made);
     result.error = error;
+    if (!error || result.inPlace) {
+        result.device = made.device;
+        result.inode = made.inode;
+        result.birth = made.birth;
+    }
     if (!error)
         result.inPlace = false;
     return result;
 }
 
-// Gives `fd` (its bytes written) the name `name` in `folder` only where no name stands, whatever
-// stands there: a second name is refused over anything (EEXIST), links included, and never follows
-// one. 0, the system's error number, or -1 when this file cannot be linked here (an unnamed file
-// without /proc; a disk without second names, for a named one).
-int saveFileLinkNew(int fd, const QByteArray& temp, int folder, const QByteArray& name)
+// SaveNewFileAt with an unnamed file, else a named one: 0, the system's error number, or -1 when
+// this file cannot be named here (an unnamed file without /proc; a disk without second names, for a
+// named one). The name is given only where none stands, whatever stands there: a second name is
+// refused over anything (EEXIST), links included, and never follows one. `made` gets the new file's
+// identity from its own descriptor.
+int saveFileNew(int folder, const QByteArray& name, const QByteArray& bytes, bool unnamed, FileId* made)
 {
-    if (temp.isEmpty()) {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-        if (::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0)
-            return 0;
-        if (errno != ENOENT || ::access("/proc/self/fd", X_OK) == 0)
-            return errno;
-        if (::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0)
-            return 0;
-        return errno == EEXIST ? EEXIST : -1;
+    NewFile file = OpenNewFile(folder, QByteArrayLiteral("."), 0666, unnamed, [&] { return saveFileTempName(name); },
+                               saveFileNamed);
+    if (!file.opened())
+        return unnamed && NoUnnamedFiles(file.error) ? -1 : file.error;
+    int error = WriteWhole(file.fd, bytes);
+    if (!error) {
+        const FileLook look = LookAtOpened(file.fd);
+        error = look.error;
+        *made = look.id;
     }
-    if (::linkat(folder, temp.constData(), folder, name.constData(), 0) == 0)
-        return 0;
-    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != ENOSYS)
-        return errno;
-    // A disk without second names: a rename that replaces nothing does the same.
-    if (::renameat2(folder, temp.constData(), folder, name.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    return errno == EINVAL || errno == ENOSYS ? -1 : errno;
-}
-
-// SaveNewFileAt with an unnamed file, else a named one: as saveFilePublish. `made` gets the new
-// file's identity from its own descriptor.
-int saveFileNew(int folder, const QByteArray& name, const QByteArray& bytes, bool unnamed, struct stat* made)
-{
-    QByteArray temp;
-    int fd = -1;
-    if (unnamed) {
-        fd = saveFileOpenUnnamed(folder, ".");
-        if (fd < 0)
-            return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? -1 : errno;
-    } else {
-        for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-            temp = saveFileTempName(name);
-            fd = saveFileOpenNamed(folder, temp);
-            if (fd < 0 && errno != EEXIST)
-                return errno;
-        }
-        if (fd < 0)
-            return EEXIST;
+    if (!error) {
+        error = NameNewFile(file, folder, name);
+        if (error == kFileCannotNameUnnamed || error == kFileNoFreeName)
+            error = -1;
     }
-    int error = saveFileWrite(fd, bytes);
-    if (!error && ::fstat(fd, made) != 0)
-        error = errno;
-    if (!error)
-        error = saveFileLinkNew(fd, temp, folder, name);
-    if (::close(fd) != 0 && !error)
-        error = errno;
-    if (!temp.isEmpty())
-        ::unlinkat(folder, temp.constData(), 0);
+    if (const int closed = CloseNewFile(file, folder); closed && !error)
+        error = closed;
     return error;
 }
 
@@ -373,7 +281,7 @@ SaveFileResult SaveNewFileAt(int folder, const QString& name, const QByteArray& 
 {
     SaveFileResult result;
     const QByteArray encoded = QFile::encodeName(name);
-    struct stat made {};
+    FileId made;
     int error = saveFileNew(folder, encoded, bytes, true, &made);
     if (error == -1)
         error = saveFileNew(folder, encoded, bytes, false, &made);
@@ -384,8 +292,9 @@ SaveFileResult SaveNewFileAt(int folder, const QString& name, const QByteArray& 
     if (error == EEXIST)
         result.file = name;
     if (error == 0) {
-        result.device = quint64(made.st_dev);
-        result.inode = quint64(made.st_ino);
+        result.device = made.device;
+        result.inode = made.inode;
+        result.birth = made.birth;
     }
     return result;
 }
@@ -394,8 +303,18 @@ void SetSaveFileStepHook(void (*hook)(SaveFileStep)) { saveFileStepHook = hook; 
 
 void SetSaveFileNamedTemporaries(int unnamedRefusal, std::function<void(const QString&)> named)
 {
-    saveFileUnnamedRefusal = unnamedRefusal;
     saveFileNamedHook = std::move(named);
+    // The refusal is the layer's own call answering as such a disk answers.
+    FileSystemCalls& calls = FileLayerCalls();
+    calls.openat = FileSystemCallsOfSystem().openat;
+    if (unnamedRefusal)
+        calls.openat = [unnamedRefusal](int folder, const char* name, int flags, mode_t mode) {
+            if ((flags & O_TMPFILE) == O_TMPFILE) {
+                errno = unnamedRefusal;
+                return -1;
+            }
+            return FileSystemCallsOfSystem().openat(folder, name, flags, mode);
+        };
 }
 
 void RemoveSaveFileLeftovers(const QString& folder) { saveFileRemoveLeftovers(QFile::encodeName(folder)); }
@@ -408,18 +327,7 @@ void SetSaveFileFolderSyncFault(int error, const QString& folder)
     saveFileFolderSyncFaultFolder = QFile::encodeName(folder);
 }
 
-int SyncToDisk(const QString& path)
-{
-    int fd;
-    do
-        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return errno;
-    const int error = ::fsync(fd) != 0 && errno != EINVAL ? errno : 0;
-    ::close(fd);
-    return error;
-}
+int SyncToDisk(const QString& path) { return SyncFolder(path); }
 
 QString SaveFileErrorText(int error) { return SystemErrorText(error, SystemAct::Writing); }
 

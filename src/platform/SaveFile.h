@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/FileLayer.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -17,10 +19,12 @@ struct SaveFileResult {
     bool inPlace = false;
     bool fileRefused = false;
     QString file;
-    // A new file written (SaveNewFileAt): its device and inode, from the descriptor it was written
-    // through, so that its writer can tell it from anything later put under its name.
+    // The new file written: its device and inode, from the descriptor it was written through, so
+    // that its writer can tell it from anything later put under its name (RemoveFileIfSame).
     quint64 device = 0;
     quint64 inode = 0;
+    qint64 birth = 0;  // when the disk made it, where it says (FileId)
+    FileId id() const { return FileId{device, inode, birth}; }
     bool written() const { return error == 0; }
     explicit operator bool() const { return written(); }
 };

@@ -1,4 +1,5 @@
 #include "platform/ShippedFiles.h"
+#include "platform/FileLayer.h"
 
 #include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
@@ -38,7 +39,7 @@ private:
 // leads to must be a folder; the file's own name is never followed (SaveNewFileAt).
 int shippedOpenFolder(int at, const QByteArray& name)
 {
-    return ::openat(at, name.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    return OpenFileAt(at, name, O_RDONLY | O_DIRECTORY | O_NONBLOCK);
 }
 
 // What stands at `name`, in French, as it stands: a link with what it leads to.
@@ -48,10 +49,10 @@ QString shippedStanding(int at, const QByteArray& name, mode_t mode)
         return QStringLiteral("c'est un fichier");
     if (!S_ISLNK(mode))
         return FileKindText(mode);
-    struct stat to {};
-    if (::fstatat(at, name.constData(), &to, 0) == 0)
-        return QStringLiteral("c'est un lien vers ") + FileKindNoun(to.st_mode);
-    const int error = errno;
+    const FileLook to = LookAtName(at, name, FileLink::Followed);
+    if (to.found())
+        return QStringLiteral("c'est un lien vers ") + FileKindNoun(to.st.st_mode);
+    const int error = to.error;
     if (error == ENOENT)
         return QStringLiteral("c'est un lien qui ne mène nulle part");
     if (error == ELOOP)
@@ -71,15 +72,15 @@ NewFileInstall shippedFailed(int error, const QString& folder, SystemAct act)
 
 NewFileInstall shippedKept(int at, const QByteArray& name, const QString& path, bool onTheWay)
 {
-    struct stat st {};
-    if (::fstatat(at, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return shippedFailed(errno, path, SystemAct::OpeningFolder);
+    const FileLook st = LookAtName(at, name);
+    if (!st.found())
+        return shippedFailed(st.error, path, SystemAct::OpeningFolder);
     NewFileInstall out;
     out.state = NewFileInstall::Kept;
     out.blocking = path;
-    out.mode = st.st_mode;
+    out.mode = st.st.st_mode;
     out.onTheWay = onTheWay;
-    out.why = shippedStanding(at, name, st.st_mode);
+    out.why = shippedStanding(at, name, st.st.st_mode);
     return out;
 }
 
@@ -93,7 +94,7 @@ namespace {
 // Written stops the walk.
 NewFileInstall shippedWalk(const QString& folder, const QStringList& parts, ShippedFolder& at, QString& path)
 {
-    at.reset(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    at.reset(OpenFile(folder, O_RDONLY | O_DIRECTORY));
     if (at.fd() < 0)
         return shippedFailed(errno, folder, SystemAct::OpeningFolder);
     // From the root, the names are the root's without a second slash.
@@ -106,8 +107,8 @@ NewFileInstall shippedWalk(const QString& folder, const QStringList& parts, Ship
         // Nothing there, or a link that leads nowhere: a folder is made only where no name stands
         // (a link is never made to lead somewhere).
         if (next < 0 && errno == ENOENT) {
-            if (::mkdirat(at.fd(), name.constData(), 0777) != 0 && errno != EEXIST)
-                return shippedFailed(errno, within, SystemAct::Creating);
+            if (const int error = MakeFolderAt(at.fd(), name); error && error != EEXIST)
+                return shippedFailed(error, within, SystemAct::Creating);
             next = shippedOpenFolder(at.fd(), name);
         }
         if (next < 0) {
@@ -173,7 +174,7 @@ NewFileInstall InstallShippedFile(const QString& resource, const QString& target
     const QFileInfo info(target);
     const QFileInfo folder(info.absolutePath());
     // What stops the folder that holds it is told by the walk, which finds it again.
-    QDir().mkpath(folder.absolutePath());
+    MakeFolders(folder.absolutePath());
     QFile source(resource);
     if (!source.open(QIODevice::ReadOnly)) {
         NewFileInstall out;
@@ -197,8 +198,7 @@ int InstallShippedFiles(const QString& resourcePrefix, const QString& appFolder,
         const QString relative = source.mid(resourcePrefix.size());
         // Whatever stands there is kept: looked at first, so that a folder already installed is
         // done without reading a resource.
-        struct stat st {};
-        if (::lstat(QFile::encodeName(root.filePath(relative)).constData(), &st) == 0)
+        if (LookAtName(root.filePath(relative)).found())
             continue;
         QFile file(source);
         const NewFileInstall installed = file.open(QIODevice::ReadOnly)

@@ -1,4 +1,5 @@
 #include "shell/MDIForm1.h"
+#include "platform/FileLayer.h"
 
 #include "shell/ProgramFolderSetup.h"
 #include "shell/MainWindowProcs.h"
@@ -67,11 +68,9 @@ namespace {
 // The executable's folder as the system names it, in bytes.
 QByteArray appFolderOfExecutable()
 {
-    char path[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path);
-    if (n <= 0 || n == ssize_t(sizeof path))
+    const QByteArray exe = ReadLink(QStringLiteral("/proc/self/exe"));
+    if (exe.isEmpty())
         return {};
-    const QByteArray exe(path, qsizetype(n));
     return exe.left(std::max<qsizetype>(exe.lastIndexOf('/'), 1));
 }
 
@@ -112,12 +111,11 @@ AppFolderChoice ChooseAppFolder()
     }
     const QByteArray exe = appFolderOfExecutable();
     if (!IsFileNameKeptByToolkitText(exe)) {
-        struct stat st {};
-        if (::stat((exe + "/Sauvegarde").constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        if (LookAtName(AT_FDCWD, exe + "/Sauvegarde", FileLink::Followed).isFolder())
             return {{}, appFolderNotUtf8(QStringLiteral("Le dossier du programme"), exe, kAppFolderRenameOrHome)};
     } else {
         const QDir exeDir(QCoreApplication::applicationDirPath());
-        if (exeDir.exists(QStringLiteral("Sauvegarde")))
+        if (LookAtName(exeDir.filePath(QStringLiteral("Sauvegarde")), FileLink::Followed).found())
             return {QDir::cleanPath(exeDir.absolutePath()), {}};
     }
     // The user's data folder is named by XDG_DATA_HOME when it gives a whole path, else by HOME.
@@ -132,7 +130,7 @@ AppFolderChoice ChooseAppFolder()
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir dir(data);
     for (const char* sub : {"Sauvegarde", "ActionsFile", "Database", "Musique", "Images"})
-        dir.mkpath(QString::fromLatin1(sub));
+        MakeFolders(dir.filePath(QString::fromLatin1(sub)));
     return {QDir::cleanPath(dir.absolutePath()), {}};
 }
 

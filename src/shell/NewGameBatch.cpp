@@ -1,4 +1,5 @@
 #include "shell/NewGameBatch.h"
+#include "platform/FileLayer.h"
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -34,7 +35,7 @@ void EraseHTML()
     // File names compare without case, as on the system the pages were written for.
     for (const QString& file : folder.entryList(QDir::Files | QDir::Hidden))
         if (file.startsWith(prefix, Qt::CaseInsensitive))
-            QFile::remove(folder.filePath(file));
+            RemoveFileName(folder.filePath(file));
 }
 
 void ResetPlayOffs()

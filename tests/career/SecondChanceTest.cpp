@@ -11,6 +11,7 @@
 #include "desk/ScreenRegistry.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedRandom.h"
+#include "support/SwapBeforeRemoval.h"
 
 #include <QDir>
 #include <QFile>
@@ -246,6 +247,24 @@ TEST_F(SecondChanceTest, AnIdentityFileThatCannotMoveIsReportedAndChangesNothing
         EXPECT_TRUE(savedFiles() == files) << c.what;
         EXPECT_EQ(nextStart().second, "Montreal") << c.what;
     }
+}
+
+// Undone, the acceptance removes only the identity file it wrote: another file put at that name just
+// before the removal is someone's, and stays; the manager stays with the former club.
+TEST_F(SecondChanceTest, AnUndoneAcceptanceLeavesAnotherFilePutAtTheNewFilesName)
+{
+    RecordedSteps steps;
+    const QString bostonFile = lg.path(IdentityRelative("Ligue", "Boston"));
+    SwapBeforeRemoval swap(SwapBeforeRemoval::EndingWith(QFile::encodeName(bostonFile)), "au gérant", 0, false);
+    RegisterNewGameStep(NewGameSteps::AssignScheduleRounds, [&swap] {
+        swap.arm();
+        throw DbError("Disque plein");
+    });
+    QString failure;
+    EXPECT_THROW(AcceptSecondChance("Boston", &failure), DbError);
+    EXPECT_TRUE(swap.swapped());
+    EXPECT_EQ(FileBytes(bostonFile), "au gérant");
+    EXPECT_EQ(::Run.UserTeam, "Montreal");
 }
 
 TEST_F(SecondChanceTest, ScreenReportsAnIdentityFileThatCannotMove)

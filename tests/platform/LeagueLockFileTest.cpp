@@ -6,6 +6,7 @@
 #include "platform/LeagueLockFile.h"
 #include "platform/SaveFile.h"
 #include "support/ProcessFacts.h"
+#include "support/SwapBeforeRemoval.h"
 #include "support/TestLeague.h"
 
 #include <gtest/gtest.h>
@@ -400,6 +401,49 @@ TEST_F(LeagueLockFileTest, ALockFileIsTakenOverOnlyWhenItsHolderIsProvablyGone)
                 EXPECT_TRUE(QFileInfo(token).isSymLink() || QFileInfo(token).isFile()) << "the token left in place";
             }
         }
+        QFile::remove(lockFile);
+        QFile::remove(token);
+    }
+}
+
+// A taker removes its take-over token, or a lock file it could not write whole, only while the name
+// is still the file it made: another put there just before the removal is left as it stands.
+TEST_F(LeagueLockFileTest, ATakerLeavesAnotherFilePutAtItsTokenOrLockFileJustBeforeItRemovesIt)
+{
+    const QList<QByteArray> mine = lockFileOwnLines(lockFile);
+    ASSERT_EQ(mine.size(), 5) << FileBytes(lockFile).toStdString();
+    const QByteArray stale = mine[0] + '\n' + EndedProcessNumber() + '\n' + mine[2] + '\n' + mine[3] + '\n';
+    const QString token = lockFileToken(lockFile, stale);
+    struct Case {
+        const char* what;
+        QString name;
+        int skip;       // looks at the name before the removal's own
+        bool fullDisk;  // the lock file's write takes nothing
+    } cases[] = {
+        {"the token, once the stale lock file it stood for is gone", token, 1, false},
+        {"a lock file not written whole", lockFile, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.fullDisk)
+            lockFileWrite(lockFile, stale);
+        else
+            FileLayerCalls().write = [](int, const void*, size_t) -> ssize_t { return 0; };
+        {
+            SwapBeforeRemoval swap(SwapBeforeRemoval::EndingWith(QFile::encodeName(c.name)), "au gérant", c.skip);
+            try {
+                const std::optional<LeagueLockFileTaken> taken = TakeLeagueLockFile(lockFile);
+                EXPECT_FALSE(c.fullDisk);
+                ASSERT_TRUE(taken.has_value());
+                ReleaseLeagueLockFile(lockFile, *taken);
+            } catch (const LeagueLockFileNotWritten& refused) {
+                EXPECT_TRUE(c.fullDisk);
+                EXPECT_EQ(refused.error(), ENOSPC);
+            }
+            FileLayerCalls() = FileSystemCallsOfSystem();
+            EXPECT_TRUE(swap.swapped());
+        }
+        EXPECT_EQ(FileBytes(c.name), "au gérant");
         QFile::remove(lockFile);
         QFile::remove(token);
     }
