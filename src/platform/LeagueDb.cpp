@@ -2,6 +2,7 @@
 #include "platform/LeagueDb.h"
 
 #include "platform/DeskLog.h"
+#include "platform/EngineJournal.h"
 #include "platform/EngineOpen.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
@@ -259,6 +260,19 @@ QByteArray leagueDbEnginePath(const QString& path)
     return opened;
 }
 
+// The journal's name of the league held at `file`, as the engine makes it.
+QByteArray leagueDbJournalName(const QString& file)
+{
+    return leagueDbWhole(QFile::encodeName(file)) + "-journal";
+}
+
+// A connection to a held league closed before it was given to anyone: its journal's name is let go.
+void leagueDbCloseHeld(sqlite3* raw, const QString& file)
+{
+    sqlite3_close(raw);
+    EngineJournalHoldEnds(leagueDbJournalName(file).constData());
+}
+
 }  // namespace
 
 int LeagueEnginePathLimit()
@@ -308,6 +322,8 @@ LeagueDb::~LeagueDb()
     for (sqlite3_stmt* st : std::as_const(m_statements))
         sqlite3_finalize(st);
     sqlite3_close(m_db);
+    if (!m_journalName.isEmpty())
+        EngineJournalHoldEnds(m_journalName.constData());
 }
 
 namespace {
@@ -371,7 +387,7 @@ sqlite3* LeagueDb::openHeld(const QString& path, const QString& file, const Leag
                                create);
     if (sqlite3_open_v2(QFile::encodeName(file).constData(), &raw, flags, layer) != SQLITE_OK) {
         const int code = raw ? sqlite3_extended_errcode(raw) : SQLITE_NOMEM;
-        sqlite3_close(raw);
+        leagueDbCloseHeld(raw, file);
         leagueDbOpenRefused(path, create, code);
     }
     // The engine opens a file it already has without asking the system again (another connection's
@@ -379,7 +395,7 @@ sqlite3* LeagueDb::openHeld(const QString& path, const QString& file, const Leag
     // opened twice. Any other opening the engine did not make by that name is not known to be
     // the file held.
     if (!held.opened() && !hold.m_shared) {
-        sqlite3_close(raw);
+        leagueDbCloseHeld(raw, file);
         EngineRefusal refusal;
         refusal.why = EngineRefusal::Why::NotHeld;
         refusal.league = true;
@@ -448,7 +464,7 @@ std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QStr
     // uses it, or the manager first meets the damage at a later write.
     const bool playedBack = EngineJournalPlaybacks() != playbacks;
     if (rc == SQLITE_OK && playedBack && !leagueDbReadsWhole(raw)) {
-        sqlite3_close(raw);
+        leagueDbCloseHeld(raw, file);
         throw LeagueFileDamagedByCrash(
             QStringLiteral("Le fichier ligue « %1 » est endommagé : le journal laissé par un arrêt brutal du programme "
                            "y a été rejoué, mais la ligue ne se lit pas en entier ensuite. Demandez une nouvelle copie "
@@ -457,7 +473,7 @@ std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QStr
     }
     if (rc != SQLITE_OK) {
         const int code = sqlite3_extended_errcode(raw);
-        sqlite3_close(raw);
+        leagueDbCloseHeld(raw, file);
         if (rc == SQLITE_NOTADB)
             throw DbError(QStringLiteral("Le fichier « %1 » n'est pas une ligue lisible : ce n'est pas une base de "
                                          "données, ou la clé des ligues ne l'ouvre pas.").arg(ShownPath(path)));
@@ -473,6 +489,7 @@ std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QStr
         throw DbError(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(ShownPath(path)));
     }
     auto db = std::shared_ptr<LeagueDb>(new LeagueDb(raw, path, std::move(hold)));
+    db->m_journalName = leagueDbJournalName(file);
     db->m_playedBack = playedBack;
     return db;
 }

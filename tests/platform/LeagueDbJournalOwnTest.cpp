@@ -1,5 +1,6 @@
-// The engine removes a name at its journal's only when the file there is its own: a journal by its
-// content (its header, the header it zeroes, nothing at all) or a second name of a file. Another's
+// The engine removes a name at its journal's only when the file there is its own: the journal it
+// writes through, or what stood there at the opening that is a journal by its content (its header,
+// the header it zeroes, nothing at all) or a second name of a file. Another's
 // file of one name is never written, removed or renamed: what needs the name is refused, naming it.
 // A crash's journal whose records stop short of its header's count is played back by no one.
 #include "platform/LeagueDb.h"
@@ -67,8 +68,10 @@ struct JournalOwnStanding {
 
 }  // namespace
 
-// A file at the journal's name as a league is opened and written: the engine's own by its content
-// loses the name and the league is written; another's file is named and left, the league unwritten;
+// A file at the journal's name as a league is opened and written: one standing there at the opening
+// that is the engine's own by its content loses the name and the league is written; one put there
+// once the league is held is never the engine's, whatever it holds; another's file is named and
+// left, the league unwritten;
 // a header counting records it does not hold is a journal cut short, refused at the opening with
 // the league and the journal as they lay, and never written over.
 TEST(LeagueDbJournalOwn, WhatStandsAtTheJournalsNameIsRemovedOnlyWhenItIsTheEnginesOwn)
@@ -82,7 +85,9 @@ TEST(LeagueDbJournalOwn, WhatStandsAtTheJournalsNameIsRemovedOnlyWhenItIsTheEngi
         {"nothing, a journal just made", QByteArray(), false, nullptr},
         {"the header the engine zeroes, with what followed it", QByteArray(28, '\0') + QByteArray(2000, 'r'), false,
          nullptr},
-        {"a journal's header counting no record, put as the journal is created", journalOwnHeaderOnly(0), true, nullptr},
+        {"a journal's header counting no record, put as the journal is created", journalOwnHeaderOnly(0), true, foreign},
+        {"nothing, put as the journal is created", QByteArray(), true, foreign},
+        {"the header the engine zeroes, put as the journal is created", QByteArray(28, '\0'), true, foreign},
         {"a journal's header not synced yet, its magic and count zero",
          QByteArray(12, '\0') + journalOwnHeaderOnly(0).mid(12) + QByteArray(1032, 'p'), false, nullptr},
         {"another's file of one name", kPlacedFileBytes, false, foreign},
