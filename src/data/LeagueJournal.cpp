@@ -80,17 +80,47 @@ std::optional<LeagueJournalRecord> leagueJournalRecorded(const QString& path)
     return leagueJournalRecordParse(bytes);
 }
 
+// The leagues a crash's journal was played back into in this process, whose record has not been
+// written since: a later opening of the same league, its record refused, follows that playback.
+QStringList& leagueJournalPlayedBackUnrecorded()
+{
+    static QStringList paths;
+    return paths;
+}
+const LaunchReset leagueJournalPlayedBackAtLaunch([] { leagueJournalPlayedBackUnrecorded().clear(); });
+
+// What the league has had written when its record cannot be.
+enum class LeagueJournalWritten {
+    Nothing,
+    Stamp,  // the opening's token, in the file's header (PRAGMA user_version)
+};
+
+// What the league has had written, in the message of a record that could not be written: nothing,
+// a crash's journal played back (which brought it back to its last whole change), the opening's
+// token in its header, or both.
+QString leagueJournalWrittenText(const QString& path, bool playedBack, LeagueJournalWritten written)
+{
+    const bool played = playedBack || leagueJournalPlayedBackUnrecorded().contains(path);
+    const QString playback = QStringLiteral("Le journal laissé par un arrêt brutal du programme y a été rejoué à "
+                                            "l'ouverture : la ligue a été ramenée à sa dernière modification complète");
+    if (written == LeagueJournalWritten::Stamp)
+        return played ? playback
+                            + QStringLiteral(", puis seule la marque de cette ouverture a été écrite dans son en-tête ; "
+                                             "aucune modification demandée n'y a été écrite.")
+                      : QStringLiteral("Seule la marque de cette ouverture a été écrite dans l'en-tête de la ligue ; "
+                                       "aucune modification demandée n'y a été écrite.");
+    return played ? playback + QStringLiteral(", et rien d'autre n'y a été écrit.")
+                  : QStringLiteral("La ligue n'a pas été modifiée.");
+}
+
 // Writes the record whole, and the folder's entry for it, before anything else is written to the
 // league; an older record is left as it was when the disk refuses.
-void leagueJournalWriteRecord(const QString& path, const LeagueJournalRecord& record, bool playedBack)
+void leagueJournalWriteRecord(const QString& path, const LeagueJournalRecord& record, bool playedBack,
+                              LeagueJournalWritten before = LeagueJournalWritten::Nothing)
 {
-    // A journal played back at the opening has already brought the league back to its last whole
-    // change: that is all that was written to it.
-    const QString unchanged =
-        playedBack ? QStringLiteral("Le journal laissé par un arrêt brutal du programme y a été rejoué à l'ouverture : "
-                                    "la ligue a été ramenée à sa dernière modification complète, et rien d'autre n'y a "
-                                    "été écrit.")
-                   : QStringLiteral("La ligue n'a pas été modifiée.");
+    if (playedBack && !leagueJournalPlayedBackUnrecorded().contains(path))
+        leagueJournalPlayedBackUnrecorded().append(path);
+    const QString unchanged = leagueJournalWrittenText(path, playedBack, before);
     const QString target = leagueJournalIdentityPath(path);
     // The advice follows the cause: a folder the manager may not write is no full disk. A record
     // renamed into place whose folder could not be synced is no record on the disk yet either.
@@ -113,6 +143,7 @@ void leagueJournalWriteRecord(const QString& path, const LeagueJournalRecord& re
         ::fsync(folder);
         ::close(folder);
     }
+    leagueJournalPlayedBackUnrecorded().removeAll(path);
 }
 
 // The cipher salt, hex: the file's first bytes, stored in clear. Read only before the engine
@@ -381,7 +412,7 @@ void leagueJournalStamp(LeagueDb& db, std::optional<LeagueJournalRecord> pending
     // A pragma takes no bound value; the number is the desk's own.
     db.Exec(QStringLiteral("PRAGMA user_version = %1").arg(static_cast<qint32>(pending->token)));
     pending->confirmed = true;
-    leagueJournalWriteRecord(db.Path(), *pending, db.PlayedBack());
+    leagueJournalWriteRecord(db.Path(), *pending, db.PlayedBack(), LeagueJournalWritten::Stamp);
 }
 
 }  // namespace

@@ -472,6 +472,20 @@ void EngineJournalHoldEnds(const char* name)
                         state.watched.end());
 }
 
+EngineRefusal EngineJournalTakenAt(const char* name)
+{
+    struct stat st {};
+    if (::lstat(name, &st) != 0 || EngineJournalWhoseFile(name, st) != EngineJournalWhose::Another)
+        return {};
+    EngineRefusal refusal;
+    refusal.why = EngineRefusal::Why::Taken;
+    refusal.name = name;
+    refusal.transaction = true;
+    refusal.mode = st.st_mode;
+    refusal.links = static_cast<unsigned long long>(st.st_nlink);
+    return refusal;
+}
+
 bool EngineJournalGuardWrites()
 {
     sqlite3_vfs* layer = sqlite3_vfs_find("unix");

@@ -51,6 +51,9 @@ void EngineJournalFoundAtOpening(const char* name, const struct stat* st);
 void EngineJournalNameEmptied(const char* name);
 // The league whose journal is `name` is closed: the name is no longer held.
 void EngineJournalHoldEnds(const char* name);
+// What now stands at a held league's journal's name when it is another's (Why::Taken, as a
+// transaction refused by it); Why::None otherwise.
+EngineRefusal EngineJournalTakenAt(const char* name);
 
 // Puts the checks on the engine's writes and closings; false when its layer refuses.
 bool EngineJournalGuardWrites();

@@ -326,9 +326,16 @@ EngineOpened engineOpenJournal(const char* name, int flags, int mode)
         if (!S_ISREG(st.st_mode))
             return engineOpenNotAFile(name, st, fd);
         const EngineJournalContent content = ReadEngineJournal(fd);
+        // A transaction that came at the name while the league is held is never played back into
+        // it: the next opening judges it.
+        const bool another = EngineJournalWhoseFile(name, st) == EngineJournalWhose::Another;
         if (content.transaction) {
-            if (create)
+            if (create || (another && toWrite))
                 return engineOpenRefusedAs(EngineRefusal::Why::HoldsTransaction, name, fd);
+            if (another) {
+                ::close(fd);
+                return engineJournalNothingToPlayBack(name);
+            }
             if (content.cutShort)
                 return engineOpenRefusedAs(EngineRefusal::Why::CutShort, name, fd);
             if (lookedOnly) {
@@ -402,7 +409,9 @@ int engineOpenChecked(const char* name, int flags, int mode)
     }
     const EngineOpened opened =
         !held && engineJournalName(name) ? engineOpenJournal(name, flags, mode) : engineOpenOwnFile(name, flags, mode);
-    if (writing) {
+    // A transaction refused by its journal's name stays told until the next transaction's look at
+    // that name: a file the engine opens meanwhile (to roll back, or a temporary one) says nothing of it.
+    if (writing && (opened.fd < 0 || !thread.refused.transaction)) {
         thread.refused = opened.refusal;
         if (opened.fd < 0)
             thread.writeRefused = name;

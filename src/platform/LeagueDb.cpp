@@ -157,11 +157,18 @@ bool leagueDbRefusedByEngine(int code)
 // What the engine's error means for the manager; for a file it could not open (the league, or the
 // journal it creates beside it) or would not remove, the system's reason or what stands there,
 // naming the file, never the engine's guess at it.
-QString leagueDbEngineAccount(int code)
+QString leagueDbEngineAccount(int code, const QByteArray& journal)
 {
     const EngineRefusal refused = EngineRefused();
     if (leagueDbRefusedByEngine(code))
         return EngineRefusalText(refused);
+    // A write the disk refused while another's file holds the journal's name is told by that file:
+    // the disk did not fail.
+    if ((code & 0xff) == SQLITE_IOERR && !journal.isEmpty()) {
+        const EngineRefusal taken = EngineJournalTakenAt(journal.constData());
+        if (taken.why != EngineRefusal::Why::None)
+            return EngineRefusalText(taken);
+    }
     return LeagueEngineMessage(code);
 }
 
@@ -565,7 +572,7 @@ void LeagueDb::Fail(const QString& what, const QString& statement)
     const QString note = NoteInDeskLog({what, statement, QString::fromUtf8(sqlite3_errmsg(m_db)),
                                         QStringLiteral("code %1 du moteur des ligues").arg(code)},
                                        QStringLiteral("code d'erreur %1 du moteur des ligues").arg(code));
-    throw DbError(QStringLiteral("%1 : %2 %3").arg(what, leagueDbEngineAccount(code), note));
+    throw DbError(QStringLiteral("%1 : %2 %3").arg(what, leagueDbEngineAccount(code, m_journalName), note));
 }
 
 void LeagueDb::GuardFirstWrite(std::function<void(LeagueDb&)> gate)
