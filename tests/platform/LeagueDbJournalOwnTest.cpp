@@ -90,6 +90,12 @@ TEST(LeagueDbJournalOwn, WhatStandsAtTheJournalsNameIsRemovedOnlyWhenItIsTheEngi
         {"the header the engine zeroes, put as the journal is created", QByteArray(28, '\0'), true, foreign},
         {"a journal's header not synced yet, its magic and count zero",
          QByteArray(12, '\0') + journalOwnHeaderOnly(0).mid(12) + QByteArray(1032, 'p'), false, nullptr},
+        {"a header not synced yet whose sizes no journal has",
+         QByteArray(12, '\0') + journalOwnBig32(0x1234) + journalOwnBig32(2) + journalOwnBig32(1000)
+             + journalOwnBig32(777) + QByteArray(1032, 'p'),
+         false, foreign},
+        {"zeros but for the header's last byte", QByteArray(27, '\0') + QByteArray(1, '\x01') + QByteArray(100, 'r'),
+         false, foreign},
         {"another's file of one name", kPlacedFileBytes, false, foreign},
         {"another's file of one name, put as the journal is created", kPlacedFileBytes, true, foreign},
         {"another's file that starts like a journal", QByteArray("\xd9\xd5\x05\xf9", 4) + kPlacedFileBytes, false,
@@ -205,4 +211,31 @@ TEST(LeagueDbJournalOwn, AJournalTheManagerMayNotWriteIsJudgedByWhatItHolds)
             EXPECT_EQ(FileBytes(league), before);
         }
     }
+}
+
+// The journal the engine wrote through is removed as the league closes, but only while it is still
+// at its name: another's file renamed over it as the engine takes its last look is left there, and
+// the league keeps what was committed.
+TEST(LeagueDbJournalOwn, TheJournalIsRemovedAtTheClosingOnlyWhileItIsStillAtItsName)
+{
+    using Call = EngineCallWatch::Call;
+    QTemporaryDir dir;
+    const QString league = dir.filePath(QStringLiteral("Ligue.mdb"));
+    const QString journal = league + QStringLiteral("-journal");
+    const QString other = dir.filePath(QStringLiteral("notes.txt"));
+    MakeSmallLeague(league);
+    journalOwnWrite(other, kPlacedFileBytes);
+    auto db = LeagueDb::Open(league, kSmallLeagueKey);
+    db->Exec(QStringLiteral("INSERT INTO tblJoueurs VALUES (?, ?)"), {"B.Beta", 60});
+    ASSERT_TRUE(QFileInfo::exists(journal)) << "the journal kept between transactions";
+    bool placed = false;
+    {
+        const EngineCallWatch watch(PutAt(
+            Call::Lstat, QFile::encodeName(journal),
+            [&](const char* name) { ASSERT_EQ(::rename(QFile::encodeName(other).constData(), name), 0); }, placed));
+        db.reset();
+    }
+    ASSERT_TRUE(placed) << "the engine never looked at the journal's name";
+    EXPECT_EQ(FileBytes(journal), kPlacedFileBytes) << "the file renamed there kept";
+    EXPECT_EQ(SmallLeagueNames(league).toStdString(), "A.Alpha B.Beta");
 }
