@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 #include <algorithm>
 
@@ -80,47 +81,54 @@ std::optional<LeagueJournalRecord> leagueJournalRecorded(const QString& path)
     return leagueJournalRecordParse(bytes);
 }
 
-// The leagues a crash's journal was played back into in this process, whose record has not been
-// written since: a later opening of the same league, its record refused, follows that playback.
-QStringList& leagueJournalPlayedBackUnrecorded()
+// What was written to a league in this process since its record was last written: a crash's
+// journal played back, the desk's mark in its header. A later opening of the same league, its
+// record refused, follows what was written before it.
+struct LeagueJournalUnrecorded {
+    bool playedBack = false;
+    bool stamped = false;
+};
+QHash<QString, LeagueJournalUnrecorded>& leagueJournalUnrecorded()
 {
-    static QStringList paths;
-    return paths;
+    static QHash<QString, LeagueJournalUnrecorded> leagues;
+    return leagues;
 }
-const LaunchReset leagueJournalPlayedBackAtLaunch([] { leagueJournalPlayedBackUnrecorded().clear(); });
+const LaunchReset leagueJournalUnrecordedAtLaunch([] { leagueJournalUnrecorded().clear(); });
 
-// What the league has had written when its record cannot be.
+// What has been written to the league when its record cannot be.
 enum class LeagueJournalWritten {
     Nothing,
     Stamp,  // the opening's token, in the file's header (PRAGMA user_version)
 };
 
-// What the league has had written, in the message of a record that could not be written: nothing,
-// a crash's journal played back (which brought it back to its last whole change), the opening's
-// token in its header, or both.
-QString leagueJournalWrittenText(const QString& path, bool playedBack, LeagueJournalWritten written)
+// What the league has had written, told in the message of a record that could not be written:
+// nothing, a crash's journal played back (which brought it back to its last whole change), the
+// desk's mark in its header, or both.
+QString leagueJournalWrittenText(const LeagueJournalUnrecorded& written)
 {
-    const bool played = playedBack || leagueJournalPlayedBackUnrecorded().contains(path);
     const QString playback = QStringLiteral("Le journal laissé par un arrêt brutal du programme y a été rejoué à "
                                             "l'ouverture : la ligue a été ramenée à sa dernière modification complète");
-    if (written == LeagueJournalWritten::Stamp)
-        return played ? playback
-                            + QStringLiteral(", puis seule la marque de cette ouverture a été écrite dans son en-tête ; "
-                                             "aucune modification demandée n'y a été écrite.")
-                      : QStringLiteral("Seule la marque de cette ouverture a été écrite dans l'en-tête de la ligue ; "
-                                       "aucune modification demandée n'y a été écrite.");
-    return played ? playback + QStringLiteral(", et rien d'autre n'y a été écrit.")
-                  : QStringLiteral("La ligue n'a pas été modifiée.");
+    if (written.stamped)
+        return written.playedBack
+                   ? playback
+                         + QStringLiteral(" ; seule la marque d'ouverture du bureau y a été écrite ensuite, dans son "
+                                          "en-tête, et aucune des modifications demandées.")
+                   : QStringLiteral("Seule la marque d'ouverture du bureau a été écrite dans l'en-tête de la ligue : "
+                                    "aucune des modifications demandées n'y a été écrite.");
+    return written.playedBack ? playback + QStringLiteral(", et rien d'autre n'y a été écrit.")
+                              : QStringLiteral("La ligue n'a pas été modifiée.");
 }
 
 // Writes the record whole, and the folder's entry for it, before anything else is written to the
-// league; an older record is left as it was when the disk refuses.
+// league; an older record is left as it was when the disk refuses. `playedBack`: a crash's journal
+// was played back at the connection's opening; `before`: what the connection wrote before.
 void leagueJournalWriteRecord(const QString& path, const LeagueJournalRecord& record, bool playedBack,
                               LeagueJournalWritten before = LeagueJournalWritten::Nothing)
 {
-    if (playedBack && !leagueJournalPlayedBackUnrecorded().contains(path))
-        leagueJournalPlayedBackUnrecorded().append(path);
-    const QString unchanged = leagueJournalWrittenText(path, playedBack, before);
+    LeagueJournalUnrecorded& unrecorded = leagueJournalUnrecorded()[path];
+    unrecorded.playedBack = unrecorded.playedBack || playedBack;
+    unrecorded.stamped = unrecorded.stamped || before == LeagueJournalWritten::Stamp;
+    const QString unchanged = leagueJournalWrittenText(unrecorded);
     const QString target = leagueJournalIdentityPath(path);
     // The advice follows the cause: a folder the manager may not write is no full disk. A record
     // renamed into place whose folder could not be synced is no record on the disk yet either.
@@ -143,7 +151,7 @@ void leagueJournalWriteRecord(const QString& path, const LeagueJournalRecord& re
         ::fsync(folder);
         ::close(folder);
     }
-    leagueJournalPlayedBackUnrecorded().removeAll(path);
+    leagueJournalUnrecorded().remove(path);
 }
 
 // The cipher salt, hex: the file's first bytes, stored in clear. Read only before the engine

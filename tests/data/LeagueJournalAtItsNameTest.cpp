@@ -660,3 +660,51 @@ TEST_F(LeagueJournalAtItsName, TheJournalIsEmptiedAtEachCommit)
     bigCommitted.replace(QStringLiteral("Bu"), QStringLiteral("zz"));
     EXPECT_EQ(journalAtNameOpen(turn).toStdString(), bigCommitted.toStdString());
 }
+
+// A record beside the league that cannot be written once the desk's mark is in the league's header
+// (its folder lets no name go) is told as what was written: the mark, after the playback of a
+// crash's journal when one was played back at the opening; never as a league left unmodified. The
+// league opened again, its record still refused, is told the same.
+TEST_F(LeagueJournalAtItsName, ARecordThatCannotBeWrittenAfterAWriteSaysWhatWasWritten)
+{
+    const QString playback = QStringLiteral(
+        "Le journal laissé par un arrêt brutal du programme y a été rejoué à l'ouverture : la ligue a été ramenée à sa "
+        "dernière modification complète");
+    const QString stamped = QStringLiteral(
+        "Seule la marque d'ouverture du bureau a été écrite dans l'en-tête de la ligue : aucune des modifications "
+        "demandées n'y a été écrite.");
+    const QString stampedAfterPlayback = playback + QStringLiteral(
+        " ; seule la marque d'ouverture du bureau y a été écrite ensuite, dans son en-tête, et aucune des modifications "
+        "demandées.");
+    const QString folder = QFileInfo(turn).path();
+    for (const bool crash : {false, true}) {
+        SCOPED_TRACE(crash ? "after a crash's journal played back" : "a league opened whole");
+        ASSERT_TRUE(QFile::remove(turn) && QFile::copy(league.leaguePath(), turn));
+        QFile::remove(journal);
+        QFile::remove(turn + QStringLiteral("-ident"));
+        if (crash)
+            ASSERT_TRUE(journalAtNameDesk(turn, {}, Kill::AsItsCommitWritesPageOne).killed);
+        // What the league holds at its last commit, which the refused change leaves.
+        const QString committed = crash ? firstCommitted : journalAtNameOpen(turn);
+        CloseDatabases();
+        ::Run.DatabasePath = turn;
+        auto db = LeagueConnection();
+        if (!SetFileFlag(folder, FileFlag::AppendOnly, true))
+            GTEST_SKIP() << "the disk or the user cannot protect a folder here";
+        QString said;
+        try {
+            db->Exec(kSecondChange);
+        } catch (const DbError& e) {
+            said = e.message();
+        }
+        db.reset();
+        const QString again = journalAtNameOpen(turn);
+        SetFileFlag(folder, FileFlag::AppendOnly, false);
+        const QString expected = crash ? stampedAfterPlayback : stamped;
+        EXPECT_TRUE(said.contains(expected)) << said.toStdString();
+        EXPECT_TRUE(again.contains(expected)) << again.toStdString();
+        for (const QString& told : {said, again})
+            EXPECT_FALSE(told.contains(QStringLiteral("n'a pas été modifiée"))) << told.toStdString();
+        EXPECT_EQ(journalAtNameOpen(turn).toStdString(), committed.toStdString());
+    }
+}
