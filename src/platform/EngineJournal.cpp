@@ -272,7 +272,7 @@ void engineJournalSyncFolder(const std::string& name)
 // when its records are about to count, and takes the old one's place behind the engine's
 // descriptor. Anything else there refuses the write (errno set): the engine's transaction then
 // ends with nothing of it in the league.
-bool engineJournalCheck(int fd, EngineJournalMoment moment)
+bool engineJournalKeepAtName(int fd, EngineJournalMoment moment)
 {
     std::string name;
     if (!engineJournalWatchedName(fd, &name))
@@ -343,7 +343,7 @@ ssize_t engineJournalPwriteChecked(EngineJournalPwrite next, int fd, const void*
 {
     if (engineJournalOpen.load(std::memory_order_relaxed) > 0) {
         const EngineJournalMoment moment = engineJournalMoment(data, size, at);
-        if (moment != EngineJournalMoment::None && !engineJournalCheck(fd, moment))
+        if (moment != EngineJournalMoment::None && !engineJournalKeepAtName(fd, moment))
             return -1;
     }
     return next(fd, data, size, at);
@@ -367,7 +367,7 @@ ssize_t engineJournalWrite(int fd, const void* data, size_t size)
         std::string name;
         if (engineJournalWatchedName(fd, &name)) {
             const EngineJournalMoment moment = engineJournalMoment(data, size, ::lseek(fd, 0, SEEK_CUR));
-            if (moment != EngineJournalMoment::None && !engineJournalCheck(fd, moment))
+            if (moment != EngineJournalMoment::None && !engineJournalKeepAtName(fd, moment))
                 return -1;
         }
     }

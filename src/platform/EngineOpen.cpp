@@ -280,9 +280,10 @@ EngineOpened engineJournalNothingToPlayBack(const char* name)
 // journal (the check beside the league has bound it to the league before the engine opens it)
 // and is played back whatever names it has, but never written over by a new one, and never when
 // its records stop short; a file that holds nothing to play back is never written: the engine
-// reads it as no journal, and removes its name only when the file is its own (a journal by its
-// content, or a second name of a file), to create its journal afresh. Anything else there is
-// named and left. Every journal given to the engine to write is watched at its name.
+// reads it as no journal, and removes its name only when the file is its own (engineOpenIsOwn),
+// to create its journal afresh. Anything else there is named and left, and a transaction that came
+// there while the league is held is never played back. Every journal given to the engine to write
+// is watched at its name.
 EngineOpened engineOpenJournal(const char* name, int flags, int mode)
 {
     const bool create = flags & O_CREAT;
@@ -422,9 +423,9 @@ int engineOpenChecked(const char* name, int flags, int mode)
 }
 
 // A name the engine removes as its own (a journal once its transactions are done, a stale journal
-// or log of an empty league): only a regular file that is its own by what it holds, or a second
-// name of a file, loses that name, and only that name. A link, anything but a regular file, or
-// another's file of one name is left as it stands and named. Between the look and the removal
+// or log of an empty league): only a regular file that is its own (engineOpenIsOwn) loses that
+// name, and only that name. A link, anything but a regular file, or another's file is left as it
+// stands and named. Between the look and the removal
 // another may put something at the name: the removal waits for a last look, through the engine's
 // own, that finds the file judged there still.
 int engineUnlinkOwnName(const char* name)
@@ -565,7 +566,7 @@ bool GuardEngineFileCalls()
 
 EngineRefusal EngineRefused() { return engineOpenThread().refused; }
 
-unsigned EngineJournalPlaybacks() { return engineOpenPlaybacks; }
+unsigned EngineJournalsOpenedForPlayback() { return engineOpenPlaybacks; }
 
 int EngineCallOpen(const char* name, int flags, int mode) { return engineOpenNext(name, flags, mode); }
 

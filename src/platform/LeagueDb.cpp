@@ -465,11 +465,11 @@ std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QStr
     sqlite3* raw = openHeld(path, file, *hold, create, layer);
     const QByteArray k = key.toUtf8();
     sqlite3_key(raw, k.constData(), static_cast<int>(k.size()));
-    const unsigned playbacks = EngineJournalPlaybacks();
+    const unsigned playbacks = EngineJournalsOpenedForPlayback();
     int rc = leagueDbHoldForRun(raw, create);
     // A crash's journal played back has changed the file: it must read whole before anyone
     // uses it, or the manager first meets the damage at a later write.
-    const bool playedBack = EngineJournalPlaybacks() != playbacks;
+    const bool playedBack = EngineJournalsOpenedForPlayback() != playbacks;
     if (rc == SQLITE_OK && playedBack && !leagueDbReadsWhole(raw)) {
         leagueDbCloseHeld(raw, file);
         throw LeagueFileDamagedByCrash(
