@@ -1,5 +1,6 @@
 #include "art/DeskArt.h"
 #include "data/DeskUtilities.h"
+#include "data/LeagueQuery.h"
 #include "platform/AudioOut.h"
 #include "platform/FrenchTranslations.h"
 #include "platform/QtAudioOut.h"
@@ -80,6 +81,8 @@ int main(int argc, char** argv)
     // every loop at once.
     QTimer::singleShot(0, &desk, [&desk] { desk.MDIForm_Load(); });
     const int code = RunEnded() ? 0 : app.exec();
+    // The league is closed while everything its closing needs is still there.
+    CloseDatabases();
     SetActiveAudio(nullptr);
     return code;
 }

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 #include <algorithm>
 
@@ -80,17 +81,54 @@ std::optional<LeagueJournalRecord> leagueJournalRecorded(const QString& path)
     return leagueJournalRecordParse(bytes);
 }
 
-// Writes the record whole, and the folder's entry for it, before anything else is written to the
-// league; an older record is left as it was when the disk refuses.
-void leagueJournalWriteRecord(const QString& path, const LeagueJournalRecord& record, bool playedBack)
+// What was written to a league in this process since its record was last written: a crash's
+// journal played back, the desk's mark in its header. A later opening of the same league, its
+// record refused, follows what was written before it.
+struct LeagueJournalUnrecorded {
+    bool playedBack = false;
+    bool stamped = false;
+};
+QHash<QString, LeagueJournalUnrecorded>& leagueJournalUnrecorded()
 {
-    // A journal played back at the opening has already brought the league back to its last whole
-    // change: that is all that was written to it.
-    const QString unchanged =
-        playedBack ? QStringLiteral("Le journal laissé par un arrêt brutal du programme y a été rejoué à l'ouverture : "
-                                    "la ligue a été ramenée à sa dernière modification complète, et rien d'autre n'y a "
-                                    "été écrit.")
-                   : QStringLiteral("La ligue n'a pas été modifiée.");
+    static QHash<QString, LeagueJournalUnrecorded> leagues;
+    return leagues;
+}
+const LaunchReset leagueJournalUnrecordedAtLaunch([] { leagueJournalUnrecorded().clear(); });
+
+// What has been written to the league when its record cannot be.
+enum class LeagueJournalWritten {
+    Nothing,
+    Stamp,  // the opening's token, in the file's header (PRAGMA user_version)
+};
+
+// What the league has had written, told in the message of a record that could not be written:
+// nothing, a crash's journal played back (which brought it back to its last whole change), the
+// desk's mark in its header, or both.
+QString leagueJournalWrittenText(const LeagueJournalUnrecorded& written)
+{
+    const QString playback = QStringLiteral("Le journal laissé par un arrêt brutal du programme y a été rejoué à "
+                                            "l'ouverture : la ligue a été ramenée à sa dernière modification complète");
+    if (written.stamped)
+        return written.playedBack
+                   ? playback
+                         + QStringLiteral(" ; seule la marque d'ouverture du bureau y a été écrite ensuite, dans son "
+                                          "en-tête, et aucune des modifications demandées.")
+                   : QStringLiteral("Seule la marque d'ouverture du bureau a été écrite dans l'en-tête de la ligue : "
+                                    "aucune des modifications demandées n'y a été écrite.");
+    return written.playedBack ? playback + QStringLiteral(", et rien d'autre n'y a été écrit.")
+                              : QStringLiteral("La ligue n'a pas été modifiée.");
+}
+
+// Writes the record whole, and the folder's entry for it, before anything else is written to the
+// league; an older record is left as it was when the disk refuses. `playedBack`: a crash's journal
+// was played back at the connection's opening; `before`: what the connection wrote before.
+void leagueJournalWriteRecord(const QString& path, const LeagueJournalRecord& record, bool playedBack,
+                              LeagueJournalWritten before = LeagueJournalWritten::Nothing)
+{
+    LeagueJournalUnrecorded& unrecorded = leagueJournalUnrecorded()[path];
+    unrecorded.playedBack = unrecorded.playedBack || playedBack;
+    unrecorded.stamped = unrecorded.stamped || before == LeagueJournalWritten::Stamp;
+    const QString unchanged = leagueJournalWrittenText(unrecorded);
     const QString target = leagueJournalIdentityPath(path);
     // The advice follows the cause: a folder the manager may not write is no full disk. A record
     // renamed into place whose folder could not be synced is no record on the disk yet either.
@@ -113,6 +151,7 @@ void leagueJournalWriteRecord(const QString& path, const LeagueJournalRecord& re
         ::fsync(folder);
         ::close(folder);
     }
+    leagueJournalUnrecorded().remove(path);
 }
 
 // The cipher salt, hex: the file's first bytes, stored in clear. Read only before the engine
@@ -381,7 +420,7 @@ void leagueJournalStamp(LeagueDb& db, std::optional<LeagueJournalRecord> pending
     // A pragma takes no bound value; the number is the desk's own.
     db.Exec(QStringLiteral("PRAGMA user_version = %1").arg(static_cast<qint32>(pending->token)));
     pending->confirmed = true;
-    leagueJournalWriteRecord(db.Path(), *pending, db.PlayedBack());
+    leagueJournalWriteRecord(db.Path(), *pending, db.PlayedBack(), LeagueJournalWritten::Stamp);
 }
 
 }  // namespace

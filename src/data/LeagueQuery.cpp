@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -35,6 +36,16 @@ const LaunchReset leagueQueryFilesAtLaunch([] {
     openFiles().clear();
     leagueQueryLast() = {};
 });
+
+// A program may end with a league still open here: it is closed by the first exit handler to run,
+// before anything the closing needs is let go (the cipher's own handler, registered as the first
+// league was keyed; the objects of static duration made before this).
+void leagueQueryCloseAtExit() { CloseDatabases(); }
+void leagueQueryClosedAtExit()
+{
+    static const bool registered = std::atexit(&leagueQueryCloseAtExit) == 0;
+    (void)registered;
+}
 
 QString keyFromSuffix(const QString& suffix)
 {
@@ -96,6 +107,7 @@ std::shared_ptr<LeagueDb> LeagueConnection()
     SetAsideForeignJournal(file, key);
     auto db = LeagueDb::Open(file, key, std::move(hold));
     GuardLeagueFileWrites(db);
+    leagueQueryClosedAtExit();
     files.emplace(canonical, db);
     last = {Run.DatabasePath, db};
     return db;
@@ -104,6 +116,7 @@ std::shared_ptr<LeagueDb> LeagueConnection()
 void AdoptLeagueConnection(const std::shared_ptr<LeagueDb>& db)
 {
     const QFileInfo info(db->Path());
+    leagueQueryClosedAtExit();
     openFiles()[info.exists() ? info.canonicalFilePath() : info.absoluteFilePath()] = db;
     leagueQueryLast() = {};
 }

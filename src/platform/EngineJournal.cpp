@@ -73,7 +73,16 @@ EngineJournalContent ReadEngineJournal(int fd)
         return content;
     }
     unsigned char head[kEngineJournalHeaderBytes];
-    if (size < kEngineJournalHeaderBytes || !engineJournalReadAt(fd, head, sizeof head, 0))
+    if (size < kEngineJournalHeaderBytes) {
+        // A journal the engine synced begins with its magic: one that stops before its header is
+        // whole was cut there (a copy that stopped), the transaction it held lost with the rest.
+        // Neither another's nor nothing: judged by no one, played back by no one.
+        const size_t begun = std::min(size_t(size), sizeof kEngineJournalMagic);
+        content.cutShort = engineJournalReadAt(fd, head, begun, 0) && std::memcmp(head, kEngineJournalMagic, begun) == 0;
+        content.transaction = content.cutShort;
+        return content;
+    }
+    if (!engineJournalReadAt(fd, head, sizeof head, 0))
         return content;
     if (std::all_of(head, head + sizeof head, [](unsigned char c) { return c == 0; })) {
         content.enginesOwn = true;
@@ -149,12 +158,29 @@ struct EngineJournalWatched {
     ino_t inode = 0;
 };
 
-std::mutex engineJournalLock;
-std::vector<EngineJournalWatched>& engineJournalWatched()
+// What stood at a held league's journal's name when it was opened (`present` false: nothing).
+struct EngineJournalFound {
+    std::string name;
+    bool present = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+// The engine's bookkeeping of its journals. A connection may close in the exit handlers, after
+// every object of static duration made after the first journal has gone: this is never destroyed.
+struct EngineJournalState {
+    std::mutex lock;
+    std::vector<EngineJournalWatched> watched;
+    std::vector<EngineJournalFound> found;
+};
+EngineJournalState& engineJournalState()
 {
-    static std::vector<EngineJournalWatched> watched;
-    return watched;
+    static EngineJournalState* const state = new EngineJournalState;
+    return *state;
 }
+std::vector<EngineJournalWatched>& engineJournalWatched() { return engineJournalState().watched; }
+std::mutex& engineJournalLock() { return engineJournalState().lock; }
+
 // Whether any descriptor is watched: the engine's writes to other files pass without a look.
 std::atomic<int> engineJournalOpen{0};
 
@@ -183,7 +209,7 @@ EngineJournalMoment engineJournalMoment(const void* data, size_t size, off_t at)
 
 bool engineJournalWatchedName(int fd, std::string* name)
 {
-    const std::lock_guard<std::mutex> lock(engineJournalLock);
+    const std::lock_guard<std::mutex> lock(engineJournalLock());
     for (const EngineJournalWatched& w : engineJournalWatched())
         if (w.fd == fd) {
             *name = w.name;
@@ -246,7 +272,7 @@ void engineJournalSyncFolder(const std::string& name)
 // when its records are about to count, and takes the old one's place behind the engine's
 // descriptor. Anything else there refuses the write (errno set): the engine's transaction then
 // ends with nothing of it in the league.
-bool engineJournalCheck(int fd, EngineJournalMoment moment)
+bool engineJournalKeepAtName(int fd, EngineJournalMoment moment)
 {
     std::string name;
     if (!engineJournalWatchedName(fd, &name))
@@ -304,7 +330,7 @@ bool engineJournalCheck(int fd, EngineJournalMoment moment)
         return false;
     }
     ::close(made);
-    const std::lock_guard<std::mutex> lock(engineJournalLock);
+    const std::lock_guard<std::mutex> lock(engineJournalLock());
     for (EngineJournalWatched& w : engineJournalWatched())
         if (w.fd == fd) {
             w.device = fresh.st_dev;
@@ -317,7 +343,7 @@ ssize_t engineJournalPwriteChecked(EngineJournalPwrite next, int fd, const void*
 {
     if (engineJournalOpen.load(std::memory_order_relaxed) > 0) {
         const EngineJournalMoment moment = engineJournalMoment(data, size, at);
-        if (moment != EngineJournalMoment::None && !engineJournalCheck(fd, moment))
+        if (moment != EngineJournalMoment::None && !engineJournalKeepAtName(fd, moment))
             return -1;
     }
     return next(fd, data, size, at);
@@ -341,7 +367,7 @@ ssize_t engineJournalWrite(int fd, const void* data, size_t size)
         std::string name;
         if (engineJournalWatchedName(fd, &name)) {
             const EngineJournalMoment moment = engineJournalMoment(data, size, ::lseek(fd, 0, SEEK_CUR));
-            if (moment != EngineJournalMoment::None && !engineJournalCheck(fd, moment))
+            if (moment != EngineJournalMoment::None && !engineJournalKeepAtName(fd, moment))
                 return -1;
         }
     }
@@ -359,7 +385,7 @@ int engineJournalClose(int fd)
 
 void EngineJournalWatch(int fd, const char* name, const struct stat& st)
 {
-    const std::lock_guard<std::mutex> lock(engineJournalLock);
+    const std::lock_guard<std::mutex> lock(engineJournalLock());
     auto& watched = engineJournalWatched();
     // One journal at a name: the newest. A descriptor number reused is another file.
     watched.erase(std::remove_if(watched.begin(), watched.end(),
@@ -372,7 +398,7 @@ void EngineJournalWatch(int fd, const char* name, const struct stat& st)
 
 void EngineJournalClosed(int fd)
 {
-    const std::lock_guard<std::mutex> lock(engineJournalLock);
+    const std::lock_guard<std::mutex> lock(engineJournalLock());
     auto& watched = engineJournalWatched();
     for (EngineJournalWatched& w : watched)
         if (w.fd == fd)
@@ -383,20 +409,81 @@ void EngineJournalClosed(int fd)
 
 void EngineJournalForget(const char* name)
 {
-    const std::lock_guard<std::mutex> lock(engineJournalLock);
+    const std::lock_guard<std::mutex> lock(engineJournalLock());
     auto& watched = engineJournalWatched();
     watched.erase(std::remove_if(watched.begin(), watched.end(),
                                  [&](const EngineJournalWatched& w) { return w.fd < 0 && w.name == name; }),
                   watched.end());
 }
 
-bool EngineJournalIsWritten(const char* name, const struct stat& st)
+EngineJournalWhose EngineJournalWhoseFile(const char* name, const struct stat& st)
 {
-    const std::lock_guard<std::mutex> lock(engineJournalLock);
-    for (const EngineJournalWatched& w : engineJournalWatched())
-        if (w.name == name)
-            return w.device == st.st_dev && w.inode == st.st_ino;
-    return false;
+    const std::lock_guard<std::mutex> lock(engineJournalLock());
+    const EngineJournalState& state = engineJournalState();
+    bool held = false;
+    for (const EngineJournalWatched& w : state.watched)
+        if (w.name == name) {
+            if (w.device == st.st_dev && w.inode == st.st_ino)
+                return EngineJournalWhose::Written;
+            held = true;
+        }
+    for (const EngineJournalFound& f : state.found)
+        if (f.name == name) {
+            if (f.present && f.device == st.st_dev && f.inode == st.st_ino)
+                return EngineJournalWhose::FoundAtOpening;
+            held = true;
+        }
+    return held ? EngineJournalWhose::Another : EngineJournalWhose::Unknown;
+}
+
+void EngineJournalFoundAtOpening(const char* name, const struct stat* st)
+{
+    const std::lock_guard<std::mutex> lock(engineJournalLock());
+    auto& found = engineJournalState().found;
+    found.erase(std::remove_if(found.begin(), found.end(), [&](const EngineJournalFound& f) { return f.name == name; }),
+                found.end());
+    EngineJournalFound f;
+    f.name = name;
+    if (st) {
+        f.present = true;
+        f.device = st->st_dev;
+        f.inode = st->st_ino;
+    }
+    found.push_back(std::move(f));
+}
+
+void EngineJournalNameEmptied(const char* name)
+{
+    const std::lock_guard<std::mutex> lock(engineJournalLock());
+    for (EngineJournalFound& f : engineJournalState().found)
+        if (f.name == name)
+            f.present = false;
+}
+
+void EngineJournalHoldEnds(const char* name)
+{
+    const std::lock_guard<std::mutex> lock(engineJournalLock());
+    EngineJournalState& state = engineJournalState();
+    state.found.erase(std::remove_if(state.found.begin(), state.found.end(),
+                                     [&](const EngineJournalFound& f) { return f.name == name; }),
+                      state.found.end());
+    state.watched.erase(std::remove_if(state.watched.begin(), state.watched.end(),
+                                       [&](const EngineJournalWatched& w) { return w.fd < 0 && w.name == name; }),
+                        state.watched.end());
+}
+
+EngineRefusal EngineJournalTakenAt(const char* name)
+{
+    struct stat st {};
+    if (::lstat(name, &st) != 0 || EngineJournalWhoseFile(name, st) != EngineJournalWhose::Another)
+        return {};
+    EngineRefusal refusal;
+    refusal.why = EngineRefusal::Why::Taken;
+    refusal.name = name;
+    refusal.transaction = true;
+    refusal.mode = st.st_mode;
+    refusal.links = static_cast<unsigned long long>(st.st_nlink);
+    return refusal;
 }
 
 bool EngineJournalGuardWrites()

@@ -35,9 +35,26 @@ void EngineJournalClosed(int fd);
 // forgotten, so that a file made later at that name, which may be given the same inode, is
 // never taken for it.
 void EngineJournalForget(const char* name);
-// Whether the file at `name`, looked at as `st`, is the journal the engine writes (or last wrote)
-// at that name.
-bool EngineJournalIsWritten(const char* name, const struct stat& st);
+
+// What the engine's bookkeeping knows of the file at a journal's name, looked at as `st`.
+enum class EngineJournalWhose {
+    Written,         // the journal the engine writes through there, or last wrote through
+    FoundAtOpening,  // what stood there when the league was opened: a stale journal, judged by content
+    Another,         // anything else that came while the league is held: never removed nor written
+    Unknown,         // no league held at that name: judged by content
+};
+EngineJournalWhose EngineJournalWhoseFile(const char* name, const struct stat& st);
+// The league whose journal is `name` is opened: what stands there now (nothing when `st` is
+// null) is the one file there judged by its content until the league is closed.
+void EngineJournalFoundAtOpening(const char* name, const struct stat* st);
+// The engine removed the file at `name`: nothing of the opening stands there any more.
+void EngineJournalNameEmptied(const char* name);
+// The league whose journal is `name` is closed: the name is no longer held.
+void EngineJournalHoldEnds(const char* name);
+// What now stands at a held league's journal's name when it is another's (Why::Taken, as a
+// transaction refused by it); Why::None otherwise.
+EngineRefusal EngineJournalTakenAt(const char* name);
+
 // Puts the checks on the engine's writes and closings; false when its layer refuses.
 bool EngineJournalGuardWrites();
 

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/types.h>
@@ -33,9 +34,28 @@ sqlite3_vfs* engineLayer = nullptr;
 EngineOpenCall engineOpenNext = nullptr;
 EngineUnlinkCall engineUnlinkNext = nullptr;
 
-thread_local EngineRefusal engineOpenRefused;
-// The name whose opening to write was the last opening in this thread, refused.
-thread_local std::string engineOpenWriteRefused;
+// What the engine was refused last in a thread. A connection may close in the exit handlers, once
+// the main thread's objects of thread duration have gone: this is never destroyed in the main
+// thread, and goes with any other thread that ends.
+struct EngineOpenThread {
+    EngineRefusal refused;
+    // The name whose opening to write was the last opening in this thread, refused.
+    std::string writeRefused;
+};
+EngineOpenThread& engineOpenThread()
+{
+    static const pthread_key_t key = [] {
+        pthread_key_t k{};
+        ::pthread_key_create(&k, [](void* state) { delete static_cast<EngineOpenThread*>(state); });
+        return k;
+    }();
+    thread_local EngineOpenThread* state = nullptr;
+    if (!state) {
+        state = new EngineOpenThread;
+        ::pthread_setspecific(key, state);
+    }
+    return *state;
+}
 thread_local EngineOpensHeld* engineOpenHeld = nullptr;
 thread_local unsigned engineOpenPlaybacks = 0;
 
@@ -198,12 +218,21 @@ bool engineJournalName(const char* name)
 }
 
 // Whether a file at `name`, looked at as `st` and read through `fd`, is the engine's own to remove
-// or write over: the journal it writes through, a second name of a file (the other keeps it), or
-// what only the engine writes at such a name (a journal's header, the header it zeroes, nothing;
-// at its log's name, a log's header).
-bool engineOpenOwnByContent(const char* name, int fd, const struct stat& st)
+// or write over. At a held league's journal's name its identity decides: the journal the engine
+// writes through there (or last wrote through) is its own, anything that came there since the
+// opening never is, whatever it holds. What stood there at the opening, or at a name no league
+// holds, is judged by what it holds: a second name of a file (the other keeps it), or what only
+// the engine writes at such a name (a journal's header, the header it zeroes, nothing; at its
+// log's name, a log's header).
+bool engineOpenIsOwn(const char* name, int fd, const struct stat& st)
 {
-    if (EngineJournalIsWritten(name, st) || st.st_nlink >= 2 || ReadEngineJournal(fd).enginesOwn)
+    switch (EngineJournalWhoseFile(name, st)) {
+    case EngineJournalWhose::Written: return true;
+    case EngineJournalWhose::Another: return false;
+    case EngineJournalWhose::FoundAtOpening:
+    case EngineJournalWhose::Unknown: break;
+    }
+    if (st.st_nlink >= 2 || ReadEngineJournal(fd).enginesOwn)
         return true;
     constexpr std::string_view log = "-wal";
     const std::string_view whole(name);
@@ -251,9 +280,10 @@ EngineOpened engineJournalNothingToPlayBack(const char* name)
 // journal (the check beside the league has bound it to the league before the engine opens it)
 // and is played back whatever names it has, but never written over by a new one, and never when
 // its records stop short; a file that holds nothing to play back is never written: the engine
-// reads it as no journal, and removes its name only when the file is its own (a journal by its
-// content, or a second name of a file), to create its journal afresh. Anything else there is
-// named and left. Every journal given to the engine to write is watched at its name.
+// reads it as no journal, and removes its name only when the file is its own (engineOpenIsOwn),
+// to create its journal afresh. Anything else there is named and left, and a transaction that came
+// there while the league is held is never played back. Every journal given to the engine to write
+// is watched at its name.
 EngineOpened engineOpenJournal(const char* name, int flags, int mode)
 {
     const bool create = flags & O_CREAT;
@@ -297,9 +327,16 @@ EngineOpened engineOpenJournal(const char* name, int flags, int mode)
         if (!S_ISREG(st.st_mode))
             return engineOpenNotAFile(name, st, fd);
         const EngineJournalContent content = ReadEngineJournal(fd);
+        // A transaction that came at the name while the league is held is never played back into
+        // it: the next opening judges it.
+        const bool another = EngineJournalWhoseFile(name, st) == EngineJournalWhose::Another;
         if (content.transaction) {
-            if (create)
+            if (create || (another && toWrite))
                 return engineOpenRefusedAs(EngineRefusal::Why::HoldsTransaction, name, fd);
+            if (another) {
+                ::close(fd);
+                return engineJournalNothingToPlayBack(name);
+            }
             if (content.cutShort)
                 return engineOpenRefusedAs(EngineRefusal::Why::CutShort, name, fd);
             if (lookedOnly) {
@@ -312,7 +349,7 @@ EngineOpened engineOpenJournal(const char* name, int flags, int mode)
             }
             return {fd, {}};
         }
-        const bool own = engineOpenOwnByContent(name, fd, st);
+        const bool own = engineOpenIsOwn(name, fd, st);
         ::close(fd);
         if (!toWrite)
             return engineJournalNothingToPlayBack(name);
@@ -325,9 +362,12 @@ EngineOpened engineOpenJournal(const char* name, int flags, int mode)
         // Its name only, while it is still the file judged; another file put there meanwhile
         // is judged in its turn.
         struct stat named {};
-        if (engineLookAtName(name, &named) == 0 && engineSameFile(named, st) && engineUnlinkNext(name) != 0
-            && errno != ENOENT)
-            return engineOpenSystemRefusal(name, errno);
+        if (engineLookAtName(name, &named) == 0 && engineSameFile(named, st)) {
+            if (engineUnlinkNext(name) == 0)
+                EngineJournalNameEmptied(name);
+            else if (errno != ENOENT)
+                return engineOpenSystemRefusal(name, errno);
+        }
     }
     return engineOpenRefusedAs(EngineRefusal::Why::Changed, name);
 }
@@ -361,18 +401,21 @@ int engineOpenChecked(const char* name, int flags, int mode)
     // The engine tries a file it could not open to write again for reading only, and would then
     // fail on its first write with a disk error that tells nothing. The league held is the
     // exception: a league the manager may only read is opened for reading.
-    const bool retry = !writing && engineOpenWriteRefused == name && !held;
-    engineOpenWriteRefused.clear();
+    EngineOpenThread& thread = engineOpenThread();
+    const bool retry = !writing && thread.writeRefused == name && !held;
+    thread.writeRefused.clear();
     if (retry) {
-        errno = engineOpenErrno(engineOpenRefused);
+        errno = engineOpenErrno(thread.refused);
         return -1;
     }
     const EngineOpened opened =
         !held && engineJournalName(name) ? engineOpenJournal(name, flags, mode) : engineOpenOwnFile(name, flags, mode);
-    if (writing) {
-        engineOpenRefused = opened.refusal;
+    // A transaction refused by its journal's name stays told until the next transaction's look at
+    // that name: a file the engine opens meanwhile (to roll back, or a temporary one) says nothing of it.
+    if (writing && (opened.fd < 0 || !thread.refused.transaction)) {
+        thread.refused = opened.refusal;
         if (opened.fd < 0)
-            engineOpenWriteRefused = name;
+            thread.writeRefused = name;
     }
     if (opened.fd < 0)
         errno = engineOpenErrno(opened.refusal);
@@ -380,9 +423,9 @@ int engineOpenChecked(const char* name, int flags, int mode)
 }
 
 // A name the engine removes as its own (a journal once its transactions are done, a stale journal
-// or log of an empty league): only a regular file that is its own by what it holds, or a second
-// name of a file, loses that name, and only that name. A link, anything but a regular file, or
-// another's file of one name is left as it stands and named. Between the look and the removal
+// or log of an empty league): only a regular file that is its own (engineOpenIsOwn) loses that
+// name, and only that name. A link, anything but a regular file, or another's file is left as it
+// stands and named. Between the look and the removal
 // another may put something at the name: the removal waits for a last look, through the engine's
 // own, that finds the file judged there still.
 int engineUnlinkOwnName(const char* name)
@@ -392,16 +435,17 @@ int engineUnlinkOwnName(const char* name)
         const char* name;
         ~Forget() { EngineJournalForget(name); }
     } forget{name};
+    // Nothing at the name is nothing to remove: a file put there meanwhile is never removed unlooked.
     struct stat st {};
     if (::lstat(name, &st) != 0)
-        return engineUnlinkNext(name);
+        return -1;
     auto refuse = [&](EngineRefusal::Why why) {
         EngineRefusal refusal = engineOpenRefusal(why, name);
         refusal.mode = st.st_mode;
         refusal.removal = true;
         if (S_ISLNK(st.st_mode))
             engineOpenLinkLeads(name, &refusal);
-        engineOpenRefused = refusal;
+        engineOpenThread().refused = refusal;
         errno = EPERM;
         return -1;
     };
@@ -410,7 +454,7 @@ int engineUnlinkOwnName(const char* name)
     const int fd = engineOpenNext(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
     struct stat opened {};
     const bool judged = fd >= 0 && ::fstat(fd, &opened) == 0 && engineSameFile(opened, st);
-    const bool own = judged && engineOpenOwnByContent(name, fd, opened);
+    const bool own = judged && engineOpenIsOwn(name, fd, opened);
     if (fd >= 0)
         ::close(fd);
     if (!judged)
@@ -419,18 +463,22 @@ int engineUnlinkOwnName(const char* name)
         return refuse(EngineRefusal::Why::Foreign);
     struct stat named {};
     if (engineLookAtName(name, &named) != 0)
-        return engineUnlinkNext(name);
+        return -1;
     if (!engineSameFile(named, st))
         return refuse(EngineRefusal::Why::Changed);
-    return engineUnlinkNext(name);
+    const int removed = engineUnlinkNext(name);
+    if (removed == 0)
+        EngineJournalNameEmptied(name);
+    return removed;
 }
 
 // The engine resolves a link at a database's name before it opens it: the file it leads to would
 // be opened, by its own name, wherever it lies.
 ssize_t engineReadNoLink(const char* name, char*, size_t)
 {
-    engineOpenRefused = engineOpenRefusal(EngineRefusal::Why::System, name);
-    errno = engineOpenRefused.error = ELOOP;
+    EngineRefusal& refused = engineOpenThread().refused;
+    refused = engineOpenRefusal(EngineRefusal::Why::System, name);
+    errno = refused.error = ELOOP;
     return -1;
 }
 
@@ -516,15 +564,15 @@ bool GuardEngineFileCalls()
     return done;
 }
 
-EngineRefusal EngineRefused() { return engineOpenRefused; }
+EngineRefusal EngineRefused() { return engineOpenThread().refused; }
 
-unsigned EngineJournalPlaybacks() { return engineOpenPlaybacks; }
+unsigned EngineJournalsOpenedForPlayback() { return engineOpenPlaybacks; }
 
 int EngineCallOpen(const char* name, int flags, int mode) { return engineOpenNext(name, flags, mode); }
 
 int EngineCallLookAtName(const char* name, struct stat* st) { return engineLookAtName(name, st); }
 
-void EngineSetRefusal(const EngineRefusal& refusal) { engineOpenRefused = refusal; }
+void EngineSetRefusal(const EngineRefusal& refusal) { engineOpenThread().refused = refusal; }
 
 QString EngineRefusalText(const EngineRefusal& refusal)
 {
@@ -618,6 +666,11 @@ EngineRefusal EngineOpensHeld::look(const char* name, const struct stat& st)
         refusal.links = static_cast<unsigned long long>(st.st_nlink);
     } else {
         m_opened = true;
+        // What stands at its journal's name now is the only file there judged by what it holds
+        // while the league is held. Looked at beneath the engine's own look, which tests may watch.
+        const std::string journal = m_name + "-journal";
+        struct stat standing {};
+        EngineJournalFoundAtOpening(journal.c_str(), ::lstat(journal.c_str(), &standing) == 0 ? &standing : nullptr);
         return {};
     }
     return refusal;

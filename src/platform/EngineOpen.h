@@ -15,16 +15,19 @@
 // folder reached through a link is never lost.
 // The engine writes only into files of its own or the league held for it (checked as
 // EngineOpensHeld says while an opening lasts): a file it asks to create is created exclusively
-// and must still be at its name when looked at. What stands at its journal's name already is
-// judged by what it holds, read through the descriptor opened, never by its names: a transaction
-// to play back (a crash's journal, which the check beside the league has bound to it) is played
-// back whatever names it has, and never written over by a new journal; one whose records stop
-// short (a copy cut off) is played back by no one, and left as it lies with its league. A file
-// that holds nothing to play back is never written: the engine's look for a crash's journal
-// reads it as none. The engine removes a name at its journal only when the file there is its own:
-// the journal it writes through (same device and inode), a journal by its content (a journal's
-// header, the header it zeroes, nothing at all), or a second name of a file, which keeps its
-// other; anything else there is named and left, and what needs the name is refused. Its journal
+// and must still be at its name when looked at. What stands at its journal's name when a league
+// is opened is judged by what it holds, read through the descriptor opened, never by its names: a
+// transaction to play back (a crash's journal, which the check beside the league has bound to it)
+// is played back whatever names it has, and never written over by a new journal; one whose
+// records stop short, or whose header stops before its end (a copy cut off), is played back by no
+// one, and left as it lies with its league. A file that holds nothing to play back is never
+// written: the engine's look for a crash's journal reads it as none. While the league is held,
+// identity decides: the engine removes a name at its journal only when the file there is the
+// journal it writes through, or last wrote through there (same device and inode), or the file
+// that stood there at the opening and is its own by content (a journal's header, the header it
+// zeroes, nothing at all, or a second name of a file, which keeps its other). Anything else that
+// takes the name while the league is held is never removed, renamed, written or played back,
+// whatever it holds: it is named and left, and what needs the name is refused. Its journal
 // bears its name whenever a page of the league is written: checked before each transaction and
 // before its records count as written, made afresh where the name is gone, and the transaction
 // refused where something else took it. Any other file it opens but the league is opened only
@@ -72,7 +75,7 @@ EngineRefusal EngineRefused();
 
 // How many crash journals the engine opened in this thread to play them back: an opening that
 // counts one more has changed its league, which is then checked before anyone uses it.
-unsigned EngineJournalPlaybacks();
+unsigned EngineJournalsOpenedForPlayback();
 
 // The refusal above in French, naming the file (ShownPath), for the manager: what stands there,
 // that it is left as it stands, and what to do; empty when the last opening succeeded.

@@ -2,6 +2,7 @@
 #include "platform/LeagueDb.h"
 
 #include "platform/DeskLog.h"
+#include "platform/EngineJournal.h"
 #include "platform/EngineOpen.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
@@ -156,11 +157,18 @@ bool leagueDbRefusedByEngine(int code)
 // What the engine's error means for the manager; for a file it could not open (the league, or the
 // journal it creates beside it) or would not remove, the system's reason or what stands there,
 // naming the file, never the engine's guess at it.
-QString leagueDbEngineAccount(int code)
+QString leagueDbEngineAccount(int code, const QByteArray& journal)
 {
     const EngineRefusal refused = EngineRefused();
     if (leagueDbRefusedByEngine(code))
         return EngineRefusalText(refused);
+    // A write the disk refused while another's file holds the journal's name is told by that file:
+    // the disk did not fail.
+    if ((code & 0xff) == SQLITE_IOERR && !journal.isEmpty()) {
+        const EngineRefusal taken = EngineJournalTakenAt(journal.constData());
+        if (taken.why != EngineRefusal::Why::None)
+            return EngineRefusalText(taken);
+    }
     return LeagueEngineMessage(code);
 }
 
@@ -259,6 +267,19 @@ QByteArray leagueDbEnginePath(const QString& path)
     return opened;
 }
 
+// The journal's name of the league held at `file`, as the engine makes it.
+QByteArray leagueDbJournalName(const QString& file)
+{
+    return leagueDbWhole(QFile::encodeName(file)) + "-journal";
+}
+
+// A connection to a held league closed before it was given to anyone: its journal's name is let go.
+void leagueDbCloseHeld(sqlite3* raw, const QString& file)
+{
+    sqlite3_close(raw);
+    EngineJournalHoldEnds(leagueDbJournalName(file).constData());
+}
+
 }  // namespace
 
 int LeagueEnginePathLimit()
@@ -308,6 +329,8 @@ LeagueDb::~LeagueDb()
     for (sqlite3_stmt* st : std::as_const(m_statements))
         sqlite3_finalize(st);
     sqlite3_close(m_db);
+    if (!m_journalName.isEmpty())
+        EngineJournalHoldEnds(m_journalName.constData());
 }
 
 namespace {
@@ -371,7 +394,7 @@ sqlite3* LeagueDb::openHeld(const QString& path, const QString& file, const Leag
                                create);
     if (sqlite3_open_v2(QFile::encodeName(file).constData(), &raw, flags, layer) != SQLITE_OK) {
         const int code = raw ? sqlite3_extended_errcode(raw) : SQLITE_NOMEM;
-        sqlite3_close(raw);
+        leagueDbCloseHeld(raw, file);
         leagueDbOpenRefused(path, create, code);
     }
     // The engine opens a file it already has without asking the system again (another connection's
@@ -379,7 +402,7 @@ sqlite3* LeagueDb::openHeld(const QString& path, const QString& file, const Leag
     // opened twice. Any other opening the engine did not make by that name is not known to be
     // the file held.
     if (!held.opened() && !hold.m_shared) {
-        sqlite3_close(raw);
+        leagueDbCloseHeld(raw, file);
         EngineRefusal refusal;
         refusal.why = EngineRefusal::Why::NotHeld;
         refusal.league = true;
@@ -442,13 +465,13 @@ std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QStr
     sqlite3* raw = openHeld(path, file, *hold, create, layer);
     const QByteArray k = key.toUtf8();
     sqlite3_key(raw, k.constData(), static_cast<int>(k.size()));
-    const unsigned playbacks = EngineJournalPlaybacks();
+    const unsigned playbacks = EngineJournalsOpenedForPlayback();
     int rc = leagueDbHoldForRun(raw, create);
     // A crash's journal played back has changed the file: it must read whole before anyone
     // uses it, or the manager first meets the damage at a later write.
-    const bool playedBack = EngineJournalPlaybacks() != playbacks;
+    const bool playedBack = EngineJournalsOpenedForPlayback() != playbacks;
     if (rc == SQLITE_OK && playedBack && !leagueDbReadsWhole(raw)) {
-        sqlite3_close(raw);
+        leagueDbCloseHeld(raw, file);
         throw LeagueFileDamagedByCrash(
             QStringLiteral("Le fichier ligue « %1 » est endommagé : le journal laissé par un arrêt brutal du programme "
                            "y a été rejoué, mais la ligue ne se lit pas en entier ensuite. Demandez une nouvelle copie "
@@ -457,7 +480,7 @@ std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QStr
     }
     if (rc != SQLITE_OK) {
         const int code = sqlite3_extended_errcode(raw);
-        sqlite3_close(raw);
+        leagueDbCloseHeld(raw, file);
         if (rc == SQLITE_NOTADB)
             throw DbError(QStringLiteral("Le fichier « %1 » n'est pas une ligue lisible : ce n'est pas une base de "
                                          "données, ou la clé des ligues ne l'ouvre pas.").arg(ShownPath(path)));
@@ -473,6 +496,7 @@ std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QStr
         throw DbError(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(ShownPath(path)));
     }
     auto db = std::shared_ptr<LeagueDb>(new LeagueDb(raw, path, std::move(hold)));
+    db->m_journalName = leagueDbJournalName(file);
     db->m_playedBack = playedBack;
     return db;
 }
@@ -548,7 +572,7 @@ void LeagueDb::Fail(const QString& what, const QString& statement)
     const QString note = NoteInDeskLog({what, statement, QString::fromUtf8(sqlite3_errmsg(m_db)),
                                         QStringLiteral("code %1 du moteur des ligues").arg(code)},
                                        QStringLiteral("code d'erreur %1 du moteur des ligues").arg(code));
-    throw DbError(QStringLiteral("%1 : %2 %3").arg(what, leagueDbEngineAccount(code), note));
+    throw DbError(QStringLiteral("%1 : %2 %3").arg(what, leagueDbEngineAccount(code, m_journalName), note));
 }
 
 void LeagueDb::GuardFirstWrite(std::function<void(LeagueDb&)> gate)

@@ -213,6 +213,8 @@ private:
     bool m_countWrites = false;
     bool m_counted = false;
     int m_countedAt = 0;
+    // Its journal's name as the engine makes it: held from the opening to the closing.
+    QByteArray m_journalName;
 };
 
 // The file the engine opens for `path` and keeps its journal beside: for a league that is a

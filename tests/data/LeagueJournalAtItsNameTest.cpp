@@ -4,8 +4,10 @@
 // removed, and no league is opened as sound that a journal left half-changed.
 #include "ChildUnderFileLimit.h"
 #include "CrashedLeague.h"
+#include "EngineCalls.h"
 #include "FileFlags.h"
 #include "PlaceAtName.h"
+#include "SmallLeague.h"
 #include "TestLeague.h"
 
 #include "data/LeagueJournal.h"
@@ -84,6 +86,7 @@ enum class Kill {
 
 struct DeskRun {
     bool killed = false;
+    bool endedByItself = false;  // exited, its status 0
     QString said;  // what the desk was told, when a statement was refused
 };
 
@@ -157,8 +160,10 @@ DeskRun journalAtNameDesk(const QString& path, const std::function<void(const QS
         run.said += QString::fromUtf8(buffer, int(n));
     ::close(channel[0]);
     int status = 0;
-    if (::waitpid(child, &status, 0) == child)
+    if (::waitpid(child, &status, 0) == child) {
         run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        run.endedByItself = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
     return run;
 }
 
@@ -418,4 +423,288 @@ TEST_F(LeagueJournalAtItsName, TheAdviceOfACrashedLeaguesOpeningLeadsToAWholeLea
         << said.toStdString();
     EXPECT_FALSE(said.contains(QStringLiteral("n'a pas été modifiée"))) << said.toStdString();
     EXPECT_EQ(journalAtNameOpen(turn).toStdString(), firstCommitted.toStdString());
+}
+
+namespace {
+
+// A journal's segments as its headers give them: where each header starts, where its records
+// start and how many it counts.
+struct JournalSegment {
+    qint64 header = 0;
+    qint64 records = 0;
+    qint64 count = 0;
+};
+struct JournalLayout {
+    qint64 recordSize = 0;
+    std::vector<JournalSegment> segments;
+};
+JournalLayout journalAtNameLayout(const QByteArray& journal)
+{
+    auto big32 = [&](qint64 at) {
+        return (quint32(quint8(journal[at])) << 24) | (quint32(quint8(journal[at + 1])) << 16)
+               | (quint32(quint8(journal[at + 2])) << 8) | quint32(quint8(journal[at + 3]));
+    };
+    JournalLayout layout;
+    const qint64 sector = big32(20);
+    layout.recordSize = qint64(big32(24)) + 8;
+    for (qint64 header = 0; header + 28 <= journal.size() && journal.mid(header, 8) == journal.left(8);) {
+        const JournalSegment segment{header, header + sector, qint64(big32(header + 8))};
+        layout.segments.push_back(segment);
+        const qint64 end = segment.records + segment.count * layout.recordSize;
+        header = ((end - 1) / sector + 1) * sector;
+    }
+    return layout;
+}
+
+// The journal put back whole, as the message advises.
+void journalAtNamePutBack(const QString& journal, const QByteArray& whole)
+{
+    QFile put(journal);
+    ASSERT_TRUE(put.open(QIODevice::WriteOnly | QIODevice::Truncate) && put.write(whole) == whole.size());
+}
+
+}  // namespace
+
+// A crash's journal that a copy cut off inside its header (its magic whole, then 12, 20 or 27 bytes
+// of it), or inside the first record, killed at two points late in the change: the desk's own
+// verdict refuses it before anything would set it aside, and the engine's does too; the league and
+// the journal are left byte for byte, and the whole journal put back brings the league to its last
+// commit. Never does a torn league open.
+TEST_F(LeagueJournalAtItsName, AJournalCutInsideItsHeaderOrItsFirstRecordIsCutShort)
+{
+    for (const Kill kill : {Kill::AsItsCommitWritesPageOne, Kill::AtItsCommitsThirdWrite}) {
+        ASSERT_TRUE(QFile::remove(turn) && QFile::copy(league.leaguePath(), turn));
+        QFile::remove(journal);
+        const DeskRun run = journalAtNameDesk(turn, {}, kill);
+        ASSERT_TRUE(run.killed) << run.said.toStdString();
+        const QByteArray whole = journalAtNameBytes(journal);
+        const JournalLayout layout = journalAtNameLayout(whole);
+        ASSERT_FALSE(layout.segments.empty());
+        const QByteArray leagueBytes = journalAtNameBytes(turn);
+        for (const qint64 cut : {qint64(8), qint64(12), qint64(20), qint64(27), layout.segments[0].records + 100}) {
+            SCOPED_TRACE(QStringLiteral("kill %1, cut to %2 bytes").arg(int(kill)).arg(cut).toStdString());
+            ASSERT_TRUE(QFile::resize(journal, cut));
+            EXPECT_EQ(journalAtNameOpen(turn).toStdString(), kCutShortText.arg(turn).toStdString()) << "the desk's opening";
+            try {
+                LeagueDb::Open(turn, TestLeague::Key);
+                ADD_FAILURE() << "opened";
+            } catch (const LeagueFileRefused& e) {
+                EXPECT_EQ(e.message().toStdString(), kCutShortText.arg(turn).toStdString()) << "the engine's own opening";
+            }
+            EXPECT_TRUE(journalAtNameBytes(journal) == whole.left(cut)) << "the journal as it lay";
+            EXPECT_TRUE(journalAtNameBytes(turn) == leagueBytes) << "the league as it lay";
+            journalAtNamePutBack(journal, whole);
+        }
+        EXPECT_EQ(journalAtNameOpen(turn).toStdString(), firstCommitted.toStdString());
+    }
+}
+
+// A crash's journal of several segments, cut between two of them or inside the next one's header:
+// the records the next segment counted are lost with it, so it is refused, never played back in
+// part; put back whole, the league opens at its last commit.
+TEST_F(LeagueJournalAtItsName, AJournalCutBetweenTwoSegmentsOrInsideTheNextHeaderIsCutShort)
+{
+    ASSERT_TRUE(journalAtNameDesk(turn, {}, Kill::AsItsCommitWritesPageOne).killed);
+    const QByteArray whole = journalAtNameBytes(journal);
+    const JournalLayout layout = journalAtNameLayout(whole);
+    ASSERT_GE(layout.segments.size(), 2u) << "a journal of one segment";
+    const qint64 firstEnd = layout.segments[0].records + layout.segments[0].count * layout.recordSize;
+    const qint64 next = layout.segments[1].header;
+    ASSERT_LT(firstEnd + 4, next) << "no room between the segments";
+    const QByteArray leagueBytes = journalAtNameBytes(turn);
+    for (const qint64 cut : {firstEnd + 4, next, next + 8, next + 20, next + 27}) {
+        SCOPED_TRACE(QStringLiteral("cut to %1 bytes, the next header at %2").arg(cut).arg(next).toStdString());
+        ASSERT_TRUE(QFile::resize(journal, cut));
+        EXPECT_EQ(journalAtNameOpen(turn).toStdString(), kCutShortText.arg(turn).toStdString());
+        EXPECT_TRUE(journalAtNameBytes(journal) == whole.left(cut)) << "the journal as it lay";
+        EXPECT_TRUE(journalAtNameBytes(turn) == leagueBytes) << "the league as it lay";
+        journalAtNamePutBack(journal, whole);
+    }
+    EXPECT_EQ(journalAtNameOpen(turn).toStdString(), firstCommitted.toStdString());
+}
+
+// A crash's journal whose last record a copy filled with garbage or with zeros, as a disk may leave a
+// file's tail: its check sum fails before the count its header gives, so it is never played back,
+// in part or whole; put back as it was, the league opens at its last commit.
+TEST_F(LeagueJournalAtItsName, AJournalRecordThatFailsItsCheckSumIsNeverPlayedBack)
+{
+    ASSERT_TRUE(journalAtNameDesk(turn, {}, Kill::AsItsCommitWritesPageOne).killed);
+    const QByteArray whole = journalAtNameBytes(journal);
+    const JournalLayout layout = journalAtNameLayout(whole);
+    ASSERT_FALSE(layout.segments.empty());
+    const JournalSegment& last = layout.segments.back();
+    ASSERT_GT(last.count, 0);
+    const qint64 lastRecord = last.records + (last.count - 1) * layout.recordSize;
+    const QByteArray leagueBytes = journalAtNameBytes(turn);
+    const struct {
+        const char* what;
+        QByteArray tail;  // from the last record's page on, its page number kept
+    } cases[] = {
+        {"garbage", QByteArray(layout.recordSize - 4, '\x5a')},
+        {"zeros", QByteArray(layout.recordSize - 4, '\0')},
+        {"zeros, its page number too", QByteArray(layout.recordSize, '\0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray spoiled = whole;
+        spoiled.replace(lastRecord + layout.recordSize - c.tail.size(), c.tail.size(), c.tail);
+        journalAtNamePutBack(journal, spoiled);
+        EXPECT_EQ(journalAtNameOpen(turn).toStdString(), kCutShortText.arg(turn).toStdString());
+        EXPECT_TRUE(journalAtNameBytes(journal) == spoiled) << "the journal as it lay";
+        EXPECT_TRUE(journalAtNameBytes(turn) == leagueBytes) << "the league as it lay";
+    }
+    journalAtNamePutBack(journal, whole);
+    EXPECT_EQ(journalAtNameOpen(turn).toStdString(), firstCommitted.toStdString());
+}
+
+// Renamed over the journal between two transactions, none of these is the engine's, whatever it
+// holds: an empty file, a header of zeros, another league's crash journal. The next transaction is
+// refused naming it, the desk closes the league and ends by itself, and the file is still at the
+// journal's name with its bytes; the league opens at its commit.
+TEST_F(LeagueJournalAtItsName, WhatIsRenamedOverTheJournalBetweenTwoTransactionsStaysWithItsBytes)
+{
+    const QString put = league.path("Sauvegarde/pose.bin");
+    const QByteArray otherCrash = SmallLeagueCrashJournal(league.path("Sauvegarde/Autre.mdb"));
+    ASSERT_FALSE(otherCrash.isEmpty());
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"an empty file", QByteArray()},
+        {"a header of zeros", QByteArray(28, '\0')},
+        {"another league's crash journal", otherCrash},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QFile::remove(turn) && QFile::copy(league.leaguePath(), turn));
+        QFile::remove(journal);
+        const DeskRun run = journalAtNameDesk(
+            turn,
+            [&](const QString& j) {
+                QFile f(put);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(c.bytes) == c.bytes.size());
+                f.close();
+                ASSERT_EQ(::rename(QFile::encodeName(put).constData(), QFile::encodeName(j).constData()), 0);
+            },
+            Kill::None);
+        EXPECT_TRUE(run.endedByItself);
+        EXPECT_EQ(run.said.left(kTakenText.arg(journal).size()).toStdString(), kTakenText.arg(journal).toStdString());
+        ASSERT_TRUE(QFileInfo::exists(journal)) << "removed";
+        EXPECT_TRUE(journalAtNameBytes(journal) == c.bytes) << "its bytes as they were";
+        EXPECT_EQ(journalAtNameOpen(turn).toStdString(), firstCommitted.toStdString());
+        TakeSetAsideJournal();
+        QFile::remove(journal);
+    }
+}
+
+// The journal's name emptied between two transactions, and another's file renamed over the journal
+// the engine has just made afresh there, before it is given the engine's descriptor: the look at the
+// name that follows finds it, the transaction is refused with nothing of it in the league, and the
+// file is left with its bytes. A kill in the commit that would have followed finds the league at
+// its last commit.
+TEST_F(LeagueJournalAtItsName, AFileRenamedOverAJournalJustMadeAfreshRefusesTheTransaction)
+{
+    const QString put = league.path("Sauvegarde/notes.txt");
+    const QString changed = QStringLiteral(
+        "Instruction refusée : Le journal « %1 » a changé pendant que le moteur des ligues l'ouvrait : un autre "
+        "programme l'a remplacé ou modifié. Le moteur des ligues n'y écrit rien et laisse tel quel ce qui se trouve à "
+        "ce nom. Vérifiez qu'aucun autre programme ne travaille dans ce dossier, puis réessayez.")
+                                .arg(journal);
+    std::unique_ptr<EngineCallWatch> watch;
+    const DeskRun run = journalAtNameDesk(
+        turn,
+        [&](const QString& j) {
+            ASSERT_EQ(::unlink(QFile::encodeName(j).constData()), 0);
+            PlaceAtName(Standing::File, put, league.folder());
+            const QByteArray name = QFile::encodeName(j);
+            // Once the journal stands at its name again, made afresh, the next look at it finds another's.
+            watch = std::make_unique<EngineCallWatch>([name, put](EngineCallWatch::Call call, const char* at) {
+                struct stat st {};
+                if (call == EngineCallWatch::Call::Lstat && name == at && ::lstat(at, &st) == 0 && QFileInfo::exists(put))
+                    ::rename(QFile::encodeName(put).constData(), at);
+            });
+        },
+        Kill::OncePageOneReachedTheFile);
+    EXPECT_EQ(run.said.left(changed.size()).toStdString(), changed.toStdString());
+    EXPECT_EQ(journalAtNameBytes(journal), kPlacedFileBytes) << "the file put there, with its bytes";
+    ASSERT_TRUE(QFile::remove(journal));
+    EXPECT_EQ(journalAtNameOpen(turn).toStdString(), firstCommitted.toStdString());
+}
+
+// A big transaction, then a smaller one killed late in its commit: the journal was emptied at the
+// big one's commit, so nothing of it lies past the smaller one's records, and the league opens at
+// the big one's commit.
+TEST_F(LeagueJournalAtItsName, TheJournalIsEmptiedAtEachCommit)
+{
+    const QString sizes = league.path("tailles");
+    const DeskRun run = journalAtNameDesk(
+        turn,
+        [&](const QString& j) {
+            auto db = LeagueConnection();
+            db->Exec(QStringLiteral("PRAGMA cache_size = 2"));
+            db->Exec(QStringLiteral("UPDATE tblTeam SET Nom = ?, Prenom = ?"),
+                     {QString(9000, QLatin1Char('z')), QString(9000, QLatin1Char('w'))});
+            QFile f(sizes);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray::number(QFileInfo(j).size()));
+        },
+        Kill::AtItsCommitsThirdWrite);
+    ASSERT_TRUE(run.killed) << run.said.toStdString();
+    EXPECT_EQ(journalAtNameBytes(sizes).toStdString(), "0") << "the journal emptied at the big transaction's commit";
+    const QByteArray crash = journalAtNameBytes(journal);
+    const JournalLayout layout = journalAtNameLayout(crash);
+    ASSERT_FALSE(layout.segments.empty());
+    const JournalSegment& last = layout.segments.back();
+    EXPECT_EQ(crash.size(), last.records + last.count * layout.recordSize) << "nothing past the crash's records";
+    QString bigCommitted = firstCommitted;
+    bigCommitted.replace(QStringLiteral("Bu"), QStringLiteral("zz"));
+    EXPECT_EQ(journalAtNameOpen(turn).toStdString(), bigCommitted.toStdString());
+}
+
+// A record beside the league that cannot be written once the desk's mark is in the league's header
+// (its folder lets no name go) is told as what was written: the mark, after the playback of a
+// crash's journal when one was played back at the opening; never as a league left unmodified. The
+// league opened again, its record still refused, is told the same.
+TEST_F(LeagueJournalAtItsName, ARecordThatCannotBeWrittenAfterAWriteSaysWhatWasWritten)
+{
+    const QString playback = QStringLiteral(
+        "Le journal laissé par un arrêt brutal du programme y a été rejoué à l'ouverture : la ligue a été ramenée à sa "
+        "dernière modification complète");
+    const QString stamped = QStringLiteral(
+        "Seule la marque d'ouverture du bureau a été écrite dans l'en-tête de la ligue : aucune des modifications "
+        "demandées n'y a été écrite.");
+    const QString stampedAfterPlayback = playback + QStringLiteral(
+        " ; seule la marque d'ouverture du bureau y a été écrite ensuite, dans son en-tête, et aucune des modifications "
+        "demandées.");
+    const QString folder = QFileInfo(turn).path();
+    for (const bool crash : {false, true}) {
+        SCOPED_TRACE(crash ? "after a crash's journal played back" : "a league opened whole");
+        ASSERT_TRUE(QFile::remove(turn) && QFile::copy(league.leaguePath(), turn));
+        QFile::remove(journal);
+        QFile::remove(turn + QStringLiteral("-ident"));
+        if (crash)
+            ASSERT_TRUE(journalAtNameDesk(turn, {}, Kill::AsItsCommitWritesPageOne).killed);
+        // What the league holds at its last commit, which the refused change leaves.
+        const QString committed = crash ? firstCommitted : journalAtNameOpen(turn);
+        CloseDatabases();
+        ::Run.DatabasePath = turn;
+        auto db = LeagueConnection();
+        if (!SetFileFlag(folder, FileFlag::AppendOnly, true))
+            GTEST_SKIP() << "the disk or the user cannot protect a folder here";
+        QString said;
+        try {
+            db->Exec(kSecondChange);
+        } catch (const DbError& e) {
+            said = e.message();
+        }
+        db.reset();
+        const QString again = journalAtNameOpen(turn);
+        SetFileFlag(folder, FileFlag::AppendOnly, false);
+        const QString expected = crash ? stampedAfterPlayback : stamped;
+        EXPECT_TRUE(said.contains(expected)) << said.toStdString();
+        EXPECT_TRUE(again.contains(expected)) << again.toStdString();
+        for (const QString& told : {said, again})
+            EXPECT_FALSE(told.contains(QStringLiteral("n'a pas été modifiée"))) << told.toStdString();
+        EXPECT_EQ(journalAtNameOpen(turn).toStdString(), committed.toStdString());
+    }
 }

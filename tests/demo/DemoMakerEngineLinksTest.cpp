@@ -85,10 +85,11 @@ TEST_F(DemoMakerOnDisk, AForceOverALinkAtTheLeagueOrItsCopyIsRefusedBeforeAnyLea
 // A link put at the new league's waiting name as the engine resolves it or opens it, or at its
 // journal's as the engine creates it, the moment after every check; or a second name of a file out
 // of the folder renamed over the waiting name as the engine opens it: the run is refused, naming the
-// file. A second name of that file put at the journal's name as the engine creates it, or standing
-// there from the waiting league's creation on, holds nothing to play back: the engine takes only
-// its own name away and the league is made. Either way the file out of the folder is left as it
-// was, nothing made beside it.
+// file. A second name of that file standing at the journal's name from the waiting league's creation
+// on holds nothing to play back: the engine takes only its own name away and the league is made.
+// Put there as the engine creates its journal, once the league is held, it is never the engine's:
+// the run is refused, naming it, and it keeps both its names. Either way the file out of the
+// folder is left as it was, nothing made beside it.
 TEST(DemoMakerEngineLinks, ALinkOrASecondNamePutAtTheNewLeagueOrItsJournalIsNeverWrittenThrough)
 {
     using Call = EngineCallWatch::Call;
@@ -100,6 +101,10 @@ TEST(DemoMakerEngineLinks, ALinkOrASecondNamePutAtTheNewLeagueOrItsJournalIsNeve
                                            "ligues n'y écrit rien et le laisse tel quel. Vérifiez qu'aucun autre "
                                            "programme ne travaille dans ce dossier, puis réessayez.");
     const QString made;
+    const QString foreign = QStringLiteral("Le fichier « %1.orvalis-part-journal » porte le nom d'un fichier du moteur "
+                                           "des ligues, mais n'en vient pas : le moteur n'y écrit rien, ne le retire "
+                                           "pas et le laisse tel quel. Déplacez ce fichier hors de ce dossier, puis "
+                                           "réessayez.");
     const QString atLeague = linkAt.arg(QStringLiteral("du fichier ligue « %1.orvalis-part »"));
     const QString atJournal = linkAt.arg(QStringLiteral("du journal « %1.orvalis-part-journal »"));
     enum class Put { Link, SecondNameRenamedOver, SecondNameFromTheCreationOn };
@@ -116,7 +121,7 @@ TEST(DemoMakerEngineLinks, ALinkOrASecondNamePutAtTheNewLeagueOrItsJournalIsNeve
         {"a second name over the waiting name, as the engine opens it", Call::Open, "", Put::SecondNameRenamedOver,
          notHeld},
         {"a second name at the journal's name, as the engine creates it", Call::Open, "-journal",
-         Put::SecondNameRenamedOver, made},
+         Put::SecondNameRenamedOver, foreign},
         {"a second name at the journal's name, from the waiting league's creation on", Call::Lstat, "",
          Put::SecondNameFromTheCreationOn, made},
     };
@@ -167,6 +172,11 @@ TEST(DemoMakerEngineLinks, ALinkOrASecondNamePutAtTheNewLeagueOrItsJournalIsNeve
                                      .arg(league, c.said.arg(league));
             EXPECT_EQ(error.toStdString(), said.toStdString());
             EXPECT_FALSE(QFileInfo::exists(league)) << "no league";
+            if (&c.said == &foreign) {
+                struct stat st {};
+                ASSERT_EQ(::lstat(at.constData(), &st), 0) << "the second name left where it was put";
+                EXPECT_EQ(st.st_nlink, 2u);
+            }
         }
         EXPECT_EQ(QFileInfo(victim).size(), 0) << "nothing written where the link or the second name leads";
         EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),

@@ -199,7 +199,7 @@ TEST_F(DemoMakerOnDisk, AFileAtAWaitingNameNoFileIsWrittenUnderIsNamedAndLeftAsI
 // file out of it or a file of one name renamed over the journal as the engine writes the league.
 // The engine writes no page of the league without its journal at its name, and removes no file
 // there that is not its own: the run is refused, naming what stands there, which is left as it was
-// put (a second name loses that name only, the file out of the folder keeping its own), and the
+// put (a second name with both its names), and the
 // folder is left as the run found it, the old league whole with a --force.
 TEST_F(DemoMakerOnDisk, WhatIsPutAtTheWaitingJournalRefusesTheRunAndIsLeftAsItStands)
 {
@@ -240,16 +240,15 @@ TEST_F(DemoMakerOnDisk, WhatIsPutAtTheWaitingJournalRefusesTheRunAndIsLeftAsItSt
             const QString told = taken.arg(at, QString::fromUtf8(c.kind));
             EXPECT_TRUE(run->said.startsWith(QStringLiteral("0 ")) && run->said.contains(told)) << run->said.toStdString();
             struct stat st {};
-            if (c.put == Put::HardLinkOut) {
-                EXPECT_NE(::lstat(QFile::encodeName(at).constData(), &st), 0) << "the second name went";
-            } else {
-                ASSERT_EQ(::lstat(QFile::encodeName(at).constData(), &st), 0) << "left as it was put";
-                EXPECT_EQ(QFileInfo(at).symLinkTarget(), c.put == Put::LinkOut ? victim : QString());
-                if (c.put == Put::OneNameFile) {
-                    EXPECT_EQ(FileBytes(at), kPlacedFileBytes);
-                }
-                ASSERT_EQ(::unlink(QFile::encodeName(at).constData()), 0);
+            ASSERT_EQ(::lstat(QFile::encodeName(at).constData(), &st), 0) << "left as it was put";
+            EXPECT_EQ(QFileInfo(at).symLinkTarget(), c.put == Put::LinkOut ? victim : QString());
+            if (c.put == Put::OneNameFile) {
+                EXPECT_EQ(FileBytes(at), kPlacedFileBytes);
             }
+            if (c.put == Put::HardLinkOut) {
+                EXPECT_EQ(st.st_nlink, 2u) << "a second name put there keeps both";
+            }
+            ASSERT_EQ(::unlink(QFile::encodeName(at).constData()), 0);
             ASSERT_EQ(::lstat(QFile::encodeName(victim).constData(), &st), 0);
             EXPECT_EQ(st.st_nlink, 1u) << "the file out of the folder keeps its own name";
             EXPECT_EQ(FileBytes(victim), kPlacedOutsideBytes) << "nothing written through it";

@@ -1,7 +1,7 @@
 // The engine writes only into the file held for it and into files of its own: another file put
 // under the league's name (a second name of a file out of the folder, renamed over it) is refused,
-// a second name at its journal's is never written through, whether it stood before the opening or
-// came as the engine created the journal (it loses that name only), and a stale journal or log
+// a second name at its journal's is never written through (standing there before the opening, it
+// loses that name only; come as the engine created the journal, it keeps both), and a stale journal or log
 // that is a link or a FIFO is left as it stands and named, never removed. The file out of the
 // folder keeps its bytes every time.
 #include "platform/LeagueDb.h"
@@ -132,12 +132,13 @@ TEST(LeagueDbForeignFile, AnotherFileUnderTheLeaguesNameIsNeverOpenedAsTheLeague
     }
 }
 
-// What stands at the journal's name decides by what it holds, never by its names. A second name of
-// a file out of the folder, standing before the league is opened or put there as the engine creates
-// its journal, holds nothing to play back: never written, it loses that name only, and the engine
-// creates its journal afresh and writes the league. A journal holding a transaction put there is
-// never written over; a file renamed over the journal the engine has just made is never written
-// either. Each refusal says what stands there, with no count of names and no advice to remove it.
+// What stood at the journal's name at the opening decides by what it holds, never by its names: a
+// second name of a file out of the folder holds nothing to play back, and, never written, loses
+// that name only; the engine creates its journal afresh and writes the league. Whatever takes the
+// name once the league is held is never the engine's: a second name put there as the engine
+// creates its journal is named and left with both its names, a journal holding a transaction is
+// never written over, and a file renamed over the journal the engine has just made is never
+// written either. Each refusal says what stands there, with no count of names.
 TEST(LeagueDbForeignFile, WhatStandsAtTheJournalsNameIsNeverWrittenThrough)
 {
     using Call = EngineCallWatch::Call;
@@ -145,6 +146,11 @@ TEST(LeagueDbForeignFile, WhatStandsAtTheJournalsNameIsNeverWrittenThrough)
         "Instruction refusée : Le journal « %1-journal » contient une transaction inachevée, laissée par un arrêt "
         "brutal : le moteur des ligues ne l'écrase pas et le laisse tel quel. Quittez le programme, puis ouvrez de "
         "nouveau la ligue : la transaction y sera rejouée si elle est la sienne, ou mise de côté sinon.");
+    const QString foreign = QStringLiteral(
+        "Le fichier « %1-journal » porte le nom d'un fichier du moteur des ligues, mais n'en vient pas : le moteur n'y "
+        "écrit rien, ne le retire pas et le laisse tel quel. Déplacez ce fichier hors de ce dossier, puis réessayez.");
+    const QString createdForeign = foreignOpening(kNewSmallLeague, QStringLiteral("%1")) + foreign;
+    const QString writtenForeign = QStringLiteral("Instruction refusée : ") + foreign;
     const QString changed = QStringLiteral(
         "Instruction refusée : Le journal « %1-journal » a changé pendant que le moteur des ligues l'ouvrait : un autre "
         "programme l'a remplacé ou modifié. Le moteur des ligues n'y écrit rien et laisse tel quel ce qui se trouve à "
@@ -158,9 +164,10 @@ TEST(LeagueDbForeignFile, WhatStandsAtTheJournalsNameIsNeverWrittenThrough)
         const QString* refusal;
     } cases[] = {
         {"a new league, a second name standing before", true, Put::Before, false, nullptr},
-        {"a new league, a second name put as the engine creates its journal", true, Put::AsCreated, false, nullptr},
+        {"a new league, a second name put as the engine creates its journal", true, Put::AsCreated, false,
+         &createdForeign},
         {"a league, a second name standing before", false, Put::Before, false, nullptr},
-        {"a league, a second name put as the engine creates its journal", false, Put::AsCreated, false, nullptr},
+        {"a league, a second name put as the engine creates its journal", false, Put::AsCreated, false, &writtenForeign},
         {"a league, a journal holding a transaction put as the engine creates its journal", false, Put::AsCreated, true,
          &holdsTransaction},
         {"a league, a second name renamed over the journal the engine has just made", false, Put::AsLookedAt, false,

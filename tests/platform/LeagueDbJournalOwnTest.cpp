@@ -1,5 +1,6 @@
-// The engine removes a name at its journal's only when the file there is its own: a journal by its
-// content (its header, the header it zeroes, nothing at all) or a second name of a file. Another's
+// The engine removes a name at its journal's only when the file there is its own: the journal it
+// writes through, or what stood there at the opening that is a journal by its content (its header,
+// the header it zeroes, nothing at all) or a second name of a file. Another's
 // file of one name is never written, removed or renamed: what needs the name is refused, naming it.
 // A crash's journal whose records stop short of its header's count is played back by no one.
 #include "platform/LeagueDb.h"
@@ -67,8 +68,10 @@ struct JournalOwnStanding {
 
 }  // namespace
 
-// A file at the journal's name as a league is opened and written: the engine's own by its content
-// loses the name and the league is written; another's file is named and left, the league unwritten;
+// A file at the journal's name as a league is opened and written: one standing there at the opening
+// that is the engine's own by its content loses the name and the league is written; one put there
+// once the league is held is never the engine's, whatever it holds; another's file is named and
+// left, the league unwritten;
 // a header counting records it does not hold is a journal cut short, refused at the opening with
 // the league and the journal as they lay, and never written over.
 TEST(LeagueDbJournalOwn, WhatStandsAtTheJournalsNameIsRemovedOnlyWhenItIsTheEnginesOwn)
@@ -82,9 +85,17 @@ TEST(LeagueDbJournalOwn, WhatStandsAtTheJournalsNameIsRemovedOnlyWhenItIsTheEngi
         {"nothing, a journal just made", QByteArray(), false, nullptr},
         {"the header the engine zeroes, with what followed it", QByteArray(28, '\0') + QByteArray(2000, 'r'), false,
          nullptr},
-        {"a journal's header counting no record, put as the journal is created", journalOwnHeaderOnly(0), true, nullptr},
+        {"a journal's header counting no record, put as the journal is created", journalOwnHeaderOnly(0), true, foreign},
+        {"nothing, put as the journal is created", QByteArray(), true, foreign},
+        {"the header the engine zeroes, put as the journal is created", QByteArray(28, '\0'), true, foreign},
         {"a journal's header not synced yet, its magic and count zero",
          QByteArray(12, '\0') + journalOwnHeaderOnly(0).mid(12) + QByteArray(1032, 'p'), false, nullptr},
+        {"a header not synced yet whose sizes no journal has",
+         QByteArray(12, '\0') + journalOwnBig32(0x1234) + journalOwnBig32(2) + journalOwnBig32(1000)
+             + journalOwnBig32(777) + QByteArray(1032, 'p'),
+         false, foreign},
+        {"zeros but for the header's last byte", QByteArray(27, '\0') + QByteArray(1, '\x01') + QByteArray(100, 'r'),
+         false, foreign},
         {"another's file of one name", kPlacedFileBytes, false, foreign},
         {"another's file of one name, put as the journal is created", kPlacedFileBytes, true, foreign},
         {"another's file that starts like a journal", QByteArray("\xd9\xd5\x05\xf9", 4) + kPlacedFileBytes, false,
@@ -200,4 +211,31 @@ TEST(LeagueDbJournalOwn, AJournalTheManagerMayNotWriteIsJudgedByWhatItHolds)
             EXPECT_EQ(FileBytes(league), before);
         }
     }
+}
+
+// The journal the engine wrote through is removed as the league closes, but only while it is still
+// at its name: another's file renamed over it as the engine takes its last look is left there, and
+// the league keeps what was committed.
+TEST(LeagueDbJournalOwn, TheJournalIsRemovedAtTheClosingOnlyWhileItIsStillAtItsName)
+{
+    using Call = EngineCallWatch::Call;
+    QTemporaryDir dir;
+    const QString league = dir.filePath(QStringLiteral("Ligue.mdb"));
+    const QString journal = league + QStringLiteral("-journal");
+    const QString other = dir.filePath(QStringLiteral("notes.txt"));
+    MakeSmallLeague(league);
+    journalOwnWrite(other, kPlacedFileBytes);
+    auto db = LeagueDb::Open(league, kSmallLeagueKey);
+    db->Exec(QStringLiteral("INSERT INTO tblJoueurs VALUES (?, ?)"), {"B.Beta", 60});
+    ASSERT_TRUE(QFileInfo::exists(journal)) << "the journal kept between transactions";
+    bool placed = false;
+    {
+        const EngineCallWatch watch(PutAt(
+            Call::Lstat, QFile::encodeName(journal),
+            [&](const char* name) { ASSERT_EQ(::rename(QFile::encodeName(other).constData(), name), 0); }, placed));
+        db.reset();
+    }
+    ASSERT_TRUE(placed) << "the engine never looked at the journal's name";
+    EXPECT_EQ(FileBytes(journal), kPlacedFileBytes) << "the file renamed there kept";
+    EXPECT_EQ(SmallLeagueNames(league).toStdString(), "A.Alpha B.Beta");
 }
