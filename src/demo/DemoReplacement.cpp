@@ -6,6 +6,8 @@
 #include "demo/DemoProgramFolder.h"
 #include "demo/DemoReplacementKit.h"
 #include "demo/DemoSite.h"
+#include "demo/DemoStandingText.h"
+#include "demo/DemoWaitingFiles.h"
 #include "demo/DemoWaitingWritten.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
@@ -156,8 +158,9 @@ QString DemoReplacement::LinkRefusal(const QString& path)
         .arg(replacement::Shown(path), replacement::Shown(QFileInfo(path).symLinkTarget()));
 }
 
-QString DemoReplacement::replace()
+QString DemoReplacement::replace(DemoReplaces replaces)
 {
+    m_replaces = replaces;
     m_newInPlace = false;
     m_told.clear();
     m_entries.clear();
@@ -177,10 +180,16 @@ QString DemoReplacement::replace()
 QString DemoReplacement::listEntries()
 {
     QStringList notAside;  // second names taken by files that are not the old ones
+    std::vector<std::pair<QString, mode_t>> taken;  // a first run's names, taken meanwhile
     for (const DemoReplacedFile& f : m_files) {
         const QString path = QDir(m_folder).filePath(f.path);
         struct stat st {};
         const bool hadOld = ::lstat(replacement::Name(path).constData(), &st) == 0;
+        // The set was found free: whatever stands now is another's, never the old league.
+        if (hadOld && m_replaces == DemoReplaces::Nothing) {
+            taken.push_back({path, st.st_mode});
+            continue;
+        }
         // Only a file can be kept aside and put back whole. A link would be replaced by a file, and
         // what it leads to left as it was.
         if (hadOld && S_ISLNK(st.st_mode))
@@ -203,7 +212,25 @@ QString DemoReplacement::listEntries()
         }
         m_entries.push_back({f.path, f.removed, hadOld, {}, {}});
     }
+    if (!taken.empty())
+        return takenMeanwhileText(taken);
     return notAsideText(notAside);
+}
+
+QString DemoReplacement::takenMeanwhileText(const std::vector<std::pair<QString, mode_t>>& taken)
+{
+    QStringList named;
+    for (const auto& [path, mode] : taken)
+        named << QStringLiteral("« %1 » (%2)").arg(replacement::Shown(path), DemoStandingText(mode));
+    if (named.size() == 1)
+        return QStringLiteral("%1 a pris entre-temps un nom que le créateur de ligues destinait à la nouvelle ligue. Sans "
+                              "--force, le créateur de ligues ne remplace rien : il le laisse tel quel, et aucun fichier "
+                              "n'a été remplacé. Déplacez-le, puis réessayez.")
+            .arg(named.front());
+    return QStringLiteral("%1 ont pris entre-temps des noms que le créateur de ligues destinait à la nouvelle ligue. Sans "
+                          "--force, le créateur de ligues ne remplace rien : il les laisse tels quels, et aucun fichier "
+                          "n'a été remplacé. Déplacez-les, puis réessayez.")
+        .arg(DemoListText(named));
 }
 
 // Second names of old files taken by something else, all told at once: the manager moves them in

@@ -31,6 +31,10 @@ struct DemoReplacedFile {
 // and checks the waiting names too.
 enum class DemoUndoBy { ThisRun, NextRun };
 
+// What a replacement may replace: nothing (a first run gives every name only where nothing
+// stands), or the old league it found in place (a --force).
+enum class DemoReplaces { Nothing, TheOldLeague };
+
 class DemoReplacement {
 public:
     // The replacement, in the program folder `folder` (absolute), of its league files by those of
@@ -77,7 +81,10 @@ public:
     // folder). A replacement whose record may say so is never undone. Each file is synced before
     // it takes its name, and its folder after. A file in place that is not a file (a folder, a
     // link) is refused before anything.
-    QString replace();
+    // A first run (DemoReplaces::Nothing) that finds anything at one of its names, put there
+    // since the set was found free, is refused before anything is renamed, naming each and leaving
+    // it as it stands.
+    QString replace(DemoReplaces replaces);
     // Whether the message of the last replace() says that the new league is in place, the
     // replacement left for the next run to finish.
     bool newLeagueInPlace() const { return m_newInPlace; }
@@ -151,6 +158,7 @@ private:
     // The steps of replace(), in turn.
     QString listEntries();
     static QString notAsideText(const QStringList& notAside);
+    static QString takenMeanwhileText(const std::vector<std::pair<QString, mode_t>>& taken);
     QString clearAside();
     QString takeIdentities();
     QString takeWritten(DemoRecordEntry& e) const;
@@ -173,6 +181,7 @@ private:
     QString m_record;
     std::vector<DemoReplacedFile> m_files;
     std::vector<DemoRecordEntry> m_entries;  // the replacement under way
+    DemoReplaces m_replaces = DemoReplaces::TheOldLeague;
     bool m_newInPlace = false;
     QString m_told;
 };
