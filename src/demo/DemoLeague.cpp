@@ -265,6 +265,8 @@ QString DemoLeagueRun::holdLeague()
             continue;
         try {
             m_held.push_back(std::make_unique<LeagueFileHold>(path));
+            // The old file replaced is the one held: another put at its name meanwhile is none.
+            m_replacement.expectOld(QDir(m_o.folder).relativeFilePath(path), m_held.back()->device(), m_held.back()->inode());
         } catch (const LeagueFileInUse& e) {
             return ShownName(e.message());
         } catch (const LeagueFileIsLink&) {
@@ -346,14 +348,20 @@ std::shared_ptr<LeagueDb> DemoLeagueRun::createLeague(QString* refused)
 {
     const QString waiting = DemoWaitingPath(m_leaguePath);
     *refused = DemoWriteWaiting(m_o.folder, QDir(m_o.folder).relativeFilePath(m_leaguePath), QByteArray(),
-                                S("Impossible de créer le fichier ligue %1"));
+                                S("Le fichier ligue %1 n'a pas pu être écrit : Impossible de créer le fichier ligue « %1")
+                                    + DemoWaitingSuffix() + S(" »"),
+                                DemoWaitingError::Named);
     if (!refused->isEmpty())
         return nullptr;
     m_leagueFile = *DemoWaitingWritten(waiting);
     try {
         return LeagueDb::CreateIn(waiting, m_key, m_leagueFile.device, m_leagueFile.inode);
+    } catch (const LeagueFileRefused&) {
+        // The engine's own account names what it found.
+        throw;
     } catch (const DbError&) {
-        // Another file put at its name since is told as what it is, as at any later look.
+        // Another file put at its name since the hold looked is told as what it is, as at any
+        // later look.
         if (const QString what = DemoWaitingNotWrittenReason(waiting); !what.isEmpty()) {
             *refused = DemoWaitingForeignText(waiting, what);
             return nullptr;

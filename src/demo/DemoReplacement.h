@@ -92,6 +92,11 @@ public:
     // needs: its own and those of the files it names.
     bool recordLeft() const;
     QStringList folders() const;
+    // The old file at `relative` (of the program folder) is the one of that device and inode, which
+    // the run holds: another file found at its name before the record is written was put there by
+    // another, and the replacement is refused, leaving it as it stands.
+    void expectOld(const QString& relative, quint64 device, quint64 inode);
+
     // What the last replace() that put the new league in place left as it stood (a file of
     // another's that took the name an old file was kept aside under), in French; empty when none.
     const QString& told() const { return m_told; }
@@ -141,9 +146,13 @@ private:
         std::vector<Stuck> stuck;    // names of the replacement's own that stay
         std::vector<Stuck> waiting;  // new files that stay under their waiting names: the run's record keeps them
         QStringList others;          // what another put at a file's name, left as it stands
+        QStringList replaced;        // old files another replaced before they were set aside: the
+                                     // record stays while what replaced them stands at their names
+        QStringList lost;            // old files another replaced before they were set aside, whose
+                                     // names are free again: no file of the replacement's to put back
         FolderFault folder;          // the record stays: a folder of it could not be synced
         QString refused;             // the disk contradicts the record: why, and nothing was touched
-        bool done() const { return refused.isEmpty() && notBack.empty() && stuck.empty() && !folder; }
+        bool done() const { return refused.isEmpty() && notBack.empty() && stuck.empty() && replaced.isEmpty() && !folder; }
     };
     // Whatever stands at a waiting name instead of the new file stays as it stands either way, and
     // so does what another put at a file's name the new file never took.
@@ -154,6 +163,8 @@ private:
     bool finish(std::vector<Stuck>* stayed, FolderFault* fault, QString* refused, QStringList* othersAside = nullptr) const;
     static QString othersAsideText(const QStringList& othersAside);
     static QString othersAtNamesText(const QStringList& others, const QString& said);
+    static QString replacedText(const QStringList& replaced);
+    static QString lostText(const QStringList& lost);
     QString refusal(const QString& why) const;
     // The steps of replace(), in turn.
     QString listEntries();
@@ -166,6 +177,8 @@ private:
     QString recordRefused(const SaveFileResult& result) const;
     QString recordTemporariesLeft(int error) const;
     QString swapNames();
+    QString setAside(const DemoRecordEntry& e) const;
+    static QString oldReplacedText(const QString& path, const QString& what);
     QString takeName(const DemoRecordEntry& e) const;
     QString exchangeIn(const DemoRecordEntry& e) const;
     QString conclude();
@@ -182,6 +195,7 @@ private:
     std::vector<DemoReplacedFile> m_files;
     std::vector<DemoRecordEntry> m_entries;  // the replacement under way
     DemoReplaces m_replaces = DemoReplaces::TheOldLeague;
+    std::vector<std::pair<QString, std::pair<quint64, quint64>>> m_expectedOld;
     bool m_newInPlace = false;
     QString m_told;
 };

@@ -1,6 +1,7 @@
 #include "demo/DemoWaitingRecord.h"
 
 #include "data/LeagueSchema.h"
+#include "demo/DemoFreeName.h"
 #include "demo/DemoReplacement.h"
 #include "demo/DemoWaitingFiles.h"
 #include "platform/EngineOpen.h"
@@ -243,8 +244,10 @@ QString DemoWaitingRecord::refused(int error) const
         .arg(ShownPath(m_path), SaveFileErrorText(error, m_path), SaveFileAdvice(error, m_path));
 }
 
-// The record made whole before it has its name, where the disk makes files without one; else
-// created where nothing stands. Its name is on the disk before the first file noted takes one.
+// The record made whole before it has its name: unnamed where the disk makes such files, else
+// under a temporary name marked with this process (which a later run removes once this one has
+// ended). Its name is given where nothing stands, and is on the disk before the first file noted
+// takes one.
 QString DemoWaitingRecord::create(const QByteArray& text)
 {
     const QByteArray folder = QFile::encodeName(m_folder), path = QFile::encodeName(m_path);
@@ -252,15 +255,15 @@ QString DemoWaitingRecord::create(const QByteArray& text)
     const bool unnamed = fd >= 0;
     if (!unnamed && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
         return refused(errno);
-    if (!unnamed)
-        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        const int error = errno;
-        struct stat st {};
-        if (error == EEXIST && ::lstat(path.constData(), &st) == 0)
-            return DemoWaitingNameTakenText(m_path, st.st_mode);
-        return refused(error);
+    QByteArray temp;
+    for (int attempt = 0; !unnamed && attempt < 16 && fd < 0; ++attempt) {
+        temp = QFile::encodeName(SaveFileTemporaryName(m_path));
+        fd = ::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST)
+            return refused(errno);
     }
+    if (fd < 0)
+        return refused(EEXIST);
     int error = waitingRecordWrite(fd, text);
     if (!error && ::fsync(fd) != 0)
         error = errno;
@@ -268,16 +271,20 @@ QString DemoWaitingRecord::create(const QByteArray& text)
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
         if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) != 0)
             error = errno;
+    } else if (!error) {
+        error = DemoMoveToFreeName(QFile::decodeName(temp), m_path);
     }
     if (error) {
         const std::optional<DemoWrittenFile> made = DemoWrittenFileOf(fd);
-        const std::optional<DemoWrittenFile> named = DemoWrittenFileAt(m_path);
+        const std::optional<DemoWrittenFile> named = temp.isEmpty() ? std::nullopt : DemoWrittenFileAt(QFile::decodeName(temp));
         ::close(fd);
-        if (!unnamed && made && named && DemoSameWrittenFile(*made, *named))
-            ::unlink(path.constData());
+        if (made && named && DemoSameWrittenFile(*made, *named))
+            ::unlink(temp.constData());
         struct stat st {};
         if (error == EEXIST && ::lstat(path.constData(), &st) == 0)
             return DemoWaitingNameTakenText(m_path, st.st_mode);
+        if (error == kDemoNoFreeName)
+            return DemoFreeNameRefused(QStringLiteral("Impossible d'écrire le fichier %1"), m_path, m_path, error);
         return refused(error);
     }
     m_fd = fd;

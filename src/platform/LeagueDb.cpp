@@ -378,7 +378,8 @@ std::shared_ptr<LeagueDb> LeagueDb::CreateIn(const QString& path, const QString&
         refusal.why = EngineRefusal::Why::NotHeld;
         refusal.league = true;
         refusal.name = leagueDbWhole(QFile::encodeName(path)).toStdString();
-        throw LeagueFileRefused(leagueDbOpenFailedText(path, kLeagueDbNew, EngineRefusalText(refusal)));
+        // Refused by the hold, before the engine: its caller knows what it made there.
+        throw DbError(leagueDbOpenFailedText(path, kLeagueDbNew, EngineRefusalText(refusal)));
     }
     hold->letEngineLock();
     return openWithHold(path, path, key, kLeagueDbNew, hold);

@@ -75,6 +75,10 @@ public:
     LeagueFileHold(const LeagueFileHold&) = delete;
     LeagueFileHold& operator=(const LeagueFileHold&) = delete;
 
+    // The file held, as the system knows it (its device and inode).
+    unsigned long long device() const { return m_device; }
+    unsigned long long inode() const { return m_inode; }
+
 private:
     friend class LeagueDb;
     LeagueFileHold(const QString& path, bool create);

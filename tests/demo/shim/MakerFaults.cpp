@@ -49,6 +49,10 @@
 //                 (an opening that may create one, an unnamed file's included), gives a name (a
 //                 second link, a rename), syncs a file or a folder, or removes a name, whether it
 //                 would succeed or not: a power cut or a kill at any such moment
+//   put-aside     just before the n-th second name asked at ORVALIS_MAKER_PUT_AT ".ancien" (a link, or
+//                 a rename to it where the disk has no second names), the file ORVALIS_MAKER_PUT_FROM
+//                 is renamed over ORVALIS_MAKER_PUT_AT, as another program would put its own file at
+//                 the old file's name as the old file is set aside
 //   no-tmpfile    (n is 1) every opening of an unnamed file (O_TMPFILE) fails with EOPNOTSUPP, as
 //                 on a disk that makes none (vfat, exFAT)
 // A rename is one whichever call asks it (rename, or renameat2 between names of the current folder's
@@ -115,7 +119,7 @@ MakerFaultCount makerFaultCounts[] = {{"fail", 0},         {"kill", 0},        {
                                       {"record-fifo", 0},  {"part-stuck", 0},  {"site-locked", 0},
                                       {"fail-remove", 0},  {"picture-full", 0}, {"no-noreplace", 0},
                                       {"no-links", 0},     {"no-exchange", 0},  {"put-before", 0},
-                                      {"kill-call", 0}};
+                                      {"kill-call", 0},    {"put-aside", 0}};
 
 int makerFaultSeen(const char* kind)
 {
@@ -232,6 +236,19 @@ void makerPutOver(const char* at)
 
 bool makerInSite(const char* path) { return path && std::strstr(path, "/Site/") != nullptr; }
 
+// A second name given at `to`: when it is the one put-aside names, another's file takes the name
+// of the file set aside first.
+void makerPutAside(const char* to)
+{
+    const char* at = std::getenv("ORVALIS_MAKER_PUT_AT");
+    if (!at || !to || !makerFaultAsked("put-aside"))
+        return;
+    char aside[4096];
+    std::snprintf(aside, sizeof aside, "%s.ancien", at);
+    if (std::strcmp(to, aside) == 0 && makerFaultHere("put-aside"))
+        makerPutOver(at);
+}
+
 // Renames asked for so far, whatever they rename.
 int makerRenames = 0;
 
@@ -281,6 +298,7 @@ int makerRenameFaults(const char* from, const char* to)
 {
     makerCall();
     ++makerRenames;
+    makerPutAside(to);
     makerStep(from, to);
     const char* putAt = std::getenv("ORVALIS_MAKER_PUT_AT");
     if (putAt && to && std::strcmp(to, putAt) == 0 && makerFaultHere("put-before"))
@@ -409,6 +427,7 @@ extern "C" int link(const char* from, const char* to)
         errno = EPERM;
         return -1;
     }
+    makerPutAside(to);
     makerLinkStep(from, to);
     return next(from, to);
 }
@@ -427,6 +446,17 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
     if (full && makerFaultAsked("full-at") && makerFaultEndsWith(to, full)) {
         errno = ENOSPC;
         return -1;
+    }
+    if (makerFaultEndsWith(to, ".ancien")) {
+        if (makerFaultFrom("no-links")) {
+            errno = EPERM;
+            return -1;
+        }
+        if (toFolder == AT_FDCWD) {
+            makerPutAside(to);
+            // An old file's second name, given through its descriptor: a step as a link is.
+            makerLinkStep(from, to);
+        }
     }
     if (!makerFaultEndsWith(to, ".orvalis-part"))
         return next(fromFolder, from, toFolder, to, flags);
