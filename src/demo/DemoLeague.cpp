@@ -241,7 +241,9 @@ QString DemoLeagueRun::settle()
     if (const QString left = DemoWaitingRecord::RemoveEndedRunsFiles(m_o.folder); !left.isEmpty())
         return left;
     const QDir root(m_o.folder);
-    for (const char* sub : {"", "Sauvegarde", "Database", "Site"})
+    // The pictures' folders too: where the disk makes no unnamed file, a picture waits under a
+    // temporary name.
+    for (const char* sub : {"", "Sauvegarde", "Database", "Site", "Images/Joueurs", "Images/CustomJoueurs", "Images/Coaches"})
         RemoveSaveFileLeftovers(root.filePath(S(sub)));
     return {};
 }

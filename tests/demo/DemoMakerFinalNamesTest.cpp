@@ -179,4 +179,24 @@ TEST_F(DemoMakerOnDisk, AFileThatTakesTheOldLeaguesNameAsItIsSetAsideIsGivenNoOt
     }
 }
 
+// A disk that makes no unnamed file and gives a name only by a rename that may replace what stands
+// there (no second names, no rename that replaces nothing): the run is refused before any file has
+// a name of the maker's, with the sentence written for such a disk, and leaves nothing.
+TEST(DemoMakerFinalNamesDisk, ADiskThatNamesAFileOnlyByReplacingGetsItsOwnSentence)
+{
+    QTemporaryDir outer;
+    const QString f = outer.filePath(QStringLiteral("f"));
+    const MakerRun run = RunMaker(f, {QStringLiteral("--week"), QStringLiteral("1")},
+                                  {std::nullopt, QStringLiteral("1:no-tmpfile,1:no-links,1:no-noreplace"), {}});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors.toStdString(),
+              QStringLiteral("Erreur : Impossible d'écrire le fichier %1/CreateurLigue-attente : ce disque ne donne un nom "
+                             "à un fichier qu'en remplaçant ce qui le porte peut-être, et le créateur de ligues ne remplace "
+                             "rien qui ne soit à lui. Placez le dossier du programme sur un autre disque, puis réessayez.\n")
+                  .arg(f)
+                  .toStdString());
+    EXPECT_FALSE(QFileInfo::exists(f)) << "the folder it made goes";
+    EXPECT_EQ(Leftovers(outer.path()), "");
+}
+
 }  // namespace

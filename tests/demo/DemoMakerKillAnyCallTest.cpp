@@ -1,8 +1,9 @@
 // The demo maker killed just before each of the first calls of its run that create a file, give a
-// name, sync or remove one, in a folder that has no league yet (a first run) and over a league (a
-// --force): the next run makes the league, and nothing of the killed run is left. Every file the
-// killed run had under a waiting name, the waiting league and the engine's journal beside it
-// included, was noted in its record before it had that name.
+// name, sync or remove one, in a folder that has no league yet (a first run, and one on a disk that
+// makes no unnamed file) and over a league (a --force): the next run makes the league, and nothing
+// of the killed run is left. Every file the killed run had under a waiting name, the waiting league
+// and the engine's journal beside it included, and its record, were noted before they had that
+// name.
 #include "DemoMakerRuns.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +26,14 @@ constexpr int kKilledCalls = 20;
 
 struct KilledCall {
     bool overOld;
+    bool unnamedFiles;  // the disk makes files without a name
     int n;
 };
 
 void PrintTo(const KilledCall& call, std::ostream* out)
 {
-    *out << (call.overOld ? "a --force over a league" : "a first run") << ", killed before call " << call.n;
+    *out << (call.overOld ? "a --force over a league" : "a first run")
+         << (call.unnamedFiles ? "" : " on a disk without unnamed files") << ", killed before call " << call.n;
 }
 
 // Every entry under `folder`: a folder as such, a file by its bytes (a league by its name only: each
@@ -81,14 +84,15 @@ const std::map<QString, QByteArray>& KillUndisturbed(const DemoMakerKilledAtACal
 
 TEST_P(DemoMakerKilledAtACall, TheNextRunMakesTheLeagueAndNothingOfTheKilledRunIsLeft)
 {
-    const auto [overOld, n] = GetParam();
+    const auto [overOld, unnamedFiles, n] = GetParam();
+    const QString disk = unnamedFiles ? QString() : QStringLiteral("1:no-tmpfile,");
     const auto& undisturbed = KillUndisturbed(*this, overOld, [&](const QTemporaryDir& d) { return start(d, overOld); });
     QTemporaryDir dir;
     const QString where = start(dir, overOld);
     const QStringList args = overOld ? kToToronto : kFirstRun;
-    const MakerRun killed = RunMaker(where, args, {std::nullopt, QStringLiteral("%1:kill-call").arg(n), {}});
+    const MakerRun killed = RunMaker(where, args, {std::nullopt, disk + QStringLiteral("%1:kill-call").arg(n), {}});
     ASSERT_TRUE(killed.killed) << "the run ended before that call: " << killed.errors.toStdString();
-    const MakerRun next = RunMaker(where, args);
+    const MakerRun next = RunMaker(where, args, {std::nullopt, unnamedFiles ? QString() : QStringLiteral("1:no-tmpfile"), {}});
     EXPECT_EQ(next.exitCode, 0) << next.errors.toStdString();
     EXPECT_EQ(Leftovers(where), "");
     const auto tree = KillTree(where);
@@ -102,15 +106,16 @@ TEST_P(DemoMakerKilledAtACall, TheNextRunMakesTheLeagueAndNothingOfTheKilledRunI
 std::vector<KilledCall> KilledCalls()
 {
     std::vector<KilledCall> calls;
-    for (const bool overOld : {false, true})
+    for (const auto& [overOld, unnamedFiles] : {std::pair{false, true}, std::pair{true, true}, std::pair{false, false}})
         for (int n = 1; n <= kKilledCalls; ++n)
-            calls.push_back({overOld, n});
+            calls.push_back({overOld, unnamedFiles, n});
     return calls;
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, DemoMakerKilledAtACall, ::testing::ValuesIn(KilledCalls()),
                          [](const ::testing::TestParamInfo<KilledCall>& info) {
-                             return std::string(info.param.overOld ? "ForceOverALeague" : "FirstRun") + "_"
+                             return std::string(info.param.overOld ? "ForceOverALeague" : "FirstRun")
+                                    + (info.param.unnamedFiles ? "" : "WithoutUnnamedFiles") + "_"
                                     + std::to_string(info.param.n);
                          });
 

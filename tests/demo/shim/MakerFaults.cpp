@@ -53,6 +53,9 @@
 //                 a rename to it where the disk has no second names), the file ORVALIS_MAKER_PUT_FROM
 //                 is renamed over ORVALIS_MAKER_PUT_AT, as another program would put its own file at
 //                 the old file's name as the old file is set aside
+//   put-at-removal (n is 1) just before the first removal of a name that ends with
+//                 ORVALIS_MAKER_PUT_AFTER, the file ORVALIS_MAKER_PUT_FROM is renamed over
+//                 ORVALIS_MAKER_PUT_AT
 //   no-tmpfile    (n is 1) every opening of an unnamed file (O_TMPFILE) fails with EOPNOTSUPP, as
 //                 on a disk that makes none (vfat, exFAT)
 // A rename is one whichever call asks it (rename, or renameat2 between names of the current folder's
@@ -380,6 +383,13 @@ extern "C" int unlink(const char* path)
     using Unlink = int (*)(const char*);
     static const auto next = reinterpret_cast<Unlink>(dlsym(RTLD_NEXT, "unlink"));
     makerCall();
+    static bool putAtRemoval = false;
+    const char* removed = std::getenv("ORVALIS_MAKER_PUT_AFTER");
+    if (!putAtRemoval && removed && makerFaultAsked("put-at-removal") && makerFaultEndsWith(path, removed)) {
+        putAtRemoval = true;
+        if (const char* at = std::getenv("ORVALIS_MAKER_PUT_AT"))
+            makerPutOver(at);
+    }
     makerStep(path, nullptr);
     const char* record = std::getenv("ORVALIS_MAKER_RECORD");
     if (makerFaultAsked("fail-remove") && record && ::access(record, F_OK) == 0 && ::access(path, F_OK) == 0
