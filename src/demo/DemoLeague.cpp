@@ -131,7 +131,6 @@ private:
     DemoFoldersMade m_made;
     std::optional<DemoFolderLock> m_lock;
     std::optional<DemoWaitingRecord> m_record;  // from the folder's hold on
-    DemoWrittenFile m_leagueFile;  // the waiting league the hold made
     std::vector<std::unique_ptr<LeagueFileHold>> m_held;
     std::unique_ptr<Maker> m_maker;
     QByteArray m_leagueBytes;  // the new league, as its engine read it
@@ -355,9 +354,9 @@ std::shared_ptr<LeagueDb> DemoLeagueRun::createLeague(QString* refused)
                                 DemoWaitingError::Named);
     if (!refused->isEmpty())
         return nullptr;
-    m_leagueFile = *DemoWaitingWritten(waiting);
+    const DemoWrittenFile made = *DemoWaitingWritten(waiting);
     try {
-        return LeagueDb::CreateIn(waiting, m_key, m_leagueFile.device, m_leagueFile.inode);
+        return LeagueDb::CreateIn(waiting, m_key, made.device, made.inode);
     } catch (const LeagueFileRefused&) {
         // The engine's own account names what it found.
         throw;
