@@ -115,7 +115,6 @@ private:
     QString makeFolders();
     QString writeLeague();
     std::shared_ptr<LeagueDb> createLeague(QString* refused);
-    QString noteJournal();
     QString takeLeague(LeagueDb& db);
     QString writeCopy();
     QString writeIdentity();
@@ -132,7 +131,6 @@ private:
     DemoFoldersMade m_made;
     std::optional<DemoFolderLock> m_lock;
     std::optional<DemoWaitingRecord> m_record;  // from the folder's hold on
-    DemoWrittenFile m_leagueFile;  // the waiting league the hold made
     std::vector<std::unique_ptr<LeagueFileHold>> m_held;
     std::unique_ptr<Maker> m_maker;
     QByteArray m_leagueBytes;  // the new league, as its engine read it
@@ -239,10 +237,12 @@ QString DemoLeagueRun::settle()
         return unfinished;
     if (!settled.isEmpty())
         m_told << settled;
-    if (const QString left = DemoWaitingRecord::Settle(m_o.folder); !left.isEmpty())
+    if (const QString left = DemoWaitingRecord::RemoveEndedRunsFiles(m_o.folder); !left.isEmpty())
         return left;
     const QDir root(m_o.folder);
-    for (const char* sub : {"", "Sauvegarde", "Database", "Site"})
+    // The pictures' folders too: where the disk makes no unnamed file, a picture waits under a
+    // temporary name.
+    for (const char* sub : {"", "Sauvegarde", "Database", "Site", "Images/Joueurs", "Images/CustomJoueurs", "Images/Coaches"})
         RemoveSaveFileLeftovers(root.filePath(S(sub)));
     return {};
 }
@@ -266,6 +266,8 @@ QString DemoLeagueRun::holdLeague()
             continue;
         try {
             m_held.push_back(std::make_unique<LeagueFileHold>(path));
+            // The old file replaced is the one held: another put at its name meanwhile is none.
+            m_replacement.expectOld(QDir(m_o.folder).relativeFilePath(path), m_held.back()->device(), m_held.back()->inode());
         } catch (const LeagueFileInUse& e) {
             return ShownName(e.message());
         } catch (const LeagueFileIsLink&) {
@@ -297,18 +299,21 @@ QString DemoLeagueRun::writeLeague()
     m_wrote = true;
     m_maker = std::make_unique<Maker>(m_o);
     m_maker->build();
+    // The engine's journal is noted the moment the engine makes it, before it writes anything there.
+    const DemoEngineJournalNoting journal(DemoWaitingPath(m_leaguePath) + QStringLiteral("-journal"));
+    if (!journal.watching())
+        return S("Le fichier ligue %1 n'a pas pu être écrit : le moteur des ligues de ce programme ne laisse pas le "
+                 "créateur de ligues noter son journal. Installez le programme de nouveau, puis réessayez.")
+            .arg(ShownPath(m_leaguePath));
     try {
-        // Created as every new file of the maker's, where nothing stands: the hold makes the
-        // engine's file exclusively (never through a link), and its journal's name was found free
-        // above. The file the hold made is the run's own from then on, noted before anything is
-        // written or looked at: whatever takes its name afterwards is told apart from it.
+        // Made as every new file of the maker's, noted in the run's record before it has its
+        // waiting name, then held and written by the engine as the very file made: whatever takes
+        // its name afterwards is told apart from it.
         QString refused;
         auto db = createLeague(&refused);
         if (!refused.isEmpty())
             return refused;
         WriteLeagueSchema(*db);
-        if (const QString journal = noteJournal(); !journal.isEmpty())
-            return journal;
         Transaction tx(*db);
         m_maker->writeStart(*db);
         m_maker->playOnFile(db);
@@ -327,45 +332,43 @@ QString DemoLeagueRun::writeLeague()
     } catch (const DemoPictureNotWritten& e) {
         return e.message();
     } catch (const DbError& e) {
+        // A journal the record could not note is why the engine's write failed.
+        if (!journal.refusal().isEmpty())
+            return journal.refusal();
         // Named as the manager knows it; the engine's account names the file it was writing.
         return S("Le fichier ligue %1 n'a pas pu être écrit : %2").arg(ShownPath(m_leaguePath), ShownName(e.message()));
     }
     return {};
 }
 
-// The new league under its waiting name, its file noted as the run's own from the moment the hold
-// made it (its device and inode, as the hold has them), before anything is written or looked at:
-// whatever takes its name afterwards is told apart from it. The run's record notes it too, so
-// that a run killed from here on leaves it to the next run to remove; `refused` says why not.
+// The new league under its waiting name: made empty as every new file of the maker's, noted in
+// the run's record before it has that name, so that a run killed from then on leaves it to the next
+// run to remove; then held and written by the engine as that very file (its device and inode),
+// anything else put at the name refused. `refused` says why not.
 std::shared_ptr<LeagueDb> DemoLeagueRun::createLeague(QString* refused)
 {
-    // A creation refused takes the file its hold made away itself: only a league made is noted.
     const QString waiting = DemoWaitingPath(m_leaguePath);
-    auto db = LeagueDb::Create(waiting, m_key);
-    unsigned long long device = 0, inode = 0;
-    if (!db->HeldFile(&device, &inode))
-        return db;
-    m_leagueFile = {quint64(device), quint64(inode), 0};
-    if (const auto named = DemoWrittenFileAt(waiting); named && named->device == device && named->inode == inode)
-        m_leagueFile = *named;
-    *refused = m_record->note(waiting, m_leagueFile);
-    NoteDemoWaitingWritten(waiting, m_leagueFile);
-    return db;
-}
-
-// The engine's journal beside the waiting league, which it keeps while the league is written: noted
-// in the run's record once it is found to be the file the engine has open, so that a run killed
-// while it writes leaves it to the next run to remove with the league.
-QString DemoLeagueRun::noteJournal()
-{
-    const QString journal = DemoWaitingPath(m_leaguePath) + QStringLiteral("-journal");
-    const std::optional<DemoWrittenFile> file = DemoEngineJournalWritten(journal, m_leagueFile);
-    if (!file)
-        return {};
-    if (QString refused = m_record->note(journal, *file); !refused.isEmpty())
-        return refused;
-    NoteDemoWaitingWritten(journal, *file);
-    return {};
+    *refused = DemoWriteWaiting(m_o.folder, QDir(m_o.folder).relativeFilePath(m_leaguePath), QByteArray(),
+                                S("Le fichier ligue %1 n'a pas pu être écrit : Impossible de créer le fichier ligue « %1")
+                                    + DemoWaitingSuffix() + S(" »"),
+                                DemoWaitingError::Named);
+    if (!refused->isEmpty())
+        return nullptr;
+    const DemoWrittenFile made = *DemoWaitingWritten(waiting);
+    try {
+        return LeagueDb::CreateIn(waiting, m_key, made.device, made.inode);
+    } catch (const LeagueFileRefused&) {
+        // The engine's own account names what it found.
+        throw;
+    } catch (const DbError&) {
+        // Another file put at its name since the hold looked is told as what it is, as at any
+        // later look.
+        if (const QString what = DemoWaitingNotWrittenReason(waiting); !what.isEmpty()) {
+            *refused = DemoWaitingForeignText(waiting, what);
+            return nullptr;
+        }
+        throw;
+    }
 }
 
 // The league as the engine wrote it, read through the engine's own descriptor, is what the copy is
@@ -415,7 +418,12 @@ QString DemoLeagueRun::writePictures()
     return refused;
 }
 
-QString DemoLeagueRun::putInPlace() { return m_replacement.replace(); }
+// A first run gives every name only where nothing stands: what stands there now was put there
+// since the set was found free, by another.
+QString DemoLeagueRun::putInPlace()
+{
+    return m_replacement.replace(m_o.force ? DemoReplaces::TheOldLeague : DemoReplaces::Nothing);
+}
 
 // What the pictures left in place and could not write is told after what the run did.
 void DemoLeagueRun::tellPictures() { m_told << TakeDemoPictureNotes(); }
@@ -429,7 +437,7 @@ void DemoLeagueRun::keep()
     KeepDemoPicturesWritten();
     const QString left = m_replacement.removeParts();
     tellPictures();
-    const QString recordStays = m_record->end();
+    const QString recordStays = m_record->removeUnlessFilesWait();
     m_record.reset();
     for (const QString& said : {m_replacement.told(), left, m_replacement.partsLeftInTheWay(), recordStays, m_lock->release()})
         if (!said.isEmpty())
@@ -455,7 +463,7 @@ QString DemoLeagueRun::undo(const QString& refused)
     else
         RemoveDemoPicturesWritten();
     const QString others = m_wrote ? m_replacement.partsLeftInTheWay(refused) : QString();
-    const QString recordStays = m_record ? m_record->end() : QString();
+    const QString recordStays = m_record ? m_record->removeUnlessFilesWait() : QString();
     m_record.reset();
     // The lock file goes before its folder, which goes when the run made it.
     const QString lockStays = m_lock ? m_lock->release() : QString();

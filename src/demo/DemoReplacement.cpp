@@ -6,6 +6,8 @@
 #include "demo/DemoProgramFolder.h"
 #include "demo/DemoReplacementKit.h"
 #include "demo/DemoSite.h"
+#include "demo/DemoStandingText.h"
+#include "demo/DemoWaitingFiles.h"
 #include "demo/DemoWaitingWritten.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
@@ -23,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -156,8 +159,9 @@ QString DemoReplacement::LinkRefusal(const QString& path)
         .arg(replacement::Shown(path), replacement::Shown(QFileInfo(path).symLinkTarget()));
 }
 
-QString DemoReplacement::replace()
+QString DemoReplacement::replace(DemoReplaces replaces)
 {
+    m_replaces = replaces;
     m_newInPlace = false;
     m_told.clear();
     m_entries.clear();
@@ -177,10 +181,16 @@ QString DemoReplacement::replace()
 QString DemoReplacement::listEntries()
 {
     QStringList notAside;  // second names taken by files that are not the old ones
+    std::vector<std::pair<QString, mode_t>> taken;  // a first run's names, taken meanwhile
     for (const DemoReplacedFile& f : m_files) {
         const QString path = QDir(m_folder).filePath(f.path);
         struct stat st {};
         const bool hadOld = ::lstat(replacement::Name(path).constData(), &st) == 0;
+        // The set was found free: whatever stands now is another's, never the old league.
+        if (hadOld && m_replaces == DemoReplaces::Nothing) {
+            taken.push_back({path, st.st_mode});
+            continue;
+        }
         // Only a file can be kept aside and put back whole. A link would be replaced by a file, and
         // what it leads to left as it was.
         if (hadOld && S_ISLNK(st.st_mode))
@@ -203,7 +213,25 @@ QString DemoReplacement::listEntries()
         }
         m_entries.push_back({f.path, f.removed, hadOld, {}, {}});
     }
+    if (!taken.empty())
+        return takenMeanwhileText(taken);
     return notAsideText(notAside);
+}
+
+QString DemoReplacement::takenMeanwhileText(const std::vector<std::pair<QString, mode_t>>& taken)
+{
+    QStringList named;
+    for (const auto& [path, mode] : taken)
+        named << QStringLiteral("« %1 » (%2)").arg(replacement::Shown(path), DemoStandingText(mode));
+    if (named.size() == 1)
+        return QStringLiteral("%1 a pris entre-temps un nom que le créateur de ligues destinait à la nouvelle ligue. Sans "
+                              "--force, le créateur de ligues ne remplace rien : il le laisse tel quel, et aucun fichier "
+                              "n'a été remplacé. Déplacez-le, puis réessayez.")
+            .arg(named.front());
+    return QStringLiteral("%1 ont pris entre-temps des noms que le créateur de ligues destinait à la nouvelle ligue. Sans "
+                          "--force, le créateur de ligues ne remplace rien : il les laisse tels quels, et aucun fichier "
+                          "n'a été remplacé. Déplacez-les, puis réessayez.")
+        .arg(DemoListText(named));
 }
 
 // Second names of old files taken by something else, all told at once: the manager moves them in
@@ -259,6 +287,9 @@ QString DemoReplacement::takeIdentities()
                     .arg(replacement::Shown(path), old.error ? ReadErrorText(old.error)
                                                             : QStringLiteral("ce n'est plus un fichier"));
             e.old = old.identity;
+            for (const auto& [relative, held] : m_expectedOld)
+                if (relative == e.relative && (held.first != e.old.device || held.second != e.old.inode))
+                    return oldReplacedText(path, QStringLiteral("c'est un autre fichier"));
         }
     }
     return {};
@@ -348,13 +379,10 @@ QString DemoReplacement::recordTemporariesLeft(int error) const
 // removed. Empty when done; else what stopped it, the caller undoing the replacement.
 QString DemoReplacement::swapNames()
 {
-    for (const DemoRecordEntry& e : m_entries) {
-        const QString path = pathOf(e), backup = replacement::Backup(path);
-        if (!e.hadOld)
-            continue;
-        if (const int error = DemoSecondFreeName(path, backup))
-            return DemoFreeNameRefused(QStringLiteral("Impossible de mettre de côté le fichier %1"), path, backup, error);
-    }
+    for (const DemoRecordEntry& e : m_entries)
+        if (e.hadOld)
+            if (const QString refused = setAside(e); !refused.isEmpty())
+                return refused;
     // An old file's second name is on the disk before the new file takes its first.
     if (const FolderFault fault = syncFolders())
         return QStringLiteral("Les fichiers de la ligue n'ont pas pu être mis de côté sur le disque (%1). %2, puis "
@@ -375,6 +403,72 @@ QString DemoReplacement::swapNames()
                               "puis réessayez.")
             .arg(SaveFileErrorText(fault.error), SaveFileAdvice(fault.error));
     return {};
+}
+
+// The old file gets its second name through a descriptor found to be that very file: a file another
+// put at its name meanwhile is given no name of the maker's. Where it cannot be so (a file the
+// maker may not read, a disk without second names), it is given the name by its own name, and
+// what took the name is looked at at once: another's file loses that name again (a second name of
+// it, or moved back), and the replacement stops.
+QString DemoReplacement::setAside(const DemoRecordEntry& e) const
+{
+    const QString path = pathOf(e), backup = replacement::Backup(path);
+    const QString what = QStringLiteral("Impossible de mettre de côté le fichier %1");
+    const int fd = ::open(replacement::Name(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    int error = fd < 0 ? errno : 0;
+    if (error == ENOENT || error == ELOOP)
+        return oldReplacedText(path, DemoWaitingNotWrittenReason(path));
+    if (fd >= 0) {
+        struct stat st {};
+        const bool old = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && quint64(st.st_dev) == e.old.device
+                         && quint64(st.st_ino) == e.old.inode;
+        bool nameless = false;
+        if (old) {
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+            error = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, replacement::Name(backup).constData(), AT_SYMLINK_FOLLOW)
+                            == 0
+                        ? 0
+                        : errno;
+            // Its last name taken since it was opened: no name of it is left to give.
+            struct stat now {};
+            nameless = error == ENOENT && ::fstat(fd, &now) == 0 && now.st_nlink == 0;
+        }
+        ::close(fd);
+        if (nameless)
+            return oldReplacedText(path, QStringLiteral("c'est un autre fichier"));
+        if (!old)
+            return oldReplacedText(path, S_ISREG(st.st_mode) ? QStringLiteral("c'est un autre fichier")
+                                                             : DemoStandingText(st.st_mode));
+        if (error == 0)
+            return {};
+        if (error != EPERM && error != EOPNOTSUPP && error != EMLINK && error != ENOSYS && error != ENOENT)
+            return DemoFreeNameRefused(what, path, backup, error);
+    }
+    if (const int given = DemoSecondFreeName(path, backup))
+        return DemoFreeNameRefused(what, path, backup, given);
+    if (replacement::HoldsInode(backup, e.old.inode))
+        return {};
+    // Another's file took the name first: a second name of it goes, a file moved goes back.
+    struct stat named {}, aside {};
+    if (::lstat(replacement::Name(path).constData(), &named) == 0 && ::lstat(replacement::Name(backup).constData(), &aside) == 0
+        && named.st_dev == aside.st_dev && named.st_ino == aside.st_ino)
+        replacement::Unlink(backup);
+    else
+        DemoMoveToFreeName(backup, path);
+    return oldReplacedText(path, QStringLiteral("c'est un autre fichier"));
+}
+
+QString DemoReplacement::oldReplacedText(const QString& path, const QString& what)
+{
+    return QStringLiteral("« %1 » n'est plus l'ancien fichier que le créateur de ligues met de côté (%2) : un autre "
+                          "programme l'a remplacé entre-temps. Le créateur de ligues ne lui donne aucun autre nom et le "
+                          "laisse tel quel : déplacez-le, puis réessayez.")
+        .arg(replacement::Shown(path), what.isEmpty() ? QStringLiteral("aucun fichier ne porte plus ce nom") : what);
+}
+
+void DemoReplacement::expectOld(const QString& relative, quint64 device, quint64 inode)
+{
+    m_expectedOld.push_back({relative, {device, inode}});
 }
 
 // A new file takes its name only where nothing stands (no file stood there, or the old one was
@@ -484,7 +578,7 @@ QString DemoReplacement::FinishCutShort(const QString& folder, QString* told)
     if (const QString why = replacement.adopt(*reading.record); !why.isEmpty())
         return replacement.refusal(why);
     QString left;
-    QStringList othersAside, others;
+    QStringList othersAside, others, lost;
     if (done) {
         QString refused;
         std::vector<Stuck> stuck;
@@ -503,6 +597,7 @@ QString DemoReplacement::FinishCutShort(const QString& folder, QString* told)
         if (!undone.done())
             left = replacement.undoneText(undone);
         others = undone.others;
+        lost = undone.lost;
     }
     if (!left.isEmpty())
         return QStringLiteral("Le remplacement interrompu des fichiers de la ligue n'a pas pu être %1 : ")
@@ -518,7 +613,7 @@ QString DemoReplacement::FinishCutShort(const QString& folder, QString* told)
                                   : QStringLiteral("annulé : les fichiers qu'il avait mis en place sont retirés"));
         if (const QString aside = othersAsideText(othersAside); !aside.isEmpty())
             *told += QLatin1Char(' ') + aside;
-        *told += othersAtNamesText(others, QString());
+        *told += othersAtNamesText(others, QString()) + lostText(lost);
     }
     return {};
 }

@@ -31,6 +31,10 @@ struct DemoReplacedFile {
 // and checks the waiting names too.
 enum class DemoUndoBy { ThisRun, NextRun };
 
+// What a replacement may replace: nothing (a first run gives every name only where nothing
+// stands), or the old league it found in place (a --force).
+enum class DemoReplaces { Nothing, TheOldLeague };
+
 class DemoReplacement {
 public:
     // The replacement, in the program folder `folder` (absolute), of its league files by those of
@@ -77,7 +81,10 @@ public:
     // folder). A replacement whose record may say so is never undone. Each file is synced before
     // it takes its name, and its folder after. A file in place that is not a file (a folder, a
     // link) is refused before anything.
-    QString replace();
+    // A first run (DemoReplaces::Nothing) that finds anything at one of its names, put there
+    // since the set was found free, is refused before anything is renamed, naming each and leaving
+    // it as it stands.
+    QString replace(DemoReplaces replaces);
     // Whether the message of the last replace() says that the new league is in place, the
     // replacement left for the next run to finish.
     bool newLeagueInPlace() const { return m_newInPlace; }
@@ -85,6 +92,11 @@ public:
     // needs: its own and those of the files it names.
     bool recordLeft() const;
     QStringList folders() const;
+    // The old file at `relative` (of the program folder) is the one of that device and inode, which
+    // the run holds: another file found at its name before the record is written was put there by
+    // another, and the replacement is refused, leaving it as it stands.
+    void expectOld(const QString& relative, quint64 device, quint64 inode);
+
     // What the last replace() that put the new league in place left as it stood (a file of
     // another's that took the name an old file was kept aside under), in French; empty when none.
     const QString& told() const { return m_told; }
@@ -134,9 +146,13 @@ private:
         std::vector<Stuck> stuck;    // names of the replacement's own that stay
         std::vector<Stuck> waiting;  // new files that stay under their waiting names: the run's record keeps them
         QStringList others;          // what another put at a file's name, left as it stands
+        QStringList replaced;        // old files another replaced before they were set aside: the
+                                     // record stays while what replaced them stands at their names
+        QStringList lost;            // old files another replaced before they were set aside, whose
+                                     // names are free again: no file of the replacement's to put back
         FolderFault folder;          // the record stays: a folder of it could not be synced
         QString refused;             // the disk contradicts the record: why, and nothing was touched
-        bool done() const { return refused.isEmpty() && notBack.empty() && stuck.empty() && !folder; }
+        bool done() const { return refused.isEmpty() && notBack.empty() && stuck.empty() && replaced.isEmpty() && !folder; }
     };
     // Whatever stands at a waiting name instead of the new file stays as it stands either way, and
     // so does what another put at a file's name the new file never took.
@@ -147,10 +163,13 @@ private:
     bool finish(std::vector<Stuck>* stayed, FolderFault* fault, QString* refused, QStringList* othersAside = nullptr) const;
     static QString othersAsideText(const QStringList& othersAside);
     static QString othersAtNamesText(const QStringList& others, const QString& said);
+    static QString replacedText(const QStringList& replaced);
+    static QString lostText(const QStringList& lost);
     QString refusal(const QString& why) const;
     // The steps of replace(), in turn.
     QString listEntries();
     static QString notAsideText(const QStringList& notAside);
+    static QString takenMeanwhileText(const std::vector<std::pair<QString, mode_t>>& taken);
     QString clearAside();
     QString takeIdentities();
     QString takeWritten(DemoRecordEntry& e) const;
@@ -158,6 +177,8 @@ private:
     QString recordRefused(const SaveFileResult& result) const;
     QString recordTemporariesLeft(int error) const;
     QString swapNames();
+    QString setAside(const DemoRecordEntry& e) const;
+    static QString oldReplacedText(const QString& path, const QString& what);
     QString takeName(const DemoRecordEntry& e) const;
     QString exchangeIn(const DemoRecordEntry& e) const;
     QString conclude();
@@ -173,6 +194,8 @@ private:
     QString m_record;
     std::vector<DemoReplacedFile> m_files;
     std::vector<DemoRecordEntry> m_entries;  // the replacement under way
+    DemoReplaces m_replaces = DemoReplaces::TheOldLeague;
+    std::vector<std::pair<QString, std::pair<quint64, quint64>>> m_expectedOld;
     bool m_newInPlace = false;
     QString m_told;
 };

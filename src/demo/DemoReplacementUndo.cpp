@@ -109,6 +109,17 @@ bool DemoReplacement::anyOld() const
 // wrote the record has just named (the next run, with only the record to go by, is refused).
 // Empty when it agrees; else the first disagreement, as what follows the record's name. Nothing it
 // would rename or remove is then anything but its own.
+namespace {
+
+// Whether the old file of `e` was replaced at its name by another before it was set aside: neither
+// it nor anything is at its second name, and its name holds no file of the replacement's.
+bool replacementOldReplaced(const DemoRecordEntry& e, const DemoFileOnDisk& here, const DemoFileOnDisk& aside)
+{
+    return e.hadOld && aside.state == DemoFileOnDisk::Absent && !here.is(e.old) && (e.removed || !here.is(e.written));
+}
+
+}  // namespace
+
 QString DemoReplacement::disagreement(RecordSays says, DemoUndoBy by) const
 {
     for (const DemoRecordEntry& e : m_entries) {
@@ -129,8 +140,10 @@ QString DemoReplacement::disagreement(RecordSays says, DemoUndoBy by) const
         if (e.hadOld) {
             const DemoFileOnDisk aside = DemoFileAt(backup);
             if (!aside.is(e.old)) {
-                // Not yet set aside, or already back: the old file is under its name.
-                if (!here.is(e.old))
+                // Not yet set aside, or already back: the old file is under its name. Or another
+                // replaced it at its name before it could be set aside: it is lost, and what stands
+                // there is another's, the new file never having taken that name.
+                if (!here.is(e.old) && !replacementOldReplaced(e, here, aside))
                     return aside.state == DemoFileOnDisk::Absent
                                ? replacementUndoContradiction(path, here, kReplacementOldInPlace, e.old)
                                : replacementUndoContradiction(backup, aside, kReplacementOldAside, e.old);
@@ -201,7 +214,7 @@ DemoReplacement::Undone DemoReplacement::undo(DemoUndoBy by) const
         return undone;
     for (const DemoRecordEntry& e : m_entries)
         undoEntry(e, undone);
-    if (undone.notBack.empty() && undone.stuck.empty()) {
+    if (undone.notBack.empty() && undone.stuck.empty() && undone.replaced.isEmpty()) {
         Stuck record;
         if (!dropRecord(&undone.folder, &record) && !record.path.isEmpty())
             undone.stuck.push_back(record);
@@ -214,7 +227,15 @@ void DemoReplacement::undoEntry(const DemoRecordEntry& e, Undone& undone) const
     const QString path = pathOf(e), backup = replacement::Backup(path), waiting = DemoWaitingPath(path);
     auto stuck = [&](const QString& name) { undone.stuck.push_back({name, QString(), errno}); };
     if (e.hadOld) {
-        if (DemoFileAt(backup).is(e.old)) {
+        const DemoFileOnDisk here = DemoFileAt(path), aside = DemoFileAt(backup);
+        if (replacementOldReplaced(e, here, aside)) {
+            // Nothing of the replacement's to put back: what stands there stays, and so does the
+            // record, until it is moved.
+            if (here.state == DemoFileOnDisk::Absent)
+                undone.lost << path;
+            else
+                undone.replaced << path;
+        } else if (aside.is(e.old)) {
             giveBack(e, undone);
         } else if (!e.removed && replacement::HoldsInode(backup, e.written.inode) && DemoFileAt(path).is(e.old)
                    && !replacement::Unlink(backup)) {
@@ -408,6 +429,42 @@ QString DemoReplacement::folderText(const FolderFault& fault)
 
 // What an undo left, in French: the old files that did not get their names back, the names of the
 // replacement's own that stay, a folder that could not be synced, what another put at a name.
+QString DemoReplacement::replacedText(const QStringList& replaced)
+{
+    if (replaced.isEmpty())
+        return {};
+    QStringList shown;
+    for (const QString& path : replaced) {
+        struct stat st {};
+        shown << (::lstat(replacement::Name(path).constData(), &st) == 0
+                      ? QStringLiteral("« %1 » (%2)").arg(replacement::Shown(path), DemoStandingText(st.st_mode))
+                      : QStringLiteral("« %1 »").arg(replacement::Shown(path)));
+    }
+    return (shown.size() == 1
+                ? QStringLiteral(" %1 a pris la place de l'ancien fichier avant que le créateur de ligues ne le mette de "
+                                 "côté : le créateur de ligues le laisse tel quel, et l'annulation s'achèvera une fois ce "
+                                 "fichier déplacé.")
+                : QStringLiteral(" %1 ont pris la place des anciens fichiers avant que le créateur de ligues ne les mette "
+                                 "de côté : le créateur de ligues les laisse tels quels, et l'annulation s'achèvera une "
+                                 "fois ces fichiers déplacés."))
+        .arg(DemoListText(shown));
+}
+
+QString DemoReplacement::lostText(const QStringList& lost)
+{
+    if (lost.isEmpty())
+        return {};
+    QStringList shown;
+    for (const QString& path : lost)
+        shown << QStringLiteral("« %1 »").arg(replacement::Shown(path));
+    return (shown.size() == 1 ? QStringLiteral(" L'ancien fichier %1 avait été remplacé par un autre programme avant que le "
+                                               "créateur de ligues ne le mette de côté : il n'a pas pu être remis en place.")
+                              : QStringLiteral(" Les anciens fichiers %1 avaient été remplacés par un autre programme avant "
+                                               "que le créateur de ligues ne les mette de côté : ils n'ont pas pu être "
+                                               "remis en place."))
+        .arg(DemoListText(shown));
+}
+
 QString DemoReplacement::undoneText(const Undone& undone) const
 {
     QStringList said;
@@ -419,7 +476,7 @@ QString DemoReplacement::undoneText(const Undone& undone) const
         said << stuckText(undone.waiting);
     if (undone.folder)
         said << folderText(undone.folder);
-    return said.join(QLatin1Char(' ')) + othersAtNamesText(undone.others, QString());
+    return said.join(QLatin1Char(' ')) + othersAtNamesText(undone.others, QString()) + replacedText(undone.replaced);
 }
 
 // What an undo says after the message of what stopped the replacement, `said`: nothing when it
@@ -444,7 +501,7 @@ QString DemoReplacement::undoLeft(const Undone& undone, const QString& said) con
         text += undone.stuck.empty() && old && undone.notBack.empty() ? namesBack + folder.left(1).toLower() + folder.mid(1)
                                                                       : QLatin1Char(' ') + folder;
     }
-    text += othersAtNamesText(undone.others, said);
+    text += othersAtNamesText(undone.others, said) + replacedText(undone.replaced) + lostText(undone.lost);
     return undone.done() ? text : text + runAgain();
 }
 

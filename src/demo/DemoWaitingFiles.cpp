@@ -1,5 +1,6 @@
 #include "demo/DemoWaitingFiles.h"
 
+#include "demo/DemoFreeName.h"
 #include "demo/DemoStandingText.h"
 #include "platform/SafeFileName.h"
 #include "demo/DemoWaitingRecord.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,45 +44,69 @@ QString DemoListText(QStringList items)
 
 namespace {
 
-// Where the disk makes no file without a name: the file is written under its waiting name at once,
-// and noted as soon as it has it.
-QString waitingFilesNamedAtOnce(const QString& folder, const QString& relative, const QByteArray& bytes,
-                                const QString& refused)
+// The system's error, as a sentence's end: in parentheses, then what to do.
+QString waitingFilesErrorText(int error, const QString& waiting, DemoWaitingError told)
 {
-    const QString path = QDir(folder).filePath(relative);
-    const NewFileInstall written = InstallNewFile(folder, DemoWaitingPath(relative), bytes);
-    switch (written.state) {
-    case NewFileInstall::Written: {
-        DemoWrittenFile file{written.device, written.inode, 0};
-        if (const auto at = DemoWrittenFileAt(DemoWaitingPath(path)); at && at->inode == written.inode)
-            file = *at;
-        if (const QString refusal = demo::DemoNoteWaitingFile(DemoWaitingPath(path), file); !refusal.isEmpty())
-            return refusal;
-        NoteDemoWaitingWritten(DemoWaitingPath(path), file);
-        return {};
+    return told == DemoWaitingError::Named
+               ? QStringLiteral(" (%1). %2, puis réessayez.").arg(SaveFileErrorText(error, waiting), SaveFileAdvice(error, waiting))
+               : QStringLiteral(" (%1). %2, puis réessayez.").arg(SaveFileErrorText(error), SaveFileAdvice(error));
+}
+
+// Where the disk makes no file without a name: the file is written whole under a temporary name
+// marked with this process (which a later run removes once this one has ended), noted in the run's
+// record, and only then given its waiting name, where nothing stands: never seen under that name
+// before it is noted.
+QString waitingFilesNamedAtOnce(const QString& folder, const QString& relative, const QByteArray& bytes,
+                                const QString& refused, DemoWaitingError told)
+{
+    const QString path = QDir(folder).filePath(relative), waiting = DemoWaitingPath(path);
+    auto failed = [&](int error) { return refused.arg(ShownPath(path)) + waitingFilesErrorText(error, waiting, told); };
+    QString temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = SaveFileTemporaryName(waiting);
+        fd = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST)
+            return failed(errno);
     }
-    case NewFileInstall::Kept:
-        if (written.blocking == DemoWaitingPath(path))
-            return DemoWaitingNameTakenText(written.blocking, written.mode);
-        return QStringLiteral("Impossible d'écrire le fichier %1 : « %2 » n'est pas un dossier (%3). Déplacez-le, puis "
-                              "réessayez.")
-            .arg(ShownPath(path), ShownPath(written.blocking), DemoStandingText(written.mode));
-    case NewFileInstall::Failed:
-        break;
+    if (fd < 0)
+        return failed(EEXIST);
+    int error = 0;
+    for (qsizetype done = 0; !error && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno != EINTR)
+            error = errno;
+        done += n > 0 ? n : 0;
     }
-    return refused.arg(ShownPath(path))
-           + QStringLiteral(" (%1). %2, puis réessayez.").arg(SaveFileErrorText(written.error), SaveFileAdvice(written.error));
+    const std::optional<DemoWrittenFile> file = error ? std::nullopt : DemoWrittenFileOf(fd);
+    ::close(fd);
+    QString refusal = error ? failed(error) : !file ? failed(EIO) : demo::DemoNoteWaitingFile(waiting, *file);
+    if (refusal.isEmpty()) {
+        if (const int moved = DemoMoveToFreeName(temp, waiting)) {
+            struct stat st {};
+            refusal = moved == EEXIST && ::lstat(QFile::encodeName(waiting).constData(), &st) == 0
+                          ? DemoWaitingNameTakenText(waiting, st.st_mode)
+                      : moved == kDemoNoFreeName ? DemoFreeNameRefused(refused, path, waiting, kDemoNoFreeName)
+                                                 : failed(moved);
+        }
+    }
+    if (!refusal.isEmpty()) {
+        // Its own temporary file goes, while the name is still that file.
+        if (const auto at = DemoWrittenFileAt(temp); at && file && DemoSameWrittenFile(*file, *at))
+            ::unlink(QFile::encodeName(temp).constData());
+        return refusal;
+    }
+    NoteDemoWaitingWritten(waiting, *file);
+    return {};
 }
 
 }  // namespace
 
-QString DemoWriteWaiting(const QString& folder, const QString& relative, const QByteArray& bytes, const QString& refused)
+QString DemoWriteWaiting(const QString& folder, const QString& relative, const QByteArray& bytes, const QString& refused,
+                         DemoWaitingError told)
 {
     const QString path = QDir(folder).filePath(relative), waiting = DemoWaitingPath(path);
-    auto failed = [&](int error) {
-        return refused.arg(ShownPath(path))
-               + QStringLiteral(" (%1). %2, puis réessayez.").arg(SaveFileErrorText(error), SaveFileAdvice(error));
-    };
+    auto failed = [&](int error) { return refused.arg(ShownPath(path)) + waitingFilesErrorText(error, waiting, told); };
     // Its folders reached as every folder of the program folder is.
     const QString within = QFileInfo(relative).path();
     const NewFileInstall folders = MakeFoldersWithin(folder, within);
@@ -100,7 +126,7 @@ QString DemoWriteWaiting(const QString& folder, const QString& relative, const Q
         const int error = errno;
         ::close(dir);
         if (error == EOPNOTSUPP || error == EISDIR || error == EINVAL)
-            return waitingFilesNamedAtOnce(folder, relative, bytes, refused);
+            return waitingFilesNamedAtOnce(folder, relative, bytes, refused, told);
         return failed(error);
     }
     int error = 0;

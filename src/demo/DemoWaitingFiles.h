@@ -27,4 +27,7 @@ QString DemoListText(QStringList items);
 // its folder is synced: the replacement syncs both before the file takes its name. Empty when
 // written; else a French message: what stood in the way, or `refused` (naming the file with %1,
 // as the manager knows it) followed by the system's error and what to do.
-QString DemoWriteWaiting(const QString& folder, const QString& relative, const QByteArray& bytes, const QString& refused);
+// The system's error told as such (`Plain`), or naming the folder or file it concerns (`Named`).
+enum class DemoWaitingError { Plain, Named };
+QString DemoWriteWaiting(const QString& folder, const QString& relative, const QByteArray& bytes, const QString& refused,
+                         DemoWaitingError told = DemoWaitingError::Plain);

@@ -1,8 +1,10 @@
 #include "demo/DemoWaitingRecord.h"
 
 #include "data/LeagueSchema.h"
+#include "demo/DemoFreeName.h"
 #include "demo/DemoReplacement.h"
 #include "demo/DemoWaitingFiles.h"
+#include "platform/EngineOpen.h"
 #include "platform/LeagueLockFile.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeFileName.h"
@@ -13,6 +15,9 @@
 #include <QMutex>
 #include <QStringDecoder>
 
+#include <sqlcipher/sqlite3.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <limits>
@@ -61,15 +66,20 @@ std::optional<qint64> waitingRecordNumber(const QString& text)
 struct WaitingRecordRead {
     ProcessMark mark;
     quint64 run = 0;
+    QString leagueName;
+    QString team;
     std::vector<std::pair<QString, DemoWrittenFile>> noted;
 };
 
 // The record's text checked line by line: the record, or why not as what follows its name.
 std::optional<WaitingRecordRead> waitingRecordParse(const QByteArray& bytes, QString* why)
 {
+    // A line cut short by a kill or a power cut as it was added notes a file that never had its
+    // name (a file is named only once its line is on the disk whole): it is no line of the record.
+    const qsizetype whole = bytes.lastIndexOf('\n') + 1;
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(bytes);
-    if (decoder.hasError() || !text.endsWith(QLatin1Char('\n'))) {
+    const QString text = decoder.decode(bytes.left(whole));
+    if (decoder.hasError() || text.isEmpty() || (whole < bytes.size() && text.count(QLatin1Char('\n')) < 4)) {
         *why = QStringLiteral("n'a pas la forme que le créateur de ligues lui donne");
         return std::nullopt;
     }
@@ -95,6 +105,8 @@ std::optional<WaitingRecordRead> waitingRecordParse(const QByteArray& bytes, QSt
         return bad(2);
     if (!lines[3].startsWith(kWaitingRecordTeam) || !TeamKeys().contains(team))
         return bad(3);
+    read.leagueName = league;
+    read.team = team;
     const QStringList names = demo::DemoWaitingRecord::Names(league, team);
     for (qsizetype i = 4; i < lines.size(); ++i) {
         const QString identity = lines[i].section(QLatin1Char(' '), 0, 0), relative = lines[i].section(QLatin1Char(' '), 1);
@@ -125,6 +137,22 @@ bool waitingRecordRunEnded(const WaitingRecordRead& read)
     return ProcessMarkGone(read.mark);
 }
 
+// Writes all of `bytes` at the descriptor's offset: 0, or the system's error (a write the disk
+// took only in part is asked again for the rest, so that the error is the disk's own, never a
+// stale one).
+int waitingRecordWrite(int fd, const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno != EINTR)
+            return errno;
+        if (n == 0)
+            return EIO;
+        done += n > 0 ? n : 0;
+    }
+    return 0;
+}
+
 // A record that is not followed, in French: `why` follows its name.
 QString waitingRecordRefusal(const QString& path, const QString& why)
 {
@@ -132,6 +160,42 @@ QString waitingRecordRefusal(const QString& path, const QString& why)
                           "désigne. Vérifiez d'où vient ce fichier, puis retirez-le, ainsi que les fichiers en attente "
                           "(« %3 ») qu'il aurait laissés, et réessayez.")
         .arg(ShownPath(path), why, DemoWaitingSuffix());
+}
+
+// The engine's journal beside the waiting league a record notes, when that record does not note
+// it: the file at its name when it is a regular file of one name, empty, made no earlier than the
+// league (where the disk says when): what the engine makes at its first write, before it writes
+// into it, when its run was killed before it could note it. An empty file loses no one's bytes.
+std::optional<DemoWrittenFile> waitingRecordUnnotedJournal(const QString& folder, const WaitingRecordRead& read)
+{
+    const QStringList names = demo::DemoWaitingRecord::Names(read.leagueName, read.team);
+    const QString league = names.front(), journal = names.back();
+    const auto noted = [&](const QString& relative) {
+        return std::find_if(read.noted.begin(), read.noted.end(), [&](const auto& n) { return n.first == relative; });
+    };
+    const auto leagueNoted = noted(league);
+    if (leagueNoted == read.noted.end() || noted(journal) != read.noted.end())
+        return std::nullopt;
+    const QString at = QDir(folder).filePath(journal);
+    struct stat st {};
+    if (::lstat(QFile::encodeName(at).constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_size != 0)
+        return std::nullopt;
+    const std::optional<DemoWrittenFile> found = DemoWrittenFileAt(at);
+    if (!found || found->inode != quint64(st.st_ino))
+        return std::nullopt;
+    if (found->birth != 0 && leagueNoted->second.birth != 0 && found->birth < leagueNoted->second.birth)
+        return std::nullopt;
+    return found;
+}
+
+// What a record of an ended run has the next run remove: each file it notes, and the journal the
+// engine made beside its waiting league without its run noting it.
+std::vector<std::pair<QString, DemoWrittenFile>> waitingRecordToRemove(const QString& folder, const WaitingRecordRead& read)
+{
+    std::vector<std::pair<QString, DemoWrittenFile>> files = read.noted;
+    if (const std::optional<DemoWrittenFile> journal = waitingRecordUnnotedJournal(folder, read))
+        files.push_back({demo::DemoWaitingRecord::Names(read.leagueName, read.team).back(), *journal});
+    return files;
 }
 
 }  // namespace
@@ -180,8 +244,10 @@ QString DemoWaitingRecord::refused(int error) const
         .arg(ShownPath(m_path), SaveFileErrorText(error, m_path), SaveFileAdvice(error, m_path));
 }
 
-// The record made whole before it has its name, where the disk makes files without one; else
-// created where nothing stands. Its name is on the disk before the first file noted takes one.
+// The record made whole before it has its name: unnamed where the disk makes such files, else
+// under a temporary name marked with this process (which a later run removes once this one has
+// ended). Its name is given where nothing stands, and is on the disk before the first file noted
+// takes one.
 QString DemoWaitingRecord::create(const QByteArray& text)
 {
     const QByteArray folder = QFile::encodeName(m_folder), path = QFile::encodeName(m_path);
@@ -189,34 +255,36 @@ QString DemoWaitingRecord::create(const QByteArray& text)
     const bool unnamed = fd >= 0;
     if (!unnamed && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
         return refused(errno);
-    if (!unnamed)
-        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        const int error = errno;
-        struct stat st {};
-        if (error == EEXIST && ::lstat(path.constData(), &st) == 0)
-            return DemoWaitingNameTakenText(m_path, st.st_mode);
-        return refused(error);
+    QByteArray temp;
+    for (int attempt = 0; !unnamed && attempt < 16 && fd < 0; ++attempt) {
+        temp = QFile::encodeName(SaveFileTemporaryName(m_path));
+        fd = ::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST)
+            return refused(errno);
     }
-    int error = 0;
-    if (::write(fd, text.constData(), size_t(text.size())) != text.size())
-        error = errno ? errno : EIO;
+    if (fd < 0)
+        return refused(EEXIST);
+    int error = waitingRecordWrite(fd, text);
     if (!error && ::fsync(fd) != 0)
         error = errno;
     if (!error && unnamed) {
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
         if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) != 0)
             error = errno;
+    } else if (!error) {
+        error = DemoMoveToFreeName(QFile::decodeName(temp), m_path);
     }
     if (error) {
         const std::optional<DemoWrittenFile> made = DemoWrittenFileOf(fd);
-        const std::optional<DemoWrittenFile> named = DemoWrittenFileAt(m_path);
+        const std::optional<DemoWrittenFile> named = temp.isEmpty() ? std::nullopt : DemoWrittenFileAt(QFile::decodeName(temp));
         ::close(fd);
-        if (!unnamed && made && named && DemoSameWrittenFile(*made, *named))
-            ::unlink(path.constData());
+        if (made && named && DemoSameWrittenFile(*made, *named))
+            ::unlink(temp.constData());
         struct stat st {};
         if (error == EEXIST && ::lstat(path.constData(), &st) == 0)
             return DemoWaitingNameTakenText(m_path, st.st_mode);
+        if (error == kDemoNoFreeName)
+            return DemoFreeNameRefused(QStringLiteral("Impossible d'écrire le fichier %1"), m_path, m_path, error);
         return refused(error);
     }
     m_fd = fd;
@@ -244,8 +312,8 @@ QString DemoWaitingRecord::note(const QString& waitingPath, const DemoWrittenFil
         // A line the disk took only in part is taken back: the record reads whole or not at all.
         const off_t end = ::lseek(m_fd, 0, SEEK_END);
         int error = end < 0 ? errno : 0;
-        if (!error && ::write(m_fd, line.constData(), size_t(line.size())) != line.size())
-            error = errno ? errno : EIO;
+        if (!error)
+            error = waitingRecordWrite(m_fd, line);
         if (!error && ::fsync(m_fd) != 0)
             error = errno;
         if (error) {
@@ -258,7 +326,7 @@ QString DemoWaitingRecord::note(const QString& waitingPath, const DemoWrittenFil
     return {};
 }
 
-QString DemoWaitingRecord::end()
+QString DemoWaitingRecord::removeUnlessFilesWait()
 {
     if (m_fd < 0)
         return {};
@@ -281,7 +349,7 @@ QString DemoWaitingRecord::end()
     return {};
 }
 
-QString DemoWaitingRecord::Settle(const QString& folder)
+QString DemoWaitingRecord::RemoveEndedRunsFiles(const QString& folder)
 {
     const QString path = QDir(folder).filePath(FileName());
     struct stat st {};
@@ -308,7 +376,7 @@ QString DemoWaitingRecord::Settle(const QString& folder)
             .arg(record->mark.pid);
     // What stays, by the system's error, in the order of the record.
     std::vector<std::pair<int, QStringList>> stuck;
-    for (const auto& [relative, noted] : record->noted) {
+    for (const auto& [relative, noted] : waitingRecordToRemove(folder, *record)) {
         const QString at = QDir(folder).filePath(relative);
         const std::optional<DemoWrittenFile> found = DemoWrittenFileAt(at);
         if (!found || !DemoSameWrittenFile(noted, *found))
@@ -347,6 +415,82 @@ QString DemoWaitingRecord::Settle(const QString& folder)
 QString DemoNoteWaitingFile(const QString& waitingPath, const DemoWrittenFile& file)
 {
     return waitingRecordCurrent ? waitingRecordCurrent->note(waitingPath, file) : QString();
+}
+
+namespace {
+
+using DemoEngineOpenCall = int (*)(const char*, int, int);
+using DemoEngineCloseCall = int (*)(int);
+using DemoEngineUnlinkCall = int (*)(const char*);
+DemoEngineOpenCall demoEngineOpenNext = nullptr;
+thread_local DemoEngineJournalNoting* demoEngineJournalNoting = nullptr;
+
+// The engine's `open`, above its own guards: a file it made at the watched journal's name is noted
+// before the engine has its descriptor.
+int demoEngineOpen(const char* name, int flags, int mode)
+{
+    const int fd = demoEngineOpenNext(name, flags, mode);
+    if (fd < 0 || !(flags & O_CREAT) || !demoEngineJournalNoting)
+        return fd;
+    return demoEngineJournalNoting->made(name, fd) ? fd : -1;
+}
+
+// Put above the engine's guards once for the whole process: false when its file layer does not
+// let its calls be replaced.
+bool demoEngineOpenWatched()
+{
+    static const bool done = [] {
+        if (!GuardEngineFileCalls())
+            return false;
+        sqlite3_vfs* layer = sqlite3_vfs_find("unix");
+        if (!layer || layer->iVersion < 3 || !layer->xSetSystemCall || !layer->xGetSystemCall)
+            return false;
+        demoEngineOpenNext = reinterpret_cast<DemoEngineOpenCall>(layer->xGetSystemCall(layer, "open"));
+        return demoEngineOpenNext
+               && layer->xSetSystemCall(layer, "open", reinterpret_cast<sqlite3_syscall_ptr>(&demoEngineOpen)) == SQLITE_OK;
+    }();
+    return done;
+}
+
+}  // namespace
+
+DemoEngineJournalNoting::DemoEngineJournalNoting(const QString& journalPath)
+    : m_name(QFile::encodeName(journalPath)), m_path(journalPath), m_outer(demoEngineJournalNoting)
+{
+    m_watching = demoEngineOpenWatched();
+    demoEngineJournalNoting = this;
+}
+
+DemoEngineJournalNoting::~DemoEngineJournalNoting() { demoEngineJournalNoting = m_outer; }
+
+bool DemoEngineJournalNoting::made(const char* name, int fd)
+{
+    if (m_name != name)
+        return true;
+    struct stat st {};
+    // Only a file the engine made is handed back written: anything else it opened there is its own
+    // to judge.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_size != 0)
+        return true;
+    const std::optional<DemoWrittenFile> file = DemoWrittenFileOf(fd);
+    const std::optional<DemoWrittenFile> before = DemoWaitingWritten(m_path);
+    if (file && before && DemoSameWrittenFile(*before, *file))
+        return true;
+    QString refused = file ? DemoNoteWaitingFile(m_path, *file)
+                           : QStringLiteral("Impossible de noter le journal %1 (%2).").arg(ShownPath(m_path), ReadErrorText(errno));
+    if (refused.isEmpty()) {
+        NoteDemoWaitingWritten(m_path, *file);
+        return true;
+    }
+    // Taken away through the engine's own calls, so that its account of its journal stays true.
+    sqlite3_vfs* layer = sqlite3_vfs_find("unix");
+    const auto close = reinterpret_cast<DemoEngineCloseCall>(layer->xGetSystemCall(layer, "close"));
+    const auto unlink = reinterpret_cast<DemoEngineUnlinkCall>(layer->xGetSystemCall(layer, "unlink"));
+    close(fd);
+    unlink(name);
+    m_refusal = refused;
+    errno = EIO;
+    return false;
 }
 
 }  // namespace demo

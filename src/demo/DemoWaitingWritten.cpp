@@ -79,31 +79,6 @@ bool DemoSameWrittenFile(const DemoWrittenFile& noted, const DemoWrittenFile& fo
     return noted.device == found.device;
 }
 
-std::optional<DemoWrittenFile> DemoEngineJournalWritten(const QString& journalPath, const DemoWrittenFile& league)
-{
-    struct stat named {};
-    if (::lstat(QFile::encodeName(journalPath).constData(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_nlink != 1
-        || (quint64(named.st_dev) == league.device && quint64(named.st_ino) == league.inode))
-        return std::nullopt;
-    DIR* fds = ::opendir("/proc/self/fd");
-    if (!fds)
-        return std::nullopt;
-    bool open = false;
-    while (const struct dirent* entry = ::readdir(fds)) {
-        struct stat st {};
-        if (entry->d_name[0] != '.' && ::fstatat(::dirfd(fds), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode)
-            && st.st_dev == named.st_dev && st.st_ino == named.st_ino) {
-            open = true;
-            break;
-        }
-    }
-    ::closedir(fds);
-    if (!open)
-        return std::nullopt;
-    const std::optional<DemoWrittenFile> journal = DemoWrittenFileAt(journalPath);
-    return journal && journal->inode == quint64(named.st_ino) ? journal : std::nullopt;
-}
-
 void ForgetDemoWaitingWritten() { waitingWrittenFiles().clear(); }
 
 void SetDemoWaitingWrittenHook(std::function<void(const QString&)> hook) { waitingWrittenHook() = std::move(hook); }

@@ -61,11 +61,6 @@ QString DemoWaitingNotWrittenReason(const QString& waitingPath, const struct sta
 // (`what`, from DemoWaitingNotWrittenReason): it is named and left as it stands.
 QString DemoWaitingForeignText(const QString& waitingPath, const QString& what);
 
-// The engine's journal at `journalPath`, beside the waiting league `league` it writes: the file at
-// that name, of one name, when this process has it open (only the engine opens a file under that
-// name here, and a file another put there instead is none this process opened). Nothing else.
-std::optional<DemoWrittenFile> DemoEngineJournalWritten(const QString& journalPath, const DemoWrittenFile& league);
-
 // The whole league file as the engine's connection `db` reads it, through its own descriptor (no
 // name opened again): empty when it cannot be read.
 QByteArray DemoLeagueFileBytes(LeagueDb& db);

@@ -381,6 +381,33 @@ QString leagueDbOpenFailedText(const QString& path, bool create, const QString& 
 
 }  // namespace
 
+std::shared_ptr<LeagueDb> LeagueDb::CreateIn(const QString& path, const QString& key, unsigned long long device,
+                                             unsigned long long inode)
+{
+    if (!GuardEngineFileCalls())
+        throw DbError(QStringLiteral("Le moteur des ligues de ce programme suivrait un lien placé au nom du fichier "
+                                     "ligue « %1 » : aucune ligue n'est ouverte. Installez le programme de nouveau, "
+                                     "puis réessayez.")
+                          .arg(ShownPath(path)));
+    if (const QString tooLong = LeaguePathTooLong(path); !tooLong.isEmpty())
+        throw DbError(tooLong);
+    auto hold = std::unique_ptr<LeagueFileHold>(new LeagueFileHold(path));
+    // The hold opened the name afresh: what it holds must be the caller's file, still empty.
+    struct stat named {};
+    if (hold->m_device != device || hold->m_inode != inode || ::lstat(QFile::encodeName(path).constData(), &named) != 0
+        || static_cast<unsigned long long>(named.st_dev) != device
+        || static_cast<unsigned long long>(named.st_ino) != inode || named.st_nlink != 1 || named.st_size != 0) {
+        EngineRefusal refusal;
+        refusal.why = EngineRefusal::Why::NotHeld;
+        refusal.league = true;
+        refusal.name = leagueDbWhole(QFile::encodeName(path)).toStdString();
+        // Refused by the hold, before the engine: its caller knows what it made there.
+        throw DbError(leagueDbOpenFailedText(path, kLeagueDbNew, EngineRefusalText(refusal)));
+    }
+    hold->letEngineLock();
+    return openWithHold(path, path, key, kLeagueDbNew, hold);
+}
+
 // The engine's connection to the very file `hold` has, opened by its name `file`: another file put
 // under that name meanwhile (a second name of a file out of the folder, renamed over it) is refused
 // before the engine reads or writes it.

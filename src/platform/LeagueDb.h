@@ -75,6 +75,10 @@ public:
     LeagueFileHold(const LeagueFileHold&) = delete;
     LeagueFileHold& operator=(const LeagueFileHold&) = delete;
 
+    // The file held, as the system knows it (its device and inode).
+    unsigned long long device() const { return m_device; }
+    unsigned long long inode() const { return m_inode; }
+
 private:
     friend class LeagueDb;
     LeagueFileHold(const QString& path, bool create);
@@ -112,6 +116,12 @@ public:
     static std::shared_ptr<LeagueDb> Open(const QString& path, const QString& key, std::unique_ptr<LeagueFileHold> hold);
     // Creates a new, empty league file (refused when the file, or a link, stands at its name).
     static std::shared_ptr<LeagueDb> Create(const QString& path, const QString& key);
+    // Creates a new league in the empty file of one name its caller made at `path` (its `device`
+    // and `inode`), held and written as Create holds and writes the file it makes: anything else
+    // there is refused before the engine reads or writes it. The file stays the caller's, to remove
+    // when the creation fails.
+    static std::shared_ptr<LeagueDb> CreateIn(const QString& path, const QString& key, unsigned long long device,
+                                              unsigned long long inode);
     ~LeagueDb();
     LeagueDb(const LeagueDb&) = delete;
     LeagueDb& operator=(const LeagueDb&) = delete;

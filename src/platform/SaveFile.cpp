@@ -299,6 +299,8 @@ SaveFileResult SaveNewFileAt(int folder, const QString& name, const QByteArray& 
     return result;
 }
 
+QString SaveFileTemporaryName(const QString& target) { return QFile::decodeName(saveFileTempName(QFile::encodeName(target))); }
+
 void SetSaveFileStepHook(void (*hook)(SaveFileStep)) { saveFileStepHook = hook; }
 
 void SetSaveFileNamedTemporaries(int unnamedRefusal, std::function<void(const QString&)> named)

@@ -112,6 +112,11 @@ bool SaveFileInPlace(const QString& path, const QByteArray& bytes, QString* notS
 // UTF-8, written as SaveFileInPlace writes.
 bool WriteUtf8Lines(const QString& path, const QStringList& lines, QString* notSynced = nullptr);
 
+// A temporary name beside `target` (a path), as the whole-file writes make theirs: marked with
+// this process, so that once it has ended a later RemoveSaveFileLeftovers of that folder removes
+// whatever it left there.
+QString SaveFileTemporaryName(const QString& target);
+
 // For tests: where a whole-file write stands when `hook` is called, so that a test can end the
 // process there as a kill would. Null: no hook.
 enum class SaveFileStep {

@@ -36,9 +36,8 @@ TEST_F(DemoMakerOnDisk, AFullDiskLeavesTheLeagueItsCopyItsIdentityFileAndItsSite
         {0, "Erreur : Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : le fichier de verrou "
             "« %1/CreateurLigue-verrou » ne peut pas y être écrit (Le fichier dépasse la taille permise sur ce "
             "disque). Libérez de l'espace sur le disque, puis réessayez.\n"},
-        {256, "Erreur : Le fichier ligue %1/Sauvegarde/Quillmere.mdb n'a pas pu être écrit : Impossible de créer le "
-            "fichier ligue « %1/Sauvegarde/Quillmere.mdb.orvalis-part » : Le disque n'a pas pu lire ou écrire le fichier "
-            "ligue. Vérifiez le disque, puis réessayez.\n"},
+        {256, "Erreur : Impossible d'écrire le fichier %1/CreateurLigue-attente (Le fichier dépasse la taille permise "
+              "sur ce disque). Libérez de l'espace sur le disque, puis réessayez.\n"},
         {256 * 1024, "Erreur : La page %1/Site/CalendrierEquipe.html du site de la ligue n'a pas pu être écrite (Le "
                      "fichier dépasse la taille permise sur ce disque). Libérez de l'espace sur le disque, puis "
                      "réessayez.\n"},
@@ -351,9 +350,10 @@ TEST_F(DemoMakerOnDisk, EachFileIsSyncedBeforeItTakesItsNameAndItsFolderAfter)
         EXPECT_TRUE(lines.mid(0, i).contains(file)) << "rename " << i << ": the file was not synced before it";
         EXPECT_TRUE(lines.mid(i + 1).contains(folderSynced)) << "rename " << i << ": its folder was not synced after it";
     }
-    // The copy, the identity file and the pages under their waiting names; the record twice, then
-    // the replacement's renames (the league's file, the copy, the identity file, the pages).
-    EXPECT_EQ(waits, 2 + DemoSitePages().size()) << lines.join(QLatin1Char('\n')).toStdString();
+    // The league, the copy, the identity file and the pages under their waiting names; the record
+    // twice, then the replacement's renames (the league's file, the copy, the identity file, the
+    // pages).
+    EXPECT_EQ(waits, 3 + DemoSitePages().size()) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(renames, 2 + (3 + DemoSitePages().size())) << lines.join(QLatin1Char('\n')).toStdString();
 }
 

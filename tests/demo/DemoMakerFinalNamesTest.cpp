@@ -127,4 +127,76 @@ TEST_F(DemoMakerOnDisk, ADiskThatCannotExchangeTwoNamesRefusesTheStep)
     EXPECT_EQ(Leftovers(folder.path()), "");
 }
 
+// A --force whose old league another program replaces at its name as the maker sets it aside, on
+// a disk with second names and on one without: that file is never given the old league's second
+// name (or keeps none); the replacement is undone around it, its record staying while the file
+// holds the league's name; once it is moved, the next run settles the record and makes its league.
+TEST_F(DemoMakerOnDisk, AFileThatTakesTheOldLeaguesNameAsItIsSetAsideIsGivenNoOtherName)
+{
+    for (const char* disk : {"", "1:no-links"}) {
+        SCOPED_TRACE(*disk ? "a disk without second names" : "a disk with second names");
+        QTemporaryDir outer;
+        const QString f = outer.filePath(QStringLiteral("f"));
+        CopyProgramFolder(folder.path(), f);
+        const QString foreign = outer.filePath(QStringLiteral("autre.mdb"));
+        WriteTestFile(foreign, kFinalNamesForeign);
+        const QString league = f + QStringLiteral("/Sauvegarde/Quillmere.mdb");
+        const QString put = QStringLiteral("1:put-aside");
+        const MakerRun run = RunMaker(f, kToToronto,
+                                      {std::nullopt, *disk ? QString::fromLatin1(disk) + QLatin1Char(',') + put : put, {},
+                                       {{QStringLiteral("ORVALIS_MAKER_PUT_AT"), league},
+                                        {QStringLiteral("ORVALIS_MAKER_PUT_FROM"), foreign}}});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.errors.startsWith(
+            QStringLiteral("Erreur : « %1 » n'est plus l'ancien fichier que le créateur de ligues met de côté (c'est un "
+                           "autre fichier) : un autre programme l'a remplacé entre-temps.")
+                .arg(league)))
+            << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.endsWith(RunAgainText(f) + QLatin1Char('\n'))) << run.errors.toStdString();
+        EXPECT_EQ(FileBytes(league), kFinalNamesForeign) << "never replaced";
+        EXPECT_FALSE(QFileInfo::exists(league + QStringLiteral(".ancien"))) << "given no other name";
+        auto rest = LeagueFiles(f), old = before;
+        rest.erase(QStringLiteral("Sauvegarde/Quillmere.mdb"));
+        old.erase(QStringLiteral("Sauvegarde/Quillmere.mdb"));
+        EXPECT_EQ(rest.erase(QStringLiteral("Sauvegarde/RemplacementLigue.en-cours")), 1u) << "the record stays";
+        EXPECT_TRUE(rest == old) << "every other old file in place: " << Names(rest);
+
+        // While it holds the league's name, the record stays.
+        const MakerRun held = RunMaker(f, kToToronto);
+        EXPECT_EQ(held.exitCode, 1);
+        EXPECT_TRUE(held.errors.contains(QStringLiteral("a pris la place de l'ancien fichier"))) << held.errors.toStdString();
+        EXPECT_EQ(FileBytes(league), kFinalNamesForeign);
+
+        ASSERT_TRUE(QFile::rename(league, outer.filePath(QStringLiteral("deplace.mdb"))));
+        const MakerRun next = RunMaker(f, kToToronto);
+        EXPECT_EQ(next.exitCode, 0) << next.errors.toStdString();
+        EXPECT_TRUE(next.said.contains(QStringLiteral("L'ancien fichier « %1 » avait été remplacé par un autre programme")
+                                           .arg(league)))
+            << next.said.toStdString();
+        ExpectWholeNewLeague(f, before, QStringLiteral("Toronto"));
+        EXPECT_EQ(FileBytes(outer.filePath(QStringLiteral("deplace.mdb"))), kFinalNamesForeign);
+        EXPECT_EQ(Leftovers(f), "");
+    }
+}
+
+// A disk that makes no unnamed file and gives a name only by a rename that may replace what stands
+// there (no second names, no rename that replaces nothing): the run is refused before any file has
+// a name of the maker's, with the sentence written for such a disk, and leaves nothing.
+TEST(DemoMakerFinalNamesDisk, ADiskThatNamesAFileOnlyByReplacingGetsItsOwnSentence)
+{
+    QTemporaryDir outer;
+    const QString f = outer.filePath(QStringLiteral("f"));
+    const MakerRun run = RunMaker(f, {QStringLiteral("--week"), QStringLiteral("1")},
+                                  {std::nullopt, QStringLiteral("1:no-tmpfile,1:no-links,1:no-noreplace"), {}});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors.toStdString(),
+              QStringLiteral("Erreur : Impossible d'écrire le fichier %1/CreateurLigue-attente : ce disque ne donne un nom "
+                             "à un fichier qu'en remplaçant ce qui le porte peut-être, et le créateur de ligues ne remplace "
+                             "rien qui ne soit à lui. Placez le dossier du programme sur un autre disque, puis réessayez.\n")
+                  .arg(f)
+                  .toStdString());
+    EXPECT_FALSE(QFileInfo::exists(f)) << "the folder it made goes";
+    EXPECT_EQ(Leftovers(outer.path()), "");
+}
+
 }  // namespace

@@ -198,3 +198,50 @@ TEST_F(DemoMakerOnDisk, AFileRenamedOverAWaitingNameBeforeItsRenameIsNotRenamedI
     EXPECT_TRUE(LeagueFiles(folder.path()) == before) << "the old league put back";
     EXPECT_EQ(Leftovers(folder.path()), "");
 }
+
+// What a refused run leaves in a folder it made: the league's folders holding nothing but another's
+// files at the maker's waiting names. The next run names those files, which are what stands in its
+// way, and leaves them; moved, a league is made there.
+TEST(DemoMakerWaitingNamesLeft, AFolderHoldingOnlyAnothersFilesAtWaitingNamesNamesThem)
+{
+    QTemporaryDir outer;
+    const QString f = outer.filePath(QStringLiteral("f"));
+    const QString page = f + QStringLiteral("/Site/CalendrierComplet.html.orvalis-part");
+    const QString copy = f + QStringLiteral("/Database/Vespra.mdb.orvalis-part");
+    DemoLeagueOptions asked;
+    asked.folder = f;
+    asked.week = 1;
+    asked.seed = 99;
+    asked.key = kDiskKey;
+    const struct {
+        const char* what;
+        QStringList files;
+        QString said;
+    } cases[] = {
+        {"one", {page},
+         QStringLiteral("« %1 » porte un nom que le créateur de ligues réserve à ses fichiers en cours d'écriture, mais ce "
+                        "n'en est pas un (c'est un fichier) : le créateur de ligues n'y touche pas. Déplacez-le, puis "
+                        "réessayez.")
+             .arg(page)},
+        {"two", {page, copy},
+         QStringLiteral("« %1 » (c'est un fichier), « %2 » (c'est un fichier) portent des noms que le créateur de ligues "
+                        "réserve à ses fichiers en cours d'écriture, mais ce n'en sont pas : le créateur de ligues n'y "
+                        "touche pas. Déplacez-les, puis réessayez.")
+             .arg(copy, page)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& file : c.files)
+            WriteTestFile(file, "le fichier d'un autre");
+        QString error;
+        EXPECT_FALSE(MakeDemoLeague(asked, &error));
+        EXPECT_EQ(error.toStdString(), c.said.toStdString());
+        for (const QString& file : c.files) {
+            EXPECT_EQ(FileBytes(file), QByteArray("le fichier d'un autre"));
+            ASSERT_TRUE(QFile::remove(file));
+        }
+    }
+    QString error;
+    EXPECT_TRUE(MakeDemoLeague(asked, &error)) << error.toStdString();
+    ExpectWholeNewLeague(f, {}, QStringLiteral("Montreal"));
+}

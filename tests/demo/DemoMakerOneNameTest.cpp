@@ -195,7 +195,7 @@ TEST_F(DemoMakerOnDisk, AFileAtAWaitingNameNoFileIsWrittenUnderIsNamedAndLeftAsI
 }
 
 // What another puts at the engine's waiting journal while the league is made: a file of one name
-// there as the waiting league is created, or a FIFO, a link out of the folder, a second name of a
+// there as the waiting league is created (found there as the engine opens it), or a FIFO, a link out of the folder, a second name of a
 // file out of it or a file of one name renamed over the journal as the engine writes the league.
 // The engine writes no page of the league without its journal at its name, and removes no file
 // there that is not its own: the run is refused, naming what stands there, which is left as it was
@@ -208,14 +208,20 @@ TEST_F(DemoMakerOnDisk, WhatIsPutAtTheWaitingJournalRefusesTheRunAndIsLeftAsItSt
         "Le nom du journal « %1 » a été pris pendant que la ligue était ouverte : ce qui s'y trouve maintenant (%2) "
         "n'est pas le journal du moteur des ligues, qui n'y écrit rien. La modification demandée n'a rien écrit dans "
         "la ligue. Déplacez ce qui se trouve à ce nom hors de ce dossier, puis réessayez.");
+    // Put there before the engine opens the new league, it is found there at the opening.
+    const QString standing = QStringLiteral(
+        "Le fichier ligue %2 n'a pas pu être écrit : Impossible de créer le fichier ligue « %2.orvalis-part » : Le fichier "
+        "« %1 » porte le nom d'un fichier du moteur des ligues, mais n'en vient pas : le moteur n'y écrit rien, ne le "
+        "retire pas et le laisse tel quel. Déplacez ce fichier hors de ce dossier, puis réessayez.");
     const struct {
         const char* what;
         const char* trigger;
         Put put;
         const char* kind;
+        bool atOpening = false;
     } cases[] = {
         {"a file of one name as the waiting league is created", "Sauvegarde/Quillmere.mdb", Put::OneNameFile,
-         "c'est un fichier"},
+         "c'est un fichier", true},
         {"a file of one name as the league is written", "Site/CalendrierComplet.html", Put::OneNameFile,
          "c'est un fichier"},
         {"a FIFO", "Site/CalendrierComplet.html", Put::Fifo, "c'est un tube nommé"},
@@ -237,7 +243,8 @@ TEST_F(DemoMakerOnDisk, WhatIsPutAtTheWaitingJournalRefusesTheRunAndIsLeftAsItSt
             const std::optional<PutRun> run = RunPutOver(
                 asked, DemoWaitingPath(QDir(asked.folder).filePath(QString::fromUtf8(c.trigger))), at, c.put, victim);
             ASSERT_TRUE(run.has_value());
-            const QString told = taken.arg(at, QString::fromUtf8(c.kind));
+            const QString told = c.atOpening ? standing.arg(at, DemoLeagueFilePath(asked))
+                                             : taken.arg(at, QString::fromUtf8(c.kind));
             EXPECT_TRUE(run->said.startsWith(QStringLiteral("0 ")) && run->said.contains(told)) << run->said.toStdString();
             struct stat st {};
             ASSERT_EQ(::lstat(QFile::encodeName(at).constData(), &st), 0) << "left as it was put";

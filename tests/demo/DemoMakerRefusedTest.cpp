@@ -76,7 +76,8 @@ TEST(DemoMakerRefused, ARefusedRunLeavesTheFolderAsItFoundIt)
          {std::nullopt, QStringLiteral("1:picture-full"), {}},
          "Impossible d'écrire l'image %1/Images/Joueurs/%2.jpg (Le disque est plein). Libérez de l'espace sur le "
          "disque, puis réessayez."},
-        {"a folder to make, the disk full at the league", [](const QString&) {}, {rlim_t(256), {}, {}}, nullptr},
+        // Past the run's record, which notes the league and its journal.
+        {"a folder to make, the disk full at the league", [](const QString&) {}, {rlim_t(1024), {}, {}}, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -45,6 +45,19 @@
 //                 that ends with ORVALIS_MAKER_PUT_AFTER
 //   full-at       every name given by a second link (linkat) that ends with ORVALIS_MAKER_FULL_AT
 //                 fails with ENOSPC, as on a disk just filled
+//   kill-call     killed just before the n-th call, from the process's start, that creates a file
+//                 (an opening that may create one, an unnamed file's included), gives a name (a
+//                 second link, a rename), syncs a file or a folder, or removes a name, whether it
+//                 would succeed or not: a power cut or a kill at any such moment
+//   put-aside     just before the n-th second name asked at ORVALIS_MAKER_PUT_AT ".ancien" (a link, or
+//                 a rename to it where the disk has no second names), the file ORVALIS_MAKER_PUT_FROM
+//                 is renamed over ORVALIS_MAKER_PUT_AT, as another program would put its own file at
+//                 the old file's name as the old file is set aside
+//   put-at-removal (n is 1) just before the first removal of a name that ends with
+//                 ORVALIS_MAKER_PUT_AFTER, the file ORVALIS_MAKER_PUT_FROM is renamed over
+//                 ORVALIS_MAKER_PUT_AT
+//   no-tmpfile    (n is 1) every opening of an unnamed file (O_TMPFILE) fails with EOPNOTSUPP, as
+//                 on a disk that makes none (vfat, exFAT)
 // A rename is one whichever call asks it (rename, or renameat2 between names of the current folder's
 // reckoning), for every kind above that counts renames.
 // ORVALIS_MAKER_TRACE, a file: each fsync is added to it ("fsync <device>:<inode>"), each rename
@@ -108,7 +121,8 @@ MakerFaultCount makerFaultCounts[] = {{"fail", 0},         {"kill", 0},        {
                                       {"record-fail", 0},  {"record-read", 0}, {"kill-op", 0},
                                       {"record-fifo", 0},  {"part-stuck", 0},  {"site-locked", 0},
                                       {"fail-remove", 0},  {"picture-full", 0}, {"no-noreplace", 0},
-                                      {"no-links", 0},     {"no-exchange", 0},  {"put-before", 0}};
+                                      {"no-links", 0},     {"no-exchange", 0},  {"put-before", 0},
+                                      {"kill-call", 0},    {"put-aside", 0}};
 
 int makerFaultSeen(const char* kind)
 {
@@ -131,6 +145,19 @@ bool makerFaultFrom(const char* kind)
     const int n = makerFaultNumber(kind);
     return n > 0 && makerFaultSeen(kind) >= n;
 }
+
+// The fault library's own calls (its trace) are none of the maker's.
+bool makerInOwnCall = false;
+
+// A call that creates, names, syncs or removes: the process is killed before it when it is the one.
+void makerCall()
+{
+    if (!makerInOwnCall && makerFaultHere("kill-call"))
+        ::raise(SIGKILL);
+}
+
+// Whether an opening with these flags may create a file.
+bool makerCreates(int flags) { return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE; }
 
 bool makerIsRecord(const char* path)
 {
@@ -181,7 +208,9 @@ void makerTrace(const char* line)
     const char* trace = std::getenv("ORVALIS_MAKER_TRACE");
     if (!trace)
         return;
+    makerInOwnCall = true;
     const int fd = ::open(trace, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    makerInOwnCall = false;
     if (fd < 0)
         return;
     const ssize_t written = ::write(fd, line, std::strlen(line));
@@ -210,6 +239,19 @@ void makerPutOver(const char* at)
 
 bool makerInSite(const char* path) { return path && std::strstr(path, "/Site/") != nullptr; }
 
+// A second name given at `to`: when it is the one put-aside names, another's file takes the name
+// of the file set aside first.
+void makerPutAside(const char* to)
+{
+    const char* at = std::getenv("ORVALIS_MAKER_PUT_AT");
+    if (!at || !to || !makerFaultAsked("put-aside"))
+        return;
+    char aside[4096];
+    std::snprintf(aside, sizeof aside, "%s.ancien", at);
+    if (std::strcmp(to, aside) == 0 && makerFaultHere("put-aside"))
+        makerPutOver(at);
+}
+
 // Renames asked for so far, whatever they rename.
 int makerRenames = 0;
 
@@ -228,6 +270,7 @@ extern "C" int fsync(int fd)
 {
     using Fsync = int (*)(int);
     static const auto next = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
+    makerCall();
     struct stat st {};
     if (std::getenv("ORVALIS_MAKER_TRACE") && ::fstat(fd, &st) == 0) {
         char id[64], line[96];
@@ -242,13 +285,23 @@ extern "C" int fsync(int fd)
     return next(fd);
 }
 
+extern "C" int fdatasync(int fd)
+{
+    using Fdatasync = int (*)(int);
+    static const auto next = reinterpret_cast<Fdatasync>(dlsym(RTLD_NEXT, "fdatasync"));
+    makerCall();
+    return next(fd);
+}
+
 namespace {
 
 // What a rename of `from` to `to` meets before it is made, whichever call asks it: 0 when it goes
 // on, else -1 with errno set (the process may be killed instead).
 int makerRenameFaults(const char* from, const char* to)
 {
+    makerCall();
     ++makerRenames;
+    makerPutAside(to);
     makerStep(from, to);
     const char* putAt = std::getenv("ORVALIS_MAKER_PUT_AT");
     if (putAt && to && std::strcmp(to, putAt) == 0 && makerFaultHere("put-before"))
@@ -308,8 +361,10 @@ extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const c
 {
     using Renameat2 = int (*)(int, const char*, int, const char*, unsigned int);
     static const auto next = reinterpret_cast<Renameat2>(dlsym(RTLD_NEXT, "renameat2"));
-    if (fromFolder != AT_FDCWD || toFolder != AT_FDCWD)
+    if (fromFolder != AT_FDCWD || toFolder != AT_FDCWD) {
+        makerCall();
         return next(fromFolder, from, toFolder, to, flags);
+    }
     if ((flags & RENAME_NOREPLACE) && makerFaultFrom("no-noreplace")) {
         errno = EINVAL;
         return -1;
@@ -327,6 +382,14 @@ extern "C" int unlink(const char* path)
 {
     using Unlink = int (*)(const char*);
     static const auto next = reinterpret_cast<Unlink>(dlsym(RTLD_NEXT, "unlink"));
+    makerCall();
+    static bool putAtRemoval = false;
+    const char* removed = std::getenv("ORVALIS_MAKER_PUT_AFTER");
+    if (!putAtRemoval && removed && makerFaultAsked("put-at-removal") && makerFaultEndsWith(path, removed)) {
+        putAtRemoval = true;
+        if (const char* at = std::getenv("ORVALIS_MAKER_PUT_AT"))
+            makerPutOver(at);
+    }
     makerStep(path, nullptr);
     const char* record = std::getenv("ORVALIS_MAKER_RECORD");
     if (makerFaultAsked("fail-remove") && record && ::access(record, F_OK) == 0 && ::access(path, F_OK) == 0
@@ -369,10 +432,12 @@ extern "C" int link(const char* from, const char* to)
 {
     using Link = int (*)(const char*, const char*);
     static const auto next = reinterpret_cast<Link>(dlsym(RTLD_NEXT, "link"));
+    makerCall();
     if (makerFaultFrom("no-links")) {
         errno = EPERM;
         return -1;
     }
+    makerPutAside(to);
     makerLinkStep(from, to);
     return next(from, to);
 }
@@ -382,6 +447,7 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
 {
     using Linkat = int (*)(int, const char*, int, const char*, int);
     static const auto next = reinterpret_cast<Linkat>(dlsym(RTLD_NEXT, "linkat"));
+    makerCall();
     if (makerFaultEndsWith(to, ".jpg") && makerFaultFrom("picture-full")) {
         errno = ENOSPC;
         return -1;
@@ -390,6 +456,17 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
     if (full && makerFaultAsked("full-at") && makerFaultEndsWith(to, full)) {
         errno = ENOSPC;
         return -1;
+    }
+    if (makerFaultEndsWith(to, ".ancien")) {
+        if (makerFaultFrom("no-links")) {
+            errno = EPERM;
+            return -1;
+        }
+        if (toFolder == AT_FDCWD) {
+            makerPutAside(to);
+            // An old file's second name, given through its descriptor: a step as a link is.
+            makerLinkStep(from, to);
+        }
     }
     if (!makerFaultEndsWith(to, ".orvalis-part"))
         return next(fromFolder, from, toFolder, to, flags);
@@ -428,7 +505,13 @@ using MakerOpenCall = int (*)(const char*, int, ...);
 
 int makerOpen(MakerOpenCall next, const char* path, int flags, va_list args)
 {
-    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(args, mode_t) : 0;
+    const mode_t mode = makerCreates(flags) ? va_arg(args, mode_t) : 0;
+    if (makerCreates(flags))
+        makerCall();
+    if ((flags & O_TMPFILE) == O_TMPFILE && makerFaultAsked("no-tmpfile")) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
     if (makerRecordReadFails(path, flags)) {
         errno = EIO;
         return -1;
@@ -470,6 +553,69 @@ extern "C" int open64(const char* path, int flags, ...)
     const int fd = makerOpen(next, path, flags, args);
     va_end(args);
     return fd;
+}
+
+// Openings relative to a folder: the maker's unnamed files are made so.
+namespace {
+
+using MakerOpenatCall = int (*)(int, const char*, int, ...);
+
+int makerOpenat(MakerOpenatCall next, int folder, const char* path, int flags, va_list args)
+{
+    const mode_t mode = makerCreates(flags) ? va_arg(args, mode_t) : 0;
+    if (makerCreates(flags))
+        makerCall();
+    if ((flags & O_TMPFILE) == O_TMPFILE && makerFaultAsked("no-tmpfile")) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return next(folder, path, flags, mode);
+}
+
+}  // namespace
+
+extern "C" int openat(int folder, const char* path, int flags, ...)
+{
+    static const auto next = reinterpret_cast<MakerOpenatCall>(dlsym(RTLD_NEXT, "openat"));
+    va_list args;
+    va_start(args, flags);
+    const int fd = makerOpenat(next, folder, path, flags, args);
+    va_end(args);
+    return fd;
+}
+
+extern "C" int openat64(int folder, const char* path, int flags, ...)
+{
+    static const auto next = reinterpret_cast<MakerOpenatCall>(dlsym(RTLD_NEXT, "openat64"));
+    va_list args;
+    va_start(args, flags);
+    const int fd = makerOpenat(next, folder, path, flags, args);
+    va_end(args);
+    return fd;
+}
+
+extern "C" int unlinkat(int folder, const char* path, int flags)
+{
+    using Unlinkat = int (*)(int, const char*, int);
+    static const auto next = reinterpret_cast<Unlinkat>(dlsym(RTLD_NEXT, "unlinkat"));
+    makerCall();
+    return next(folder, path, flags);
+}
+
+extern "C" int rmdir(const char* path)
+{
+    using Rmdir = int (*)(const char*);
+    static const auto next = reinterpret_cast<Rmdir>(dlsym(RTLD_NEXT, "rmdir"));
+    makerCall();
+    return next(path);
+}
+
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to)
+{
+    using Renameat = int (*)(int, const char*, int, const char*);
+    static const auto next = reinterpret_cast<Renameat>(dlsym(RTLD_NEXT, "renameat"));
+    makerCall();
+    return next(fromFolder, from, toFolder, to);
 }
 
 namespace {
