@@ -503,15 +503,9 @@ bool makerRecordReadFails(const char* path, int flags)
 // Both entry points of an opening (open64 where the caller asked for large files).
 using MakerOpenCall = int (*)(const char*, int, ...);
 
-int makerOpen(MakerOpenCall next, const char* path, int flags, va_list args)
+// What an opening by a path meets, whichever call asks it: 0 when it goes on, else -1 with errno set.
+int makerOpenFaults(const char* path, int flags)
 {
-    const mode_t mode = makerCreates(flags) ? va_arg(args, mode_t) : 0;
-    if (makerCreates(flags))
-        makerCall();
-    if ((flags & O_TMPFILE) == O_TMPFILE && makerFaultAsked("no-tmpfile")) {
-        errno = EOPNOTSUPP;
-        return -1;
-    }
     if (makerRecordReadFails(path, flags)) {
         errno = EIO;
         return -1;
@@ -530,6 +524,20 @@ int makerOpen(MakerOpenCall next, const char* path, int flags, va_list args)
         ::unlink(path);
         ::mkfifo(path, 0644);
     }
+    return 0;
+}
+
+int makerOpen(MakerOpenCall next, const char* path, int flags, va_list args)
+{
+    const mode_t mode = makerCreates(flags) ? va_arg(args, mode_t) : 0;
+    if (makerCreates(flags))
+        makerCall();
+    if ((flags & O_TMPFILE) == O_TMPFILE && makerFaultAsked("no-tmpfile")) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    if (makerOpenFaults(path, flags) != 0)
+        return -1;
     return next(path, flags, mode);
 }
 
@@ -569,6 +577,9 @@ int makerOpenat(MakerOpenatCall next, int folder, const char* path, int flags, v
         errno = EOPNOTSUPP;
         return -1;
     }
+    // The file layer opens a path through openat: the same faults as open.
+    if ((folder == AT_FDCWD || path[0] == '/') && makerOpenFaults(path, flags) != 0)
+        return -1;
     return next(folder, path, flags, mode);
 }
 
@@ -598,6 +609,9 @@ extern "C" int unlinkat(int folder, const char* path, int flags)
 {
     using Unlinkat = int (*)(int, const char*, int);
     static const auto next = reinterpret_cast<Unlinkat>(dlsym(RTLD_NEXT, "unlinkat"));
+    // The file layer removes a name by its path through unlinkat: the same step and faults as unlink.
+    if (folder == AT_FDCWD && flags == 0)
+        return unlink(path);
     makerCall();
     return next(folder, path, flags);
 }
@@ -614,6 +628,9 @@ extern "C" int renameat(int fromFolder, const char* from, int toFolder, const ch
 {
     using Renameat = int (*)(int, const char*, int, const char*);
     static const auto next = reinterpret_cast<Renameat>(dlsym(RTLD_NEXT, "renameat"));
+    // The file layer renames by path through renameat: the same step and faults as rename.
+    if (fromFolder == AT_FDCWD && toFolder == AT_FDCWD)
+        return rename(from, to);
     makerCall();
     return next(fromFolder, from, toFolder, to);
 }
