@@ -111,7 +111,15 @@ EngineOpened engineOpenNotAFile(const char* name, const struct stat& st, int fd)
 int engineLookAtName(const char* name, struct stat* st)
 {
     const auto call = reinterpret_cast<EngineLstatCall>(engineLayer->xGetSystemCall(engineLayer, "lstat"));
-    return call ? call(name, st) : ::lstat(name, st);
+    if (call)
+        return call(name, st);
+    const FileLook look = LookAtName(AT_FDCWD, QByteArray(name));
+    if (!look.found()) {
+        errno = look.error;
+        return -1;
+    }
+    *st = look.st;
+    return 0;
 }
 
 // The same look, in the file layer's words.
