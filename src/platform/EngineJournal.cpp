@@ -256,13 +256,13 @@ int engineJournalCopy(int from, int to)
     return SyncFile(to);
 }
 
-// The folder of `name` synced, so that the journal's new name outlives a power cut.
-void engineJournalSyncFolder(const std::string& name)
+// The folder of `name`, as the engine names it.
+QByteArray engineJournalFolder(const std::string& name)
 {
     const std::string::size_type slash = name.rfind('/');
-    SyncFolderAt(AT_FDCWD, slash == std::string::npos ? QByteArrayLiteral(".")
-                           : slash == 0                ? QByteArrayLiteral("/")
-                                                       : QByteArray(name.data(), qsizetype(slash)));
+    return slash == std::string::npos ? QByteArrayLiteral(".")
+           : slash == 0               ? QByteArrayLiteral("/")
+                                      : QByteArray(name.data(), qsizetype(slash));
 }
 
 // The journal's name checked before the moment's write goes on: true to go on. The name gone, the
@@ -319,7 +319,8 @@ bool engineJournalKeepAtName(int fd, EngineJournalMoment moment)
         errno = copied ? EPERM : error;
         return false;
     }
-    engineJournalSyncFolder(name);
+    // The new name outlives a power cut only once its folder is synced.
+    SyncFolderAt(AT_FDCWD, engineJournalFolder(name));
     if (::dup3(made, fd, O_CLOEXEC) < 0) {
         const int failed = errno;
         RemoveFileIfSame(AT_FDCWD, QByteArray::fromStdString(name), FileIdOf(fresh));
