@@ -5,6 +5,7 @@
 
 #include "platform/DeskLog.h"
 #include "platform/EngineJournal.h"
+#include "platform/FileLayer.h"
 #include "platform/InMemoryEngineFile.h"
 #include "platform/LeagueDb.h"
 #include "platform/SaveFile.h"
@@ -18,9 +19,6 @@
 #include <QHash>
 #include <QRandomGenerator>
 #include <algorithm>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -145,12 +143,7 @@ void leagueJournalWriteRecord(const QString& path, const LeagueJournalRecord& re
                 .arg(ShownPath(target), SaveFileErrorText(written), SaveFileAdvice(written), unchanged));
     // The rename is on disk only once the folder is synced: a record lost with it would have the
     // next crash's journal set aside.
-    const int folder = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(),
-                              O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    SyncFolder(QFileInfo(target).absolutePath());
     leagueJournalUnrecorded().remove(path);
 }
 
@@ -450,8 +443,8 @@ std::optional<QString> SetAsideForeignJournal(const QString& league, const QStri
     // The engine keeps the journal beside the file a link leads to.
     const QString path = LeagueFileRealPath(league);
     const QString journal = path + QStringLiteral("-journal");
-    const QFileInfo info(journal);
-    if (!info.isFile() || info.size() == 0)
+    const FileLook look = LookAtName(journal, FileLink::Followed);
+    if (!look.isFile() || look.st.st_size == 0)
         return std::nullopt;
     // Only a journal the engine would play back counts: one kept between transactions has its
     // header zeroed and is never played back.
@@ -477,17 +470,21 @@ std::optional<QString> SetAsideForeignJournal(const QString& league, const QStri
     const QString stem =
         journal + QStringLiteral(".ecarte-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = stem;
-    for (int n = 2; QFileInfo::exists(aside); ++n)
+    for (int n = 2; LookAtName(aside).found(); ++n)
         aside = stem + QStringLiteral("-%1").arg(n);
-    // Never open the file with a journal that is not its own beside it.
-    if (!QFile::rename(journal, aside))
+    // Never open the file with a journal that is not its own beside it. A disk that gives a name
+    // only by a rename that may replace has that rename: the name was found free just above.
+    int moved = GiveFreeName(journal, aside);
+    if (moved == kFileNoFreeName)
+        moved = ReplaceName(journal, aside);
+    if (moved != 0)
         throw DbError(QStringLiteral("Le fichier « %1 », laissé par un arrêt brutal du programme, ne peut pas être "
                                      "rejoué dans le fichier ligue en place et n'a pas pu être mis de côté. "
                                      "Déplacez-le hors du dossier, puis relancez le programme.")
                           .arg(ShownPath(journal)));
     // The file is read whole until the desk writes it again, which records it anew: a record left
     // from before would say that the file as it lies is the desk's last write.
-    QFile::remove(leagueJournalIdentityPath(path));
+    RemoveFileName(leagueJournalIdentityPath(path));
     if (verdict == LeagueJournalVerdict::FirstWrite)
         AppendDeskLog({QStringLiteral("Journal"), ShownPath(path),
                        QStringLiteral("première écriture de l'ouverture interrompue (page 1 seule) : le fichier ligue "

@@ -1,5 +1,7 @@
 #include "platform/EngineJournal.h"
 
+#include "platform/FileLayer.h"
+
 #include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
@@ -154,16 +156,14 @@ namespace {
 struct EngineJournalWatched {
     int fd = -1;
     std::string name;
-    dev_t device = 0;
-    ino_t inode = 0;
+    FileId id;
 };
 
 // What stood at a held league's journal's name when it was opened (`present` false: nothing).
 struct EngineJournalFound {
     std::string name;
     bool present = false;
-    dev_t device = 0;
-    ino_t inode = 0;
+    FileId id;
 };
 
 // The engine's bookkeeping of its journals. A connection may close in the exit handlers, after
@@ -232,39 +232,37 @@ void engineJournalRefuse(EngineRefusal::Why why, const std::string& name, int er
     EngineSetRefusal(refusal);
 }
 
-// What the journal held so far, copied into the file made afresh at its name: its records are
-// what a crash would need played back.
-bool engineJournalCopy(int from, int to)
+// What the journal held so far, copied into the file made afresh at its name (new, written from its
+// start): its records are what a crash would need played back. 0, else the error of the failing
+// call; a journal that ends before its size said is read short (EIO).
+int engineJournalCopy(int from, int to)
 {
     struct stat st {};
     if (::fstat(from, &st) != 0)
-        return false;
+        return errno;
     std::vector<char> buffer(64 * 1024);
     for (off_t at = 0; at < st.st_size;) {
         const ssize_t n = ::pread(from, buffer.data(), buffer.size(), at);
-        if (n <= 0)
-            return false;
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::pwrite(to, buffer.data() + done, size_t(n - done), at + done);
-            if (w <= 0)
-                return false;
-            done += w;
-        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
+        if (const int error = WriteWhole(to, buffer.data(), n))
+            return error;
         at += n;
     }
-    return ::fsync(to) == 0;
+    return SyncFile(to);
 }
 
-// The folder of `name` synced, so that the journal's new name outlives a power cut.
-void engineJournalSyncFolder(const std::string& name)
+// The folder of `name`, as the engine names it.
+QByteArray engineJournalFolder(const std::string& name)
 {
     const std::string::size_type slash = name.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    return slash == std::string::npos ? QByteArrayLiteral(".")
+           : slash == 0               ? QByteArrayLiteral("/")
+                                      : QByteArray(name.data(), qsizetype(slash));
 }
 
 // The journal's name checked before the moment's write goes on: true to go on. The name gone, the
@@ -281,7 +279,7 @@ bool engineJournalKeepAtName(int fd, EngineJournalMoment moment)
     if (::fstat(fd, &held) != 0)
         return true;
     if (EngineCallLookAtName(name.c_str(), &named) == 0) {
-        if (named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+        if (SameFile(FileIdOf(held), FileIdOf(named))) {
             // A transaction refused before is over: the next error is not told by it.
             if (EngineRefused().transaction)
                 EngineSetRefusal({});
@@ -307,23 +305,25 @@ bool engineJournalKeepAtName(int fd, EngineJournalMoment moment)
         return false;
     }
     struct stat fresh {};
-    const bool copied = moment != EngineJournalMoment::RecordsCount || engineJournalCopy(fd, made);
-    const int error = copied ? 0 : (errno ? errno : EIO);
-    const bool atName = ::fstat(made, &fresh) == 0 && EngineCallLookAtName(name.c_str(), &named) == 0
-                        && named.st_dev == fresh.st_dev && named.st_ino == fresh.st_ino;
+    const bool noted = ::fstat(made, &fresh) == 0;
+    const int error = moment != EngineJournalMoment::RecordsCount ? 0 : engineJournalCopy(fd, made);
+    const bool copied = error == 0;
+    const bool atName = noted && EngineCallLookAtName(name.c_str(), &named) == 0
+                        && SameFile(FileIdOf(fresh), FileIdOf(named));
     if (!copied || !atName) {
         // Its own file goes, while it still bears the name; anything put there meanwhile stays.
         if (atName)
-            ::unlink(name.c_str());
+            RemoveFileIfSame(AT_FDCWD, QByteArray::fromStdString(name), FileIdOf(fresh));
         ::close(made);
         engineJournalRefuse(copied ? EngineRefusal::Why::Changed : EngineRefusal::Why::System, name, error, nullptr);
         errno = copied ? EPERM : error;
         return false;
     }
-    engineJournalSyncFolder(name);
+    // The new name outlives a power cut only once its folder is synced.
+    SyncFolderAt(AT_FDCWD, engineJournalFolder(name));
     if (::dup3(made, fd, O_CLOEXEC) < 0) {
         const int failed = errno;
-        ::unlink(name.c_str());
+        RemoveFileIfSame(AT_FDCWD, QByteArray::fromStdString(name), FileIdOf(fresh));
         ::close(made);
         engineJournalRefuse(EngineRefusal::Why::System, name, failed, nullptr);
         errno = failed;
@@ -332,10 +332,8 @@ bool engineJournalKeepAtName(int fd, EngineJournalMoment moment)
     ::close(made);
     const std::lock_guard<std::mutex> lock(engineJournalLock());
     for (EngineJournalWatched& w : engineJournalWatched())
-        if (w.fd == fd) {
-            w.device = fresh.st_dev;
-            w.inode = fresh.st_ino;
-        }
+        if (w.fd == fd)
+            w.id = FileIdOf(fresh);
     return true;
 }
 
@@ -391,7 +389,7 @@ void EngineJournalWatch(int fd, const char* name, const struct stat& st)
     watched.erase(std::remove_if(watched.begin(), watched.end(),
                                  [&](const EngineJournalWatched& w) { return w.name == name || w.fd == fd; }),
                   watched.end());
-    watched.push_back({fd, name, st.st_dev, st.st_ino});
+    watched.push_back({fd, name, FileIdOf(st)});
     engineJournalOpen.store(int(std::count_if(watched.begin(), watched.end(),
                                               [](const EngineJournalWatched& w) { return w.fd >= 0; })));
 }
@@ -420,16 +418,17 @@ EngineJournalWhose EngineJournalWhoseFile(const char* name, const struct stat& s
 {
     const std::lock_guard<std::mutex> lock(engineJournalLock());
     const EngineJournalState& state = engineJournalState();
+    const FileId id = FileIdOf(st);
     bool held = false;
     for (const EngineJournalWatched& w : state.watched)
         if (w.name == name) {
-            if (w.device == st.st_dev && w.inode == st.st_ino)
+            if (SameFile(w.id, id))
                 return EngineJournalWhose::Written;
             held = true;
         }
     for (const EngineJournalFound& f : state.found)
         if (f.name == name) {
-            if (f.present && f.device == st.st_dev && f.inode == st.st_ino)
+            if (f.present && SameFile(f.id, id))
                 return EngineJournalWhose::FoundAtOpening;
             held = true;
         }
@@ -446,8 +445,7 @@ void EngineJournalFoundAtOpening(const char* name, const struct stat* st)
     f.name = name;
     if (st) {
         f.present = true;
-        f.device = st->st_dev;
-        f.inode = st->st_ino;
+        f.id = FileIdOf(*st);
     }
     found.push_back(std::move(f));
 }
@@ -474,15 +472,15 @@ void EngineJournalHoldEnds(const char* name)
 
 EngineRefusal EngineJournalTakenAt(const char* name)
 {
-    struct stat st {};
-    if (::lstat(name, &st) != 0 || EngineJournalWhoseFile(name, st) != EngineJournalWhose::Another)
+    const FileLook look = LookAtName(AT_FDCWD, QByteArray(name));
+    if (!look.found() || EngineJournalWhoseFile(name, look.st) != EngineJournalWhose::Another)
         return {};
     EngineRefusal refusal;
     refusal.why = EngineRefusal::Why::Taken;
     refusal.name = name;
     refusal.transaction = true;
-    refusal.mode = st.st_mode;
-    refusal.links = static_cast<unsigned long long>(st.st_nlink);
+    refusal.mode = look.st.st_mode;
+    refusal.links = static_cast<unsigned long long>(look.st.st_nlink);
     return refusal;
 }
 

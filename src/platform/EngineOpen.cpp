@@ -1,6 +1,7 @@
 #include "platform/EngineOpen.h"
 
 #include "platform/EngineJournal.h"
+#include "platform/FileLayer.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeFileName.h"
 #include "platform/SaveFile.h"
@@ -110,17 +111,39 @@ EngineOpened engineOpenNotAFile(const char* name, const struct stat& st, int fd)
 int engineLookAtName(const char* name, struct stat* st)
 {
     const auto call = reinterpret_cast<EngineLstatCall>(engineLayer->xGetSystemCall(engineLayer, "lstat"));
-    return call ? call(name, st) : ::lstat(name, st);
+    if (call)
+        return call(name, st);
+    const FileLook look = LookAtName(AT_FDCWD, QByteArray(name));
+    if (!look.found()) {
+        errno = look.error;
+        return -1;
+    }
+    *st = look.st;
+    return 0;
 }
 
-bool engineSameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+// The same look, in the file layer's words.
+FileLook engineLook(const char* name)
+{
+    struct stat st {};
+    const int error = engineLookAtName(name, &st) == 0 ? 0 : errno;
+    return FileLookOf(error, st);
+}
 
 // Whether the descriptor the engine opened as `name` is still the file at that name.
 bool engineStillAtName(int fd, const char* name)
 {
     struct stat opened {}, named {};
     return ::fstat(fd, &opened) == 0 && opened.st_nlink > 0 && engineLookAtName(name, &named) == 0
-           && engineSameFile(opened, named);
+           && SameFile(FileIdOf(opened), FileIdOf(named));
+}
+
+// `name` removed through the engine's own calls, by the file layer's one rule: only while it is
+// still the file `id`, looked at last just before the removal.
+FileRemoval engineRemoveIfSame(const char* name, const FileId& id)
+{
+    return RemoveFileIfSame(
+        id, FileNames::Any, [name] { return engineLook(name); }, [name] { return engineUnlinkNext(name); });
 }
 
 // The null device the engine puts on a descriptor below 3: accepted as that device only, with
@@ -201,9 +224,10 @@ EngineOpened engineOpenOwnFile(const char* name, int flags, int mode)
         return engineOpenSystemRefusal(name, errno);
     opened.refusal = engineOpenLook(opened.fd, name);
     if (opened.refusal.why != EngineRefusal::Why::None) {
-        // A file this call made is the engine's own: it goes with the refusal.
-        if (created && engineStillAtName(opened.fd, name))
-            engineUnlinkNext(name);
+        // A file this call made is the engine's own, as it was made: it goes with the refusal.
+        struct stat made {};
+        if (created && ::fstat(opened.fd, &made) == 0 && made.st_nlink > 0)
+            engineRemoveIfSame(name, FileIdOf(made));
         ::close(opened.fd);
         opened.fd = -1;
     }
@@ -252,8 +276,7 @@ void engineOpenLinkLeads(const char* name, EngineRefusal* refusal)
     if (::realpath(name, resolved))
         refusal->leadsTo = resolved;
     // Only a regular file is opened where it leads: opening a device may do something.
-    struct stat target {};
-    if (::stat(name, &target) != 0 || !S_ISREG(target.st_mode))
+    if (!LookAtName(AT_FDCWD, QByteArray(name), FileLink::Followed).isFile())
         return;
     const int fd = engineOpenNext(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd < 0)
@@ -361,13 +384,11 @@ EngineOpened engineOpenJournal(const char* name, int flags, int mode)
             return engineOpenRefusedAs(EngineRefusal::Why::Foreign, name);
         // Its name only, while it is still the file judged; another file put there meanwhile
         // is judged in its turn.
-        struct stat named {};
-        if (engineLookAtName(name, &named) == 0 && engineSameFile(named, st)) {
-            if (engineUnlinkNext(name) == 0)
-                EngineJournalNameEmptied(name);
-            else if (errno != ENOENT)
-                return engineOpenSystemRefusal(name, errno);
-        }
+        const FileRemoval removal = engineRemoveIfSame(name, FileIdOf(st));
+        if (removal.removed())
+            EngineJournalNameEmptied(name);
+        else if (removal.state == FileRemoval::Failed && removal.found.found())
+            return engineOpenSystemRefusal(name, removal.error);
     }
     return engineOpenRefusedAs(EngineRefusal::Why::Changed, name);
 }
@@ -436,9 +457,12 @@ int engineUnlinkOwnName(const char* name)
         ~Forget() { EngineJournalForget(name); }
     } forget{name};
     // Nothing at the name is nothing to remove: a file put there meanwhile is never removed unlooked.
-    struct stat st {};
-    if (::lstat(name, &st) != 0)
+    const FileLook look = LookAtName(AT_FDCWD, QByteArray(name));
+    if (!look.found()) {
+        errno = look.error;
         return -1;
+    }
+    const struct stat& st = look.st;
     auto refuse = [&](EngineRefusal::Why why) {
         EngineRefusal refusal = engineOpenRefusal(why, name);
         refusal.mode = st.st_mode;
@@ -453,7 +477,7 @@ int engineUnlinkOwnName(const char* name)
         return refuse(EngineRefusal::Why::NotAFile);
     const int fd = engineOpenNext(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
     struct stat opened {};
-    const bool judged = fd >= 0 && ::fstat(fd, &opened) == 0 && engineSameFile(opened, st);
+    const bool judged = fd >= 0 && ::fstat(fd, &opened) == 0 && SameFile(look.id, FileIdOf(opened));
     const bool own = judged && engineOpenIsOwn(name, fd, opened);
     if (fd >= 0)
         ::close(fd);
@@ -461,15 +485,15 @@ int engineUnlinkOwnName(const char* name)
         return refuse(EngineRefusal::Why::Changed);
     if (!own)
         return refuse(EngineRefusal::Why::Foreign);
-    struct stat named {};
-    if (engineLookAtName(name, &named) != 0)
-        return -1;
-    if (!engineSameFile(named, st))
+    const FileRemoval removal = engineRemoveIfSame(name, look.id);
+    if (removal.state == FileRemoval::Another)
         return refuse(EngineRefusal::Why::Changed);
-    const int removed = engineUnlinkNext(name);
-    if (removed == 0)
-        EngineJournalNameEmptied(name);
-    return removed;
+    if (!removal.removed()) {
+        errno = removal.error;
+        return -1;
+    }
+    EngineJournalNameEmptied(name);
+    return 0;
 }
 
 // The engine resolves a link at a database's name before it opens it: the file it leads to would
@@ -657,7 +681,7 @@ EngineRefusal EngineOpensHeld::look(const char* name, const struct stat& st)
 {
     EngineRefusal refusal = engineOpenRefusal(EngineRefusal::Why::None, name);
     refusal.league = true;
-    if (static_cast<unsigned long long>(st.st_dev) != m_device || static_cast<unsigned long long>(st.st_ino) != m_inode) {
+    if (!SameFile(FileId{m_device, m_inode, 0}, FileIdOf(st))) {
         refusal.why = EngineRefusal::Why::NotHeld;
     } else if (m_oneName && st.st_nlink == 0) {
         refusal.why = EngineRefusal::Why::Changed;
@@ -669,8 +693,8 @@ EngineRefusal EngineOpensHeld::look(const char* name, const struct stat& st)
         // What stands at its journal's name now is the only file there judged by what it holds
         // while the league is held. Looked at beneath the engine's own look, which tests may watch.
         const std::string journal = m_name + "-journal";
-        struct stat standing {};
-        EngineJournalFoundAtOpening(journal.c_str(), ::lstat(journal.c_str(), &standing) == 0 ? &standing : nullptr);
+        const FileLook standing = LookAtName(AT_FDCWD, QByteArray::fromStdString(journal));
+        EngineJournalFoundAtOpening(journal.c_str(), standing.found() ? &standing.st : nullptr);
         return {};
     }
     return refusal;

@@ -124,6 +124,19 @@ bool SameFile(const FileId& noted, const FileId& found)
     return noted.birth == 0 || found.birth == 0 || noted.birth == found.birth;
 }
 
+FileId FileIdOf(const struct stat& st) { return {quint64(st.st_dev), quint64(st.st_ino), 0}; }
+
+FileLook FileLookOf(int error, const struct stat& st)
+{
+    FileLook look;
+    look.error = error;
+    if (error == 0) {
+        look.st = st;
+        look.id = FileIdOf(st);
+    }
+    return look;
+}
+
 FileLook LookAtName(const QString& path, FileLink link) { return LookAtName(AT_FDCWD, fileLayerName(path), link); }
 
 FileLook LookAtName(int folder, const QByteArray& name, FileLink link)
@@ -155,9 +168,17 @@ FileRemoval RemoveFileIfSame(const QString& path, const FileId& id, FileNames na
 
 FileRemoval RemoveFileIfSame(int folder, const QByteArray& name, const FileId& id, FileNames names)
 {
+    return RemoveFileIfSame(
+        id, names, [&] { return LookAtName(folder, name); },
+        [&] { return fileLayerSys().unlinkat(folder, name.constData(), 0); });
+}
+
+FileRemoval RemoveFileIfSame(const FileId& id, FileNames names, const std::function<FileLook()>& look,
+                             const std::function<int()>& remove)
+{
     FileRemoval removal;
     // The last look, just before the removal: what a caller saw many steps earlier proves nothing.
-    removal.found = LookAtName(folder, name);
+    removal.found = look();
     if (!removal.found.found()) {
         removal.state = removal.found.error == ENOENT || removal.found.error == ENOTDIR ? FileRemoval::Gone
                                                                                          : FileRemoval::Failed;
@@ -168,7 +189,7 @@ FileRemoval RemoveFileIfSame(int folder, const QByteArray& name, const FileId& i
         removal.state = FileRemoval::Another;
         return removal;
     }
-    if (fileLayerSys().unlinkat(folder, name.constData(), 0) == 0) {
+    if (remove() == 0) {
         removal.state = FileRemoval::Removed;
         return removal;
     }

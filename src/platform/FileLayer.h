@@ -51,6 +51,13 @@ struct FileLook {
 // Whether a link at the name is looked through.
 enum class FileLink { NotFollowed, Followed };
 
+// The identity a look through the system's stat gives: no birth, so that SameFile falls back on
+// device and inode.
+FileId FileIdOf(const struct stat& st);
+// What a look made through another's call found (the engine's own, which a test watches as the
+// engine's): `st` when `error` is 0.
+FileLook FileLookOf(int error, const struct stat& st);
+
 FileLook LookAtName(const QString& path, FileLink link = FileLink::NotFollowed);
 // `name` within the folder open as `folder` (AT_FDCWD: the working folder).
 FileLook LookAtName(int folder, const QByteArray& name, FileLink link = FileLink::NotFollowed);
@@ -88,6 +95,11 @@ enum class FileNames {
 // it holds an inode, so what takes the name in the instant between the two is beyond any check.
 FileRemoval RemoveFileIfSame(const QString& path, const FileId& id, FileNames names = FileNames::Any);
 FileRemoval RemoveFileIfSame(int folder, const QByteArray& name, const FileId& id, FileNames names = FileNames::Any);
+// The same rule for a caller whose look at the name and removal go through calls of its own (the
+// engine's file layer, whose calls a test watches as the engine's): `look` looks at the name, no
+// link followed; `remove` removes it, 0 or -1 with errno set.
+FileRemoval RemoveFileIfSame(const FileId& id, FileNames names, const std::function<FileLook()>& look,
+                             const std::function<int()>& remove);
 
 // Removes the name of a file (never a folder) whoever made it: for the files the program clears by
 // their names alone (the pages of a season gone, a file put back as it was). 0, ENOENT when nothing

@@ -4,6 +4,7 @@
 #include "platform/DeskLog.h"
 #include "platform/EngineJournal.h"
 #include "platform/EngineOpen.h"
+#include "platform/FileLayer.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
 
@@ -229,10 +230,9 @@ int leagueDbHoldForRun(sqlite3* db, bool create)
 
 QString LeagueFileRealPath(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isSymLink())
+    if (!LookAtName(path).isLink())
         return path;
-    const QString real = info.canonicalFilePath();
+    const QString real = QFileInfo(path).canonicalFilePath();
     // A link that leads nowhere is opened as given, and found missing.
     return real.isEmpty() ? path : real;
 }
@@ -257,11 +257,9 @@ QByteArray leagueDbEnginePath(const QString& path)
     QByteArray opened = leagueDbWhole(QFile::encodeName(path));
     // As many links as the engine follows before it gives up.
     for (int links = 0; links < 100 && !opened.isEmpty(); ++links) {
-        char target[4096];
-        const ssize_t length = ::readlink(opened.constData(), target, sizeof target);
-        if (length < 0 || length >= static_cast<ssize_t>(sizeof target))
+        const QByteArray to = ReadLinkAt(AT_FDCWD, opened);
+        if (to.isEmpty())
             break;
-        const QByteArray to(target, static_cast<int>(length));
         opened = to.startsWith('/') ? to : opened.left(opened.lastIndexOf('/') + 1) + to;
     }
     return opened;
@@ -297,7 +295,7 @@ QString LeaguePathTooLong(const QString& path)
     if (limit <= 0 || opened.isEmpty() || opened.size() <= limit)
         return QString();
     const QString to = QFile::decodeName(opened);
-    if (QFileInfo(path).isSymLink())
+    if (LookAtName(path).isLink())
         return QStringLiteral("Le fichier ligue « %1 » est un lien vers « %2 », dont le chemin est trop long : il compte "
                               "%3 octets, et le moteur des ligues n'ouvre pas un fichier ligue dont le chemin en compte "
                               "plus de %4. Placez ce fichier plus près de la racine du disque et faites-y mener le lien, "
@@ -455,15 +453,15 @@ std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QStr
     if (file != path)
         if (const QString tooLong = LeaguePathTooLong(file); !tooLong.isEmpty())
             throw DbError(tooLong);
-    const QFileInfo info(path);
+    // Through a link, as the file it leads to.
+    const FileLook look = LookAtName(path, FileLink::Followed);
     if (create) {
-        if (info.exists())
+        if (look.found())
             throw DbError(QStringLiteral("Le fichier « %1 » existe déjà.").arg(ShownPath(path)));
-    } else if (!info.isFile()) {
-        struct stat st {};
-        if (info.exists() && ::stat(QFile::encodeName(path).constData(), &st) == 0)
+    } else if (!look.isFile()) {
+        if (look.found())
             throw DbError(QStringLiteral("Le fichier ligue « %1 » n'est pas un fichier ordinaire (%2).")
-                              .arg(ShownPath(path), FileKindText(st.st_mode)));
+                              .arg(ShownPath(path), FileKindText(look.st.st_mode)));
         throw DbError(QStringLiteral("Le fichier ligue « %1 » est introuvable.").arg(ShownPath(path)));
     }
     // Held before the engine opens the file: another desk is refused before anything is read.

@@ -8,11 +8,13 @@
 #include "FileFlags.h"
 #include "PlaceAtName.h"
 #include "SmallLeague.h"
+#include "SwapBeforeRemoval.h"
 #include "TestLeague.h"
 
 #include "data/LeagueJournal.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/FileLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -627,6 +629,50 @@ TEST_F(LeagueJournalAtItsName, AFileRenamedOverAJournalJustMadeAfreshRefusesTheT
         Kill::OncePageOneReachedTheFile);
     EXPECT_EQ(run.said.left(changed.size()).toStdString(), changed.toStdString());
     EXPECT_EQ(journalAtNameBytes(journal), kPlacedFileBytes) << "the file put there, with its bytes";
+    ASSERT_TRUE(QFile::remove(journal));
+    EXPECT_EQ(journalAtNameOpen(turn).toStdString(), firstCommitted.toStdString());
+}
+
+// The journal's name emptied in the middle of a transaction, and the disk full as the journal made
+// afresh there is written (a write that takes nothing and says no error): the transaction is refused
+// as by a full disk, never by an earlier call's error, and the file made goes only while it is still
+// at the name: another's put there just before the removal stays with its bytes.
+TEST_F(LeagueJournalAtItsName, AJournalMadeAfreshOnAFullDiskGoesOnlyWhileItIsStillAtItsName)
+{
+    QString said;
+    SwapBeforeRemoval swap(SwapBeforeRemoval::EndingWith("-journal"), QByteArrayLiteral("notes d'un autre\n"), 0, false);
+    int full = 0;
+    FileLayerCalls().write = [&full](int fd, const void* data, size_t size) -> ssize_t {
+        if (full > 0) {
+            --full;
+            errno = EBADF;  // an earlier call's, which the refusal must not name
+            return 0;
+        }
+        return FileSystemCallsOfSystem().write(fd, data, size);
+    };
+    {
+        auto db = LeagueConnection();
+        db->Exec(kFirstChange);
+        db->Exec(QStringLiteral("PRAGMA cache_size = 2"));
+        try {
+            Transaction tx(*db);
+            db->Exec(kSecondChange);
+            ASSERT_EQ(::unlink(QFile::encodeName(journal).constData()), 0);
+            full = 1;
+            swap.arm();
+            journalAtNameRewriteClubs(*db);
+            tx.Commit();
+        } catch (const DbError& e) {
+            said = e.message();
+        }
+    }
+    FileLayerCalls().write = FileSystemCallsOfSystem().write;
+    CloseDatabases();
+    const QString diskFull =
+        QStringLiteral("Instruction refusée : Le disque est plein. Libérez de l'espace, puis réessayez.");
+    EXPECT_EQ(said.left(diskFull.size()).toStdString(), diskFull.toStdString());
+    EXPECT_TRUE(swap.swapped()) << "the removal's last look came";
+    EXPECT_EQ(journalAtNameBytes(journal), swap.otherBytes()) << "the file put there, with its bytes";
     ASSERT_TRUE(QFile::remove(journal));
     EXPECT_EQ(journalAtNameOpen(turn).toStdString(), firstCommitted.toStdString());
 }
