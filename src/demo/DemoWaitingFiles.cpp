@@ -2,6 +2,7 @@
 
 #include "demo/DemoFreeName.h"
 #include "demo/DemoStandingText.h"
+#include "platform/FileLayer.h"
 #include "platform/SafeFileName.h"
 #include "demo/DemoWaitingRecord.h"
 #include "demo/DemoWaitingWritten.h"
@@ -71,13 +72,7 @@ QString waitingFilesNamedAtOnce(const QString& folder, const QString& relative, 
     }
     if (fd < 0)
         return failed(EEXIST);
-    int error = 0;
-    for (qsizetype done = 0; !error && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno != EINTR)
-            error = errno;
-        done += n > 0 ? n : 0;
-    }
+    int error = WriteWhole(fd, bytes);
     const std::optional<DemoWrittenFile> file = error ? std::nullopt : DemoWrittenFileOf(fd);
     ::close(fd);
     QString refusal = error ? failed(error) : !file ? failed(EIO) : demo::DemoNoteWaitingFile(waiting, *file);
@@ -129,13 +124,7 @@ QString DemoWriteWaiting(const QString& folder, const QString& relative, const Q
             return waitingFilesNamedAtOnce(folder, relative, bytes, refused, told);
         return failed(error);
     }
-    int error = 0;
-    for (qsizetype done = 0; !error && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno != EINTR)
-            error = errno;
-        done += n > 0 ? n : 0;
-    }
+    int error = WriteWhole(fd, bytes);
     const std::optional<DemoWrittenFile> file = error ? std::nullopt : DemoWrittenFileOf(fd);
     if (!error && !file)
         error = errno ? errno : EIO;

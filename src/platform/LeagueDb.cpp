@@ -391,10 +391,10 @@ std::shared_ptr<LeagueDb> LeagueDb::CreateIn(const QString& path, const QString&
         throw DbError(tooLong);
     auto hold = std::unique_ptr<LeagueFileHold>(new LeagueFileHold(path));
     // The hold opened the name afresh: what it holds must be the caller's file, still empty.
-    struct stat named {};
-    if (hold->m_device != device || hold->m_inode != inode || ::lstat(QFile::encodeName(path).constData(), &named) != 0
-        || static_cast<unsigned long long>(named.st_dev) != device
-        || static_cast<unsigned long long>(named.st_ino) != inode || named.st_nlink != 1 || named.st_size != 0) {
+    const FileId made{device, inode, 0};
+    const FileLook named = LookAtName(path);
+    if (!SameFile(made, FileId{hold->m_device, hold->m_inode, 0}) || !named.found() || !SameFile(made, named.id)
+        || named.st.st_nlink != 1 || named.st.st_size != 0) {
         EngineRefusal refusal;
         refusal.why = EngineRefusal::Why::NotHeld;
         refusal.league = true;
