@@ -125,9 +125,11 @@ QString DemoWriteWaiting(const QString& folder, const QString& relative, const Q
         return failed(error);
     }
     int error = WriteWhole(fd, bytes);
-    const std::optional<DemoWrittenFile> file = error ? std::nullopt : DemoWrittenFileOf(fd);
-    if (!error && !file)
-        error = errno ? errno : EIO;
+    const FileLook made = error ? FileLook{} : LookAtOpened(fd);
+    if (!error && !made.found())
+        error = made.error;
+    const std::optional<DemoWrittenFile> file =
+        error ? std::nullopt : std::optional(DemoWrittenFile{made.id.device, made.id.inode, made.id.birth});
     QString refusal = error ? failed(error) : demo::DemoNoteWaitingFile(waiting, *file);
     if (refusal.isEmpty()) {
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);

@@ -1,6 +1,7 @@
 #include "demo/DemoWaitingWritten.h"
 
 #include "demo/DemoProgramFolder.h"
+#include "platform/FileLayer.h"
 #include "platform/LeagueDb.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeFileName.h"
@@ -15,7 +16,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -34,17 +34,12 @@ std::function<void(const QString&)>& waitingWrittenHook()
 
 QString waitingWrittenKey(const QString& path) { return QDir::cleanPath(path); }
 
-// The identity statx gives of `name` under `at` (flags as statx takes them).
-std::optional<DemoWrittenFile> waitingWrittenStatx(int at, const char* name, int flags)
+// The identity the file layer's look found, for a regular file only.
+std::optional<DemoWrittenFile> waitingWrittenLooked(const FileLook& look)
 {
-    struct statx st {};
-    if (::statx(at, name, flags | AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_INO | STATX_BTIME, &st) != 0
-        || !S_ISREG(st.stx_mode))
+    if (!look.isFile())
         return std::nullopt;
-    DemoWrittenFile file{quint64(makedev(st.stx_dev_major, st.stx_dev_minor)), quint64(st.stx_ino), 0};
-    if (st.stx_mask & STATX_BTIME)
-        file.birth = qint64(st.stx_btime.tv_sec) * 1000000000 + st.stx_btime.tv_nsec;
-    return file;
+    return DemoWrittenFile{look.id.device, look.id.inode, look.id.birth};
 }
 
 }  // namespace
@@ -63,11 +58,11 @@ std::optional<DemoWrittenFile> DemoWaitingWritten(const QString& waitingPath)
     return found == files.cend() ? std::nullopt : std::optional<DemoWrittenFile>(*found);
 }
 
-std::optional<DemoWrittenFile> DemoWrittenFileOf(int fd) { return waitingWrittenStatx(fd, "", AT_EMPTY_PATH); }
+std::optional<DemoWrittenFile> DemoWrittenFileOf(int fd) { return waitingWrittenLooked(LookAtOpened(fd)); }
 
 std::optional<DemoWrittenFile> DemoWrittenFileAt(const QString& path)
 {
-    return waitingWrittenStatx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW);
+    return waitingWrittenLooked(LookAtName(path));
 }
 
 bool DemoSameWrittenFile(const DemoWrittenFile& noted, const DemoWrittenFile& found)
