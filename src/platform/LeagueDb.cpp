@@ -377,10 +377,9 @@ QString leagueDbOpenFailedText(const QString& path, bool create, const QString& 
     throw LeagueFileRefused(leagueDbOpenFailedText(path, create, EngineRefusalText(EngineRefused())));
 }
 
-}  // namespace
-
-std::shared_ptr<LeagueDb> LeagueDb::CreateIn(const QString& path, const QString& key, unsigned long long device,
-                                             unsigned long long inode)
+// Before any league is opened: an engine whose file calls could not be guarded would follow a link
+// at the league's name, and a path past the engine's limit could not hold its journal's name.
+void leagueDbRefuseUnguardedOrTooLong(const QString& path)
 {
     if (!GuardEngineFileCalls())
         throw DbError(QStringLiteral("Le moteur des ligues de ce programme suivrait un lien placé au nom du fichier "
@@ -389,6 +388,14 @@ std::shared_ptr<LeagueDb> LeagueDb::CreateIn(const QString& path, const QString&
                           .arg(ShownPath(path)));
     if (const QString tooLong = LeaguePathTooLong(path); !tooLong.isEmpty())
         throw DbError(tooLong);
+}
+
+}  // namespace
+
+std::shared_ptr<LeagueDb> LeagueDb::CreateIn(const QString& path, const QString& key, unsigned long long device,
+                                             unsigned long long inode)
+{
+    leagueDbRefuseUnguardedOrTooLong(path);
     auto hold = std::unique_ptr<LeagueFileHold>(new LeagueFileHold(path));
     // The hold opened the name afresh: what it holds must be the caller's file, still empty.
     const FileId made{device, inode, 0};
@@ -440,13 +447,7 @@ sqlite3* LeagueDb::openHeld(const QString& path, const QString& file, const Leag
 std::shared_ptr<LeagueDb> LeagueDb::openOrCreate(const QString& path, const QString& key, bool create,
                                                 std::unique_ptr<LeagueFileHold> hold)
 {
-    if (!GuardEngineFileCalls())
-        throw DbError(QStringLiteral("Le moteur des ligues de ce programme suivrait un lien placé au nom du fichier "
-                                     "ligue « %1 » : aucune ligue n'est ouverte. Installez le programme de nouveau, "
-                                     "puis réessayez.")
-                          .arg(ShownPath(path)));
-    if (const QString tooLong = LeaguePathTooLong(path); !tooLong.isEmpty())
-        throw DbError(tooLong);
+    leagueDbRefuseUnguardedOrTooLong(path);
     // The engine follows no link at a file's name: a league reached through one is held and opened
     // as the file it leads to, resolved this once. A new file is never reached through a link.
     const QString file = create || hold ? path : LeagueFileRealPath(path);
