@@ -1,15 +1,16 @@
 #include "demo/DemoLeague.h"
 
 #include "demo/DemoKit.h"
-#include "demo/DemoFolderLock.h"
+#include "maker/DemoFolderLock.h"
 #include "demo/DemoManagers.h"
 #include "demo/DemoPictures.h"
 #include "demo/DemoPlayoffs.h"
-#include "demo/DemoProgramFolder.h"
-#include "demo/DemoReplacement.h"
+#include "maker/DemoProgramFolder.h"
+#include "maker/DemoReplacement.h"
 #include "demo/DemoSite.h"
-#include "demo/DemoWaitingRecord.h"
-#include "demo/DemoWaitingWritten.h"
+#include "maker/DemoWaitingRecord.h"
+#include "maker/DemoWaitingWritten.h"
+#include "maker/ProgramFolderNames.h"
 #include "data/LeagueFile.h"
 #include "platform/Cp1252.h"
 #include "platform/LeagueDb.h"
@@ -33,15 +34,11 @@
 
 using namespace demo;
 
-QString DemoLeagueFilePath(const DemoLeagueOptions& o)
-{
-    return QDir(o.folder).filePath(QStringLiteral("Sauvegarde/") + o.leagueName + QStringLiteral(".mdb"));
-}
+QString DemoLeagueFilePath(const DemoLeagueOptions& o) { return ProgramFolderLeaguePath(o.folder, o.leagueName); }
 
 QString DemoIdentityFilePath(const DemoLeagueOptions& o)
 {
-    return QDir(o.folder).filePath(QStringLiteral("Sauvegarde/") + o.leagueName + QLatin1Char('_') + o.team
-                                   + QStringLiteral(".Idt"));
+    return ProgramFolderIdentityPath(o.folder, o.leagueName, o.team);
 }
 
 namespace {

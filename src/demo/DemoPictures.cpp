@@ -1,6 +1,6 @@
 #include "demo/DemoPictures.h"
 
-#include "demo/DemoProgramFolder.h"
+#include "maker/DemoProgramFolder.h"
 
 #include "data/DeskUtilities.h"
 #include "data/LeagueSchema.h"

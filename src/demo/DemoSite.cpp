@@ -1,7 +1,8 @@
 #include "demo/DemoSite.h"
+#include "maker/ProgramFolderNames.h"
 
 #include "demo/DemoPaper.h"
-#include "demo/DemoProgramFolder.h"
+#include "maker/DemoProgramFolder.h"
 #include "platform/LeagueDb.h"
 #include "platform/SaveFile.h"
 #include "playoffs/PlayoffBracket.h"
@@ -333,13 +334,9 @@ QString allStarSummary(LeagueDb& db, int week, int year, quint32 seed)
 
 }  // namespace
 
-QString DemoSiteFolder(const QString& programFolder) { return QDir(programFolder).filePath(QStringLiteral("Site")); }
+QString DemoSiteFolder(const QString& programFolder) { return ProgramFolderSiteFolder(programFolder); }
 
-QStringList DemoSitePages()
-{
-    return {QStringLiteral("CalendrierComplet.html"), QStringLiteral("CalendrierEquipe.html"),
-            QStringLiteral("AllStarGame.html")};
-}
+QStringList DemoSitePages() { return ProgramFolderSitePages(); }
 
 void WriteDemoSite(LeagueDb& db, const QString& programFolder, quint32 seed, bool waiting)
 {

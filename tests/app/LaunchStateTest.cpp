@@ -1,7 +1,7 @@
 #include "TestLeague.h"
 
 #include "data/LeagueFile.h"
-#include "demo/DemoFolderLock.h"
+#include "maker/DemoFolderLock.h"
 #include "platform/LeagueLockFile.h"
 #include "platform/LeagueDb.h"
 #include "platform/Random.h"

@@ -3,7 +3,7 @@
 // second maker is refused, a lock file whose maker is provably gone is taken over, any other is
 // named with its take-over tokens, one that cannot be read or written is told with why.
 #include "DemoMakerRuns.h"
-#include "demo/DemoFolderLock.h"
+#include "maker/DemoFolderLock.h"
 #include "platform/SafeFileName.h"
 
 #include "support/ChildUnderFileLimit.h"

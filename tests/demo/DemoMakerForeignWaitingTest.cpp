@@ -4,8 +4,8 @@
 // two minutes naming what it found, leaves it as it stands, and the folder's league, the file out
 // of the folder included, is as it was.
 #include "DemoMakerRuns.h"
-#include "demo/DemoProgramFolder.h"
-#include "demo/DemoWaitingWritten.h"
+#include "maker/DemoProgramFolder.h"
+#include "maker/DemoWaitingWritten.h"
 #include "platform/SaveFile.h"
 #include "support/ChildUnderFileLimit.h"
 

@@ -2,7 +2,7 @@
 // the new file's waiting mark): the maker says so, naming its limit and why, before it writes
 // anything; one byte shorter, the league is made and the desk opens it.
 #include "DemoMakerRuns.h"
-#include "demo/DemoProgramFolder.h"
+#include "maker/DemoProgramFolder.h"
 
 #include <sqlcipher/sqlite3.h>
 

@@ -4,8 +4,8 @@
 // name an old file is kept aside under. The maker removes, replaces and writes through none of them:
 // each is left as it was put, and named, the run refused or its league made whole.
 #include "DemoMakerRuns.h"
-#include "demo/DemoProgramFolder.h"
-#include "demo/DemoWaitingWritten.h"
+#include "maker/DemoProgramFolder.h"
+#include "maker/DemoWaitingWritten.h"
 #include "platform/SaveFile.h"
 #include "support/ChildUnderFileLimit.h"
 #include "support/PlaceAtName.h"

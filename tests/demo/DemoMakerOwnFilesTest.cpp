@@ -5,7 +5,7 @@
 // Files inside and outside the folder are compared byte for byte.
 #include "DemoMakerRuns.h"
 #include "DemoProgramFolders.h"
-#include "demo/DemoReplacement.h"
+#include "maker/DemoReplacement.h"
 #include "demo/DemoStars.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 // folder are filled.
 #include "DemoProgramFolders.h"
 #include "DemoMakerRuns.h"
-#include "demo/DemoProgramFolderPolicy.h"
+#include "maker/DemoProgramFolderPolicy.h"
 
 #include <gtest/gtest.h>
 

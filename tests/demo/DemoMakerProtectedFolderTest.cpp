@@ -3,8 +3,8 @@
 // protection, before it makes anything there; a lock file left there by a run that could not remove
 // it (the protection came while it worked) is told as that run's, never as another maker's.
 #include "DemoMakerRuns.h"
-#include "demo/DemoProgramFolder.h"
-#include "demo/DemoWaitingWritten.h"
+#include "maker/DemoProgramFolder.h"
+#include "maker/DemoWaitingWritten.h"
 #include "support/ChildUnderFileLimit.h"
 #include "support/FileFlags.h"
 

@@ -5,8 +5,8 @@
 // An empty journal beside a waiting league a killed run noted is that run's; anything else there
 // is not.
 #include "DemoMakerRuns.h"
-#include "demo/DemoWaitingRecord.h"
-#include "demo/DemoWaitingWritten.h"
+#include "maker/DemoWaitingRecord.h"
+#include "maker/DemoWaitingWritten.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // the folder settles to one whole league, and nothing outside the maker's own files is touched.
 #include "DemoMakerRuns.h"
 #include "data/LeagueReplacement.h"
-#include "demo/DemoReplacementRecord.h"
+#include "maker/DemoReplacementRecord.h"
 #include "demo/DemoSite.h"
 #include "data/LeagueSchema.h"
 

@@ -7,7 +7,7 @@
 // told with its cause. Files inside and outside the folder are compared byte for byte.
 #include "DemoMakerRuns.h"
 #include "DemoProgramFolders.h"
-#include "demo/DemoProgramFolder.h"
+#include "maker/DemoProgramFolder.h"
 #include "support/FileFlags.h"
 #include "support/PlaceAtName.h"
 

@@ -4,9 +4,9 @@
 // going around it where it does not need the name; a record that cannot be read as the maker
 // writes it, or whose run may still be under way, is named and nothing it notes is removed.
 #include "DemoMakerRuns.h"
-#include "demo/DemoProgramFolder.h"
-#include "demo/DemoWaitingRecord.h"
-#include "demo/DemoWaitingWritten.h"
+#include "maker/DemoProgramFolder.h"
+#include "maker/DemoWaitingRecord.h"
+#include "maker/DemoWaitingWritten.h"
 #include "platform/LeagueLockFile.h"
 #include "support/ChildUnderFileLimit.h"
 

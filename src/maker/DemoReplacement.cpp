@@ -1,14 +1,14 @@
-#include "demo/DemoReplacement.h"
+#include "maker/DemoReplacement.h"
 
 #include "data/LeagueReplacement.h"
 #include "data/LeagueSchema.h"
-#include "demo/DemoFreeName.h"
-#include "demo/DemoProgramFolder.h"
-#include "demo/DemoReplacementKit.h"
-#include "demo/DemoSite.h"
-#include "demo/DemoStandingText.h"
-#include "demo/DemoWaitingFiles.h"
-#include "demo/DemoWaitingWritten.h"
+#include "maker/DemoFreeName.h"
+#include "maker/DemoProgramFolder.h"
+#include "maker/DemoReplacementKit.h"
+#include "maker/ProgramFolderNames.h"
+#include "maker/DemoStandingText.h"
+#include "maker/DemoWaitingFiles.h"
+#include "maker/DemoWaitingWritten.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
 #include "platform/SafeFileName.h"
@@ -39,7 +39,7 @@ std::vector<demo::DemoReplacedFile> replacementFiles(const QString& leagueName, 
         return QStringLiteral("Sauvegarde/") + leagueName + QLatin1Char('_') + club + QStringLiteral(".Idt");
     };
     std::vector<demo::DemoReplacedFile> files{{league}, {copy}, {identity(team)}};
-    for (const QString& page : DemoSitePages())
+    for (const QString& page : ProgramFolderSitePages())
         files.push_back({QStringLiteral("Site/") + page});
     // The old files' crash journals (and the records of what they were written for) would be
     // played back into the new files at their next opening. The desk takes the first club, in key

@@ -1,6 +1,6 @@
-#include "demo/DemoFreeName.h"
+#include "maker/DemoFreeName.h"
 
-#include "demo/DemoStandingText.h"
+#include "maker/DemoStandingText.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeFileName.h"
 #include "platform/SaveFile.h"

@@ -1,13 +1,12 @@
-#include "demo/DemoProgramFolderPolicy.h"
+#include "maker/DemoProgramFolderPolicy.h"
 
 #include "art/DeskArt.h"
 #include "data/LeagueReplacement.h"
 #include "data/LeagueSchema.h"
-#include "demo/DemoFolderLock.h"
-#include "demo/DemoLeague.h"
-#include "demo/DemoSite.h"
-#include "demo/DemoWaitingFiles.h"
-#include "demo/DemoWaitingRecord.h"
+#include "maker/DemoFolderLock.h"
+#include "maker/ProgramFolderNames.h"
+#include "maker/DemoWaitingFiles.h"
+#include "maker/DemoWaitingRecord.h"
 #include "platform/DeskLog.h"
 #include "platform/LeagueSettings.h"
 #include "platform/RegularFile.h"
@@ -83,13 +82,11 @@ bool programFolderPolicyNonFolderAt(const QString& path)
 // copy, and an identity file for each club the maker knows.
 QStringList programFolderPolicyLeagueNames(const QString& folder)
 {
-    DemoLeagueOptions o;
-    o.folder = folder;
-    QStringList names{DemoLeagueFilePath(o), QDir(folder).filePath(QStringLiteral("Database/Vespra.mdb"))};
-    for (const QString& club : TeamKeys()) {
-        o.team = club;
-        names << DemoIdentityFilePath(o);
-    }
+    // The name the maker gives its leagues unless asked another.
+    const QString league = QStringLiteral("Quillmere");
+    QStringList names{ProgramFolderLeaguePath(folder, league), ProgramFolderCopyPath(folder)};
+    for (const QString& club : TeamKeys())
+        names << ProgramFolderIdentityPath(folder, league, club);
     return names;
 }
 
@@ -98,8 +95,8 @@ QStringList programFolderPolicyLeagueNames(const QString& folder)
 QStringList programFolderPolicyWaitingNames(const QString& folder)
 {
     QStringList files = programFolderPolicyLeagueNames(folder);
-    for (const QString& page : DemoSitePages())
-        files << QDir(DemoSiteFolder(folder)).filePath(page);
+    for (const QString& page : ProgramFolderSitePages())
+        files << QDir(ProgramFolderSiteFolder(folder)).filePath(page);
     QStringList names;
     for (const QString& file : files)
         names << DemoWaitingPath(file);

@@ -1,9 +1,9 @@
-#include "demo/DemoReplacement.h"
+#include "maker/DemoReplacement.h"
 
-#include "demo/DemoProgramFolder.h"
-#include "demo/DemoReplacementKit.h"
-#include "demo/DemoWaitingRecord.h"
-#include "demo/DemoWaitingWritten.h"
+#include "maker/DemoProgramFolder.h"
+#include "maker/DemoReplacementKit.h"
+#include "maker/DemoWaitingRecord.h"
+#include "maker/DemoWaitingWritten.h"
 #include "platform/SafeFileName.h"
 
 #include <QDir>

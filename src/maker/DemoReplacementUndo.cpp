@@ -1,9 +1,9 @@
-#include "demo/DemoReplacement.h"
+#include "maker/DemoReplacement.h"
 
-#include "demo/DemoFreeName.h"
-#include "demo/DemoProgramFolder.h"
-#include "demo/DemoReplacementKit.h"
-#include "demo/DemoStandingText.h"
+#include "maker/DemoFreeName.h"
+#include "maker/DemoProgramFolder.h"
+#include "maker/DemoReplacementKit.h"
+#include "maker/DemoStandingText.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
 

@@ -1,11 +1,11 @@
-#include "demo/DemoWaitingFiles.h"
+#include "maker/DemoWaitingFiles.h"
 
-#include "demo/DemoFreeName.h"
-#include "demo/DemoStandingText.h"
+#include "maker/DemoFreeName.h"
+#include "maker/DemoStandingText.h"
 #include "platform/FileLayer.h"
 #include "platform/SafeFileName.h"
-#include "demo/DemoWaitingRecord.h"
-#include "demo/DemoWaitingWritten.h"
+#include "maker/DemoWaitingRecord.h"
+#include "maker/DemoWaitingWritten.h"
 #include "platform/SaveFile.h"
 #include "platform/ShippedFiles.h"
 

@@ -1,4 +1,4 @@
-#include "demo/DemoReplacementRecord.h"
+#include "maker/DemoReplacementRecord.h"
 
 #include "data/LeagueSchema.h"
 #include "platform/RegularFile.h"

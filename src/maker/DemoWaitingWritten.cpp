@@ -1,6 +1,6 @@
-#include "demo/DemoWaitingWritten.h"
+#include "maker/DemoWaitingWritten.h"
 
-#include "demo/DemoProgramFolder.h"
+#include "maker/DemoProgramFolder.h"
 #include "platform/FileLayer.h"
 #include "platform/LeagueDb.h"
 #include "platform/RegularFile.h"

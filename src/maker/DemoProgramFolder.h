@@ -2,7 +2,7 @@
 // The program folder as the demo maker fills it, each concern in its own header: how a path is
 // shown, which folder is a program folder, how its folders are made, and the waiting names the
 // maker's new files are written under before they take their own.
-#include "demo/DemoFoldersMade.h"
-#include "demo/DemoProgramFolderPolicy.h"
-#include "demo/DemoStandingText.h"
-#include "demo/DemoWaitingFiles.h"
+#include "maker/DemoFoldersMade.h"
+#include "maker/DemoProgramFolderPolicy.h"
+#include "maker/DemoStandingText.h"
+#include "maker/DemoWaitingFiles.h"

@@ -1,6 +1,6 @@
-#include "demo/DemoFoldersMade.h"
+#include "maker/DemoFoldersMade.h"
 
-#include "demo/DemoStandingText.h"
+#include "maker/DemoStandingText.h"
 #include "platform/SafeFileName.h"
 #include "platform/SaveFile.h"
 

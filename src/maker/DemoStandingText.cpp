@@ -1,4 +1,4 @@
-#include "demo/DemoStandingText.h"
+#include "maker/DemoStandingText.h"
 
 #include "platform/RegularFile.h"
 

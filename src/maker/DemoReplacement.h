@@ -1,5 +1,5 @@
 #pragma once
-#include "demo/DemoReplacementRecord.h"
+#include "maker/DemoReplacementRecord.h"
 #include "platform/SaveFile.h"
 
 #include <QString>

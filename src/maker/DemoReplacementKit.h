@@ -1,8 +1,8 @@
 #pragma once
 // What the replacement's steps share: how a name of it is made, shown, removed, and how what stands
 // there is told apart from what the record says.
-#include "demo/DemoFreeName.h"
-#include "demo/DemoReplacementRecord.h"
+#include "maker/DemoFreeName.h"
+#include "maker/DemoReplacementRecord.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeFileName.h"
 #include "platform/SaveFile.h"

@@ -1,6 +1,6 @@
-#include "demo/DemoFolderLock.h"
+#include "maker/DemoFolderLock.h"
 
-#include "demo/DemoProgramFolder.h"
+#include "maker/DemoProgramFolder.h"
 #include "platform/LaunchValues.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeFileName.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "demo/DemoWaitingWritten.h"
+#include "maker/DemoWaitingWritten.h"
 
 #include <QString>
 #include <QStringList>

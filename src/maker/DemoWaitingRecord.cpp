@@ -1,9 +1,9 @@
-#include "demo/DemoWaitingRecord.h"
+#include "maker/DemoWaitingRecord.h"
 
 #include "data/LeagueSchema.h"
-#include "demo/DemoFreeName.h"
-#include "demo/DemoReplacement.h"
-#include "demo/DemoWaitingFiles.h"
+#include "maker/DemoFreeName.h"
+#include "maker/DemoReplacement.h"
+#include "maker/DemoWaitingFiles.h"
 #include "platform/EngineOpen.h"
 #include "platform/LeagueLockFile.h"
 #include "platform/RegularFile.h"
