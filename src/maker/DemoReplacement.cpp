@@ -9,6 +9,7 @@
 #include "maker/DemoStandingText.h"
 #include "maker/DemoWaitingFiles.h"
 #include "maker/DemoWaitingWritten.h"
+#include "platform/FileLayer.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
 #include "platform/SafeFileName.h"
@@ -305,7 +306,7 @@ QString DemoReplacement::takeWritten(DemoRecordEntry& e) const
     // Known by the descriptor it will be synced and read through, never by the name again.
     if (!file.opened())
         return DemoWaitingForeignText(waiting, DemoWaitingNotWrittenReason(waiting));
-    if (const QString what = DemoWaitingNotWrittenReason(waiting, file.info()); !what.isEmpty())
+    if (const QString what = DemoWaitingNotWrittenReason(waiting, LookAtOpened(file.fd())); !what.isEmpty())
         return DemoWaitingForeignText(waiting, what);
     if (::fsync(file.fd()) != 0 && errno != EINVAL) {
         const int error = errno;

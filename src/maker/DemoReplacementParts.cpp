@@ -4,6 +4,7 @@
 #include "maker/DemoReplacementKit.h"
 #include "maker/DemoWaitingRecord.h"
 #include "maker/DemoWaitingWritten.h"
+#include "platform/FileLayer.h"
 #include "platform/SafeFileName.h"
 
 #include <QDir>
@@ -24,12 +25,18 @@ namespace {
 // says why.
 bool partsUnlink(const QString& path)
 {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return errno == ENOENT || errno == ENOTDIR;
-    if (!S_ISREG(st.st_mode) || !IsDemoWaitingWritten(path, st))
+    const FileLook found = LookAtName(path);
+    if (!found.found()) {
+        errno = found.error;
+        return found.error == ENOENT || found.error == ENOTDIR;
+    }
+    if (!IsDemoWaitingWritten(path, found))
         return true;
-    return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
+    if (const FileRemoval removal = RemoveFileIfSame(path, found.id); removal.state == FileRemoval::Failed) {
+        errno = removal.error;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -77,9 +84,8 @@ std::vector<std::pair<QString, mode_t>> DemoReplacement::waitingNamesTaken(Waiti
         names.insert(1, names.front() + QStringLiteral("-journal"));
     std::vector<std::pair<QString, mode_t>> taken;
     for (const QString& path : names) {
-        struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && !IsDemoWaitingWritten(path, st))
-            taken.emplace_back(path, st.st_mode);
+        if (const FileLook found = LookAtName(path); found.found() && !IsDemoWaitingWritten(path, found))
+            taken.emplace_back(path, found.st.st_mode);
     }
     return taken;
 }

@@ -87,7 +87,7 @@ QString waitingFilesNamedAtOnce(const QString& folder, const QString& relative, 
     }
     if (!refusal.isEmpty()) {
         // Its own temporary file goes, while the name is still that file.
-        if (const auto at = DemoWrittenFileAt(temp); at && file && DemoSameWrittenFile(*file, *at))
+        if (const auto at = DemoWrittenFileAt(temp); at && file && SameFile(*file, *at))
             ::unlink(QFile::encodeName(temp).constData());
         return refusal;
     }
@@ -129,7 +129,7 @@ QString DemoWriteWaiting(const QString& folder, const QString& relative, const Q
     if (!error && !made.found())
         error = made.error;
     const std::optional<DemoWrittenFile> file =
-        error ? std::nullopt : std::optional(DemoWrittenFile{made.id.device, made.id.inode, made.id.birth});
+        error ? std::nullopt : std::optional(made.id);
     QString refusal = error ? failed(error) : demo::DemoNoteWaitingFile(waiting, *file);
     if (refusal.isEmpty()) {
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);

@@ -278,7 +278,7 @@ QString DemoWaitingRecord::create(const QByteArray& text)
         const std::optional<DemoWrittenFile> made = DemoWrittenFileOf(fd);
         const std::optional<DemoWrittenFile> named = temp.isEmpty() ? std::nullopt : DemoWrittenFileAt(QFile::decodeName(temp));
         ::close(fd);
-        if (made && named && DemoSameWrittenFile(*made, *named))
+        if (made && named && SameFile(*made, *named))
             ::unlink(temp.constData());
         struct stat st {};
         if (error == EEXIST && ::lstat(path.constData(), &st) == 0)
@@ -331,13 +331,13 @@ QString DemoWaitingRecord::removeUnlessFilesWait()
     if (m_fd < 0)
         return {};
     for (const auto& [path, file] : m_noted)
-        if (const std::optional<DemoWrittenFile> at = DemoWrittenFileAt(path); at && DemoSameWrittenFile(file, *at))
+        if (const std::optional<DemoWrittenFile> at = DemoWrittenFileAt(path); at && SameFile(file, *at))
             return {};
     // Only the record this run wrote, under its name still.
     const std::optional<DemoWrittenFile> own = DemoWrittenFileOf(m_fd), named = DemoWrittenFileAt(m_path);
     ::close(m_fd);
     m_fd = -1;
-    if (!own || !named || !DemoSameWrittenFile(*own, *named))
+    if (!own || !named || !SameFile(*own, *named))
         return {};
     if (::unlink(QFile::encodeName(m_path).constData()) != 0 && errno != ENOENT) {
         const int error = errno;
@@ -379,7 +379,7 @@ QString DemoWaitingRecord::RemoveEndedRunsFiles(const QString& folder)
     for (const auto& [relative, noted] : waitingRecordToRemove(folder, *record)) {
         const QString at = QDir(folder).filePath(relative);
         const std::optional<DemoWrittenFile> found = DemoWrittenFileAt(at);
-        if (!found || !DemoSameWrittenFile(noted, *found))
+        if (!found || !SameFile(noted, *found))
             continue;
         if (::unlink(QFile::encodeName(at).constData()) != 0 && errno != ENOENT) {
             const int error = errno;
@@ -474,7 +474,7 @@ bool DemoEngineJournalNoting::made(const char* name, int fd)
         return true;
     const std::optional<DemoWrittenFile> file = DemoWrittenFileOf(fd);
     const std::optional<DemoWrittenFile> before = DemoWaitingWritten(m_path);
-    if (file && before && DemoSameWrittenFile(*before, *file))
+    if (file && before && SameFile(*before, *file))
         return true;
     QString refused = file ? DemoNoteWaitingFile(m_path, *file)
                            : QStringLiteral("Impossible de noter le journal %1 (%2).").arg(ShownPath(m_path), ReadErrorText(errno));

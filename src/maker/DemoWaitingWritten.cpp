@@ -39,7 +39,7 @@ std::optional<DemoWrittenFile> waitingWrittenLooked(const FileLook& look)
 {
     if (!look.isFile())
         return std::nullopt;
-    return DemoWrittenFile{look.id.device, look.id.inode, look.id.birth};
+    return look.id;
 }
 
 }  // namespace
@@ -65,41 +65,32 @@ std::optional<DemoWrittenFile> DemoWrittenFileAt(const QString& path)
     return waitingWrittenLooked(LookAtName(path));
 }
 
-bool DemoSameWrittenFile(const DemoWrittenFile& noted, const DemoWrittenFile& found)
-{
-    if (noted.inode != found.inode)
-        return false;
-    if (noted.birth != 0 && found.birth != 0)
-        return noted.birth == found.birth;
-    return noted.device == found.device;
-}
-
 void ForgetDemoWaitingWritten() { waitingWrittenFiles().clear(); }
 
 void SetDemoWaitingWrittenHook(std::function<void(const QString&)> hook) { waitingWrittenHook() = std::move(hook); }
 
 QString DemoWaitingNotWrittenReason(const QString& waitingPath)
 {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(waitingPath).constData(), &st) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? QStringLiteral("aucun fichier ne porte plus ce nom")
-                                                   : ReadErrorText(errno);
-    return DemoWaitingNotWrittenReason(waitingPath, st);
+    const FileLook found = LookAtName(waitingPath);
+    if (!found.found())
+        return found.error == ENOENT || found.error == ENOTDIR ? QStringLiteral("aucun fichier ne porte plus ce nom")
+                                                               : ReadErrorText(found.error);
+    return DemoWaitingNotWrittenReason(waitingPath, found);
 }
 
-bool IsDemoWaitingWritten(const QString& waitingPath, const struct stat& st)
+bool IsDemoWaitingWritten(const QString& waitingPath, const FileLook& found)
 {
     const std::optional<DemoWrittenFile> written = DemoWaitingWritten(waitingPath);
-    return S_ISREG(st.st_mode) && written && written->device == quint64(st.st_dev) && written->inode == quint64(st.st_ino);
+    return found.isFile() && written && SameFile(*written, found.id);
 }
 
-QString DemoWaitingNotWrittenReason(const QString& waitingPath, const struct stat& st)
+QString DemoWaitingNotWrittenReason(const QString& waitingPath, const FileLook& found)
 {
-    if (!S_ISREG(st.st_mode))
-        return DemoStandingText(st.st_mode);
-    if (!IsDemoWaitingWritten(waitingPath, st))
+    if (!found.isFile())
+        return DemoStandingText(found.st.st_mode);
+    if (!IsDemoWaitingWritten(waitingPath, found))
         return QStringLiteral("c'est un autre fichier");
-    if (st.st_nlink != 1)
+    if (found.st.st_nlink != 1)
         return QStringLiteral("ce fichier porte aussi un autre nom");
     return {};
 }

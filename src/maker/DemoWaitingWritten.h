@@ -1,11 +1,12 @@
 #pragma once
+#include "platform/FileLayer.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
-#include <sys/stat.h>
 
 class LeagueDb;
 
@@ -14,24 +15,14 @@ class LeagueDb;
 // gives it later: a second writer may rename anything over a waiting name meanwhile. A waiting
 // file is synced, copied, renamed or removed only while its name is still that file.
 
-struct DemoWrittenFile {
-    quint64 device = 0;
-    quint64 inode = 0;
-    // When the disk made it, in nanoseconds since the epoch; 0 where the disk does not say. An inode
-    // a removed file let go may be given to the next file made, never its birth.
-    qint64 birth = 0;
-};
+// A written file's identity is the file layer's, compared by its one rule (SameFile).
+using DemoWrittenFile = FileId;
 
 // The file the descriptor `fd` is, as the disk gives it; nothing when it cannot be asked.
 std::optional<DemoWrittenFile> DemoWrittenFileOf(int fd);
 // What stands at `path`, looked at without following a link: the regular file's identity, nothing
 // for anything else or nothing at all.
 std::optional<DemoWrittenFile> DemoWrittenFileAt(const QString& path);
-// Whether `found` is the file `noted` names: the same inode, born at the same moment where both
-// say when (a disk mounted again under another device number keeps its files), else on the same
-// device.
-bool DemoSameWrittenFile(const DemoWrittenFile& noted, const DemoWrittenFile& found);
-
 // Notes that `waitingPath` (absolute) is the file this run wrote there.
 void NoteDemoWaitingWritten(const QString& waitingPath, const DemoWrittenFile& file);
 // What this run wrote at `waitingPath`, when it wrote there.
@@ -42,10 +33,10 @@ void ForgetDemoWaitingWritten();
 // For tests: called with each waiting path just noted, as a second writer would learn of it.
 void SetDemoWaitingWrittenHook(std::function<void(const QString&)> hook);
 
-// Whether what the look `st` found at `waitingPath` (without following a link) is the very file this
+// Whether what the look `found` found at `waitingPath` (without following a link) is the very file this
 // run wrote there: a regular file of the device and inode noted, whatever other names it has (a
 // name of it removed loses nothing of anyone's).
-bool IsDemoWaitingWritten(const QString& waitingPath, const struct stat& st);
+bool IsDemoWaitingWritten(const QString& waitingPath, const FileLook& found);
 
 // Why what stands at `waitingPath`, looked at without following a link, is not the file this run
 // wrote there under that one name (a regular file, the device and inode noted, a single link), in
@@ -53,9 +44,9 @@ bool IsDemoWaitingWritten(const QString& waitingPath, const struct stat& st);
 // "ce fichier porte aussi un autre nom"); empty when it is that file. Only such a file is the
 // run's own to sync, copy, rename or remove.
 QString DemoWaitingNotWrittenReason(const QString& waitingPath);
-// The same for what the look `st` found at `waitingPath` (an lstat of the name, or the fstat of a
-// descriptor opened there without following a link).
-QString DemoWaitingNotWrittenReason(const QString& waitingPath, const struct stat& st);
+// The same for what the look `found` found at `waitingPath` (of the name, or of a descriptor opened
+// there without following a link).
+QString DemoWaitingNotWrittenReason(const QString& waitingPath, const FileLook& found);
 
 // The refusal of a run that finds at `waitingPath` something other than what it wrote there
 // (`what`, from DemoWaitingNotWrittenReason): it is named and left as it stands.

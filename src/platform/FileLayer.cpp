@@ -119,9 +119,13 @@ FileSystemCalls& FileLayerCalls() { return fileLayerLive(); }
 
 bool SameFile(const FileId& noted, const FileId& found)
 {
-    if (!noted.known() || !found.known() || noted.device != found.device || noted.inode != found.inode)
+    if (!noted.known() || !found.known() || noted.inode != found.inode)
         return false;
-    return noted.birth == 0 || found.birth == 0 || noted.birth == found.birth;
+    // A birth both know settles it, whatever the device number: a disk mounted again under another
+    // keeps its files (a record read back after a restart).
+    if (noted.birth != 0 && found.birth != 0)
+        return noted.birth == found.birth;
+    return noted.device == found.device;
 }
 
 FileId FileIdOf(const struct stat& st) { return {quint64(st.st_dev), quint64(st.st_ino), 0}; }

@@ -29,9 +29,10 @@ struct FileId {
     bool known() const { return inode != 0; }
 };
 
-// The one rule: the same device and inode, and the same birth where both looks know it. A file
-// made at a reused inode is another file; a look that knows no birth (an old kernel, a disk that
-// keeps none) falls back on device and inode alone.
+// The one rule: the same inode, born at the same moment where both looks know when (a disk mounted
+// again under another device number keeps its files), else on the same device. A file made at a
+// reused inode is another file; a look that knows no birth (an old kernel, a disk that keeps none,
+// the system's plain stat) falls back on device and inode alone.
 bool SameFile(const FileId& noted, const FileId& found);
 
 // What a look at a name, or at an opened file, found. `error` 0: `st` is the system's answer and

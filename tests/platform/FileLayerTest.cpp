@@ -51,7 +51,8 @@ TEST(FileLayerIdentity, OneRuleForEveryLook)
         {"the same device, inode and birth", {8, 1234, 1700000000123456789}, true},
         {"the inode given to a file made later", {8, 1234, 1700000000999999999}, false},
         {"a look that knows no birth", {8, 1234, 0}, true},
-        {"the same inode on another device", {9, 1234, 1700000000123456789}, false},
+        {"the disk mounted again under another device number", {9, 1234, 1700000000123456789}, true},
+        {"the same inode on another device, no birth to tell", {9, 1234, 0}, false},
         {"another inode", {8, 1235, 1700000000123456789}, false},
         {"nothing found", {}, false},
     };
