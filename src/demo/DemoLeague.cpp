@@ -6,7 +6,6 @@
 #include "demo/DemoPlayoffs.h"
 #include "demo/DemoSite.h"
 #include "maker/DemoProgramFolder.h"
-#include "maker/ProgramFolderNames.h"
 #include "data/LeagueFile.h"
 #include "platform/Cp1252.h"
 #include "platform/LeagueDb.h"

@@ -248,6 +248,22 @@ TEST(Layout, FoldersIncludeOnlyTheLayersBelowThemAndNeverEachOtherInACircle)
     std::cout << "folder-to-folder include lines: " << count << '\n';
 }
 
+// The demo season and the maker's folder writer meet at one header: the season asks for a program
+// folder and gives it its files there, and the folder writer knows nothing of the season.
+TEST(Layout, TheSeasonReachesTheFolderWriterThroughItsOneEntry)
+{
+    const Edges edges = FolderEdges(SourceFiles());
+    const auto demo = edges.find(QStringLiteral("demo"));
+    ASSERT_NE(demo, edges.end());
+    const auto maker = demo->second.find(QStringLiteral("maker"));
+    ASSERT_NE(maker, demo->second.end());
+    for (const QString& line : maker->second)
+        EXPECT_TRUE(line.endsWith(QStringLiteral(": maker/DemoProgramFolder.h"))) << line.toStdString();
+    const auto back = edges.find(QStringLiteral("maker"));
+    EXPECT_TRUE(back == edges.end() || !back->second.count(QStringLiteral("demo")))
+        << "the folder writer includes the season";
+}
+
 // What the includes promise, the linker must keep: a folder's objects need nothing that only a
 // folder above them defines, and no folders need one another in a circle.
 TEST(Layout, FoldersLinkOnlyAgainstTheLayersBelowThemAndNeverEachOtherInACircle)
