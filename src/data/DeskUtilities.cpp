@@ -1,4 +1,5 @@
 #include "data/DeskUtilities.h"
+#include "platform/FileLayer.h"
 #include "platform/LaunchValues.h"
 #include "data/RunState.h"
 #include "platform/AudioOut.h"
@@ -31,7 +32,7 @@ void sendSound(AudioChannel channel, const QString& stored, SoundVerb verb)
     const QString file = AppPath(stored);
     if (!Run.SoundOn)
         return;
-    if (file.isEmpty() || !QFileInfo(file).isFile())
+    if (file.isEmpty() || !LookAtName(file, FileLink::Followed).isFile())
         return;
     if (verb == SoundVerb::Play)
         ActiveAudio().play(channel, file);
@@ -80,7 +81,7 @@ void FileExists(const QString& path)
 {
     const QString file = AppPath(path);
     Run.FileFound = false;
-    if (file.isEmpty() || QFileInfo(file).isDir())
+    if (file.isEmpty() || LookAtName(file, FileLink::Followed).isFolder())
         return;
     // Opened as every file of the program folder is read: a regular file only, never waiting.
     Run.FileFound = RegularFile::Open(file).opened();

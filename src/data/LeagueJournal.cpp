@@ -353,7 +353,7 @@ bool leagueJournalSetAsideUnchecked(LeagueDb& db)
     const QFileInfo info(db.Path());
     // Compared by hand: the league's name is no pattern.
     const QString prefix = info.fileName() + QStringLiteral("-journal.ecarte-");
-    const QStringList files = info.dir().entryList(QDir::Files | QDir::Hidden);
+    const QStringList files = FileNamesIn(info.absolutePath());
     if (std::none_of(files.begin(), files.end(), [&prefix](const QString& f) { return f.startsWith(prefix); }))
         return false;
     const std::optional<LeagueJournalRecord> recorded = leagueJournalRecorded(db.Path());

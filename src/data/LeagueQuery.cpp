@@ -1,4 +1,5 @@
 #include "data/LeagueQuery.h"
+#include "platform/FileLayer.h"
 #include "platform/LaunchValues.h"
 #include "data/RunState.h"
 #include "data/LeagueJournal.h"
@@ -87,8 +88,7 @@ std::shared_ptr<LeagueDb> LeagueConnection()
     LeagueQueryLast& last = leagueQueryLast();
     if (last.db && last.path == Run.DatabasePath)
         return last.db;
-    const QFileInfo info(Run.DatabasePath);
-    const QString canonical = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QString canonical = CanonicalOrAbsolutePath(Run.DatabasePath);
     auto& files = openFiles();
     auto it = files.find(canonical);
     if (it != files.end()) {
@@ -115,9 +115,8 @@ std::shared_ptr<LeagueDb> LeagueConnection()
 
 void AdoptLeagueConnection(const std::shared_ptr<LeagueDb>& db)
 {
-    const QFileInfo info(db->Path());
     leagueQueryClosedAtExit();
-    openFiles()[info.exists() ? info.canonicalFilePath() : info.absoluteFilePath()] = db;
+    openFiles()[CanonicalOrAbsolutePath(db->Path())] = db;
     leagueQueryLast() = {};
 }
 

@@ -1,4 +1,5 @@
 #include "data/LeagueReplacement.h"
+#include "platform/FileLayer.h"
 #include "platform/SafeFileName.h"
 
 #include <QDir>
@@ -14,7 +15,7 @@ void RefuseCutShortReplacement(const QString& leagueFile)
     // The copy under Database serves every league of the folder: any replacement cut short there
     // concerns whichever league is opened.
     QDir folder = QFileInfo(leagueFile).absoluteDir();
-    if (!folder.cdUp() || !QFileInfo::exists(LeagueReplacementRecordPath(folder.path())))
+    if (!folder.cdUp() || !LookAtName(LeagueReplacementRecordPath(folder.path()), FileLink::Followed).found())
         return;
     throw LeagueReplacementCutShort(
         QStringLiteral("Le remplacement des fichiers de la ligue du dossier « %1 » a été interrompu : le fichier "

@@ -1,8 +1,8 @@
 #include "demo/DemoSite.h"
-#include "maker/ProgramFolderNames.h"
 
 #include "demo/DemoPaper.h"
 #include "maker/DemoProgramFolder.h"
+#include "platform/FileLayer.h"
 #include "platform/LeagueDb.h"
 #include "platform/SaveFile.h"
 #include "playoffs/PlayoffBracket.h"
@@ -360,7 +360,7 @@ void WriteDemoSite(LeagueDb& db, const QString& programFolder, quint32 seed, boo
               sitePage(QStringLiteral("Match des étoiles – ") + league, allStarSummary(db, week, year, seed)));
 
     // The desk puts the page names straight after the address: it ends with the separator.
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    const QString canonical = CanonicalPath(folder);
     const QString site = QUrl::fromLocalFile(canonical + QLatin1Char('/')).toString(QUrl::FullyEncoded);
     db.Exec(QStringLiteral("UPDATE tblMultiLeagueInfos SET Site = ?"), {site});
 

@@ -3,9 +3,11 @@
 #include "platform/LaunchValues.h"
 #include "platform/RegularFile.h"
 
+#include <QFileInfo>
 #include <QFile>
 
 #include <cerrno>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -406,6 +408,33 @@ int ListFolder(int folder, const QByteArray& name, const std::function<void(int 
     }
     ::closedir(dir);
     return 0;
+}
+
+QStringList FileNamesIn(const QString& path)
+{
+    QStringList names;
+    ListFolder(AT_FDCWD, QFile::encodeName(path), [&names](int fd, const QByteArray& entry) {
+        if (LookAtName(fd, entry, FileLink::Followed).isFile())
+            names << QFile::decodeName(entry);
+    });
+    names.sort();
+    return names;
+}
+
+QString CanonicalPath(const QString& path)
+{
+    char* resolved = ::realpath(QFile::encodeName(path).constData(), nullptr);
+    if (!resolved)
+        return {};
+    const QString canonical = QFile::decodeName(resolved);
+    ::free(resolved);
+    return canonical;
+}
+
+QString CanonicalOrAbsolutePath(const QString& path)
+{
+    const QString canonical = CanonicalPath(path);
+    return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
 }
 
 bool NoUnnamedFiles(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }

@@ -12,6 +12,7 @@
 // Every call goes through one table (FileLayerCalls), so that a test can replace any of them.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <cerrno>
@@ -200,6 +201,17 @@ int SyncOpenedFolder(int fd);
 // Calls `each` with every name of the folder `name` under `folder` but "." and "..", and the
 // folder's descriptor to look at them by: 0, else the system's error opening the folder.
 int ListFolder(int folder, const QByteArray& name, const std::function<void(int fd, const QByteArray& entry)>& each);
+
+// The names of the files in the folder `path` that are regular files, or links to one; empty when
+// it cannot be listed.
+QStringList FileNamesIn(const QString& path);
+
+// The path with its links, "." and ".." resolved as the system resolves them: empty where it leads
+// nowhere.
+QString CanonicalPath(const QString& path);
+// The same where the path leads somewhere, else the path made absolute: one key for a file, whether
+// it is there yet or not.
+QString CanonicalOrAbsolutePath(const QString& path);
 
 // A new file being written: unnamed (O_TMPFILE) where the disk makes such files, so that a kill
 // leaves nothing behind; else under a temporary name of the writer's where nothing stood.

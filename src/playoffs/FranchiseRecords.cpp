@@ -1,4 +1,5 @@
 #include "playoffs/FranchiseRecords.h"
+#include "platform/FileLayer.h"
 #include "platform/LaunchValues.h"
 
 #include "data/LeagueQuery.h"
@@ -41,8 +42,7 @@ QString recordsKeyFromSuffix()
 
 QString recordsCanonical(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    return CanonicalOrAbsolutePath(path);
 }
 
 // Writes a record row in the order of its columns; the cursor stays on the row.
@@ -231,7 +231,7 @@ std::shared_ptr<LeagueDb> ProgramDatabase()
     if (!Run.DatabasePath.isEmpty() && recordsCanonical(Run.DatabasePath) == canonical)
         return LeagueConnection();
     const QString key = recordsKeyFromSuffix();
-    if (cached && cachedPath == canonical && cachedKey == key && QFileInfo::exists(canonical))
+    if (cached && cachedPath == canonical && cachedKey == key && LookAtName(canonical, FileLink::Followed).found())
         return cached;
     // The file admits one connection: the previous one goes before another is opened.
     cached.reset();

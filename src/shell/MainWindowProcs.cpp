@@ -3,6 +3,7 @@
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/FileLayer.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/ShippedFiles.h"
@@ -240,7 +241,7 @@ bool InstallHelpPage(const QString& appFolder, QList<ShippedFileMissing>* missin
     Q_INIT_RESOURCE(help);
     const QString relative = QStringLiteral("Aide/GMAide.htm");
     const QString target = QDir(appFolder).filePath(relative);
-    if (appFolder.isEmpty() || QFileInfo::exists(target))
+    if (appFolder.isEmpty() || LookAtName(target, FileLink::Followed).found())
         return true;
     const NewFileInstall installed = InstallShippedFile(QStringLiteral(":/aide/GMAide.htm"), target);
     if (installed.missing() && missing)

@@ -31,9 +31,9 @@ void EraseHTML()
     if (Run.NomLigue.isEmpty() || !IsSafeFileNamePart(Run.NomLigue))
         return;
     const QString prefix = Run.NomLigue + QString::number(Run.SeasonYear - 1);
-    QDir folder(AppPath(QStringLiteral("\\Matchs"), Run.AppFolder));
+    const QDir folder(AppPath(QStringLiteral("\\Matchs"), Run.AppFolder));
     // File names compare without case, as on the system the pages were written for.
-    for (const QString& file : folder.entryList(QDir::Files | QDir::Hidden))
+    for (const QString& file : FileNamesIn(folder.path()))
         if (file.startsWith(prefix, Qt::CaseInsensitive))
             RemoveFileName(folder.filePath(file));
 }

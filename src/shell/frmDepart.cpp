@@ -1,4 +1,5 @@
 #include "shell/frmDepart.h"
+#include "platform/FileLayer.h"
 #include "platform/PictureFile.h"
 
 #include "data/DeskUtilities.h"
@@ -59,25 +60,27 @@ bool versionAccepted()
 // A league file the desk could not write to would open silently and fail at the first change.
 bool departLeagueFileWritable(const QString& path)
 {
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
+    const QString folder = QFileInfo(path).absolutePath();
     // The owner's bit is the file's read-only mark, whoever runs the desk.
-    return file.isWritable() && file.permissions().testFlag(QFileDevice::WriteOwner) && folder.isWritable()
-           && folder.permissions().testFlag(QFileDevice::WriteOwner);
+    const auto writable = [](const QString& at) {
+        const FileLook look = LookAtName(at, FileLink::Followed);
+        return look.found() && AccessFile(at, W_OK) == 0 && (look.st.st_mode & S_IWUSR);
+    };
+    return writable(path) && writable(folder);
 }
 
 }  // namespace
 
 bool IsInLeagueFolder(const QString& path)
 {
-    const QFileInfo file(path);
-    const QFileInfo folder(QDir(Run.AppFolder).filePath(QStringLiteral("Sauvegarde")));
-    return file.isFile() && folder.isDir() && file.absoluteDir().canonicalPath() == folder.canonicalFilePath();
+    const QString folder = QDir(Run.AppFolder).filePath(QStringLiteral("Sauvegarde"));
+    return LookAtName(path, FileLink::Followed).isFile() && LookAtName(folder, FileLink::Followed).isFolder()
+           && CanonicalPath(QFileInfo(path).absolutePath()) == CanonicalPath(folder);
 }
 
 bool OpenPickedLeague(const QString& path)
 {
-    if (!QFileInfo(path).isFile()) {
+    if (!LookAtName(path, FileLink::Followed).isFile()) {
         MsgBox(QStringLiteral("Cette banque de données n'est pas un fichier Quillmere MultiJoueur"), MsgButtons::OK,
                QStringLiteral("Erreur Ouverture"), MsgIcon::Critical);
         return false;
