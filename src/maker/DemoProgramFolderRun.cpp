@@ -9,6 +9,7 @@
 #include "maker/DemoWaitingWritten.h"
 #include "maker/ProgramFolderNames.h"
 #include "platform/FileLayer.h"
+#include "platform/FrenchList.h"
 #include "platform/LeagueDb.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeFileName.h"
@@ -40,14 +41,7 @@ QString demoLeagueStandingText(const QStringList& standing, const QString& leagu
     for (const QString& path : standing)
         if (path != leaguePath)
             others << ShownPath(path);
-    if (others.size() > 6) {
-        const qsizetype more = others.size() - 5;
-        others = others.mid(0, 5);
-        others << runText("%1 autres").arg(more);
-    }
-    const QString list = others.size() < 2 ? others.value(0)
-                                            : others.mid(0, others.size() - 1).join(QStringLiteral(", "))
-                                                  + QStringLiteral(" et ") + others.last();
+    const QString list = FrenchListCut(others, 6);
     if (!standing.contains(leaguePath))
         return others.size() == 1 ? runText("Le fichier %1 existe déjà (utilisez --force pour le remplacer).").arg(list)
                                   : runText("Les fichiers %1 existent déjà (utilisez --force pour les remplacer).").arg(list);

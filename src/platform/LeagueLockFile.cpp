@@ -4,6 +4,7 @@
 
 #include "platform/DbError.h"
 #include "platform/FileLayer.h"
+#include "platform/FrenchList.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
 
@@ -508,9 +509,8 @@ QString LeagueLockFileBlocked(const QString& leaguePath, const QString& lockPath
         return QString();
     for (QString& token : tokens)
         token = QStringLiteral("« %1 »").arg(ShownPath(token));
-    const QString last = tokens.takeLast();
-    const QString named = tokens.isEmpty() ? QStringLiteral("le fichier %1").arg(last)
-                                           : QStringLiteral("les fichiers %1 et %2").arg(tokens.join(QStringLiteral(", ")), last);
+    const QString named = (tokens.size() == 1 ? QStringLiteral("le fichier %1") : QStringLiteral("les fichiers %1"))
+                              .arg(FrenchList(tokens));
     return QStringLiteral("Le fichier ligue « %1 » ne peut pas être réservé pour ce bureau : son fichier de verrou « %2 » "
                           "a été laissé par un bureau qui n'est plus ouvert, mais %3 en bloque la reprise (une reprise "
                           "interrompue, ou un autre bureau qui ouvre cette ligue en ce moment). Si aucun bureau n'a "

@@ -1,4 +1,5 @@
 #include "shell/ProgramFolderSetup.h"
+#include "platform/FrenchList.h"
 #include "platform/LaunchValues.h"
 
 #include "art/DeskArt.h"
@@ -34,12 +35,6 @@ QString programFolderCount(qsizetype n, const QString& one, const QString& many)
     return n == 1 ? QStringLiteral("1 %1").arg(one) : QStringLiteral("%1 %2").arg(n).arg(many);
 }
 
-// "a", "a et b", "a, b et c".
-QString programFolderList(QStringList items)
-{
-    const QString last = items.takeLast();
-    return items.isEmpty() ? last : items.join(QStringLiteral(", ")) + QStringLiteral(" et ") + last;
-}
 
 // A folder as the box names it: the program folder's own by its name within it, the program
 // folder itself (or anything out of it) by its whole path.
@@ -144,7 +139,7 @@ QString programFolderSentence(const ProgramFolderFault& fault)
                ? QStringLiteral("Le dossier %1 n'a pas pu recevoir ses fichiers (%2).")
                      .arg(programFolderQuoted(fault.folders.first()), programFolderReason(fault.install))
                : QStringLiteral("Les dossiers %1 n'ont pas pu recevoir leurs fichiers (%2).")
-                     .arg(programFolderList(programFolderNamed(fault.folders)), programFolderReason(fault.install));
+                     .arg(FrenchList(programFolderNamed(fault.folders)), programFolderReason(fault.install));
 }
 
 // Whether one of a fault's folders is protected against any change, as it stands now.
@@ -172,7 +167,7 @@ QString programFolderAdvices(const QString& appFolder, const QList<ProgramFolder
         advices.prepend(kept.size() == 1
                             ? QStringLiteral("Remplacez %1 par un dossier, ou par un lien vers un dossier").arg(kept.first())
                             : QStringLiteral("Remplacez %1 par des dossiers, ou par des liens vers des dossiers")
-                                  .arg(programFolderList(kept)));
+                                  .arg(FrenchList(kept)));
     if (advices.isEmpty())
         return QStringLiteral("Vérifiez le dossier du programme");
     QString joined = advices.takeFirst();
@@ -210,7 +205,7 @@ QString ProgramFolderShortfall(const QString& appFolder, const ProgramFolderMiss
     return QStringLiteral("Les fichiers du bureau n'ont pas tous pu être écrits dans le dossier du programme (%1) : "
                           "il manque %2. %3 %4, puis relancez le programme : il installera ce qui manque. D'ici là, "
                           "le bureau s'ouvre sans ces fichiers.")
-        .arg(ShownPath(appFolder), programFolderList(counts), ProgramFolderFaults(appFolder, missing).join(QLatin1Char(' ')),
+        .arg(ShownPath(appFolder), FrenchList(counts), ProgramFolderFaults(appFolder, missing).join(QLatin1Char(' ')),
              programFolderAdvices(appFolder, programFolderFaults(appFolder, missing)));
 }
 
