@@ -303,7 +303,7 @@ QString DemoWaitingRecord::note(const QString& waitingPath, const DemoWrittenFil
             error = SyncFile(m_fd);
         if (error) {
             if (end >= 0 && ::ftruncate(m_fd, end) == 0)
-                ::fsync(m_fd);
+                SyncFile(m_fd);
             return refused(error);
         }
     }
