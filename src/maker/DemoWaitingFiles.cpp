@@ -14,9 +14,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <optional>
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <functional>
 #include <unistd.h>
 
 QString DemoWaitingSuffix() { return QStringLiteral(".orvalis-part"); }
@@ -53,46 +52,46 @@ QString waitingFilesErrorText(int error, const QString& waiting, DemoWaitingErro
                : QStringLiteral(" (%1). %2, puis réessayez.").arg(SaveFileErrorText(error), SaveFileAdvice(error));
 }
 
-// Where the disk makes no file without a name: the file is written whole under a temporary name
-// marked with this process (which a later run removes once this one has ended), noted in the run's
-// record, and only then given its waiting name, where nothing stands: never seen under that name
-// before it is noted.
-QString waitingFilesNamedAtOnce(const QString& folder, const QString& relative, const QByteArray& bytes,
-                                const QString& refused, DemoWaitingError told)
+// The file made without a name in the folder open as `dir`, and noted in the run's record before
+// it takes its waiting name: a run killed at any moment leaves no file there that its record does
+// not show as its own. Where the disk makes no file without a name, or the system names none, it
+// is written whole under a temporary name marked with this process (which a later run removes
+// once this one has ended), noted, and only then given its waiting name, where nothing stands:
+// never seen under that name before it is noted.
+QString waitingFilesWrittenIn(int dir, const QString& path, const QString& waiting, const QByteArray& bytes,
+                              const QString& refused, const std::function<QString(int)>& failed)
 {
-    const QString path = QDir(folder).filePath(relative), waiting = DemoWaitingPath(path);
-    auto failed = [&](int error) { return refused.arg(ShownPath(path)) + waitingFilesErrorText(error, waiting, told); };
-    QString temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = SaveFileTemporaryName(waiting);
-        fd = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST)
-            return failed(errno);
-    }
-    if (fd < 0)
-        return failed(EEXIST);
-    int error = WriteWhole(fd, bytes);
-    const std::optional<DemoWrittenFile> file = error ? std::nullopt : DemoWrittenFileOf(fd);
-    ::close(fd);
-    QString refusal = error ? failed(error) : !file ? failed(EIO) : demo::DemoNoteWaitingFile(waiting, *file);
-    if (refusal.isEmpty()) {
-        if (const int moved = DemoMoveToFreeName(temp, waiting)) {
-            struct stat st {};
-            refusal = moved == EEXIST && ::lstat(QFile::encodeName(waiting).constData(), &st) == 0
-                          ? DemoWaitingNameTakenText(waiting, st.st_mode)
-                      : moved == kDemoNoFreeName ? DemoFreeNameRefused(refused, path, waiting, kDemoNoFreeName)
-                                                 : failed(moved);
+    const QByteArray name = QFile::encodeName(QFileInfo(waiting).fileName());
+    for (const bool unnamed : {true, false}) {
+        NewFile file = OpenNewFile(dir, QByteArrayLiteral("."), 0644, unnamed,
+                                   [&] { return QFile::encodeName(SaveFileTemporaryName(waiting)); });
+        if (!file.opened())
+            return failed(file.error);
+        int error = WriteWhole(file.fd, bytes);
+        const FileLook made = error ? FileLook{} : LookAtOpened(file.fd);
+        if (!error && !made.found())
+            error = made.error;
+        QString refusal = error ? failed(error) : demo::DemoNoteWaitingFile(waiting, made.id);
+        if (refusal.isEmpty()) {
+            error = NameNewFile(file, dir, name);
+            if (error == kFileCannotNameUnnamed && unnamed) {
+                CloseNewFile(file, dir);
+                continue;
+            }
+            const FileLook taken = error == EEXIST ? LookAtName(dir, name) : FileLook{};
+            refusal = !error                    ? QString()
+                      : taken.found()           ? DemoWaitingNameTakenText(waiting, taken.st.st_mode)
+                      : error == kDemoNoFreeName ? DemoFreeNameRefused(refused, path, waiting, kDemoNoFreeName)
+                                                 : failed(error);
         }
+        // Its temporary name, if any, goes while it is still this file.
+        CloseNewFile(file, dir);
+        if (!refusal.isEmpty())
+            return refusal;
+        NoteDemoWaitingWritten(waiting, made.id);
+        return {};
     }
-    if (!refusal.isEmpty()) {
-        // Its own temporary file goes, while the name is still that file.
-        if (const auto at = DemoWrittenFileAt(temp); at && file && SameFile(*file, *at))
-            ::unlink(QFile::encodeName(temp).constData());
-        return refusal;
-    }
-    NoteDemoWaitingWritten(waiting, *file);
-    return {};
+    return failed(EIO);
 }
 
 }  // namespace
@@ -111,41 +110,10 @@ QString DemoWriteWaiting(const QString& folder, const QString& relative, const Q
             .arg(ShownPath(path), ShownPath(folders.blocking), DemoStandingText(folders.mode));
     if (!folders.written())
         return failed(folders.error);
-    const int dir = ::open(QFile::encodeName(QDir(folder).filePath(within)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = OpenFile(QDir(folder).filePath(within), O_RDONLY | O_DIRECTORY);
     if (dir < 0)
         return failed(errno);
-    // Made without a name, and noted in the run's record before it takes its waiting name: a run
-    // killed at any moment leaves no file there that its record does not show as its own.
-    const int fd = ::openat(dir, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        const int error = errno;
-        ::close(dir);
-        if (error == EOPNOTSUPP || error == EISDIR || error == EINVAL)
-            return waitingFilesNamedAtOnce(folder, relative, bytes, refused, told);
-        return failed(error);
-    }
-    int error = WriteWhole(fd, bytes);
-    const FileLook made = error ? FileLook{} : LookAtOpened(fd);
-    if (!error && !made.found())
-        error = made.error;
-    const std::optional<DemoWrittenFile> file =
-        error ? std::nullopt : std::optional(made.id);
-    QString refusal = error ? failed(error) : demo::DemoNoteWaitingFile(waiting, *file);
-    if (refusal.isEmpty()) {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-        const QByteArray name = QFile::encodeName(QFileInfo(waiting).fileName());
-        if (::linkat(AT_FDCWD, self.constData(), dir, name.constData(), AT_SYMLINK_FOLLOW) != 0) {
-            error = errno;
-            struct stat st {};
-            refusal = error == EEXIST && ::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-                          ? DemoWaitingNameTakenText(waiting, st.st_mode)
-                          : failed(error);
-        }
-    }
-    ::close(fd);
+    const QString refusal = waitingFilesWrittenIn(dir, path, waiting, bytes, refused, failed);
     ::close(dir);
-    if (!refusal.isEmpty())
-        return refusal;
-    NoteDemoWaitingWritten(waiting, *file);
-    return {};
+    return refusal;
 }

@@ -5,6 +5,7 @@
 #include "maker/DemoReplacement.h"
 #include "maker/DemoWaitingFiles.h"
 #include "platform/EngineOpen.h"
+#include "platform/FileLayer.h"
 #include "platform/LeagueLockFile.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeFileName.h"
@@ -137,22 +138,6 @@ bool waitingRecordRunEnded(const WaitingRecordRead& read)
     return ProcessMarkGone(read.mark);
 }
 
-// Writes all of `bytes` at the descriptor's offset: 0, or the system's error (a write the disk
-// took only in part is asked again for the rest, so that the error is the disk's own, never a
-// stale one).
-int waitingRecordWrite(int fd, const QByteArray& bytes)
-{
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno != EINTR)
-            return errno;
-        if (n == 0)
-            return EIO;
-        done += n > 0 ? n : 0;
-    }
-    return 0;
-}
-
 // A record that is not followed, in French: `why` follows its name.
 QString waitingRecordRefusal(const QString& path, const QString& why)
 {
@@ -176,25 +161,31 @@ std::optional<DemoWrittenFile> waitingRecordUnnotedJournal(const QString& folder
     const auto leagueNoted = noted(league);
     if (leagueNoted == read.noted.end() || noted(journal) != read.noted.end())
         return std::nullopt;
-    const QString at = QDir(folder).filePath(journal);
-    struct stat st {};
-    if (::lstat(QFile::encodeName(at).constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_size != 0)
+    const FileLook found = LookAtName(QDir(folder).filePath(journal));
+    if (!found.isFile() || found.st.st_nlink != 1 || found.st.st_size != 0)
         return std::nullopt;
-    const std::optional<DemoWrittenFile> found = DemoWrittenFileAt(at);
-    if (!found || found->inode != quint64(st.st_ino))
+    if (found.id.birth != 0 && leagueNoted->second.birth != 0 && found.id.birth < leagueNoted->second.birth)
         return std::nullopt;
-    if (found->birth != 0 && leagueNoted->second.birth != 0 && found->birth < leagueNoted->second.birth)
-        return std::nullopt;
-    return found;
+    return found.id;
 }
 
+// A file an ended run's record has the next run remove: its path relative to the program folder,
+// the identity it is removed by, and which of its names allow it.
+struct WaitingRecordRemoval {
+    QString relative;
+    DemoWrittenFile file;
+    FileNames names = FileNames::Any;
+};
+
 // What a record of an ended run has the next run remove: each file it notes, and the journal the
-// engine made beside its waiting league without its run noting it.
-std::vector<std::pair<QString, DemoWrittenFile>> waitingRecordToRemove(const QString& folder, const WaitingRecordRead& read)
+// engine made beside its waiting league without its run noting it, while it is still of one name.
+std::vector<WaitingRecordRemoval> waitingRecordToRemove(const QString& folder, const WaitingRecordRead& read)
 {
-    std::vector<std::pair<QString, DemoWrittenFile>> files = read.noted;
+    std::vector<WaitingRecordRemoval> files;
+    for (const auto& [relative, file] : read.noted)
+        files.push_back({relative, file});
     if (const std::optional<DemoWrittenFile> journal = waitingRecordUnnotedJournal(folder, read))
-        files.push_back({demo::DemoWaitingRecord::Names(read.leagueName, read.team).back(), *journal});
+        files.push_back({demo::DemoWaitingRecord::Names(read.leagueName, read.team).back(), *journal, FileNames::OneName});
     return files;
 }
 
@@ -251,45 +242,39 @@ QString DemoWaitingRecord::refused(int error) const
 QString DemoWaitingRecord::create(const QByteArray& text)
 {
     const QByteArray folder = QFile::encodeName(m_folder), path = QFile::encodeName(m_path);
-    int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644);
-    const bool unnamed = fd >= 0;
-    if (!unnamed && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-        return refused(errno);
-    QByteArray temp;
-    for (int attempt = 0; !unnamed && attempt < 16 && fd < 0; ++attempt) {
-        temp = QFile::encodeName(SaveFileTemporaryName(m_path));
-        fd = ::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST)
-            return refused(errno);
+    // Where the system names no unnamed file, the record is written again under a temporary name.
+    for (bool unnamed : {true, false}) {
+        NewFile file = OpenNewFile(AT_FDCWD, folder, 0644, unnamed, [&] { return QFile::encodeName(SaveFileTemporaryName(m_path)); });
+        if (!file.opened())
+            return refused(file.error);
+        const FileId made = LookAtOpened(file.fd).id;
+        int error = WriteWhole(file.fd, text);
+        if (!error)
+            error = SyncFile(file.fd);
+        if (!error)
+            error = NameNewFile(file, AT_FDCWD, path);
+        if (error == kFileCannotNameUnnamed && unnamed) {
+            CloseNewFile(file, AT_FDCWD);
+            continue;
+        }
+        if (error) {
+            CloseNewFile(file, AT_FDCWD);
+            const FileLook taken = error == EEXIST ? LookAtName(m_path) : FileLook{};
+            if (taken.found())
+                return DemoWaitingNameTakenText(m_path, taken.st.st_mode);
+            if (error == kDemoNoFreeName)
+                return DemoFreeNameRefused(QStringLiteral("Impossible d'écrire le fichier %1"), m_path, m_path, error);
+            return refused(error);
+        }
+        // Named: its temporary name, if any, goes while it is still this file; the record stays open
+        // for the lines to come.
+        if (!file.temporary.isEmpty())
+            RemoveFileIfSame(AT_FDCWD, file.temporary, made);
+        m_fd = file.fd;
+        SyncToDisk(m_folder);
+        return {};
     }
-    if (fd < 0)
-        return refused(EEXIST);
-    int error = waitingRecordWrite(fd, text);
-    if (!error && ::fsync(fd) != 0)
-        error = errno;
-    if (!error && unnamed) {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) != 0)
-            error = errno;
-    } else if (!error) {
-        error = DemoMoveToFreeName(QFile::decodeName(temp), m_path);
-    }
-    if (error) {
-        const std::optional<DemoWrittenFile> made = DemoWrittenFileOf(fd);
-        const std::optional<DemoWrittenFile> named = temp.isEmpty() ? std::nullopt : DemoWrittenFileAt(QFile::decodeName(temp));
-        ::close(fd);
-        if (made && named && SameFile(*made, *named))
-            ::unlink(temp.constData());
-        struct stat st {};
-        if (error == EEXIST && ::lstat(path.constData(), &st) == 0)
-            return DemoWaitingNameTakenText(m_path, st.st_mode);
-        if (error == kDemoNoFreeName)
-            return DemoFreeNameRefused(QStringLiteral("Impossible d'écrire le fichier %1"), m_path, m_path, error);
-        return refused(error);
-    }
-    m_fd = fd;
-    SyncToDisk(m_folder);
-    return {};
+    return refused(EIO);
 }
 
 QString DemoWaitingRecord::note(const QString& waitingPath, const DemoWrittenFile& file)
@@ -313,12 +298,12 @@ QString DemoWaitingRecord::note(const QString& waitingPath, const DemoWrittenFil
         const off_t end = ::lseek(m_fd, 0, SEEK_END);
         int error = end < 0 ? errno : 0;
         if (!error)
-            error = waitingRecordWrite(m_fd, line);
-        if (!error && ::fsync(m_fd) != 0)
-            error = errno;
+            error = WriteWhole(m_fd, line);
+        if (!error)
+            error = SyncFile(m_fd);
         if (error) {
             if (end >= 0 && ::ftruncate(m_fd, end) == 0)
-                ::fsync(m_fd);
+                SyncFile(m_fd);
             return refused(error);
         }
     }
@@ -333,14 +318,18 @@ QString DemoWaitingRecord::removeUnlessFilesWait()
     for (const auto& [path, file] : m_noted)
         if (const std::optional<DemoWrittenFile> at = DemoWrittenFileAt(path); at && SameFile(file, *at))
             return {};
-    // Only the record this run wrote, under its name still.
-    const std::optional<DemoWrittenFile> own = DemoWrittenFileOf(m_fd), named = DemoWrittenFileAt(m_path);
+    // Only the record this run wrote, under its name still: another file there is left unsaid, as
+    // the next run's record is refused at that name.
+    const std::optional<DemoWrittenFile> own = DemoWrittenFileOf(m_fd);
     ::close(m_fd);
     m_fd = -1;
-    if (!own || !named || !SameFile(*own, *named))
+    if (!own)
         return {};
-    if (::unlink(QFile::encodeName(m_path).constData()) != 0 && errno != ENOENT) {
-        const int error = errno;
+    const FileRemoval removal = RemoveFileIfSame(m_path, *own);
+    if (!removal.found.found() || removal.state == FileRemoval::Another)
+        return {};
+    if (removal.state == FileRemoval::Failed) {
+        const int error = removal.error;
         return QStringLiteral("Le fichier %1 n'a pas pu être retiré (%2). %3 : le prochain créateur de ligues le "
                               "retirera alors.")
             .arg(ShownPath(m_path), SystemErrorTextAt(error, SystemAct::Removing, m_path), SaveFileAdvice(error, m_path));
@@ -352,8 +341,7 @@ QString DemoWaitingRecord::removeUnlessFilesWait()
 QString DemoWaitingRecord::RemoveEndedRunsFiles(const QString& folder)
 {
     const QString path = QDir(folder).filePath(FileName());
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
+    if (const FileLook at = LookAtName(path); at.error == ENOENT || at.error == ENOTDIR)
         return {};
     RegularFile file = RegularFile::Open(path);
     if (!file.opened())
@@ -376,13 +364,12 @@ QString DemoWaitingRecord::RemoveEndedRunsFiles(const QString& folder)
             .arg(record->mark.pid);
     // What stays, by the system's error, in the order of the record.
     std::vector<std::pair<int, QStringList>> stuck;
-    for (const auto& [relative, noted] : waitingRecordToRemove(folder, *record)) {
-        const QString at = QDir(folder).filePath(relative);
-        const std::optional<DemoWrittenFile> found = DemoWrittenFileAt(at);
-        if (!found || !SameFile(noted, *found))
-            continue;
-        if (::unlink(QFile::encodeName(at).constData()) != 0 && errno != ENOENT) {
-            const int error = errno;
+    for (const WaitingRecordRemoval& noted : waitingRecordToRemove(folder, *record)) {
+        const QString at = QDir(folder).filePath(noted.relative);
+        // What another put at the name is left, unsaid: this run names it when it needs the name.
+        const FileRemoval removal = RemoveFileIfSame(at, noted.file, noted.names);
+        if (removal.state == FileRemoval::Failed && removal.found.found()) {
+            const int error = removal.error;
             if (stuck.empty() || stuck.back().first != error)
                 stuck.push_back({error, {}});
             stuck.back().second << QStringLiteral("« %1 »").arg(ShownPath(at));
@@ -401,10 +388,9 @@ QString DemoWaitingRecord::RemoveEndedRunsFiles(const QString& folder)
                  count == 1 ? QStringLiteral("le") : QStringLiteral("les"));
     }
     // The record goes last, only while it is still the file read.
-    struct stat named {};
-    if (::lstat(QFile::encodeName(path).constData(), &named) == 0 && named.st_dev == file.info().st_dev
-        && named.st_ino == file.info().st_ino && ::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) {
-        const int error = errno;
+    if (const FileRemoval removal = RemoveFileIfSame(path, file.id());
+        removal.state == FileRemoval::Failed && removal.found.found()) {
+        const int error = removal.error;
         return QStringLiteral("Le fichier %1 n'a pas pu être retiré (%2). %3, puis réessayez.")
             .arg(ShownPath(path), SystemErrorTextAt(error, SystemAct::Removing, path), SaveFileAdvice(error, path));
     }
@@ -467,27 +453,28 @@ bool DemoEngineJournalNoting::made(const char* name, int fd)
 {
     if (m_name != name)
         return true;
-    struct stat st {};
     // Only a file the engine made is handed back written: anything else it opened there is its own
     // to judge.
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_size != 0)
+    const FileLook opened = LookAtOpened(fd);
+    if (!opened.isFile() || opened.st.st_nlink != 1 || opened.st.st_size != 0)
         return true;
-    const std::optional<DemoWrittenFile> file = DemoWrittenFileOf(fd);
+    const DemoWrittenFile file = opened.id;
     const std::optional<DemoWrittenFile> before = DemoWaitingWritten(m_path);
-    if (file && before && SameFile(*before, *file))
+    if (before && SameFile(*before, file))
         return true;
-    QString refused = file ? DemoNoteWaitingFile(m_path, *file)
-                           : QStringLiteral("Impossible de noter le journal %1 (%2).").arg(ShownPath(m_path), ReadErrorText(errno));
+    const QString refused = DemoNoteWaitingFile(m_path, file);
     if (refused.isEmpty()) {
-        NoteDemoWaitingWritten(m_path, *file);
+        NoteDemoWaitingWritten(m_path, file);
         return true;
     }
-    // Taken away through the engine's own calls, so that its account of its journal stays true.
+    // Taken away through the engine's own calls, so that its account of its journal stays true; its
+    // name only while it is still the file the engine made.
     sqlite3_vfs* layer = sqlite3_vfs_find("unix");
     const auto close = reinterpret_cast<DemoEngineCloseCall>(layer->xGetSystemCall(layer, "close"));
     const auto unlink = reinterpret_cast<DemoEngineUnlinkCall>(layer->xGetSystemCall(layer, "unlink"));
     close(fd);
-    unlink(name);
+    RemoveFileIfSame(
+        file, FileNames::OneName, [&] { return LookAtName(m_path); }, [&] { return unlink(name); });
     m_refusal = refused;
     errno = EIO;
     return false;

@@ -442,11 +442,24 @@ extern "C" int link(const char* from, const char* to)
     return next(from, to);
 }
 
+namespace {
+
+// The file layer asks a second name by path through linkat, as link asks it.
+bool makerIsPlainLink(int fromFolder, int toFolder, int flags)
+{
+    return fromFolder == AT_FDCWD && toFolder == AT_FDCWD && flags == 0;
+}
+
+}  // namespace
+
 // A new file takes its waiting name by a second link: a name given, as a rename gives one.
 extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags)
 {
     using Linkat = int (*)(int, const char*, int, const char*, int);
     static const auto next = reinterpret_cast<Linkat>(dlsym(RTLD_NEXT, "linkat"));
+    // The same step and faults as link.
+    if (makerIsPlainLink(fromFolder, toFolder, flags))
+        return link(from, to);
     makerCall();
     if (makerFaultEndsWith(to, ".jpg") && makerFaultFrom("picture-full")) {
         errno = ENOSPC;
@@ -605,12 +618,22 @@ extern "C" int openat64(int folder, const char* path, int flags, ...)
     return fd;
 }
 
+namespace {
+
+// A removal by a path the folder does not change (the working folder's, or a whole path).
+bool makerIsPlainUnlink(int folder, const char* path, int flags)
+{
+    return (folder == AT_FDCWD || (path && path[0] == '/')) && flags == 0;
+}
+
+}  // namespace
+
 extern "C" int unlinkat(int folder, const char* path, int flags)
 {
     using Unlinkat = int (*)(int, const char*, int);
     static const auto next = reinterpret_cast<Unlinkat>(dlsym(RTLD_NEXT, "unlinkat"));
     // The file layer removes a name by its path through unlinkat: the same step and faults as unlink.
-    if (folder == AT_FDCWD && flags == 0)
+    if (makerIsPlainUnlink(folder, path, flags))
         return unlink(path);
     makerCall();
     return next(folder, path, flags);
