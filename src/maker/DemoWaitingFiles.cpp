@@ -3,6 +3,7 @@
 #include "maker/DemoFreeName.h"
 #include "maker/DemoStandingText.h"
 #include "platform/FileLayer.h"
+#include "platform/FrenchList.h"
 #include "platform/SafeFileName.h"
 #include "maker/DemoWaitingRecord.h"
 #include "maker/DemoWaitingWritten.h"
@@ -29,18 +30,7 @@ QString DemoWaitingNameTakenText(const QString& path, mode_t mode)
         .arg(ShownPath(path), DemoStandingText(mode));
 }
 
-QString DemoListText(QStringList items)
-{
-    if (items.size() > 6) {
-        const qsizetype more = items.size() - 5;
-        items = items.mid(0, 5);
-        items << QStringLiteral("%1 autres").arg(more);
-    }
-    if (items.size() < 2)
-        return items.value(0);
-    const QString last = items.takeLast();
-    return items.join(QStringLiteral(", ")) + QStringLiteral(" et ") + last;
-}
+QString DemoListText(QStringList items) { return FrenchListCut(std::move(items), 6); }
 
 namespace {
 
