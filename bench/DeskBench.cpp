@@ -9,12 +9,15 @@
 #include "desk/ActionsFile.h"
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
+#include "platform/FileLayer.h"
+#include "platform/SaveFile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 #include <cstdio>
@@ -104,6 +107,14 @@ void OpenScreen(benchmark::State& state, int week, const QString& name)
         state.SetLabel(BenchDesk::TakeFirstBoxText().left(90).toStdString());
 }
 
+// The picture at `path`, encoded as PNG and written whole.
+bool deskBenchSavePicture(const QPixmap& picture, const QString& path)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    return buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG") && SaveFileAtomically(path, bytes);
+}
+
 }  // namespace
 
 // Every registered screen of the desk as the user meets it in each week, saved as a picture
@@ -121,7 +132,7 @@ int TakeDeskShots(const QString& dir, const QList<int>& weeks)
     int saved = 0;
     for (int week : weeks) {
         const QString folder = QStringLiteral("%1/w%2").arg(dir).arg(week);
-        QDir().mkpath(folder);
+        MakeFolders(folder);
         for (const QString& name : names) {
             BenchDesk::StartTurn(week);
             deskBenchChoosePlayer(name);
@@ -133,7 +144,7 @@ int TakeDeskShots(const QString& dir, const QList<int>& weeks)
             t.start();
             while (t.elapsed() < 300)
                 QApplication::processEvents(QEventLoop::AllEvents, 20);
-            if (w && w->grab().save(QStringLiteral("%1/%2.png").arg(folder, name)))
+            if (w && deskBenchSavePicture(w->grab(), QStringLiteral("%1/%2.png").arg(folder, name)))
                 ++saved;
             if (w)
                 w->close();

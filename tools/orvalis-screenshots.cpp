@@ -11,13 +11,16 @@
 #include "desk/ShellServices.h"
 #include "platform/AudioOut.h"
 #include "platform/Dialogs.h"
+#include "platform/FileLayer.h"
 #include "platform/FrenchTranslations.h"
+#include "platform/SaveFile.h"
 #include "shell/MDIForm1.h"
 #include "shell/ProgramFolderSetup.h"
 #include "shell/frmDepart.h"
 #include "shell/frmLoad.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -150,6 +153,15 @@ int shotsUsage()
     return 2;
 }
 
+// The shot at `path` with the strongest compression (the pictures are kept in the sources),
+// written whole.
+bool shotsSave(const QImage& shot, const QString& path)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    return buffer.open(QIODevice::WriteOnly) && shot.save(&buffer, "PNG", 0) && SaveFileAtomically(path, bytes);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -181,14 +193,13 @@ int main(int argc, char** argv)
     }
     if (league.isEmpty() || out.isEmpty() || size.width() < 320 || size.height() < 240)
         return shotsUsage();
-    if (!QFileInfo(league).isFile()) {
+    if (!LookAtName(league, FileLink::Followed).isFile()) {
         std::fprintf(stderr, "no league file at %s\n", qPrintable(league));
         return 1;
     }
     // The program folder is the one holding the league's Sauvegarde.
-    QDir home = QFileInfo(league).dir();
-    home.cdUp();
-    qputenv("ORVALIS_HOME", QFile::encodeName(home.absolutePath()));
+    const QString home = QDir::cleanPath(QFileInfo(league).absolutePath() + QStringLiteral("/.."));
+    qputenv("ORVALIS_HOME", QFile::encodeName(home));
 
     InstallFrenchTranslations();
     RegisterAllScreens();
@@ -213,7 +224,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the desk did not reach its menus with %s\n", qPrintable(league));
             code = 1;
         }
-        QDir().mkpath(out);
+        MakeFolders(out);
         for (const auto& [name, file] : kShotScreens) {
             if (code)
                 break;
@@ -231,7 +242,7 @@ int main(int argc, char** argv)
             if (shotsInk(shot) < 0.05) {
                 std::fprintf(stderr, "%s shows only a plain fill: not saved\n", name);
                 code = 1;
-            } else if (!shot.save(path, "PNG", 0)) {  // the strongest compression: the pictures are kept in the sources
+            } else if (!shotsSave(shot, path)) {
                 std::fprintf(stderr, "%s could not be written\n", qPrintable(path));
                 code = 1;
             } else {
