@@ -10,14 +10,12 @@
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
 #include "platform/FileLayer.h"
-#include "platform/SaveFile.h"
+#include "platform/PictureFile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QElapsedTimer>
-#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 #include <cstdio>
@@ -107,14 +105,6 @@ void OpenScreen(benchmark::State& state, int week, const QString& name)
         state.SetLabel(BenchDesk::TakeFirstBoxText().left(90).toStdString());
 }
 
-// The picture at `path`, encoded as PNG and written whole.
-bool deskBenchSavePicture(const QPixmap& picture, const QString& path)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    return buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG") && SaveFileAtomically(path, bytes);
-}
-
 }  // namespace
 
 // Every registered screen of the desk as the user meets it in each week, saved as a picture
@@ -144,7 +134,7 @@ int TakeDeskShots(const QString& dir, const QList<int>& weeks)
             t.start();
             while (t.elapsed() < 300)
                 QApplication::processEvents(QEventLoop::AllEvents, 20);
-            if (w && deskBenchSavePicture(w->grab(), QStringLiteral("%1/%2.png").arg(folder, name)))
+            if (w && SavePictureFile(w->grab().toImage(), QStringLiteral("%1/%2.png").arg(folder, name), "PNG"))
                 ++saved;
             if (w)
                 w->close();

@@ -13,14 +13,13 @@
 #include "platform/Dialogs.h"
 #include "platform/FileLayer.h"
 #include "platform/FrenchTranslations.h"
-#include "platform/SaveFile.h"
+#include "platform/PictureFile.h"
 #include "shell/MDIForm1.h"
 #include "shell/ProgramFolderSetup.h"
 #include "shell/frmDepart.h"
 #include "shell/frmLoad.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -153,15 +152,6 @@ int shotsUsage()
     return 2;
 }
 
-// The shot at `path` with the strongest compression (the pictures are kept in the sources),
-// written whole.
-bool shotsSave(const QImage& shot, const QString& path)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    return buffer.open(QIODevice::WriteOnly) && shot.save(&buffer, "PNG", 0) && SaveFileAtomically(path, bytes);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -242,7 +232,7 @@ int main(int argc, char** argv)
             if (shotsInk(shot) < 0.05) {
                 std::fprintf(stderr, "%s shows only a plain fill: not saved\n", name);
                 code = 1;
-            } else if (!shotsSave(shot, path)) {
+            } else if (!SavePictureFile(shot, path, "PNG", 0)) {  // the strongest compression: the pictures are kept in the sources
                 std::fprintf(stderr, "%s could not be written\n", qPrintable(path));
                 code = 1;
             } else {
