@@ -8,14 +8,14 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
+#include "platform/FileLayer.h"
+#include "platform/RegularFile.h"
 #include "shell/MDIForm1.h"
 #include "desk/ShellServices.h"
 #include "shell/frmDepart.h"
 #include "shell/frmLoad.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -73,22 +73,50 @@ BenchDeskState& benchDeskState()
     return s;
 }
 
-// The league and what the desk writes are copied; the pictures and the music, which the desk only
-// reads, are linked, so that a turn start is not measured with a copy of the media.
-bool benchDeskCopyFolder(const QString& from, const QString& to)
+// The bytes of `from` in a new file at `to`, unsynced: a copy for the measures, which no power cut
+// concerns.
+bool benchDeskCopyFile(const QString& from, const QString& to)
 {
-    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString relative = file.mid(from.size());
-        const QString target = to + relative;
-        QDir().mkpath(QFileInfo(target).path());
-        const bool media = relative.startsWith(QLatin1String("/Images/")) || relative.startsWith(QLatin1String("/Musique/"));
-        if (media && ::link(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) == 0)
+    const RegularFileBytes read = ReadRegularFile(from, qint64(1) << 32, RegularFile::LinkAtName::Followed);
+    if (!read.read())
+        return false;
+    const int fd = OpenFile(to, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0)
+        return false;
+    const int error = WriteWhole(fd, read.bytes);
+    return ::close(fd) == 0 && error == 0;
+}
+
+// The league and what the desk writes are copied; the pictures and the music, which the desk only
+// reads, are linked, so that a turn start is not measured with a copy of the media. `relative`:
+// the folder's path under both, empty or starting with "/".
+bool benchDeskCopyFolder(const QString& from, const QString& to, const QString& relative = QString())
+{
+    // Files, links to files among them, and the folders under it that are no links.
+    QStringList files, folders;
+    const int listed = ListFolder(AT_FDCWD, QFile::encodeName(from + relative), [&](int fd, const QByteArray& name) {
+        const FileLook look = LookAtName(fd, name);
+        const QString path = relative + QLatin1Char('/') + QFile::decodeName(name);
+        if (look.isFolder())
+            folders << path;
+        else if (look.isFile() || (look.isLink() && LookAtName(fd, name, FileLink::Followed).isFile()))
+            files << path;
+    });
+    if (listed != 0)
+        return false;
+    // Only a folder that holds files is made.
+    if (!files.isEmpty() && MakeFolders(to + relative) != 0)
+        return false;
+    for (const QString& file : files) {
+        const bool media = file.startsWith(QLatin1String("/Images/")) || file.startsWith(QLatin1String("/Musique/"));
+        if (media && GiveSecondName(from + file, to + file) == 0)
             continue;
-        if (!QFile::copy(file, target))
+        if (!benchDeskCopyFile(from + file, to + file))
             return false;
     }
+    for (const QString& folder : folders)
+        if (!benchDeskCopyFolder(from, to, folder))
+            return false;
     return true;
 }
 

@@ -9,11 +9,12 @@
 #include "desk/ActionsFile.h"
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
+#include "platform/FileLayer.h"
+#include "platform/PictureFile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
@@ -121,7 +122,7 @@ int TakeDeskShots(const QString& dir, const QList<int>& weeks)
     int saved = 0;
     for (int week : weeks) {
         const QString folder = QStringLiteral("%1/w%2").arg(dir).arg(week);
-        QDir().mkpath(folder);
+        MakeFolders(folder);
         for (const QString& name : names) {
             BenchDesk::StartTurn(week);
             deskBenchChoosePlayer(name);
@@ -133,7 +134,7 @@ int TakeDeskShots(const QString& dir, const QList<int>& weeks)
             t.start();
             while (t.elapsed() < 300)
                 QApplication::processEvents(QEventLoop::AllEvents, 20);
-            if (w && w->grab().save(QStringLiteral("%1/%2.png").arg(folder, name)))
+            if (w && SavePictureFile(w->grab().toImage(), QStringLiteral("%1/%2.png").arg(folder, name), "PNG"))
                 ++saved;
             if (w)
                 w->close();

@@ -11,7 +11,9 @@
 #include "desk/ShellServices.h"
 #include "platform/AudioOut.h"
 #include "platform/Dialogs.h"
+#include "platform/FileLayer.h"
 #include "platform/FrenchTranslations.h"
+#include "platform/PictureFile.h"
 #include "shell/MDIForm1.h"
 #include "shell/ProgramFolderSetup.h"
 #include "shell/frmDepart.h"
@@ -181,14 +183,13 @@ int main(int argc, char** argv)
     }
     if (league.isEmpty() || out.isEmpty() || size.width() < 320 || size.height() < 240)
         return shotsUsage();
-    if (!QFileInfo(league).isFile()) {
+    if (!LookAtName(league, FileLink::Followed).isFile()) {
         std::fprintf(stderr, "no league file at %s\n", qPrintable(league));
         return 1;
     }
     // The program folder is the one holding the league's Sauvegarde.
-    QDir home = QFileInfo(league).dir();
-    home.cdUp();
-    qputenv("ORVALIS_HOME", QFile::encodeName(home.absolutePath()));
+    const QString home = QDir::cleanPath(QFileInfo(league).absolutePath() + QStringLiteral("/.."));
+    qputenv("ORVALIS_HOME", QFile::encodeName(home));
 
     InstallFrenchTranslations();
     RegisterAllScreens();
@@ -213,7 +214,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the desk did not reach its menus with %s\n", qPrintable(league));
             code = 1;
         }
-        QDir().mkpath(out);
+        MakeFolders(out);
         for (const auto& [name, file] : kShotScreens) {
             if (code)
                 break;
@@ -231,7 +232,7 @@ int main(int argc, char** argv)
             if (shotsInk(shot) < 0.05) {
                 std::fprintf(stderr, "%s shows only a plain fill: not saved\n", name);
                 code = 1;
-            } else if (!shot.save(path, "PNG", 0)) {  // the strongest compression: the pictures are kept in the sources
+            } else if (!SavePictureFile(shot, path, "PNG", 0)) {  // the strongest compression: the pictures are kept in the sources
                 std::fprintf(stderr, "%s could not be written\n", qPrintable(path));
                 code = 1;
             } else {

@@ -4,6 +4,7 @@
 
 #include "data/DeskUtilities.h"
 #include "data/LeagueSchema.h"
+#include "platform/FileLayer.h"
 #include "platform/LaunchValues.h"
 #include "platform/SaveFile.h"
 #include "platform/ShippedFiles.h"
@@ -13,7 +14,6 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
@@ -24,7 +24,6 @@
 #include <cerrno>
 #include <functional>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -99,11 +98,11 @@ struct DemoPictureNote {
 std::vector<DemoPictureNote> demoPictureNotes;
 // The pictures' folders the system refused: none of their pictures is tried.
 QStringList demoPictureFoldersRefused;
-// The pictures written, and what shows each is the file written.
+// The pictures written, each with the identity of the file written, from the descriptor it was
+// written through.
 struct DemoPictureWritten {
     QString path;
-    dev_t device;
-    ino_t inode;
+    FileId id;
 };
 std::vector<DemoPictureWritten> demoPicturesWritten;
 const LaunchReset demoPictureNotesAtLaunch([] {
@@ -140,8 +139,7 @@ bool pictureFullDisk(int error) { return error == ENOSPC || error == EDQUOT; }
 bool Save(const std::function<QImage()>& draw, const QString& folder, const QString& relative, QString* error)
 {
     const QString path = QDir(folder).filePath(relative);
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode))
+    if (LookAtName(path).isFile())
         return true;
     if (demoPictureFoldersRefused.contains(QFileInfo(path).path()))
         return true;
@@ -156,8 +154,7 @@ bool Save(const std::function<QImage()>& draw, const QString& folder, const QStr
     const NewFileInstall installed = InstallNewFile(folder, relative, bytes);
     switch (installed.state) {
     case NewFileInstall::Written:
-        if (::lstat(QFile::encodeName(path).constData(), &st) == 0)
-            demoPicturesWritten.push_back({path, st.st_dev, st.st_ino});
+        demoPicturesWritten.push_back({path, FileId{installed.device, installed.inode, 0}});
         return true;
     case NewFileInstall::Kept:
         if (installed.blocking == path && S_ISREG(installed.mode))
@@ -267,13 +264,8 @@ QStringList TakeDemoPictureNotes()
 
 void RemoveDemoPicturesWritten()
 {
-    for (const DemoPictureWritten& written : demoPicturesWritten) {
-        const QByteArray name = QFile::encodeName(written.path);
-        struct stat st {};
-        if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == written.device
-            && st.st_ino == written.inode)
-            ::unlink(name.constData());
-    }
+    for (const DemoPictureWritten& written : demoPicturesWritten)
+        RemoveFileIfSame(written.path, written.id);
     demoPicturesWritten.clear();
 }
 

@@ -1,13 +1,13 @@
 #include "maker/DemoFolderLock.h"
 
 #include "maker/DemoProgramFolder.h"
+#include "platform/FileLayer.h"
 #include "platform/LaunchValues.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeFileName.h"
 #include "platform/SaveFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStringList>
 
 #include <utility>
@@ -15,7 +15,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -53,11 +52,11 @@ QString demoFolderLockStanding(const QString& folder, const QString& lockFile, c
     const QString remove = account.tokens.isEmpty() ? QStringLiteral("ce fichier") : QStringLiteral("ces fichiers");
     // The maker's lock file is never a link: one there, whatever it leads to or says, is told as
     // what it is.
-    struct stat st {};
-    if (account.state != LeagueLockFileAccount::State::Free && ::lstat(QFile::encodeName(lockFile).constData(), &st) == 0
-        && S_ISLNK(st.st_mode)) {
-        account.state = LeagueLockFileAccount::State::Unknown;
-        account.unreadable = QStringLiteral("n'est pas un fichier ordinaire (%1)").arg(FileKindText(st.st_mode));
+    if (account.state != LeagueLockFileAccount::State::Free) {
+        if (const FileLook standing = LookAtName(lockFile); standing.isLink()) {
+            account.state = LeagueLockFileAccount::State::Unknown;
+            account.unreadable = QStringLiteral("n'est pas un fichier ordinaire (%1)").arg(FileKindText(standing.st.st_mode));
+        }
     }
     switch (account.state) {
     case LeagueLockFileAccount::State::Free:
@@ -103,8 +102,7 @@ QString demoFolderLockProtected(const QString& folder, const QString& lockFile, 
         return QString();
     const QString why = SystemErrorTextAt(EPERM, SystemAct::Removing, lockFile);
     const QString advice = SaveFileAdvice(EPERM, lockFile);
-    struct stat st {};
-    if (::lstat(QFile::encodeName(lockFile).constData(), &st) != 0)
+    if (!LookAtName(lockFile).found())
         return QStringLiteral("Le dossier « %1 » ne peut pas être réservé pour le créateur de ligue : son fichier de "
                               "verrou « %2 » ne pourrait pas en être retiré ensuite (%3). %4, puis réessayez.")
             .arg(ShownPath(folder), ShownPath(lockFile), why, advice);
@@ -136,7 +134,7 @@ DemoFolderLock::DemoFolderLock(const QString& folder)
             ::close(m_fd);
         m_fd = -1;
     };
-    m_fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    m_fd = OpenFile(folder, O_RDONLY | O_DIRECTORY);
     // A folder that cannot be opened has no lock of the system's: the lock file alone holds it,
     // and a refusal says why the folder could not be opened, not that its disk refuses locks.
     const int unopened = m_fd < 0 ? errno : 0;
@@ -200,13 +198,12 @@ QString DemoFolderLock::release()
         return QString();
     const QString lockFile = std::exchange(m_lockFile, QString());
     ReleaseLeagueLockFile(lockFile, m_taken);
-    // Still the one taken: asked once more, the system says why it stays.
-    const QByteArray name = QFile::encodeName(lockFile);
-    struct stat st {};
-    if (::lstat(name.constData(), &st) != 0 || quint64(st.st_dev) != m_taken.device || quint64(st.st_ino) != m_taken.inode
-        || ::unlink(name.constData()) == 0 || errno == ENOENT)
+    // Still the one taken: asked once more, the system says why it stays. A look that fails says
+    // nothing of the lock file: it is not told.
+    const FileRemoval again = RemoveFileIfSame(lockFile, FileId{m_taken.device, m_taken.inode, m_taken.birth});
+    if (again.state != FileRemoval::Failed || !again.found.found())
         return QString();
-    const int error = errno;
+    const int error = again.error;
     return QStringLiteral("Le fichier de verrou « %1 » n'a pas pu être retiré (%2). %3 : le prochain créateur de ligue le "
                           "reprendra alors.")
         .arg(ShownPath(lockFile), SystemErrorTextAt(error, SystemAct::Removing, lockFile),

@@ -1,17 +1,16 @@
 #include "maker/DemoFoldersMade.h"
 
 #include "maker/DemoStandingText.h"
+#include "platform/FileLayer.h"
 #include "platform/SafeFileName.h"
 #include "platform/SaveFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -53,15 +52,13 @@ QString foldersMadeText(const QString& folder, const QString& sub, const NewFile
 QString DemoFolderInTheWay(const QString& folder, const QString& sub)
 {
     for (const QString& step : foldersMadeSteps(folder, sub)) {
-        const QByteArray name = QFile::encodeName(step);
-        struct stat st {};
+        const FileLook standing = LookAtName(step);
         // Missing, it is made; one that cannot be looked at is told by its making.
-        if (::lstat(name.constData(), &st) != 0)
+        if (!standing.found())
             return {};
-        struct stat led {};
-        if (S_ISDIR(st.st_mode) || (S_ISLNK(st.st_mode) && ::stat(name.constData(), &led) == 0 && S_ISDIR(led.st_mode)))
+        if (standing.isFolder() || (standing.isLink() && LookAtName(step, FileLink::Followed).isFolder()))
             continue;
-        return foldersMadeNotAFolder(folder, sub, step, st.st_mode);
+        return foldersMadeNotAFolder(folder, sub, step, standing.st.st_mode);
     }
     return {};
 }
@@ -74,17 +71,13 @@ QString DemoFolderMade(const QString& folder, const QString& sub)
 NewFileInstall DemoFoldersMade::make(const QString& folder, const QString& relative)
 {
     QStringList missing;
-    for (const QString& step : foldersMadeSteps(folder, relative)) {
-        struct stat st {};
-        if (::lstat(QFile::encodeName(step).constData(), &st) != 0 && errno == ENOENT)
+    for (const QString& step : foldersMadeSteps(folder, relative))
+        if (LookAtName(step).error == ENOENT)
             missing << step;
-    }
     const NewFileInstall made = MakeFoldersWithin(folder, relative);
-    for (const QString& path : missing) {
-        struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode))
-            m_made.push_back({path, st.st_dev, st.st_ino});
-    }
+    for (const QString& path : missing)
+        if (const FileLook look = LookAtName(path); look.isFolder())
+            m_made.push_back({path, look.id});
     return made;
 }
 
@@ -100,11 +93,9 @@ void DemoFoldersMade::remove(const QStringList& kept)
                 return folder == it->path || folder.startsWith(it->path + QLatin1Char('/'));
             }))
             continue;
-        const QByteArray name = QFile::encodeName(it->path);
-        struct stat st {};
-        if (::lstat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_dev == it->device
-            && st.st_ino == it->inode)
-            ::rmdir(name.constData());
+        // Looked at just before: a folder put in its place is another's, and one not empty stays.
+        if (const FileLook look = LookAtName(it->path); look.isFolder() && SameFile(it->id, look.id))
+            RemoveFolder(it->path);
     }
     m_made.clear();
 }

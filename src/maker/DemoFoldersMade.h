@@ -1,10 +1,10 @@
 #pragma once
+#include "platform/FileLayer.h"
 #include "platform/ShippedFiles.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <sys/types.h>
 #include <vector>
 
 // How the demo maker makes the folders of a program folder: a link at one is the manager's
@@ -33,8 +33,7 @@ public:
 private:
     struct Made {
         QString path;
-        dev_t device;
-        ino_t inode;
+        FileId id;
     };
     std::vector<Made> m_made;
 };

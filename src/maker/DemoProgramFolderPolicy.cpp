@@ -8,6 +8,7 @@
 #include "maker/DemoWaitingFiles.h"
 #include "maker/DemoWaitingRecord.h"
 #include "platform/DeskLog.h"
+#include "platform/FileLayer.h"
 #include "platform/LeagueSettings.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeFileName.h"
@@ -21,7 +22,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
-#include <dirent.h>
 #include <sys/stat.h>
 
 namespace {
@@ -34,29 +34,17 @@ struct PolicyListing {
     int error = 0;
 };
 
-// Listed through the system itself: a listing that fails part-way is told, never taken for a
-// shorter one. Names stay the bytes they are: two names that decode alike are still two.
+// A listing that fails part-way is told, never taken for a shorter one. Names stay the bytes they
+// are: two names that decode alike are still two.
 PolicyListing programFolderPolicyList(const QString& folder)
 {
     PolicyListing listing;
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir) {
-        listing.error = errno;
-        return listing;
-    }
-    listing.opened = true;
-    for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(dir);
-        if (!entry) {
-            listing.error = errno;
-            break;
-        }
-        const QByteArray name(entry->d_name);
-        if (name != "." && name != "..")
-            listing.names << name;
-    }
-    ::closedir(dir);
+    listing.error = ListFolder(AT_FDCWD, QFile::encodeName(folder), [&](int, const QByteArray& name) {
+        listing.opened = true;
+        listing.names << name;
+    });
+    // A folder that gave a name, or nothing and no error, was opened: a folder missing is told apart.
+    listing.opened = listing.opened || listing.error == 0;
     std::sort(listing.names.begin(), listing.names.end());
     return listing;
 }
@@ -65,10 +53,10 @@ PolicyListing programFolderPolicyList(const QString& folder)
 // arrangement).
 std::optional<mode_t> programFolderPolicyStanding(const QString& path)
 {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+    const FileLook standing = LookAtName(path);
+    if (!standing.found())
         return std::nullopt;
-    return st.st_mode;
+    return standing.st.st_mode;
 }
 
 // Something other than a folder stands at `path`.

@@ -401,13 +401,21 @@ int ListFolder(int folder, const QByteArray& name, const std::function<void(int 
         ::close(fd);
         return error;
     }
-    while (const dirent* entry = ::readdir(dir)) {
+    // A listing the disk breaks off is told, never taken for a shorter one.
+    int error = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (!entry) {
+            error = errno;
+            break;
+        }
         const QByteArray entryName(entry->d_name);
         if (entryName != "." && entryName != "..")
             each(fd, entryName);
     }
     ::closedir(dir);
-    return 0;
+    return error;
 }
 
 QStringList FileNamesIn(const QString& path)
@@ -497,4 +505,11 @@ int CloseNewFile(NewFile& file, int folder)
         RemoveFileIfSame(folder, file.temporary, id);
     file.temporary.clear();
     return error;
+}
+
+int GiveSecondName(const QString& from, const QString& to)
+{
+    return fileLayerSys().linkat(AT_FDCWD, fileLayerName(from).constData(), AT_FDCWD, fileLayerName(to).constData(), 0) == 0
+               ? 0
+               : errno;
 }

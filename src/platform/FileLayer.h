@@ -199,7 +199,8 @@ int SyncFolderAt(int folder, const QByteArray& name = QByteArrayLiteral("."));
 int SyncOpenedFolder(int fd);
 
 // Calls `each` with every name of the folder `name` under `folder` but "." and "..", and the
-// folder's descriptor to look at them by: 0, else the system's error opening the folder.
+// folder's descriptor to look at them by: 0, else the system's error opening or reading the folder
+// (the names given before a read that failed were given).
 int ListFolder(int folder, const QByteArray& name, const std::function<void(int fd, const QByteArray& entry)>& each);
 
 // The names of the files in the folder `path` that are regular files, or links to one; empty when
@@ -264,3 +265,8 @@ struct FileSystemCalls {
 // and the launch's values put it back.
 FileSystemCalls& FileLayerCalls();
 const FileSystemCalls& FileSystemCallsOfSystem();
+
+// Gives the file at `from` the second name `to` only where nothing stands, and never moves it: 0,
+// else the system's error (a disk without second names: its own). For a caller that copies the
+// file instead, where GiveSecondFreeName would take it from its first name.
+int GiveSecondName(const QString& from, const QString& to);

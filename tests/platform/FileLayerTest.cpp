@@ -332,4 +332,60 @@ TEST_F(FileLayerTest, WritersLeaveAnotherFilePutAtTheirNameJustBeforeTheyRemoveI
     }
 }
 
+// A second name where nothing stands, and never the file moved instead: a copier copies it then.
+TEST_F(FileLayerTest, ASecondNameIsGivenOnlyWhereNothingStandsAndTheFileNeverMoves)
+{
+    struct Case {
+        const char* what;
+        bool secondNames;  // whether the disk gives them
+        bool standing;     // whether a file stands at the name first
+        int result;
+    } cases[] = {
+        {"nothing there", true, false, 0},
+        {"a file there", true, true, EEXIST},
+        {"a disk without second names", false, false, EPERM},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write("nouveau", "le nôtre");
+        if (c.standing)
+            write("cible", "au gérant");
+        if (!c.secondNames)
+            FileLayerCalls().linkat = [](int, const char*, int, const char*, int) {
+                errno = EPERM;
+                return -1;
+            };
+        EXPECT_EQ(GiveSecondName(at("nouveau"), at("cible")), c.result);
+        FileLayerCalls() = FileSystemCallsOfSystem();
+        EXPECT_EQ(FileBytes(at("nouveau")), "le nôtre") << "the file keeps its first name";
+        if (c.result == 0)
+            EXPECT_TRUE(SameFile(LookAtName(at("nouveau")).id, LookAtName(at("cible")).id));
+        else
+            EXPECT_EQ(names(), c.standing ? QStringList({"cible", "nouveau"}) : QStringList{"nouveau"});
+        if (c.standing)
+            EXPECT_EQ(FileBytes(at("cible")), "au gérant");
+        QFile::remove(at("nouveau"));
+        QFile::remove(at("cible"));
+    }
+}
+
+// A listing whose reading fails is told, never taken for a shorter one: here the folder is opened
+// so that it can be looked at but not read, as a disk that breaks off a listing answers.
+TEST_F(FileLayerTest, AListingWhoseReadingFailsIsToldNeverTakenForAShorterOne)
+{
+    ASSERT_EQ(MakeFolder(at("dossier")), 0);
+    write("dossier/un", "1");
+    const QByteArray folder = QFile::encodeName(at("dossier"));
+    QList<QByteArray> listed;
+    const auto list = [&] { return ListFolder(AT_FDCWD, folder, [&](int, const QByteArray& name) { listed << name; }); };
+    EXPECT_EQ(list(), 0);
+    EXPECT_EQ(listed, QList<QByteArray>{"un"});
+    FileLayerCalls().openat = [](int at, const char* name, int flags, mode_t mode) {
+        return FileSystemCallsOfSystem().openat(at, name, (flags & ~O_ACCMODE) | O_PATH, mode);
+    };
+    listed.clear();
+    EXPECT_EQ(list(), EBADF);
+    EXPECT_TRUE(listed.isEmpty());
+}
+
 }  // namespace

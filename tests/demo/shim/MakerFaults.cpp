@@ -697,6 +697,28 @@ extern "C" DIR* opendir(const char* path)
     return dir;
 }
 
+// The file layer lists a folder it opened by name through its descriptor: the same faults as
+// opendir for the folder ORVALIS_MAKER_UNLISTABLE, known by what the descriptor holds.
+extern "C" DIR* fdopendir(int fd)
+{
+    using Fdopendir = DIR* (*)(int);
+    static const auto next = reinterpret_cast<Fdopendir>(dlsym(RTLD_NEXT, "fdopendir"));
+    const char* folder = std::getenv("ORVALIS_MAKER_UNLISTABLE");
+    struct stat opened {}, unlistable {};
+    const bool isUnlistable = folder && ::fstat(fd, &opened) == 0 && ::stat(folder, &unlistable) == 0
+                              && opened.st_dev == unlistable.st_dev && opened.st_ino == unlistable.st_ino;
+    if (isUnlistable && makerFaultAsked("unlistable")) {
+        errno = EACCES;
+        return nullptr;
+    }
+    DIR* dir = next(fd);
+    if (dir && isUnlistable) {
+        makerListing = dir;
+        makerListed = 0;
+    }
+    return dir;
+}
+
 extern "C" struct dirent* readdir(DIR* dir)
 {
     using Readdir = struct dirent* (*)(DIR*);
