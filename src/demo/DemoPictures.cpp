@@ -154,7 +154,7 @@ bool Save(const std::function<QImage()>& draw, const QString& folder, const QStr
     const NewFileInstall installed = InstallNewFile(folder, relative, bytes);
     switch (installed.state) {
     case NewFileInstall::Written:
-        demoPicturesWritten.push_back({path, FileId{installed.device, installed.inode, 0}});
+        demoPicturesWritten.push_back({path, installed.id()});
         return true;
     case NewFileInstall::Kept:
         if (installed.blocking == path && S_ISREG(installed.mode))

@@ -162,6 +162,7 @@ NewFileInstall InstallNewFile(const QString& folder, const QString& relative, co
         out.error = written.error;
         out.device = written.device;
         out.inode = written.inode;
+        out.birth = written.birth;
         return out;
     }
     return shippedFailed(written.error, within, SystemAct::Creating);

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/FileLayer.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -27,9 +29,11 @@ struct NewFileInstall {
     int error = 0;
     // Kept: what stands is a folder's name on the file's way, not the file's own: the file is missing.
     bool onTheWay = false;
-    // Written: the new file's device and inode, from the descriptor it was written through.
+    // Written: the new file's identity, from the descriptor it was written through.
     quint64 device = 0;
     quint64 inode = 0;
+    qint64 birth = 0;
+    FileId id() const { return FileId{device, inode, birth}; }
     // In French, true of the disk when it was looked at: Kept, what stands ("c'est un lien qui ne
     // mène nulle part"); Failed, the system's reason (SystemErrorText).
     QString why;
