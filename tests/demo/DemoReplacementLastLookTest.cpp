@@ -1,0 +1,121 @@
+// A replacement's names go only while they are still the files it judged its own: another file put
+// at such a name just before its removal (the last look at it) stays with its bytes, and the
+// maker names it. Each removal of a run that finishes or undoes a replacement cut short is taken
+// in turn: the record, an old file's second name, a file that goes with the old league, a new file
+// and its waiting name.
+#include "SwapBeforeRemoval.h"
+
+#include "data/LeagueReplacement.h"
+#include "data/LeagueSchema.h"
+#include "maker/DemoReplacement.h"
+#include "maker/DemoReplacementRecord.h"
+#include "maker/DemoWaitingFiles.h"
+#include "platform/SafeFileName.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace {
+
+const QString kLastLookLeague = QStringLiteral("Essai");
+const QString kLastLookMdb = QStringLiteral("Sauvegarde/Essai.mdb");
+const QString kLastLookCopy = QStringLiteral("Database/Vespra.mdb");
+const QString kLastLookJournal = QStringLiteral("Sauvegarde/Essai.mdb-journal");
+
+void lastLookWrite(const QString& path, const QByteArray& bytes)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) << path.toStdString();
+}
+
+QByteArray lastLookRead(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A replacement cut short in `folder`, its record saying « fait » (`done`: the new files have their
+// names, the league's old file under its second name, the old journal still at its name) or « en
+// cours » (the league's old file at its name and its second name, its new one waiting; the copy's
+// new file at its name): what a run then finishes or undoes, every name it removes judged its own.
+void lastLookReplacement(const QString& folder, bool done)
+{
+    const QString team = TeamKeys().front();
+    const demo::DemoReplacement replacement(folder, kLastLookLeague, team);
+    demo::DemoReplacementRecord record{done, kLastLookLeague, team, {}};
+    const QString scratch = QDir(folder).filePath(QStringLiteral("brouillon"));
+    lastLookWrite(scratch, "jamais en place");
+    const demo::DemoFileIdentity never = demo::DemoFileAt(scratch).identity;
+    for (const demo::DemoReplacedFile& f : replacement.files()) {
+        const QString path = QDir(folder).filePath(f.path);
+        demo::DemoRecordEntry e{f.path, f.removed, false, never, {}};
+        if (f.path == kLastLookMdb) {
+            e.hadOld = true;
+            lastLookWrite(path, "ancienne ligue");
+            e.old = demo::DemoFileAt(path).identity;
+            if (done) {
+                ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".ancien")));
+                lastLookWrite(path, "nouvelle ligue");
+                e.written = demo::DemoFileAt(path).identity;
+            } else {
+                ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(path + QStringLiteral(".ancien")).constData()), 0);
+                lastLookWrite(DemoWaitingPath(path), "nouvelle ligue");
+                e.written = demo::DemoFileAt(DemoWaitingPath(path)).identity;
+            }
+        } else if (f.path == kLastLookJournal) {
+            e.hadOld = true;
+            lastLookWrite(path, "ancien journal");
+            e.old = demo::DemoFileAt(path).identity;
+        } else if (f.removed) {
+            continue;
+        } else if (done || f.path == kLastLookCopy) {
+            lastLookWrite(path, "nouveau " + f.path.toUtf8());
+            e.written = demo::DemoFileAt(path).identity;
+        }
+        record.entries.push_back(e);
+    }
+    ASSERT_TRUE(QFile::remove(scratch));
+    lastLookWrite(LeagueReplacementRecordPath(folder), record.text());
+}
+
+TEST(DemoReplacementLastLook, AnothersFilePutAtANameJustBeforeItsRemovalStaysAndIsNamed)
+{
+    const struct {
+        const char* what;
+        bool done;
+        QString swapped;  // relative to the program folder
+        int looks;        // the looks at that name before the removal's
+    } cases[] = {
+        {"the record, once finished", true, QStringLiteral("Sauvegarde/RemplacementLigue.en-cours"), 2},
+        {"the old league's second name, once finished", true, kLastLookMdb + QStringLiteral(".ancien"), 1},
+        {"the old journal, once finished", true, kLastLookJournal, 1},
+        {"the record, once undone", false, QStringLiteral("Sauvegarde/RemplacementLigue.en-cours"), 2},
+        {"the old league's second name, once back", false, kLastLookMdb + QStringLiteral(".ancien"), 2},
+        {"the new league's waiting name, once undone", false, DemoWaitingPath(kLastLookMdb), 3},
+        {"the new copy, once undone", false, kLastLookCopy, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString folder = dir.path();
+        lastLookReplacement(folder, c.done);
+        const QString other = QDir(folder).filePath(c.swapped);
+        SwapBeforeRemoval swap(SwapBeforeRemoval::EndingWith(QFile::encodeName(other)), "le fichier d'un autre", c.looks);
+        QString told;
+        const QString message = demo::DemoReplacement::FinishCutShort(folder, &told);
+        ASSERT_TRUE(swap.swapped());
+        EXPECT_EQ(lastLookRead(other), swap.otherBytes());
+        const QString named = QStringLiteral("« %1 »").arg(ShownPath(other));
+        EXPECT_TRUE(message.contains(named) || told.contains(named)) << message.toStdString() << " / " << told.toStdString();
+    }
+}
+
+}  // namespace
