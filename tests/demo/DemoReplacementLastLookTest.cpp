@@ -10,6 +10,8 @@
 #include "maker/DemoReplacement.h"
 #include "maker/DemoReplacementRecord.h"
 #include "maker/DemoWaitingFiles.h"
+#include "maker/DemoWaitingWritten.h"
+#include "platform/FileLayer.h"
 #include "platform/SafeFileName.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -116,6 +119,45 @@ TEST(DemoReplacementLastLook, AnothersFilePutAtANameJustBeforeItsRemovalStaysAnd
         const QString named = QStringLiteral("« %1 »").arg(ShownPath(other));
         EXPECT_TRUE(message.contains(named) || told.contains(named)) << message.toStdString() << " / " << told.toStdString();
     }
+}
+
+// A record left at its name but not synced with its folder goes before anything is renamed: only
+// while it is still the record the run wrote.
+TEST(DemoReplacementLastLook, ARecordNotSyncedGoesOnlyWhileItIsStillTheRunsOwn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path();
+    ForgetDemoWaitingWritten();
+    demo::DemoReplacement replacement(folder, kLastLookLeague, TeamKeys().front());
+    for (const demo::DemoReplacedFile& f : replacement.files()) {
+        if (f.removed)
+            continue;
+        const QString waiting = DemoWaitingPath(QDir(folder).filePath(f.path));
+        lastLookWrite(waiting, "nouveau " + f.path.toUtf8());
+        NoteDemoWaitingWritten(waiting, LookAtName(waiting).id);
+    }
+    // Every folder's sync fails: the record's, once it has its name, first.
+    bool folderFailed = false;
+    FileLayerCalls().fsync = [&](int fd) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+            folderFailed = true;
+            errno = EIO;
+            return -1;
+        }
+        return FileSystemCallsOfSystem().fsync(fd);
+    };
+    const QString record = LeagueReplacementRecordPath(folder);
+    SwapBeforeRemoval swap([&](const QByteArray& name) { return folderFailed && name == QFile::encodeName(record); },
+                           "le fichier d'un autre");
+    const QString message = replacement.replace(demo::DemoReplaces::Nothing);
+    FileLayerCalls().fsync = FileSystemCallsOfSystem().fsync;
+    ForgetDemoWaitingWritten();
+    ASSERT_TRUE(swap.swapped()) << message.toStdString();
+    EXPECT_EQ(lastLookRead(record), swap.otherBytes());
+    EXPECT_TRUE(message.contains(QStringLiteral("Il n'a pas pu être retiré (un autre fichier porte ce nom)")))
+        << message.toStdString();
 }
 
 }  // namespace
