@@ -1,8 +1,9 @@
 // A replacement's names go only while they are still the files it judged its own: another file put
 // at such a name just before its removal (the last look at it) stays with its bytes, and the
-// maker names it. Each removal of a run that finishes or undoes a replacement cut short is taken
-// in turn: the record, an old file's second name, a file that goes with the old league, a new file
-// and its waiting name.
+// maker names it. Each removal is taken in turn: those of a run that finishes or undoes a
+// replacement cut short (the record, an old file's second name, a file that goes with the old
+// league, a new file and its waiting name), and those of a --force under way (a record left
+// unsynced, a second name left before, an old file that goes, an old file's waiting name).
 #include "SwapBeforeRemoval.h"
 
 #include "data/LeagueReplacement.h"
@@ -106,18 +107,26 @@ TEST(DemoReplacementLastLook, AnothersFilePutAtANameJustBeforeItsRemovalStaysAnd
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const QString folder = dir.path();
-        lastLookReplacement(folder, c.done);
-        const QString other = QDir(folder).filePath(c.swapped);
-        SwapBeforeRemoval swap(SwapBeforeRemoval::EndingWith(QFile::encodeName(other)), "le fichier d'un autre", c.looks);
-        QString told;
-        const QString message = demo::DemoReplacement::FinishCutShort(folder, &told);
-        ASSERT_TRUE(swap.swapped());
-        EXPECT_EQ(lastLookRead(other), swap.otherBytes());
-        const QString named = QStringLiteral("« %1 »").arg(ShownPath(other));
-        EXPECT_TRUE(message.contains(named) || told.contains(named)) << message.toStdString() << " / " << told.toStdString();
+        // One call later, the swap lands on the removal itself, past the last look: the file goes.
+        // So the swap at `looks` is at the last look.
+        for (const int skip : {c.looks, c.looks + 1}) {
+            QTemporaryDir dir;
+            ASSERT_TRUE(dir.isValid());
+            const QString folder = dir.path();
+            lastLookReplacement(folder, c.done);
+            const QString other = QDir(folder).filePath(c.swapped);
+            SwapBeforeRemoval swap(SwapBeforeRemoval::EndingWith(QFile::encodeName(other)), "le fichier d'un autre", skip);
+            QString told;
+            const QString message = demo::DemoReplacement::FinishCutShort(folder, &told);
+            ASSERT_TRUE(swap.swapped());
+            if (skip > c.looks) {
+                EXPECT_FALSE(QFileInfo::exists(other));
+                continue;
+            }
+            EXPECT_EQ(lastLookRead(other), swap.otherBytes());
+            const QString named = QStringLiteral("« %1 »").arg(ShownPath(other));
+            EXPECT_TRUE(message.contains(named) || told.contains(named)) << message.toStdString() << " / " << told.toStdString();
+        }
     }
 }
 
@@ -158,6 +167,63 @@ TEST(DemoReplacementLastLook, ARecordNotSyncedGoesOnlyWhileItIsStillTheRunsOwn)
     EXPECT_EQ(lastLookRead(record), swap.otherBytes());
     EXPECT_TRUE(message.contains(QStringLiteral("Il n'a pas pu être retiré (un autre fichier porte ce nom)")))
         << message.toStdString();
+}
+
+// A --force over an old league in `folder`: every old file at its name (the league's with a second
+// name left by a replacement stopped before, and an old journal that goes with it), every new file
+// under its waiting name, noted as this run's.
+void lastLookOldLeague(const QString& folder, const demo::DemoReplacement& replacement)
+{
+    ForgetDemoWaitingWritten();
+    for (const demo::DemoReplacedFile& f : replacement.files()) {
+        const QString path = QDir(folder).filePath(f.path);
+        if (f.path == kLastLookJournal)
+            lastLookWrite(path, "ancien journal");
+        if (f.removed)
+            continue;
+        lastLookWrite(path, "ancien " + f.path.toUtf8());
+        const QString waiting = DemoWaitingPath(path);
+        lastLookWrite(waiting, "nouveau " + f.path.toUtf8());
+        NoteDemoWaitingWritten(waiting, LookAtName(waiting).id);
+    }
+    const QString league = QDir(folder).filePath(kLastLookMdb);
+    ASSERT_EQ(::link(QFile::encodeName(league).constData(), QFile::encodeName(league + QStringLiteral(".ancien")).constData()), 0);
+}
+
+TEST(DemoReplacementLastLook, AnothersFilePutAtANameAForceRemovesStaysAndIsNamed)
+{
+    const struct {
+        const char* what;
+        QString swapped;  // relative to the program folder
+        int looks;        // the looks at that name before the removal's
+    } cases[] = {
+        {"an old file's second name left before", kLastLookMdb + QStringLiteral(".ancien"), 1},
+        {"an old file that goes", kLastLookJournal, 3},
+        {"an old file's waiting name, once exchanged", DemoWaitingPath(kLastLookCopy), 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // One call later, the swap lands on the removal itself: the swap at `looks` is at the last look.
+        for (const int skip : {c.looks, c.looks + 1}) {
+            QTemporaryDir dir;
+            ASSERT_TRUE(dir.isValid());
+            const QString folder = dir.path();
+            demo::DemoReplacement replacement(folder, kLastLookLeague, TeamKeys().front());
+            lastLookOldLeague(folder, replacement);
+            const QString other = QDir(folder).filePath(c.swapped);
+            SwapBeforeRemoval swap(SwapBeforeRemoval::EndingWith(QFile::encodeName(other)), "le fichier d'un autre", skip);
+            const QString message = replacement.replace(demo::DemoReplaces::TheOldLeague);
+            ForgetDemoWaitingWritten();
+            ASSERT_TRUE(swap.swapped()) << message.toStdString();
+            if (skip > c.looks) {
+                EXPECT_FALSE(QFileInfo::exists(other));
+                continue;
+            }
+            EXPECT_EQ(lastLookRead(other), swap.otherBytes());
+            EXPECT_TRUE(message.contains(ShownPath(other)) || replacement.told().contains(ShownPath(other)))
+                << message.toStdString() << " / " << replacement.told().toStdString();
+        }
+    }
 }
 
 }  // namespace
