@@ -445,7 +445,9 @@ QString DemoReplacement::setAside(const DemoRecordEntry& e) const
             // Named by its descriptor, as a file made unnamed is.
             error = NameNewFile(opened, AT_FDCWD, replacement::Name(backup));
             // Its last name taken since it was opened: no name of it is left to give.
-            nameless = error == ENOENT && LookAtOpened(opened.fd).found() && LookAtOpened(opened.fd).st.st_nlink == 0;
+            if (error == ENOENT)
+                if (const FileLook now = LookAtOpened(opened.fd); now.found())
+                    nameless = now.st.st_nlink == 0;
         }
         ::close(opened.fd);
         if (nameless)
