@@ -32,6 +32,11 @@ const QString kLastLookMdb = QStringLiteral("Sauvegarde/Essai.mdb");
 const QString kLastLookCopy = QStringLiteral("Database/Vespra.mdb");
 const QString kLastLookJournal = QStringLiteral("Sauvegarde/Essai.mdb-journal");
 
+QString lastLookIdentityFile()
+{
+    return QStringLiteral("Sauvegarde/Essai_%1.Idt").arg(TeamKeys().front());
+}
+
 void lastLookWrite(const QString& path, const QByteArray& bytes)
 {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
@@ -48,7 +53,8 @@ QByteArray lastLookRead(const QString& path)
 // A replacement cut short in `folder`, its record saying « fait » (`done`: the new files have their
 // names, the league's old file under its second name, the old journal still at its name) or « en
 // cours » (the league's old file at its name and its second name, its new one waiting; the copy's
-// new file at its name): what a run then finishes or undoes, every name it removes judged its own.
+// new file at its name; the club's old identity file under its waiting name too, an exchange
+// stopped short): what a run then finishes or undoes, every name it removes judged its own.
 void lastLookReplacement(const QString& folder, bool done)
 {
     const QString team = TeamKeys().front();
@@ -73,6 +79,13 @@ void lastLookReplacement(const QString& folder, bool done)
                 lastLookWrite(DemoWaitingPath(path), "nouvelle ligue");
                 e.written = demo::DemoFileAt(DemoWaitingPath(path)).identity;
             }
+        } else if (!done && f.path == lastLookIdentityFile()) {
+            // An exchange stopped short: the old file at its name, its second name and the waiting one.
+            e.hadOld = true;
+            lastLookWrite(path, "ancienne fiche");
+            e.old = demo::DemoFileAt(path).identity;
+            for (const QString& name : {path + QStringLiteral(".ancien"), DemoWaitingPath(path)})
+                ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(name).constData()), 0);
         } else if (f.path == kLastLookJournal) {
             e.hadOld = true;
             lastLookWrite(path, "ancien journal");
@@ -104,6 +117,7 @@ TEST(DemoReplacementLastLook, AnothersFilePutAtANameJustBeforeItsRemovalStaysAnd
         {"the old league's second name, once back", false, kLastLookMdb + QStringLiteral(".ancien"), 2},
         {"the new league's waiting name, once undone", false, DemoWaitingPath(kLastLookMdb), 3},
         {"the new copy, once undone", false, kLastLookCopy, 2},
+        {"an old file's waiting name, an exchange stopped short", false, DemoWaitingPath(lastLookIdentityFile()), 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,7 +132,10 @@ TEST(DemoReplacementLastLook, AnothersFilePutAtANameJustBeforeItsRemovalStaysAnd
             SwapBeforeRemoval swap(SwapBeforeRemoval::EndingWith(QFile::encodeName(other)), "le fichier d'un autre", skip);
             QString told;
             const QString message = demo::DemoReplacement::FinishCutShort(folder, &told);
-            ASSERT_TRUE(swap.swapped());
+            if (!swap.swapped()) {
+                ADD_FAILURE() << "nothing swapped, skipping " << skip;
+                continue;
+            }
             if (skip > c.looks) {
                 EXPECT_FALSE(QFileInfo::exists(other));
                 continue;
@@ -214,7 +231,10 @@ TEST(DemoReplacementLastLook, AnothersFilePutAtANameAForceRemovesStaysAndIsNamed
             SwapBeforeRemoval swap(SwapBeforeRemoval::EndingWith(QFile::encodeName(other)), "le fichier d'un autre", skip);
             const QString message = replacement.replace(demo::DemoReplaces::TheOldLeague);
             ForgetDemoWaitingWritten();
-            ASSERT_TRUE(swap.swapped()) << message.toStdString();
+            if (!swap.swapped()) {
+                ADD_FAILURE() << "nothing swapped, skipping " << skip << ": " << message.toStdString();
+                continue;
+            }
             if (skip > c.looks) {
                 EXPECT_FALSE(QFileInfo::exists(other));
                 continue;
