@@ -65,6 +65,16 @@ QString replacementRefusal(const QString& record, const QString& folder, const Q
         .arg(demo::replacement::Shown(record), why, demo::replacement::Shown(folder));
 }
 
+// Where the link at `path` leads, as an absolute path: its text, taken from the link's folder when
+// relative.
+QString linkTarget(const QString& path)
+{
+    const QString text = QFile::decodeName(ReadLink(path));
+    if (text.isEmpty())
+        return {};
+    return QDir::cleanPath(QDir::isAbsolutePath(text) ? text : QFileInfo(path).absolutePath() + QLatin1Char('/') + text);
+}
+
 }  // namespace
 
 namespace demo {
@@ -90,8 +100,7 @@ QStringList DemoReplacement::standing() const
     QStringList found;
     for (const DemoReplacedFile& f : m_files) {
         const QString path = QDir(m_folder).filePath(f.path);
-        struct stat st {};
-        if (::lstat(replacement::Name(path).constData(), &st) == 0)
+        if (LookAtName(path).found())
             found << path;
     }
     return found;
@@ -133,8 +142,7 @@ QString DemoReplacement::refusal(const QString& why) const
     QStringList aside;
     for (const DemoReplacedFile& f : m_files) {
         const QString backup = replacement::Backup(QDir(m_folder).filePath(f.path));
-        struct stat st {};
-        if (::lstat(replacement::Name(backup).constData(), &st) == 0)
+        if (LookAtName(backup).found())
             aside << QStringLiteral("« %1 »").arg(replacement::Shown(backup));
     }
     QString text = replacementRefusal(m_record, m_folder, why);
@@ -157,7 +165,7 @@ QString DemoReplacement::LinkRefusal(const QString& path)
     return QStringLiteral("« %1 » est un lien vers « %2 », et non le fichier lui-même : le créateur de ligues ne remplace "
                           "pas un fichier à travers un lien. Remplacez ce lien par une copie du fichier qu'il désigne, ou "
                           "retirez-le, puis réessayez.")
-        .arg(replacement::Shown(path), replacement::Shown(QFileInfo(path).symLinkTarget()));
+        .arg(replacement::Shown(path), replacement::Shown(linkTarget(path)));
 }
 
 QString DemoReplacement::replace(DemoReplaces replaces)
@@ -185,18 +193,18 @@ QString DemoReplacement::listEntries()
     std::vector<std::pair<QString, mode_t>> taken;  // a first run's names, taken meanwhile
     for (const DemoReplacedFile& f : m_files) {
         const QString path = QDir(m_folder).filePath(f.path);
-        struct stat st {};
-        const bool hadOld = ::lstat(replacement::Name(path).constData(), &st) == 0;
+        const FileLook here = LookAtName(path);
+        const bool hadOld = here.found();
         // The set was found free: whatever stands now is another's, never the old league.
         if (hadOld && m_replaces == DemoReplaces::Nothing) {
-            taken.push_back({path, st.st_mode});
+            taken.push_back({path, here.st.st_mode});
             continue;
         }
         // Only a file can be kept aside and put back whole. A link would be replaced by a file, and
         // what it leads to left as it was.
-        if (hadOld && S_ISLNK(st.st_mode))
+        if (hadOld && here.isLink())
             return LinkRefusal(path);
-        if (hadOld && !S_ISREG(st.st_mode))
+        if (hadOld && !here.isFile())
             return QStringLiteral("« %1 » n'est pas un fichier : déplacez-le, puis réessayez.").arg(replacement::Shown(path));
         if (f.removed && !hadOld)
             continue;
@@ -205,9 +213,7 @@ QString DemoReplacement::listEntries()
         // the old file.
         if (hadOld) {
             const QString backup = replacement::Backup(path);
-            struct stat aside {};
-            if (::lstat(replacement::Name(backup).constData(), &aside) == 0
-                && (!S_ISREG(aside.st_mode) || aside.st_dev != st.st_dev || aside.st_ino != st.st_ino)) {
+            if (const FileLook aside = LookAtName(backup); aside.found() && (!aside.isFile() || !SameFile(here.id, aside.id))) {
                 notAside << backup;
                 continue;
             }
@@ -256,13 +262,18 @@ QString DemoReplacement::notAsideText(const QStringList& notAside)
 }
 
 // An old file's second name that is already a second name of the file itself (a replacement
-// stopped before this one) goes, and nothing is lost.
+// stopped before this one) goes, and nothing is lost: only while it is still the file at its first
+// name. Another put there meanwhile stays, and is named.
 QString DemoReplacement::clearAside()
 {
     for (const DemoRecordEntry& e : m_entries) {
+        if (!e.hadOld)
+            continue;
         const QString backup = replacement::Backup(pathOf(e));
-        if (e.hadOld && !replacement::Unlink(backup)) {
-            const int error = errno;
+        const FileLook old = LookAtName(pathOf(e));
+        if (const int error = replacement::Remove(backup, old.isFile() ? old.id : FileId{})) {
+            if (error == EEXIST)
+                return notAsideText({backup});
             return QStringLiteral("Impossible de retirer le fichier %1 (%2). %3, puis réessayez.")
                 .arg(replacement::Shown(backup), replacement::RefusedText(error), SaveFileAdvice(error));
         }
@@ -289,7 +300,7 @@ QString DemoReplacement::takeIdentities()
                                                             : QStringLiteral("ce n'est plus un fichier"));
             e.old = old.identity;
             for (const auto& [relative, held] : m_expectedOld)
-                if (relative == e.relative && (held.first != e.old.device || held.second != e.old.inode))
+                if (relative == e.relative && !SameFile(FileId{held.first, held.second, 0}, e.old.file()))
                     return oldReplacedText(path, QStringLiteral("c'est un autre fichier"));
         }
     }
@@ -308,8 +319,7 @@ QString DemoReplacement::takeWritten(DemoRecordEntry& e) const
         return DemoWaitingForeignText(waiting, DemoWaitingNotWrittenReason(waiting));
     if (const QString what = DemoWaitingNotWrittenReason(waiting, LookAtOpened(file.fd())); !what.isEmpty())
         return DemoWaitingForeignText(waiting, what);
-    if (::fsync(file.fd()) != 0 && errno != EINVAL) {
-        const int error = errno;
+    if (const int error = SyncFile(file.fd()); error && error != EINVAL) {
         return QStringLiteral("Le nouveau fichier %1 n'a pas pu être enregistré sur le disque (%2). %3, puis réessayez.")
             .arg(replacement::Shown(path), SaveFileErrorText(error), SaveFileAdvice(error));
     }
@@ -326,22 +336,23 @@ QString DemoReplacement::takeWritten(DemoRecordEntry& e) const
 QString DemoReplacement::writeUnderway()
 {
     const SaveFileResult written = SaveFileAtomicallyOrError(m_record, record(RecordSays::Underway).text());
+    // Only the record this run wrote goes: what stands at its name otherwise is another's.
+    m_recordId = written.id();
     if (written.written())
         return {};
     if (!written.inPlace) {
-        replacement::Unlink(m_record);
+        replacement::Remove(m_record, m_recordId);
         return recordRefused(written) + recordTemporariesLeft(written.error);
     }
     const QString notSynced =
         QStringLiteral("Le fichier %1 n'a pas pu être enregistré sur le disque : son dossier n'a pas pu être "
                        "synchronisé (%2). ")
             .arg(replacement::Shown(m_record), SaveFileSyncErrorText(written.error));
-    if (!replacement::Unlink(m_record)) {
-        const int error = errno;
+    if (const int error = replacement::Remove(m_record, m_recordId)) {
         return notSynced
                + QStringLiteral("Il n'a pas pu être retiré (%1) : aucun fichier de la ligue n'a été remplacé, mais il "
                                 "reste.")
-                     .arg(replacement::RefusedText(error))
+                     .arg(error == EEXIST ? replacement::AnotherText() : replacement::RefusedText(error))
                + runAgain();
     }
     return notSynced
@@ -360,10 +371,16 @@ QString DemoReplacement::recordRefused(const SaveFileResult& result) const
 QString DemoReplacement::recordTemporariesLeft(int error) const
 {
     const QString prefix = QLatin1Char('.') + QFileInfo(m_record).fileName() + QLatin1Char('.');
+    QStringList names;
+    ListFolder(AT_FDCWD, replacement::Name(QFileInfo(m_record).path()), [&](int fd, const QByteArray& entry) {
+        const QString name = QFile::decodeName(entry);
+        if (name.startsWith(prefix) && IsSaveFileTemporaryName(name) && !LookAtName(fd, entry, FileLink::Followed).isFolder())
+            names << name;
+    });
+    names.sort();
     QStringList left;
-    for (const QString& name : QDir(QFileInfo(m_record).path()).entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (name.startsWith(prefix) && IsSaveFileTemporaryName(name))
-            left << QFileInfo(m_record).dir().filePath(name);
+    for (const QString& name : names)
+        left << QFileInfo(m_record).dir().filePath(name);
     if (left.isEmpty())
         return {};
     return QLatin1Char(' ')
@@ -393,9 +410,9 @@ QString DemoReplacement::swapNames()
         if (!e.removed)
             if (const QString refused = takeName(e); !refused.isEmpty())
                 return refused;
+    // Only the old file the run looked at: another put there meanwhile stays, and is named.
     for (const DemoRecordEntry& e : m_entries)
-        if (e.removed && !replacement::Unlink(pathOf(e))) {
-            const int error = errno;
+        if (const int error = e.removed ? replacement::Remove(pathOf(e), e.old.file()) : 0) {
             return DemoFreeNameRefused(QStringLiteral("Impossible de retirer le fichier %1"), pathOf(e), QString(), error);
         }
     // The new names are on the disk before the record says they are.
@@ -415,45 +432,43 @@ QString DemoReplacement::setAside(const DemoRecordEntry& e) const
 {
     const QString path = pathOf(e), backup = replacement::Backup(path);
     const QString what = QStringLiteral("Impossible de mettre de côté le fichier %1");
-    const int fd = ::open(replacement::Name(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    int error = fd < 0 ? errno : 0;
+    NewFile opened;
+    opened.fd = OpenFile(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    int error = opened.fd < 0 ? errno : 0;
     if (error == ENOENT || error == ELOOP)
         return oldReplacedText(path, DemoWaitingNotWrittenReason(path));
-    if (fd >= 0) {
-        struct stat st {};
-        const bool old = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && quint64(st.st_dev) == e.old.device
-                         && quint64(st.st_ino) == e.old.inode;
+    if (opened.fd >= 0) {
+        const FileLook look = LookAtOpened(opened.fd);
+        const bool old = look.isFile() && SameFile(e.old.file(), look.id);
         bool nameless = false;
         if (old) {
-            const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-            error = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, replacement::Name(backup).constData(), AT_SYMLINK_FOLLOW)
-                            == 0
-                        ? 0
-                        : errno;
+            // Named by its descriptor, as a file made unnamed is.
+            error = NameNewFile(opened, AT_FDCWD, replacement::Name(backup));
             // Its last name taken since it was opened: no name of it is left to give.
-            struct stat now {};
-            nameless = error == ENOENT && ::fstat(fd, &now) == 0 && now.st_nlink == 0;
+            if (error == ENOENT)
+                if (const FileLook now = LookAtOpened(opened.fd); now.found())
+                    nameless = now.st.st_nlink == 0;
         }
-        ::close(fd);
+        ::close(opened.fd);
         if (nameless)
             return oldReplacedText(path, QStringLiteral("c'est un autre fichier"));
         if (!old)
-            return oldReplacedText(path, S_ISREG(st.st_mode) ? QStringLiteral("c'est un autre fichier")
-                                                             : DemoStandingText(st.st_mode));
+            return oldReplacedText(path, look.isFile() ? QStringLiteral("c'est un autre fichier")
+                                                       : DemoStandingText(look.st.st_mode));
         if (error == 0)
             return {};
-        if (error != EPERM && error != EOPNOTSUPP && error != EMLINK && error != ENOSYS && error != ENOENT)
+        if (error != EPERM && error != EOPNOTSUPP && error != EMLINK && error != ENOSYS && error != ENOENT
+            && error != kFileCannotNameUnnamed)
             return DemoFreeNameRefused(what, path, backup, error);
     }
     if (const int given = DemoSecondFreeName(path, backup))
         return DemoFreeNameRefused(what, path, backup, given);
-    if (replacement::HoldsInode(backup, e.old.inode))
+    if (replacement::Holds(backup, e.old.file()))
         return {};
     // Another's file took the name first: a second name of it goes, a file moved goes back.
-    struct stat named {}, aside {};
-    if (::lstat(replacement::Name(path).constData(), &named) == 0 && ::lstat(replacement::Name(backup).constData(), &aside) == 0
-        && named.st_dev == aside.st_dev && named.st_ino == aside.st_ino)
-        replacement::Unlink(backup);
+    const FileLook named = LookAtName(path), aside = LookAtName(backup);
+    if (named.found() && aside.found() && SameFile(named.id, aside.id))
+        replacement::Remove(backup, aside.id);
     else
         DemoMoveToFreeName(backup, path);
     return oldReplacedText(path, QStringLiteral("c'est un autre fichier"));
@@ -480,7 +495,7 @@ QString DemoReplacement::takeName(const DemoRecordEntry& e) const
     const QString path = pathOf(e), waiting = DemoWaitingPath(path);
     if (const QString what = DemoWaitingNotWrittenReason(waiting); !what.isEmpty())
         return DemoWaitingForeignText(waiting, what);
-    if (e.hadOld && replacement::HoldsInode(path, e.old.inode))
+    if (e.hadOld && replacement::Holds(path, e.old.file()))
         return exchangeIn(e);
     if (const int error = DemoMoveToFreeName(waiting, path))
         return DemoFreeNameRefused(e.hadOld ? QStringLiteral("Impossible de remplacer le fichier %1")
@@ -498,9 +513,8 @@ QString DemoReplacement::exchangeIn(const DemoRecordEntry& e) const
     const QString what = QStringLiteral("Impossible de remplacer le fichier %1");
     if (const int error = DemoExchangeNames(waiting, path))
         return DemoFreeNameRefused(what, path, path, error);
-    if (replacement::HoldsInode(waiting, e.old.inode)) {
-        if (!replacement::Unlink(waiting)) {
-            const int error = errno;
+    if (replacement::Holds(waiting, e.old.file())) {
+        if (const int error = replacement::Remove(waiting, e.old.file())) {
             return DemoFreeNameRefused(QStringLiteral("Impossible de retirer le fichier %1"), waiting, QString(), error);
         }
         return {};
@@ -521,6 +535,8 @@ QString DemoReplacement::conclude()
     // From here on, a message that is not an undo's says the new league is in place.
     m_newInPlace = true;
     const SaveFileResult done = SaveFileAtomicallyOrError(m_record, record(RecordSays::Done).text());
+    if (done.written() || done.inPlace)
+        m_recordId = done.id();
     if (!done.written() && done.inPlace) {
         // The record says « fait », its folder not synced: what it says decides, and a replacement
         // it may call done is never undone. The old files stay under their second names until a
@@ -564,10 +580,9 @@ QString DemoReplacement::conclude()
 QString DemoReplacement::FinishCutShort(const QString& folder, QString* told)
 {
     const QString path = LeagueReplacementRecordPath(folder);
-    struct stat st {};
     // No record, nor any folder to hold one (a file named Sauvegarde is told as that file by the
     // run that needs the folder).
-    if (::lstat(replacement::Name(path).constData(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
+    if (const FileLook found = LookAtName(path); found.error == ENOENT || found.error == ENOTDIR)
         return {};
     // Written whole before the first rename, naming its league's files only, each with what shows
     // it is the maker's: any other record was never the maker's, and nothing it names is touched.
@@ -578,6 +593,7 @@ QString DemoReplacement::FinishCutShort(const QString& folder, QString* told)
     DemoReplacement replacement(folder, reading.record->leagueName, reading.record->team);
     if (const QString why = replacement.adopt(*reading.record); !why.isEmpty())
         return replacement.refusal(why);
+    replacement.m_recordId = reading.id;
     QString left;
     QStringList othersAside, others, lost;
     if (done) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "maker/DemoReplacementRecord.h"
+#include "platform/FileLayer.h"
 #include "platform/SaveFile.h"
 
 #include <QString>
@@ -118,8 +119,15 @@ private:
     QString pathOf(const DemoRecordEntry& e) const;
     DemoReplacementRecord record(RecordSays says) const;
     QString adopt(const DemoReplacementRecord& record);
-    // The new files' waiting names are checked too when the next run undoes it.
-    QString disagreement(RecordSays says, DemoUndoBy by = DemoUndoBy::ThisRun) const;
+    // What a check found at an entry's name and at its second name, each judged the replacement's
+    // own or absent: what a removal then takes only while it is still there.
+    struct Judged {
+        FileId here;
+        FileId aside;
+    };
+    // The new files' waiting names are checked too when the next run undoes it. `judged`, when
+    // given, gets what was found at each entry's names, in the entries' order.
+    QString disagreement(RecordSays says, DemoUndoBy by = DemoUndoBy::ThisRun, std::vector<Judged>* judged = nullptr) const;
     enum class WaitingNames { Written, Every };
     std::vector<std::pair<QString, mode_t>> waitingNamesTaken(WaitingNames which) const;
     // A name a run could not remove, or give back (`to`), and the system's error.
@@ -186,12 +194,14 @@ private:
     bool anyOld() const;
     QString undoneText(const Undone& undone) const;
     QString undoLeft(const Undone& undone, const QString& said) const;
-    void giveBack(const DemoRecordEntry& e, Undone& undone) const;
+    // `old`: the old file as found at its second name, judged the record's.
+    void giveBack(const DemoRecordEntry& e, const FileId& old, Undone& undone) const;
 
     QString m_folder;
     QString m_leagueName;
     QString m_team;
     QString m_record;
+    FileId m_recordId;  // the record as this run wrote it, or read it
     std::vector<DemoReplacedFile> m_files;
     std::vector<DemoRecordEntry> m_entries;  // the replacement under way
     DemoReplaces m_replaces = DemoReplaces::TheOldLeague;

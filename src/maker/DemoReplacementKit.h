@@ -3,6 +3,7 @@
 // there is told apart from what the record says.
 #include "maker/DemoFreeName.h"
 #include "maker/DemoReplacementRecord.h"
+#include "platform/FileLayer.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeFileName.h"
 #include "platform/SaveFile.h"
@@ -12,8 +13,6 @@
 #include <QStringList>
 
 #include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace demo::replacement {
 
@@ -24,7 +23,18 @@ inline QByteArray Name(const QString& path) { return QFile::encodeName(path); }
 // A path as the maker's messages show it.
 inline QString Shown(const QString& path) { return ShownPath(path); }
 
-inline bool Unlink(const QString& path) { return ::unlink(Name(path).constData()) == 0 || errno == ENOENT; }
+// Removes `path` only while it is still the file `id`, looked at last just before: 0 when nothing of
+// it stays there, EEXIST when another file stands there (left as it stands), else the system's error.
+inline int Remove(const QString& path, const FileId& id)
+{
+    const FileRemoval removal = RemoveFileIfSame(path, id);
+    if (removal.noneLeft())
+        return 0;
+    return removal.state == FileRemoval::Another ? EEXIST : removal.error;
+}
+
+// Why a name could not be removed: another file took it, and was left as it stands.
+inline QString AnotherText() { return QStringLiteral("un autre fichier porte ce nom"); }
 
 // Why a name could not be removed or given back, in French, to follow it in parentheses.
 inline QString RefusedText(int error)
@@ -43,12 +53,12 @@ inline bool OtherAside(const DemoFileOnDisk& aside, const DemoFileIdentity& old)
     return aside.state == DemoFileOnDisk::NotAFile || (aside.state == DemoFileOnDisk::File && aside.identity.inode != old.inode);
 }
 
-// Whether the file at `path`, looked at without following a link, is the one of that inode: what a
-// check after an exchange asks of the name the old file (or the new one) left.
-inline bool HoldsInode(const QString& path, quint64 inode)
+// Whether the file at `path`, looked at without following a link, is the file `id`: what a check
+// after an exchange asks of the name the old file (or the new one) left.
+inline bool Holds(const QString& path, const FileId& id)
 {
-    struct stat st {};
-    return ::lstat(Name(path).constData(), &st) == 0 && S_ISREG(st.st_mode) && quint64(st.st_ino) == inode;
+    const FileLook found = LookAtName(path);
+    return found.isFile() && SameFile(id, found.id);
 }
 
 // Quoted paths joined as French joins them, past six the first five and how many more.

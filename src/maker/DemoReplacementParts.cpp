@@ -12,8 +12,6 @@
 #include <QStringList>
 
 #include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
 
 // What the replacement finds and removes at the waiting names of its new files and of their
 // engine's journals: the maker's own, and what others put there.
@@ -21,22 +19,18 @@
 namespace {
 
 // Removes a waiting name of this run's: only the very file it noted there (a second name given to
-// it elsewhere keeps it for whoever gave it). True when nothing of the run's stays; else errno
-// says why.
-bool partsUnlink(const QString& path)
+// it elsewhere keeps it for whoever gave it). 0 when nothing of the run's stays; else the system's
+// error.
+int partsRemove(const QString& path)
 {
     const FileLook found = LookAtName(path);
-    if (!found.found()) {
-        errno = found.error;
-        return found.error == ENOENT || found.error == ENOTDIR;
-    }
+    if (!found.found())
+        return found.error == ENOENT || found.error == ENOTDIR ? 0 : found.error;
     if (!IsDemoWaitingWritten(path, found))
-        return true;
-    if (const FileRemoval removal = RemoveFileIfSame(path, found.id); removal.state == FileRemoval::Failed) {
-        errno = removal.error;
-        return false;
-    }
-    return true;
+        return 0;
+    if (const FileRemoval removal = RemoveFileIfSame(path, found.id); removal.state == FileRemoval::Failed)
+        return removal.error;
+    return 0;
 }
 
 }  // namespace
@@ -50,8 +44,8 @@ QString DemoReplacement::removeParts() const
     for (const DemoReplacedFile& f : m_files)
         for (const QString& suffix : {QString(), QStringLiteral("-journal")}) {
             const QString path = DemoWaitingPath(QDir(m_folder).filePath(f.path)) + suffix;
-            if (!partsUnlink(path))
-                stuck.push_back({path, QString(), errno});
+            if (const int error = partsRemove(path))
+                stuck.push_back({path, QString(), error});
         }
     if (stuck.empty())
         return {};

@@ -159,7 +159,8 @@ DemoFileOnDisk DemoFileOf(RegularFile& file)
         return on;
     }
     on.state = DemoFileOnDisk::File;
-    on.identity = {quint64(file.info().st_dev), quint64(file.info().st_ino), read, hash.result().toHex()};
+    const FileId& id = file.id();
+    on.identity = {id.device, id.inode, read, hash.result().toHex(), id.birth};
     return on;
 }
 
@@ -197,7 +198,9 @@ DemoRecordReading ReadDemoReplacementRecord(const QString& path)
                           .arg(kDemoRecordMaxBytes));
     if (file.tooLarge || file.bytes.size() != file.size)
         return refuse(QStringLiteral("a changé pendant sa lecture"));
-    return recordParse(file.bytes);
+    reading = recordParse(file.bytes);
+    reading.id = file.id;
+    return reading;
 }
 
 QString DemoRecordShown(const QString& text) { return ShownName(text); }

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/FileLayer.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -22,6 +24,12 @@ struct DemoFileIdentity {
     quint64 inode = 0;
     qint64 size = 0;
     QByteArray digest;  // SHA-256, in lowercase hexadecimal
+    // When the disk made it, where the run that looked was told; never in the record, so that a run
+    // reading it compares device and inode alone (SameFile).
+    qint64 birth = 0;
+
+    // The file as the file layer knows it, for a look or a removal at its name.
+    FileId file() const { return FileId{device, inode, birth}; }
 
     bool sameFile(const DemoFileIdentity& other) const
     {
@@ -73,6 +81,7 @@ inline constexpr qint64 kDemoRecordMaxBytes = 64 * 1024;
 struct DemoRecordReading {
     std::optional<DemoReplacementRecord> record;
     QString refusal;
+    FileId id;  // the file read, for its removal once done with
 };
 DemoRecordReading ReadDemoReplacementRecord(const QString& path);
 

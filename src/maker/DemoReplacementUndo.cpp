@@ -4,6 +4,7 @@
 #include "maker/DemoProgramFolder.h"
 #include "maker/DemoReplacementKit.h"
 #include "maker/DemoStandingText.h"
+#include "platform/FileLayer.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
 
@@ -15,8 +16,6 @@
 #include <cerrno>
 #include <vector>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 // How a replacement is undone or finished, by the run that wrote its record or the next one, and
 // what either says of what stayed.
@@ -78,11 +77,7 @@ QString replacement::QuotedList(const QStringList& paths)
 }
 
 
-bool DemoReplacement::recordLeft() const
-{
-    struct stat st {};
-    return ::lstat(replacement::Name(m_record).constData(), &st) == 0;
-}
+bool DemoReplacement::recordLeft() const { return LookAtName(m_record).found(); }
 
 QStringList DemoReplacement::folders() const
 {
@@ -120,21 +115,28 @@ bool replacementOldReplaced(const DemoRecordEntry& e, const DemoFileOnDisk& here
 
 }  // namespace
 
-QString DemoReplacement::disagreement(RecordSays says, DemoUndoBy by) const
+QString DemoReplacement::disagreement(RecordSays says, DemoUndoBy by, std::vector<Judged>* judged) const
 {
     for (const DemoRecordEntry& e : m_entries) {
         const QString path = pathOf(e), backup = replacement::Backup(path);
         const DemoFileOnDisk here = DemoFileAt(path);
         if (says == RecordSays::Done) {
+            Judged found;
             if (!e.removed && !here.is(e.written))
                 return replacementUndoContradiction(path, here, kReplacementNew, e.written);
             if (e.removed && here.state != DemoFileOnDisk::Absent && !here.is(e.old))
                 return replacementUndoContradiction(path, here, kReplacementOldRemoved, e.old);
+            if (e.removed && here.is(e.old))
+                found.here = here.identity.file();
             if (e.hadOld) {
                 const DemoFileOnDisk aside = DemoFileAt(backup);
                 if (aside.state != DemoFileOnDisk::Absent && !aside.is(e.old) && !replacement::OtherAside(aside, e.old))
                     return replacementUndoContradiction(backup, aside, kReplacementOldAside, e.old);
+                if (aside.is(e.old))
+                    found.aside = aside.identity.file();
             }
+            if (judged)
+                judged->push_back(found);
             continue;
         }
         if (e.hadOld) {
@@ -195,8 +197,9 @@ bool DemoReplacement::dropRecord(FolderFault* fault, Stuck* stuck) const
         *fault = unsynced;
         return false;
     }
-    if (!replacement::Unlink(m_record)) {
-        *stuck = {m_record, QString(), errno};
+    // Only the record this run wrote or read: another put at its name meanwhile stays, and is named.
+    if (const int error = replacement::Remove(m_record, m_recordId)) {
+        *stuck = {m_record, QString(), error};
         return false;
     }
     SyncToDisk(QFileInfo(m_record).path());
@@ -225,7 +228,14 @@ DemoReplacement::Undone DemoReplacement::undo(DemoUndoBy by) const
 void DemoReplacement::undoEntry(const DemoRecordEntry& e, Undone& undone) const
 {
     const QString path = pathOf(e), backup = replacement::Backup(path), waiting = DemoWaitingPath(path);
-    auto stuck = [&](const QString& name) { undone.stuck.push_back({name, QString(), errno}); };
+    // Each name goes only while it is still the file judged the replacement's: another put there
+    // meanwhile stays, and is named.
+    auto remove = [&](const QString& name, const FileId& id, std::vector<Stuck>& stuck) {
+        if (const int error = replacement::Remove(name, id); error == EEXIST)
+            undone.others << name;
+        else if (error)
+            stuck.push_back({name, QString(), error});
+    };
     if (e.hadOld) {
         const DemoFileOnDisk here = DemoFileAt(path), aside = DemoFileAt(backup);
         if (replacementOldReplaced(e, here, aside)) {
@@ -236,40 +246,47 @@ void DemoReplacement::undoEntry(const DemoRecordEntry& e, Undone& undone) const
             else
                 undone.replaced << path;
         } else if (aside.is(e.old)) {
-            giveBack(e, undone);
-        } else if (!e.removed && replacement::HoldsInode(backup, e.written.inode) && DemoFileAt(path).is(e.old)
-                   && !replacement::Unlink(backup)) {
+            giveBack(e, aside.identity.file(), undone);
+        } else if (const FileLook atBackup = !e.removed ? LookAtName(backup) : FileLook{};
+                   atBackup.isFile() && SameFile(e.written.file(), atBackup.id) && DemoFileAt(path).is(e.old)) {
             // An undo stopped after its exchange left the new file under the old one's second name.
-            stuck(backup);
+            remove(backup, atBackup.id, undone.stuck);
         }
         // An exchange stopped short left the old file a second name there.
-        if (!e.removed && DemoFileAt(waiting).is(e.old) && DemoFileAt(path).is(e.old) && !replacement::Unlink(waiting))
-            stuck(waiting);
+        if (const DemoFileOnDisk atWaiting = !e.removed ? DemoFileAt(waiting) : DemoFileOnDisk{};
+            atWaiting.is(e.old) && DemoFileAt(path).is(e.old))
+            remove(waiting, atWaiting.identity.file(), undone.stuck);
     } else if (!e.removed) {
         const DemoFileOnDisk here = DemoFileAt(path);
         if (here.is(e.written)) {
-            if (!replacement::Unlink(path))
-                stuck(path);
+            remove(path, here.identity.file(), undone.stuck);
         } else if (here.state != DemoFileOnDisk::Absent) {
             undone.others << path;
         }
     }
     // Only the new file the record names: anything else put at its waiting name stays. One that
     // cannot go stays in the record of the run that wrote it, which the next run follows.
-    if (!e.removed && DemoFileAt(waiting).is(e.written) && !replacement::Unlink(waiting))
-        undone.waiting.push_back({waiting, QString(), errno});
+    if (const DemoFileOnDisk atWaiting = !e.removed ? DemoFileAt(waiting) : DemoFileOnDisk{}; atWaiting.is(e.written))
+        remove(waiting, atWaiting.identity.file(), undone.waiting);
 }
 
 // The old file, kept aside under its second name, takes its own back: where the name lies empty,
 // only while nothing stands there; where the old file still holds it, its second name goes; where
 // the new file holds it, by an exchange checked afterwards. What another put there stays, and so
 // does the old file under its second name, both named.
-void DemoReplacement::giveBack(const DemoRecordEntry& e, Undone& undone) const
+void DemoReplacement::giveBack(const DemoRecordEntry& e, const FileId& old, Undone& undone) const
 {
     const QString path = pathOf(e), backup = replacement::Backup(path);
     auto notBack = [&](int error) { undone.notBack.push_back({backup, path, error}); };
-    struct stat st {};
-    if (::lstat(replacement::Name(path).constData(), &st) != 0) {
+    // A name goes only while it is still the file judged: another put there meanwhile stays, named.
+    auto remove = [&](const FileId& id) {
+        if (const int error = replacement::Remove(backup, id); error == EEXIST)
+            undone.others << backup;
+        else if (error)
+            undone.stuck.push_back({backup, QString(), error});
+    };
+    const FileLook found = LookAtName(path);
+    if (!found.found()) {
         if (const int error = DemoMoveToFreeName(backup, path)) {
             notBack(error);
             if (error == EEXIST)
@@ -277,12 +294,12 @@ void DemoReplacement::giveBack(const DemoRecordEntry& e, Undone& undone) const
         }
         return;
     }
-    if (S_ISREG(st.st_mode) && quint64(st.st_ino) == e.old.inode) {
-        if (!replacement::Unlink(backup))
-            undone.stuck.push_back({backup, QString(), errno});
+    if (found.isFile() && SameFile(old, found.id)) {
+        remove(old);
         return;
     }
-    if (e.removed || !DemoFileAt(path).is(e.written)) {
+    const DemoFileOnDisk here = e.removed ? DemoFileOnDisk{} : DemoFileAt(path);
+    if (!here.is(e.written)) {
         undone.others << path;
         notBack(EEXIST);
         return;
@@ -291,9 +308,8 @@ void DemoReplacement::giveBack(const DemoRecordEntry& e, Undone& undone) const
         notBack(error);
         return;
     }
-    if (replacement::HoldsInode(backup, e.written.inode)) {
-        if (!replacement::Unlink(backup))
-            undone.stuck.push_back({backup, QString(), errno});
+    if (replacement::Holds(backup, here.identity.file())) {
+        remove(here.identity.file());
         return;
     }
     // Another took the name between the look and the exchange: it gets it back.
@@ -310,27 +326,27 @@ void DemoReplacement::giveBack(const DemoRecordEntry& e, Undone& undone) const
 // the record went; `refused`, when the disk contradicts the record, why (and nothing is touched).
 bool DemoReplacement::finish(std::vector<Stuck>* stayed, FolderFault* fault, QString* refused, QStringList* othersAside) const
 {
-    if (const QString why = disagreement(RecordSays::Done); !why.isEmpty()) {
+    std::vector<Judged> judged;
+    if (const QString why = disagreement(RecordSays::Done, DemoUndoBy::ThisRun, &judged); !why.isEmpty()) {
         if (refused)
             *refused = why;
         return false;
     }
+    // Each name goes only while it is still the file the check judged the replacement's, looked at
+    // last just before: another's file put there since stays, and is named.
     std::vector<Stuck> stuck;
-    for (const DemoRecordEntry& e : m_entries) {
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const DemoRecordEntry& e = m_entries[i];
         const QString path = pathOf(e), backup = replacement::Backup(path);
-        if (e.removed && !replacement::Unlink(path))
-            stuck.push_back({path, QString(), errno});
+        if (const int error = e.removed ? replacement::Remove(path, judged[i].here) : 0)
+            stuck.push_back({path, QString(), error});
         if (!e.hadOld)
             continue;
-        // The disk agrees: a file of the old one's inode at its second name is that file.
-        struct stat st {};
-        if (::lstat(replacement::Name(backup).constData(), &st) != 0)
-            continue;
-        if (!S_ISREG(st.st_mode) || quint64(st.st_ino) != e.old.inode) {
+        if (const int error = replacement::Remove(backup, judged[i].aside); error == EEXIST) {
             if (othersAside)
                 *othersAside << backup;
-        } else if (!replacement::Unlink(backup)) {
-            stuck.push_back({backup, QString(), errno});
+        } else if (error) {
+            stuck.push_back({backup, QString(), error});
         }
     }
     FolderFault unsynced;
@@ -374,11 +390,10 @@ QString DemoReplacement::othersAtNamesText(const QStringList& others, const QStr
     QStringList shown;
     for (const QString& path : others) {
         const QString quoted = QStringLiteral("« %1 »").arg(replacement::Shown(path));
-        struct stat st {};
-        if (unsaid.contains(quoted))
-            shown << (::lstat(replacement::Name(path).constData(), &st) == 0
-                          ? QStringLiteral("%1 (%2)").arg(quoted, DemoStandingText(st.st_mode))
-                          : quoted);
+        if (unsaid.contains(quoted)) {
+            const FileLook found = LookAtName(path);
+            shown << (found.found() ? QStringLiteral("%1 (%2)").arg(quoted, DemoStandingText(found.st.st_mode)) : quoted);
+        }
         unsaid.removeAll(quoted);
     }
     return (shown.size() == 1
@@ -435,10 +450,9 @@ QString DemoReplacement::replacedText(const QStringList& replaced)
         return {};
     QStringList shown;
     for (const QString& path : replaced) {
-        struct stat st {};
-        shown << (::lstat(replacement::Name(path).constData(), &st) == 0
-                      ? QStringLiteral("« %1 » (%2)").arg(replacement::Shown(path), DemoStandingText(st.st_mode))
-                      : QStringLiteral("« %1 »").arg(replacement::Shown(path)));
+        const FileLook found = LookAtName(path);
+        shown << (found.found() ? QStringLiteral("« %1 » (%2)").arg(replacement::Shown(path), DemoStandingText(found.st.st_mode))
+                                : QStringLiteral("« %1 »").arg(replacement::Shown(path)));
     }
     return (shown.size() == 1
                 ? QStringLiteral(" %1 a pris la place de l'ancien fichier avant que le créateur de ligues ne le mette de "
