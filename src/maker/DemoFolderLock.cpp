@@ -1,6 +1,7 @@
 #include "maker/DemoFolderLock.h"
 
 #include "maker/DemoProgramFolder.h"
+#include "platform/FrenchList.h"
 #include "platform/FileLayer.h"
 #include "platform/LaunchValues.h"
 #include "platform/RegularFile.h"
@@ -28,8 +29,7 @@ QString demoFolderLockQuoted(const QStringList& paths)
     QStringList quoted;
     for (const QString& path : paths)
         quoted << QStringLiteral("« %1 »").arg(ShownPath(path));
-    const QString last = quoted.takeLast();
-    return quoted.isEmpty() ? last : quoted.join(QStringLiteral(", ")) + QStringLiteral(" et ") + last;
+    return FrenchList(quoted);
 }
 
 // The take-over tokens beside the lock file, as a clause that follows what the lock file says.

@@ -7,6 +7,7 @@
 #include "maker/ProgramFolderNames.h"
 #include "maker/DemoWaitingFiles.h"
 #include "maker/DemoWaitingRecord.h"
+#include "platform/FrenchList.h"
 #include "platform/DeskLog.h"
 #include "platform/FileLayer.h"
 #include "platform/LeagueSettings.h"
@@ -173,8 +174,7 @@ QString programFolderPolicyForeign(const QString& folder, const QList<QByteArray
     QStringList shown;
     for (const QByteArray& entry : entries.mid(0, 3))
         shown << QStringLiteral("« %1 »").arg(ShownBytes(entry));
-    const QString last = shown.takeLast();
-    const QString held = shown.isEmpty() ? last : shown.join(QStringLiteral(", ")) + QStringLiteral(" et ") + last;
+    const QString held = FrenchList(shown);
     return QStringLiteral("Le dossier « %1 » n'est pas un dossier de programme : il contient %2%3, et rien de ce "
                           "qu'un dossier de programme contient (une ligue dans Sauvegarde, sa copie dans Database, "
                           "Orvalis.ini, les fichiers que le bureau installe...). Le créateur de ligues n'y écrit rien : "

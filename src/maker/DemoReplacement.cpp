@@ -9,6 +9,7 @@
 #include "maker/DemoStandingText.h"
 #include "maker/DemoWaitingFiles.h"
 #include "maker/DemoWaitingWritten.h"
+#include "platform/FrenchList.h"
 #include "platform/FileLayer.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
@@ -148,7 +149,7 @@ QString DemoReplacement::refusal(const QString& why) const
     QString text = replacementRefusal(m_record, m_folder, why);
     if (!aside.isEmpty()) {
         text.chop(1);
-        text += QStringLiteral(" et déplacez ailleurs les anciens fichiers qu'il avait mis de côté (%1).").arg(aside.join(QStringLiteral(", ")));
+        text += QStringLiteral(" et déplacez ailleurs les anciens fichiers qu'il avait mis de côté (%1).").arg(FrenchList(aside));
     }
     return text;
 }
@@ -238,7 +239,7 @@ QString DemoReplacement::takenMeanwhileText(const std::vector<std::pair<QString,
     return QStringLiteral("%1 ont pris entre-temps des noms que le créateur de ligues destinait à la nouvelle ligue. Sans "
                           "--force, le créateur de ligues ne remplace rien : il les laisse tels quels, et aucun fichier "
                           "n'a été remplacé. Déplacez-les, puis réessayez.")
-        .arg(DemoListText(named));
+        .arg(FrenchListCut(named, 6));
 }
 
 // Second names of old files taken by something else, all told at once: the manager moves them in
@@ -258,7 +259,7 @@ QString DemoReplacement::notAsideText(const QStringList& notAside)
     return QStringLiteral("%1 portent les noms que le créateur de ligues donne aux anciens fichiers qu'il met de côté "
                           "pendant un remplacement, mais ce ne sont pas d'autres noms de ces fichiers : déplacez-les, "
                           "puis réessayez.")
-        .arg(shown.join(QStringLiteral(", ")));
+        .arg(FrenchList(shown));
 }
 
 // An old file's second name that is already a second name of the file itself (a replacement

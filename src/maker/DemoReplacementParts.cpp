@@ -4,6 +4,7 @@
 #include "maker/DemoReplacementKit.h"
 #include "maker/DemoWaitingRecord.h"
 #include "maker/DemoWaitingWritten.h"
+#include "platform/FrenchList.h"
 #include "platform/FileLayer.h"
 #include "platform/SafeFileName.h"
 
@@ -99,7 +100,7 @@ QString DemoReplacement::partsLeftInTheWay(const QString& said) const
                 : QStringLiteral("%1 portent des noms que le créateur de ligues réserve à ses fichiers en cours "
                                  "d'écriture, mais ce n'en sont pas : le créateur de ligues les laisse tels quels. "
                                  "Déplacez-les avant de relancer le créateur de ligues sur ce dossier."))
-        .arg(DemoListText(shown));
+        .arg(FrenchListCut(shown, 6));
 }
 
 QString DemoReplacement::partsInTheWay() const
@@ -115,7 +116,7 @@ QString DemoReplacement::partsInTheWay() const
         shown << QStringLiteral("« %1 » (%2)").arg(ShownPath(path), DemoStandingText(mode));
     return QStringLiteral("%1 portent des noms que le créateur de ligues réserve à ses fichiers en cours d'écriture, mais "
                           "ce n'en sont pas : le créateur de ligues n'y touche pas. Déplacez-les, puis réessayez.")
-        .arg(shown.join(QStringLiteral(", ")));
+        .arg(FrenchList(shown));
 }
 
 }  // namespace demo

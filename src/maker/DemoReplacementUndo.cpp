@@ -4,6 +4,7 @@
 #include "maker/DemoProgramFolder.h"
 #include "maker/DemoReplacementKit.h"
 #include "maker/DemoStandingText.h"
+#include "platform/FrenchList.h"
 #include "platform/FileLayer.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
@@ -73,7 +74,7 @@ QString replacement::QuotedList(const QStringList& paths)
     QStringList quoted;
     for (const QString& path : paths)
         quoted << QStringLiteral("« %1 »").arg(Shown(path));
-    return DemoListText(quoted);
+    return FrenchListCut(quoted, 6);
 }
 
 
@@ -377,7 +378,7 @@ QString DemoReplacement::othersAsideText(const QStringList& othersAside)
                 : QStringLiteral("%1 ont pris, pendant le remplacement, les noms que le créateur de ligues donnait aux "
                                  "anciens fichiers qu'il mettait de côté, mais ce ne sont pas ces anciens fichiers : le "
                                  "créateur de ligues les laisse tels quels."))
-        .arg(shown.join(QStringLiteral(", ")));
+        .arg(FrenchList(shown));
 }
 
 // What another put at the names of the replacement's files, left as it stands, in French: each
@@ -401,7 +402,7 @@ QString DemoReplacement::othersAtNamesText(const QStringList& others, const QStr
                                  "tel quel. Déplacez-le, puis réessayez.")
                 : QStringLiteral(" %1 ont pris entre-temps les noms de fichiers de la ligue : le créateur de ligues les "
                                  "laisse tels quels. Déplacez-les, puis réessayez."))
-        .arg(DemoListText(shown));
+        .arg(FrenchListCut(shown, 6));
 }
 
 // What stood in the way, in French, a sentence for each kind of failure: the names that could not
@@ -461,7 +462,7 @@ QString DemoReplacement::replacedText(const QStringList& replaced)
                 : QStringLiteral(" %1 ont pris la place des anciens fichiers avant que le créateur de ligues ne les mette "
                                  "de côté : le créateur de ligues les laisse tels quels, et l'annulation s'achèvera une "
                                  "fois ces fichiers déplacés."))
-        .arg(DemoListText(shown));
+        .arg(FrenchListCut(shown, 6));
 }
 
 QString DemoReplacement::lostText(const QStringList& lost)
@@ -476,7 +477,7 @@ QString DemoReplacement::lostText(const QStringList& lost)
                               : QStringLiteral(" Les anciens fichiers %1 avaient été remplacés par un autre programme avant "
                                                "que le créateur de ligues ne les mette de côté : ils n'ont pas pu être "
                                                "remis en place."))
-        .arg(DemoListText(shown));
+        .arg(FrenchListCut(shown, 6));
 }
 
 QString DemoReplacement::undoneText(const Undone& undone) const

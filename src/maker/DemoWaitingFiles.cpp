@@ -30,8 +30,6 @@ QString DemoWaitingNameTakenText(const QString& path, mode_t mode)
         .arg(ShownPath(path), DemoStandingText(mode));
 }
 
-QString DemoListText(QStringList items) { return FrenchListCut(std::move(items), 6); }
-
 namespace {
 
 // The system's error, as a sentence's end: in parentheses, then what to do.

@@ -16,10 +16,6 @@ QString DemoWaitingPath(const QString& path);
 // French.
 QString DemoWaitingNameTakenText(const QString& path, mode_t mode);
 
-// Items of a sentence joined as French joins them (« a », « b » et « c »); past six, the first five
-// and how many more.
-QString DemoListText(QStringList items);
-
 // Writes `bytes` as the new content of the file `relative` of the program folder `folder` under
 // its waiting name, as every new file of the maker's is written: created where nothing stands
 // (anything there, a link that leads nowhere included, is kept as it is, never opened nor

@@ -4,6 +4,7 @@
 #include "maker/DemoFreeName.h"
 #include "maker/DemoReplacement.h"
 #include "maker/DemoWaitingFiles.h"
+#include "platform/FrenchList.h"
 #include "platform/EngineOpen.h"
 #include "platform/FileLayer.h"
 #include "platform/LeagueLockFile.h"
@@ -379,12 +380,12 @@ QString DemoWaitingRecord::RemoveEndedRunsFiles(const QString& folder)
         QStringList named;
         qsizetype count = 0;
         for (const auto& [error, paths] : stuck) {
-            named << QStringLiteral("%1 (%2)").arg(DemoListText(paths), SystemErrorText(error, SystemAct::Removing));
+            named << QStringLiteral("%1 (%2)").arg(FrenchListCut(paths, 6), SystemErrorText(error, SystemAct::Removing));
             count += paths.size();
         }
         return QStringLiteral("Ce qu'un créateur de ligues précédent a laissé en attente n'a pas pu être retiré : %1. %2, "
                               "puis réessayez : le créateur de ligues %3 retirera alors.")
-            .arg(DemoListText(named), SaveFileAdvice(stuck.front().first),
+            .arg(FrenchListCut(named, 6), SaveFileAdvice(stuck.front().first),
                  count == 1 ? QStringLiteral("le") : QStringLiteral("les"));
     }
     // The record goes last, only while it is still the file read.

@@ -224,7 +224,7 @@ TEST(DemoMakerWaitingNamesLeft, AFolderHoldingOnlyAnothersFilesAtWaitingNamesNam
                         "réessayez.")
              .arg(page)},
         {"two", {page, copy},
-         QStringLiteral("« %1 » (c'est un fichier), « %2 » (c'est un fichier) portent des noms que le créateur de ligues "
+         QStringLiteral("« %1 » (c'est un fichier) et « %2 » (c'est un fichier) portent des noms que le créateur de ligues "
                         "réserve à ses fichiers en cours d'écriture, mais ce n'en sont pas : le créateur de ligues n'y "
                         "touche pas. Déplacez-les, puis réessayez.")
              .arg(copy, page)},

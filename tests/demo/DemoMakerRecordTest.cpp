@@ -368,7 +368,10 @@ QString Aside(const QString& folder)
     for (const QString& file : files)
         if (QFileInfo::exists(folder + QLatin1Char('/') + file + QStringLiteral(".ancien")))
             aside << QStringLiteral("« %1/%2.ancien »").arg(folder, file);
-    return aside.join(QStringLiteral(", "));
+    if (aside.size() < 2)
+        return aside.value(0);
+    const QString last = aside.takeLast();
+    return aside.join(QStringLiteral(", ")) + QStringLiteral(" et ") + last;
 }
 
 QString RefusedWithAside(const QString& folder, const QString& why)

@@ -269,7 +269,7 @@ TEST_F(DemoMakerOnDisk, AManagersFilesUnderTheNamesOfOldFilesKeptAsideAreNeverTa
     const QString one = QStringLiteral("« %1/Sauvegarde/Quillmere.mdb.ancien » porte le nom que le créateur de ligues donne "
                                        "à l'ancien fichier qu'il met de côté pendant un remplacement, mais ce n'est pas un "
                                        "autre nom de « %1/Sauvegarde/Quillmere.mdb » : déplacez-le, puis réessayez.");
-    const QString two = QStringLiteral("« %1/Sauvegarde/Quillmere.mdb.ancien », « %1/Site/AllStarGame.html.ancien » portent "
+    const QString two = QStringLiteral("« %1/Sauvegarde/Quillmere.mdb.ancien » et « %1/Site/AllStarGame.html.ancien » portent "
                                        "les noms que le créateur de ligues donne aux anciens fichiers qu'il met de côté "
                                        "pendant un remplacement, mais ce ne sont pas d'autres noms de ces fichiers : "
                                        "déplacez-les, puis réessayez.");

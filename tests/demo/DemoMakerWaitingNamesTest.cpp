@@ -96,7 +96,7 @@ TEST(DemoMakerWaitingNames, EveryWaitingNameTakenIsToldAtOnce)
     const MakerRun run = RunMaker(dir.path(), kWaitingFirstRun);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors.toStdString(),
-              QStringLiteral("Erreur : « %1 » (c'est un dossier), « %2 » (c'est un tube nommé) portent des noms que le "
+              QStringLiteral("Erreur : « %1 » (c'est un dossier) et « %2 » (c'est un tube nommé) portent des noms que le "
                              "créateur de ligues réserve à ses fichiers en cours d'écriture, mais ce n'en sont pas : le "
                              "créateur de ligues n'y touche pas. Déplacez-les, puis réessayez.\n")
                   .arg(copy, page)
