@@ -17,7 +17,6 @@
 #include <QMutex>
 #include <QStringDecoder>
 
-#include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
@@ -404,51 +403,15 @@ QString DemoNoteWaitingFile(const QString& waitingPath, const DemoWrittenFile& f
     return waitingRecordCurrent ? waitingRecordCurrent->note(waitingPath, file) : QString();
 }
 
-namespace {
-
-using DemoEngineOpenCall = int (*)(const char*, int, int);
-using DemoEngineCloseCall = int (*)(int);
-using DemoEngineUnlinkCall = int (*)(const char*);
-DemoEngineOpenCall demoEngineOpenNext = nullptr;
-thread_local DemoEngineJournalNoting* demoEngineJournalNoting = nullptr;
-
-// The engine's `open`, above its own guards: a file it made at the watched journal's name is noted
-// before the engine has its descriptor.
-int demoEngineOpen(const char* name, int flags, int mode)
-{
-    const int fd = demoEngineOpenNext(name, flags, mode);
-    if (fd < 0 || !(flags & O_CREAT) || !demoEngineJournalNoting)
-        return fd;
-    return demoEngineJournalNoting->made(name, fd) ? fd : -1;
-}
-
-// Put above the engine's guards once for the whole process: false when its file layer does not
-// let its calls be replaced.
-bool demoEngineOpenWatched()
-{
-    static const bool done = [] {
-        if (!GuardEngineFileCalls())
-            return false;
-        sqlite3_vfs* layer = sqlite3_vfs_find("unix");
-        if (!layer || layer->iVersion < 3 || !layer->xSetSystemCall || !layer->xGetSystemCall)
-            return false;
-        demoEngineOpenNext = reinterpret_cast<DemoEngineOpenCall>(layer->xGetSystemCall(layer, "open"));
-        return demoEngineOpenNext
-               && layer->xSetSystemCall(layer, "open", reinterpret_cast<sqlite3_syscall_ptr>(&demoEngineOpen)) == SQLITE_OK;
-    }();
-    return done;
-}
-
-}  // namespace
-
 DemoEngineJournalNoting::DemoEngineJournalNoting(const QString& journalPath)
-    : m_name(QFile::encodeName(journalPath)), m_path(journalPath), m_outer(demoEngineJournalNoting)
+    : m_name(QFile::encodeName(journalPath)),
+      m_path(journalPath),
+      m_watch([this](const char* name, int fd) { return made(name, fd); })
 {
-    m_watching = demoEngineOpenWatched();
-    demoEngineJournalNoting = this;
+    m_outer = WatchEngineFilesMade(&m_watch, &m_watching);
 }
 
-DemoEngineJournalNoting::~DemoEngineJournalNoting() { demoEngineJournalNoting = m_outer; }
+DemoEngineJournalNoting::~DemoEngineJournalNoting() { WatchEngineFilesMade(m_outer); }
 
 bool DemoEngineJournalNoting::made(const char* name, int fd)
 {
@@ -468,16 +431,9 @@ bool DemoEngineJournalNoting::made(const char* name, int fd)
         NoteDemoWaitingWritten(m_path, file);
         return true;
     }
-    // Taken away through the engine's own calls, so that its account of its journal stays true; its
-    // name only while it is still the file the engine made.
-    sqlite3_vfs* layer = sqlite3_vfs_find("unix");
-    const auto close = reinterpret_cast<DemoEngineCloseCall>(layer->xGetSystemCall(layer, "close"));
-    const auto unlink = reinterpret_cast<DemoEngineUnlinkCall>(layer->xGetSystemCall(layer, "unlink"));
-    close(fd);
-    RemoveFileIfSame(
-        file, FileNames::OneName, [&] { return LookAtName(m_path); }, [&] { return unlink(name); });
+    // The engine's watch takes it away again through the engine's own calls, so that its account of
+    // its journal stays true.
     m_refusal = refused;
-    errno = EIO;
     return false;
 }
 

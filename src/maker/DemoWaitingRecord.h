@@ -1,5 +1,6 @@
 #pragma once
 #include "maker/DemoWaitingWritten.h"
+#include "platform/EngineOpen.h"
 
 #include <QString>
 #include <QStringList>
@@ -85,16 +86,16 @@ public:
     // False when the engine's openings cannot be watched: no journal is then noted.
     bool watching() const { return m_watching; }
 
-    // For the engine's opening: the file `fd` it opened, creating it, as `name`; false when it
-    // must be refused (closed and its name removed already).
+private:
+    // The file `fd` the engine opened, creating it, as `name`: false when it must be refused.
     bool made(const char* name, int fd);
 
-private:
     QByteArray m_name;
     QString m_path;
     QString m_refusal;
     bool m_watching = false;
-    DemoEngineJournalNoting* m_outer = nullptr;
+    EngineFileMade m_watch;
+    const EngineFileMade* m_outer = nullptr;
 };
 
 }  // namespace demo

@@ -592,6 +592,61 @@ EngineRefusal EngineRefused() { return engineOpenThread().refused; }
 
 unsigned EngineJournalsOpenedForPlayback() { return engineOpenPlaybacks; }
 
+namespace {
+
+using EngineWatchedOpenCall = int (*)(const char*, int, int);
+EngineWatchedOpenCall engineWatchedOpenNext = nullptr;
+thread_local const EngineFileMade* engineFileMadeWatch = nullptr;
+
+// The engine's `open`, above its own guards: a file it makes is told before the engine has its
+// descriptor, and one refused is taken away again through the engine's own calls.
+int engineWatchedOpen(const char* name, int flags, int mode)
+{
+    const int fd = engineWatchedOpenNext(name, flags, mode);
+    if (fd < 0 || !(flags & O_CREAT) || !engineFileMadeWatch || (*engineFileMadeWatch)(name, fd))
+        return fd;
+    sqlite3_vfs* layer = sqlite3_vfs_find("unix");
+    using CloseCall = int (*)(int);
+    using UnlinkCall = int (*)(const char*);
+    const auto close = reinterpret_cast<CloseCall>(layer->xGetSystemCall(layer, "close"));
+    const auto unlink = reinterpret_cast<UnlinkCall>(layer->xGetSystemCall(layer, "unlink"));
+    const FileId made = LookAtOpened(fd).id;
+    close(fd);
+    const QString path = QFile::decodeName(name);
+    RemoveFileIfSame(made, FileNames::OneName, [&] { return LookAtName(path); }, [&] { return unlink(name); });
+    errno = EIO;
+    return -1;
+}
+
+// Put above the engine's guards once for the whole process.
+bool engineOpenWatched()
+{
+    static const bool done = [] {
+        if (!GuardEngineFileCalls())
+            return false;
+        sqlite3_vfs* layer = sqlite3_vfs_find("unix");
+        if (!layer || layer->iVersion < 3 || !layer->xSetSystemCall || !layer->xGetSystemCall)
+            return false;
+        engineWatchedOpenNext = reinterpret_cast<EngineWatchedOpenCall>(layer->xGetSystemCall(layer, "open"));
+        return engineWatchedOpenNext
+               && layer->xSetSystemCall(layer, "open", reinterpret_cast<sqlite3_syscall_ptr>(&engineWatchedOpen))
+                      == SQLITE_OK;
+    }();
+    return done;
+}
+
+}  // namespace
+
+const EngineFileMade* WatchEngineFilesMade(const EngineFileMade* watch, bool* watched)
+{
+    const bool can = engineOpenWatched();
+    if (watched)
+        *watched = can;
+    const EngineFileMade* before = engineFileMadeWatch;
+    engineFileMadeWatch = can ? watch : nullptr;
+    return before;
+}
+
 int EngineCallOpen(const char* name, int flags, int mode) { return engineOpenNext(name, flags, mode); }
 
 int EngineCallLookAtName(const char* name, struct stat* st) { return engineLookAtName(name, st); }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <functional>
+
 #include <string>
 
 #include <sys/stat.h>
@@ -37,6 +39,16 @@
 // Put in place once for the whole process, before the engine's first file: false when the
 // engine's file layer does not let its calls be replaced, and no league may then be opened.
 bool GuardEngineFileCalls();
+
+// What is told of each file the engine makes in one thread (WatchEngineFilesMade): its name and
+// descriptor, before the engine has the descriptor. False refuses it.
+using EngineFileMade = std::function<bool(const char* name, int fd)>;
+// Sets what is told, in this thread, of each file the engine makes (an opening that creates it);
+// nullptr: nothing. A file refused is closed and its name removed through the engine's own calls,
+// while it is still that very file under that one name, and the engine's opening fails (EIO).
+// Returns what was set before. `watched`, when given, says whether the engine's openings can be
+// watched at all (the guards in place, its calls replaceable): when not, nothing is ever told.
+const EngineFileMade* WatchEngineFilesMade(const EngineFileMade* watch, bool* watched = nullptr);
 
 // Why the engine's last opening or removal, in this thread, of a file it writes (or means to
 // write) was refused; Why::None when that opening succeeded. What the engine's "cannot open" stands

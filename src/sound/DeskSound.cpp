@@ -3,7 +3,6 @@
 #include "platform/ShippedFiles.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
