@@ -276,7 +276,7 @@ QString DemoReplacement::clearAside()
             if (error == EEXIST)
                 return notAsideText({backup});
             return QStringLiteral("Impossible de retirer le fichier %1 (%2). %3, puis réessayez.")
-                .arg(replacement::Shown(backup), replacement::RefusedText(error), SaveFileAdvice(error));
+                .arg(replacement::Shown(backup), FileNamingErrorText(error), SaveFileAdvice(error));
         }
     }
     return {};
@@ -353,7 +353,7 @@ QString DemoReplacement::writeUnderway()
         return notSynced
                + QStringLiteral("Il n'a pas pu être retiré (%1) : aucun fichier de la ligue n'a été remplacé, mais il "
                                 "reste.")
-                     .arg(error == EEXIST ? replacement::AnotherText() : replacement::RefusedText(error))
+                     .arg(error == EEXIST ? replacement::AnotherText() : FileNamingErrorText(error))
                + runAgain();
     }
     return notSynced
@@ -389,7 +389,7 @@ QString DemoReplacement::recordTemporariesLeft(int error) const
                                                 "de ligues le retirera, une fois cela fait.")
                                : QStringLiteral("Ses noms temporaires %1 n'ont pas pu être retirés (%2) : le prochain "
                                                 "créateur de ligues les retirera, une fois cela fait."))
-                 .arg(replacement::QuotedList(left), replacement::RefusedText(error));
+                 .arg(replacement::QuotedList(left), FileNamingErrorText(error));
 }
 
 // Each old file gets its second name while it keeps its own, so that its name never lies empty
@@ -462,7 +462,7 @@ QString DemoReplacement::setAside(const DemoRecordEntry& e) const
             && error != kFileCannotNameUnnamed)
             return DemoFreeNameRefused(what, path, backup, error);
     }
-    if (const int given = DemoSecondFreeName(path, backup))
+    if (const int given = GiveSecondFreeName(path, backup))
         return DemoFreeNameRefused(what, path, backup, given);
     if (replacement::Holds(backup, e.old.file()))
         return {};
@@ -471,7 +471,7 @@ QString DemoReplacement::setAside(const DemoRecordEntry& e) const
     if (named.found() && aside.found() && SameFile(named.id, aside.id))
         replacement::Remove(backup, aside.id);
     else
-        DemoMoveToFreeName(backup, path);
+        GiveFreeName(backup, path);
     return oldReplacedText(path, QStringLiteral("c'est un autre fichier"));
 }
 
@@ -498,7 +498,7 @@ QString DemoReplacement::takeName(const DemoRecordEntry& e) const
         return DemoWaitingForeignText(waiting, what);
     if (e.hadOld && replacement::Holds(path, e.old.file()))
         return exchangeIn(e);
-    if (const int error = DemoMoveToFreeName(waiting, path))
+    if (const int error = GiveFreeName(waiting, path))
         return DemoFreeNameRefused(e.hadOld ? QStringLiteral("Impossible de remplacer le fichier %1")
                                             : QStringLiteral("Impossible de mettre en place le fichier %1"),
                                    path, path, error);
@@ -512,7 +512,7 @@ QString DemoReplacement::exchangeIn(const DemoRecordEntry& e) const
 {
     const QString path = pathOf(e), waiting = DemoWaitingPath(path);
     const QString what = QStringLiteral("Impossible de remplacer le fichier %1");
-    if (const int error = DemoExchangeNames(waiting, path))
+    if (const int error = ExchangeNames(waiting, path))
         return DemoFreeNameRefused(what, path, path, error);
     if (replacement::Holds(waiting, e.old.file())) {
         if (const int error = replacement::Remove(waiting, e.old.file())) {
@@ -520,12 +520,12 @@ QString DemoReplacement::exchangeIn(const DemoRecordEntry& e) const
         }
         return {};
     }
-    if (const int error = DemoExchangeNames(waiting, path))
+    if (const int error = ExchangeNames(waiting, path))
         return what.arg(replacement::Shown(path))
                + QStringLiteral(" : un autre fichier que l'ancien l'avait pris entre-temps et se trouve maintenant sous le "
                                 "nom « %1 », qu'il n'a pas pu quitter (%2). Le créateur de ligues le laisse tel quel : "
                                 "déplacez-le, puis réessayez.")
-                     .arg(replacement::Shown(waiting), replacement::RefusedText(error));
+                     .arg(replacement::Shown(waiting), FileNamingErrorText(error));
     return DemoFreeNameRefused(what, path, path, EEXIST);
 }
 

@@ -36,16 +36,6 @@ inline int Remove(const QString& path, const FileId& id)
 // Why a name could not be removed: another file took it, and was left as it stands.
 inline QString AnotherText() { return QStringLiteral("un autre fichier porte ce nom"); }
 
-// Why a name could not be removed or given back, in French, to follow it in parentheses.
-inline QString RefusedText(int error)
-{
-    if (error == kDemoNoFreeName)
-        return QStringLiteral("ce disque ne donne un nom qu'en remplaçant ce qui le porte peut-être");
-    if (error == kDemoNoExchange)
-        return QStringLiteral("ce disque ne sait pas échanger les noms de deux fichiers d'un seul coup");
-    return SystemErrorText(error, SystemAct::Removing);
-}
-
 // Whether what stands at an old file's second name is another entry that took that name, not the
 // old file (changed or not): another file, or anything but a file. The replacement leaves it.
 inline bool OtherAside(const DemoFileOnDisk& aside, const DemoFileIdentity& old)

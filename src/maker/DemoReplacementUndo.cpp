@@ -288,7 +288,7 @@ void DemoReplacement::giveBack(const DemoRecordEntry& e, const FileId& old, Undo
     };
     const FileLook found = LookAtName(path);
     if (!found.found()) {
-        if (const int error = DemoMoveToFreeName(backup, path)) {
+        if (const int error = GiveFreeName(backup, path)) {
             notBack(error);
             if (error == EEXIST)
                 undone.others << path;
@@ -305,7 +305,7 @@ void DemoReplacement::giveBack(const DemoRecordEntry& e, const FileId& old, Undo
         notBack(EEXIST);
         return;
     }
-    if (const int error = DemoExchangeNames(backup, path)) {
+    if (const int error = ExchangeNames(backup, path)) {
         notBack(error);
         return;
     }
@@ -314,7 +314,7 @@ void DemoReplacement::giveBack(const DemoRecordEntry& e, const FileId& old, Undo
         return;
     }
     // Another took the name between the look and the exchange: it gets it back.
-    if (DemoExchangeNames(backup, path) == 0) {
+    if (ExchangeNames(backup, path) == 0) {
         undone.others << path;
         notBack(EEXIST);
     } else {
@@ -420,7 +420,7 @@ QString DemoReplacement::stuckText(const std::vector<Stuck>& stuck)
         }
         const int error = stuck[i].error;
         // Another's file at the name is named apart, with what to do.
-        const QString why = error == EEXIST ? QStringLiteral("un autre fichier porte ce nom") : replacement::RefusedText(error);
+        const QString why = error == EEXIST ? QStringLiteral("un autre fichier porte ce nom") : FileNamingErrorText(error);
         const QString advice = error == EEXIST ? QString() : QLatin1Char(' ') + SaveFileAdvice(error) + QLatin1Char('.');
         if (!stuck[i].to.isEmpty()) {
             for (size_t k = i; k < j; ++k)

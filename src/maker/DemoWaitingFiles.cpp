@@ -69,7 +69,7 @@ QString waitingFilesWrittenIn(int dir, const QString& path, const QString& waiti
             const FileLook taken = error == EEXIST ? LookAtName(dir, name) : FileLook{};
             refusal = !error                    ? QString()
                       : taken.found()           ? DemoWaitingNameTakenText(waiting, taken.st.st_mode)
-                      : error == kDemoNoFreeName ? DemoFreeNameRefused(refused, path, waiting, kDemoNoFreeName)
+                      : error == kFileNoFreeName ? DemoFreeNameRefused(refused, path, waiting, kFileNoFreeName)
                                                  : failed(error);
         }
         // Its temporary name, if any, goes while it is still this file.

@@ -262,7 +262,7 @@ QString DemoWaitingRecord::create(const QByteArray& text)
             const FileLook taken = error == EEXIST ? LookAtName(m_path) : FileLook{};
             if (taken.found())
                 return DemoWaitingNameTakenText(m_path, taken.st.st_mode);
-            if (error == kDemoNoFreeName)
+            if (error == kFileNoFreeName)
                 return DemoFreeNameRefused(QStringLiteral("Impossible d'écrire le fichier %1"), m_path, m_path, error);
             return refused(error);
         }
