@@ -186,7 +186,7 @@ DemoReplacement::FolderFault DemoReplacement::syncFolders() const
             folders << path;
     }
     for (const QString& path : folders)
-        if (const int error = SyncToDisk(path); error && error != ENOENT && error != ENOTDIR)
+        if (const int error = SyncFolder(path); error && error != ENOENT && error != ENOTDIR)
             return {path, error};
     return {};
 }
@@ -203,7 +203,7 @@ bool DemoReplacement::dropRecord(FolderFault* fault, Stuck* stuck) const
         *stuck = {m_record, QString(), error};
         return false;
     }
-    SyncToDisk(QFileInfo(m_record).path());
+    SyncFolder(QFileInfo(m_record).path());
     return true;
 }
 

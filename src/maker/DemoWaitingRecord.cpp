@@ -271,7 +271,7 @@ QString DemoWaitingRecord::create(const QByteArray& text)
         if (!file.temporary.isEmpty())
             RemoveFileIfSame(AT_FDCWD, file.temporary, made);
         m_fd = file.fd;
-        SyncToDisk(m_folder);
+        SyncFolder(m_folder);
         return {};
     }
     return refused(EIO);
@@ -334,7 +334,7 @@ QString DemoWaitingRecord::removeUnlessFilesWait()
                               "retirera alors.")
             .arg(ShownPath(m_path), SystemErrorTextAt(error, SystemAct::Removing, m_path), SaveFileAdvice(error, m_path));
     }
-    SyncToDisk(m_folder);
+    SyncFolder(m_folder);
     return {};
 }
 
@@ -394,7 +394,7 @@ QString DemoWaitingRecord::RemoveEndedRunsFiles(const QString& folder)
         return QStringLiteral("Le fichier %1 n'a pas pu être retiré (%2). %3, puis réessayez.")
             .arg(ShownPath(path), SystemErrorTextAt(error, SystemAct::Removing, path), SaveFileAdvice(error, path));
     }
-    SyncToDisk(folder);
+    SyncFolder(folder);
     return {};
 }
 

@@ -329,7 +329,6 @@ void SetSaveFileFolderSyncFault(int error, const QString& folder)
     saveFileFolderSyncFaultFolder = QFile::encodeName(folder);
 }
 
-int SyncToDisk(const QString& path) { return SyncFolder(path); }
 
 QString SaveFileErrorText(int error) { return SystemErrorText(error, SystemAct::Writing); }
 

@@ -62,13 +62,6 @@ void RemoveSaveFileLeftovers(const QString& folder);
 // Whether `name` (a file name, no folder) is one of this writer's temporary names.
 bool IsSaveFileTemporaryName(const QString& name);
 
-// Syncs a folder (the names it holds) to the disk: 0, else the system's error number. Opened
-// without waiting, as a folder only: anything else under the name (a FIFO, a file) is refused
-// (ENOTDIR), never waited on. A link at a folder is followed, by the one rule for folders. A system
-// that cannot sync a folder (EINVAL) counts as done. A file is synced through the descriptor its
-// writer checked (RegularFile), never reopened here by its name.
-int SyncToDisk(const QString& path);
-
 // Why a whole-file write failed, in French, from the system's error number: a sentence that fits
 // inside parentheses after "… n'a pas pu être enregistré" (SystemErrorText for a writing). Never the
 // library's English words. The refusals by rights (EACCES, EPERM) are the folder's here.
