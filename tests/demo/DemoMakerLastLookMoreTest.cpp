@@ -191,4 +191,157 @@ TEST(DemoMakerLastLookMore, AnEndedRunsJournalNotNotedGoesOnlyWhileItIsThatFileO
     }
 }
 
+// A replacement cut short in `folder`, its record saying « en cours »: the league's old file and its
+// new one where `old` and `written` say (relative to the folder), every other new file never come.
+void moreCutShort(const QString& folder, const QString& old, const QString& written)
+{
+    const QString team = TeamKeys().front();
+    const demo::DemoReplacement replacement(folder, kMoreLeague, team);
+    demo::DemoReplacementRecord record{false, kMoreLeague, team, {}};
+    const QString scratch = QDir(folder).filePath(QStringLiteral("brouillon"));
+    moreWrite(scratch, "jamais en place");
+    const demo::DemoFileIdentity never = demo::DemoFileAt(scratch).identity;
+    for (const demo::DemoReplacedFile& f : replacement.files()) {
+        if (f.removed)
+            continue;
+        demo::DemoRecordEntry e{f.path, false, false, never, {}};
+        if (f.path == kMoreMdb) {
+            e.hadOld = true;
+            moreWrite(QDir(folder).filePath(old), "ancienne ligue");
+            e.old = demo::DemoFileAt(QDir(folder).filePath(old)).identity;
+            moreWrite(QDir(folder).filePath(written), "nouvelle ligue");
+            e.written = demo::DemoFileAt(QDir(folder).filePath(written)).identity;
+        }
+        record.entries.push_back(e);
+    }
+    ASSERT_TRUE(QFile::remove(scratch));
+    moreWrite(LeagueReplacementRecordPath(folder), record.text());
+}
+
+// A --force over an old league in `folder`: every old file at its name, every new file under its
+// waiting name, noted as this run's.
+void moreOldLeague(const QString& folder, const demo::DemoReplacement& replacement)
+{
+    ForgetDemoWaitingWritten();
+    for (const demo::DemoReplacedFile& f : replacement.files()) {
+        if (f.removed)
+            continue;
+        const QString path = QDir(folder).filePath(f.path);
+        moreWrite(path, "ancien " + f.path.toUtf8());
+        const QString waiting = DemoWaitingPath(path);
+        moreWrite(waiting, "nouveau " + f.path.toUtf8());
+        NoteDemoWaitingWritten(waiting, LookAtName(waiting).id);
+    }
+}
+
+// What a case of the table below does: lays the disk in `folder`, arms the swap where the case arms
+// it, and runs what removes the name; the message it gives, and what it told besides.
+using MoreRun = std::function<QString(const QString& folder, SwapBeforeRemoval& swap, QString* told)>;
+
+// Every layer write fails, the swap armed at the first failure.
+QString moreRecordNeverNamed(const QString& folder, SwapBeforeRemoval& swap, QString*)
+{
+    demo::DemoReplacement replacement(folder, kMoreLeague, TeamKeys().front());
+    moreOldLeague(folder, replacement);
+    FileLayerCalls().write = [&](int, const void*, size_t) -> ssize_t {
+        swap.arm();
+        errno = ENOSPC;
+        return -1;
+    };
+    const QString message = replacement.replace(demo::DemoReplaces::TheOldLeague);
+    FileLayerCalls().write = FileSystemCallsOfSystem().write;
+    ForgetDemoWaitingWritten();
+    return message;
+}
+
+// The old league cannot be named by its descriptor; as it is named by its name, another's file takes
+// its name first, and gets the second name: the swap is armed then.
+QString moreAsideGivenToAnother(const QString& folder, SwapBeforeRemoval& swap, QString* told)
+{
+    demo::DemoReplacement replacement(folder, kMoreLeague, TeamKeys().front());
+    moreOldLeague(folder, replacement);
+    const QByteArray league = QFile::encodeName(QDir(folder).filePath(kMoreMdb));
+    const QByteArray backup = league + ".ancien";
+    FileLayerCalls().linkat = [&](int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+        if (QByteArray(to) == backup && QByteArray(from).startsWith("/proc/self/fd/")) {
+            errno = EPERM;
+            return -1;
+        }
+        if (QByteArray(to) == backup && QByteArray(from) == league) {
+            const QByteArray another = league + ".d-un-autre";
+            const int fd = ::open(another.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            EXPECT_GE(fd, 0);
+            EXPECT_EQ(::write(fd, "la ligue d'un autre", 19), 19);
+            ::close(fd);
+            EXPECT_EQ(::rename(another.constData(), league.constData()), 0);
+            swap.arm();
+        }
+        return FileSystemCallsOfSystem().linkat(fromFolder, from, toFolder, to, flags);
+    };
+    const QString message = replacement.replace(demo::DemoReplaces::TheOldLeague);
+    FileLayerCalls().linkat = FileSystemCallsOfSystem().linkat;
+    ForgetDemoWaitingWritten();
+    *told = replacement.told();
+    return message;
+}
+
+QString moreFinishCutShort(const QString& folder, SwapBeforeRemoval&, QString* told)
+{
+    return demo::DemoReplacement::FinishCutShort(folder, told);
+}
+
+TEST(DemoMakerLastLookMore, AnothersFilePutAtAReplacementsNameJustBeforeItsRemovalStays)
+{
+    const QString backup = kMoreMdb + QStringLiteral(".ancien");
+    const struct {
+        const char* what;
+        QString swapped;  // relative to the program folder
+        bool armed;       // else the case arms it
+        int looks;        // the looks at that name, once armed, before the removal's
+        bool removes;     // whether a removal follows a look that finds the run's file there
+        bool named;       // whether the message names what stays there
+        std::function<void(const QString& folder)> lay;
+        MoreRun run;
+    } cases[] = {
+        {"the record, which never took its name", QStringLiteral("Sauvegarde/RemplacementLigue.en-cours"), false, 0,
+         false, false, {}, moreRecordNeverNamed},
+        {"an old file's second name, given to another's file", backup, false, 2, true, true, {}, moreAsideGivenToAnother},
+        {"the new file under the old one's second name, as an undo finds it", backup, true, 3, true, true,
+         [&](const QString& folder) { moreCutShort(folder, kMoreMdb, backup); }, moreFinishCutShort},
+        {"the new file under the old one's second name, once exchanged back", backup, true, 3, true, true,
+         [&](const QString& folder) { moreCutShort(folder, backup, kMoreMdb); }, moreFinishCutShort},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // One call later, the swap lands on the removal itself, past the last look: the file goes.
+        // So the swap at `looks` is at the last look. The record that never took its name has
+        // nothing of the run's at its name: its one look is the last.
+        for (const int skip : {c.looks, c.removes ? c.looks + 1 : c.looks}) {
+            QTemporaryDir dir;
+            ASSERT_TRUE(dir.isValid());
+            const QString folder = dir.path();
+            if (c.lay)
+                c.lay(folder);
+            const QString other = QDir(folder).filePath(c.swapped);
+            SwapBeforeRemoval swap([&](const QByteArray& name) { return name == QFile::encodeName(other); }, kMoreOther,
+                                   skip, c.armed);
+            QString told;
+            const QString message = c.run(folder, swap, &told);
+            if (!swap.swapped()) {
+                ADD_FAILURE() << "nothing swapped, skipping " << skip << ": " << message.toStdString();
+                continue;
+            }
+            if (skip > c.looks) {
+                EXPECT_FALSE(QFileInfo::exists(other)) << message.toStdString();
+                continue;
+            }
+            EXPECT_EQ(moreRead(other), swap.otherBytes()) << message.toStdString();
+            if (c.named) {
+                const QString named = QStringLiteral("« %1 »").arg(ShownPath(other));
+                EXPECT_TRUE(message.contains(named) || told.contains(named)) << message.toStdString() << " / " << told.toStdString();
+            }
+        }
+    }
+}
+
 }  // namespace
