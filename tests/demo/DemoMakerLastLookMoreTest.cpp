@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -34,7 +35,6 @@ namespace {
 
 const QString kMoreLeague = QStringLiteral("Essai");
 const QString kMoreMdb = QStringLiteral("Sauvegarde/Essai.mdb");
-const QString kMoreJournal = QStringLiteral("Sauvegarde/Essai.mdb-journal");
 const QByteArray kMoreOther = QByteArrayLiteral("le fichier d'un autre");
 
 void moreWrite(const QString& path, const QByteArray& bytes)
