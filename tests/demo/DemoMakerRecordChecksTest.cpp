@@ -5,6 +5,7 @@
 // An empty journal beside a waiting league a killed run noted is that run's; anything else there
 // is not.
 #include "DemoMakerRuns.h"
+#include "maker/DemoWaitingFiles.h"
 #include "maker/DemoWaitingRecord.h"
 #include "maker/DemoWaitingWritten.h"
 
