@@ -17,7 +17,6 @@
 #include <cerrno>
 #include <vector>
 
-
 // How a replacement is undone or finished, by the run that wrote its record or the next one, and
 // what either says of what stayed.
 
@@ -76,7 +75,6 @@ QString replacement::QuotedList(const QStringList& paths)
         quoted << QStringLiteral("« %1 »").arg(Shown(path));
     return FrenchListCut(quoted, 6);
 }
-
 
 bool DemoReplacement::recordLeft() const { return LookAtName(m_record).found(); }
 
@@ -420,7 +418,7 @@ QString DemoReplacement::stuckText(const std::vector<Stuck>& stuck)
         }
         const int error = stuck[i].error;
         // Another's file at the name is named apart, with what to do.
-        const QString why = error == EEXIST ? QStringLiteral("un autre fichier porte ce nom") : FileNamingErrorText(error);
+        const QString why = error == EEXIST ? replacement::AnotherText() : FileNamingErrorText(error);
         const QString advice = error == EEXIST ? QString() : QLatin1Char(' ') + SaveFileAdvice(error) + QLatin1Char('.');
         if (!stuck[i].to.isEmpty()) {
             for (size_t k = i; k < j; ++k)

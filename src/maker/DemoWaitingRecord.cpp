@@ -17,7 +17,6 @@
 #include <QMutex>
 #include <QStringDecoder>
 
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>

@@ -13,10 +13,6 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cerrno>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 

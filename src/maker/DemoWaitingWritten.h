@@ -7,7 +7,6 @@
 #include <functional>
 #include <optional>
 
-
 class LeagueDb;
 
 // The files a run of the demo maker wrote under their waiting names, each known by its identity on

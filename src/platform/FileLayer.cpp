@@ -238,6 +238,13 @@ int GiveSecondFreeName(const QString& from, const QString& to)
     return GiveSecondFreeName(AT_FDCWD, fileLayerName(from), AT_FDCWD, fileLayerName(to));
 }
 
+int GiveSecondName(const QString& from, const QString& to)
+{
+    return fileLayerSys().linkat(AT_FDCWD, fileLayerName(from).constData(), AT_FDCWD, fileLayerName(to).constData(), 0) == 0
+               ? 0
+               : errno;
+}
+
 int GiveSecondFreeName(int fromFolder, const QByteArray& from, int toFolder, const QByteArray& to)
 {
     if (fileLayerSys().linkat(fromFolder, from.constData(), toFolder, to.constData(), 0) == 0)
@@ -505,11 +512,4 @@ int CloseNewFile(NewFile& file, int folder)
         RemoveFileIfSame(folder, file.temporary, id);
     file.temporary.clear();
     return error;
-}
-
-int GiveSecondName(const QString& from, const QString& to)
-{
-    return fileLayerSys().linkat(AT_FDCWD, fileLayerName(from).constData(), AT_FDCWD, fileLayerName(to).constData(), 0) == 0
-               ? 0
-               : errno;
 }

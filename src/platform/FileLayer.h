@@ -127,6 +127,11 @@ int GiveFreeName(const QString& from, const QString& to);
 int GiveSecondFreeName(int fromFolder, const QByteArray& from, int toFolder, const QByteArray& to);
 int GiveSecondFreeName(const QString& from, const QString& to);
 
+// Gives the file at `from` the second name `to` only where nothing stands, and never moves it: 0,
+// else the system's error (a disk without second names: its own). For a caller that copies the
+// file instead, where GiveSecondFreeName would take it from its first name.
+int GiveSecondName(const QString& from, const QString& to);
+
 // Exchanges the names `a` and `b` in one step, whatever each holds: 0, the system's error, or
 // kFileNoExchange.
 int ExchangeNames(const QString& a, const QString& b);
@@ -265,8 +270,3 @@ struct FileSystemCalls {
 // and the launch's values put it back.
 FileSystemCalls& FileLayerCalls();
 const FileSystemCalls& FileSystemCallsOfSystem();
-
-// Gives the file at `from` the second name `to` only where nothing stands, and never moves it: 0,
-// else the system's error (a disk without second names: its own). For a caller that copies the
-// file instead, where GiveSecondFreeName would take it from its first name.
-int GiveSecondName(const QString& from, const QString& to);

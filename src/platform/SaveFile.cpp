@@ -329,7 +329,6 @@ void SetSaveFileFolderSyncFault(int error, const QString& folder)
     saveFileFolderSyncFaultFolder = QFile::encodeName(folder);
 }
 
-
 QString SaveFileErrorText(int error) { return SystemErrorText(error, SystemAct::Writing); }
 
 QString SaveFileAdvice(int error)

@@ -35,7 +35,6 @@ QString programFolderCount(qsizetype n, const QString& one, const QString& many)
     return n == 1 ? QStringLiteral("1 %1").arg(one) : QStringLiteral("%1 %2").arg(n).arg(many);
 }
 
-
 // A folder as the box names it: the program folder's own by its name within it, the program
 // folder itself (or anything out of it) by its whole path.
 QString programFolderName(const QString& appFolder, const QString& path)
