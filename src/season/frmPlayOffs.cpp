@@ -33,10 +33,8 @@ frmPlayOffs::frmPlayOffs(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmPlayOffs"));
     setWindowTitle(QString::fromUtf8("Arbre des séries"));
     setFixedSize(905, 600);
-    // The title and the series' panels are drawn in the background; the white and green codes
-    // need its dark fill.
-    new ScreenBackground(this, QColor(20, 30, 60), AppPath(QStringLiteral("\\Images\\Autres\\Series.jpg")));
-    // Every label is white in this type until its series is led.
+    // Every label is white in this type until its series is led (set before any child is made:
+    // nothing is passed down again).
     QPalette white;
     white.setColor(QPalette::WindowText, White);
     setPalette(white);
@@ -44,6 +42,9 @@ frmPlayOffs::frmPlayOffs(QWidget* parent) : QWidget(parent)
     font.setPointSizeF(9.75);
     font.setBold(true);
     setFont(font);
+    // The title and the series' panels are drawn in the background; the white and green codes
+    // need its dark fill.
+    new ScreenBackground(this, QColor(20, 30, 60), AppPath(QStringLiteral("\\Images\\Autres\\Series.jpg")));
     for (int series = 1; series <= kBracketSeries; ++series) {
         const QPoint origin = BracketSeriesOrigin(series);
         for (int team = 1; team <= 2; ++team) {

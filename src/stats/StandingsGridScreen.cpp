@@ -41,14 +41,15 @@ StandingsGridScreen::StandingsGridScreen(const QString& name, const Geometry& ge
     const StandingsGridGeometry& g = geometry.grid;
     setObjectName(name);
     setFixedSize(px(StandingsGridWidthTwips), px(g.heightTwips));
-    // The headings and the row bands are in the picture; the dark fill keeps the white cells
-    // legible where the picture is missing.
-    new ScreenBackground(this, QColor(24, 36, 64), AppPath(geometry.picture));
-    // Every label is white: the cells share the screen's palette and type.
+    // Every label is white: the cells share the screen's palette and type (set before any child
+    // is made: nothing is passed down again).
     QPalette white;
     white.setColor(QPalette::WindowText, Qt::white);
     setPalette(white);
     setFont(comic(9.75, false));
+    // The headings and the row bands are in the picture; the dark fill keeps the white cells
+    // legible where the picture is missing.
+    new ScreenBackground(this, QColor(24, 36, 64), AppPath(geometry.picture));
 
     lblTitre = new QLabel(this);
     lblTitre->setObjectName(QStringLiteral("lblTitre"));
