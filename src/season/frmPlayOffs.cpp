@@ -1,10 +1,10 @@
 #include "season/frmPlayOffs.h"
-#include "platform/PictureFile.h"
 
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "season/Bracket.h"
+#include "desk/ScreenBackground.h"
 #include "desk/StaffCommon.h"
 
 #include <QCloseEvent>
@@ -15,14 +15,15 @@ const QColor frmPlayOffs::Green(0, 255, 0);
 
 namespace {
 
-// The screen's style sheet (its background) governs its labels' drawing, which then ignores a
-// colour set in the palette alone: the colour goes in both, the palette for whoever reads it back.
+// The labels draw in their palette's colour: they lie beside the background's child, outside any
+// style sheet, so that the 240 of them share the screen's palette and style.
 void frmPlayOffsPaint(QLabel* label, const QColor& colour)
 {
+    if (label->palette().color(QPalette::WindowText) == colour)
+        return;
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, colour);
     label->setPalette(p);
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; background: transparent; }").arg(colour.name()));
 }
 
 }  // namespace
@@ -32,16 +33,18 @@ frmPlayOffs::frmPlayOffs(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmPlayOffs"));
     setWindowTitle(QString::fromUtf8("Arbre des séries"));
     setFixedSize(905, 600);
-    // The title and the series' panels are drawn in the background; the white and green codes
-    // need its dark fill.
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("frmPlayOffs { background-color: rgb(20,30,60); background-image: url(\"%1\"); "
-                                 "background-repeat: no-repeat; }")
-                      .arg(SheetPicture(AppPath(QStringLiteral("\\Images\\Autres\\Series.jpg")))));
-
+    // Every label is white in this type until its series is led (set before any child is made:
+    // nothing is passed down again).
+    QPalette white;
+    white.setColor(QPalette::WindowText, White);
+    setPalette(white);
     QFont font(QStringLiteral("Comic Sans MS"));
     font.setPointSizeF(9.75);
     font.setBold(true);
+    setFont(font);
+    // The title and the series' panels are drawn in the background; the white and green codes
+    // need its dark fill.
+    new ScreenBackground(this, QColor(20, 30, 60), AppPath(QStringLiteral("\\Images\\Autres\\Series.jpg")));
     for (int series = 1; series <= kBracketSeries; ++series) {
         const QPoint origin = BracketSeriesOrigin(series);
         for (int team = 1; team <= 2; ++team) {
@@ -49,10 +52,8 @@ frmPlayOffs::frmPlayOffs(QWidget* parent) : QWidget(parent)
             auto make = [&](int number, const QRect& rect, Qt::Alignment align) {
                 auto* label = new QLabel(this);
                 label->setObjectName(QStringLiteral("Label%1").arg(number));
-                label->setFont(font);
                 label->setGeometry(rect);
                 label->setAlignment(align);
-                frmPlayOffsPaint(label, White);
                 label->hide();
                 m_labels[number] = label;
             };

@@ -1,10 +1,10 @@
 #include "stats/FindScreen.h"
-#include "platform/PictureFile.h"
 
 #include "data/DeskUtilities.h"
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureButton.h"
+#include "desk/ScreenBackground.h"
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
 #include "stats/StatsLayout.h"
@@ -24,10 +24,7 @@ FindScreen::FindScreen(SearchTable table, const QString& name, const QString& ca
     setObjectName(name);
     setWindowTitle(caption);
     setFixedSize(SearchWidth, SearchHeight);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("FindScreen { background-color: rgb(246,244,238); background-image: url(\"%1\"); "
-                                 "background-repeat: no-repeat; }")
-                      .arg(SheetPicture(AppPath(picture))));
+    new ScreenBackground(this, QColor(246, 244, 238), AppPath(picture));
 
     // The criteria at the places the background picture captions.
     for (const SearchControlPlace& place : SearchControlPlaces) {

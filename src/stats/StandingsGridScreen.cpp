@@ -1,10 +1,10 @@
 #include "stats/StandingsGridScreen.h"
-#include "platform/PictureFile.h"
 
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "desk/RosterSupport.h"
+#include "desk/ScreenBackground.h"
 #include "desk/StaffCommon.h"
 
 #include <QCloseEvent>
@@ -41,18 +41,20 @@ StandingsGridScreen::StandingsGridScreen(const QString& name, const Geometry& ge
     const StandingsGridGeometry& g = geometry.grid;
     setObjectName(name);
     setFixedSize(px(StandingsGridWidthTwips), px(g.heightTwips));
+    // Every label is white: the cells share the screen's palette and type (set before any child
+    // is made: nothing is passed down again).
+    QPalette white;
+    white.setColor(QPalette::WindowText, Qt::white);
+    setPalette(white);
+    setFont(comic(9.75, false));
     // The headings and the row bands are in the picture; the dark fill keeps the white cells
     // legible where the picture is missing.
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("StandingsGridScreen { background-color: rgb(24,36,64); background-image: url(\"%1\"); "
-                                 "background-repeat: no-repeat; }")
-                      .arg(SheetPicture(AppPath(geometry.picture))));
+    new ScreenBackground(this, QColor(24, 36, 64), AppPath(geometry.picture));
 
     lblTitre = new QLabel(this);
     lblTitre->setObjectName(QStringLiteral("lblTitre"));
     lblTitre->setGeometry(px(g.titleLeftTwips), px(120), px(3375), px(375));
     lblTitre->setFont(comic(12, true));
-    lblTitre->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
 
     const QString headingNames[StandingsColumnCount] = {
         QStringLiteral("Label2"),  QStringLiteral("Label3"),  QStringLiteral("Label4"),  QStringLiteral("Label5"),
@@ -85,9 +87,9 @@ StandingsGridScreen::StandingsGridScreen(const QString& name, const Geometry& ge
             cell->setObjectName(QStringLiteral("Cell%1_%2").arg(r + 1).arg(c + 1));
             cell->setGeometry(px(StandingsLeftTwips[c] - g.leftShiftTwips), px(g.firstRowTopTwips + r * kRowHeight), px(StandingsWidthTwips[c]),
                               px(kRowHeight));
-            cell->setFont(comic(9.75, c == 0));
+            if (c == 0)
+                cell->setFont(comic(9.75, true));
             cell->setAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-            cell->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
             row[c] = cell;
         }
         Cells.push_back(row);
