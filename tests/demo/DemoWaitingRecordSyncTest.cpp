@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,13 @@ TEST(DemoWaitingRecordSync, TheRecordsNameAndEachOfItsLinesAreOnTheDiskBeforeThe
 // just named (the file it would note takes no name), the record removed at the run's end, and that
 // of an ended run removed by the next.
 enum class SyncMoment { Named, RemovedAtTheEnd, RemovedByTheNextRun };
+
+void PrintTo(SyncMoment moment, std::ostream* out)
+{
+    *out << (moment == SyncMoment::Named             ? "the record just named"
+             : moment == SyncMoment::RemovedAtTheEnd ? "the record removed at the run's end"
+                                                     : "an ended run's record removed by the next");
+}
 
 class DemoWaitingRecordSyncRefused : public ::testing::TestWithParam<SyncMoment> {};
 
