@@ -501,19 +501,6 @@ int NameNewFile(const NewFile& file, int folder, const QByteArray& name)
     return errno == EEXIST ? EEXIST : kFileCannotNameUnnamed;
 }
 
-int CloseNewFile(NewFile& file, int folder)
-{
-    if (file.fd < 0)
-        return 0;
-    // Removed while the descriptor holds the inode: no other file can have it meanwhile.
-    if (!file.temporary.isEmpty())
-        RemoveFileIfSame(folder, file.temporary, LookAtOpened(file.fd).id);
-    file.temporary.clear();
-    const int error = ::close(file.fd) == 0 ? 0 : errno;
-    file.fd = -1;
-    return error;
-}
-
 NewFileWritten WriteNewFile(int folder, const QByteArray& where, const QByteArray& name, mode_t mode,
                             const std::function<QByteArray()>& temporaryName,
                             const std::function<int(int fd, const FileId& id)>& fill, NewFileKept kept,
@@ -546,4 +533,17 @@ NewFileWritten WriteNewFile(int folder, const QByteArray& where, const QByteArra
         return written;
     }
     return written;
+}
+
+int CloseNewFile(NewFile& file, int folder)
+{
+    if (file.fd < 0)
+        return 0;
+    // Removed while the descriptor holds the inode: no other file can have it meanwhile.
+    if (!file.temporary.isEmpty())
+        RemoveFileIfSame(folder, file.temporary, LookAtOpened(file.fd).id);
+    file.temporary.clear();
+    const int error = ::close(file.fd) == 0 ? 0 : errno;
+    file.fd = -1;
+    return error;
 }

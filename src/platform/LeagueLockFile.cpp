@@ -361,7 +361,7 @@ QStringList leagueLockFileBlockingTokens(const QString& lockPath, const LeagueLo
     return tokens;
 }
 
-// Removes the take-over tokens beside the lock file at `lockPath`, just taken, whose taker is
+// Removes the take-over tokens beside the lock file at `lockPath`, held, whose taker is
 // provably gone or that name nobody and were left a while ago: what a taker killed as it removed
 // its token leaves once the lock file it took over is gone, a token no lock file stands for and no
 // later take-over meets. Each goes by the one rule, through a token of its own, so that a taker
@@ -605,7 +605,6 @@ std::optional<LeagueLockFileTaken> TakeLeagueLockFile(const QString& lockPath)
                 leagueLockFileRefused(lockPath, error);
             }
             leagueLockFileOwn().insert(lockPath);
-            leagueLockFileClearTokens(lockPath);
             return LeagueLockFileTaken{made.id.device, made.id.inode, made.id.birth};
         }
         if (errno != EEXIST)
@@ -655,6 +654,10 @@ bool SettleUnwrittenLeagueLockFile(const QString& lockPath)
 
 void ReleaseLeagueLockFile(const QString& lockPath, const LeagueLockFileTaken& taken)
 {
+    // Its holder's work done, while the lock file still keeps every other out: a token's removal
+    // never stands between a holder and its work, so that holders killed one after another each
+    // get on with it.
+    leagueLockFileClearTokens(lockPath);
     leagueLockFileOwn().remove(lockPath);
     // Removed by hand and taken by another meanwhile: that one is not ours to remove.
     RemoveFileIfSame(lockPath, FileId{taken.device, taken.inode, taken.birth});

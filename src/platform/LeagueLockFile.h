@@ -82,8 +82,7 @@ private:
 
 // Takes the lock file. Nothing when a live holder's stands (LeagueLockFileHolder then says whose);
 // LeagueLockFileNotWritten, in French, when it cannot be written (a full disk, a folder that cannot
-// be written). Once taken, the take-over tokens beside it that a gone taker left, which no lock
-// file stands for any more, are removed by the rule a token is removed by.
+// be written).
 std::optional<LeagueLockFileTaken> TakeLeagueLockFile(const QString& lockPath);
 // For a holder that holds the system's lock on what the lock file guards, so that no holder of
 // this machine is writing one: removes the lock file at `lockPath` when it is one of this machine
@@ -92,7 +91,8 @@ std::optional<LeagueLockFileTaken> TakeLeagueLockFile(const QString& lockPath);
 // holder of another computer, which that lock may not reach, writes its own at once): it waits up
 // to two seconds for a fresh one. True when none stands any more.
 bool SettleUnwrittenLeagueLockFile(const QString& lockPath);
-// Removes the lock file when it is still the one taken.
+// Removes the lock file when it is still the one taken; first, the take-over tokens beside it that
+// a gone taker left, which no lock file stands for any more, by the rule a token is removed by.
 void ReleaseLeagueLockFile(const QString& lockPath, const LeagueLockFileTaken& taken);
 
 // For tests: runs after each read of a lock file's content, so that other takers can be made to
