@@ -173,6 +173,12 @@ DemoFolderLock::DemoFolderLock(const QString& folder)
                 m_taken = *taken;
                 return;
             }
+            // Every maker of this computer takes the system's lock before it makes its lock file:
+            // one that holds it knows that none here is writing one, and settles one left empty or
+            // cut short by a kill or a power cut (a maker of another computer, which this lock may
+            // not reach, is told apart by the time such a file has lain unwritten).
+            if (locked && SettleUnwrittenLeagueLockFile(lockFile))
+                continue;
             const QString standing = demoFolderLockStanding(folder, lockFile, busy);
             if (!standing.isEmpty()) {
                 refuse(standing);

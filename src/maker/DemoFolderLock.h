@@ -11,7 +11,9 @@ namespace demo {
 // files with the first's, whichever kind of disk each sees the folder on: one whose disk refuses
 // the lock (another computer on a shared folder) sees the lock file, and still asks the system
 // whether another holds the lock, where it can be asked. A maker killed leaves its lock file,
-// which the next takes over once that maker is provably gone.
+// which the next takes over once that maker is provably gone; one killed before its lock file was
+// written, or a power cut, leaves it empty or cut short, which the next maker that holds the
+// system's lock removes.
 class DemoFolderLock {
 public:
     explicit DemoFolderLock(const QString& folder);

@@ -50,36 +50,25 @@ QString waitingFilesWrittenIn(int dir, const QString& path, const QString& waiti
                               const QString& refused, const std::function<QString(int)>& failed)
 {
     const QByteArray name = QFile::encodeName(QFileInfo(waiting).fileName());
-    for (const bool unnamed : {true, false}) {
-        NewFile file = OpenNewFile(dir, QByteArrayLiteral("."), 0644, unnamed,
-                                   [&] { return QFile::encodeName(SaveFileTemporaryName(waiting)); });
-        if (!file.opened())
-            return failed(file.error);
-        int error = WriteWhole(file.fd, bytes);
-        const FileLook made = error ? FileLook{} : LookAtOpened(file.fd);
-        if (!error && !made.found())
-            error = made.error;
-        QString refusal = error ? failed(error) : demo::DemoNoteWaitingFile(waiting, made.id);
-        if (refusal.isEmpty()) {
-            error = NameNewFile(file, dir, name);
-            if (error == kFileCannotNameUnnamed && unnamed) {
-                CloseNewFile(file, dir);
-                continue;
-            }
-            const FileLook taken = error == EEXIST ? LookAtName(dir, name) : FileLook{};
-            refusal = !error                    ? QString()
-                      : taken.found()           ? DemoWaitingNameTakenText(waiting, taken.st.st_mode)
-                      : error == kFileNoFreeName ? DemoFreeNameRefused(refused, path, waiting, kFileNoFreeName)
-                                                 : failed(error);
-        }
-        // Its temporary name, if any, goes while it is still this file.
-        CloseNewFile(file, dir);
-        if (!refusal.isEmpty())
-            return refusal;
-        NoteDemoWaitingWritten(waiting, made.id);
-        return {};
+    QString noted;
+    const NewFileWritten made = WriteNewFile(
+        dir, QByteArrayLiteral("."), name, 0644, [&] { return QFile::encodeName(SaveFileTemporaryName(waiting)); },
+        [&](int fd, const FileId& id) {
+            if (const int error = WriteWhole(fd, bytes))
+                return error;
+            noted = demo::DemoNoteWaitingFile(waiting, id);
+            return noted.isEmpty() ? 0 : kNewFileStopped;
+        });
+    if (made.error == kNewFileStopped)
+        return noted;
+    if (made.error) {
+        const FileLook taken = made.error == EEXIST ? LookAtName(dir, name) : FileLook{};
+        return taken.found()                   ? DemoWaitingNameTakenText(waiting, taken.st.st_mode)
+               : made.error == kFileNoFreeName ? DemoFreeNameRefused(refused, path, waiting, kFileNoFreeName)
+                                               : failed(made.error);
     }
-    return failed(EIO);
+    NoteDemoWaitingWritten(waiting, made.id);
+    return {};
 }
 
 }  // namespace

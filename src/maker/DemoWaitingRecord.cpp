@@ -137,6 +137,23 @@ bool waitingRecordRunEnded(const WaitingRecordRead& read)
     return ProcessMarkGone(read.mark);
 }
 
+// The program folder that could not be synced after the record took or lost its name, in French.
+QString waitingRecordFolderNotSynced(const QString& folder, int error)
+{
+    return QStringLiteral("Le dossier « %1 » n'a pas pu être synchronisé sur le disque (%2). %3, puis réessayez.")
+        .arg(ShownPath(folder), SaveFileSyncErrorText(error), SaveFileAdvice(error));
+}
+
+// A record removed whose folder could not be synced after, in French: a power cut could bring it
+// back, and the next run then removes it.
+QString waitingRecordRemovalNotSynced(const QString& path, const QString& folder, int error)
+{
+    return QStringLiteral("Le fichier %1 a été retiré, mais le dossier « %2 » n'a pas pu être synchronisé sur le disque "
+                          "(%3) : une coupure de courant pourrait le faire revenir. %4 : le prochain créateur de ligues "
+                          "le retirera alors.")
+        .arg(ShownPath(path), ShownPath(folder), SaveFileSyncErrorText(error), SaveFileAdvice(error));
+}
+
 // A record that is not followed, in French: `why` follows its name.
 QString waitingRecordRefusal(const QString& path, const QString& why)
 {
@@ -228,6 +245,11 @@ DemoWaitingRecord::~DemoWaitingRecord()
     waitingRecordRuns().erase(m_run);
 }
 
+QString DemoWaitingRecord::folderNotSynced(int error) const
+{
+    return waitingRecordFolderNotSynced(m_folder, error);
+}
+
 QString DemoWaitingRecord::refused(int error) const
 {
     return QStringLiteral("Impossible d'écrire le fichier %1 (%2). %3, puis réessayez.")
@@ -241,39 +263,28 @@ QString DemoWaitingRecord::refused(int error) const
 QString DemoWaitingRecord::create(const QByteArray& text)
 {
     const QByteArray folder = QFile::encodeName(m_folder), path = QFile::encodeName(m_path);
-    // Where the system names no unnamed file, the record is written again under a temporary name.
-    for (bool unnamed : {true, false}) {
-        NewFile file = OpenNewFile(AT_FDCWD, folder, 0644, unnamed, [&] { return QFile::encodeName(SaveFileTemporaryName(m_path)); });
-        if (!file.opened())
-            return refused(file.error);
-        const FileId made = LookAtOpened(file.fd).id;
-        int error = WriteWhole(file.fd, text);
-        if (!error)
-            error = SyncFile(file.fd);
-        if (!error)
-            error = NameNewFile(file, AT_FDCWD, path);
-        if (error == kFileCannotNameUnnamed && unnamed) {
-            CloseNewFile(file, AT_FDCWD);
-            continue;
-        }
-        if (error) {
-            CloseNewFile(file, AT_FDCWD);
-            const FileLook taken = error == EEXIST ? LookAtName(m_path) : FileLook{};
-            if (taken.found())
-                return DemoWaitingNameTakenText(m_path, taken.st.st_mode);
-            if (error == kFileNoFreeName)
-                return DemoFreeNameRefused(QStringLiteral("Impossible d'écrire le fichier %1"), m_path, m_path, error);
-            return refused(error);
-        }
-        // Named: its temporary name, if any, goes while it is still this file; the record stays open
-        // for the lines to come.
-        if (!file.temporary.isEmpty())
-            RemoveFileIfSame(AT_FDCWD, file.temporary, made);
-        m_fd = file.fd;
-        SyncFolder(m_folder);
-        return {};
+    // Synced whole before it has its name; it stays open for the lines to come.
+    const NewFileWritten made = WriteNewFile(
+        AT_FDCWD, folder, path, 0644, [&] { return QFile::encodeName(SaveFileTemporaryName(m_path)); },
+        [&](int fd, const FileId&) {
+            const int error = WriteWhole(fd, text);
+            return error ? error : SyncFile(fd);
+        },
+        NewFileKept::Open);
+    if (made.error) {
+        const FileLook taken = made.error == EEXIST ? LookAtName(m_path) : FileLook{};
+        if (taken.found())
+            return DemoWaitingNameTakenText(m_path, taken.st.st_mode);
+        if (made.error == kFileNoFreeName)
+            return DemoFreeNameRefused(QStringLiteral("Impossible d'écrire le fichier %1"), m_path, m_path, made.error);
+        return refused(made.error);
     }
-    return refused(EIO);
+    m_fd = made.fd;
+    // Its name on the disk before the first file it notes takes one: else a power cut could keep
+    // that file's name and lose the record's. The run removes it at its end, noting nothing named.
+    if (const int error = SyncFolder(m_folder))
+        return folderNotSynced(error);
+    return {};
 }
 
 QString DemoWaitingRecord::note(const QString& waitingPath, const DemoWrittenFile& file)
@@ -318,13 +329,12 @@ QString DemoWaitingRecord::removeUnlessFilesWait()
         if (const std::optional<DemoWrittenFile> at = DemoWrittenFileAt(path); at && SameFile(file, *at))
             return {};
     // Only the record this run wrote, under its name still: another file there is left unsaid, as
-    // the next run's record is refused at that name.
+    // the next run's record is refused at that name. Removed while its descriptor holds it: once
+    // closed, its inode may go at once to a file another makes and puts at that name.
     const std::optional<DemoWrittenFile> own = DemoWrittenFileOf(m_fd);
+    const FileRemoval removal = own ? RemoveFileIfSame(m_path, *own) : FileRemoval{};
     ::close(m_fd);
     m_fd = -1;
-    if (!own)
-        return {};
-    const FileRemoval removal = RemoveFileIfSame(m_path, *own);
     if (!removal.found.found() || removal.state == FileRemoval::Another)
         return {};
     if (removal.state == FileRemoval::Failed) {
@@ -333,7 +343,10 @@ QString DemoWaitingRecord::removeUnlessFilesWait()
                               "retirera alors.")
             .arg(ShownPath(m_path), SystemErrorTextAt(error, SystemAct::Removing, m_path), SaveFileAdvice(error, m_path));
     }
-    SyncFolder(m_folder);
+    // A removal the disk may still take back: the record would name, after a power cut, files that
+    // have since taken their own names.
+    if (const int error = SyncFolder(m_folder))
+        return waitingRecordRemovalNotSynced(m_path, m_folder, error);
     return {};
 }
 
@@ -387,13 +400,16 @@ QString DemoWaitingRecord::RemoveEndedRunsFiles(const QString& folder)
                  count == 1 ? QStringLiteral("le") : QStringLiteral("les"));
     }
     // The record goes last, only while it is still the file read.
-    if (const FileRemoval removal = RemoveFileIfSame(path, file.id());
-        removal.state == FileRemoval::Failed && removal.found.found()) {
+    const FileRemoval removal = RemoveFileIfSame(path, file.id());
+    if (removal.state == FileRemoval::Failed && removal.found.found()) {
         const int error = removal.error;
         return QStringLiteral("Le fichier %1 n'a pas pu être retiré (%2). %3, puis réessayez.")
             .arg(ShownPath(path), SystemErrorTextAt(error, SystemAct::Removing, path), SaveFileAdvice(error, path));
     }
-    SyncFolder(folder);
+    if (removal.removed()) {
+        if (const int error = SyncFolder(folder))
+            return waitingRecordRemovalNotSynced(path, folder, error);
+    }
     return {};
 }
 

@@ -54,6 +54,7 @@ public:
 private:
     QString create(const QByteArray& text);
     QString refused(int error) const;
+    QString folderNotSynced(int error) const;
 
     QString m_folder;
     QString m_path;

@@ -501,15 +501,49 @@ int NameNewFile(const NewFile& file, int folder, const QByteArray& name)
     return errno == EEXIST ? EEXIST : kFileCannotNameUnnamed;
 }
 
+NewFileWritten WriteNewFile(int folder, const QByteArray& where, const QByteArray& name, mode_t mode,
+                            const std::function<QByteArray()>& temporaryName,
+                            const std::function<int(int fd, const FileId& id)>& fill, NewFileKept kept,
+                            const std::function<void(const QByteArray&)>& named)
+{
+    NewFileWritten written;
+    for (const bool unnamed : {true, false}) {
+        NewFile file = OpenNewFile(folder, where, mode, unnamed, temporaryName, named);
+        if (!file.opened()) {
+            written.error = file.error;
+            return written;
+        }
+        const FileLook made = LookAtOpened(file.fd);
+        written.id = made.id;
+        written.error = made.found() ? fill(file.fd, made.id) : made.error;
+        if (!written.error)
+            written.error = NameNewFile(file, folder, name);
+        if (written.error == kFileCannotNameUnnamed && unnamed) {
+            CloseNewFile(file, folder);
+            continue;
+        }
+        if (!written.error && kept == NewFileKept::Open) {
+            if (!file.temporary.isEmpty())
+                RemoveFileIfSame(folder, file.temporary, made.id);
+            written.fd = file.fd;
+            return written;
+        }
+        if (const int closed = CloseNewFile(file, folder); closed && !written.error)
+            written.error = closed;
+        return written;
+    }
+    return written;
+}
+
 int CloseNewFile(NewFile& file, int folder)
 {
     if (file.fd < 0)
         return 0;
-    const FileId id = LookAtOpened(file.fd).id;
+    // Removed while the descriptor holds the inode: no other file can have it meanwhile.
+    if (!file.temporary.isEmpty())
+        RemoveFileIfSame(folder, file.temporary, LookAtOpened(file.fd).id);
+    file.temporary.clear();
     const int error = ::close(file.fd) == 0 ? 0 : errno;
     file.fd = -1;
-    if (!file.temporary.isEmpty())
-        RemoveFileIfSame(folder, file.temporary, id);
-    file.temporary.clear();
     return error;
 }

@@ -246,9 +246,33 @@ inline constexpr int kFileCannotNameUnnamed = -3;
 // kFileCannotNameUnnamed; named, kFileNoFreeName where the disk has no second names and no rename
 // that replaces nothing. The temporary name, if any, stays: the caller removes it (CloseNewFile).
 int NameNewFile(const NewFile& file, int folder, const QByteArray& name);
-// Closes the new file and removes its temporary name while it is still this file: 0, or the
-// close's error.
+// Removes the new file's temporary name while it is still this file, then closes it: 0, or the
+// close's error. The name goes while the descriptor still holds the file: once closed, its inode
+// may be given at once to the next file made, which another could have put at that name.
 int CloseNewFile(NewFile& file, int folder);
+
+// What `fill` answers, in WriteNewFile, to end the file for a reason of its own (which it tells).
+inline constexpr int kNewFileStopped = -4;
+// Whether WriteNewFile hands the named file's descriptor back or closes it.
+enum class NewFileKept { Closed, Open };
+// What WriteNewFile came to.
+struct NewFileWritten {
+    int error = 0;  // 0: written and named; else the system's error, kFileNoFreeName, or what `fill` answered
+    FileId id;      // the file made, from its descriptor
+    int fd = -1;    // NewFileKept::Open and named: its descriptor, the caller's to close
+};
+// A new file, written, then named `name` within `folder` only where nothing stands, the one way:
+// made unnamed (else under a temporary name, as OpenNewFile), `fill` given its descriptor and
+// identity to write it (and sync or note it, before it has any name but a temporary one: 0 to go
+// on, else an error that ends it), named (NameNewFile; an unnamed file the system cannot name is
+// made again under a temporary name), its temporary name removed while the descriptor still holds
+// it. What stands at `name` is never opened, followed nor replaced (EEXIST). A file that does not
+// take its name is gone with its descriptor.
+NewFileWritten WriteNewFile(int folder, const QByteArray& where, const QByteArray& name, mode_t mode,
+                            const std::function<QByteArray()>& temporaryName,
+                            const std::function<int(int fd, const FileId& id)>& fill,
+                            NewFileKept kept = NewFileKept::Closed,
+                            const std::function<void(const QByteArray&)>& named = {});
 
 // The system calls the layer makes, each replaceable for a test; the program leaves them as the
 // system's. Each is called as the system's own is, errno set on failure.

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <signal.h>
 
 #include <fcntl.h>
@@ -359,6 +361,72 @@ QStringList leagueLockFileBlockingTokens(const QString& lockPath, const LeagueLo
     return tokens;
 }
 
+// Removes the take-over tokens beside the lock file at `lockPath`, held, whose taker is
+// provably gone or that name nobody and were left a while ago: what a taker killed as it removed
+// its token leaves once the lock file it took over is gone, a token no lock file stands for and no
+// later take-over meets. Each goes by the one rule, through a token of its own, so that a taker
+// still under way keeps its token; one that cannot go is left to the next holder.
+void leagueLockFileClearTokens(const QString& lockPath)
+{
+    const QFileInfo lock(lockPath);
+    const QByteArray prefix = QFile::encodeName(lock.fileName() + QStringLiteral("-reprise-"));
+    QStringList tokens;
+    ListFolder(AT_FDCWD, QFile::encodeName(lock.path()), [&](int, const QByteArray& name) {
+        if (name.startsWith(prefix))
+            tokens << lock.dir().filePath(QFile::decodeName(name));
+    });
+    // A token's own tokens after it.
+    tokens.sort();
+    for (const QString& token : std::as_const(tokens)) {
+        const LeagueLockFileContent left = leagueLockFileRead(token);
+        if (!left.exists || !left.unreadable.isEmpty())
+            continue;
+        const bool gone = leagueLockFileStale(token, left);
+        if (!gone && !leagueLockFileUnwrittenToken(left))
+            continue;
+        try {
+            leagueLockFileRemoveStale(lockPath, token, left, 1, !gone);
+        } catch (const LeagueLockFileNotWritten&) {
+        }
+    }
+}
+
+// The clock in milliseconds since the epoch, as the tokens' age is judged (SetLeagueLockFileClock).
+qint64 leagueLockFileNowMs()
+{
+    return leagueLockFileClock() ? leagueLockFileClock()() * 1000 : QDateTime::currentMSecsSinceEpoch();
+}
+
+// Whether `bytes`, which do not read as a whole lock file, are what a holder of this machine writes
+// (its name, its number, its system, its start, each on its line) stopped short: nothing yet, a
+// part of it, or the NUL bytes a disk that kept a file's size but not its data shows after a power
+// cut. Anything else there is someone's.
+bool leagueLockFileCut(QByteArray bytes)
+{
+    while (bytes.endsWith('\0'))
+        bytes.chop(1);
+    if (bytes.isEmpty())
+        return true;
+    const QList<QByteArray> lines = bytes.split('\n');
+    if (lines.size() > 4)
+        return false;
+    const QByteArray host = leagueLockFileHost().toUtf8();
+    const auto digits = [](const QByteArray& line) {
+        return std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const bool last = i == lines.size() - 1;
+        const QByteArray& line = lines[i];
+        if (!last && line.isEmpty())
+            return false;
+        if (i == 0 && (last ? !host.startsWith(line) : line != host))
+            return false;
+        if ((i == 1 || i == 3) && !digits(line))
+            return false;
+    }
+    return true;
+}
+
 // The engine's default file layer, for tests, with its locks refused as on a disk without locks:
 // what its lock calls answer when fcntl fails with the refusal's error.
 const sqlite3_io_methods* leagueLockFileEngineMethods = nullptr;
@@ -550,8 +618,46 @@ std::optional<LeagueLockFileTaken> TakeLeagueLockFile(const QString& lockPath)
     return std::nullopt;
 }
 
+bool SettleUnwrittenLeagueLockFile(const QString& lockPath)
+{
+    const LeagueLockFileContent content = leagueLockFileRead(lockPath);
+    if (!content.exists || content.link || content.whole || !content.unreadable.isEmpty() || !content.id.known()
+        || !leagueLockFileCut(content.bytes))
+        return false;
+    const FileLook seen = LookAtName(lockPath);
+    if (!seen.isFile() || !SameFile(content.id, seen.id) || seen.st.st_size != content.bytes.size())
+        return false;
+    // A holder on another computer, whom the system's lock of this one may not reach, writes its
+    // lock file the instant it has made it: one left unwritten a while, by its date or watched that
+    // long, is none being written.
+    const qint64 written = qint64(seen.st.st_mtim.tv_sec) * 1000 + seen.st.st_mtim.tv_nsec / 1000000;
+    const qint64 wait = std::min(kLeagueLockFileUnwrittenAge * 1000 - (leagueLockFileNowMs() - written),
+                                 kLeagueLockFileUnwrittenAge * 1000);
+    if (wait > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+    // The last look sees it still that very file, unwritten since.
+    const QByteArray file = QFile::encodeName(lockPath);
+    const FileRemoval removal = RemoveFileIfSame(
+        content.id, FileNames::OneName,
+        [&] {
+            FileLook now = LookAtName(AT_FDCWD, file);
+            if (now.found()
+                && (now.st.st_size != seen.st.st_size || now.st.st_mtim.tv_sec != seen.st.st_mtim.tv_sec
+                    || now.st.st_mtim.tv_nsec != seen.st.st_mtim.tv_nsec || now.st.st_ctim.tv_sec != seen.st.st_ctim.tv_sec
+                    || now.st.st_ctim.tv_nsec != seen.st.st_ctim.tv_nsec))
+                now.id = FileId{};
+            return now;
+        },
+        [&] { return FileLayerCalls().unlinkat(AT_FDCWD, file.constData(), 0); });
+    return removal.noneLeft();
+}
+
 void ReleaseLeagueLockFile(const QString& lockPath, const LeagueLockFileTaken& taken)
 {
+    // Its holder's work done, while the lock file still keeps every other out: a token's removal
+    // never stands between a holder and its work, so that holders killed one after another each
+    // get on with it.
+    leagueLockFileClearTokens(lockPath);
     leagueLockFileOwn().remove(lockPath);
     // Removed by hand and taken by another meanwhile: that one is not ours to remove.
     RemoveFileIfSame(lockPath, FileId{taken.device, taken.inode, taken.birth});

@@ -84,7 +84,15 @@ private:
 // LeagueLockFileNotWritten, in French, when it cannot be written (a full disk, a folder that cannot
 // be written).
 std::optional<LeagueLockFileTaken> TakeLeagueLockFile(const QString& lockPath);
-// Removes the lock file when it is still the one taken.
+// For a holder that holds the system's lock on what the lock file guards, so that no holder of
+// this machine is writing one: removes the lock file at `lockPath` when it is one of this machine
+// left empty or cut short (a kill between its making and its writing, a power cut before its data
+// reached the disk), while it is still that very file, of one name, unwritten for a while (a
+// holder of another computer, which that lock may not reach, writes its own at once): it waits up
+// to two seconds for a fresh one. True when none stands any more.
+bool SettleUnwrittenLeagueLockFile(const QString& lockPath);
+// Removes the lock file when it is still the one taken; first, the take-over tokens beside it that
+// a gone taker left, which no lock file stands for any more, by the rule a token is removed by.
 void ReleaseLeagueLockFile(const QString& lockPath, const LeagueLockFileTaken& taken);
 
 // For tests: runs after each read of a lock file's content, so that other takers can be made to

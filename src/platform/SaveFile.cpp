@@ -185,17 +185,21 @@ int saveFilePublish(const QByteArray& target, const QByteArray& folder, const QB
     *made = id;
     const QByteArray temp = file.temporary;
     file.temporary.clear();
+    // A second descriptor holds the file until its temporary name is settled: once the file is
+    // closed, its inode may go at once to a file another makes and puts at that name.
+    const int held = ::fcntl(file.fd, F_DUPFD_CLOEXEC, 0);
     if (const int closed = CloseNewFile(file, AT_FDCWD); closed && !error)
         error = closed;
     if (!error) {
         saveFileAt(SaveFileStep::Named);
         error = ReplaceName(QFile::decodeName(temp), QFile::decodeName(target));
     }
-    if (error) {
-        if (!temp.isEmpty())
-            RemoveFileIfSame(AT_FDCWD, temp, id);
+    if (error && !temp.isEmpty())
+        RemoveFileIfSame(AT_FDCWD, temp, id);
+    if (held >= 0)
+        ::close(held);
+    if (error)
         return error;
-    }
     saveFileAt(SaveFileStep::Renamed);
     *renamed = true;
     // The rename itself reaches the disk only with its folder: a power cut then leaves one file or
@@ -248,53 +252,28 @@ SaveFileResult saveFileReplace(const QByteArray& asked, const QByteArray& bytes)
     return result;
 }
 
-// SaveNewFileAt with an unnamed file, else a named one: 0, the system's error number, or -1 when
-// this file cannot be named here (an unnamed file without /proc; a disk without second names, for a
-// named one). The name is given only where none stands, whatever stands there: a second name is
-// refused over anything (EEXIST), links included, and never follows one. `made` gets the new file's
-// identity from its own descriptor.
-int saveFileNew(int folder, const QByteArray& name, const QByteArray& bytes, bool unnamed, FileId* made)
-{
-    NewFile file = OpenNewFile(folder, QByteArrayLiteral("."), 0666, unnamed, [&] { return saveFileTempName(name); },
-                               saveFileNamed);
-    if (!file.opened())
-        return unnamed && NoUnnamedFiles(file.error) ? -1 : file.error;
-    int error = WriteWhole(file.fd, bytes);
-    if (!error) {
-        const FileLook look = LookAtOpened(file.fd);
-        error = look.error;
-        *made = look.id;
-    }
-    if (!error) {
-        error = NameNewFile(file, folder, name);
-        if (error == kFileCannotNameUnnamed || error == kFileNoFreeName)
-            error = -1;
-    }
-    if (const int closed = CloseNewFile(file, folder); closed && !error)
-        error = closed;
-    return error;
-}
-
 }  // namespace
 
 SaveFileResult SaveNewFileAt(int folder, const QString& name, const QByteArray& bytes)
 {
     SaveFileResult result;
     const QByteArray encoded = QFile::encodeName(name);
-    FileId made;
-    int error = saveFileNew(folder, encoded, bytes, true, &made);
-    if (error == -1)
-        error = saveFileNew(folder, encoded, bytes, false, &made);
+    // The name is given only where none stands, whatever stands there: a second name is refused
+    // over anything (EEXIST), links included, and never follows one.
+    const NewFileWritten made = WriteNewFile(
+        folder, QByteArrayLiteral("."), encoded, 0666, [&] { return saveFileTempName(encoded); },
+        [&](int fd, const FileId&) { return WriteWhole(fd, bytes); }, NewFileKept::Closed, saveFileNamed);
+    int error = made.error;
     // A disk that can give a name only by replacing what may stand there: nothing is written.
-    if (error == -1)
+    if (error == kFileNoFreeName || error == kFileCannotNameUnnamed)
         error = ENOTSUP;
     result.error = error;
     if (error == EEXIST)
         result.file = name;
     if (error == 0) {
-        result.device = made.device;
-        result.inode = made.inode;
-        result.birth = made.birth;
+        result.device = made.id.device;
+        result.inode = made.id.inode;
+        result.birth = made.id.birth;
     }
     return result;
 }

@@ -92,8 +92,11 @@ TEST(DemoMakerSync, ARecordSayingDoneButNotSyncedIsFinishedNeverUndone)
               QStringLiteral("Erreur : La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : le "
                              "fichier %1 contient son nouveau contenu, mais son dossier n'a pas pu être synchronisé sur le "
                              "disque (Le disque a signalé une erreur) : une panne de courant pourrait encore le "
-                             "lui reprendre. Vérifiez le disque.%2\n")
-                  .arg(RecordPath(g), RunAgainText(g))
+                             "lui reprendre. Vérifiez le disque.%2 Le fichier %3/CreateurLigue-attente a été retiré, mais le "
+                             "dossier « %3 » n'a pas pu être synchronisé sur le disque (Le disque a signalé une erreur) : "
+                             "une coupure de courant pourrait le faire revenir. Vérifiez le disque : le prochain créateur de "
+                             "ligues le retirera alors.\n")
+                  .arg(RecordPath(g), RunAgainText(g), g)
                   .toStdString());
     EXPECT_TRUE(FileBytes(LeagueReplacementRecordPath(g)).startsWith("Remplacement fait\n"));
     EXPECT_TRUE(QFileInfo::exists(g + QStringLiteral("/Sauvegarde/Quillmere_Montreal.Idt")));

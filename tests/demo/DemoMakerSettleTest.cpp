@@ -228,8 +228,11 @@ TEST_F(DemoMakerOnDisk, ARecordThatCannotBeSyncedIsToldAsRemovedNeverAsWrittenAn
         EXPECT_EQ(run.errors.toStdString(),
                   QStringLiteral("Erreur : Le fichier %1 n'a pas pu être enregistré sur le disque : son dossier n'a pas pu "
                                  "être synchronisé (Le disque a signalé une erreur). Il a été retiré et aucun fichier de "
-                                 "la ligue n'a été remplacé. Vérifiez le disque, puis réessayez.\n")
-                      .arg(SettleRecord(f))
+                                 "la ligue n'a été remplacé. Vérifiez le disque, puis réessayez. Le fichier "
+                                 "%2/CreateurLigue-attente a été retiré, mais le dossier « %2 » n'a pas pu être synchronisé "
+                                 "sur le disque (Le disque a signalé une erreur) : une coupure de courant pourrait le faire "
+                                 "revenir. Vérifiez le disque : le prochain créateur de ligues le retirera alors.\n")
+                      .arg(SettleRecord(f), f)
                       .toStdString());
         EXPECT_FALSE(QFileInfo::exists(LeagueReplacementRecordPath(f)));
         EXPECT_EQ(Leftovers(f), "");

@@ -58,6 +58,10 @@
 //                 ORVALIS_MAKER_PUT_AT
 //   no-tmpfile    (n is 1) every opening of an unnamed file (O_TMPFILE) fails with EOPNOTSUPP, as
 //                 on a disk that makes none (vfat, exFAT)
+//   kill-lock-write killed just before the n-th write into the maker's lock file (CreateurLigue-verrou):
+//                 a kill between its making and its writing
+//   kill-token    killed just before the n-th removal of a take-over token (a name with
+//                 "-verrou-reprise-" in it): a taker killed as it lets its token go
 // A rename is one whichever call asks it (rename, or renameat2 between names of the current folder's
 // reckoning), for every kind above that counts renames.
 // ORVALIS_MAKER_TRACE, a file: each fsync is added to it ("fsync <device>:<inode>"), each rename
@@ -122,7 +126,8 @@ MakerFaultCount makerFaultCounts[] = {{"fail", 0},         {"kill", 0},        {
                                       {"record-fifo", 0},  {"part-stuck", 0},  {"site-locked", 0},
                                       {"fail-remove", 0},  {"picture-full", 0}, {"no-noreplace", 0},
                                       {"no-links", 0},     {"no-exchange", 0},  {"put-before", 0},
-                                      {"kill-call", 0},    {"put-aside", 0}};
+                                      {"kill-call", 0},    {"put-aside", 0},    {"kill-lock-write", 0},
+                                      {"kill-token", 0}};
 
 int makerFaultSeen(const char* kind)
 {
@@ -390,6 +395,8 @@ extern "C" int unlink(const char* path)
         if (const char* at = std::getenv("ORVALIS_MAKER_PUT_AT"))
             makerPutOver(at);
     }
+    if (std::strstr(path, "-verrou-reprise-") && makerFaultHere("kill-token"))
+        ::raise(SIGKILL);
     makerStep(path, nullptr);
     const char* record = std::getenv("ORVALIS_MAKER_RECORD");
     if (makerFaultAsked("fail-remove") && record && ::access(record, F_OK) == 0 && ::access(path, F_OK) == 0
@@ -740,4 +747,23 @@ extern "C" int closedir(DIR* dir)
     if (dir == makerListing)
         makerListing = nullptr;
     return next(dir);
+}
+
+// Writes into the maker's lock file, known by what its descriptor names.
+extern "C" ssize_t write(int fd, const void* data, size_t size)
+{
+    using Write = ssize_t (*)(int, const void*, size_t);
+    static const auto next = reinterpret_cast<Write>(dlsym(RTLD_NEXT, "write"));
+    static const bool asked = makerFaultAsked("kill-lock-write");
+    if (asked && !makerInOwnCall) {
+        char link[64], named[4096];
+        std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+        const ssize_t n = ::readlink(link, named, sizeof named - 1);
+        if (n > 0) {
+            named[n] = '\0';
+            if (makerFaultEndsWith(named, "/CreateurLigue-verrou") && makerFaultHere("kill-lock-write"))
+                ::raise(SIGKILL);
+        }
+    }
+    return next(fd, data, size);
 }
