@@ -430,7 +430,7 @@ std::optional<QString> SetAsideForeignJournal(const QString& league, const QStri
         throw DbError(QStringLiteral("Le fichier « %1 », enregistré à côté du fichier ligue, n'a pas pu être retiré "
                                      "(%2) : le journal « %3 », laissé par un arrêt brutal du programme, n'a donc pas "
                                      "été mis de côté, et la ligue n'est pas ouverte. %4, puis relancez le programme.")
-                          .arg(ShownPath(record), SaveFileErrorText(error, record), ShownPath(journal),
+                          .arg(ShownPath(record), SystemErrorTextAt(error, SystemAct::Removing, record), ShownPath(journal),
                                SaveFileAdvice(error, record)));
     const QString stem =
         journal + QStringLiteral(".ecarte-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));

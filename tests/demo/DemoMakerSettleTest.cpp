@@ -212,12 +212,13 @@ TEST_P(DemoMakerSettleStuck, ASettlingRunThatCannotFinishNamesTheFileAndTheError
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stuck, DemoMakerSettleStuck, ::testing::Values(0, 1, 2),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             const char* names[] = {"RemovalsRefusedByTheDisk", "AnImmutableWaitingFile",
-                                                    "ASiteFolderTheUserMayNotWrite"};
-                             return std::string(names[info.param]);
-                         });
+std::string SettleStuckShown(const ::testing::TestParamInfo<int>& info)
+{
+    const char* names[] = {"RemovalsRefusedByTheDisk", "AnImmutableWaitingFile", "ASiteFolderTheUserMayNotWrite"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Stuck, DemoMakerSettleStuck, ::testing::Values(0, 1, 2), SettleStuckShown);
 
 // The record the replacement writes first cannot be synced with its folder (every folder sync
 // failing from the n-th rename on, the n-th a waiting name given to a page, the copy or the
