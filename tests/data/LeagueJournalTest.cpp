@@ -21,6 +21,7 @@
 #include <vector>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -754,4 +755,36 @@ TEST_F(LeagueJournalTest, ARecordThatCannotBeRemovedLeavesTheJournalAtItsNameAnd
                   .toStdString());
     EXPECT_EQ(leagueJournalTestBytes(record), deskRecord);
     EXPECT_EQ(leagueJournalTestBytes(turn + "-journal"), journal);
+}
+
+// The listing of the league's folder breaks off (the disk's error): whether a journal was set aside
+// there is not known, and the file is read whole; damage in a table the quick look does not read is
+// seen.
+TEST_F(LeagueJournalTest, AListingOfTheLeaguesFolderBrokenOffHasTheFileReadWhole)
+{
+    {
+        auto next = LeagueDb::Open(nextTurn, TestLeague::Key);
+        next->Exec("CREATE TABLE tblAutre (Texte TEXT)");
+        Transaction tx(*next);
+        for (int i = 0; i < 400; ++i)
+            next->Exec("INSERT INTO tblAutre (Texte) VALUES (?)", {QString(200, QLatin1Char('a' + i % 26))});
+    }
+    QFile damaged(nextTurn);
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(damaged.seek(damaged.size() - 4096));
+    ASSERT_EQ(damaged.write(QByteArray(4096, '\0')), 4096);
+    damaged.close();
+    auto db = LeagueDb::Open(nextTurn, TestLeague::Key);
+    ASSERT_FALSE(LeagueFileDamaged(*db)) << "no journal set aside beside it: the quick look alone";
+    const QByteArray folder = QFile::encodeName(QFileInfo(nextTurn).absolutePath());
+    FileLayerCalls().openat = [folder](int at, const char* name, int flags, mode_t mode) {
+        if ((flags & O_DIRECTORY) && folder == name) {
+            errno = EIO;
+            return -1;
+        }
+        return FileSystemCallsOfSystem().openat(at, name, flags, mode);
+    };
+    const bool seen = LeagueFileDamaged(*db);
+    FileLayerCalls() = FileSystemCallsOfSystem();
+    EXPECT_TRUE(seen);
 }
