@@ -224,6 +224,7 @@ bool AcceptSecondChance(const QString& newTeam, QString* failure)
         throw;
     }
 
+    // The desk's own identity file of the club left, under the league's and that club's names.
     if (RemoveFileName(oldPath) != 0) {
         // A file that cannot go is made to name the new club, so that the search passes it over.
         WriteIdentityLine(oldPath, BuildIdentityLine(fields));

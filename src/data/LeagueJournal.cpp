@@ -79,6 +79,21 @@ std::optional<LeagueJournalRecord> leagueJournalRecorded(const QString& path)
     return leagueJournalRecordParse(bytes);
 }
 
+// Removes the record at `record` while it is the desk's: a regular file that reads as a record,
+// removed while its descriptor still holds it, so that a file made at the name meanwhile is never
+// taken for it. Anything else there (another's file, a link, a record cut short or overwritten)
+// is no record to the desk, which reads none there, and stays. 0, else the system's error.
+int leagueJournalDropRecord(const QString& record)
+{
+    RegularFile opened = RegularFile::Open(record);
+    QByteArray bytes;
+    if (!opened.opened() || opened.read(4096, [&](const char* data, qint64 n) { bytes.append(data, n); }) < 0
+        || !leagueJournalRecordParse(bytes))
+        return 0;
+    const FileRemoval removal = RemoveFileIfSame(record, opened.id());
+    return removal.state == FileRemoval::Failed ? removal.error : 0;
+}
+
 // What was written to a league in this process since its record was last written: a crash's
 // journal played back, the desk's mark in its header. A later opening of the same league, its
 // record refused, follows what was written before it.
@@ -194,93 +209,28 @@ std::optional<LeagueJournalHeader> leagueJournalPageOneHeader(const QByteArray& 
     return LeagueJournalHeader{header->userVersion, header->applicationId, *header};
 }
 
-// What a hot journal would play back, read as the engine reads it: segments of a header (its
-// sector size long) and records of a page number, the page and a checksum, up to the first
-// record the engine would stop at.
+// What a hot journal would play back, read as the engine reads it (ReadEngineJournal): the page
+// of its first record, the image of page 1, and whether other pages follow.
 struct LeagueJournalPages {
-    bool readable = false;
-    quint32 pageSize = 0;
-    quint32 firstPage = 0;   // the page of the first record
-    QByteArray pageOne;      // the image of page 1, as written (encrypted, its salt in clear)
+    EngineJournalContent content;
+    quint32 firstPage = 0;
+    QByteArray pageOne;  // the image of page 1, as written (encrypted, its salt in clear)
     bool otherPages = false;
+    // A header whose sizes are the engine's begins it.
+    bool readable() const { return content.synced && content.pageSize != 0; }
 };
 
-quint32 leagueJournalBig32(const char* p)
-{
-    const auto* u = reinterpret_cast<const unsigned char*>(p);
-    return (quint32(u[0]) << 24) | (quint32(u[1]) << 16) | (quint32(u[2]) << 8) | quint32(u[3]);
-}
-
-const QByteArray& leagueJournalMagic()
-{
-    static const QByteArray magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
-    return magic;
-}
-
-LeagueJournalPages leagueJournalPages(const QString& journal)
+LeagueJournalPages leagueJournalPages(int fd)
 {
     LeagueJournalPages pages;
-    const RegularFile opened = RegularFile::Open(journal);
-    QFile f;
-    if (!opened.opened() || !f.open(opened.fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        return pages;
-    const qint64 size = f.size();
-    const QByteArray first = f.read(28);
-    if (first.size() < 28 || !first.startsWith(leagueJournalMagic()))
-        return pages;
-    const quint32 sector = leagueJournalBig32(first.constData() + 20);
-    const quint32 pageSize = leagueJournalBig32(first.constData() + 24);
-    auto powerOfTwo = [](quint32 v, quint32 low, quint32 high) { return v >= low && v <= high && (v & (v - 1)) == 0; };
-    if (!powerOfTwo(pageSize, 512, 65536) || !powerOfTwo(sector, 32, 65536))
-        return pages;
-    pages.readable = true;
-    pages.pageSize = pageSize;
-    const qint64 recordSize = qint64(pageSize) + 8;
-    qint64 header = 0;
-    while (header + 28 <= size) {
-        if (!f.seek(header))
-            break;
-        const QByteArray head = f.read(28);
-        if (head.size() < 28 || !head.startsWith(leagueJournalMagic()))
-            break;
-        qint64 count = leagueJournalBig32(head.constData() + 8);
-        const quint32 checksumStart = leagueJournalBig32(head.constData() + 12);
-        const qint64 start = header + sector;
-        // Written without sync: the rest of the file is records.
-        if (count == 0xffffffff)
-            count = (size - start) / recordSize;
-        qint64 at = start;
-        bool stopped = false;
-        for (qint64 i = 0; i < count; ++i, at += recordSize) {
-            if (!f.seek(at)) {
-                stopped = true;
-                break;
-            }
-            const QByteArray record = f.read(recordSize);
-            if (record.size() < recordSize) {
-                stopped = true;
-                break;
-            }
-            const quint32 pageNumber = leagueJournalBig32(record.constData());
-            quint32 checksum = checksumStart;
-            for (qint64 b = qint64(pageSize) - 200; b > 0; b -= 200)
-                checksum += static_cast<unsigned char>(record[4 + b]);
-            if (pageNumber == 0 || checksum != leagueJournalBig32(record.constData() + 4 + pageSize)) {
-                stopped = true;
-                break;
-            }
-            if (pages.firstPage == 0)
-                pages.firstPage = pageNumber;
-            if (pageNumber == 1 && pages.pageOne.isEmpty())
-                pages.pageOne = record.mid(4, pageSize);
-            else if (pageNumber != 1)
-                pages.otherPages = true;
-        }
-        if (stopped)
-            break;
-        // The next header starts at the sector after the last record.
-        header = ((at - 1) / sector + 1) * sector;
-    }
+    pages.content = ReadEngineJournal(fd, [&pages](std::uint32_t page, const unsigned char* image, std::uint32_t size) {
+        if (pages.firstPage == 0)
+            pages.firstPage = page;
+        if (page == 1 && pages.pageOne.isEmpty())
+            pages.pageOne = QByteArray(reinterpret_cast<const char*>(image), qsizetype(size));
+        else if (page != 1)
+            pages.otherPages = true;
+    });
     return pages;
 }
 
@@ -311,11 +261,11 @@ enum class LeagueJournalVerdict {
 // wrote; either way the file is whole and nothing is lost. Any other journal of page 1 alone is
 // not shown to be harmless: the file may hold pages the transaction added after page 1 reached
 // it.
-LeagueJournalVerdict leagueJournalJudge(const QString& path, const QString& key, const QString& journal)
+LeagueJournalVerdict leagueJournalJudge(const QString& path, const QString& key, const LeagueJournalPages& pages)
 {
-    const LeagueJournalPages pages = leagueJournalPages(journal);
-    if (!pages.readable || pages.firstPage != 1)
+    if (!pages.readable() || pages.content.cutShort || pages.firstPage != 1)
         return LeagueJournalVerdict::Foreign;
+    const quint32 pageSize = pages.content.pageSize;
     const QByteArray salt = leagueJournalSalt(path);
     if (salt.size() != 32 || pages.pageOne.left(16).toHex() != salt)
         return LeagueJournalVerdict::Foreign;
@@ -323,9 +273,9 @@ LeagueJournalVerdict leagueJournalJudge(const QString& path, const QString& key,
     // nothing: the journal is kept aside, not trusted.
     RegularFile file = RegularFile::Open(path);
     QByteArray lyingPage;
-    if (file.opened() && file.read(pages.pageSize, [&](const char* data, qint64 n) { lyingPage.append(data, n); }) < 0)
+    if (file.opened() && file.read(pageSize, [&](const char* data, qint64 n) { lyingPage.append(data, n); }) < 0)
         lyingPage.clear();
-    if (lyingPage.size() != qsizetype(pages.pageSize))
+    if (lyingPage.size() != qsizetype(pageSize))
         return LeagueJournalVerdict::Foreign;
     const std::optional<LeagueJournalHeader> lying = leagueJournalPageOneHeader(lyingPage, key);
     const std::optional<LeagueJournalHeader> image = leagueJournalPageOneHeader(pages.pageOne, key);
@@ -353,8 +303,10 @@ bool leagueJournalSetAsideUnchecked(LeagueDb& db)
     const QFileInfo info(db.Path());
     // Compared by hand: the league's name is no pattern.
     const QString prefix = info.fileName() + QStringLiteral("-journal.ecarte-");
-    const QStringList files = FileNamesIn(info.absolutePath());
-    if (std::none_of(files.begin(), files.end(), [&prefix](const QString& f) { return f.startsWith(prefix); }))
+    // A listing broken off may have missed one: the file is then read whole.
+    const FolderFileNames files = FileNamesIn(info.absolutePath());
+    if (files.whole()
+        && std::none_of(files.names.begin(), files.names.end(), [&prefix](const QString& f) { return f.startsWith(prefix); }))
         return false;
     const std::optional<LeagueJournalRecord> recorded = leagueJournalRecorded(db.Path());
     return !recorded || !recorded->confirmed || leagueJournalVersion(db.handle()) != recorded->token;
@@ -446,27 +398,40 @@ std::optional<QString> SetAsideForeignJournal(const QString& league, const QStri
     const FileLook look = LookAtName(journal, FileLink::Followed);
     if (!look.isFile() || look.st.st_size == 0)
         return std::nullopt;
+    // Read once, through one descriptor: what decides is what that file holds.
+    LeagueJournalPages pages;
+    {
+        const RegularFile opened = RegularFile::Open(journal);
+        if (!opened.opened())
+            return std::nullopt;
+        pages = leagueJournalPages(opened.fd());
+    }
     // Only a journal the engine would play back counts: one kept between transactions has its
     // header zeroed and is never played back.
-    {
-        RegularFile head = RegularFile::Open(journal);
-        QByteArray magic;
-        if (!head.opened() || head.read(8, [&](const char* data, qint64 n) { magic.append(data, n); }) != 8
-            || magic != leagueJournalMagic())
-            return std::nullopt;
-        // A journal whose records stop short is judged by no one: what it lacks may be what makes
-        // it the file's own, or another's. Both stay as they lie, for the whole journal to be put back.
-        if (ReadEngineJournal(head.fd()).cutShort) {
-            EngineRefusal refusal;
-            refusal.why = EngineRefusal::Why::CutShort;
-            refusal.name = QFile::encodeName(journal).toStdString();
-            throw LeagueFileRefused(QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : %2")
-                                        .arg(ShownPath(league), EngineRefusalText(refusal)));
-        }
+    if (!pages.content.synced)
+        return std::nullopt;
+    // A journal whose records stop short is judged by no one: what it lacks may be what makes
+    // it the file's own, or another's. Both stay as they lie, for the whole journal to be put back.
+    if (pages.content.cutShort) {
+        EngineRefusal refusal;
+        refusal.why = EngineRefusal::Why::CutShort;
+        refusal.name = QFile::encodeName(journal).toStdString();
+        throw LeagueFileRefused(QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : %2")
+                                    .arg(ShownPath(league), EngineRefusalText(refusal)));
     }
-    const LeagueJournalVerdict verdict = leagueJournalJudge(path, key, journal);
+    const LeagueJournalVerdict verdict = leagueJournalJudge(path, key, pages);
     if (verdict == LeagueJournalVerdict::Own)
         return std::nullopt;
+    // The file is read whole until the desk writes it again, which records it anew: a record left
+    // from before would say that the file as it lies is the desk's last write. It goes first, so
+    // that a journal set aside never leaves such a record behind.
+    const QString record = leagueJournalIdentityPath(path);
+    if (const int error = leagueJournalDropRecord(record))
+        throw DbError(QStringLiteral("Le fichier « %1 », enregistré à côté du fichier ligue, n'a pas pu être retiré "
+                                     "(%2) : le journal « %3 », laissé par un arrêt brutal du programme, n'a donc pas "
+                                     "été mis de côté, et la ligue n'est pas ouverte. %4, puis relancez le programme.")
+                          .arg(ShownPath(record), SystemErrorTextAt(error, SystemAct::Removing, record), ShownPath(journal),
+                               SaveFileAdvice(error, record)));
     const QString stem =
         journal + QStringLiteral(".ecarte-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = stem;
@@ -482,9 +447,6 @@ std::optional<QString> SetAsideForeignJournal(const QString& league, const QStri
                                      "rejoué dans le fichier ligue en place et n'a pas pu être mis de côté. "
                                      "Déplacez-le hors du dossier, puis relancez le programme.")
                           .arg(ShownPath(journal)));
-    // The file is read whole until the desk writes it again, which records it anew: a record left
-    // from before would say that the file as it lies is the desk's last write.
-    RemoveFileName(leagueJournalIdentityPath(path));
     if (verdict == LeagueJournalVerdict::FirstWrite)
         AppendDeskLog({QStringLiteral("Journal"), ShownPath(path),
                        QStringLiteral("première écriture de l'ouverture interrompue (page 1 seule) : le fichier ligue "

@@ -43,9 +43,11 @@ void GuardLeagueFileWrites(const std::shared_ptr<LeagueDb>& db);
 // the image of page 1, holds other pages too, and that image has the file's cipher salt and the
 // header the file holds as it lies, or the one just before it in the same opening (the same
 // token, a count one lower). A file whose first page does not read as it lies shows nothing: its
-// journal is set aside too. Setting a journal aside drops the record beside the file, so that
-// the file is read whole until the desk writes it again. Returns the new name of a journal set
-// aside. The journal of an opening's first write, page 1 alone, killed before that page reached
+// journal is set aside too. Setting a journal aside first drops the record beside the file, so
+// that the file is read whole until the desk writes it again: only while it is the desk's record
+// (a regular file that reads as one), anything else at that name staying; a record that cannot be
+// removed refuses the opening (DbError), the journal left at its name. Returns the new name of a
+// journal set aside. The journal of an opening's first write, page 1 alone, killed before that page reached
 // the file (its header as the journal's image has it) or once it had (a new token, the count one
 // higher, the rest of the header the same), leaves the file whole: it is set aside the same way,
 // with a line in the desk's log and nothing for the start screen to tell (TakeSetAsideJournal).

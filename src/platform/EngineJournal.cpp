@@ -46,7 +46,7 @@ bool engineJournalReadAt(int fd, void* into, size_t size, off_t at)
 // How many of a segment's records, from `start`, are whole, up to `count`: each names a page and
 // passes the check sum the engine checks before it plays a record back, where it stops otherwise.
 std::int64_t engineJournalWholeRecords(int fd, off_t start, std::int64_t count, std::uint32_t pageSize,
-                                       std::uint32_t checksumStart)
+                                       std::uint32_t checksumStart, const EngineJournalRecordRead& each)
 {
     std::vector<unsigned char> record(pageSize + 8);
     for (std::int64_t i = 0; i < count; ++i) {
@@ -55,15 +55,18 @@ std::int64_t engineJournalWholeRecords(int fd, off_t start, std::int64_t count, 
         std::uint32_t checksum = checksumStart;
         for (std::int64_t b = std::int64_t(pageSize) - 200; b > 0; b -= 200)
             checksum += record[4 + size_t(b)];
-        if (engineJournalBig32(record.data()) == 0 || checksum != engineJournalBig32(record.data() + 4 + pageSize))
+        const std::uint32_t page = engineJournalBig32(record.data());
+        if (page == 0 || checksum != engineJournalBig32(record.data() + 4 + pageSize))
             return i;
+        if (each)
+            each(page, record.data() + 4, pageSize);
     }
     return count;
 }
 
 }  // namespace
 
-EngineJournalContent ReadEngineJournal(int fd)
+EngineJournalContent ReadEngineJournal(int fd, const EngineJournalRecordRead& each)
 {
     EngineJournalContent content;
     struct stat st {};
@@ -82,6 +85,7 @@ EngineJournalContent ReadEngineJournal(int fd)
         const size_t begun = std::min(size_t(size), sizeof kEngineJournalMagic);
         content.cutShort = engineJournalReadAt(fd, head, begun, 0) && std::memcmp(head, kEngineJournalMagic, begun) == 0;
         content.transaction = content.cutShort;
+        content.synced = content.cutShort && begun == sizeof kEngineJournalMagic;
         return content;
     }
     if (!engineJournalReadAt(fd, head, sizeof head, 0))
@@ -101,8 +105,10 @@ EngineJournalContent ReadEngineJournal(int fd)
         return content;
     }
     content.enginesOwn = true;
+    content.synced = true;
     if (!sizes)
         return content;
+    content.pageSize = pageSize;
     const off_t recordSize = off_t(pageSize) + 8;
     off_t header = 0;
     for (;;) {
@@ -121,7 +127,7 @@ EngineJournalContent ReadEngineJournal(int fd)
             content.cutShort = true;
             break;
         }
-        const std::int64_t whole = engineJournalWholeRecords(fd, start, records, pageSize, checksumStart);
+        const std::int64_t whole = engineJournalWholeRecords(fd, start, records, pageSize, checksumStart, each);
         // Records counted from the size are those that are whole; a count the header gives is kept.
         if (whole < records && !fromSize) {
             content.cutShort = true;
@@ -319,8 +325,21 @@ bool engineJournalKeepAtName(int fd, EngineJournalMoment moment)
         errno = copied ? EPERM : error;
         return false;
     }
-    // The new name outlives a power cut only once its folder is synced.
-    SyncFolderAt(AT_FDCWD, engineJournalFolder(name));
+    // The new name outlives a power cut only once its folder is synced: a journal whose name a
+    // power cut could take away lets no page of the league be written. Its own file goes, while
+    // the descriptor still holds it. A folder that cannot be opened is synced by no one, the
+    // engine included.
+    const int folder = OpenFileAt(AT_FDCWD, engineJournalFolder(name), O_RDONLY | O_DIRECTORY | O_NONBLOCK);
+    const int unsynced = folder < 0 ? 0 : SyncOpenedFolder(folder);
+    if (folder >= 0)
+        ::close(folder);
+    if (unsynced) {
+        RemoveFileIfSame(AT_FDCWD, QByteArray::fromStdString(name), FileIdOf(fresh));
+        ::close(made);
+        engineJournalRefuse(EngineRefusal::Why::System, name, unsynced, nullptr);
+        errno = unsynced;
+        return false;
+    }
     if (::dup3(made, fd, O_CLOEXEC) < 0) {
         const int failed = errno;
         RemoveFileIfSame(AT_FDCWD, QByteArray::fromStdString(name), FileIdOf(fresh));

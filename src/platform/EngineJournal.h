@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/EngineOpen.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include <sys/stat.h>
@@ -20,8 +22,18 @@ struct EngineJournalContent {
     // between transactions), a journal's header, synced or not yet (its magic and count zero before
     // its sizes), or the header it zeroes between transactions.
     bool enginesOwn = false;
+    // It begins with the journal's magic: a header the engine synced, whatever follows.
+    bool synced = false;
+    // The page's size its first header gives, where that header is whole and its sizes are the
+    // engine's; 0 otherwise.
+    std::uint32_t pageSize = 0;
 };
-EngineJournalContent ReadEngineJournal(int fd);
+// A record the engine would play back, in the order it would: the page's number and its image as
+// the journal holds it (`size` bytes, the page's size).
+using EngineJournalRecordRead = std::function<void(std::uint32_t page, const unsigned char* image, std::uint32_t size)>;
+// The one reading of the journal's format: `each`, when given, is told every record read whole
+// (of a journal cut short, those before the cut).
+EngineJournalContent ReadEngineJournal(int fd, const EngineJournalRecordRead& each = {});
 
 // For the engine's file layer (EngineOpen.cpp): the journals it writes through, by descriptor,
 // each checked against its name before each transaction and before the transaction's records

@@ -373,18 +373,21 @@ EngineOpened engineOpenJournal(const char* name, int flags, int mode)
             return {fd, {}};
         }
         const bool own = engineOpenIsOwn(name, fd, st);
-        ::close(fd);
-        if (!toWrite)
+        if (!toWrite) {
+            ::close(fd);
             return engineJournalNothingToPlayBack(name);
+        }
         // The engine opens a journal to write without creating it only to play it back: what it
         // found to play back is there no more.
         if (!create)
-            return engineOpenRefusedAs(EngineRefusal::Why::Changed, name);
+            return engineOpenRefusedAs(EngineRefusal::Why::Changed, name, fd);
         if (!own)
-            return engineOpenRefusedAs(EngineRefusal::Why::Foreign, name);
+            return engineOpenRefusedAs(EngineRefusal::Why::Foreign, name, fd);
         // Its name only, while it is still the file judged; another file put there meanwhile
-        // is judged in its turn.
+        // is judged in its turn. The descriptor holds the file until then: an inode let go may be
+        // given at once to the next file made, at that very name.
         const FileRemoval removal = engineRemoveIfSame(name, FileIdOf(st));
+        ::close(fd);
         if (removal.removed())
             EngineJournalNameEmptied(name);
         else if (removal.state == FileRemoval::Failed && removal.found.found())
@@ -475,12 +478,20 @@ int engineUnlinkOwnName(const char* name)
     };
     if (!S_ISREG(st.st_mode))
         return refuse(EngineRefusal::Why::NotAFile);
-    const int fd = engineOpenNext(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+    // Held open until the removal: an inode let go may be given at once to the next file made,
+    // at that very name, which the removal's look would take for the file judged.
+    struct Held {
+        int fd;
+        ~Held()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } held{engineOpenNext(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0)};
+    const int fd = held.fd;
     struct stat opened {};
     const bool judged = fd >= 0 && ::fstat(fd, &opened) == 0 && SameFile(look.id, FileIdOf(opened));
     const bool own = judged && engineOpenIsOwn(name, fd, opened);
-    if (fd >= 0)
-        ::close(fd);
     if (!judged)
         return refuse(EngineRefusal::Why::Changed);
     if (!own)
@@ -611,9 +622,10 @@ int engineWatchedOpen(const char* name, int flags, int mode)
     const auto close = reinterpret_cast<CloseCall>(layer->xGetSystemCall(layer, "close"));
     const auto unlink = reinterpret_cast<UnlinkCall>(layer->xGetSystemCall(layer, "unlink"));
     const FileId made = LookAtOpened(fd).id;
-    close(fd);
+    // Removed while the descriptor still holds it: its inode is given to no other file meanwhile.
     const QString path = QFile::decodeName(name);
     RemoveFileIfSame(made, FileNames::OneName, [&] { return LookAtName(path); }, [&] { return unlink(name); });
+    close(fd);
     errno = EIO;
     return -1;
 }

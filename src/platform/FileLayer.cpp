@@ -425,15 +425,15 @@ int ListFolder(int folder, const QByteArray& name, const std::function<void(int 
     return error;
 }
 
-QStringList FileNamesIn(const QString& path)
+FolderFileNames FileNamesIn(const QString& path)
 {
-    QStringList names;
-    ListFolder(AT_FDCWD, QFile::encodeName(path), [&names](int fd, const QByteArray& entry) {
+    FolderFileNames listed;
+    listed.error = ListFolder(AT_FDCWD, QFile::encodeName(path), [&listed](int fd, const QByteArray& entry) {
         if (LookAtName(fd, entry, FileLink::Followed).isFile())
-            names << QFile::decodeName(entry);
+            listed.names << QFile::decodeName(entry);
     });
-    names.sort();
-    return names;
+    listed.names.sort();
+    return listed;
 }
 
 QString CanonicalPath(const QString& path)

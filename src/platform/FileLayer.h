@@ -103,9 +103,11 @@ FileRemoval RemoveFileIfSame(int folder, const QByteArray& name, const FileId& i
 FileRemoval RemoveFileIfSame(const FileId& id, FileNames names, const std::function<FileLook()>& look,
                              const std::function<int()>& remove);
 
-// Removes the name of a file (never a folder) whoever made it: for the files the program clears by
-// their names alone (the pages of a season gone, a file put back as it was). 0, ENOENT when nothing
-// stood there, else the system's error.
+// Removes the name of a file (never a folder) whoever made it, with no look at what stands there:
+// only for names that hold nothing of another's, the desk's own files it clears by their names
+// alone: the pages of a season gone (`Matchs/<league><year>…`) and the manager's identity file of
+// the club he leaves. Any other name goes by RemoveFileIfSame. 0, ENOENT when nothing stood there,
+// else the system's error.
 int RemoveFileName(const QString& path);
 int RemoveFileNameAt(int folder, const QByteArray& name);
 
@@ -208,9 +210,16 @@ int SyncOpenedFolder(int fd);
 // (the names given before a read that failed were given).
 int ListFolder(int folder, const QByteArray& name, const std::function<void(int fd, const QByteArray& entry)>& each);
 
-// The names of the files in the folder `path` that are regular files, or links to one; empty when
-// it cannot be listed.
-QStringList FileNamesIn(const QString& path);
+// The names of the files in the folder `path` that are regular files, or links to one, and whether
+// the listing went to its end: `error` the system's error opening or reading the folder (ENOENT: no
+// folder there), the names given before a read that failed given. A caller that acts on what is
+// not there learns that the list may be short.
+struct FolderFileNames {
+    QStringList names;
+    int error = 0;
+    bool whole() const { return error == 0; }
+};
+FolderFileNames FileNamesIn(const QString& path);
 
 // The path with its links, "." and ".." resolved as the system resolves them: empty where it leads
 // nowhere.

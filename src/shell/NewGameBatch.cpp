@@ -3,11 +3,16 @@
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/DeskLog.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
+#include "platform/SafeFileName.h"
 #include "desk/IdentityFile.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <cerrno>
 
 void RunNewGameBatch()
 {
@@ -33,9 +38,17 @@ void EraseHTML()
     const QString prefix = Run.NomLigue + QString::number(Run.SeasonYear - 1);
     const QDir folder(AppPath(QStringLiteral("\\Matchs"), Run.AppFolder));
     // File names compare without case, as on the system the pages were written for.
-    for (const QString& file : FileNamesIn(folder.path()))
+    const FolderFileNames pages = FileNamesIn(folder.path());
+    for (const QString& file : pages.names)
         if (file.startsWith(prefix, Qt::CaseInsensitive))
+            // The desk's own pages, named after the league and the season: nothing of another's.
             RemoveFileName(folder.filePath(file));
+    // A listing broken off leaves the pages it did not give: noted, for the manager to remove them.
+    if (!pages.whole() && pages.error != ENOENT)
+        AppendDeskLog({QStringLiteral("Pages"), ShownPath(folder.path()),
+                       QStringLiteral("la liste des pages de la saison passée s'est interrompue (%1) : celles "
+                                      "qu'elle n'a pas données restent dans ce dossier")
+                           .arg(SystemErrorText(pages.error, SystemAct::Reading))});
 }
 
 void ResetPlayOffs()

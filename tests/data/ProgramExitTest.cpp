@@ -116,6 +116,25 @@ TEST(ProgramExit, AProgramLeftWithItsLeagueOpenEndsByItselfWithItsCommitKept)
     }
 }
 
+// A program leaves its league open with a query's result kept as the desk keeps one, in the run's
+// state, made before the league was opened and let go after every exit handler: the league is
+// closed, its journal removed, before the program's own exit handler, registered before it opened
+// the league, runs (the program ends with code 3 otherwise).
+TEST(ProgramExit, ALeagueLeftOpenIsClosedBeforeTheProgramsOwnExitHandlersRun)
+{
+    TestLeague league;
+    league.AddTeams();
+    const QString path = league.path("Sauvegarde/Tour.mdb");
+    ASSERT_TRUE(QFile::copy(league.leaguePath(), path));
+    CloseDatabases();
+    programExitExpectClean(programExitRun(QStringLiteral(ORVALIS_LEAGUE_LEFT_OPEN),
+                                          {path, QString::fromLatin1(TestLeague::Key), kProgramExitStatement,
+                                           QStringLiteral("SELECT * FROM tblTeam")}));
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral("-journal"))) << "its journal removed as it closed";
+    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + TestLeague::Key;
+    EXPECT_EQ(programExitRead(path).toStdString(), "ok, commit kept, crash undone");
+}
+
 // The maker ends by itself once it has made its league.
 TEST(ProgramExit, TheMakerEndsByItself)
 {

@@ -18,8 +18,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <cstdio>
-
 #include <fcntl.h>
 #include <sys/file.h>
 
@@ -308,10 +306,8 @@ TEST_F(DemoMakerOnDisk, WhatAMakerKilledWhileWritingLeftIsRemovedByTheNextRun)
 // the old league stays.
 TEST_F(DemoMakerOnDisk, APageThatCannotBeWrittenIsNamedAsTheManagerKnowsIt)
 {
-    if (!SetFileFlag(path("Site"), FileFlag::Immutable, true)) {
-        std::printf("[ note     ] the disk or the user cannot make a folder immutable here: test left out\n");
-        return;
-    }
+    if (!SetFileFlag(path("Site"), FileFlag::Immutable, true))
+        GTEST_SKIP() << "the disk or the user cannot make a folder immutable here";
     const MakerRun run = RunMakerWithForce(folder.path(), std::nullopt);
     SetFileFlag(path("Site"), FileFlag::Immutable, false);
     EXPECT_EQ(run.exitCode, 1);

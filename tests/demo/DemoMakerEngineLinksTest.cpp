@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -193,10 +192,8 @@ TEST(DemoMakerEngineLinks, ALeagueFolderThatCannotBeWrittenIsToldWithTheSystemsR
     WriteProgramFolderSettings(dir.path(), kDiskKey);
     const QString folder = dir.filePath(QStringLiteral("Sauvegarde"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    if (!SetFileFlag(folder, FileFlag::Immutable, true)) {
-        std::printf("[ note     ] the disk or the user cannot make a folder immutable here: test left out\n");
-        return;
-    }
+    if (!SetFileFlag(folder, FileFlag::Immutable, true))
+        GTEST_SKIP() << "the disk or the user cannot make a folder immutable here";
     DemoLeagueOptions asked;
     asked.folder = dir.path();
     asked.week = 1;

@@ -34,10 +34,8 @@ private:
 TEST_F(DemoMakerOnDisk, AnAppendOnlyProgramFolderIsNamedAndItsLeftLockIsNoOtherMakers)
 {
     const AppendOnlyFolder guard(folder.path());
-    if (!SetFileFlag(folder.path(), FileFlag::AppendOnly, true)) {
-        std::printf("[ note     ] the disk or the user cannot make a folder append-only here: test left out\n");
-        return;
-    }
+    if (!SetFileFlag(folder.path(), FileFlag::AppendOnly, true))
+        GTEST_SKIP() << "the disk or the user cannot make a folder append-only here";
     const QString lockFile = path("CreateurLigue-verrou");
     const QString protection =
         QStringLiteral("son dossier est protégé contre toute modification). Demandez à l'administrateur de l'ordinateur "

@@ -16,8 +16,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <cstdio>
-
 using namespace makerdisk;
 
 namespace {
@@ -44,10 +42,8 @@ TEST_F(DemoMakerOnDisk, AFileBornAtAnotherMomentUnderANotedInodeIsNotTheRecords)
     WriteTestFile(page, kRecordChecksForeign);
     std::optional<DemoWrittenFile> file = DemoWrittenFileAt(page);
     ASSERT_TRUE(file.has_value());
-    if (file->birth == 0) {
-        std::printf("[ note     ] the disk does not say when a file was born: test left out\n");
-        return;
-    }
+    if (file->birth == 0)
+        GTEST_SKIP() << "the disk does not say when a file was born";
     file->birth -= 1;
     const QString record = path("CreateurLigue-attente");
     WriteTestFile(record, RecordChecksEnded(RecordChecksLine(*file, "Site/AllStarGame.html.orvalis-part")));

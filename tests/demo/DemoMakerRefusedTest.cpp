@@ -118,24 +118,22 @@ TEST(DemoMakerRefused, ARunRefusedAfterItsPicturesLeavesNoneOfThem)
         << RefusedNames(EntriesUnder(outer.path(), TreeFolders::Listed));
 }
 
+struct RefusedPictureFolder {
+    const char* what;
+    const char* folder;
+    bool immutable;
+    const char* said;  // after their count; %1: the pictures' folder
+};
+
+class DemoMakerRefusedPicture : public ::testing::TestWithParam<RefusedPictureFolder> {};
+
 // A picture that cannot be written, its folder leading where no file can be made (/proc) or
 // refusing files (immutable), is the picture's: noted with the system's reason, once for its
 // folder, and the league is made.
-TEST(DemoMakerRefused, APictureThatCannotBeWrittenIsNotedAndTheLeagueIsMade)
+TEST_P(DemoMakerRefusedPicture, APictureThatCannotBeWrittenIsNotedAndTheLeagueIsMade)
 {
-    const struct {
-        const char* what;
-        const char* folder;
-        bool immutable;
-        const char* said;  // after their count; %1: the pictures' folder
-    } cases[] = {
-        {"a link to /proc", "Images/Joueurs", false,
-         " images du dossier %1 n'ont pas pu être écrites (Le dossier n'existe pas).\n"},
-        {"a folder that refuses files", "Images/Logos", true,
-         " images du dossier %1 n'ont pas pu être écrites (Ce dossier est protégé contre toute modification).\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+    {
+        const RefusedPictureFolder& c = GetParam();
         QTemporaryDir dir;
         WriteProgramFolderSettings(dir.path(), kDiskKey);
         const QString pictures = dir.filePath(QString::fromUtf8(c.folder));
@@ -144,10 +142,8 @@ TEST(DemoMakerRefused, APictureThatCannotBeWrittenIsNotedAndTheLeagueIsMade)
             ASSERT_EQ(::symlink("/proc", QFile::encodeName(pictures).constData()), 0);
         } else {
             ASSERT_TRUE(QDir().mkpath(pictures));
-            if (!SetFileFlag(pictures, FileFlag::Immutable, true)) {
-                std::printf("[ note     ] the disk or the user cannot make a folder immutable here: case left out\n");
-                continue;
-            }
+            if (!SetFileFlag(pictures, FileFlag::Immutable, true))
+                GTEST_SKIP() << "the disk or the user cannot make a folder immutable here";
         }
         const MakerRun run = RunMaker(dir.path(), kRefusedFirstRun);
         if (c.immutable)
@@ -160,5 +156,14 @@ TEST(DemoMakerRefused, APictureThatCannotBeWrittenIsNotedAndTheLeagueIsMade)
         EXPECT_EQ(Leftovers(dir.path()), "");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, DemoMakerRefusedPicture,
+    ::testing::Values(RefusedPictureFolder{"ALinkToProc", "Images/Joueurs", false,
+                                           " images du dossier %1 n'ont pas pu être écrites (Le dossier n'existe pas).\n"},
+                      RefusedPictureFolder{"AFolderThatRefusesFiles", "Images/Logos", true,
+                                           " images du dossier %1 n'ont pas pu être écrites (Ce dossier est protégé "
+                                           "contre toute modification).\n"}),
+    [](const ::testing::TestParamInfo<RefusedPictureFolder>& info) { return std::string(info.param.what); });
 
 }  // namespace

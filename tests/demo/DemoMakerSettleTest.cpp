@@ -134,7 +134,9 @@ TEST_F(DemoMakerOnDisk, ARefusedRecordsAdviceFollowedLeadsToAFolderTheMakerRepla
 // the record of the run that wrote them once the old league is back; old files' second names in a
 // Site folder the user may not write keep the replacement's record. The run after, the files free
 // again, settles the folder.
-TEST_F(DemoMakerOnDisk, ASettlingRunThatCannotFinishNamesTheFileAndTheError)
+class DemoMakerSettleStuck : public DemoMakerOnDisk, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DemoMakerSettleStuck, ASettlingRunThatCannotFinishNamesTheFileAndTheError)
 {
     const QString protectedFile = QStringLiteral("il est protégé contre toute modification, ou son dossier ne permet pas "
                                                  "de le retirer");
@@ -163,8 +165,8 @@ TEST_F(DemoMakerOnDisk, ASettlingRunThatCannotFinishNamesTheFileAndTheError)
         {"an immutable waiting file", "", {}, {identity}, protectedFile, protectedAdvice},
         {"a Site folder the user may not write", "1:site-locked", asidePages, waitingPages, siteLocked, siteAdvice},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+    {
+        const auto& c = cases[GetParam()];
         QTemporaryDir outer;
         const QString f = SettleCutShort(folder.path(), outer, 12);
         auto named = [&](const QStringList& names) {
@@ -178,10 +180,8 @@ TEST_F(DemoMakerOnDisk, ASettlingRunThatCannotFinishNamesTheFileAndTheError)
         for (const QString& name : c.aside + c.waiting)
             ASSERT_TRUE(QFileInfo::exists(f + QLatin1Char('/') + name)) << name.toStdString();
         const QString first = f + QLatin1Char('/') + c.waiting.first();
-        if (!*c.fault && !SetFileFlag(first, FileFlag::Immutable, true)) {
-            std::printf("[ note     ] the disk or the user cannot make a file immutable here: case left out\n");
-            continue;
-        }
+        if (!*c.fault && !SetFileFlag(first, FileFlag::Immutable, true))
+            GTEST_SKIP() << "the disk or the user cannot make a file immutable here";
         const MakerRun run = RunMaker(f, kSettleRun, {std::nullopt, QString::fromUtf8(c.fault), {}});
         if (!*c.fault)
             SetFileFlag(first, FileFlag::Immutable, false);
@@ -211,6 +211,14 @@ TEST_F(DemoMakerOnDisk, ASettlingRunThatCannotFinishNamesTheFileAndTheError)
         EXPECT_TRUE(LeagueFiles(f) == before) << "the old league, byte for byte";
     }
 }
+
+std::string SettleStuckShown(const ::testing::TestParamInfo<int>& info)
+{
+    const char* names[] = {"RemovalsRefusedByTheDisk", "AnImmutableWaitingFile", "ASiteFolderTheUserMayNotWrite"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Stuck, DemoMakerSettleStuck, ::testing::Values(0, 1, 2), SettleStuckShown);
 
 // The record the replacement writes first cannot be synced with its folder (every folder sync
 // failing from the n-th rename on, the n-th a waiting name given to a page, the copy or the

@@ -362,25 +362,27 @@ TEST(DemoMakerWaitingNames, WhatStandsAtSiteIsToldAsAtSauvegarde)
 // A --force that cannot set an old file aside (an immutable league file) or remove one that goes
 // with the old league (the disk's error) says so with the system's error and what to do; the old
 // league stays whole.
-TEST_F(DemoMakerOnDisk, AReplacementRefusedByTheSystemSaysWhy)
+TEST_F(DemoMakerOnDisk, AReplacementRefusedByAnImmutableLeagueSaysWhy)
 {
     const QString league = path("Sauvegarde/Quillmere.mdb");
-    if (!SetFileFlag(league, FileFlag::Immutable, true)) {
-        std::printf("[ note     ] the disk or the user cannot make a file immutable here: case left out\n");
-    } else {
-        const MakerRun run = RunMaker(folder.path(), kToToronto);
-        SetFileFlag(league, FileFlag::Immutable, false);
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.errors.toStdString(),
-                  QStringLiteral("Erreur : Impossible de mettre de côté le fichier %1 (il est protégé contre toute "
-                                 "modification, ou son dossier ne permet pas de le retirer). Demandez à "
-                                 "l'administrateur de l'ordinateur de retirer la protection de ce dossier ou de ce "
-                                 "fichier, puis réessayez.\n")
-                      .arg(league)
-                      .toStdString());
-        EXPECT_TRUE(LeagueFiles(folder.path()) == before) << "the old league, byte for byte";
-        EXPECT_EQ(Leftovers(folder.path()), "");
-    }
+    if (!SetFileFlag(league, FileFlag::Immutable, true))
+        GTEST_SKIP() << "the disk or the user cannot make a file immutable here";
+    const MakerRun run = RunMaker(folder.path(), kToToronto);
+    SetFileFlag(league, FileFlag::Immutable, false);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors.toStdString(),
+              QStringLiteral("Erreur : Impossible de mettre de côté le fichier %1 (il est protégé contre toute "
+                             "modification, ou son dossier ne permet pas de le retirer). Demandez à "
+                             "l'administrateur de l'ordinateur de retirer la protection de ce dossier ou de ce "
+                             "fichier, puis réessayez.\n")
+                  .arg(league)
+                  .toStdString());
+    EXPECT_TRUE(LeagueFiles(folder.path()) == before) << "the old league, byte for byte";
+    EXPECT_EQ(Leftovers(folder.path()), "");
+}
+
+TEST_F(DemoMakerOnDisk, AReplacementRefusedByTheSystemSaysWhy)
+{
     const MakerRun run = RunMaker(folder.path(), kToToronto, {std::nullopt, QStringLiteral("1:fail-remove"), {}});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors.toStdString(),
