@@ -70,6 +70,8 @@ bool LeagueDb::openWrite(sqlite3_stmt* st)
     return true;
 }
 
+bool LeagueDb::InTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
+
 void LeagueDb::Begin()
 {
     if (m_depth == 0)
