@@ -348,3 +348,31 @@ TEST(NewsStepOrdinaryTurn, TheWeeksPagesAreOneTransactionAndAFailingStepIsUndone
         }
     }
 }
+
+// A failure that cost the week's transaction itself (the engine rolls a whole transaction back on
+// a full disk or an I/O error) ends the week's pages there: none of them is written, no later step
+// runs outside the transaction, and the failure is told.
+TEST(NewsStepOrdinaryTurn, AFailureThatLostTheWeeksTransactionWritesNoPage)
+{
+    NewsLeague league("Boston", 20);
+    league.AddTeam("Boston");
+    RecordedSteps recorded;
+    RegisterNewsPageStep(NewsPageSteps::WritePage1LocalNews, [&] { league.SetRow(1, 1, "écrit"); });
+    RegisterNewsPageStep(NewsPageSteps::WritePage2LeagueNews, [&] {
+        league.SetRow(2, 1, "écrit");
+        LeagueConnection()->Exec(QStringLiteral("ROLLBACK"));  // as the engine does on a full disk
+        throw DbError(QStringLiteral("disque plein"));
+    });
+    RegisterNewsPageStep(NewsPageSteps::RebasePage3Pictures, [&] { league.SetRow(3, 1, "écrit"); });
+    ScriptedRandom noDraw;
+    try {
+        ProceedWeek();
+        ADD_FAILURE() << "no failure told";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("disque plein"));
+    }
+    EXPECT_FALSE(LeagueConnection()->InTransaction());
+    EXPECT_EQ(LeagueConnection()->TransactionDepth(), 0);
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_EQ(league.Headline(page, 1), NewsLeague::Old(page, 1)) << page;
+}
