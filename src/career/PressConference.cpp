@@ -808,6 +808,8 @@ bool ApplyPressAnswer(int n, int answer)
 
 void CorrectConfAttrib()
 {
+    // The four clamps are one change: one wait on the disk.
+    LeagueTransaction transaction;
     auto db = LeagueConnection();
     for (const char* field : {"FaithPrez", "FaithPopu", "FaithPlayer"}) {
         const QString f = QString::fromLatin1(field);
@@ -826,6 +828,8 @@ void CorrectConfAttrib()
 void ApplyDifficultyMorale()
 {
     Randomize();
+    // Every club's lift is part of the conference's opening: written in one transaction.
+    LeagueTransaction transaction;
     auto db = LeagueConnection();
     const Value difficulty = db->Scalar(QStringLiteral("SELECT Difficulty FROM tblSettings"));
     const int level = difficulty.toInt();

@@ -156,9 +156,8 @@ void leagueJournalWriteRecord(const QString& path, const LeagueJournalRecord& re
             QStringLiteral("Le fichier « %1 », qui doit être enregistré à côté du fichier ligue avant toute "
                            "modification de la ligue, n'a pas pu l'être (%2). %4 %3, puis rouvrez la ligue.")
                 .arg(ShownPath(target), SaveFileErrorText(written), SaveFileAdvice(written), unchanged));
-    // The rename is on disk only once the folder is synced: a record lost with it would have the
-    // next crash's journal set aside.
-    SyncFolder(QFileInfo(target).absolutePath());
+    // The rename is on disk only once the folder is synced (a record lost with it would have the
+    // next crash's journal set aside): the write above synced it, or said it could not.
     leagueJournalUnrecorded().remove(path);
 }
 

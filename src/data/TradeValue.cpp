@@ -139,6 +139,10 @@ void UpdateTradeValue(const TradeKind& kind)
     if (!rs.HasCurrent())
         return;
     const int value = TradeValueOf(rs, kind, algorithm, weights, Walk::OnePlayer);
+    // A value already stored is not written again: opening a card waits on the disk only for a change.
+    const Value stored = rs[QStringLiteral("OverallTrade")];
+    if (stored.type() == Value::Type::Int && stored.toLongLong() == value)
+        return;
     rs.Edit();
     rs.Set(QStringLiteral("OverallTrade"), value);
     rs.Update();

@@ -159,7 +159,13 @@ void processStart()
     Run.ProcessTurnFlag = f[6] == kTrue;
 
     OpenLeagueQuery(QStringLiteral("SELECT * FROM tblMultiGM WHERE Equipe = ?"), {Run.UserTeam});
-    if (Run.MainRecordset.RecordCount() > 0) {
+    // The address the league already holds is not written again: an opening waits on the disk
+    // only for a change.
+    const auto sameEmail = [&f] {
+        const Value stored = Run.MainRecordset[QStringLiteral("Email")];
+        return stored.type() == Value::Type::Text && stored.toString() == f[1];
+    };
+    if (Run.MainRecordset.RecordCount() > 0 && !sameEmail()) {
         Run.MainRecordset.Edit();
         Run.MainRecordset.Set(QStringLiteral("Email"), f[1]);
         Run.MainRecordset.Update();

@@ -166,6 +166,9 @@ public:
     void Commit();
     void Rollback();
     int TransactionDepth() const { return m_depth; }
+    // Whether the engine still has a transaction open: it rolls a whole one back by itself on some
+    // failures (a full disk, an I/O error), savepoints and all, whatever depth the guards count.
+    bool InTransaction() const;
 
     // Used by Recordset to write its rows.
     sqlite3_stmt* Prepare(const QByteArray& sql);

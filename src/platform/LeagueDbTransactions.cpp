@@ -70,6 +70,8 @@ bool LeagueDb::openWrite(sqlite3_stmt* st)
     return true;
 }
 
+bool LeagueDb::InTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
+
 void LeagueDb::Begin()
 {
     if (m_depth == 0)
@@ -88,6 +90,10 @@ void LeagueDb::Commit()
     else
         Exec(QStringLiteral("RELEASE orv_%1").arg(m_depth - 1));
     --m_depth;
+    // A count made in the savepoint released now belongs to the level around it: undoing a later
+    // savepoint leaves it in place, and the transaction never counts itself twice.
+    if (m_countedAt > m_depth)
+        m_countedAt = m_depth;
 }
 
 void LeagueDb::Rollback()

@@ -81,18 +81,23 @@ bool weekOfSpecialGames(qint16 round)
         > 0;
 }
 
-// Runs one step of the sequence in its own transaction, so that a step that fails leaves its
-// page as it was; the first failure is kept and the other pages are still written.
+// Runs one step of the sequence in a savepoint of the week's transaction, so that a step that
+// fails leaves its page as it was; the first failure is kept and the other pages are still
+// written. A failure that cost the week's transaction itself (the engine rolls a whole
+// transaction back on a full disk or an I/O error) ends the sequence: nothing of the week is
+// written, and the next start writes it again.
 void runStep(const std::function<void()>& step, std::optional<DbError>& firstFailure)
 {
     if (!step)
         return;
     try {
-        LeagueTransaction transaction;
+        LeagueTransaction savepoint;
         step();
     } catch (const DbError& e) {
         if (!firstFailure)
             firstFailure = e;
+        if (!LeagueConnection()->InTransaction())
+            throw *firstFailure;
     }
 }
 
@@ -204,6 +209,9 @@ void ProceedWeek()
         return;
     }
 
+    // The week's newspaper is one change: one wait on the disk, and a kill leaves the league with
+    // all of it or none of it.
+    LeagueTransaction transaction;
     std::optional<DbError> failure;
     // The all-star week's two lead stories; page 1 then writes its third row only.
     if (Run.CurrentRound == 58)
@@ -230,6 +238,8 @@ void ProceedWeek()
     runNamed(NewsPageSteps::RebasePage5Pictures, failure);
     runStep(PublishActionNews, failure);
 
+    // The pages written are kept though one failed: the failure is told once they are.
+    transaction.Commit();
     if (failure)
         throw *failure;
 }

@@ -99,6 +99,10 @@ void RenumberFarmOrder(const QString& team)
         int n = 0;
         for (; !rs.IsEOF(); rs.MoveNext()) {
             ++n;
+            // A player already at his place is not written again.
+            const Value place = rs[QString::fromLatin1(k.place)];
+            if (place.type() == Value::Type::Int && place.toLongLong() == k.firstFarmPlace - 1 + n)
+                continue;
             rs.Edit();
             rs.Set(QLatin1String(k.place), k.firstFarmPlace - 1 + n);
             rs.Update();

@@ -54,10 +54,14 @@ void setBenchPos(Recordset& rs, int pos)
 
 void ResetBuildTeam(const QString& team)
 {
+    // Only the rows still marked are written: a roster already reset writes nothing.
     LeagueTransaction transaction;
-    for (const char* table : {"tblJoueurs", "tblGardiens"})
-        db()->Exec(QStringLiteral("UPDATE %1 SET BuildTeam = 0 WHERE Equipe = ? AND Injury = 0").arg(QLatin1String(table)),
-                   {team});
+    const QString marked = QStringLiteral("WHERE Equipe = ? AND Injury = 0 AND BuildTeam IS NOT 0");
+    for (const char* table : {"tblJoueurs", "tblGardiens"}) {
+        const QString name = QLatin1String(table);
+        if (db()->Scalar(QStringLiteral("SELECT count(*) FROM %1 %2").arg(name, marked), {team}).toInt() > 0)
+            db()->Exec(QStringLiteral("UPDATE %1 SET BuildTeam = 0 %2").arg(name, marked), {team});
+    }
 }
 
 RosterLists FinalRosterLists(const QString& team)

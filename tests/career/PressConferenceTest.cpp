@@ -264,6 +264,30 @@ TEST_F(HandicapTest, OtherDifficultiesUseTwentyAndTheBands)
     EXPECT_EQ(moods("Toronto"), toronto);
 }
 
+// The conference's opening waits on the disk once: every club's lift and the clamps of its end
+// are each one write transaction, with the same figures as each statement alone gave.
+TEST_F(HandicapTest, TheLiftsOfEveryClubAndTheClampsAreEachOneWriteTransaction)
+{
+    lg.SetSettings({{"Difficulty", 0}});
+    // Counted as the desk's connection counts them (the league goes with the test).
+    LeagueConnection()->CountWriteTransactions();
+    const auto transactions = [] { return LeagueConnection()->Scalar("PRAGMA application_id").toInt(); };
+    const int before = transactions();
+    ScriptedRandom draws{PressRoll(81), PressRoll(32), PressRoll(81), PressRoll(66)};
+    ApplyDifficultyMorale();
+    EXPECT_EQ(transactions(), before + 1);
+    EXPECT_EQ(moods("Boston"), (QList<int>{2, 2, -2, 1, -2, 2}));
+    EXPECT_EQ(moods("Toronto"), (QList<int>{-2, -2, 2, 2, 1, 2}));
+
+    lg.Update("tblTeam", {{"FaithPrez", 0}, {"FaithPopu", 130}}, "Equipe = ?", {"Montreal"});
+    lg.Insert("tblCoach", {{"Nom", "Therrien"}, {"Equipe", "Montreal"}, {"Rank", 1}, {"Faith", 120}});
+    const int clamped = transactions();
+    CorrectConfAttrib();
+    EXPECT_EQ(transactions(), clamped + 1);
+    EXPECT_EQ(lg.Get("tblTeam", "FaithPrez", "Equipe = 'Montreal'").toInt(), 1);
+    EXPECT_EQ(lg.Get("tblCoach", "Faith", "Nom = 'Therrien'").toInt(), 100);
+}
+
 namespace {
 class PressScreenTest : public PressTest {
 protected:

@@ -8,6 +8,7 @@
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/LeagueSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,12 @@ TEST(ProgramExit, TheDeskEndsByItselfQuitOrTerminatedWithItsLeagueOpen)
         QTemporaryDir folder;
         programExitExpectClean(programExitRun(QStringLiteral(ORVALIS_BINARY_DIR "/orvalis-demo-league"),
                                               {QStringLiteral("--out"), folder.path(), QStringLiteral("--first-turn")}));
+        // The league holds another address than the identity file: the opening writes the
+        // identity's, so the league is written before the first screen waits on the manager.
+        {
+            auto db = LeagueDb::Open(folder.filePath(QStringLiteral("Sauvegarde/Quillmere.mdb")), LeagueKey(folder.path()));
+            ASSERT_GT(db->Exec(QStringLiteral("UPDATE tblMultiGM SET Email = ?"), {QStringLiteral("ancienne@adresse")}), 0);
+        }
         const QString drive = folder.filePath(QStringLiteral("conduite.py"));
         QFile script(drive);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly) && script.write(kProgramExitDrive) > 0);

@@ -134,6 +134,24 @@ TEST_F(TradeValueTest, SkaterCardInFixedModeHasNoFloorButTheTableHas)
     EXPECT_EQ(SkaterValue("S.Etoile").toInt(), 100);
 }
 
+// A card opened on a player whose stored value stands writes nothing: the file is not waited on.
+TEST_F(TradeValueTest, ACardWritesTheValueOnlyWhenItChanges)
+{
+    AddWeights("Montreal", false, kLosses);
+    league.AddSkater("S.Fin", "Montreal", "C", {{"Overall", 0}, {"Potentiel", 0}, {"AnneeCont", 1}, {"Age", 35}});
+    ::Run.CurrentRound = 60;
+    ::Run.PlayerName = "S.Fin";
+    // Counted as the desk's connection counts them (the league goes with the test).
+    LeagueConnection()->CountWriteTransactions();
+    const auto transactions = [] { return LeagueConnection()->Scalar("PRAGMA application_id").toInt(); };
+    const int before = transactions();
+    UpdateSkaterTradeValue();
+    EXPECT_EQ(SkaterValue("S.Fin").toInt(), -6);
+    EXPECT_EQ(transactions(), before + 1);
+    UpdateSkaterTradeValue();
+    EXPECT_EQ(transactions(), before + 1) << "the same value written again";
+}
+
 TEST_F(TradeValueTest, ClubWeightsWithTheClubsOwnLoss)
 {
     AddWeights("Montreal", true, {{"AModTirPoig", 50.0}, {"ModAvants", 10.0}, {"LostValueStart", -1.0},

@@ -109,6 +109,21 @@ TEST_F(LeagueDbCountTest, EveryWriteTransactionChangesPageOneFirstAndCountsItsel
              d.Exec("UPDATE tblJoueurs SET Overall = 6 WHERE Nom = 'J6'");
          },
          1},
+        {"a savepoint kept with the first write, a later one rolled back, then another write",
+         [&] {
+             Transaction tx(d);
+             {
+                 Transaction kept(d);
+                 d.Exec("UPDATE tblJoueurs SET Overall = 8 WHERE Nom = 'J8'");
+             }
+             {
+                 Transaction undone(d);
+                 d.Exec("UPDATE tblJoueurs SET Overall = 9 WHERE Nom = 'J9'");
+                 undone.Rollback();
+             }
+             d.Exec("UPDATE tblJoueurs SET Overall = 10 WHERE Nom = 'J10'");
+         },
+         1},
         {"a transaction rolled back",
          [&] {
              Transaction tx(d);

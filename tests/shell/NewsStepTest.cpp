@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString kClosing = QStringLiteral(
@@ -291,3 +293,86 @@ TEST(NewsStepOrdinaryTurn, AFailingStepLeavesItsPageAndTheOthersStillRun)
 }
 
 }  // namespace
+
+namespace {
+
+// The write transactions the league file has counted in its header so far.
+int NewsStepWriteTransactions() { return LeagueConnection()->Scalar(QStringLiteral("PRAGMA application_id")).toInt(); }
+
+}  // namespace
+
+// The week's pages are one change on the disk: each step writes in a savepoint of it, so a step
+// that fails is undone alone, the pages of the others are kept, and the first failure is told.
+TEST(NewsStepOrdinaryTurn, TheWeeksPagesAreOneTransactionAndAFailingStepIsUndoneAlone)
+{
+    namespace S = NewsPageSteps;
+    const std::vector<std::pair<QString, int>> steps = {{S::WritePage1LocalNews, 1}, {S::WritePage2LeagueNews, 2},
+                                                        {S::RebasePage3Pictures, 3}, {S::WriteColumnistPage, 4},
+                                                        {S::RebasePage5Pictures, 5}};
+    struct Case {
+        std::vector<int> failing;  // indexes in `steps`
+    } cases[] = {{{}}, {{0}}, {{2}}, {{4}}, {{1, 3}}};
+    for (const Case& c : cases) {
+        NewsLeague league("Boston", 20);
+        league.AddTeam("Boston");
+        // Counted as the desk's connection counts them (the league goes with the case).
+        LeagueConnection()->CountWriteTransactions();
+        SCOPED_TRACE(testing::Message() << "failing steps " << testing::PrintToString(c.failing));
+        RecordedSteps recorded;
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const bool fails = std::find(c.failing.begin(), c.failing.end(), int(i)) != c.failing.end();
+            const auto& [name, page] = steps[i];
+            RegisterNewsPageStep(name, [&league, page = page, fails, name = name] {
+                league.SetRow(page, 1, QStringLiteral("écrit par ") + name);
+                league.SetRow(page, 2, QStringLiteral("écrit aussi par ") + name);
+                if (fails)
+                    throw DbError(QStringLiteral("panne de ") + name);
+            });
+        }
+        ScriptedRandom noDraw;
+        const int before = NewsStepWriteTransactions();
+        QString told;
+        try {
+            ProceedWeek();
+        } catch (const DbError& e) {
+            told = e.message();
+        }
+        EXPECT_EQ(NewsStepWriteTransactions(), before + 1) << "one write transaction for the week";
+        EXPECT_EQ(told, c.failing.empty() ? QString() : QStringLiteral("panne de ") + steps[size_t(c.failing.front())].first);
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const bool fails = std::find(c.failing.begin(), c.failing.end(), int(i)) != c.failing.end();
+            const auto& [name, page] = steps[i];
+            EXPECT_EQ(league.Headline(page, 1), fails ? NewsLeague::Old(page, 1) : QStringLiteral("écrit par ") + name);
+            EXPECT_EQ(league.Headline(page, 2),
+                      fails ? NewsLeague::Old(page, 2) : QStringLiteral("écrit aussi par ") + name);
+        }
+    }
+}
+
+// A failure that cost the week's transaction itself (the engine rolls a whole transaction back on
+// a full disk or an I/O error) ends the week's pages there: none of them is written, no later step
+// runs outside the transaction, and the failure is told.
+TEST(NewsStepOrdinaryTurn, AFailureThatLostTheWeeksTransactionWritesNoPage)
+{
+    NewsLeague league("Boston", 20);
+    league.AddTeam("Boston");
+    RecordedSteps recorded;
+    RegisterNewsPageStep(NewsPageSteps::WritePage1LocalNews, [&] { league.SetRow(1, 1, "écrit"); });
+    RegisterNewsPageStep(NewsPageSteps::WritePage2LeagueNews, [&] {
+        league.SetRow(2, 1, "écrit");
+        LeagueConnection()->Exec(QStringLiteral("ROLLBACK"));  // as the engine does on a full disk
+        throw DbError(QStringLiteral("disque plein"));
+    });
+    RegisterNewsPageStep(NewsPageSteps::RebasePage3Pictures, [&] { league.SetRow(3, 1, "écrit"); });
+    ScriptedRandom noDraw;
+    try {
+        ProceedWeek();
+        ADD_FAILURE() << "no failure told";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("disque plein"));
+    }
+    EXPECT_FALSE(LeagueConnection()->InTransaction());
+    EXPECT_EQ(LeagueConnection()->TransactionDepth(), 0);
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_EQ(league.Headline(page, 1), NewsLeague::Old(page, 1)) << page;
+}

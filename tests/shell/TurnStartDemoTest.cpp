@@ -1,101 +1,22 @@
 #include "RecordingAudio.h"
+#include "TurnStartDriver.h"
 
 #include "demo/DemoLeague.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
-#include "platform/Dialogs.h"
 #include "shell/MDIForm1.h"
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
 #include "shell/TurnStart.h"
-#include "shell/frmDepart.h"
-#include "shell/frmLoad.h"
 
-#include <QApplication>
-#include <QPointer>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <iostream>
 
 namespace {
-
-// Answers whatever box the turn start shows (OK, or No to a question) and keeps the list, so a
-// whole week can be played through without knowing its boxes in advance.
-class TurnDemoAnswerer : public DialogHandler {
-public:
-    TurnDemoAnswerer() : m_previous(SetDialogHandler(this)) {}
-    ~TurnDemoAnswerer() override { SetDialogHandler(m_previous); }
-    MsgAnswer messageBox(const MsgBoxRequest& request) override
-    {
-        titles << request.title;
-        texts << request.text;
-        return request.buttons == MsgButtons::OK ? MsgAnswer::OK : MsgAnswer::No;
-    }
-    std::optional<QString> openFile(const FileDialogRequest&) override { return league; }
-    QString league;
-    QStringList titles, texts;
-
-private:
-    DialogHandler* m_previous;
-};
-
-// Plays the manager through the start-up: the start screen's load button, the splash's button,
-// then every screen the turn start waits on is recorded and closed as soon as it shows.
-class TurnDemoCloser {
-public:
-    TurnDemoCloser()
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-        m_timer.start();
-    }
-    QStringList shown;
-
-private:
-    // Each answer runs from its own event: an answer that opens a wait of its own must not hold
-    // this timer, which has the later screens to answer.
-    static void later(QPushButton* button)
-    {
-        QTimer::singleShot(0, button, [button] { button->click(); });
-    }
-    void tick()
-    {
-        if (auto* splash = qobject_cast<frmLoad*>(FindLoadedScreen("frmLoad")); splash && splash->isVisible()) {
-            if (!m_done.contains(splash)) {
-                m_done.insert(splash);
-                later(splash->Command1);
-            }
-            return;
-        }
-        if (auto* depart = qobject_cast<frmDepart*>(QApplication::activeModalWidget()); depart && !m_done.contains(depart)) {
-            m_done.insert(depart);
-            later(depart->Command5);
-            return;
-        }
-        if (!::Run.WaitFlag)
-            return;
-        for (QWidget* w : QApplication::allWidgets()) {
-            if (!w->isVisible() || !w->objectName().startsWith("frm") || m_done.contains(w))
-                continue;
-            if (w->objectName() == "frmDepart" || w->objectName() == "frmLoad")
-                continue;
-            m_done.insert(w);
-            shown << w->objectName();
-            QTimer::singleShot(0, w, [w] {
-                EndWait();
-                w->close();
-            });
-            return;
-        }
-    }
-    QTimer m_timer;
-    QSet<QWidget*> m_done;
-};
 
 struct TurnDemoWeek {
     int week;

@@ -39,6 +39,9 @@ public:
         take();
     }
     int count() const { return m_count; }
+    // The statement after which copy k was taken (empty for the copy before the first, and for
+    // the last one taken by stop()).
+    QString statement(int k) const { return k > 0 && k <= m_statements.size() ? m_statements[k - 1] : QString(); }
     QString programFolder(int k) const { return m_out.filePath(QString::number(k)); }
     QString copyOf(int k, const QString& fileName) const
     {
@@ -46,9 +49,12 @@ public:
     }
 
 private:
-    static int onStatement(unsigned, void* self, void*, void*)
+    static int onStatement(unsigned, void* self, void* statement, void*)
     {
-        static_cast<KillPoints*>(self)->take();
+        auto* kills = static_cast<KillPoints*>(self);
+        const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+        kills->m_statements << QString::fromUtf8(sql ? sql : "");
+        kills->take();
         return 0;
     }
     void take()
@@ -63,6 +69,7 @@ private:
     QString m_folder;
     QTemporaryDir m_out;
     int m_count = 0;
+    QStringList m_statements;
     bool m_stopped = false;
 };
 

@@ -30,6 +30,28 @@ protected:
     TestLeague league;
 };
 
+// Opened again on a farm already in order, the screen writes nothing; a place moved meanwhile is
+// the only one written back.
+TEST_F(FarmMoves, OpeningAgainWritesOnlyThePlacesThatChange)
+{
+    league.AddSkater("A", kTeam, "C", {{"LineNormal", 30}});
+    league.AddSkater("B", kTeam, "D", {{"LineNormal", 25}});
+    league.AddGoalie("G1", kTeam, {{"BenchPos", 9}});
+    // Counted as the desk's connection counts them (the league goes with the test).
+    LeagueConnection()->CountWriteTransactions();
+    const auto transactions = [] { return LeagueConnection()->Scalar("PRAGMA application_id").toInt(); };
+    RenumberFarmOrder(kTeam);
+    const int ordered = transactions();
+    RenumberFarmOrder(kTeam);
+    EXPECT_EQ(transactions(), ordered);
+    league.Update("tblJoueurs", {{"LineNormal", 40}}, "Nom = 'A'");
+    const int moved = transactions();
+    RenumberFarmOrder(kTeam);
+    EXPECT_EQ(transactions(), moved + 1);
+    EXPECT_EQ(line("B"), 23);
+    EXPECT_EQ(line("A"), 24);
+}
+
 TEST_F(FarmMoves, OpeningRenumbersTheHealthyFarmOnlyInItsOrder)
 {
     league.AddSkater("A", kTeam, "C", {{"LineNormal", 30}});

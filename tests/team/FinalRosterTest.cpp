@@ -64,6 +64,20 @@ TEST_F(FinalRoster, OpeningPutsEveryHealthyPlayerOnTheClubSide)
     EXPECT_FALSE(lists.counts.goaliesOk());
 }
 
+// Opened again once every healthy player is on the club side, the screen writes nothing.
+TEST_F(FinalRoster, OpeningAgainWritesNothingOnceTheRosterIsReset)
+{
+    // Counted as the desk's connection counts them (the league goes with the test).
+    LeagueConnection()->CountWriteTransactions();
+    const auto transactions = [] { return LeagueConnection()->Scalar("PRAGMA application_id").toInt(); };
+    const int before = transactions();
+    ResetBuildTeam(kFinalRosterTestTeam);
+    EXPECT_EQ(transactions(), before + 1);
+    EXPECT_EQ(league.Count("tblGardiens", "BuildTeam = 1"), 0);
+    ResetBuildTeam(kFinalRosterTestTeam);
+    EXPECT_EQ(transactions(), before + 1);
+}
+
 TEST_F(FinalRoster, ListsAndCounters)
 {
     const RosterLists lists = FinalRosterLists(kFinalRosterTestTeam);
