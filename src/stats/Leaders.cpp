@@ -70,6 +70,26 @@ QString rookieText(int rookies, bool first)
     return {};
 }
 
+// The list's query ("Select * From …") reading only the columns its lines show for the period;
+// another text is run as it is.
+QString leaderNarrowed(const QString& query, bool goalies, int period)
+{
+    static const QString all = QStringLiteral("Select * From ");
+    if (!query.startsWith(all, Qt::CaseInsensitive))
+        return query;
+    const QString p = LeaderPeriodPrefixes()[periodIndex(period)];
+    QStringList columns{QStringLiteral("Nom"), QStringLiteral("Equipe")};
+    if (!goalies)
+        columns << QStringLiteral("Position");
+    columns << QStringLiteral("ProspectTime");
+    const char* const skaterFigures[] = {"Match", "Buts", "Passes", "Points", "PlusMinus", "PIM",
+                                         "BAN",   "BDN",  "BF",     "BG",     "Shots"};
+    const char* const goalieFigures[] = {"Match", "Minutes", "MBA", "BC", "V", "D", "DF", "DP", "PCT", "BL", "Tirs"};
+    for (const char* f : goalies ? goalieFigures : skaterFigures)
+        columns << p + QLatin1String(f);
+    return QStringLiteral("Select ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" From ") + query.mid(all.size());
+}
+
 QString teamText(const QString& equipe) { return equipe.isNull() ? QString() : QString(equipe).remove(QStringLiteral("Prospect ")); }
 
 }  // namespace
@@ -187,7 +207,7 @@ QString GoalieLeaderLine(const Recordset& rs, int number, int period)
 
 QStringList LeaderListLines(bool goalies, int period)
 {
-    OpenLeagueQuery(Run.LeaderListQuery, LeaderListParams());
+    OpenLeagueQuery(leaderNarrowed(Run.LeaderListQuery, goalies, period), LeaderListParams());
     if (!Run.LastQueryError.isEmpty())
         throw DbError(Run.LastQueryError);
     Recordset& rs = Run.MainRecordset;
@@ -219,6 +239,18 @@ int LeaderListHeight(int lines) { return lines > 19 ? 264 : static_cast<int>(std
 void NormalizeProspectTime()
 {
     auto db = LeagueConnection();
+    // The counters are found right at most openings: then nothing is written, and the opening
+    // does not wait on the disk.
+    bool wrong = false;
+    for (const char* table : {"tblJoueurs", "tblGardiens"})
+        wrong = wrong
+                || !db->Scalar(QStringLiteral("Select 1 From ") + QString::fromLatin1(table)
+                                   + QStringLiteral(" Where ProspectTime < 0 Or (Equipe Not Like ? And ProspectTime > 0) "
+                                                    "Limit 1"),
+                               {QStringLiteral("Prospect%")})
+                        .isNull();
+    if (!wrong)
+        return;
     LeagueTransaction transaction;
     for (const char* table : {"tblJoueurs", "tblGardiens"}) {
         const QString t = QString::fromLatin1(table);
