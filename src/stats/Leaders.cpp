@@ -5,6 +5,7 @@
 #include "platform/Formats.h"
 #include "platform/Recordset.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -70,6 +71,25 @@ QString rookieText(int rookies, bool first)
     return {};
 }
 
+// A line's figures in their columns' order, and the fields of each period that hold them, made
+// once: a list reads them for each of its lines.
+const char* const kSkaterFigures[] = {"Match", "Buts", "Passes", "Points", "PlusMinus", "PIM",
+                                      "BAN",   "BDN",  "BF",     "BG",     "Shots"};
+const char* const kGoalieFigures[] = {"Match", "Minutes", "MBA", "BC", "V", "D", "DF", "DP", "PCT", "BL", "Tirs"};
+
+const QStringList& leaderFigureFields(bool goalies, int period)
+{
+    static const std::array<std::array<QStringList, 5>, 2> fields = [] {
+        std::array<std::array<QStringList, 5>, 2> all;
+        for (size_t g = 0; g < 2; ++g)
+            for (size_t p = 0; p < 5; ++p)
+                for (const char* f : g ? kGoalieFigures : kSkaterFigures)
+                    all[g][p] << LeaderPeriodPrefixes()[qsizetype(p)] + QLatin1String(f);
+        return all;
+    }();
+    return fields[goalies ? 1 : 0][size_t(periodIndex(period))];
+}
+
 // The list's query ("Select * From …") reading only the columns its lines show for the period;
 // another text is run as it is.
 QString leaderNarrowed(const QString& query, bool goalies, int period)
@@ -77,16 +97,10 @@ QString leaderNarrowed(const QString& query, bool goalies, int period)
     static const QString all = QStringLiteral("Select * From ");
     if (!query.startsWith(all, Qt::CaseInsensitive))
         return query;
-    const QString p = LeaderPeriodPrefixes()[periodIndex(period)];
     QStringList columns{QStringLiteral("Nom"), QStringLiteral("Equipe")};
     if (!goalies)
         columns << QStringLiteral("Position");
-    columns << QStringLiteral("ProspectTime");
-    const char* const skaterFigures[] = {"Match", "Buts", "Passes", "Points", "PlusMinus", "PIM",
-                                         "BAN",   "BDN",  "BF",     "BG",     "Shots"};
-    const char* const goalieFigures[] = {"Match", "Minutes", "MBA", "BC", "V", "D", "DF", "DP", "PCT", "BL", "Tirs"};
-    for (const char* f : goalies ? goalieFigures : skaterFigures)
-        columns << p + QLatin1String(f);
+    columns << QStringLiteral("ProspectTime") << leaderFigureFields(goalies, period);
     return QStringLiteral("Select ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" From ") + query.mid(all.size());
 }
 
@@ -178,30 +192,29 @@ StatsQuery GoalieLeaderQuery(const LeaderFilter& filter, LeaderColumn column)
 
 QString SkaterLeaderLine(const Recordset& rs, int number, int period)
 {
-    const QString p = LeaderPeriodPrefixes()[periodIndex(period)];
+    const QStringList& fig = leaderFigureFields(false, period);
     QStringList f;
-    f << QString::number(number) + QStringLiteral(". ") + rs["Nom"].toString() << teamText(rs["Equipe"].toString())
-      << rs["Position"].toString();
-    for (const char* s : {"Match", "Buts", "Passes", "Points"})
-        f << PlainFigure(rs[p + QLatin1String(s)]);
-    const Value plusMinus = rs[p + QStringLiteral("PlusMinus")];
+    f << QString::number(number) + QStringLiteral(". ") + rs[QStringLiteral("Nom")].toString()
+      << teamText(rs[QStringLiteral("Equipe")].toString()) << rs[QStringLiteral("Position")].toString();
+    for (qsizetype i = 0; i < 4; ++i)  // games, goals, assists, points
+        f << PlainFigure(rs[fig[i]]);
+    const Value plusMinus = rs[fig[4]];
     f << (plusMinus.toDouble() > 0 ? QStringLiteral("+") : QString()) + PlainFigure(plusMinus);
-    for (const char* s : {"PIM", "BAN", "BDN", "BF", "BG", "Shots"})
-        f << PlainFigure(rs[p + QLatin1String(s)]);
+    for (qsizetype i = 5; i < fig.size(); ++i)  // PIM, BAN, BDN, BF, BG, shots
+        f << PlainFigure(rs[fig[i]]);
     return f.join(QLatin1Char('\t'));
 }
 
 QString GoalieLeaderLine(const Recordset& rs, int number, int period)
 {
-    const QString p = LeaderPeriodPrefixes()[periodIndex(period)];
+    const QStringList& fig = leaderFigureFields(true, period);
     QStringList f;
-    f << QString::number(number) + QStringLiteral(". ") + rs["Nom"].toString() << teamText(rs["Equipe"].toString())
-      << QStringLiteral("G") << PlainFigure(rs[p + QStringLiteral("Match")]) << PlainFigure(rs[p + QStringLiteral("Minutes")])
-      << FormatNumber(rs[p + QStringLiteral("MBA")].toDouble(), QStringLiteral("0.00"));
-    for (const char* s : {"BC", "V", "D", "DF", "DP"})
-        f << PlainFigure(rs[p + QLatin1String(s)]);
-    f << SavePercentText(rs[p + QStringLiteral("PCT")].toDouble()) << PlainFigure(rs[p + QStringLiteral("BL")])
-      << PlainFigure(rs[p + QStringLiteral("Tirs")]);
+    f << QString::number(number) + QStringLiteral(". ") + rs[QStringLiteral("Nom")].toString()
+      << teamText(rs[QStringLiteral("Equipe")].toString()) << QStringLiteral("G") << PlainFigure(rs[fig[0]])
+      << PlainFigure(rs[fig[1]]) << FormatNumber(rs[fig[2]].toDouble(), QStringLiteral("0.00"));
+    for (qsizetype i = 3; i < 8; ++i)  // BC, V, D, DF, DP
+        f << PlainFigure(rs[fig[i]]);
+    f << SavePercentText(rs[fig[8]].toDouble()) << PlainFigure(rs[fig[9]]) << PlainFigure(rs[fig[10]]);
     return f.join(QLatin1Char('\t'));
 }
 
@@ -215,7 +228,7 @@ QStringList LeaderListLines(bool goalies, int period)
     int hidden = 0;
     int i = 1;
     for (; rs.HasCurrent(); rs.MoveNext(), ++i) {
-        if (rs["ProspectTime"].toInt() != 0) {
+        if (rs[QStringLiteral("ProspectTime")].toInt() != 0) {
             ++hidden;
             continue;
         }
