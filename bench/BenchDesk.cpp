@@ -189,6 +189,12 @@ void benchDeskAnswer()
 
 void BenchDesk::StartTurn(int week)
 {
+    PrepareTurn(week);
+    RunPreparedTurn(week);
+}
+
+void BenchDesk::PrepareTurn(int week)
+{
     auto& s = benchDeskState();
     benchDeskMakePristine(week);
     s.desk.reset();
@@ -206,6 +212,11 @@ void BenchDesk::StartTurn(int week)
     qputenv("ORVALIS_LEAGUE_KEY", kBenchDeskKey);
     s.dialogs.leagueFile = s.live->path() + s.leagueRelative[week];
     s.answered.clear();
+}
+
+void BenchDesk::RunPreparedTurn(int week)
+{
+    auto& s = benchDeskState();
 
     QTimer answerer;
     answerer.setInterval(1);

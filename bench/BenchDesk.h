@@ -14,6 +14,10 @@ public:
     static void Use(int week);
     // Starts a fresh copy of the week's folder: the whole turn start, whatever was current.
     static void StartTurn(int week);
+    // The same in two halves, so that a measure can leave the bench's own work out: the current
+    // desk closed and a fresh copy of the week's folder made, then the turn start on it.
+    static void PrepareTurn(int week);
+    static void RunPreparedTurn(int week);
     static MDIForm1* Desk();
     static int CurrentWeek();
     // Boxes answered since the last call; the screens that the turn start answered.

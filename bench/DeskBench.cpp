@@ -1,5 +1,6 @@
 // The desk as the user meets it, on the demo league: the whole turn start (start screen to the
 // menus), every registered screen opened in the main window, and the actions file written.
+#include "BenchCounts.h"
 #include "BenchDesk.h"
 
 #include "cards/CardActions.h"
@@ -22,12 +23,30 @@
 
 namespace {
 
+// Beside the times, what one operation asks of the disk and of the engine, on average.
+void benchReportCounts(benchmark::State& state, const BenchCounts& counts)
+{
+    state.counters["syncs"] = benchmark::Counter(static_cast<double>(counts.syncs), benchmark::Counter::kAvgIterations);
+    state.counters["stmts"] =
+        benchmark::Counter(static_cast<double>(counts.statements), benchmark::Counter::kAvgIterations);
+}
+
+// Each start on a fresh copy of the demo folder; the copy and the closing of the desk before it
+// are the bench's own work, left out of the figure.
 void TurnStart(benchmark::State& state)
 {
     const int week = static_cast<int>(state.range(0));
     BenchDesk::StartTurn(week);  // the first start makes the demo folder: not measured
-    for (auto _ : state)
-        BenchDesk::StartTurn(week);
+    BenchCounts counted;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchDesk::PrepareTurn(week);
+        state.ResumeTiming();
+        const BenchCounts before = BenchCounts::Now();
+        BenchDesk::RunPreparedTurn(week);
+        counted += BenchCounts::Now() - before;
+    }
+    benchReportCounts(state, counted);
     state.SetLabel(QStringLiteral("écrans répondus : %1").arg(BenchDesk::AnsweredScreens().join(", ")).toStdString());
     BenchDesk::TakeBoxCount();
 }
@@ -78,10 +97,12 @@ void OpenScreen(benchmark::State& state, int week, const QString& name)
 {
     BenchDesk::Use(week);
     BenchDesk::TakeBoxCount();
+    BenchCounts counted;
     for (auto _ : state) {
         state.PauseTiming();
         deskBenchChoosePlayer(name);
         state.ResumeTiming();
+        const BenchCounts before = BenchCounts::Now();
         QPointer<QWidget> w = CreateScreen(name);
         if (!w) {
             state.SkipWithError("not registered");
@@ -89,6 +110,7 @@ void OpenScreen(benchmark::State& state, int week, const QString& name)
         }
         ShowAtTopLeft(w);
         QApplication::processEvents();
+        counted += BenchCounts::Now() - before;
         state.PauseTiming();
         if (w)
             w->close();
@@ -99,6 +121,7 @@ void OpenScreen(benchmark::State& state, int week, const QString& name)
         Run.WaitFlag = false;
         state.ResumeTiming();
     }
+    benchReportCounts(state, counted);
     const int boxes = BenchDesk::TakeBoxCount();
     state.counters["boxes"] = benchmark::Counter(boxes, benchmark::Counter::kAvgIterations);
     if (boxes)
