@@ -124,11 +124,13 @@ void LeaderScreen::InitForm()
         for (QComboBox* combo : {Combo1, Combo2, Combo3, Combo4})
             if (combo)
                 combo->clear();
-        Run.QueryText = QStringLiteral("Select * From tblTeam Order By Equipe");
+        // The clubs in name order; only their names are read.
+        Run.QueryText = QStringLiteral("Select Equipe From tblTeam Order By Equipe");
         OpenLeagueQuery(Run.QueryText);
-        Combo1->addItem(QStringLiteral("Toutes les équipes"));
+        QStringList teams{QStringLiteral("Toutes les équipes")};
         for (Recordset& rs = Run.MainRecordset; rs.HasCurrent(); rs.MoveNext())
-            Combo1->addItem(rs["Equipe"].toString());
+            teams.append(rs["Equipe"].toString());
+        Combo1->addItems(teams);
         if (Combo2)
             Combo2->addItems(LeaderPositions());
         Combo3->addItems(LeaderPeriods());

@@ -278,6 +278,28 @@ TEST_F(Leaders, GoalieScreenOpensOnWinsAndAFilterSortsByGoalsAgainst)
     EXPECT_EQ(screen.List1->item(0)->text().section('\t', 2, 2), "G");
 }
 
+TEST_F(Leaders, TeamFilterOffersAllClubsFirstThenEachClubByName)
+{
+    for (const char* club : {"Ottawa", "Boston", "Montreal"})
+        league.AddTeam(club);
+    const QString expected = QStringLiteral("Toutes les équipes|Boston|Montreal|Ottawa");
+    for (const bool goalies : {false, true}) {
+        std::unique_ptr<LeaderScreen> screen;
+        if (goalies)
+            screen = std::make_unique<frmMeneursGardiens>();
+        else
+            screen = std::make_unique<frmMeneursJoueurs>();
+        QStringList shown;
+        for (int i = 0; i < screen->Combo1->count(); ++i)
+            shown << screen->Combo1->itemText(i);
+        EXPECT_EQ(shown.join('|').toStdString(), expected.toStdString()) << (goalies ? "goalies" : "skaters");
+        EXPECT_EQ(screen->Combo1->currentIndex(), 0);
+        // Set up again, the list is the same, not doubled.
+        QMetaObject::invokeMethod(screen.get(), "InitForm");
+        EXPECT_EQ(screen->Combo1->count(), 4);
+    }
+}
+
 }  // namespace
 
 // Every heading's order in every period, for the league and for one club, with ties on the
