@@ -3,10 +3,13 @@
 #include "cards/AnalysisCommon.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
+#include "platform/EngineOrder.h"
 #include "platform/Formats.h"
+#include "platform/QueryRows.h"
 #include "platform/Recordset.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -47,7 +50,7 @@ QString fanText(int loyalty)
 QString hotLine(const QString& club, const char* star, const char* goals, const char* assists, const QString& label)
 {
     // Ties on the star rating are read in name order, so the line does not change between openings.
-    const Recordset rs = query(QStringLiteral("Select Nom, %1, %2 From tblJoueurs Where Equipe = ? Order By %3 Desc, Nom")
+    const Recordset rs = query(QStringLiteral("Select Nom, %1, %2 From tblJoueurs Where Equipe = ? Order By %3 Desc, Nom Limit 1")
                                    .arg(QLatin1String(goals), QLatin1String(assists), QLatin1String(star)),
                                {club});
     if (rs.RecordCount() == 0)
@@ -88,21 +91,75 @@ const Leader kLeaders[] = {
     {"Meneur pour les blanchissages (carrière) : ", "CarBL", " blanchissages ", true, " parmi les gardiens actifs"},
 };
 
-QString leaderLine(const QString& club, const Leader& l)
-{
-    const QString label = QString::fromUtf8(l.label);
-    const QString field = QString::fromLatin1(l.field);
-    // The whole table, free agents and prospects included: the rank is the league's.
-    Recordset walk = query(QStringLiteral("Select Nom, Equipe, %1 From %2 Order By %1 Desc, Nom")
-                               .arg(field, l.goalies ? QStringLiteral("tblGardiens") : QStringLiteral("tblJoueurs")));
-    for (int rank = 1; rank <= walk.RecordCount(); ++rank, walk.MoveNext()) {
-        if (walk["Equipe"].toString().compare(club, Qt::CaseInsensitive) == 0)
-            return label + walk["Nom"].toString() + QStringLiteral(", ") + NumberText(walk[field])
-                   + QString::fromUtf8(l.unit) + LeagueRankText(rank, QString::fromUtf8(l.suffix));
+// One player table read once for all its leaders, with each leader's field.
+class LeaderTable {
+public:
+    LeaderTable(bool goalies, const QString& club)
+    {
+        QStringList columns{QStringLiteral("rowid AS TableOrder"), QStringLiteral("Nom"), QStringLiteral("Equipe")};
+        for (const Leader& l : kLeaders) {
+            if (l.goalies == goalies) {
+                m_fields << QString::fromLatin1(l.field);
+                columns << m_fields.back();
+            }
+        }
+        const auto rows = QueryRows(*LeagueConnection(), QStringLiteral("Select %1 From %2")
+                                                             .arg(columns.join(QStringLiteral(", ")),
+                                                                  goalies ? QStringLiteral("tblGardiens") : QStringLiteral("tblJoueurs")));
+        m_rows.reserve(rows.size());
+        for (const std::vector<Value>& values : rows) {
+            Row row;
+            row.rowid = values[0].toLongLong();
+            row.nom = values[1].toString();
+            row.nomKey = EngineKey(values[1]);
+            row.ofClub = values[2].toString().compare(club, Qt::CaseInsensitive) == 0;
+            row.figures.assign(values.begin() + 3, values.end());
+            m_rows.push_back(std::move(row));
+        }
     }
-    // A club with nobody in the table has no leader to name.
-    return label + QStringLiteral("Aucun");
-}
+
+    // The club's first player in the league's order of the leader's field (`field Desc, Nom`,
+    // then the table's order), ranked in the whole table, free agents and prospects included:
+    // the rank is the league's.
+    QString line(const Leader& l) const
+    {
+        const QString label = QString::fromUtf8(l.label);
+        const size_t f = static_cast<size_t>(m_fields.indexOf(QString::fromLatin1(l.field)));
+        const auto before = [f](const Row& a, const Row& b) {
+            int c = EngineCompare(a.figures[f], b.figures[f], false);
+            if (c != 0)
+                return c > 0;
+            c = a.nomKey.compare(b.nomKey, true);
+            if (c != 0)
+                return c < 0;
+            return a.rowid < b.rowid;
+        };
+        const Row* best = nullptr;
+        for (const Row& row : m_rows)
+            if (row.ofClub && (!best || before(row, *best)))
+                best = &row;
+        // A club with nobody in the table has no leader to name.
+        if (!best)
+            return label + QStringLiteral("Aucun");
+        int rank = 1;
+        for (const Row& row : m_rows)
+            if (&row != best && before(row, *best))
+                ++rank;
+        return label + best->nom + QStringLiteral(", ") + NumberText(best->figures[f]) + QString::fromUtf8(l.unit)
+               + LeagueRankText(rank, QString::fromUtf8(l.suffix));
+    }
+
+private:
+    struct Row {
+        qint64 rowid = 0;
+        QString nom;
+        EngineKey nomKey;
+        bool ofClub = false;
+        std::vector<Value> figures;
+    };
+    QStringList m_fields;
+    std::vector<Row> m_rows;
+};
 
 QString skaterText(const Recordset& rs)
 {
@@ -128,6 +185,11 @@ QString defenceText(const Recordset& rs)
            + (pm > 0 ? QStringLiteral(" Différentiel de +") : QStringLiteral(" Différentiel de ")) + QString::number(pm)
            + QStringLiteral(".");
 }
+
+// What a panel shows of its player: only its first row is read.
+const QString kPanelSkaterColumns =
+    QStringLiteral("Nom, CurStar, CurButs, CurPasses, CurPoints, CurMatch, CurBAN, CurBG, CurPlusMinus");
+const QString kPanelGoalieColumns = QStringLiteral("Nom, CurStar, CurV, CurMatch, CurMBA, CurPCT, CurBL");
 
 const QString kGenericPortrait = QStringLiteral("\\Images\\Joueurs\\Player.jpg");
 
@@ -212,8 +274,10 @@ QStringList TeamAnalysisLines(const QString& club, const QString& userTeam)
     lines << hotLine(club, "MonthStar", "MonthButs", "MonthPasses",
                      QStringLiteral("Joueur le plus hot du dernier mois : "));
 
+    const LeaderTable skaters(false, club);
+    const LeaderTable goalies(true, club);
     for (const Leader& l : kLeaders)
-        lines << leaderLine(club, l);
+        lines << (l.goalies ? goalies : skaters).line(l);
     return lines;
 }
 
@@ -224,22 +288,29 @@ std::array<AnalysisPanel, 4> TeamAnalysisPanels(const QString& club, int current
         return {generic, generic, generic, generic};
     }
     std::array<AnalysisPanel, 4> panels;
-    panels[0] = playerPanel(query(QStringLiteral("Select * From tblJoueurs Where Position <> 'D' And Equipe = ? "
-                                                 "Order By CurStar Desc, Nom"),
+    panels[0] = playerPanel(query(QStringLiteral("Select %1 From tblJoueurs Where Position <> 'D' And Equipe = ? "
+                                                 "Order By CurStar Desc, Nom Limit 1")
+                                      .arg(kPanelSkaterColumns),
                                   {club}),
                             skaterText);
-    panels[1] = playerPanel(query(QStringLiteral("Select * From tblGardiens Where Equipe = ? Order By CurStar Desc, Nom"),
+    panels[1] = playerPanel(query(QStringLiteral("Select %1 From tblGardiens Where Equipe = ? Order By CurStar Desc, Nom Limit 1")
+                                      .arg(kPanelGoalieColumns),
                                   {club}),
                             goalieText);
-    panels[2] = playerPanel(query(QStringLiteral("Select * From tblJoueurs Where Position = 'D' And Equipe = ? "
-                                                 "Order By CurStar Desc, Nom"),
+    panels[2] = playerPanel(query(QStringLiteral("Select %1 From tblJoueurs Where Position = 'D' And Equipe = ? "
+                                                 "Order By CurStar Desc, Nom Limit 1")
+                                      .arg(kPanelSkaterColumns),
                                   {club}),
                             defenceText);
 
     const Recordset skater = query(
-        QStringLiteral("Select * From tblJoueurs Where Experience = 0 And Equipe = ? Order By CurStar Desc, Nom"), {club});
+        QStringLiteral("Select %1 From tblJoueurs Where Experience = 0 And Equipe = ? Order By CurStar Desc, Nom Limit 1")
+            .arg(kPanelSkaterColumns),
+        {club});
     const Recordset goalie = query(
-        QStringLiteral("Select * From tblGardiens Where Experience = 0 And Equipe = ? Order By CurStar Desc, Nom"), {club});
+        QStringLiteral("Select %1 From tblGardiens Where Experience = 0 And Equipe = ? Order By CurStar Desc, Nom Limit 1")
+            .arg(kPanelGoalieColumns),
+        {club});
     const double s = skater.RecordCount() ? skater["CurStar"].toDouble() : 0.0;
     const double g = goalie.RecordCount() ? goalie["CurStar"].toDouble() : 0.0;
     if (s == 0 && g == 0)

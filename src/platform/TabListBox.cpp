@@ -1,6 +1,7 @@
 #include "platform/TabListBox.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QStyle>
 #include <cmath>
@@ -14,11 +15,24 @@ TabListBox::TabListBox(QWidget* parent) : QListWidget(parent)
     // The desk's face is wider than the one the lists were laid out for (letters 5.6 pixels wide
     // on average at 8.25 points, 6 pixels a character): narrowed to that width, the stops fit the
     // lists and the titles drawn over them, and the figures fit their columns.
-    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    // Each trial stretch loads a font of its own: a face is measured once in the program's life.
+    static QHash<QString, int> stretchOfFace;  // 0: the face fits as it is
     QFont listFont = font();
     listFont.setPointSizeF(DefaultPointSize);
-    for (int stretch = 99; stretch >= 75 && QFontMetricsF(listFont).horizontalAdvance(letters) > 290; --stretch)
-        listFont.setStretch(stretch);
+    const QString face = listFont.key();
+    auto known = stretchOfFace.constFind(face);
+    if (known == stretchOfFace.cend()) {
+        static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        QFont trial = listFont;
+        int chosen = 0;
+        for (int stretch = 99; stretch >= 75 && QFontMetricsF(trial).horizontalAdvance(letters) > 290; --stretch) {
+            trial.setStretch(stretch);
+            chosen = stretch;
+        }
+        known = stretchOfFace.insert(face, chosen);
+    }
+    if (*known != 0)
+        listFont.setStretch(*known);
     setFont(listFont);
 }
 

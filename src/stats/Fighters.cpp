@@ -30,6 +30,40 @@ const QStringList& FighterHeadingQueries()
 }
 
 namespace {
+// The columns the board's lines show, and those of a featured fighter: the rows are read with
+// only these, in the order of the heading's query.
+const QString kFighterLineColumns = QStringLiteral(
+    "Nom, CurFights, CurFightsWin, CurFightsLoss, CurFightsTie, CurFightsAverage, CurHits, CurTarrockRating");
+const QString kFeaturedColumns = QStringLiteral("Nom, Equipe, CurFightsWin, CurFightsLoss, CurFightsTie");
+
+// `query` ("Select * From tblJoueurs Order By …") reading only `columns`; another text as it is.
+QString fightersNarrowed(const QString& query, const QString& columns)
+{
+    static const QString all = QStringLiteral("Select * From ");
+    if (!query.startsWith(all, Qt::CaseInsensitive))
+        return query;
+    return QStringLiteral("Select ") + columns + QStringLiteral(" From ") + query.mid(all.size());
+}
+
+void openFightersQuery(const QString& query)
+{
+    OpenLeagueQuery(query);
+    if (!Run.LastQueryError.isEmpty())
+        throw DbError(Run.LastQueryError);
+}
+
+FeaturedFighter featuredFighter(const Recordset& rs)
+{
+    FeaturedFighter f;
+    f.nom = rs["Nom"].toString();
+    f.nameLine = f.nom + QStringLiteral(", ") + rs["Equipe"].toString();
+    f.record = QStringLiteral("Fiche cette année : ") + PlainFigure(rs["CurFightsWin"]) + QStringLiteral(" V, ")
+               + PlainFigure(rs["CurFightsLoss"]) + QStringLiteral(" D, ") + PlainFigure(rs["CurFightsTie"])
+               + QStringLiteral(" N");
+    f.picture = PortraitFallback(f.nom);
+    return f;
+}
+
 // The average fight length to a tenth of a second: a stored third of a second would otherwise
 // print eight digits and run into the next column. Whole seconds show without decimals.
 QString fightersAverageSeconds(const Value& v)
@@ -54,9 +88,7 @@ QString FighterLine(const Recordset& rs)
 
 QStringList FighterLines(const QString& query)
 {
-    OpenLeagueQuery(query);
-    if (!Run.LastQueryError.isEmpty())
-        throw DbError(Run.LastQueryError);
+    openFightersQuery(fightersNarrowed(query, kFighterLineColumns));
     QStringList lines;
     for (Recordset& rs = Run.MainRecordset; rs.HasCurrent(); rs.MoveNext())
         lines << FighterLine(rs);
@@ -65,19 +97,28 @@ QStringList FighterLines(const QString& query)
 
 std::vector<FeaturedFighter> FeaturedFighters(int round)
 {
-    OpenLeagueQuery(FightersDefaultQuery(round));
-    if (!Run.LastQueryError.isEmpty())
-        throw DbError(Run.LastQueryError);
+    openFightersQuery(fightersNarrowed(FightersDefaultQuery(round), kFeaturedColumns) + QStringLiteral(" Limit 2"));
     std::vector<FeaturedFighter> out;
-    for (Recordset& rs = Run.MainRecordset; rs.HasCurrent() && out.size() < 2; rs.MoveNext()) {
-        FeaturedFighter f;
-        f.nom = rs["Nom"].toString();
-        f.nameLine = f.nom + QStringLiteral(", ") + rs["Equipe"].toString();
-        f.record = QStringLiteral("Fiche cette année : ") + PlainFigure(rs["CurFightsWin"]) + QStringLiteral(" V, ")
-                   + PlainFigure(rs["CurFightsLoss"]) + QStringLiteral(" D, ") + PlainFigure(rs["CurFightsTie"])
-                   + QStringLiteral(" N");
-        f.picture = PortraitFallback(f.nom);
-        out.push_back(f);
-    }
+    for (Recordset& rs = Run.MainRecordset; rs.HasCurrent() && out.size() < 2; rs.MoveNext())
+        out.push_back(featuredFighter(rs));
     return out;
+}
+
+FighterBoard ReadFighterBoard(const QString& query, int round)
+{
+    FighterBoard board;
+    if (query != FightersDefaultQuery(round)) {
+        board.lines = FighterLines(query);
+        board.featured = FeaturedFighters(round);
+        return board;
+    }
+    openFightersQuery(fightersNarrowed(query, kFighterLineColumns + QStringLiteral(", Equipe")));
+    for (Recordset& rs = Run.MainRecordset; rs.HasCurrent(); rs.MoveNext()) {
+        board.lines << FighterLine(rs);
+        if (board.featured.size() < 2)
+            board.featured.push_back(featuredFighter(rs));
+    }
+    if (Run.MainRecordset.RecordCount() > 0)
+        Run.MainRecordset.MoveFirst();
+    return board;
 }

@@ -27,3 +27,11 @@ struct FeaturedFighter {
 };
 // The first two skaters of the board's own order for the week (fewer when fewer skaters).
 std::vector<FeaturedFighter> FeaturedFighters(int round);
+
+// What the board shows with `query`'s order for the week: its lines and its featured fighters.
+// In the board's own order both come from the same rows, read once.
+struct FighterBoard {
+    QStringList lines;
+    std::vector<FeaturedFighter> featured;
+};
+FighterBoard ReadFighterBoard(const QString& query, int round);

@@ -16,6 +16,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QHash>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -37,6 +39,18 @@ QComboBox* filterList(QWidget* parent, const char* name, int left)
     return combo;
 }
 
+// Decoded once in the program's life: every opening shows the same picture.
+QPixmap leaderBackground(const QString& path)
+{
+    static QHash<QString, QPixmap> decoded;
+    if (const auto known = decoded.constFind(path); known != decoded.cend())
+        return *known;
+    const QPixmap picture = LoadPicture(path);
+    if (!picture.isNull())
+        decoded.insert(path, picture);
+    return picture;
+}
+
 }  // namespace
 
 LeaderScreen::LeaderScreen(const QString& name, const QString& caption, bool goalies, int width,
@@ -46,12 +60,10 @@ LeaderScreen::LeaderScreen(const QString& name, const QString& caption, bool goa
     setObjectName(name);
     setWindowTitle(caption);
     setFixedSize(width, LeadersHeight);
-    // The filter titles and the column titles are in the background picture.
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("LeaderScreen { background-color: rgb(246,244,238); background-image: url(\"%1\"); "
-                                 "background-repeat: no-repeat; }")
-                      .arg(SheetPicture(AppPath(goalies ? QStringLiteral("\\Images\\Autres\\MeneursGardiens.jpg")
-                                           : QStringLiteral("\\Images\\Autres\\MeneursJoueurs.jpg")))));
+    // The filter titles and the column titles are in the background picture. Painted by the
+    // screen rather than by a style sheet, which would make every control a styled one to polish.
+    m_background = leaderBackground(AppPath(goalies ? QStringLiteral("\\Images\\Autres\\MeneursGardiens.jpg")
+                                                    : QStringLiteral("\\Images\\Autres\\MeneursJoueurs.jpg")));
 
     int left = 16;
     Combo1 = filterList(this, "Combo1", left);
@@ -112,11 +124,13 @@ void LeaderScreen::InitForm()
         for (QComboBox* combo : {Combo1, Combo2, Combo3, Combo4})
             if (combo)
                 combo->clear();
-        Run.QueryText = QStringLiteral("Select * From tblTeam Order By Equipe");
+        // The clubs in name order; only their names are read.
+        Run.QueryText = QStringLiteral("Select Equipe From tblTeam Order By Equipe");
         OpenLeagueQuery(Run.QueryText);
-        Combo1->addItem(QStringLiteral("Toutes les équipes"));
+        QStringList teams{QStringLiteral("Toutes les équipes")};
         for (Recordset& rs = Run.MainRecordset; rs.HasCurrent(); rs.MoveNext())
-            Combo1->addItem(rs["Equipe"].toString());
+            teams.append(rs["Equipe"].toString());
+        Combo1->addItems(teams);
         if (Combo2)
             Combo2->addItems(LeaderPositions());
         Combo3->addItems(LeaderPeriods());
@@ -195,6 +209,16 @@ bool LeaderScreen::eventFilter(QObject* watched, QEvent* event)
             RerunLeaderListQuery();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void LeaderScreen::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // The shade under the picture is the screen's alone: the controls keep the desk's colours.
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(246, 244, 238));
+    if (!m_background.isNull())
+        painter.drawPixmap(0, 0, m_background);
 }
 
 void LeaderScreen::Form_QueryUnload() { StopMusic(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "stats/Leaders.h"
 
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -42,6 +43,7 @@ protected:
                  const std::vector<int>& stops, QWidget* parent);
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void FilterClick();
@@ -50,4 +52,5 @@ private:
     bool m_ready = false;
     std::vector<int> m_stops;
     QPointer<QWidget> m_card;
+    QPixmap m_background;
 };

@@ -5,6 +5,7 @@
 #include "platform/Formats.h"
 #include "platform/Recordset.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -68,6 +69,39 @@ QString rookieText(int rookies, bool first)
     if (rookies == 2)
         return first ? QStringLiteral("Where Experience > 0 ") : QStringLiteral("And Experience > 0 ");
     return {};
+}
+
+// A line's figures in their columns' order, and the fields of each period that hold them, made
+// once: a list reads them for each of its lines.
+const char* const kSkaterFigures[] = {"Match", "Buts", "Passes", "Points", "PlusMinus", "PIM",
+                                      "BAN",   "BDN",  "BF",     "BG",     "Shots"};
+const char* const kGoalieFigures[] = {"Match", "Minutes", "MBA", "BC", "V", "D", "DF", "DP", "PCT", "BL", "Tirs"};
+
+const QStringList& leaderFigureFields(bool goalies, int period)
+{
+    static const std::array<std::array<QStringList, 5>, 2> fields = [] {
+        std::array<std::array<QStringList, 5>, 2> all;
+        for (size_t g = 0; g < 2; ++g)
+            for (size_t p = 0; p < 5; ++p)
+                for (const char* f : g ? kGoalieFigures : kSkaterFigures)
+                    all[g][p] << LeaderPeriodPrefixes()[qsizetype(p)] + QLatin1String(f);
+        return all;
+    }();
+    return fields[goalies ? 1 : 0][size_t(periodIndex(period))];
+}
+
+// The list's query ("Select * From …") reading only the columns its lines show for the period;
+// another text is run as it is.
+QString leaderNarrowed(const QString& query, bool goalies, int period)
+{
+    static const QString all = QStringLiteral("Select * From ");
+    if (!query.startsWith(all, Qt::CaseInsensitive))
+        return query;
+    QStringList columns{QStringLiteral("Nom"), QStringLiteral("Equipe")};
+    if (!goalies)
+        columns << QStringLiteral("Position");
+    columns << QStringLiteral("ProspectTime") << leaderFigureFields(goalies, period);
+    return QStringLiteral("Select ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" From ") + query.mid(all.size());
 }
 
 QString teamText(const QString& equipe) { return equipe.isNull() ? QString() : QString(equipe).remove(QStringLiteral("Prospect ")); }
@@ -158,36 +192,35 @@ StatsQuery GoalieLeaderQuery(const LeaderFilter& filter, LeaderColumn column)
 
 QString SkaterLeaderLine(const Recordset& rs, int number, int period)
 {
-    const QString p = LeaderPeriodPrefixes()[periodIndex(period)];
+    const QStringList& fig = leaderFigureFields(false, period);
     QStringList f;
-    f << QString::number(number) + QStringLiteral(". ") + rs["Nom"].toString() << teamText(rs["Equipe"].toString())
-      << rs["Position"].toString();
-    for (const char* s : {"Match", "Buts", "Passes", "Points"})
-        f << PlainFigure(rs[p + QLatin1String(s)]);
-    const Value plusMinus = rs[p + QStringLiteral("PlusMinus")];
+    f << QString::number(number) + QStringLiteral(". ") + rs[QStringLiteral("Nom")].toString()
+      << teamText(rs[QStringLiteral("Equipe")].toString()) << rs[QStringLiteral("Position")].toString();
+    for (qsizetype i = 0; i < 4; ++i)  // games, goals, assists, points
+        f << PlainFigure(rs[fig[i]]);
+    const Value plusMinus = rs[fig[4]];
     f << (plusMinus.toDouble() > 0 ? QStringLiteral("+") : QString()) + PlainFigure(plusMinus);
-    for (const char* s : {"PIM", "BAN", "BDN", "BF", "BG", "Shots"})
-        f << PlainFigure(rs[p + QLatin1String(s)]);
+    for (qsizetype i = 5; i < fig.size(); ++i)  // PIM, BAN, BDN, BF, BG, shots
+        f << PlainFigure(rs[fig[i]]);
     return f.join(QLatin1Char('\t'));
 }
 
 QString GoalieLeaderLine(const Recordset& rs, int number, int period)
 {
-    const QString p = LeaderPeriodPrefixes()[periodIndex(period)];
+    const QStringList& fig = leaderFigureFields(true, period);
     QStringList f;
-    f << QString::number(number) + QStringLiteral(". ") + rs["Nom"].toString() << teamText(rs["Equipe"].toString())
-      << QStringLiteral("G") << PlainFigure(rs[p + QStringLiteral("Match")]) << PlainFigure(rs[p + QStringLiteral("Minutes")])
-      << FormatNumber(rs[p + QStringLiteral("MBA")].toDouble(), QStringLiteral("0.00"));
-    for (const char* s : {"BC", "V", "D", "DF", "DP"})
-        f << PlainFigure(rs[p + QLatin1String(s)]);
-    f << SavePercentText(rs[p + QStringLiteral("PCT")].toDouble()) << PlainFigure(rs[p + QStringLiteral("BL")])
-      << PlainFigure(rs[p + QStringLiteral("Tirs")]);
+    f << QString::number(number) + QStringLiteral(". ") + rs[QStringLiteral("Nom")].toString()
+      << teamText(rs[QStringLiteral("Equipe")].toString()) << QStringLiteral("G") << PlainFigure(rs[fig[0]])
+      << PlainFigure(rs[fig[1]]) << FormatNumber(rs[fig[2]].toDouble(), QStringLiteral("0.00"));
+    for (qsizetype i = 3; i < 8; ++i)  // BC, V, D, DF, DP
+        f << PlainFigure(rs[fig[i]]);
+    f << SavePercentText(rs[fig[8]].toDouble()) << PlainFigure(rs[fig[9]]) << PlainFigure(rs[fig[10]]);
     return f.join(QLatin1Char('\t'));
 }
 
 QStringList LeaderListLines(bool goalies, int period)
 {
-    OpenLeagueQuery(Run.LeaderListQuery, LeaderListParams());
+    OpenLeagueQuery(leaderNarrowed(Run.LeaderListQuery, goalies, period), LeaderListParams());
     if (!Run.LastQueryError.isEmpty())
         throw DbError(Run.LastQueryError);
     Recordset& rs = Run.MainRecordset;
@@ -195,7 +228,7 @@ QStringList LeaderListLines(bool goalies, int period)
     int hidden = 0;
     int i = 1;
     for (; rs.HasCurrent(); rs.MoveNext(), ++i) {
-        if (rs["ProspectTime"].toInt() != 0) {
+        if (rs[QStringLiteral("ProspectTime")].toInt() != 0) {
             ++hidden;
             continue;
         }
@@ -219,6 +252,18 @@ int LeaderListHeight(int lines) { return lines > 19 ? 264 : static_cast<int>(std
 void NormalizeProspectTime()
 {
     auto db = LeagueConnection();
+    // The counters are found right at most openings: then nothing is written, and the opening
+    // does not wait on the disk.
+    bool wrong = false;
+    for (const char* table : {"tblJoueurs", "tblGardiens"})
+        wrong = wrong
+                || !db->Scalar(QStringLiteral("Select 1 From ") + QString::fromLatin1(table)
+                                   + QStringLiteral(" Where ProspectTime < 0 Or (Equipe Not Like ? And ProspectTime > 0) "
+                                                    "Limit 1"),
+                               {QStringLiteral("Prospect%")})
+                        .isNull();
+    if (!wrong)
+        return;
     LeagueTransaction transaction;
     for (const char* table : {"tblJoueurs", "tblGardiens"}) {
         const QString t = QString::fromLatin1(table);

@@ -103,10 +103,11 @@ void frmTarrock::UpdateList()
 {
     RunGuarded(kTarrockCaption, [this] {
         List1->clear();
-        List1->addItems(FighterLines(Run.QueryText));
+        const FighterBoard board = ReadFighterBoard(Run.QueryText, Run.CurrentRound);
+        List1->addItems(board.lines);
         if (List1->count() > 0)
             List1->setCurrentRow(0);
-        const std::vector<FeaturedFighter> featured = FeaturedFighters(Run.CurrentRound);
+        const std::vector<FeaturedFighter>& featured = board.featured;
         PictureBox* photos[] = {Image4, Image6};
         QLabel* names[] = {Label8, Label11};
         QLabel* records[] = {Label12, Label13};

@@ -214,4 +214,99 @@ TEST_F(TeamAnalysis, AClubWithoutPlayersGetsEmptyPanelsRatherThanAFailure)
     EXPECT_EQ(panels[3].text, "Aucune recrue ne se qualifie cette saison dans votre équipe.");
 }
 
+// Leaders, hottest players and panels on lists full of ties, between names that differ only in
+// their case (the names sort without case) and in both orders of the table: the club's player
+// and rank are those of the engine's sorted lists, the queries the report was once read with.
+TEST_F(TeamAnalysis, LeadersHotPlayersAndPanelsFollowTheEnginesOrderThroughTies)
+{
+    const char* const skaterFields[] = {"CurButs", "CurPasses", "CurPoints", "CurPIM", "CurShots", "CurBAN",
+                                        "CurBDN",  "CurBG",     "CarButs",   "CarPasses", "CarPoints", "CarPIM",
+                                        "CarShots", "CarBAN",   "CarBDN",    "CarBG"};
+    const char* const goalieFields[] = {"CurV", "CurBL", "CarV", "CarBL"};
+    const char* const noms[] = {"Roy", "ROY", "roy", "Émile", "émile", "Bob", "bob", "Zed"};
+    const char* const clubs[] = {"Montreal", "Boston", "MONTREAL", "Calgary"};
+    for (quint32 seed : {3u, 11u, 29u, 2024u}) {
+        league.db().Exec(QStringLiteral("DELETE FROM tblJoueurs"));
+        league.db().Exec(QStringLiteral("DELETE FROM tblGardiens"));
+        quint32 state = seed;
+        auto draw = [&state](quint32 n) {
+            state = state * 1103515245u + 12345u;
+            return (state >> 16) % n;
+        };
+        auto figure = [&](quint32 d) { return d < 8 ? Value(int(d % 2)) : d == 8 ? Value(0.5) : d == 9 ? Value() : Value(2); };
+        LeagueTransaction inserts;
+        for (int i = 0; i < 40; ++i) {
+            Fields f{{"CurStar", figure(draw(11))}, {"WeekStar", figure(draw(11))}, {"MonthStar", figure(draw(11))},
+                     {"WeekButs", int(draw(9))}, {"MonthPasses", int(draw(9))}, {"Experience", int(draw(2))},
+                     {"CurMatch", int(draw(50))}};
+            for (const char* field : skaterFields)
+                f.emplace_back(QString::fromLatin1(field), figure(draw(11)));
+            league.AddSkater(QString::fromUtf8(noms[draw(8)]), QString::fromLatin1(clubs[draw(4)]), draw(3) ? "C" : "D", f);
+        }
+        for (int i = 0; i < 20; ++i) {
+            Fields f{{"CurStar", figure(draw(11))}, {"Experience", int(draw(2))}, {"CurMBA", 2.5}};
+            for (const char* field : goalieFields)
+                f.emplace_back(QString::fromLatin1(field), figure(draw(11)));
+            league.AddGoalie(QString::fromUtf8(noms[draw(8)]), QString::fromLatin1(clubs[draw(4)]), f);
+        }
+        inserts.Commit();
+
+        const QStringList lines = TeamAnalysisLines("Montreal", "Montreal");
+        ASSERT_EQ(lines.size(), 36) << seed;
+        for (int k = 0; k < 20; ++k) {
+            const bool goalies = k >= 16;
+            const QString field = QString::fromLatin1(goalies ? goalieFields[k - 16] : skaterFields[k]);
+            Recordset walk = league.db().Query(QStringLiteral("Select Nom, Equipe, %1 From %2 Order By %1 Desc, Nom")
+                                                   .arg(field, goalies ? "tblGardiens" : "tblJoueurs"));
+            // The player and the figure after the label, the rank after the unit.
+            QString player = QStringLiteral(": Aucun");
+            QString rankText;
+            for (int rank = 1; walk.HasCurrent(); ++rank, walk.MoveNext()) {
+                if (walk["Equipe"].toString().compare("Montreal", Qt::CaseInsensitive) == 0) {
+                    player = QStringLiteral(": ") + walk["Nom"].toString() + QStringLiteral(", ") + NumberText(walk[field])
+                             + QLatin1Char(' ');
+                    rankText = QLatin1Char(' ') + LeagueRankText(rank).chopped(1);
+                    break;
+                }
+            }
+            EXPECT_TRUE(lines[16 + k].contains(player) && lines[16 + k].contains(rankText))
+                << seed << " " << field.toStdString() << ": " << lines[16 + k].toStdString() << " / "
+                << player.toStdString() << rankText.toStdString();
+        }
+        for (const auto& [line, star] : {std::pair{14, "WeekStar"}, std::pair{15, "MonthStar"}}) {
+            const Recordset first = league.db().Query(
+                QStringLiteral("Select * From tblJoueurs Where Equipe = ? Order By %1 Desc, Nom").arg(star), {"Montreal"});
+            EXPECT_TRUE(lines[line].endsWith(QStringLiteral(" : ") + first["Nom"].toString() + QStringLiteral(" (")
+                                             + NumberText(first[line == 14 ? "WeekButs" : "MonthButs"]) + QStringLiteral(" buts, ")
+                                             + NumberText(first[line == 14 ? "WeekPasses" : "MonthPasses"])
+                                             + QStringLiteral(" passes)")))
+                << seed << " " << lines[line].toStdString();
+        }
+
+        const auto panels = TeamAnalysisPanels("Montreal", 20);
+        const char* const panelQueries[] = {
+            "Select * From tblJoueurs Where Position <> 'D' And Equipe = ? Order By CurStar Desc, Nom",
+            "Select * From tblGardiens Where Equipe = ? Order By CurStar Desc, Nom",
+            "Select * From tblJoueurs Where Position = 'D' And Equipe = ? Order By CurStar Desc, Nom",
+        };
+        for (size_t p = 0; p < 3; ++p) {
+            const Recordset first = league.db().Query(QString::fromLatin1(panelQueries[p]), {"Montreal"});
+            ASSERT_TRUE(first.HasCurrent()) << seed << " " << p;
+            EXPECT_EQ(panels[p].name, first["Nom"].toString()) << seed << " " << p;
+            EXPECT_TRUE(panels[p].text.startsWith(
+                NumberText(first[p == 1 ? "CurV" : "CurButs"]) + (p == 1 ? QStringLiteral(" victoires en ") : QStringLiteral(" buts, "))
+                + (p == 1 ? NumberText(first["CurMatch"]) : NumberText(first["CurPasses"]))))
+                << seed << " " << p << " " << panels[p].text.toStdString();
+        }
+        const Recordset skater = league.db().Query(
+            "Select * From tblJoueurs Where Experience = 0 And Equipe = ? Order By CurStar Desc, Nom", {"Montreal"});
+        const Recordset goalie = league.db().Query(
+            "Select * From tblGardiens Where Experience = 0 And Equipe = ? Order By CurStar Desc, Nom", {"Montreal"});
+        const double s = skater.HasCurrent() ? skater["CurStar"].toDouble() : 0.0;
+        const double g = goalie.HasCurrent() ? goalie["CurStar"].toDouble() : 0.0;
+        const QString rookie = s == 0 && g == 0 ? QStringLiteral("Aucun") : (s > g ? skater : goalie)["Nom"].toString();
+        EXPECT_EQ(panels[3].name, rookie) << seed;
+    }
+}
+
 }  // namespace

@@ -132,3 +132,30 @@ TEST(TabListBoxFont, AListWithoutAFontOfItsOwnHasTheCharacterWidthItsStopsWereLa
     // The height "5' 11\"" fits the twenty dialog units the lines screen gives it.
     EXPECT_LE(QFontMetrics(list.font()).horizontalAdvance("5' 11\""), list.dluToPixels(20) - TabListBox::ColumnGap);
 }
+
+// Lists made one after the other under faces of different widths: each is narrowed for its own
+// face, to the widest stretch at which the letters fit (or as far as it goes).
+TEST(TabListBoxFont, EachFaceIsNarrowedForItself)
+{
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const auto width = [](const QFont& f) { return QFontMetricsF(f).horizontalAdvance(letters); };
+    QWidget plain;
+    QWidget bold;
+    QFont heavy = bold.font();
+    heavy.setBold(true);
+    bold.setFont(heavy);
+    for (int round = 0; round < 2; ++round) {
+        for (QWidget* parent : {&bold, &plain}) {
+            const std::string what = std::to_string(round) + (parent == &bold ? " bold" : " plain");
+            auto* list = new TabListBox(parent);
+            const QFont f = list->font();
+            EXPECT_EQ(f.bold(), parent == &bold) << what;
+            EXPECT_TRUE(width(f) <= 290 || f.stretch() == 75) << what << ": " << width(f) << " at " << f.stretch();
+            if (f.stretch() > 0 && f.stretch() < 99) {
+                QFont wider = f;
+                wider.setStretch(f.stretch() + 1);
+                EXPECT_GT(width(wider), 290) << what << ": narrowed past the widest that fits, " << f.stretch();
+            }
+        }
+    }
+}

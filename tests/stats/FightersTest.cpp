@@ -135,4 +135,56 @@ TEST_F(Fighters, TheBoardsValuesStandUnderTheirTitles)
     }
 }
 
+// Ties on every heading's figure and names alike but for their case, in the table's order and in
+// its reverse: the board's lines and its featured fighters are those of the engine's sorted
+// lists, read with every column.
+TEST(FightersThroughTies, LinesAndFeaturedFightersAreThoseOfTheSortedLists)
+{
+    const char* const noms[] = {"Roy", "ROY", "Bob", "bob", "Zed", "Émile"};
+    for (bool reversed : {false, true}) {
+        TestLeague league;
+        for (int i = 0; i < 12; ++i) {
+            const int k = reversed ? 11 - i : i;
+            league.AddSkater(QString::fromUtf8(noms[k % 6]), k % 3 ? "Boston" : "Montreal", "C",
+                             {{"Bagarre", k % 2}, {"CurTarrockRating", k % 3 == 0 ? 5 : 7}, {"CurFights", k % 2},
+                              {"CurFightsWin", k % 4}, {"CurFightsLoss", k % 2}, {"CurFightsTie", k / 6},
+                              {"CurFightsAverage", k % 2 ? 12.5 : 40.0}, {"CurHits", k % 3}});
+        }
+        auto sorted = [&](const QString& query) {
+            QStringList lines;
+            for (Recordset rs = league.db().Query(query); rs.HasCurrent(); rs.MoveNext())
+                lines << FighterLine(rs) + QLatin1Char('\t') + rs["Equipe"].toString();
+            return lines;
+        };
+        auto withClubs = [](const QStringList& lines, const std::vector<FeaturedFighter>& featured) {
+            QStringList out;
+            for (const QString& line : lines)
+                out << line.section('\t', 0, 7);
+            for (const FeaturedFighter& f : featured)
+                out << f.nameLine + QLatin1Char('|') + f.record;
+            return out;
+        };
+        QStringList queries = FighterHeadingQueries();
+        queries << FightersDefaultQuery(7);
+        for (const QString& query : std::as_const(queries)) {
+            QStringList expected;
+            for (const QString& line : sorted(query))
+                expected << line.section('\t', 0, 7);
+            EXPECT_EQ(FighterLines(query), expected) << reversed << " " << query.toStdString();
+            for (int round : {7, 30}) {
+                QStringList featured;
+                for (const QString& line : sorted(FightersDefaultQuery(round)).mid(0, 2))
+                    featured << line.section('\t', 0, 0) + QStringLiteral(", ") + line.section('\t', 8, 8)
+                                    + QStringLiteral("|Fiche cette année : ") + line.section('\t', 2, 2) + QStringLiteral(" V, ")
+                                    + line.section('\t', 3, 3) + QStringLiteral(" D, ") + line.section('\t', 4, 4)
+                                    + QStringLiteral(" N");
+                const FighterBoard board = ReadFighterBoard(query, round);
+                EXPECT_EQ(withClubs(board.lines, board.featured), expected + featured)
+                    << reversed << " " << round << " " << query.toStdString();
+                EXPECT_EQ(withClubs({}, FeaturedFighters(round)), featured) << reversed << " " << round;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -278,4 +278,98 @@ TEST_F(Leaders, GoalieScreenOpensOnWinsAndAFilterSortsByGoalsAgainst)
     EXPECT_EQ(screen.List1->item(0)->text().section('\t', 2, 2), "G");
 }
 
+TEST_F(Leaders, TeamFilterOffersAllClubsFirstThenEachClubByName)
+{
+    for (const char* club : {"Ottawa", "Boston", "Montreal"})
+        league.AddTeam(club);
+    const QString expected = QStringLiteral("Toutes les équipes|Boston|Montreal|Ottawa");
+    for (const bool goalies : {false, true}) {
+        std::unique_ptr<LeaderScreen> screen;
+        if (goalies)
+            screen = std::make_unique<frmMeneursGardiens>();
+        else
+            screen = std::make_unique<frmMeneursJoueurs>();
+        QStringList shown;
+        for (int i = 0; i < screen->Combo1->count(); ++i)
+            shown << screen->Combo1->itemText(i);
+        EXPECT_EQ(shown.join('|').toStdString(), expected.toStdString()) << (goalies ? "goalies" : "skaters");
+        EXPECT_EQ(screen->Combo1->currentIndex(), 0);
+        // Set up again, the list is the same, not doubled.
+        QMetaObject::invokeMethod(screen.get(), "InitForm");
+        EXPECT_EQ(screen->Combo1->count(), 4);
+    }
+}
+
 }  // namespace
+
+// Every heading's order in every period, for the league and for one club, with ties on the
+// figures and names alike but for their case: the lines are those of the list's query read with
+// every column, the prospects whose rights are held left out.
+TEST_F(Leaders, LinesAreThoseOfTheListsQueryThroughTies)
+{
+    const char* const noms[] = {"Roy", "ROY", "Bob", "bob", "Zed", "Émile", "émile"};
+    const char* const clubs[] = {"Montreal", "Prospect Boston", "FA", "montreal"};
+    const char* const positions[] = {"C", "D", "LW", "RW"};
+    const char* const figures[] = {"Match", "Buts", "Passes", "Points", "PlusMinus", "PIM", "BAN", "BDN", "BF", "BG",
+                                   "Shots", "Minutes", "MBA", "BC", "V", "D", "DF", "DP", "PCT", "BL", "Tirs"};
+    for (int i = 0; i < 21; ++i) {
+        Fields skater{{"Experience", i % 2}, {"ProspectTime", i % 5 == 4 ? 1 : 0}};
+        Fields goalie = skater;
+        for (const QString& p : LeaderPeriodPrefixes()) {
+            for (const char* f : figures) {
+                const QString column = p + QLatin1String(f);
+                if (league.db().Columns("tblJoueurs").contains(column, Qt::CaseInsensitive))
+                    skater.emplace_back(column, (i * 7 + int(qstrlen(f))) % 3);
+                if (league.db().Columns("tblGardiens").contains(column, Qt::CaseInsensitive))
+                    goalie.emplace_back(column, (i * 5 + int(qstrlen(f))) % 3 == 0 ? Value(1.5) : Value((i + 1) % 2));
+            }
+        }
+        league.AddSkater(QString::fromUtf8(noms[i % 7]), clubs[i % 4], positions[i % 4], skater);
+        league.AddGoalie(QString::fromUtf8(noms[(i + 3) % 7]), clubs[(i + 1) % 4], goalie);
+    }
+    for (bool goalies : {false, true}) {
+        for (int period = 0; period < 5; ++period) {
+            for (int column = 0; column <= static_cast<int>(LeaderColumn::C14); ++column) {
+                for (const LeaderFilter& filter : {LeaderFilter{"", "", 0, period}, LeaderFilter{"Montreal", "", 2, period}}) {
+                    const StatsQuery q = goalies ? GoalieLeaderQuery(filter, LeaderColumn(column))
+                                                 : SkaterLeaderQuery(filter, LeaderColumn(column));
+                    QStringList expected;
+                    int number = 0;
+                    for (Recordset rs = league.db().Query(q.text, q.params); rs.HasCurrent(); rs.MoveNext())
+                        if (rs["ProspectTime"].toInt() == 0)
+                            expected << (goalies ? GoalieLeaderLine(rs, ++number, period) : SkaterLeaderLine(rs, ++number, period));
+                    EXPECT_EQ(shown(q, goalies, period), expected) << q.text.toStdString() << " " << period;
+                }
+            }
+        }
+    }
+}
+
+// An opening that finds every prospect counter right writes nothing; a wrong one is still put
+// right, in one write.
+TEST_F(Leaders, NormalizeProspectTimeWritesOnlyWhenACounterIsWrong)
+{
+    league.db().CountWriteTransactions();
+    league.AddSkater("A.Club", "Montreal", "C", {{"ProspectTime", 0}});
+    league.AddSkater("B.Espoir", "Prospect Boston", "C", {{"ProspectTime", 2}});
+    league.AddGoalie("C.Espoir", "Prospect Ottawa", {{"ProspectTime", 1}});
+    auto writes = [&] { return league.db().Scalar("PRAGMA application_id").toLongLong(); };
+
+    const qint64 before = writes();
+    NormalizeProspectTime();
+    EXPECT_EQ(writes(), before);
+
+    struct Case { const char* table; const char* nom; int wrong; int right; } cases[] = {
+        {"tblJoueurs", "A.Club", -1, 0},
+        {"tblJoueurs", "A.Club", 3, 0},
+        {"tblJoueurs", "B.Espoir", -4, 1},
+        {"tblGardiens", "C.Espoir", -1, 1},
+    };
+    for (const Case& c : cases) {
+        league.Update(c.table, {{"ProspectTime", c.wrong}}, "Nom = ?", {c.nom});
+        const qint64 wrong = writes();
+        NormalizeProspectTime();
+        EXPECT_EQ(writes(), wrong + 1) << c.nom << " " << c.wrong;
+        EXPECT_EQ(league.Get(c.table, "ProspectTime", "Nom = ?", {c.nom}).toInt(), c.right) << c.nom << " " << c.wrong;
+    }
+}

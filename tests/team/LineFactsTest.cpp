@@ -4,6 +4,7 @@
 #include "team/LineFacts.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -105,3 +106,113 @@ TEST(LineFacts, StripTextIsFollowedByAsManyBlanks)
     EXPECT_EQ(StripText(QStringLiteral("Allô")), QStringLiteral("Allô    "));
     EXPECT_EQ(StripText(QString()), QString());
 }
+
+namespace {
+
+// The facts' order as the engine's sorted lists give it (the queries the facts were once read
+// with, one per list): the start of each fact, its player and rank.
+QStringList engineFactStarts(int round)
+{
+    auto db = LeagueConnection();
+    const QString team = LinesLeague::Club;
+    QStringList starts;
+    auto ranking = [&](bool defence, const QString& key, int rows, const QString& words) {
+        Params params;
+        if (defence)
+            params.push_back(QStringLiteral("D"));
+        params.push_back(rows);
+        Recordset rs = db->Query(QStringLiteral("SELECT * FROM tblJoueurs %1 ORDER BY %2 DESC, rowid LIMIT ?")
+                                     .arg(defence ? QStringLiteral("WHERE Position = ?") : QString(), key),
+                                 params);
+        for (int i = 1; rs.HasCurrent(); ++i, rs.MoveNext())
+            if (rs["Equipe"].toString() == team)
+                starts << rs["Nom"].toString() + words + QString::number(i) + QLatin1Char(' ');
+    };
+    auto club = [&](const QString& key, int rows, const std::function<QString(const Recordset&, int)>& start) {
+        Recordset rs = db->Query(QStringLiteral("SELECT * FROM tblJoueurs WHERE Equipe = ? ORDER BY %1 DESC, rowid").arg(key),
+                                 {team});
+        for (int r = 1; rs.HasCurrent() && (rows < 0 || r <= rows); ++r, rs.MoveNext())
+            starts << start(rs, r);
+    };
+    if (round > 14) {
+        const QString now = QStringLiteral(" est présentement classé #");
+        for (const char* key : {"CurButs", "CurPasses", "CurPoints"}) {
+            ranking(false, QString::fromLatin1(key), 30, now);
+            ranking(true, QString::fromLatin1(key), 15, now);
+        }
+        ranking(false, QStringLiteral("CurPlusMinus"), 30, now);
+        ranking(false, QStringLiteral("CurPIM"), 30, now);
+        for (const auto& [key, rows] : {std::pair{"WeekPoints", 3}, std::pair{"MonthPoints", 6}})
+            club(QString::fromLatin1(key), rows, [](const Recordset& rs, int) { return rs["Nom"].toString() + " a marqué "; });
+        club(QStringLiteral("CarMatch"), -1, [&](const Recordset& rs, int r) {
+            return rs["Nom"].toString() + now + QString::number(r) + QStringLiteral(" sur son équipe");
+        });
+    } else {
+        for (const char* key : {"LastButs", "LastPasses", "LastPoints", "LastPlusMinus", "LastPIM"})
+            ranking(false, QString::fromLatin1(key), 30, QStringLiteral(" a terminé #"));
+        club(QStringLiteral("CarPoints"), -1, [](const Recordset& rs, int r) {
+            return rs["Nom"].toString() + QStringLiteral(" est présentement classé #") + QString::number(r)
+                   + QStringLiteral(" sur l'équipe");
+        });
+    }
+    return starts.mid(0, 20);
+}
+
+}  // namespace
+
+// Lists full of ties, a real among whole numbers, nulls, and a club and a position written in
+// another case: the facts come in the order and with the ranks of the engine's sorted lists.
+// Sparse: the club's skaters seldom reach the league's lists, so that its own lists are shown.
+struct TiedLeague {
+    quint32 seed;
+    bool sparse;
+};
+
+class LineFactsThroughTies : public ::testing::TestWithParam<TiedLeague> {};
+
+TEST_P(LineFactsThroughTies, RanksAndOrderAreThoseOfTheEnginesSortedLists)
+{
+    const char* const keys[] = {"CurButs", "CurPasses", "CurPoints", "CurPlusMinus", "CurPIM", "WeekPoints",
+                                "MonthPoints", "CarMatch", "LastButs", "LastPasses", "LastPoints", "LastPlusMinus",
+                                "LastPIM", "CarPoints"};
+    const char* const clubs[] = {"Montreal", "Boston", "montreal", "Boston", "Toronto"};
+    const char* const positions[] = {"C", "D", "d", "LW", "RW"};
+    LinesLeague league;
+    quint32 state = GetParam().seed;
+    auto draw = [&state](quint32 n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    {
+        LeagueTransaction inserts;
+        for (int i = 0; i < 90; ++i) {
+            const QString club = QString::fromLatin1(clubs[draw(5)]);
+            Fields f;
+            for (const char* key : keys) {
+                const quint32 d = draw(12);
+                // Mostly 0 to 2: ties everywhere; now and then a real, a null or a negative.
+                Value v = d < 9 ? Value(int(d % 3)) : d == 9 ? Value(1.5) : d == 10 ? Value() : Value(-1);
+                const bool leagueList = QByteArray(key).startsWith("Cur") || QByteArray(key).startsWith("Last");
+                if (GetParam().sparse && club == LinesLeague::Club && leagueList && d != 0)
+                    v = Value(-2);
+                f.emplace_back(QString::fromLatin1(key), v);
+            }
+            league.Skater(QStringLiteral("Joueur %1").arg(draw(1000)), positions[draw(5)], 50, {}, f, club);
+        }
+    }
+    for (int round : {10, 20}) {
+        const QStringList starts = engineFactStarts(round);
+        const LineFacts facts = BuildLineFacts(LinesLeague::Club, round);
+        for (size_t k = 0; k < facts.size(); ++k) {
+            if (k < size_t(starts.size()))
+                EXPECT_TRUE(facts[k].startsWith(starts[qsizetype(k)]))
+                    << round << " " << k << ": " << facts[k].toStdString() << " / " << starts[qsizetype(k)].toStdString();
+            else
+                EXPECT_TRUE(facts[k].isEmpty()) << round << " " << k;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TiedLeagues, LineFactsThroughTies,
+                         ::testing::Values(TiedLeague{1, false}, TiedLeague{42, false}, TiedLeague{7, true},
+                                           TiedLeague{1234, true}));
