@@ -336,13 +336,16 @@ QString DemoReplacement::takeWritten(DemoRecordEntry& e) const
 // the message says so, not that it was written.
 QString DemoReplacement::writeUnderway()
 {
-    const SaveFileResult written = SaveFileAtomicallyOrError(m_record, record(RecordSays::Underway).text());
+    const SaveFileResult written = writeRecord(record(RecordSays::Underway).text());
     // Only the record this run wrote goes: what stands at its name otherwise is another's.
-    m_recordId = written.id();
+    m_recordId = written.written() || written.inPlace ? written.id() : FileId{};
     if (written.written())
         return {};
+    if (written.error == EEXIST || written.error == kFileNoFreeName)
+        return DemoFreeNameRefused(QStringLiteral("Impossible d'écrire le fichier %1"), m_record, m_record, written.error);
     if (!written.inPlace) {
-        replacement::Remove(m_record, m_recordId);
+        // One that took its name before the failure goes while it is still the run's.
+        replacement::Remove(m_record, written.id());
         return recordRefused(written) + recordTemporariesLeft(written.error);
     }
     const QString notSynced =
@@ -468,11 +471,18 @@ QString DemoReplacement::setAside(const DemoRecordEntry& e) const
         return {};
     // Another's file took the name first: a second name of it goes, a file moved goes back.
     const FileLook named = LookAtName(path), aside = LookAtName(backup);
-    if (named.found() && aside.found() && SameFile(named.id, aside.id))
-        replacement::Remove(backup, aside.id);
-    else
-        GiveFreeName(backup, path);
-    return oldReplacedText(path, QStringLiteral("c'est un autre fichier"));
+    const QString replaced = oldReplacedText(path, QStringLiteral("c'est un autre fichier"));
+    if (named.found() && aside.found() && SameFile(named.id, aside.id)) {
+        if (const int error = replacement::Remove(backup, aside.id); error && error != EEXIST)
+            return replaced
+                   + QStringLiteral(" Il porte aussi le nom « %1 », que le créateur de ligues n'a pas pu lui retirer (%2).")
+                         .arg(replacement::Shown(backup), FileNamingErrorText(error));
+    } else if (const int error = aside.found() ? GiveFreeName(backup, path) : 0) {
+        return replaced
+               + QStringLiteral(" Il se trouve maintenant sous le nom « %1 », et n'a pas pu reprendre le sien (%2).")
+                     .arg(replacement::Shown(backup), FileNamingErrorText(error));
+    }
+    return replaced;
 }
 
 QString DemoReplacement::oldReplacedText(const QString& path, const QString& what)
@@ -490,43 +500,111 @@ void DemoReplacement::expectOld(const QString& relative, quint64 device, quint64
 
 // A new file takes its name only where nothing stands (no file stood there, or the old one was
 // moved to its second name on a disk without second names), or by an exchange with the old file
-// that still holds it: a file another put there meanwhile is named and left, never replaced.
+// that still holds it: a file another put there meanwhile is named and left, never replaced. The
+// new file is known by a descriptor found to be the very file this run wrote, and named through it
+// where the disk allows, so that a file put at its waiting name meanwhile is given no name of the
+// maker's; it then loses its waiting name only while that is still it.
 QString DemoReplacement::takeName(const DemoRecordEntry& e) const
 {
     const QString path = pathOf(e), waiting = DemoWaitingPath(path);
-    if (const QString what = DemoWaitingNotWrittenReason(waiting); !what.isEmpty())
-        return DemoWaitingForeignText(waiting, what);
-    if (e.hadOld && replacement::Holds(path, e.old.file()))
-        return exchangeIn(e);
-    if (const int error = GiveFreeName(waiting, path))
-        return DemoFreeNameRefused(e.hadOld ? QStringLiteral("Impossible de remplacer le fichier %1")
-                                            : QStringLiteral("Impossible de mettre en place le fichier %1"),
-                                   path, path, error);
-    return {};
+    NewFile written;
+    written.fd = OpenFile(waiting, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    if (written.fd < 0)
+        return DemoWaitingForeignText(waiting, DemoWaitingNotWrittenReason(waiting));
+    const FileLook look = LookAtOpened(written.fd);
+    QString refused = DemoWaitingNotWrittenReason(waiting, look);
+    if (!refused.isEmpty())
+        refused = DemoWaitingForeignText(waiting, refused);
+    else if (!look.isFile() || !SameFile(e.written.file(), look.id))
+        refused = DemoWaitingForeignText(waiting, QStringLiteral("c'est un autre fichier"));
+    else if (e.hadOld && replacement::Holds(path, e.old.file()))
+        refused = exchangeIn(e);
+    else
+        refused = nameThrough(e, written);
+    ::close(written.fd);
+    return refused;
 }
 
-// The old file, under its second name too, holds the name: the new file takes it by an exchange,
-// and the name the new file leaves must then hold the old one, which loses that name. Anything
-// else was put at the name by another after it was looked at: it gets the name back, and is named.
+// The new file takes a name where nothing stands: through its descriptor, else (a disk without
+// second names, a system that links no file by its descriptor) by its waiting name, and then the
+// name given must hold it: another's file that took the waiting name in the instant before goes
+// back there, named.
+QString DemoReplacement::nameThrough(const DemoRecordEntry& e, const NewFile& written) const
+{
+    const QString path = pathOf(e), waiting = DemoWaitingPath(path);
+    const QString what = e.hadOld ? QStringLiteral("Impossible de remplacer le fichier %1")
+                                  : QStringLiteral("Impossible de mettre en place le fichier %1");
+    const int error = NameNewFile(written, AT_FDCWD, replacement::Name(path));
+    if (error == 0)
+        return removeWaitingName(waiting, e.written.file());
+    if (error != EPERM && error != EOPNOTSUPP && error != EMLINK && error != ENOSYS && error != kFileCannotNameUnnamed)
+        return DemoFreeNameRefused(what, path, path, error);
+    if (const int given = GiveFreeName(waiting, path))
+        return DemoFreeNameRefused(what, path, path, given);
+    if (replacement::Holds(path, e.written.file()))
+        return {};
+    return putBack(path, waiting);
+}
+
+// Another's file that took a waiting name in the instant before the maker gave that name's file its
+// own, and now holds the name given instead: it goes back where it was put, only where nothing
+// stands, and is named.
+QString DemoReplacement::putBack(const QString& path, const QString& waiting)
+{
+    if (const int error = GiveFreeName(path, waiting))
+        return QStringLiteral("« %1 » n'est pas le nouveau fichier que le créateur de ligues a écrit : un autre programme "
+                              "avait mis le sien sous le nom « %2 » entre-temps, et il a pris ce nom à sa place ; il n'a "
+                              "pas pu retrouver le nom où il avait été mis (%3). Le créateur de ligues le laisse tel "
+                              "quel : déplacez-le, puis réessayez.")
+            .arg(replacement::Shown(path), replacement::Shown(waiting), FileNamingErrorText(error));
+    return DemoWaitingForeignText(waiting, QStringLiteral("c'est un autre fichier"));
+}
+
+// The new file has its name: its waiting name goes while it is still that file (the descriptor
+// holds it meanwhile). Another's file put there stays, for the run to name as it ends.
+QString DemoReplacement::removeWaitingName(const QString& waiting, const FileId& written)
+{
+    const FileRemoval removal = RemoveFileIfSame(waiting, written);
+    if (removal.noneLeft() || removal.state == FileRemoval::Another)
+        return {};
+    return DemoFreeNameRefused(QStringLiteral("Impossible de retirer le fichier %1"), waiting, QString(), removal.error);
+}
+
+// The old file, under its second name too, holds the name: the new file takes it by an exchange
+// checked afterwards (the name the new file leaves must then hold the old one, which loses that
+// name), and the name taken must then hold the new file. Anything else was put at either name by
+// another after it was looked at: it gets its name back, and is named.
 QString DemoReplacement::exchangeIn(const DemoRecordEntry& e) const
 {
     const QString path = pathOf(e), waiting = DemoWaitingPath(path);
     const QString what = QStringLiteral("Impossible de remplacer le fichier %1");
-    if (const int error = ExchangeNames(waiting, path))
-        return DemoFreeNameRefused(what, path, path, error);
-    if (replacement::Holds(waiting, e.old.file())) {
-        if (const int error = replacement::Remove(waiting, e.old.file())) {
-            return DemoFreeNameRefused(QStringLiteral("Impossible de retirer le fichier %1"), waiting, QString(), error);
-        }
-        return {};
-    }
-    if (const int error = ExchangeNames(waiting, path))
+    const FileExchange exchange = ExchangeChecked(waiting, path, e.old.file());
+    switch (exchange.state) {
+    case FileExchange::Exchanged:
+        break;
+    case FileExchange::PutBack:
+        return DemoFreeNameRefused(what, path, path, EEXIST);
+    case FileExchange::NotPutBack:
         return what.arg(replacement::Shown(path))
                + QStringLiteral(" : un autre fichier que l'ancien l'avait pris entre-temps et se trouve maintenant sous le "
                                 "nom « %1 », qu'il n'a pas pu quitter (%2). Le créateur de ligues le laisse tel quel : "
                                 "déplacez-le, puis réessayez.")
-                     .arg(replacement::Shown(waiting), FileNamingErrorText(error));
-    return DemoFreeNameRefused(what, path, path, EEXIST);
+                     .arg(replacement::Shown(waiting), FileNamingErrorText(exchange.error));
+    case FileExchange::Failed:
+        return DemoFreeNameRefused(what, path, path, exchange.error);
+    }
+    if (!replacement::Holds(path, e.written.file())) {
+        // Another's file took the waiting name in the instant before: the old file gets its name
+        // back, and that file its own.
+        if (const int error = ExchangeNames(waiting, path))
+            return QStringLiteral("« %1 » n'est pas le nouveau fichier que le créateur de ligues a écrit : un autre "
+                                  "programme avait mis le sien sous le nom « %2 » entre-temps, et il a pris ce nom à sa "
+                                  "place ; l'ancien fichier, sous ce nom d'attente, n'a pas pu reprendre le sien (%3). Le "
+                                  "créateur de ligues les laisse tels quels : déplacez le premier, puis réessayez.")
+                .arg(replacement::Shown(path), replacement::Shown(waiting), FileNamingErrorText(error));
+        return DemoWaitingForeignText(waiting, QStringLiteral("c'est un autre fichier"));
+    }
+    return removeWaitingName(waiting, e.old.file());
 }
 
 // The record says the new files have their names, and the old ones go: empty when all is done.
@@ -535,9 +613,18 @@ QString DemoReplacement::conclude()
     const QString notFinished = QStringLiteral("La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : ");
     // From here on, a message that is not an undo's says the new league is in place.
     m_newInPlace = true;
-    const SaveFileResult done = SaveFileAtomicallyOrError(m_record, record(RecordSays::Done).text());
+    const SaveFileResult done = writeRecord(record(RecordSays::Done).text(), m_recordId);
     if (done.written() || done.inPlace)
         m_recordId = done.id();
+    if (done.error == EEXIST) {
+        // Another's file took the record's name from the run's own: nothing says the new files have
+        // their names, so the replacement is undone around it, and that file stays, named.
+        m_newInPlace = false;
+        m_recordId = {};
+        const QString refused =
+            DemoFreeNameRefused(QStringLiteral("Impossible d'écrire le fichier %1"), m_record, m_record, EEXIST);
+        return refused + undoLeft(undo(DemoUndoBy::ThisRun), refused);
+    }
     if (!done.written() && done.inPlace) {
         // The record says « fait », its folder not synced: what it says decides, and a replacement
         // it may call done is never undone. The old files stay under their second names until a

@@ -182,6 +182,12 @@ private:
     QString takeIdentities();
     QString takeWritten(DemoRecordEntry& e) const;
     QString writeUnderway();
+    // Writes the record as a new file, synced, and gives it its name only where nothing stands,
+    // never through a link, its folder synced after: EEXIST when anything stands there, left as it
+    // stands. `replacing`, the run's own earlier record, leaves the name by an exchange checked
+    // afterwards and then goes while it is still that file; another's file found there gets the
+    // name back (EEXIST).
+    SaveFileResult writeRecord(const QByteArray& text, const FileId& replacing = {}) const;
     QString recordRefused(const SaveFileResult& result) const;
     QString recordTemporariesLeft(int error) const;
     QString swapNames();
@@ -189,6 +195,9 @@ private:
     static QString oldReplacedText(const QString& path, const QString& what);
     QString takeName(const DemoRecordEntry& e) const;
     QString exchangeIn(const DemoRecordEntry& e) const;
+    QString nameThrough(const DemoRecordEntry& e, const NewFile& written) const;
+    static QString putBack(const QString& path, const QString& waiting);
+    static QString removeWaitingName(const QString& waiting, const FileId& written);
     QString conclude();
     QString runAgain() const;
     bool anyOld() const;

@@ -39,7 +39,7 @@ QString replacementUndoContradiction(const QString& path, const demo::DemoFileOn
         detail = QStringLiteral("il n'a pas pu être lu : %1").arg(ReadErrorText(on.error));
         break;
     case demo::DemoFileOnDisk::File:
-        detail = on.identity.inode == id.inode
+        detail = SameFile(id.file(), on.identity.file())
                      ? QStringLiteral("son contenu a changé depuis")
                      : QStringLiteral("c'est un autre fichier");
         break;
@@ -197,7 +197,8 @@ bool DemoReplacement::dropRecord(FolderFault* fault, Stuck* stuck) const
         return false;
     }
     // Only the record this run wrote or read: another put at its name meanwhile stays, and is named.
-    if (const int error = replacement::Remove(m_record, m_recordId)) {
+    // A run whose record another's file replaced has none left to remove.
+    if (const int error = m_recordId.known() ? replacement::Remove(m_record, m_recordId) : 0) {
         *stuck = {m_record, QString(), error};
         return false;
     }
@@ -303,21 +304,31 @@ void DemoReplacement::giveBack(const DemoRecordEntry& e, const FileId& old, Undo
         notBack(EEXIST);
         return;
     }
-    if (const int error = ExchangeNames(backup, path)) {
-        notBack(error);
-        return;
-    }
-    if (replacement::Holds(backup, here.identity.file())) {
-        remove(here.identity.file());
-        return;
-    }
-    // Another took the name between the look and the exchange: it gets it back.
-    if (ExchangeNames(backup, path) == 0) {
+    const FileExchange exchange = ExchangeChecked(backup, path, here.identity.file());
+    switch (exchange.state) {
+    case FileExchange::Exchanged:
+        break;
+    case FileExchange::PutBack:
+        // Another took the name between the look and the exchange: it has it back.
         undone.others << path;
         notBack(EEXIST);
-    } else {
+        return;
+    case FileExchange::NotPutBack:
         undone.others << backup;
+        return;
+    case FileExchange::Failed:
+        notBack(exchange.error);
+        return;
     }
+    // The name taken must hold the old file: another's put at its second name in the instant
+    // before gets that name back.
+    if (!replacement::Holds(path, old)) {
+        if (ExchangeNames(backup, path) == 0)
+            notBack(EEXIST);
+        undone.others << backup;
+        return;
+    }
+    remove(here.identity.file());
 }
 
 // The new files have their names: the old ones go, once the disk shows each is the replacement's

@@ -216,7 +216,7 @@ TEST(DemoReplacementLastLook, AnothersFilePutAtANameAForceRemovesStaysAndIsNamed
     } cases[] = {
         {"an old file's second name left before", kLastLookMdb + QStringLiteral(".ancien"), 1},
         {"an old file that goes", kLastLookJournal, 3},
-        {"an old file's waiting name, once exchanged", DemoWaitingPath(kLastLookCopy), 3},
+        {"an old file's waiting name, once exchanged", DemoWaitingPath(kLastLookCopy), 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
