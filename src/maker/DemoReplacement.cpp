@@ -518,7 +518,7 @@ QString DemoReplacement::takeName(const DemoRecordEntry& e) const
     else if (!look.isFile() || !SameFile(e.written.file(), look.id))
         refused = DemoWaitingForeignText(waiting, QStringLiteral("c'est un autre fichier"));
     else if (e.hadOld && replacement::Holds(path, e.old.file()))
-        refused = exchangeIn(e);
+        refused = exchangeIn(e, written);
     else
         refused = nameThrough(e, written);
     ::close(written.fd);
@@ -537,74 +537,98 @@ QString DemoReplacement::nameThrough(const DemoRecordEntry& e, const NewFile& wr
     const int error = NameNewFile(written, AT_FDCWD, replacement::Name(path));
     if (error == 0)
         return removeWaitingName(waiting, e.written.file());
+    // Its one name taken since it was opened: the new file is lost, and what took the name stays.
+    if (error == ENOENT)
+        if (const FileLook now = LookAtOpened(written.fd); now.found() && now.st.st_nlink == 0)
+            return DemoWaitingForeignText(waiting, QStringLiteral("c'est un autre fichier"));
     if (error != EPERM && error != EOPNOTSUPP && error != EMLINK && error != ENOSYS && error != kFileCannotNameUnnamed)
         return DemoFreeNameRefused(what, path, path, error);
     if (const int given = GiveFreeName(waiting, path))
         return DemoFreeNameRefused(what, path, path, given);
     if (replacement::Holds(path, e.written.file()))
         return {};
-    return putBack(path, waiting);
+    return notTheNewFile(path, waiting);
 }
 
-// Another's file that took a waiting name in the instant before the maker gave that name's file its
-// own, and now holds the name given instead: it goes back where it was put, only where nothing
-// stands, and is named.
-QString DemoReplacement::putBack(const QString& path, const QString& waiting)
+// Another's file holds the name the new file was just given, by its waiting name: put at that name
+// after the rename, or at the waiting name in the instant before it. Which, no look can tell: it is
+// left where it stands, and named.
+QString DemoReplacement::notTheNewFile(const QString& path, const QString& waiting) const
 {
-    if (const int error = GiveFreeName(path, waiting))
-        return QStringLiteral("« %1 » n'est pas le nouveau fichier que le créateur de ligues a écrit : un autre programme "
-                              "avait mis le sien sous le nom « %2 » entre-temps, et il a pris ce nom à sa place ; il n'a "
-                              "pas pu retrouver le nom où il avait été mis (%3). Le créateur de ligues le laisse tel "
-                              "quel : déplacez-le, puis réessayez.")
-            .arg(replacement::Shown(path), replacement::Shown(waiting), FileNamingErrorText(error));
-    return DemoWaitingForeignText(waiting, QStringLiteral("c'est un autre fichier"));
+    m_othersAt << path;
+    const FileLook found = LookAtName(path);
+    return QStringLiteral("« %1 »%2 n'est pas le nouveau fichier que le créateur de ligues a mis sous ce nom : un autre "
+                          "programme y a mis le sien entre-temps, ou sous le nom d'attente « %3 » au moment où ce "
+                          "fichier prenait le sien. Le créateur de ligues le laisse tel quel : déplacez-le, puis "
+                          "réessayez.")
+        .arg(replacement::Shown(path),
+             found.found() ? QStringLiteral(" (%1)").arg(DemoStandingText(found.st.st_mode)) : QString(),
+             replacement::Shown(waiting));
 }
 
 // The new file has its name: its waiting name goes while it is still that file (the descriptor
-// holds it meanwhile). Another's file put there stays, for the run to name as it ends.
+// holds it meanwhile). Another's file put there stays, and is named: the replacement stops.
 QString DemoReplacement::removeWaitingName(const QString& waiting, const FileId& written)
 {
     const FileRemoval removal = RemoveFileIfSame(waiting, written);
-    if (removal.noneLeft() || removal.state == FileRemoval::Another)
+    if (removal.noneLeft())
         return {};
+    if (removal.state == FileRemoval::Another)
+        return DemoWaitingForeignText(waiting, removal.found.isFile() ? QStringLiteral("c'est un autre fichier")
+                                                                      : DemoStandingText(removal.found.st.st_mode));
     return DemoFreeNameRefused(QStringLiteral("Impossible de retirer le fichier %1"), waiting, QString(), removal.error);
 }
 
 // The old file, under its second name too, holds the name: the new file takes it by an exchange
 // checked afterwards (the name the new file leaves must then hold the old one, which loses that
-// name), and the name taken must then hold the new file. Anything else was put at either name by
-// another after it was looked at: it gets its name back, and is named.
-QString DemoReplacement::exchangeIn(const DemoRecordEntry& e) const
+// name), and the name taken must then hold the new file. The new file is first given, through its
+// descriptor, a temporary name of its own (the whole-file writer's, which the next run removes once
+// this one has ended), so that what another puts at its waiting name is never exchanged in; where
+// the disk cannot, by its waiting name. Anything else put at either name is left there, and named.
+QString DemoReplacement::exchangeIn(const DemoRecordEntry& e, const NewFile& written) const
 {
     const QString path = pathOf(e), waiting = DemoWaitingPath(path);
     const QString what = QStringLiteral("Impossible de remplacer le fichier %1");
-    const FileExchange exchange = ExchangeChecked(waiting, path, e.old.file());
+    QString from = waiting;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 16 && error == EEXIST; ++attempt) {
+        from = SaveFileTemporaryName(path);
+        error = NameNewFile(written, AT_FDCWD, replacement::Name(from));
+    }
+    if (error == ENOENT)
+        if (const FileLook now = LookAtOpened(written.fd); now.found() && now.st.st_nlink == 0)
+            return DemoWaitingForeignText(waiting, QStringLiteral("c'est un autre fichier"));
+    if (error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == ENOSYS || error == kFileCannotNameUnnamed)
+        from = waiting;
+    else if (error)
+        return DemoFreeNameRefused(what, path, from, error);
+    // The temporary name goes while it is still the file judged: the new one, or the old one once
+    // exchanged.
+    auto dropFrom = [&](const FileId& id) {
+        return from == waiting ? 0 : replacement::Remove(from, id);
+    };
+    const FileExchange exchange = ExchangeChecked(from, path, e.old.file());
     switch (exchange.state) {
     case FileExchange::Exchanged:
         break;
     case FileExchange::PutBack:
+        dropFrom(e.written.file());
         return DemoFreeNameRefused(what, path, path, EEXIST);
     case FileExchange::NotPutBack:
         return what.arg(replacement::Shown(path))
                + QStringLiteral(" : un autre fichier que l'ancien l'avait pris entre-temps et se trouve maintenant sous le "
                                 "nom « %1 », qu'il n'a pas pu quitter (%2). Le créateur de ligues le laisse tel quel : "
                                 "déplacez-le, puis réessayez.")
-                     .arg(replacement::Shown(waiting), FileNamingErrorText(exchange.error));
+                     .arg(replacement::Shown(from), FileNamingErrorText(exchange.error));
     case FileExchange::Failed:
+        dropFrom(e.written.file());
         return DemoFreeNameRefused(what, path, path, exchange.error);
     }
-    if (!replacement::Holds(path, e.written.file())) {
-        // Another's file took the waiting name in the instant before: the old file gets its name
-        // back, and that file its own.
-        if (const int error = ExchangeNames(waiting, path))
-            return QStringLiteral("« %1 » n'est pas le nouveau fichier que le créateur de ligues a écrit : un autre "
-                                  "programme avait mis le sien sous le nom « %2 » entre-temps, et il a pris ce nom à sa "
-                                  "place ; l'ancien fichier, sous ce nom d'attente, n'a pas pu reprendre le sien (%3). Le "
-                                  "créateur de ligues les laisse tels quels : déplacez le premier, puis réessayez.")
-                .arg(replacement::Shown(path), replacement::Shown(waiting), FileNamingErrorText(error));
-        return DemoWaitingForeignText(waiting, QStringLiteral("c'est un autre fichier"));
-    }
-    return removeWaitingName(waiting, e.old.file());
+    if (!replacement::Holds(path, e.written.file()))
+        return notTheNewFile(path, waiting);
+    if (const int dropped = dropFrom(e.old.file()); dropped && dropped != EEXIST)
+        return DemoFreeNameRefused(QStringLiteral("Impossible de retirer le fichier %1"), from, QString(), dropped);
+    return removeWaitingName(waiting, from == waiting ? e.old.file() : e.written.file());
 }
 
 // The record says the new files have their names, and the old ones go: empty when all is done.
@@ -649,6 +673,12 @@ QString DemoReplacement::conclude()
                               : QStringLiteral(", et sa relecture a échoué : il %1.").arg(back.refusal))
                + runAgain();
     }
+    // Another's file that took a new file's name from it once it had it: the new league is not in
+    // place, and the record stays until that file is moved.
+    if (const QStringList taken = newFilesTaken(nullptr); !taken.isEmpty()) {
+        m_newInPlace = false;
+        return newTakenText(taken);
+    }
     // From here the new league is the folder's: an old file that stays behind is the next run's,
     // and until then the desk refuses the league, so the run says so instead of its success.
     std::vector<Stuck> stayed;
@@ -657,11 +687,17 @@ QString DemoReplacement::conclude()
     QStringList othersAside;
     const bool finished = finish(&stayed, &fault, &refused, &othersAside);
     m_told = othersAsideText(othersAside);
+    if (const QStringList taken = !refused.isEmpty() ? newFilesTaken(nullptr) : QStringList(); !taken.isEmpty()) {
+        m_newInPlace = false;
+        return newTakenText(taken);
+    }
     if (!finished)
         return notFinished
                + (!refused.isEmpty() ? QStringLiteral("le fichier %1 %2.").arg(replacement::Shown(m_record), refused)
                                      : stayed.empty() ? folderText(fault) : stuckText(stayed))
                + runAgain();
+    if (m_recordTaken)
+        return QStringLiteral("La nouvelle ligue est en place et le remplacement est achevé, mais ") + recordTakenText();
     return {};
 }
 
@@ -684,7 +720,14 @@ QString DemoReplacement::FinishCutShort(const QString& folder, QString* told)
     replacement.m_recordId = reading.id;
     QString left;
     QStringList othersAside, others, lost;
-    if (done) {
+    // A new file another's took the name of once it had it: nothing finishes the replacement while
+    // that file stands; once it is moved, the new file is lost, and the replacement is undone.
+    QStringList lostNew;
+    const QStringList takenNew = done ? replacement.newFilesTaken(&lostNew) : QStringList();
+    if (!takenNew.isEmpty())
+        return replacement.newTakenText(takenNew);
+    const bool finishing = done && lostNew.isEmpty();
+    if (finishing) {
         QString refused;
         std::vector<Stuck> stuck;
         FolderFault fault;
@@ -704,16 +747,20 @@ QString DemoReplacement::FinishCutShort(const QString& folder, QString* told)
         others = undone.others;
         lost = undone.lost;
     }
+    if (left.isEmpty() && replacement.m_recordTaken)
+        return QStringLiteral("Le remplacement interrompu des fichiers de la ligue du dossier « %1 » a été %2, mais ")
+                   .arg(replacement::Shown(folder), finishing ? QStringLiteral("achevé") : QStringLiteral("annulé"))
+               + replacement.recordTakenText();
     if (!left.isEmpty())
         return QStringLiteral("Le remplacement interrompu des fichiers de la ligue n'a pas pu être %1 : ")
-                   .arg(done ? QStringLiteral("achevé") : QStringLiteral("annulé"))
+                   .arg(finishing ? QStringLiteral("achevé") : QStringLiteral("annulé"))
                + left + replacement.runAgain();
     if (told) {
         const auto& entries = replacement.m_entries;
         const bool hadOld = std::any_of(entries.begin(), entries.end(), [](const DemoRecordEntry& e) { return e.hadOld; });
         *told = QStringLiteral("Le remplacement interrompu des fichiers de la ligue du dossier « %1 » a été %2.")
                     .arg(replacement::Shown(folder),
-                         done     ? QStringLiteral("achevé : la nouvelle ligue est en place")
+                         finishing ? QStringLiteral("achevé : la nouvelle ligue est en place")
                          : hadOld ? QStringLiteral("annulé : l'ancienne ligue est de nouveau en place")
                                   : QStringLiteral("annulé : les fichiers qu'il avait mis en place sont retirés"));
         if (const QString aside = othersAsideText(othersAside); !aside.isEmpty())

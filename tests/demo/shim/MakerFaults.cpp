@@ -2,13 +2,13 @@
 // failing disk or a kill would. ORVALIS_MAKER_FAULT is one fault or several, separated by ",",
 // each "<n>:<kind>", each kind counting its own calls:
 //   fail          the n-th rename that gives a new file waiting under its ".orvalis-part" name its own fails
+//                 (from that name, or from another name of that file)
 //   kill          the process is killed just before that rename
 //   kill-cleanup  killed just before the n-th old file kept aside (".ancien") is removed
 //   fail-cleanup  that removal fails, as a failing disk refuses it
 //   dirsync       from the n-th rename on, whatever it renames, every sync of a folder fails with
 //                 EIO, as a disk failing late (a new file's waiting name given by a second link, and
-//                 any name but an old file's second name given through a descriptor, count as a
-//                 rename)
+//                 a name given to the record through a descriptor, count as a rename)
 //   record-fail   the n-th name given to the replacement's record (a rename or an exchange over it, a
 //                 link) fails with EIO
 //   record-read   from the n-th on, every opening of the record for reading fails with EIO
@@ -61,11 +61,14 @@
 //   no-tmpfile    (n is 1) every opening of an unnamed file (O_TMPFILE) fails with EOPNOTSUPP, as
 //                 on a disk that makes none (vfat, exFAT)
 //   put-on        just before the n-th call, from the process's start, on the name ORVALIS_MAKER_PUT_AT
-//                 (a look, an opening, a link read, a name given, exchanged or removed there, from or
-//                 to it), whatever ORVALIS_MAKER_PUT_FROM is (a file, a link) is renamed over that
-//                 name, as another program would put its own there in that moment
+//                 made while its folder stands (a look, an opening, a link read, a name given,
+//                 exchanged or removed there, from or to it), whatever ORVALIS_MAKER_PUT_FROM is (a
+//                 file, a link) is renamed over that name, as another program would put its own
+//                 there in that moment
 //   put-on-judged the same, counting only the calls made once the record named by
 //                 ORVALIS_MAKER_RECORD exists: once the run has judged the old league
+//                 (A removal itself is no such call: what takes a name in the instant between the
+//                 last look and the removal is beyond any check, see the file layer.)
 // A name given through a descriptor (a link of "/proc/self/fd/<n>") counts as the name given to the
 // file the descriptor holds: a new file's own, from its waiting name, is such a rename for "fail",
 // "kill" and "put-before"; a name given to the record, for "record-fail"; a second name of a file
@@ -183,6 +186,12 @@ bool makerIsRecord(const char* path)
 // exists, a rename of one file over another or over no file, a second name where there is
 // none): the process is killed before it when it is the one. A call that would change nothing
 // is no step, so that each run killed after one step has moved on by one.
+// The record's name, or a temporary name of a whole write of it.
+bool makerIsRecordName(const char* path)
+{
+    return makerIsRecord(path) || (path && std::strstr(path, "/Sauvegarde/.RemplacementLigue.en-cours.") != nullptr);
+}
+
 void makerStep(const char* from, const char* to, const char* named = nullptr)
 {
     const char* record = std::getenv("ORVALIS_MAKER_RECORD");
@@ -253,6 +262,24 @@ void makerPutOver(const char* at)
         std::fprintf(stderr, "put: %s: %s\n", at, std::strerror(errno));
 }
 
+// The folder of a path, "." for a name alone.
+struct MakerFolder {
+    char path[4096];
+};
+MakerFolder makerFolderOf(const char* name)
+{
+    MakerFolder folder;
+    std::snprintf(folder.path, sizeof folder.path, "%s", name);
+    char* slash = std::strrchr(folder.path, '/');
+    if (!slash)
+        std::snprintf(folder.path, sizeof folder.path, ".");
+    else if (slash == folder.path)
+        slash[1] = '\0';
+    else
+        *slash = '\0';
+    return folder;
+}
+
 // Whether the record named by ORVALIS_MAKER_RECORD has been seen (by a raw call, no fault's).
 bool makerRecordSeen()
 {
@@ -267,6 +294,9 @@ void makerPutOn(const char* path, const char* other = nullptr)
 {
     const char* at = std::getenv("ORVALIS_MAKER_PUT_AT");
     if (!at || makerInOwnCall || !((path && std::strcmp(path, at) == 0) || (other && std::strcmp(other, at) == 0)))
+        return;
+    // Only while its folder stands: nothing can be put there before.
+    if (::syscall(SYS_faccessat, AT_FDCWD, makerFolderOf(at).path, F_OK, 0) != 0)
         return;
     const bool early = makerFaultAsked("put-on"), judged = makerFaultAsked("put-on-judged");
     if ((early && makerFaultHere("put-on")) || (judged && makerRecordSeen() && makerFaultHere("put-on-judged")))
@@ -354,7 +384,15 @@ int makerRenameFaults(const char* from, const char* to)
         errno = EIO;
         return -1;
     }
-    if (makerFaultEndsWith(from, ".orvalis-part") && !makerFaultEndsWith(to, ".orvalis-part")) {
+    // A new file takes its own name from its waiting name, or from a temporary name it was given
+    // beside it (the same file as its waiting name's).
+    char waitingOfTo[4096];
+    std::snprintf(waitingOfTo, sizeof waitingOfTo, "%s.orvalis-part", to ? to : "");
+    struct stat fromSt {}, waitingSt {};
+    const bool fromWaitingFile = to && !makerFaultEndsWith(to, ".orvalis-part") && ::lstat(from, &fromSt) == 0
+                                 && ::lstat(waitingOfTo, &waitingSt) == 0 && fromSt.st_dev == waitingSt.st_dev
+                                 && fromSt.st_ino == waitingSt.st_ino;
+    if ((makerFaultEndsWith(from, ".orvalis-part") && !makerFaultEndsWith(to, ".orvalis-part")) || fromWaitingFile) {
         if (makerFaultHere("kill"))
             ::raise(SIGKILL);
         if (makerFaultHere("fail")) {
@@ -420,7 +458,6 @@ extern "C" int unlink(const char* path)
 {
     using Unlink = int (*)(const char*);
     static const auto next = reinterpret_cast<Unlink>(dlsym(RTLD_NEXT, "unlink"));
-    makerPutOn(path);
     makerCall();
     static bool putAtRemoval = false;
     const char* removed = std::getenv("ORVALIS_MAKER_PUT_AFTER");
@@ -496,24 +533,6 @@ bool makerIsPlainLink(int fromFolder, int toFolder, int flags)
 
 }  // namespace
 
-// The folder of a path, "." for a name alone.
-struct MakerFolder {
-    char path[4096];
-};
-MakerFolder makerFolderOf(const char* name)
-{
-    MakerFolder folder;
-    std::snprintf(folder.path, sizeof folder.path, "%s", name);
-    char* slash = std::strrchr(folder.path, '/');
-    if (!slash)
-        std::snprintf(folder.path, sizeof folder.path, ".");
-    else if (slash == folder.path)
-        slash[1] = '\0';
-    else
-        *slash = '\0';
-    return folder;
-}
-
 // The file a descriptor's entry in /proc leads to ("/proc/self/fd/<n>"), into `out`: its path, with
 // " (deleted)" after it when it has no name left (an unnamed file). False for any other name.
 bool makerDescriptorFile(const char* from, char* out, size_t size)
@@ -572,13 +591,13 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
                 return -1;
         } else {
             makerLinkStep(from, to);
-            ++makerRenames;
+            makerRenames += makerIsRecordName(to);
         }
     } else if (byDescriptor && toFolder == AT_FDCWD && !makerFaultEndsWith(to, ".orvalis-part")) {
-        // An unnamed file's first name: a step, and a name given as a rename gives one (the
-        // record's, a name given to the record).
+        // An unnamed file's first name: a step, and the record's (or its temporary name's), a
+        // name given as a rename gives one.
         makerLinkStep(from, to);
-        ++makerRenames;
+        makerRenames += makerIsRecordName(to);
     }
     if (makerIsRecord(to) && toFolder == AT_FDCWD && makerFaultHere("record-fail")) {
         errno = EIO;
@@ -742,7 +761,6 @@ extern "C" int unlinkat(int folder, const char* path, int flags)
     // The file layer removes a name by its path through unlinkat: the same step and faults as unlink.
     if (makerIsPlainUnlink(folder, path, flags))
         return unlink(path);
-    makerPutOn(path);
     makerCall();
     return next(folder, path, flags);
 }
