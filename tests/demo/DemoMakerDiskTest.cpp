@@ -367,11 +367,11 @@ TEST_F(DemoMakerOnDisk, EachFileIsSyncedBeforeItTakesItsNameAndItsFolderAfter)
     // The league, the copy, the identity file and the pages under their waiting names, each old
     // one under its second name; the record of waiting files and the replacement's record named
     // through their descriptors, the latter then, rewritten, under a temporary name for the
-    // exchange that gives it the record's; the replacement's exchanges (the league's file, the
-    // copy, the identity file, the pages).
+    // exchange that gives it the record's; each new file under a temporary name for its exchange;
+    // the replacement's exchanges (the league's file, the copy, the identity file, the pages).
     EXPECT_EQ(waits, 3 + DemoSitePages().size()) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(asides, 3 + DemoSitePages().size()) << lines.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(links, 3) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(links, 3 + (3 + DemoSitePages().size())) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(renames, 1 + (3 + DemoSitePages().size())) << lines.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -14,7 +14,8 @@
 //   record-read   from the n-th on, every opening of the record for reading fails with EIO
 //   kill-op       killed just before the n-th rename, link or removal made once the record named
 //                 by ORVALIS_MAKER_RECORD exists, or that gives it its name: every step of a
-//                 replacement and of the run that finishes or undoes it
+//                 replacement and of the run that finishes or undoes it (a whole write's temporary
+//                 name, given or removed, is none)
 //   nolock        (n is 0) every flock fails with ENOLCK, as on a disk that refuses such locks
 //   record-fifo   the n-th opening of the record for reading finds a FIFO put in its place just
 //                 before, after the record was looked at
@@ -23,7 +24,7 @@
 //   site-locked   from the n-th on, every removal or rename in a folder named Site fails with
 //                 EACCES, as in a folder the user may not write
 //   fail-remove   the n-th removal of a name that exists, once the record exists, other than a
-//                 waiting name, a name kept aside or the record itself, fails with EIO
+//                 waiting name, a name kept aside, a temporary name or the record itself, fails with EIO
 //   picture-full  from the n-th on, every name given to a new picture (".jpg") fails with ENOSPC,
 //                 as on a full disk
 //   place-link    (n is 1) at the first opening of a name that ends with ORVALIS_MAKER_LINK_AFTER,
@@ -196,6 +197,11 @@ void makerStep(const char* from, const char* to, const char* named = nullptr)
 {
     const char* record = std::getenv("ORVALIS_MAKER_RECORD");
     if (!record || makerFaultNumber("kill-op") == 0)
+        return;
+    // A temporary name of a whole write (the record's, a new file's for its exchange) is none of
+    // the replacement's steps: the next run removes it once the run has ended.
+    const char* changed = to ? to : named ? named : from;
+    if (std::strstr(changed, ".orvalis-tmp-"))
         return;
     // From the record's first sight on, to the end of the run: what a run does once it dropped
     // the record is a step too.
@@ -469,7 +475,7 @@ extern "C" int unlink(const char* path)
     makerStep(path, nullptr);
     const char* record = std::getenv("ORVALIS_MAKER_RECORD");
     if (makerFaultAsked("fail-remove") && record && ::access(record, F_OK) == 0 && ::access(path, F_OK) == 0
-        && std::strcmp(path, record) != 0 && !makerFaultEndsWith(path, ".orvalis-part")
+        && std::strcmp(path, record) != 0 && !makerFaultEndsWith(path, ".orvalis-part") && !std::strstr(path, ".orvalis-tmp-")
         && !makerFaultEndsWith(path, ".ancien") && makerFaultHere("fail-remove")) {
         errno = EIO;
         return -1;
@@ -586,7 +592,9 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
             return -1;
         }
         // A new file's own name, from its waiting name: the rename's faults.
-        if (makerFaultEndsWith(held, ".orvalis-part")) {
+        char own[4096];
+        std::snprintf(own, sizeof own, "%s.orvalis-part", to);
+        if (std::strcmp(held, own) == 0) {
             if (makerRenameFaults(held, to) != 0)
                 return -1;
         } else {
