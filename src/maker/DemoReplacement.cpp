@@ -612,8 +612,7 @@ QString DemoReplacement::exchangeIn(const DemoRecordEntry& e, const NewFile& wri
     case FileExchange::Exchanged:
         break;
     case FileExchange::PutBack:
-        dropFrom(e.written.file());
-        return DemoFreeNameRefused(what, path, path, EEXIST);
+        return DemoFreeNameRefused(what, path, path, EEXIST) + temporaryLeft(from, dropFrom(e.written.file()));
     case FileExchange::NotPutBack:
         return what.arg(replacement::Shown(path))
                + QStringLiteral(" : un autre fichier que l'ancien l'avait pris entre-temps et se trouve maintenant sous le "
@@ -621,14 +620,24 @@ QString DemoReplacement::exchangeIn(const DemoRecordEntry& e, const NewFile& wri
                                 "déplacez-le, puis réessayez.")
                      .arg(replacement::Shown(from), FileNamingErrorText(exchange.error));
     case FileExchange::Failed:
-        dropFrom(e.written.file());
-        return DemoFreeNameRefused(what, path, path, exchange.error);
+        return DemoFreeNameRefused(what, path, path, exchange.error) + temporaryLeft(from, dropFrom(e.written.file()));
     }
     if (!replacement::Holds(path, e.written.file()))
         return notTheNewFile(path, waiting);
     if (const int dropped = dropFrom(e.old.file()); dropped && dropped != EEXIST)
         return DemoFreeNameRefused(QStringLiteral("Impossible de retirer le fichier %1"), from, QString(), dropped);
     return removeWaitingName(waiting, from == waiting ? e.old.file() : e.written.file());
+}
+
+// A temporary name of the run's that could not go (`error`, EEXIST: another's file took it), in
+// French, to follow a sentence; empty when it went.
+QString DemoReplacement::temporaryLeft(const QString& temporary, int error)
+{
+    if (error == 0 || error == EEXIST)
+        return {};
+    return QStringLiteral(" Son nom temporaire « %1 » n'a pas pu être retiré (%2) : le prochain créateur de ligues le "
+                          "retirera, une fois cela fait.")
+        .arg(replacement::Shown(temporary), FileNamingErrorText(error));
 }
 
 // The record says the new files have their names, and the old ones go: empty when all is done.

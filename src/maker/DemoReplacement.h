@@ -197,6 +197,7 @@ private:
     QString exchangeIn(const DemoRecordEntry& e, const NewFile& written) const;
     QString nameThrough(const DemoRecordEntry& e, const NewFile& written) const;
     QString notTheNewFile(const QString& path, const QString& waiting) const;
+    static QString temporaryLeft(const QString& temporary, int error);
     static QString removeWaitingName(const QString& waiting, const FileId& written);
     QString conclude();
     QString runAgain() const;

@@ -140,7 +140,7 @@ std::vector<PutCall> PutCalls()
         int calls;
     };
     const Calls counted[] = {{PutAt::Record, false, 3}, {PutAt::Record, true, 5},       {PutAt::League, false, 6},
-                             {PutAt::League, true, 8},  {PutAt::WaitingLeague, false, 6}, {PutAt::WaitingLeague, true, 6}};
+                             {PutAt::League, true, 8},  {PutAt::WaitingLeague, false, 6}, {PutAt::WaitingLeague, true, 5}};
     std::vector<PutCall> calls;
     for (const Calls& k : counted)
         for (const bool link : {false, true})
