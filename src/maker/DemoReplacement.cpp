@@ -336,13 +336,16 @@ QString DemoReplacement::takeWritten(DemoRecordEntry& e) const
 // the message says so, not that it was written.
 QString DemoReplacement::writeUnderway()
 {
-    const SaveFileResult written = SaveFileAtomicallyOrError(m_record, record(RecordSays::Underway).text());
+    const SaveFileResult written = writeRecord(record(RecordSays::Underway).text());
     // Only the record this run wrote goes: what stands at its name otherwise is another's.
-    m_recordId = written.id();
+    m_recordId = written.written() || written.inPlace ? written.id() : FileId{};
     if (written.written())
         return {};
+    if (written.error == EEXIST || written.error == kFileNoFreeName)
+        return DemoFreeNameRefused(QStringLiteral("Impossible d'écrire le fichier %1"), m_record, m_record, written.error);
     if (!written.inPlace) {
-        replacement::Remove(m_record, m_recordId);
+        // One that took its name before the failure goes while it is still the run's.
+        replacement::Remove(m_record, written.id());
         return recordRefused(written) + recordTemporariesLeft(written.error);
     }
     const QString notSynced =
@@ -468,11 +471,18 @@ QString DemoReplacement::setAside(const DemoRecordEntry& e) const
         return {};
     // Another's file took the name first: a second name of it goes, a file moved goes back.
     const FileLook named = LookAtName(path), aside = LookAtName(backup);
-    if (named.found() && aside.found() && SameFile(named.id, aside.id))
-        replacement::Remove(backup, aside.id);
-    else
-        GiveFreeName(backup, path);
-    return oldReplacedText(path, QStringLiteral("c'est un autre fichier"));
+    const QString replaced = oldReplacedText(path, QStringLiteral("c'est un autre fichier"));
+    if (named.found() && aside.found() && SameFile(named.id, aside.id)) {
+        if (const int error = replacement::Remove(backup, aside.id); error && error != EEXIST)
+            return replaced
+                   + QStringLiteral(" Il porte aussi le nom « %1 », que le créateur de ligues n'a pas pu lui retirer (%2).")
+                         .arg(replacement::Shown(backup), FileNamingErrorText(error));
+    } else if (const int error = aside.found() ? GiveFreeName(backup, path) : 0) {
+        return replaced
+               + QStringLiteral(" Il se trouve maintenant sous le nom « %1 », et n'a pas pu reprendre le sien (%2).")
+                     .arg(replacement::Shown(backup), FileNamingErrorText(error));
+    }
+    return replaced;
 }
 
 QString DemoReplacement::oldReplacedText(const QString& path, const QString& what)
@@ -490,43 +500,144 @@ void DemoReplacement::expectOld(const QString& relative, quint64 device, quint64
 
 // A new file takes its name only where nothing stands (no file stood there, or the old one was
 // moved to its second name on a disk without second names), or by an exchange with the old file
-// that still holds it: a file another put there meanwhile is named and left, never replaced.
+// that still holds it: a file another put there meanwhile is named and left, never replaced. The
+// new file is known by a descriptor found to be the very file this run wrote, and named through it
+// where the disk allows, so that a file put at its waiting name meanwhile is given no name of the
+// maker's; it then loses its waiting name only while that is still it.
 QString DemoReplacement::takeName(const DemoRecordEntry& e) const
 {
     const QString path = pathOf(e), waiting = DemoWaitingPath(path);
-    if (const QString what = DemoWaitingNotWrittenReason(waiting); !what.isEmpty())
-        return DemoWaitingForeignText(waiting, what);
-    if (e.hadOld && replacement::Holds(path, e.old.file()))
-        return exchangeIn(e);
-    if (const int error = GiveFreeName(waiting, path))
-        return DemoFreeNameRefused(e.hadOld ? QStringLiteral("Impossible de remplacer le fichier %1")
-                                            : QStringLiteral("Impossible de mettre en place le fichier %1"),
-                                   path, path, error);
-    return {};
+    NewFile written;
+    written.fd = OpenFile(waiting, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    if (written.fd < 0)
+        return DemoWaitingForeignText(waiting, DemoWaitingNotWrittenReason(waiting));
+    const FileLook look = LookAtOpened(written.fd);
+    QString refused = DemoWaitingNotWrittenReason(waiting, look);
+    if (!refused.isEmpty())
+        refused = DemoWaitingForeignText(waiting, refused);
+    else if (!look.isFile() || !SameFile(e.written.file(), look.id))
+        refused = DemoWaitingForeignText(waiting, QStringLiteral("c'est un autre fichier"));
+    else if (e.hadOld && replacement::Holds(path, e.old.file()))
+        refused = exchangeIn(e, written);
+    else
+        refused = nameThrough(e, written);
+    ::close(written.fd);
+    return refused;
 }
 
-// The old file, under its second name too, holds the name: the new file takes it by an exchange,
-// and the name the new file leaves must then hold the old one, which loses that name. Anything
-// else was put at the name by another after it was looked at: it gets the name back, and is named.
-QString DemoReplacement::exchangeIn(const DemoRecordEntry& e) const
+// The new file takes a name where nothing stands: through its descriptor, else (a disk without
+// second names, a system that links no file by its descriptor) by its waiting name, and then the
+// name given must hold it: another's file that took the waiting name in the instant before goes
+// back there, named.
+QString DemoReplacement::nameThrough(const DemoRecordEntry& e, const NewFile& written) const
+{
+    const QString path = pathOf(e), waiting = DemoWaitingPath(path);
+    const QString what = e.hadOld ? QStringLiteral("Impossible de remplacer le fichier %1")
+                                  : QStringLiteral("Impossible de mettre en place le fichier %1");
+    const int error = NameNewFile(written, AT_FDCWD, replacement::Name(path));
+    if (error == 0)
+        return removeWaitingName(waiting, e.written.file());
+    // Its one name taken since it was opened: the new file is lost, and what took the name stays.
+    if (error == ENOENT)
+        if (const FileLook now = LookAtOpened(written.fd); now.found() && now.st.st_nlink == 0)
+            return DemoWaitingForeignText(waiting, QStringLiteral("c'est un autre fichier"));
+    if (error != EPERM && error != EOPNOTSUPP && error != EMLINK && error != ENOSYS && error != kFileCannotNameUnnamed)
+        return DemoFreeNameRefused(what, path, path, error);
+    if (const int given = GiveFreeName(waiting, path))
+        return DemoFreeNameRefused(what, path, path, given);
+    if (replacement::Holds(path, e.written.file()))
+        return {};
+    return notTheNewFile(path, waiting);
+}
+
+// Another's file holds the name the new file was just given, by its waiting name: put at that name
+// after the rename, or at the waiting name in the instant before it. Which, no look can tell: it is
+// left where it stands, and named.
+QString DemoReplacement::notTheNewFile(const QString& path, const QString& waiting) const
+{
+    m_othersAt << path;
+    const FileLook found = LookAtName(path);
+    return QStringLiteral("« %1 »%2 n'est pas le nouveau fichier que le créateur de ligues a mis sous ce nom : un autre "
+                          "programme y a mis le sien entre-temps, ou sous le nom d'attente « %3 » au moment où ce "
+                          "fichier prenait le sien. Le créateur de ligues le laisse tel quel : déplacez-le, puis "
+                          "réessayez.")
+        .arg(replacement::Shown(path),
+             found.found() ? QStringLiteral(" (%1)").arg(DemoStandingText(found.st.st_mode)) : QString(),
+             replacement::Shown(waiting));
+}
+
+// The new file has its name: its waiting name goes while it is still that file (the descriptor
+// holds it meanwhile). Another's file put there stays, and is named: the replacement stops.
+QString DemoReplacement::removeWaitingName(const QString& waiting, const FileId& written)
+{
+    const FileRemoval removal = RemoveFileIfSame(waiting, written);
+    if (removal.noneLeft())
+        return {};
+    if (removal.state == FileRemoval::Another)
+        return DemoWaitingForeignText(waiting, removal.found.isFile() ? QStringLiteral("c'est un autre fichier")
+                                                                      : DemoStandingText(removal.found.st.st_mode));
+    return DemoFreeNameRefused(QStringLiteral("Impossible de retirer le fichier %1"), waiting, QString(), removal.error);
+}
+
+// The old file, under its second name too, holds the name: the new file takes it by an exchange
+// checked afterwards (the name the new file leaves must then hold the old one, which loses that
+// name), and the name taken must then hold the new file. The new file is first given, through its
+// descriptor, a temporary name of its own (the whole-file writer's, which the next run removes once
+// this one has ended), so that what another puts at its waiting name is never exchanged in; where
+// the disk cannot, by its waiting name. Anything else put at either name is left there, and named.
+QString DemoReplacement::exchangeIn(const DemoRecordEntry& e, const NewFile& written) const
 {
     const QString path = pathOf(e), waiting = DemoWaitingPath(path);
     const QString what = QStringLiteral("Impossible de remplacer le fichier %1");
-    if (const int error = ExchangeNames(waiting, path))
-        return DemoFreeNameRefused(what, path, path, error);
-    if (replacement::Holds(waiting, e.old.file())) {
-        if (const int error = replacement::Remove(waiting, e.old.file())) {
-            return DemoFreeNameRefused(QStringLiteral("Impossible de retirer le fichier %1"), waiting, QString(), error);
-        }
-        return {};
+    QString from = waiting;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 16 && error == EEXIST; ++attempt) {
+        from = SaveFileTemporaryName(path);
+        error = NameNewFile(written, AT_FDCWD, replacement::Name(from));
     }
-    if (const int error = ExchangeNames(waiting, path))
+    if (error == ENOENT)
+        if (const FileLook now = LookAtOpened(written.fd); now.found() && now.st.st_nlink == 0)
+            return DemoWaitingForeignText(waiting, QStringLiteral("c'est un autre fichier"));
+    if (error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == ENOSYS || error == kFileCannotNameUnnamed)
+        from = waiting;
+    else if (error)
+        return DemoFreeNameRefused(what, path, from, error);
+    // The temporary name goes while it is still the file judged: the new one, or the old one once
+    // exchanged.
+    auto dropFrom = [&](const FileId& id) {
+        return from == waiting ? 0 : replacement::Remove(from, id);
+    };
+    const FileExchange exchange = ExchangeChecked(from, path, e.old.file());
+    switch (exchange.state) {
+    case FileExchange::Exchanged:
+        break;
+    case FileExchange::PutBack:
+        return DemoFreeNameRefused(what, path, path, EEXIST) + temporaryLeft(from, dropFrom(e.written.file()));
+    case FileExchange::NotPutBack:
         return what.arg(replacement::Shown(path))
                + QStringLiteral(" : un autre fichier que l'ancien l'avait pris entre-temps et se trouve maintenant sous le "
                                 "nom « %1 », qu'il n'a pas pu quitter (%2). Le créateur de ligues le laisse tel quel : "
                                 "déplacez-le, puis réessayez.")
-                     .arg(replacement::Shown(waiting), FileNamingErrorText(error));
-    return DemoFreeNameRefused(what, path, path, EEXIST);
+                     .arg(replacement::Shown(from), FileNamingErrorText(exchange.error));
+    case FileExchange::Failed:
+        return DemoFreeNameRefused(what, path, path, exchange.error) + temporaryLeft(from, dropFrom(e.written.file()));
+    }
+    if (!replacement::Holds(path, e.written.file()))
+        return notTheNewFile(path, waiting);
+    if (const int dropped = dropFrom(e.old.file()); dropped && dropped != EEXIST)
+        return DemoFreeNameRefused(QStringLiteral("Impossible de retirer le fichier %1"), from, QString(), dropped);
+    return removeWaitingName(waiting, from == waiting ? e.old.file() : e.written.file());
+}
+
+// A temporary name of the run's that could not go (`error`, EEXIST: another's file took it), in
+// French, to follow a sentence; empty when it went.
+QString DemoReplacement::temporaryLeft(const QString& temporary, int error)
+{
+    if (error == 0 || error == EEXIST)
+        return {};
+    return QStringLiteral(" Son nom temporaire « %1 » n'a pas pu être retiré (%2) : le prochain créateur de ligues le "
+                          "retirera, une fois cela fait.")
+        .arg(replacement::Shown(temporary), FileNamingErrorText(error));
 }
 
 // The record says the new files have their names, and the old ones go: empty when all is done.
@@ -535,9 +646,18 @@ QString DemoReplacement::conclude()
     const QString notFinished = QStringLiteral("La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : ");
     // From here on, a message that is not an undo's says the new league is in place.
     m_newInPlace = true;
-    const SaveFileResult done = SaveFileAtomicallyOrError(m_record, record(RecordSays::Done).text());
+    const SaveFileResult done = writeRecord(record(RecordSays::Done).text(), m_recordId);
     if (done.written() || done.inPlace)
         m_recordId = done.id();
+    if (done.error == EEXIST) {
+        // Another's file took the record's name from the run's own: nothing says the new files have
+        // their names, so the replacement is undone around it, and that file stays, named.
+        m_newInPlace = false;
+        m_recordId = {};
+        const QString refused =
+            DemoFreeNameRefused(QStringLiteral("Impossible d'écrire le fichier %1"), m_record, m_record, EEXIST);
+        return refused + undoLeft(undo(DemoUndoBy::ThisRun), refused);
+    }
     if (!done.written() && done.inPlace) {
         // The record says « fait », its folder not synced: what it says decides, and a replacement
         // it may call done is never undone. The old files stay under their second names until a
@@ -562,6 +682,12 @@ QString DemoReplacement::conclude()
                               : QStringLiteral(", et sa relecture a échoué : il %1.").arg(back.refusal))
                + runAgain();
     }
+    // Another's file that took a new file's name from it once it had it: the new league is not in
+    // place, and the record stays until that file is moved.
+    if (const QStringList taken = newFilesTaken(nullptr); !taken.isEmpty()) {
+        m_newInPlace = false;
+        return newTakenText(taken);
+    }
     // From here the new league is the folder's: an old file that stays behind is the next run's,
     // and until then the desk refuses the league, so the run says so instead of its success.
     std::vector<Stuck> stayed;
@@ -570,11 +696,17 @@ QString DemoReplacement::conclude()
     QStringList othersAside;
     const bool finished = finish(&stayed, &fault, &refused, &othersAside);
     m_told = othersAsideText(othersAside);
+    if (const QStringList taken = !refused.isEmpty() ? newFilesTaken(nullptr) : QStringList(); !taken.isEmpty()) {
+        m_newInPlace = false;
+        return newTakenText(taken);
+    }
     if (!finished)
         return notFinished
                + (!refused.isEmpty() ? QStringLiteral("le fichier %1 %2.").arg(replacement::Shown(m_record), refused)
                                      : stayed.empty() ? folderText(fault) : stuckText(stayed))
                + runAgain();
+    if (m_recordTaken)
+        return QStringLiteral("La nouvelle ligue est en place et le remplacement est achevé, mais ") + recordTakenText();
     return {};
 }
 
@@ -597,7 +729,14 @@ QString DemoReplacement::FinishCutShort(const QString& folder, QString* told)
     replacement.m_recordId = reading.id;
     QString left;
     QStringList othersAside, others, lost;
-    if (done) {
+    // A new file another's took the name of once it had it: nothing finishes the replacement while
+    // that file stands; once it is moved, the new file is lost, and the replacement is undone.
+    QStringList lostNew;
+    const QStringList takenNew = done ? replacement.newFilesTaken(&lostNew) : QStringList();
+    if (!takenNew.isEmpty())
+        return replacement.newTakenText(takenNew);
+    const bool finishing = done && lostNew.isEmpty();
+    if (finishing) {
         QString refused;
         std::vector<Stuck> stuck;
         FolderFault fault;
@@ -617,16 +756,20 @@ QString DemoReplacement::FinishCutShort(const QString& folder, QString* told)
         others = undone.others;
         lost = undone.lost;
     }
+    if (left.isEmpty() && replacement.m_recordTaken)
+        return QStringLiteral("Le remplacement interrompu des fichiers de la ligue du dossier « %1 » a été %2, mais ")
+                   .arg(replacement::Shown(folder), finishing ? QStringLiteral("achevé") : QStringLiteral("annulé"))
+               + replacement.recordTakenText();
     if (!left.isEmpty())
         return QStringLiteral("Le remplacement interrompu des fichiers de la ligue n'a pas pu être %1 : ")
-                   .arg(done ? QStringLiteral("achevé") : QStringLiteral("annulé"))
+                   .arg(finishing ? QStringLiteral("achevé") : QStringLiteral("annulé"))
                + left + replacement.runAgain();
     if (told) {
         const auto& entries = replacement.m_entries;
         const bool hadOld = std::any_of(entries.begin(), entries.end(), [](const DemoRecordEntry& e) { return e.hadOld; });
         *told = QStringLiteral("Le remplacement interrompu des fichiers de la ligue du dossier « %1 » a été %2.")
                     .arg(replacement::Shown(folder),
-                         done     ? QStringLiteral("achevé : la nouvelle ligue est en place")
+                         finishing ? QStringLiteral("achevé : la nouvelle ligue est en place")
                          : hadOld ? QStringLiteral("annulé : l'ancienne ligue est de nouveau en place")
                                   : QStringLiteral("annulé : les fichiers qu'il avait mis en place sont retirés"));
         if (const QString aside = othersAsideText(othersAside); !aside.isEmpty())

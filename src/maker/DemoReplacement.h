@@ -182,17 +182,35 @@ private:
     QString takeIdentities();
     QString takeWritten(DemoRecordEntry& e) const;
     QString writeUnderway();
+    // Writes the record as a new file, synced, and gives it its name only where nothing stands,
+    // never through a link, its folder synced after: EEXIST when anything stands there, left as it
+    // stands. `replacing`, the run's own earlier record, leaves the name by an exchange checked
+    // afterwards and then goes while it is still that file; another's file found there gets the
+    // name back (EEXIST).
+    SaveFileResult writeRecord(const QByteArray& text, const FileId& replacing = {}) const;
     QString recordRefused(const SaveFileResult& result) const;
     QString recordTemporariesLeft(int error) const;
     QString swapNames();
     QString setAside(const DemoRecordEntry& e) const;
     static QString oldReplacedText(const QString& path, const QString& what);
     QString takeName(const DemoRecordEntry& e) const;
-    QString exchangeIn(const DemoRecordEntry& e) const;
+    QString exchangeIn(const DemoRecordEntry& e, const NewFile& written) const;
+    QString nameThrough(const DemoRecordEntry& e, const NewFile& written) const;
+    QString notTheNewFile(const QString& path, const QString& waiting) const;
+    static QString temporaryLeft(const QString& temporary, int error);
+    static QString removeWaitingName(const QString& waiting, const FileId& written);
     QString conclude();
     QString runAgain() const;
     bool anyOld() const;
     QString undoneText(const Undone& undone) const;
+    // What took the record's name from the run's own as it went: named, with what it keeps the
+    // desk from doing.
+    QString recordTakenText() const;
+    // The names of the new files that another's file took once they had them (their new files
+    // lost), with a record that says they have them; `lost`, when given, gets those that nothing
+    // stands at any more.
+    QStringList newFilesTaken(QStringList* lost) const;
+    QString newTakenText(const QStringList& taken) const;
     QString undoLeft(const Undone& undone, const QString& said) const;
     // `old`: the old file as found at its second name, judged the record's.
     void giveBack(const DemoRecordEntry& e, const FileId& old, Undone& undone) const;
@@ -202,6 +220,8 @@ private:
     QString m_team;
     QString m_record;
     FileId m_recordId;  // the record as this run wrote it, or read it
+    mutable bool m_recordTaken = false;  // another's file replaced it at its name as it went
+    mutable QStringList m_othersAt;      // names this run found another's file at, in its new file's place
     std::vector<DemoReplacedFile> m_files;
     std::vector<DemoRecordEntry> m_entries;  // the replacement under way
     DemoReplaces m_replaces = DemoReplaces::TheOldLeague;

@@ -40,7 +40,8 @@ inline QString AnotherText() { return QStringLiteral("un autre fichier porte ce 
 // old file (changed or not): another file, or anything but a file. The replacement leaves it.
 inline bool OtherAside(const DemoFileOnDisk& aside, const DemoFileIdentity& old)
 {
-    return aside.state == DemoFileOnDisk::NotAFile || (aside.state == DemoFileOnDisk::File && aside.identity.inode != old.inode);
+    return aside.state == DemoFileOnDisk::NotAFile
+           || (aside.state == DemoFileOnDisk::File && !SameFile(old.file(), aside.identity.file()));
 }
 
 // Whether the file at `path`, looked at without following a link, is the file `id`: what a check

@@ -17,15 +17,17 @@ const QString kRecordDone = QStringLiteral("Remplacement fait");
 const QString kRecordLeague = QStringLiteral("Ligue ");
 const QString kRecordTeam = QStringLiteral("Club ");
 
+// "<device>:<inode>:<size>:<SHA-256>", then ":<birth>" where the disk keeps one.
 QString recordIdentityText(const demo::DemoFileIdentity& id)
 {
-    return QStringLiteral("%1:%2:%3:%4").arg(id.device).arg(id.inode).arg(id.size).arg(QString::fromLatin1(id.digest));
+    const QString text = QStringLiteral("%1:%2:%3:%4").arg(id.device).arg(id.inode).arg(id.size).arg(QString::fromLatin1(id.digest));
+    return id.birth > 0 ? text + QStringLiteral(":%1").arg(id.birth) : text;
 }
 
 std::optional<demo::DemoFileIdentity> recordIdentity(const QString& text)
 {
     const QStringList parts = text.split(QLatin1Char(':'));
-    if (parts.size() != 4 || parts[3].size() != 64)
+    if ((parts.size() != 4 && parts.size() != 5) || parts[3].size() != 64)
         return std::nullopt;
     for (const QChar c : parts[3])
         if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
@@ -34,7 +36,10 @@ std::optional<demo::DemoFileIdentity> recordIdentity(const QString& text)
                size = demo::DemoRecordNumber(parts[2]);
     if (!device || !inode || !size || *size > quint64(std::numeric_limits<qint64>::max()))
         return std::nullopt;
-    return demo::DemoFileIdentity{*device, *inode, qint64(*size), parts[3].toLatin1()};
+    const auto birth = parts.size() == 5 ? demo::DemoRecordNumber(parts[4]) : std::optional<quint64>(0);
+    if (!birth || *birth > quint64(std::numeric_limits<qint64>::max()) || (parts.size() == 5 && *birth == 0))
+        return std::nullopt;
+    return demo::DemoFileIdentity{*device, *inode, qint64(*size), parts[3].toLatin1(), qint64(*birth)};
 }
 
 // "<N|D> <0|1> <new file|-> <old file|-> <path>": a file removed has no new file and always an

@@ -15,26 +15,20 @@ class RegularFile;
 // agrees with it (demo/DemoReplacement.h); this module reads and writes its text.
 namespace demo {
 
-// What shows that a file is the one the maker wrote or set aside: where it lies on the disk and
-// what it holds. The device is written down but proves nothing: a disk mounted again (a USB disk,
-// a network share) may come back under another number, its files the same. The file is the one
-// whose inode, size and SHA-256 agree.
+// What shows that a file is the one the maker wrote or set aside: which file it is (the file layer's
+// identity: device, inode and, where the disk keeps it, the moment it was made) and what it holds
+// (its size and SHA-256), a check of content beside the identity, never instead of it. Where the
+// disk keeps births, the record holds the birth, and a disk mounted again under another device
+// number (a USB disk, a network share) still shows the same files.
 struct DemoFileIdentity {
     quint64 device = 0;
     quint64 inode = 0;
     qint64 size = 0;
     QByteArray digest;  // SHA-256, in lowercase hexadecimal
-    // When the disk made it, where the run that looked was told; never in the record, so that a run
-    // reading it compares device and inode alone (SameFile).
-    qint64 birth = 0;
+    qint64 birth = 0;   // nanoseconds since the epoch; 0 where the disk does not say
 
     // The file as the file layer knows it, for a look or a removal at its name.
     FileId file() const { return FileId{device, inode, birth}; }
-
-    bool sameFile(const DemoFileIdentity& other) const
-    {
-        return inode == other.inode && size == other.size && digest == other.digest;
-    }
 };
 
 // What lies under a name, never followed through a link.
@@ -44,7 +38,12 @@ struct DemoFileOnDisk {
     DemoFileIdentity identity;  // for a File
     int error = 0;              // for Unreadable: the system's error number
 
-    bool is(const DemoFileIdentity& id) const { return state == File && identity.sameFile(id); }
+    // The very file `id` names (SameFile), holding what it held then.
+    bool is(const DemoFileIdentity& id) const
+    {
+        return state == File && SameFile(id.file(), identity.file()) && identity.size == id.size
+               && identity.digest == id.digest;
+    }
 };
 DemoFileOnDisk DemoFileAt(const QString& path);
 // The same for a file already opened as RegularFile opens it (its descriptor, read from where it

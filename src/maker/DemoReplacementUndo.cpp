@@ -39,7 +39,7 @@ QString replacementUndoContradiction(const QString& path, const demo::DemoFileOn
         detail = QStringLiteral("il n'a pas pu être lu : %1").arg(ReadErrorText(on.error));
         break;
     case demo::DemoFileOnDisk::File:
-        detail = on.identity.inode == id.inode
+        detail = SameFile(id.file(), on.identity.file())
                      ? QStringLiteral("son contenu a changé depuis")
                      : QStringLiteral("c'est un autre fichier");
         break;
@@ -149,12 +149,14 @@ QString DemoReplacement::disagreement(RecordSays says, DemoUndoBy by, std::vecto
                                ? replacementUndoContradiction(path, here, kReplacementOldInPlace, e.old)
                                : replacementUndoContradiction(backup, aside, kReplacementOldAside, e.old);
             } else if (here.state != DemoFileOnDisk::Absent && !here.is(e.old) && (e.removed || !here.is(e.written))
-                       && (by == DemoUndoBy::NextRun || e.removed || !DemoFileAt(DemoWaitingPath(path)).is(e.written))) {
+                       && (by == DemoUndoBy::NextRun || e.removed
+                           || (!DemoFileAt(DemoWaitingPath(path)).is(e.written) && !m_othersAt.contains(path)))) {
                 return replacementUndoContradiction(path, here, QStringLiteral("n'est ni l'ancien fichier ni le nouveau"),
                                                 e.removed ? e.old : e.written);
             }
         } else if (here.state != DemoFileOnDisk::Absent && !here.is(e.written)
-                   && (by == DemoUndoBy::NextRun || e.removed || !DemoFileAt(DemoWaitingPath(path)).is(e.written))) {
+                   && (by == DemoUndoBy::NextRun || e.removed
+                       || (!DemoFileAt(DemoWaitingPath(path)).is(e.written) && !m_othersAt.contains(path)))) {
             // No old file lay there: only the new one may go. The run that wrote the record named
             // another's file there, while its new one waits still: it stays as it stands.
             return replacementUndoContradiction(path, here, kReplacementNew, e.written);
@@ -197,7 +199,13 @@ bool DemoReplacement::dropRecord(FolderFault* fault, Stuck* stuck) const
         return false;
     }
     // Only the record this run wrote or read: another put at its name meanwhile stays, and is named.
-    if (const int error = replacement::Remove(m_record, m_recordId)) {
+    // A run whose record another's file replaced has none left to remove.
+    if (const int error = m_recordId.known() ? replacement::Remove(m_record, m_recordId) : 0) {
+        // Another's file replaced it at its name: the run's record is gone all the same.
+        if (error == EEXIST) {
+            m_recordTaken = true;
+            return true;
+        }
         *stuck = {m_record, QString(), error};
         return false;
     }
@@ -303,21 +311,31 @@ void DemoReplacement::giveBack(const DemoRecordEntry& e, const FileId& old, Undo
         notBack(EEXIST);
         return;
     }
-    if (const int error = ExchangeNames(backup, path)) {
-        notBack(error);
-        return;
-    }
-    if (replacement::Holds(backup, here.identity.file())) {
-        remove(here.identity.file());
-        return;
-    }
-    // Another took the name between the look and the exchange: it gets it back.
-    if (ExchangeNames(backup, path) == 0) {
+    const FileExchange exchange = ExchangeChecked(backup, path, here.identity.file());
+    switch (exchange.state) {
+    case FileExchange::Exchanged:
+        break;
+    case FileExchange::PutBack:
+        // Another took the name between the look and the exchange: it has it back.
         undone.others << path;
         notBack(EEXIST);
-    } else {
+        return;
+    case FileExchange::NotPutBack:
         undone.others << backup;
+        return;
+    case FileExchange::Failed:
+        notBack(exchange.error);
+        return;
     }
+    // The name taken must hold the old file: another's put at its second name in the instant
+    // before gets that name back.
+    if (!replacement::Holds(path, old)) {
+        if (ExchangeNames(backup, path) == 0)
+            notBack(EEXIST);
+        undone.others << backup;
+        return;
+    }
+    remove(here.identity.file());
 }
 
 // The new files have their names: the old ones go, once the disk shows each is the replacement's
@@ -478,6 +496,60 @@ QString DemoReplacement::lostText(const QStringList& lost)
         .arg(FrenchListCut(shown, 6));
 }
 
+QStringList DemoReplacement::newFilesTaken(QStringList* lost) const
+{
+    QStringList taken;
+    for (const DemoRecordEntry& e : m_entries) {
+        if (e.removed)
+            continue;
+        const QString path = pathOf(e);
+        const DemoFileOnDisk here = DemoFileAt(path);
+        if (here.is(e.written) || DemoFileAt(DemoWaitingPath(path)).is(e.written))
+            continue;
+        // Neither under its name nor waiting: lost. Changed in place, it is the record's
+        // disagreement to tell.
+        if (here.state == DemoFileOnDisk::Absent) {
+            if (lost)
+                *lost << path;
+        } else if (here.state != DemoFileOnDisk::File || !SameFile(e.written.file(), here.identity.file())) {
+            taken << path;
+        }
+    }
+    return taken;
+}
+
+QString DemoReplacement::newTakenText(const QStringList& taken) const
+{
+    QStringList shown;
+    for (const QString& path : taken) {
+        const FileLook found = LookAtName(path);
+        shown << (found.found() ? QStringLiteral("« %1 » (%2)").arg(replacement::Shown(path), DemoStandingText(found.st.st_mode))
+                                : QStringLiteral("« %1 »").arg(replacement::Shown(path)));
+    }
+    return (shown.size() == 1
+                ? QStringLiteral("%1 a pris entre-temps la place du nouveau fichier que le créateur de ligues venait de "
+                                 "mettre sous ce nom : la nouvelle ligue n'est pas en place, et le créateur de ligues le "
+                                 "laisse tel quel.")
+                : QStringLiteral("%1 ont pris entre-temps la place des nouveaux fichiers que le créateur de ligues venait "
+                                 "de mettre sous ces noms : la nouvelle ligue n'est pas en place, et le créateur de ligues "
+                                 "les laisse tels quels."))
+               .arg(FrenchListCut(shown, 6))
+           + QStringLiteral(" Déplacez-%1, puis relancez le créateur de ligues sur le dossier « %2 » : il annulera le "
+                            "remplacement que décrit le fichier %3 ; d'ici là, le bureau du DG n'ouvre pas cette ligue.")
+                 .arg(shown.size() == 1 ? QStringLiteral("le") : QStringLiteral("les"), replacement::Shown(m_folder),
+                      replacement::Shown(m_record));
+}
+
+QString DemoReplacement::recordTakenText() const
+{
+    const FileLook found = LookAtName(m_record);
+    return QStringLiteral("« %1 »%2 a pris entre-temps le nom du relevé du remplacement, que le créateur de ligues "
+                          "retirait : il le laisse tel quel. Déplacez-le : d'ici là, le bureau du DG n'ouvre pas cette "
+                          "ligue.")
+        .arg(replacement::Shown(m_record),
+             found.found() ? QStringLiteral(" (%1)").arg(DemoStandingText(found.st.st_mode)) : QString());
+}
+
 QString DemoReplacement::undoneText(const Undone& undone) const
 {
     QStringList said;
@@ -515,6 +587,8 @@ QString DemoReplacement::undoLeft(const Undone& undone, const QString& said) con
                                                                       : QLatin1Char(' ') + folder;
     }
     text += othersAtNamesText(undone.others, said) + replacedText(undone.replaced) + lostText(undone.lost);
+    if (m_recordTaken)
+        text += QLatin1Char(' ') + recordTakenText();
     return undone.done() ? text : text + runAgain();
 }
 

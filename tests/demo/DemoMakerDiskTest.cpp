@@ -323,9 +323,11 @@ TEST_F(DemoMakerOnDisk, APageThatCannotBeWrittenIsNamedAsTheManagerKnowsIt)
 }
 
 // Every name the maker gives a file for good (its record, its replacement's renames of the league,
-// the copy under Database, the identity file and the pages) goes to a file already synced, and its
-// folder is synced after, so that a power cut leaves the old file or the new one. A waiting name
-// is no such name: the replacement syncs the file and its folder before the file leaves it.
+// the copy under Database, the identity file and the pages, and the names it gives through a
+// descriptor) goes to a file already synced, and its folder is synced after, so that a power cut
+// leaves the old file or the new one. A waiting name is no such name: the replacement syncs the
+// file and its folder before the file leaves it. An old file's second name is on the disk (its
+// folder synced) before any new file takes a name for good.
 TEST_F(DemoMakerOnDisk, EachFileIsSyncedBeforeItTakesItsNameAndItsFolderAfter)
 {
     QTemporaryDir traceDir;
@@ -335,22 +337,38 @@ TEST_F(DemoMakerOnDisk, EachFileIsSyncedBeforeItTakesItsNameAndItsFolderAfter)
     ExpectWholeNewLeague(folder.path(), before, QStringLiteral("Montreal"));
 
     const QStringList lines = QString::fromUtf8(FileBytes(trace)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    int renames = 0, waits = 0;
+    int renames = 0, links = 0, waits = 0, asides = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QStringList words = lines[i].split(QLatin1Char(' '));
         waits += words[0] == QLatin1String("wait");
-        if (words[0] != QLatin1String("rename"))
+        if (words[0] == QLatin1String("aside")) {
+            ++asides;
+            // Its folder synced before the next name given for good.
+            qsizetype next = i + 1;
+            while (next < lines.size() && !lines[next].startsWith(QLatin1String("rename "))
+                   && !lines[next].startsWith(QLatin1String("link ")))
+                ++next;
+            EXPECT_TRUE(lines.mid(i + 1, next - i - 1).contains(QStringLiteral("fsync ") + words[2]))
+                << "second name " << i << ": its folder was not synced before the next name given";
             continue;
-        ++renames;
+        }
+        if (words[0] != QLatin1String("rename") && words[0] != QLatin1String("link"))
+            continue;
+        (words[0] == QLatin1String("rename") ? renames : links) += 1;
         const QString file = QStringLiteral("fsync ") + words[1], folderSynced = QStringLiteral("fsync ") + words[2];
-        EXPECT_TRUE(lines.mid(0, i).contains(file)) << "rename " << i << ": the file was not synced before it";
-        EXPECT_TRUE(lines.mid(i + 1).contains(folderSynced)) << "rename " << i << ": its folder was not synced after it";
+        EXPECT_TRUE(lines.mid(0, i).contains(file)) << words[0].toStdString() << " " << i << ": the file was not synced before it";
+        EXPECT_TRUE(lines.mid(i + 1).contains(folderSynced))
+            << words[0].toStdString() << " " << i << ": its folder was not synced after it";
     }
-    // The league, the copy, the identity file and the pages under their waiting names; the record
-    // twice, then the replacement's renames (the league's file, the copy, the identity file, the
-    // pages).
+    // The league, the copy, the identity file and the pages under their waiting names, each old
+    // one under its second name; the record of waiting files and the replacement's record named
+    // through their descriptors, the latter then, rewritten, under a temporary name for the
+    // exchange that gives it the record's; each new file under a temporary name for its exchange;
+    // the replacement's exchanges (the league's file, the copy, the identity file, the pages).
     EXPECT_EQ(waits, 3 + DemoSitePages().size()) << lines.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(renames, 2 + (3 + DemoSitePages().size())) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(asides, 3 + DemoSitePages().size()) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(links, 3 + (3 + DemoSitePages().size())) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(renames, 1 + (3 + DemoSitePages().size())) << lines.join(QLatin1Char('\n')).toStdString();
 }
 
 // The folder given in any form (relative, "./x/", through "..") from where the maker runs: a whole

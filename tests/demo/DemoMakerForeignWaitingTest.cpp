@@ -63,10 +63,11 @@ std::optional<QString> RunAnswered(const DemoLeagueOptions& asked, const QString
 QString swapTarget;
 QString swapOutside;
 QString swapRecord;
-void swapAtRecord(SaveFileStep step)
+// Once the record has its name: the swap, just before the renames.
+void swapAtRecord()
 {
     static bool done = false;
-    if (step != SaveFileStep::Renamed || done || !QFileInfo::exists(swapRecord))
+    if (done || !QFileInfo::exists(swapRecord))
         return;
     done = true;
     const QByteArray aside = QFile::encodeName(swapTarget + QStringLiteral(".autre"));
@@ -182,7 +183,7 @@ TEST_F(DemoMakerOnDisk, AFileRenamedOverAWaitingNameBeforeItsRenameIsNotRenamedI
             swapTarget = target;
             swapOutside = victim;
             swapRecord = LeagueReplacementRecordPath(folder.path());
-            SetSaveFileStepHook(swapAtRecord);
+            OnRecordNamed(swapRecord, swapAtRecord);
             return true;
         },
         [&] {

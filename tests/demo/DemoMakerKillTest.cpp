@@ -35,7 +35,7 @@ void PrintTo(const KillStep& step, std::ostream* out)
 // names, the removals, the record again, the clean-up), and one past the sweep, which no kill
 // may reach: a replacement that grows more steps grows the sweep.
 constexpr int kKilledOverOld = 29, kSweptOverOld = 33;
-constexpr int kKilledInEmpty = 11, kSweptInEmpty = 14;
+constexpr int kKilledInEmpty = 17, kSweptInEmpty = 20;
 
 class DemoMakerKilled : public DemoMakerOnDisk, public ::testing::WithParamInterface<KillStep> {};
 

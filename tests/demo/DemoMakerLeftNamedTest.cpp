@@ -164,10 +164,10 @@ INSTANTIATE_TEST_SUITE_P(Folders, DemoMakerProtectedSubFolder,
 // league that name (the record written, every file checked): put just before the first rename.
 QString leftNamedFolder;
 QString leftNamedAt;
-void leftNamedPutAtTheLeaguesName(SaveFileStep step)
+void leftNamedPutAtTheLeaguesName()
 {
     static bool done = false;
-    if (step != SaveFileStep::Renamed || done || !QFileInfo::exists(LeagueReplacementRecordPath(leftNamedFolder)))
+    if (done || !QFileInfo::exists(LeagueReplacementRecordPath(leftNamedFolder)))
         return;
     done = true;
     QFile file(leftNamedAt);
@@ -190,7 +190,7 @@ TEST_F(DemoMakerOnDisk, AFirstRunRefusedByAFileAtTheLeaguesNameIsSettledOnceItIs
             ::alarm(120);
             leftNamedFolder = asked.folder;
             leftNamedAt = league;
-            SetSaveFileStepHook(leftNamedPutAtTheLeaguesName);
+            OnRecordNamed(LeagueReplacementRecordPath(leftNamedFolder), leftNamedPutAtTheLeaguesName);
             return true;
         },
         [&] {

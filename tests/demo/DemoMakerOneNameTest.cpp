@@ -280,9 +280,9 @@ struct AsideAnswer {
 };
 AsideAnswer asideAnswer;
 
-void putAsideAtRecord(SaveFileStep step)
+void putAsideAtRecord()
 {
-    if (step != SaveFileStep::Renamed || asideAnswer.placed
+    if (asideAnswer.placed
         || !FileBytes(asideAnswer.record).startsWith(asideAnswer.recordSays))
         return;
     asideAnswer.placed = true;
@@ -324,7 +324,7 @@ TEST_F(DemoMakerOnDisk, TheNameAnOldFileIsKeptAsideUnderIsNeverTakenOver)
             [&] {
                 ::alarm(120);
                 asideAnswer = {LeagueReplacementRecordPath(f), aside, c.put, c.recordSays, false};
-                SetSaveFileStepHook(putAsideAtRecord);
+                OnRecordNamed(asideAnswer.record, putAsideAtRecord);
                 return true;
             },
             [&] {

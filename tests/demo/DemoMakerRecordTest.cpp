@@ -30,9 +30,9 @@ QString RecordPath(const QString& folder) { return QDir::toNativeSeparators(Leag
 // what it leaves, and the first never undoes a replacement its record may call done.
 TEST_F(DemoMakerOnDisk, AFolderThatCannotBeSyncedFromAnyRenameOnSettlesToOneWholeLeague)
 {
-    // 14 names given in all, waiting names included (see
-    // EachFileIsSyncedBeforeItTakesItsNameAndItsFolderAfter); the 15th never comes.
-    for (int n = 1; n <= 15; ++n) {
+    // 15 names given in all, waiting names included (see
+    // EachFileIsSyncedBeforeItTakesItsNameAndItsFolderAfter); the 16th never comes.
+    for (int n = 1; n <= 16; ++n) {
         SCOPED_TRACE(n);
         QTemporaryDir copy;
         const QString where = copy.filePath(QStringLiteral("ligue"));
@@ -40,7 +40,7 @@ TEST_F(DemoMakerOnDisk, AFolderThatCannotBeSyncedFromAnyRenameOnSettlesToOneWhol
         const MakerRun forced = RunMaker(where, kToToronto, {std::nullopt, QStringLiteral("%1:dirsync").arg(n), {}});
         ASSERT_FALSE(forced.killed);
         const bool saidNew = forced.exitCode == 0 || forced.errors.contains(QStringLiteral("La nouvelle ligue est en place"));
-        EXPECT_EQ(forced.exitCode == 0, n == 15) << forced.errors.toStdString();
+        EXPECT_EQ(forced.exitCode == 0, n == 16) << forced.errors.toStdString();
         EXPECT_FALSE(forced.errors.contains(QStringLiteral("n'ont pas tous pu reprendre leur nom"))) << forced.errors.toStdString();
         // No message says a file was both not written and written.
         EXPECT_FALSE(forced.errors.contains(QStringLiteral("a été écrit"))
@@ -72,7 +72,7 @@ TEST_F(DemoMakerOnDisk, AFolderThatCannotBeSyncedFromAnyRenameOnSettlesToOneWhol
 }
 
 // A league made for Boston, replaced by one for Montreal with every folder sync failing from the
-// 14th rename on (the one that gives the record « Remplacement fait » its name): the run says the
+// 15th rename on (the exchange that gives the record « Remplacement fait » its name): the run says the
 // new league is in place and to run the maker again, and the next run finishes it, the
 // Montreal identity file in place.
 TEST(DemoMakerSync, ARecordSayingDoneButNotSyncedIsFinishedNeverUndone)
@@ -86,7 +86,7 @@ TEST(DemoMakerSync, ARecordSayingDoneButNotSyncedIsFinishedNeverUndone)
                                      {QStringLiteral("--week"), QStringLiteral("20"), QStringLiteral("--team"),
                                       QStringLiteral("Montreal"), QStringLiteral("--seed"), QStringLiteral("7"),
                                       QStringLiteral("--force")},
-                                     {std::nullopt, QStringLiteral("14:dirsync"), {}});
+                                     {std::nullopt, QStringLiteral("15:dirsync"), {}});
     EXPECT_EQ(forced.exitCode, 1);
     EXPECT_EQ(forced.errors.toStdString(),
               QStringLiteral("Erreur : La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : le "

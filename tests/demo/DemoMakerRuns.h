@@ -7,6 +7,7 @@
 #include "data/LeagueReplacement.h"
 #include "data/RunState.h"
 #include "desk/FileScramble.h"
+#include "platform/FileLayer.h"
 #include "platform/LeagueDb.h"
 #include "platform/SaveFile.h"
 #include "shell/frmDepart.h"
@@ -331,6 +332,29 @@ inline void CopyProgramFolder(const QString& from, const QString& to)
         else
             ASSERT_TRUE(QFile::copy(path, copy)) << copy.toStdString();
     }
+}
+
+// Calls `then` each time the file layer of this process gives the replacement's record `record` its
+// name, once given: a link through the new record's descriptor, or the exchange that puts a
+// rewritten one in the place of the run's earlier record.
+inline void OnRecordNamed(const QString& record, void (*then)())
+{
+    static QByteArray named;
+    static void (*call)() = nullptr;
+    named = QFile::encodeName(record);
+    call = then;
+    FileLayerCalls().linkat = [](int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+        const int linked = FileSystemCallsOfSystem().linkat(fromFolder, from, toFolder, to, flags);
+        if (linked == 0 && named == to)
+            call();
+        return linked;
+    };
+    FileLayerCalls().renameat2 = [](int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) {
+        const int renamed = FileSystemCallsOfSystem().renameat2(fromFolder, from, toFolder, to, flags);
+        if (renamed == 0 && named == to)
+            call();
+        return renamed;
+    };
 }
 
 class DemoMakerOnDisk : public ::testing::Test {

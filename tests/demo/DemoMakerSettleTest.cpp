@@ -41,8 +41,9 @@ QString SettleCutShort(const QString& league, const QTemporaryDir& outer, int k)
 }
 
 // The record as a disk mounted again under another device number shows it: every device number
-// it holds is another, every inode, size and SHA-256 the same.
-void SettleRemount(const QString& record)
+// it holds is another, every inode, birth, size and SHA-256 the same. False where the record holds
+// no birth (a disk that keeps none): nothing then tells a file mounted again from another.
+bool SettleRemount(const QString& record)
 {
     QStringList lines = QString::fromUtf8(FileBytes(record)).split(QLatin1Char('\n'));
     int changed = 0;
@@ -52,7 +53,9 @@ void SettleRemount(const QString& record)
             continue;
         for (int i : {2, 3}) {
             QStringList id = words[i].split(QLatin1Char(':'));
-            if (id.size() != 4)
+            if (id.size() == 4)
+                return false;
+            if (id.size() != 5)
                 continue;
             id[0] = QString::number(id[0].toULongLong() + 1);
             words[i] = id.join(QLatin1Char(':'));
@@ -60,10 +63,11 @@ void SettleRemount(const QString& record)
         }
         line = words.join(QLatin1Char(' '));
     }
-    ASSERT_GT(changed, 6);
+    EXPECT_GT(changed, 6);
     QFile file(record);
     const QByteArray bytes = lines.join(QLatin1Char('\n')).toUtf8();
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    return true;
 }
 
 // A replacement cut short, before and after the new files all had their names, settles as its
@@ -77,7 +81,8 @@ TEST_F(DemoMakerOnDisk, ACutShortReplacementSettlesAfterItsDiskIsMountedAgainUnd
         const QString f = SettleCutShort(folder.path(), outer, k);
         const QString record = LeagueReplacementRecordPath(f);
         ASSERT_TRUE(FileBytes(record).startsWith(finished ? "Remplacement fait\n" : "Remplacement en cours\n"));
-        SettleRemount(record);
+        if (!SettleRemount(record))
+            GTEST_SKIP() << "this disk keeps no birth time: a file mounted again under another number is told by none";
         const MakerRun run = RunMaker(f, kSettleRun);
         EXPECT_EQ(run.said.toStdString(), SettledText(f, finished ? Settled::Finished : Settled::Undone).toStdString())
             << run.errors.toStdString();

@@ -3,7 +3,7 @@
 // maker names it. Each removal is taken in turn: those of a run that finishes or undoes a
 // replacement cut short (the record, an old file's second name, a file that goes with the old
 // league, a new file and its waiting name), and those of a --force under way (a record left
-// unsynced, a second name left before, an old file that goes, an old file's waiting name).
+// unsynced, a second name left before, an old file that goes, a new file's waiting name).
 #include "SwapBeforeRemoval.h"
 
 #include "data/LeagueReplacement.h"
@@ -216,7 +216,7 @@ TEST(DemoReplacementLastLook, AnothersFilePutAtANameAForceRemovesStaysAndIsNamed
     } cases[] = {
         {"an old file's second name left before", kLastLookMdb + QStringLiteral(".ancien"), 1},
         {"an old file that goes", kLastLookJournal, 3},
-        {"an old file's waiting name, once exchanged", DemoWaitingPath(kLastLookCopy), 3},
+        {"a new file's waiting name, once exchanged", DemoWaitingPath(kLastLookCopy), 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,17 +2,20 @@
 // failing disk or a kill would. ORVALIS_MAKER_FAULT is one fault or several, separated by ",",
 // each "<n>:<kind>", each kind counting its own calls:
 //   fail          the n-th rename that gives a new file waiting under its ".orvalis-part" name its own fails
+//                 (from that name, or from another name of that file)
 //   kill          the process is killed just before that rename
 //   kill-cleanup  killed just before the n-th old file kept aside (".ancien") is removed
 //   fail-cleanup  that removal fails, as a failing disk refuses it
 //   dirsync       from the n-th rename on, whatever it renames, every sync of a folder fails with
-//                 EIO, as a disk failing late (a new file's waiting name given by a second link
-//                 counts as a rename)
-//   record-fail   the n-th rename over the replacement's record fails with EIO
+//                 EIO, as a disk failing late (a new file's waiting name given by a second link, and
+//                 a name given to the record through a descriptor, count as a rename)
+//   record-fail   the n-th name given to the replacement's record (a rename or an exchange over it, a
+//                 link) fails with EIO
 //   record-read   from the n-th on, every opening of the record for reading fails with EIO
 //   kill-op       killed just before the n-th rename, link or removal made once the record named
 //                 by ORVALIS_MAKER_RECORD exists, or that gives it its name: every step of a
-//                 replacement and of the run that finishes or undoes it
+//                 replacement and of the run that finishes or undoes it (a whole write's temporary
+//                 name, given or removed, is none)
 //   nolock        (n is 0) every flock fails with ENOLCK, as on a disk that refuses such locks
 //   record-fifo   the n-th opening of the record for reading finds a FIFO put in its place just
 //                 before, after the record was looked at
@@ -21,7 +24,7 @@
 //   site-locked   from the n-th on, every removal or rename in a folder named Site fails with
 //                 EACCES, as in a folder the user may not write
 //   fail-remove   the n-th removal of a name that exists, once the record exists, other than a
-//                 waiting name, a name kept aside or the record itself, fails with EIO
+//                 waiting name, a name kept aside, a temporary name or the record itself, fails with EIO
 //   picture-full  from the n-th on, every name given to a new picture (".jpg") fails with ENOSPC,
 //                 as on a full disk
 //   place-link    (n is 1) at the first opening of a name that ends with ORVALIS_MAKER_LINK_AFTER,
@@ -62,12 +65,27 @@
 //                 a kill between its making and its writing
 //   kill-token    killed just before the n-th removal of a take-over token (a name with
 //                 "-verrou-reprise-" in it): a taker killed as it lets its token go
+//   put-on        just before the n-th call, from the process's start, on the name ORVALIS_MAKER_PUT_AT
+//                 made while its folder stands (a look, an opening, a link read, a name given,
+//                 exchanged or removed there, from or to it), whatever ORVALIS_MAKER_PUT_FROM is (a
+//                 file, a link) is renamed over that name, as another program would put its own
+//                 there in that moment
+//   put-on-judged the same, counting only the calls made once the record named by
+//                 ORVALIS_MAKER_RECORD exists: once the run has judged the old league
+//                 (A removal itself is no such call: what takes a name in the instant between the
+//                 last look and the removal is beyond any check, see the file layer.)
+// A name given through a descriptor (a link of "/proc/self/fd/<n>") counts as the name given to the
+// file the descriptor holds: a new file's own, from its waiting name, is such a rename for "fail",
+// "kill" and "put-before"; a name given to the record, for "record-fail"; a second name of a file
+// that has one, for "no-links".
 // A rename is one whichever call asks it (rename, or renameat2 between names of the current folder's
 // reckoning), for every kind above that counts renames.
 // ORVALIS_MAKER_TRACE, a file: each fsync is added to it ("fsync <device>:<inode>"), each rename
-// that succeeds ("rename <file's device>:<inode> <its folder's device>:<inode>"), and each new
-// file's waiting name given by a second link ("wait <file> <folder>", alike), so that a test can
-// see what reached the disk before and after each name was given.
+// that succeeds ("rename <file's device>:<inode> <its folder's device>:<inode>"), each new
+// file's waiting name given by a second link ("wait <file> <folder>", alike), each old file's
+// second name (".ancien") given by a link ("aside <file> <folder>") and every other name given by
+// a link to a path ("link <file> <folder>"), so that a test can see what reached the disk before
+// and after each name was given.
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -127,7 +145,7 @@ MakerFaultCount makerFaultCounts[] = {{"fail", 0},         {"kill", 0},        {
                                       {"fail-remove", 0},  {"picture-full", 0}, {"no-noreplace", 0},
                                       {"no-links", 0},     {"no-exchange", 0},  {"put-before", 0},
                                       {"kill-call", 0},    {"put-aside", 0},    {"kill-lock-write", 0},
-                                      {"kill-token", 0}};
+                                      {"kill-token", 0},   {"put-on", 0},       {"put-on-judged", 0}};
 
 int makerFaultSeen(const char* kind)
 {
@@ -173,15 +191,27 @@ bool makerIsRecord(const char* path)
 // exists, a rename of one file over another or over no file, a second name where there is
 // none): the process is killed before it when it is the one. A call that would change nothing
 // is no step, so that each run killed after one step has moved on by one.
-void makerStep(const char* from, const char* to)
+// The record's name, or a temporary name of a whole write of it.
+bool makerIsRecordName(const char* path)
+{
+    return makerIsRecord(path) || (path && std::strstr(path, "/Sauvegarde/.RemplacementLigue.en-cours.") != nullptr);
+}
+
+void makerStep(const char* from, const char* to, const char* named = nullptr)
 {
     const char* record = std::getenv("ORVALIS_MAKER_RECORD");
     if (!record || makerFaultNumber("kill-op") == 0)
         return;
+    // A temporary name of a whole write (the record's, a new file's for its exchange) is none of
+    // the replacement's steps: the next run removes it once the run has ended.
+    const char* changed = to ? to : named ? named : from;
+    if (std::strstr(changed, ".orvalis-tmp-"))
+        return;
     // From the record's first sight on, to the end of the run: what a run does once it dropped
     // the record is a step too.
     static bool sawRecord = false;
-    sawRecord = sawRecord || (to && std::strcmp(to, record) == 0) || ::access(record, F_OK) == 0;
+    sawRecord = sawRecord || (to && std::strcmp(to, record) == 0) || (named && std::strcmp(named, record) == 0)
+                || ::access(record, F_OK) == 0;
     if (!sawRecord)
         return;
     struct stat a {}, b {};
@@ -198,7 +228,7 @@ void makerLinkStep(const char* from, const char* to)
 {
     struct stat st {};
     if (::lstat(to, &st) != 0)
-        makerStep(from, nullptr);
+        makerStep(from, nullptr, to);
 }
 
 // "<device>:<inode>" of what the stat describes.
@@ -240,6 +270,47 @@ void makerPutOver(const char* at)
     const char* from = std::getenv("ORVALIS_MAKER_PUT_FROM");
     if (from && ::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, at, 0) != 0)
         std::fprintf(stderr, "put: %s: %s\n", at, std::strerror(errno));
+}
+
+// The folder of a path, "." for a name alone.
+struct MakerFolder {
+    char path[4096];
+};
+MakerFolder makerFolderOf(const char* name)
+{
+    MakerFolder folder;
+    std::snprintf(folder.path, sizeof folder.path, "%s", name);
+    char* slash = std::strrchr(folder.path, '/');
+    if (!slash)
+        std::snprintf(folder.path, sizeof folder.path, ".");
+    else if (slash == folder.path)
+        slash[1] = '\0';
+    else
+        *slash = '\0';
+    return folder;
+}
+
+// Whether the record named by ORVALIS_MAKER_RECORD has been seen (by a raw call, no fault's).
+bool makerRecordSeen()
+{
+    static bool seen = false;
+    const char* record = std::getenv("ORVALIS_MAKER_RECORD");
+    seen = seen || (record && ::syscall(SYS_faccessat, AT_FDCWD, record, F_OK, 0) == 0);
+    return seen;
+}
+
+// A call on `path` (and `other`, for a call on two names): put-on's and put-on-judged's count.
+void makerPutOn(const char* path, const char* other = nullptr)
+{
+    const char* at = std::getenv("ORVALIS_MAKER_PUT_AT");
+    if (!at || makerInOwnCall || !((path && std::strcmp(path, at) == 0) || (other && std::strcmp(other, at) == 0)))
+        return;
+    // Only while its folder stands: nothing can be put there before.
+    if (::syscall(SYS_faccessat, AT_FDCWD, makerFolderOf(at).path, F_OK, 0) != 0)
+        return;
+    const bool early = makerFaultAsked("put-on"), judged = makerFaultAsked("put-on-judged");
+    if ((early && makerFaultHere("put-on")) || (judged && makerRecordSeen() && makerFaultHere("put-on-judged")))
+        makerPutOver(at);
 }
 
 bool makerInSite(const char* path) { return path && std::strstr(path, "/Site/") != nullptr; }
@@ -304,6 +375,7 @@ namespace {
 // on, else -1 with errno set (the process may be killed instead).
 int makerRenameFaults(const char* from, const char* to)
 {
+    makerPutOn(from, to);
     makerCall();
     ++makerRenames;
     makerPutAside(to);
@@ -322,7 +394,15 @@ int makerRenameFaults(const char* from, const char* to)
         errno = EIO;
         return -1;
     }
-    if (makerFaultEndsWith(from, ".orvalis-part") && !makerFaultEndsWith(to, ".orvalis-part")) {
+    // A new file takes its own name from its waiting name, or from a temporary name it was given
+    // beside it (the same file as its waiting name's).
+    char waitingOfTo[4096];
+    std::snprintf(waitingOfTo, sizeof waitingOfTo, "%s.orvalis-part", to ? to : "");
+    struct stat fromSt {}, waitingSt {};
+    const bool fromWaitingFile = to && !makerFaultEndsWith(to, ".orvalis-part") && ::lstat(from, &fromSt) == 0
+                                 && ::lstat(waitingOfTo, &waitingSt) == 0 && fromSt.st_dev == waitingSt.st_dev
+                                 && fromSt.st_ino == waitingSt.st_ino;
+    if ((makerFaultEndsWith(from, ".orvalis-part") && !makerFaultEndsWith(to, ".orvalis-part")) || fromWaitingFile) {
         if (makerFaultHere("kill"))
             ::raise(SIGKILL);
         if (makerFaultHere("fail")) {
@@ -367,6 +447,7 @@ extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const c
     using Renameat2 = int (*)(int, const char*, int, const char*, unsigned int);
     static const auto next = reinterpret_cast<Renameat2>(dlsym(RTLD_NEXT, "renameat2"));
     if (fromFolder != AT_FDCWD || toFolder != AT_FDCWD) {
+        makerPutOn(from, to);
         makerCall();
         return next(fromFolder, from, toFolder, to, flags);
     }
@@ -400,7 +481,7 @@ extern "C" int unlink(const char* path)
     makerStep(path, nullptr);
     const char* record = std::getenv("ORVALIS_MAKER_RECORD");
     if (makerFaultAsked("fail-remove") && record && ::access(record, F_OK) == 0 && ::access(path, F_OK) == 0
-        && std::strcmp(path, record) != 0 && !makerFaultEndsWith(path, ".orvalis-part")
+        && std::strcmp(path, record) != 0 && !makerFaultEndsWith(path, ".orvalis-part") && !std::strstr(path, ".orvalis-tmp-")
         && !makerFaultEndsWith(path, ".ancien") && makerFaultHere("fail-remove")) {
         errno = EIO;
         return -1;
@@ -439,7 +520,12 @@ extern "C" int link(const char* from, const char* to)
 {
     using Link = int (*)(const char*, const char*);
     static const auto next = reinterpret_cast<Link>(dlsym(RTLD_NEXT, "link"));
+    makerPutOn(from, to);
     makerCall();
+    if (makerIsRecord(to) && makerFaultHere("record-fail")) {
+        errno = EIO;
+        return -1;
+    }
     if (makerFaultFrom("no-links")) {
         errno = EPERM;
         return -1;
@@ -459,6 +545,19 @@ bool makerIsPlainLink(int fromFolder, int toFolder, int flags)
 
 }  // namespace
 
+// The file a descriptor's entry in /proc leads to ("/proc/self/fd/<n>"), into `out`: its path, with
+// " (deleted)" after it when it has no name left (an unnamed file). False for any other name.
+bool makerDescriptorFile(const char* from, char* out, size_t size)
+{
+    if (!from || std::strncmp(from, "/proc/self/fd/", 14) != 0)
+        return false;
+    const ssize_t n = ::readlink(from, out, size - 1);
+    if (n < 0)
+        return false;
+    out[n] = '\0';
+    return true;
+}
+
 // A new file takes its waiting name by a second link: a name given, as a rename gives one.
 extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags)
 {
@@ -467,6 +566,7 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
     // The same step and faults as link.
     if (makerIsPlainLink(fromFolder, toFolder, flags))
         return link(from, to);
+    makerPutOn(from, to);
     makerCall();
     if (makerFaultEndsWith(to, ".jpg") && makerFaultFrom("picture-full")) {
         errno = ENOSPC;
@@ -477,6 +577,10 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
         errno = ENOSPC;
         return -1;
     }
+    // A name given through a descriptor: to the file it holds.
+    char held[4096];
+    const bool byDescriptor = makerDescriptorFile(from, held, sizeof held);
+    const bool named = byDescriptor && !makerFaultEndsWith(held, " (deleted)");
     if (makerFaultEndsWith(to, ".ancien")) {
         if (makerFaultFrom("no-links")) {
             errno = EPERM;
@@ -487,10 +591,32 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
             // An old file's second name, given through its descriptor: a step as a link is.
             makerLinkStep(from, to);
         }
+    } else if (named && !makerFaultEndsWith(to, ".orvalis-part") && toFolder == AT_FDCWD) {
+        // A second name of a file that has one: none on a disk without second names.
+        if (makerFaultFrom("no-links")) {
+            errno = EPERM;
+            return -1;
+        }
+        // A new file's own name, from its waiting name: the rename's faults.
+        char own[4096];
+        std::snprintf(own, sizeof own, "%s.orvalis-part", to);
+        if (std::strcmp(held, own) == 0) {
+            if (makerRenameFaults(held, to) != 0)
+                return -1;
+        } else {
+            makerLinkStep(from, to);
+            makerRenames += makerIsRecordName(to);
+        }
+    } else if (byDescriptor && toFolder == AT_FDCWD && !makerFaultEndsWith(to, ".orvalis-part")) {
+        // An unnamed file's first name: a step, and the record's (or its temporary name's), a
+        // name given as a rename gives one.
+        makerLinkStep(from, to);
+        makerRenames += makerIsRecordName(to);
     }
-    if (!makerFaultEndsWith(to, ".orvalis-part"))
-        return next(fromFolder, from, toFolder, to, flags);
-    ++makerRenames;
+    if (makerIsRecord(to) && toFolder == AT_FDCWD && makerFaultHere("record-fail")) {
+        errno = EIO;
+        return -1;
+    }
     struct stat file {}, folder {};
     const bool traced = std::getenv("ORVALIS_MAKER_TRACE")
                         && ::fstatat(fromFolder, from, &file,
@@ -498,10 +624,16 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
                                      : (flags & AT_SYMLINK_FOLLOW) ? 0
                                                                    : AT_SYMLINK_NOFOLLOW)
                                == 0
-                        && ::fstat(toFolder, &folder) == 0;
+                        && (toFolder == AT_FDCWD ? ::stat(makerFolderOf(to).path, &folder) : ::fstat(toFolder, &folder)) == 0;
+    const bool waiting = makerFaultEndsWith(to, ".orvalis-part");
+    if (waiting)
+        ++makerRenames;
     const int linked = next(fromFolder, from, toFolder, to, flags);
-    if (linked == 0 && traced)
-        makerTraceRename(file, folder, "wait");
+    // Names given by a path (the pictures' are given within their folder's descriptor: not traced).
+    if (linked == 0 && traced && (waiting || toFolder == AT_FDCWD))
+        makerTraceRename(file, folder, waiting ? "wait" : makerFaultEndsWith(to, ".ancien") ? "aside" : "link");
+    if (!waiting)
+        return linked;
     static bool put = false;
     const char* after = std::getenv("ORVALIS_MAKER_PUT_AFTER");
     if (linked == 0 && !put && after && makerFaultAsked("put-after") && makerFaultEndsWith(to, after)) {
@@ -526,6 +658,7 @@ using MakerOpenCall = int (*)(const char*, int, ...);
 // What an opening by a path meets, whichever call asks it: 0 when it goes on, else -1 with errno set.
 int makerOpenFaults(const char* path, int flags)
 {
+    makerPutOn(path);
     if (makerRecordReadFails(path, flags)) {
         errno = EIO;
         return -1;
@@ -630,7 +763,7 @@ namespace {
 // A removal by a path the folder does not change (the working folder's, or a whole path).
 bool makerIsPlainUnlink(int folder, const char* path, int flags)
 {
-    return (folder == AT_FDCWD || (path && path[0] == '/')) && flags == 0;
+    return (folder == AT_FDCWD || path[0] == '/') && flags == 0;
 }
 
 }  // namespace
@@ -766,4 +899,32 @@ extern "C" ssize_t write(int fd, const void* data, size_t size)
         }
     }
     return next(fd, data, size);
+}
+
+// The looks the file layer takes at a name: each a call on it, for put-on.
+extern "C" int statx(int folder, const char* path, int flags, unsigned int mask, struct statx* out)
+{
+    using Statx = int (*)(int, const char*, int, unsigned int, struct statx*);
+    static const auto next = reinterpret_cast<Statx>(dlsym(RTLD_NEXT, "statx"));
+    if (!(flags & AT_EMPTY_PATH) && (folder == AT_FDCWD || path[0] == '/'))
+        makerPutOn(path);
+    return next(folder, path, flags, mask, out);
+}
+
+extern "C" ssize_t readlinkat(int folder, const char* path, char* buffer, size_t size)
+{
+    using Readlinkat = ssize_t (*)(int, const char*, char*, size_t);
+    static const auto next = reinterpret_cast<Readlinkat>(dlsym(RTLD_NEXT, "readlinkat"));
+    if (folder == AT_FDCWD || path[0] == '/')
+        makerPutOn(path);
+    return next(folder, path, buffer, size);
+}
+
+extern "C" int faccessat(int folder, const char* path, int mode, int flags)
+{
+    using Faccessat = int (*)(int, const char*, int, int);
+    static const auto next = reinterpret_cast<Faccessat>(dlsym(RTLD_NEXT, "faccessat"));
+    if (folder == AT_FDCWD || path[0] == '/')
+        makerPutOn(path);
+    return next(folder, path, mode, flags);
 }
