@@ -65,17 +65,27 @@ SaveFileResult DemoReplacement::writeRecord(const QByteArray& text, const FileId
     NewFile file;
     int error = kRecordAgainNamed;
     QByteArray temporary;  // the rewritten record's second name, for the exchange
+    if (!replacing.known()) {
+        // A first record: the layer's one way of a new file named only where nothing stands.
+        const NewFileWritten written = WriteNewFile(
+            AT_FDCWD, replacement::Name(QFileInfo(m_record).path()), name, 0666,
+            [&] { return replacement::Name(SaveFileTemporaryName(m_record)); },
+            [&](int fd, const FileId&) {
+                const int wrote = WriteWhole(fd, text);
+                return wrote ? wrote : SyncFile(fd);
+            });
+        error = written.error;
+        made = written.id;
+    }
     for (const bool unnamed : {true, false}) {
-        if (error != kRecordAgainNamed)
+        if (error != kRecordAgainNamed || !replacing.known())
             break;
         file = recordNewFile(m_record, text, unnamed, &made);
         if (!file.opened()) {
             error = unnamed && NoUnnamedFiles(file.error) ? kRecordAgainNamed : file.error;
             continue;
         }
-        if (!replacing.known()) {
-            error = recordNameNew(file, name);
-        } else if (!file.unnamed()) {
+        if (!file.unnamed()) {
             temporary = file.temporary;
             error = 0;
         } else {

@@ -5,6 +5,7 @@
 // maker names it where it names any file another put at its names.
 #include "DemoMakerRuns.h"
 #include "SwapBeforeRemoval.h"
+#include "maker/DemoWaitingFiles.h"
 #include "maker/DemoWaitingRecord.h"
 #include "maker/DemoWaitingWritten.h"
 #include "platform/RegularFile.h"
