@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -513,7 +514,7 @@ private:
     std::vector<Club> m_clubs;
     std::map<QString, size_t> m_clubIndex;
     std::deque<Player> m_players;  // skaters and goalies, every club, prospects and free agents
-    std::map<QString, Player*> m_byName;
+    std::array<QHash<QString, Player*>, 2> m_byName;  // skaters, then goalies, by name
     std::set<Player*> m_touched;   // figures changed by the week's games
     std::vector<std::pair<QString, Row>> m_scouting;  // the draft class's scouting so far
     bool m_teamsWritten = false;
