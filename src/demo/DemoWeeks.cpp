@@ -385,22 +385,21 @@ void Maker::pullRosters(LeagueDb& db)
                                       : QByteArrayLiteral("SELECT Nom, Equipe, Position, Injury, InjuryTime, InjuryType, Salaire, "
                                                           "AnneeCont, Overall, Emotion, ProspectTime, Age, Experience, LineNormal, "
                                                           "LinePP, LineSH, LineF FROM tblJoueurs");
-        const int columns = goalie ? Lines + 1 : Columns;
-        std::vector<std::array<Value, Columns>> rows;
+        const size_t columns = goalie ? Lines + 1 : Columns;
+        m_rosterCells.clear();
         {
             sqlite3_stmt* st = db.Prepare(sql);
             int rc;
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-                rows.emplace_back();
-                for (int i = 0; i < columns; ++i)
-                    rows.back()[size_t(i)] = LeagueCell(st, i);
-            }
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+                for (size_t i = 0; i < columns; ++i)
+                    m_rosterCells.push_back(LeagueCell(st, int(i)));
             sqlite3_reset(st);
             if (rc != SQLITE_DONE)
                 db.Fail(QStringLiteral("Requête interrompue (%1)").arg(QString::fromUtf8(sql)));
         }
         auto& byName = m_byName[goalie ? 1 : 0];
-        for (const auto& row : rows) {
+        for (size_t at = 0; at < m_rosterCells.size(); at += columns) {
+            const Value* row = &m_rosterCells[at];
             const QString nom = row[Nom].toString();
             Player*& p = byName[nom];
             if (!p) {
