@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace {
 
 // Sets the listed fields of every row of a table to one value; the names are this file's own,
@@ -43,7 +45,12 @@ QStringList seasonResetsSeries(const QString& stem, int first, int last)
 
 void seasonResetsPeriod(const QString& period)
 {
-    LeagueTransaction tx;
+    // The three tables are cleared together. Inside a caller's transaction that transaction holds
+    // them (it is rolled back with whatever throws out of here); a savepoint of their own would
+    // copy, encrypted, every page they touch once more for nothing.
+    std::optional<LeagueTransaction> tx;
+    if (LeagueConnection()->TransactionDepth() == 0)
+        tx.emplace();
     seasonResetsSet(QStringLiteral("tblJoueurs"),
                     {"Match", "Buts", "Passes", "Points", "PlusMinus", "PIM", "BAN", "BANA", "BDN", "BDNA", "BE", "BG", "BF", "Shots", "Star"},
                     0, period);
