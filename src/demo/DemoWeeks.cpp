@@ -267,6 +267,9 @@ void Maker::startTurn(LeagueDb& db, int turn)
     const bool seasonWeek = honoured >= kFirstRegularRound && honoured <= kLastRegularRound;
     if (!seasonWeek)
         return;
+    // The players' rows are cleared as the week's games are written: a player who plays again is
+    // written once.
+    m_weekReset = std::make_unique<HeldWeekReset>();
     if (honoured != kAllStarBreak) {
         WeekAwardDate = demoWeeksDate(honoured);
         AwardPlayersOfWeek();
@@ -330,6 +333,13 @@ void Maker::pushWeek(LeagueDb& db, int week)
     std::vector<Player*> touched(m_touched.begin(), m_touched.end());
     std::sort(touched.begin(), touched.end(), [](const Player* a, const Player* b) { return a->nom < b->nom; });
     m_touched.clear();
+    if (m_weekReset) {
+        QSet<QString> written[2];
+        for (const Player* p : touched)
+            written[p->goalie ? 1 : 0].insert(p->nom);
+        m_weekReset->release(written[0], written[1]);
+        m_weekReset.reset();
+    }
     pushPlayers(db, touched, true);
     for (const Game& g : m_games)
         if (g.round == week)
