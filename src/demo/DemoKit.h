@@ -3,11 +3,13 @@
 // games and the maker itself. Internal to src/demo.
 #include "demo/DemoLeague.h"
 #include "data/LeagueSchema.h"
+#include "engine/SeasonResets.h"
 #include "platform/LeagueDb.h"
 #include "platform/Random.h"
 
 #include <memory>
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -513,8 +515,10 @@ private:
     std::vector<Club> m_clubs;
     std::map<QString, size_t> m_clubIndex;
     std::deque<Player> m_players;  // skaters and goalies, every club, prospects and free agents
-    std::map<QString, Player*> m_byName;
+    std::array<QHash<QString, Player*>, 2> m_byName;  // skaters, then goalies, by name
     std::set<Player*> m_touched;   // figures changed by the week's games
+    std::unique_ptr<HeldWeekReset> m_weekReset;   // the honoured week's reset, run as the week is written
+    std::vector<Value> m_rosterCells;  // the rosters as last read, row after row: room kept between weeks
     std::vector<std::pair<QString, Row>> m_scouting;  // the draft class's scouting so far
     bool m_teamsWritten = false;
     std::vector<Game> m_games;

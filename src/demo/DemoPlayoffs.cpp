@@ -267,37 +267,63 @@ void demoPlayoffsCreditPlay(std::mt19937& rng, std::vector<DemoPlayoffsLine>& li
     }
 }
 
-// The figures count in the playoffs and in the week.
-void demoPlayoffsWriteFigures(LeagueDb& db, const std::vector<DemoPlayoffsLine>& lines)
+// The side's two best by their goals and assists (goals counting double), the first of equals first.
+std::vector<size_t> demoPlayoffsBest(const std::vector<DemoPlayoffsLine>& lines)
 {
-    for (const DemoPlayoffsLine& l : lines)
-        for (const char* period : {"PlayOffs", "Week"})
-            db.Exec(QStringLiteral("Update tblJoueurs Set %1Match = %1Match + 1, %1Buts = %1Buts + ?, "
-                                   "%1Passes = %1Passes + ?, %1Points = %1Points + ?, %1PlusMinus = %1PlusMinus + ?, "
-                                   "%1PIM = %1PIM + ?, %1Shots = %1Shots + ?, %1BAN = %1BAN + ?, %1BANA = %1BANA + ?, "
-                                   "%1BDN = %1BDN + ?, %1BDNA = %1BDNA + ?, %1BG = %1BG + ?, "
-                                   "%1BE = %1BE + ? Where NoAuto = ?")
-                        .arg(QLatin1String(period)),
-                    {l.goals, l.assists, l.goals + l.assists, l.plusMinus, l.pim, l.shots, l.powerPlay,
-                     l.powerPlayAssists, l.shortHanded, l.shortHandedAssists, l.winners, l.tying, l.noAuto});
+    std::vector<size_t> best(lines.size());
+    for (size_t k = 0; k < best.size(); ++k)
+        best[k] = k;
+    std::stable_sort(best.begin(), best.end(), [&](size_t a, size_t b) {
+        return 2 * lines[a].goals + lines[a].assists > 2 * lines[b].goals + lines[b].assists;
+    });
+    if (best.size() > 2)
+        best.resize(2);
+    return best;
 }
 
-// The side's two best go into the game log and take the stars.
-void demoPlayoffsGameLog(LeagueDb& db, int game, const QString& team, const std::vector<DemoPlayoffsLine>& lines)
+double demoPlayoffsStar(const DemoPlayoffsLine& l) { return 1.0 + l.goals + 0.5 * l.assists; }
+
+// The figures count in the playoffs and in the week, each skater's in one write; the side's two
+// best take the stars there too.
+void demoPlayoffsWriteFigures(LeagueDb& db, const std::vector<DemoPlayoffsLine>& lines, const std::vector<size_t>& best)
 {
-    std::vector<const DemoPlayoffsLine*> best;
-    for (const DemoPlayoffsLine& l : lines)
-        best.push_back(&l);
-    std::stable_sort(best.begin(), best.end(), [](const DemoPlayoffsLine* a, const DemoPlayoffsLine* b) {
-        return 2 * a->goals + a->assists > 2 * b->goals + b->assists;
-    });
-    for (size_t k = 0; k < best.size() && k < 2; ++k) {
-        const DemoPlayoffsLine& l = *best[k];
+    static const QString figures = [] {
+        QStringList sets;
+        for (const char* period : {"PlayOffs", "Week"})
+            sets << QStringLiteral("%1Match = %1Match + 1, %1Buts = %1Buts + ?, "
+                                   "%1Passes = %1Passes + ?, %1Points = %1Points + ?, %1PlusMinus = %1PlusMinus + ?, "
+                                   "%1PIM = %1PIM + ?, %1Shots = %1Shots + ?, %1BAN = %1BAN + ?, %1BANA = %1BANA + ?, "
+                                   "%1BDN = %1BDN + ?, %1BDNA = %1BDNA + ?, %1BG = %1BG + ?, %1BE = %1BE + ?")
+                        .arg(QLatin1String(period));
+        return sets.join(QStringLiteral(", "));
+    }();
+    static const QString plain = QStringLiteral("Update tblJoueurs Set %1 Where NoAuto = ?").arg(figures);
+    static const QString starred =
+        QStringLiteral("Update tblJoueurs Set %1, PlayOffsStar = PlayOffsStar + ?, WeekStar = WeekStar + ? Where NoAuto = ?").arg(figures);
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const DemoPlayoffsLine& l = lines[k];
+        Params values;
+        for (int period = 0; period < 2; ++period)
+            values.insert(values.end(), {l.goals, l.assists, l.goals + l.assists, l.plusMinus, l.pim, l.shots, l.powerPlay,
+                                         l.powerPlayAssists, l.shortHanded, l.shortHandedAssists, l.winners, l.tying});
+        const bool star = std::find(best.begin(), best.end(), k) != best.end();
+        if (star) {
+            values.push_back(demoPlayoffsStar(l));
+            values.push_back(demoPlayoffsStar(l));
+        }
+        values.push_back(l.noAuto);
+        db.Exec(star ? starred : plain, values);
+    }
+}
+
+// The side's two best go into the game log.
+void demoPlayoffsGameLog(LeagueDb& db, int game, const QString& team, const std::vector<DemoPlayoffsLine>& lines,
+                         const std::vector<size_t>& best)
+{
+    for (const size_t k : best) {
+        const DemoPlayoffsLine& l = lines[k];
         db.Exec(QStringLiteral("Insert Into tblGameLog (NoGame, Equipe, Joueur, ButTotal, GameLog) Values (?, ?, ?, ?, ?)"),
                 {game, team, l.nom, l.goals, QStringLiteral("%1 B, %2 A").arg(l.goals).arg(l.assists)});
-        const double star = 1.0 + l.goals + 0.5 * l.assists;
-        db.Exec(QStringLiteral("Update tblJoueurs Set PlayOffsStar = PlayOffsStar + ?, WeekStar = WeekStar + ? Where NoAuto = ?"),
-                {star, star, l.noAuto});
     }
 }
 
@@ -322,8 +348,9 @@ DemoPlayoffsSideGame demoPlayoffsSide(LeagueDb& db, std::mt19937& rng, int game,
     demoPlayoffsCreditPlay(rng, lines, penalties, scored > allowed);
     for (const DemoPlayoffsLine& l : lines)
         played.shots += l.shots;
-    demoPlayoffsWriteFigures(db, lines);
-    demoPlayoffsGameLog(db, game, team, lines);
+    const std::vector<size_t> best = demoPlayoffsBest(lines);
+    demoPlayoffsWriteFigures(db, lines, best);
+    demoPlayoffsGameLog(db, game, team, lines, best);
     return played;
 }
 

@@ -289,7 +289,7 @@ void Maker::build()
     GivePreseasonStarsTheirSeason(m_players);
     for (Player& p : m_players) {
         p.overallTrade = TradeValueFixed(p, 1);
-        m_byName[p.nom] = &p;
+        m_byName[p.goalie ? 1 : 0][p.nom] = &p;
     }
 }
 

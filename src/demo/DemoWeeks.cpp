@@ -4,6 +4,7 @@
 #include "demo/DemoManagerScreens.h"
 
 #include "career/Travel.h"
+#include "data/LeagueCells.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "desk/NewGameSteps.h"
@@ -23,6 +24,10 @@
 #include "upkeep/WaiverDecision.h"
 
 #include <QDate>
+
+#include <sqlcipher/sqlite3.h>
+
+#include <unordered_set>
 
 // The season up to the turn, played a week at a time on the league file: the maker plays the
 // week's games, as the commissioner's program would, and writes their figures to the file; then
@@ -78,8 +83,6 @@ struct QuietProcedures {
 
 QDate demoWeeksDate(int round) { return QDate::fromString(MatchDate(round), Qt::ISODate); }
 
-QString demoWeeksKey(bool goalie, const QString& nom) { return (goalie ? QStringLiteral("G|") : QStringLiteral("S|")) + nom; }
-
 // The items of the turns before are let go, their rows left free for the next ones: a league
 // delivered for a turn carries that turn's news only.
 void demoWeeksFreeQueue(LeagueDb& db)
@@ -133,9 +136,10 @@ void Maker::writeStart(LeagueDb& db)
 {
     for (const Club& c : m_clubs)
         m_managers[c.key] = m_names.fullName();
-    m_byName.clear();
+    for (auto& byName : m_byName)
+        byName.clear();
     for (Player& p : m_players)
-        m_byName[demoWeeksKey(p.goalie, p.nom)] = &p;
+        m_byName[p.goalie ? 1 : 0][p.nom] = &p;
     writeLeague(db);
     writePlayers(db);
     writeTeams(db);
@@ -263,6 +267,9 @@ void Maker::startTurn(LeagueDb& db, int turn)
     const bool seasonWeek = honoured >= kFirstRegularRound && honoured <= kLastRegularRound;
     if (!seasonWeek)
         return;
+    // The players' rows are cleared as the week's games are written: a player who plays again is
+    // written once.
+    m_weekReset = std::make_unique<HeldWeekReset>();
     if (honoured != kAllStarBreak) {
         WeekAwardDate = demoWeeksDate(honoured);
         AwardPlayersOfWeek();
@@ -326,6 +333,13 @@ void Maker::pushWeek(LeagueDb& db, int week)
     std::vector<Player*> touched(m_touched.begin(), m_touched.end());
     std::sort(touched.begin(), touched.end(), [](const Player* a, const Player* b) { return a->nom < b->nom; });
     m_touched.clear();
+    if (m_weekReset) {
+        QSet<QString> written[2];
+        for (const Player* p : touched)
+            written[p->goalie ? 1 : 0].insert(p->nom);
+        m_weekReset->release(written[0], written[1]);
+        m_weekReset.reset();
+    }
     pushPlayers(db, touched, true);
     for (const Game& g : m_games)
         if (g.round == week)
@@ -369,46 +383,61 @@ void Maker::pushPlayers(LeagueDb& db, const std::vector<Player*>& players, bool 
 // under what contract; the players a club signed from outside join, those let go leave.
 void Maker::pullRosters(LeagueDb& db)
 {
-    std::set<Player*> seen;
+    // Read straight off one statement per table, as the query slots would read each cell, then
+    // taken in: a player who joined is read whole before the next.
+    enum { Nom, Equipe, Position, Injury, InjuryTime, InjuryType, Salaire, AnneeCont, Overall, Emotion, ProspectTime, Age,
+           Experience, Lines, Columns = Lines + 4 };
+    std::unordered_set<const Player*> seen;
     for (const bool goalie : {false, true}) {
-        const QString table = goalie ? QStringLiteral("tblGardiens") : QStringLiteral("tblJoueurs");
-        const QString lines = goalie ? QStringLiteral("BenchPos") : QStringLiteral("LineNormal, LinePP, LineSH, LineF");
-        Recordset rs = db.Query(QStringLiteral("SELECT Nom, Equipe, Position, %1, Injury, InjuryTime, InjuryType, Salaire, "
-                                               "AnneeCont, Overall, Emotion, ProspectTime, Age, Experience FROM %2")
-                                    .arg(lines, table));
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            const QString nom = rs["Nom"].toString();
-            auto it = m_byName.find(demoWeeksKey(goalie, nom));
-            Player* p = nullptr;
-            if (it != m_byName.end()) {
-                p = it->second;
-            } else {
+        const QByteArray sql = goalie ? QByteArrayLiteral("SELECT Nom, Equipe, Position, Injury, InjuryTime, InjuryType, Salaire, "
+                                                          "AnneeCont, Overall, Emotion, ProspectTime, Age, Experience, BenchPos "
+                                                          "FROM tblGardiens")
+                                      : QByteArrayLiteral("SELECT Nom, Equipe, Position, Injury, InjuryTime, InjuryType, Salaire, "
+                                                          "AnneeCont, Overall, Emotion, ProspectTime, Age, Experience, LineNormal, "
+                                                          "LinePP, LineSH, LineF FROM tblJoueurs");
+        const size_t columns = goalie ? Lines + 1 : Columns;
+        m_rosterCells.clear();
+        {
+            sqlite3_stmt* st = db.Prepare(sql);
+            int rc;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+                for (size_t i = 0; i < columns; ++i)
+                    m_rosterCells.push_back(LeagueCell(st, int(i)));
+            sqlite3_reset(st);
+            if (rc != SQLITE_DONE)
+                db.Fail(QStringLiteral("Requête interrompue (%1)").arg(QString::fromUtf8(sql)));
+        }
+        auto& byName = m_byName[goalie ? 1 : 0];
+        for (size_t at = 0; at < m_rosterCells.size(); at += columns) {
+            const Value* row = &m_rosterCells[at];
+            const QString nom = row[Nom].toString();
+            Player*& p = byName[nom];
+            if (!p) {
                 m_players.push_back(joinedPlayer(db, goalie, nom));
                 p = &m_players.back();
-                m_byName[demoWeeksKey(goalie, nom)] = p;
             }
             seen.insert(p);
             p->gone = false;
-            p->equipe = rs["Equipe"].toString();
-            p->position = rs["Position"].toString();
+            p->equipe = row[Equipe].toString();
+            p->position = row[Position].toString();
             if (goalie) {
-                p->benchPos = rs["BenchPos"].toInt();
+                p->benchPos = row[Lines].toInt();
             } else {
-                p->lineNormal = rs["LineNormal"].toInt();
-                p->linePP = rs["LinePP"].toInt();
-                p->lineSH = rs["LineSH"].toInt();
-                p->lineF = rs["LineF"].toInt();
+                p->lineNormal = row[Lines].toInt();
+                p->linePP = row[Lines + 1].toInt();
+                p->lineSH = row[Lines + 2].toInt();
+                p->lineF = row[Lines + 3].toInt();
             }
-            p->injury = rs["Injury"].toBool();
-            p->injuryTime = rs["InjuryTime"].toInt();
-            p->injuryType = rs["InjuryType"].toString();
-            p->salaire = rs["Salaire"].toDouble();
-            p->anneeCont = rs["AnneeCont"].toInt();
-            p->overall = rs["Overall"].toInt();
-            p->emotion = rs["Emotion"].toInt();
-            p->prospectTime = rs["ProspectTime"].toInt();
-            p->age = rs["Age"].toInt();
-            p->experience = rs["Experience"].toInt();
+            p->injury = row[Injury].toBool();
+            p->injuryTime = row[InjuryTime].toInt();
+            p->injuryType = row[InjuryType].toString();
+            p->salaire = row[Salaire].toDouble();
+            p->anneeCont = row[AnneeCont].toInt();
+            p->overall = row[Overall].toInt();
+            p->emotion = row[Emotion].toInt();
+            p->prospectTime = row[ProspectTime].toInt();
+            p->age = row[Age].toInt();
+            p->experience = row[Experience].toInt();
         }
     }
     for (Player& p : m_players)

@@ -4,13 +4,17 @@
 #include "data/RunState.h"
 #include "platform/Random.h"
 
+#include <QSet>
 #include <QStringList>
+
+#include <optional>
 
 namespace {
 
 // Sets the listed fields of every row of a table to one value; the names are this file's own,
 // checked against the table and quoted.
-void seasonResetsSet(const QString& table, const QStringList& fields, const Value& value, const QString& prefix = QString())
+void seasonResetsSet(const QString& table, const QStringList& fields, const Value& value, const QString& prefix = QString(),
+                     const QSet<QString>* keep = nullptr)
 {
     auto db = LeagueConnection();
     const QStringList columns = db->Columns(table);
@@ -26,11 +30,26 @@ void seasonResetsSet(const QString& table, const QStringList& fields, const Valu
         where.push_back(value);
     }
     // Rows already at the value are left alone: most players have no figure of the week to clear.
-    params.insert(params.end(), where.begin(), where.end());
-    if (!sets.isEmpty())
-        db->Exec(QStringLiteral("UPDATE \"%1\" SET %2 WHERE %3")
-                     .arg(table, sets.join(QStringLiteral(", ")), differs.join(QStringLiteral(" OR "))),
-                 params);
+    if (sets.isEmpty())
+        return;
+    const QString set = sets.join(QStringLiteral(", ")), differ = differs.join(QStringLiteral(" OR "));
+    if (!keep) {
+        params.insert(params.end(), where.begin(), where.end());
+        db->Exec(QStringLiteral("UPDATE \"%1\" SET %2 WHERE %3").arg(table, set, differ), params);
+        return;
+    }
+    // The players named are written whole by the caller: only the others' rows are cleared.
+    Recordset rows = db->Query(QStringLiteral("SELECT rowid AS ResetRow, Nom FROM \"%1\" WHERE %2").arg(table, differ), where);
+    std::vector<qint64> clear;
+    for (int i = 0; i < rows.RecordCount(); ++i, rows.MoveNext())
+        if (!keep->contains(rows[QStringLiteral("Nom")].toString()))
+            clear.push_back(rows[QStringLiteral("ResetRow")].toLongLong());
+    const QString sql = QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid = ?").arg(table, set);
+    params.push_back(Value());
+    for (const qint64 row : clear) {
+        params.back() = row;
+        db->Exec(sql, params);
+    }
 }
 
 QStringList seasonResetsSeries(const QString& stem, int first, int last)
@@ -41,19 +60,33 @@ QStringList seasonResetsSeries(const QString& stem, int first, int last)
     return out;
 }
 
-void seasonResetsPeriod(const QString& period)
+enum class ResetPart { All, Players, Clubs };
+
+void seasonResetsPeriod(const QString& period, ResetPart part = ResetPart::All, const QSet<QString>* skatersKept = nullptr,
+                        const QSet<QString>* goaliesKept = nullptr)
 {
-    LeagueTransaction tx;
-    seasonResetsSet(QStringLiteral("tblJoueurs"),
-                    {"Match", "Buts", "Passes", "Points", "PlusMinus", "PIM", "BAN", "BANA", "BDN", "BDNA", "BE", "BG", "BF", "Shots", "Star"},
-                    0, period);
-    seasonResetsSet(QStringLiteral("tblGardiens"),
-                    {"Match", "Minutes", "BC", "MBA", "V", "D", "DF", "DP", "BCF", "BL", "Tirs", "PCT", "Star"}, 0, period);
-    seasonResetsSet(QStringLiteral("tblTeam"),
-                    {"Match", "V", "D", "DF", "DP", "Points", "BP", "BC", "VHome", "DHome", "NHome", "DPHome", "DFHome", "VAway",
-                     "DAway", "NAway", "DPAway", "DFAway", "PPG", "PPGAtt", "PPPCT", "PPGA", "SHPCT"},
-                    0, period);
+    // The three tables are cleared together. Inside a caller's transaction that transaction holds
+    // them (it is rolled back with whatever throws out of here); a savepoint of their own would
+    // copy, encrypted, every page they touch once more for nothing.
+    std::optional<LeagueTransaction> tx;
+    if (LeagueConnection()->TransactionDepth() == 0)
+        tx.emplace();
+    if (part != ResetPart::Clubs) {
+        seasonResetsSet(QStringLiteral("tblJoueurs"),
+                        {"Match", "Buts", "Passes", "Points", "PlusMinus", "PIM", "BAN", "BANA", "BDN", "BDNA", "BE", "BG", "BF", "Shots",
+                         "Star"},
+                        0, period, skatersKept);
+        seasonResetsSet(QStringLiteral("tblGardiens"), {"Match", "Minutes", "BC", "MBA", "V", "D", "DF", "DP", "BCF", "BL", "Tirs", "PCT", "Star"},
+                        0, period, goaliesKept);
+    }
+    if (part != ResetPart::Players)
+        seasonResetsSet(QStringLiteral("tblTeam"),
+                        {"Match", "V", "D", "DF", "DP", "Points", "BP", "BC", "VHome", "DHome", "NHome", "DPHome", "DFHome", "VAway",
+                         "DAway", "NAway", "DPAway", "DFAway", "PPG", "PPGAtt", "PPPCT", "PPGA", "SHPCT"},
+                        0, period);
 }
+
+HeldWeekReset* heldWeekReset = nullptr;
 
 }  // namespace
 
@@ -71,7 +104,29 @@ void ResetStandings()
     seasonResetsSet(QStringLiteral("tblTeam"), seasonResetsSeries(QStringLiteral("Seq"), 1, 10), QStringLiteral("Nil"));
 }
 
-void ResetWeekStats() { seasonResetsPeriod(QStringLiteral("Week")); }
+void ResetWeekStats()
+{
+    if (heldWeekReset) {
+        heldWeekReset->m_due = true;
+        seasonResetsPeriod(QStringLiteral("Week"), ResetPart::Clubs);
+        return;
+    }
+    seasonResetsPeriod(QStringLiteral("Week"));
+}
+
+HeldWeekReset::HeldWeekReset() : m_outer(heldWeekReset) { heldWeekReset = this; }
+
+HeldWeekReset::~HeldWeekReset() { heldWeekReset = m_outer; }
+
+void HeldWeekReset::release(const QSet<QString>& skatersWritten, const QSet<QString>& goaliesWritten)
+{
+    if (heldWeekReset == this)
+        heldWeekReset = m_outer;
+    if (!m_due)
+        return;
+    m_due = false;
+    seasonResetsPeriod(QStringLiteral("Week"), ResetPart::Players, &skatersWritten, &goaliesWritten);
+}
 void ResetMonthStats() { seasonResetsPeriod(QStringLiteral("Month")); }
 
 void StartSeasonFinances()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QSet>
+#include <QString>
+
 // What a new season, week or month starts without, and a week's share of each club's expenses.
 // Each step visits the rows that exist and writes them in one transaction.
 
@@ -11,3 +14,23 @@ void SplitRoundExpenses();
 void ClearGameLog();
 void ClearFASignings();
 void ResetScouts();
+
+// For a caller that writes the week's figures of the players who played itself, before anything
+// reads them: while one lives, ResetWeekStats clears the clubs' week at once and leaves the
+// players' due; release() then clears the rows of every player but those the caller writes, so
+// that a row is not written twice. The league ends as a reset at once leaves it.
+class HeldWeekReset {
+public:
+    HeldWeekReset();
+    ~HeldWeekReset();
+    HeldWeekReset(const HeldWeekReset&) = delete;
+    HeldWeekReset& operator=(const HeldWeekReset&) = delete;
+
+    // Stops holding; runs the reset asked for meanwhile, if one was.
+    void release(const QSet<QString>& skatersWritten, const QSet<QString>& goaliesWritten);
+
+private:
+    friend void ResetWeekStats();
+    HeldWeekReset* m_outer;
+    bool m_due = false;
+};

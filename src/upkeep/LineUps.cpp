@@ -15,7 +15,42 @@ struct LineSkater {
     bool injured = false;
     int lineNormal = 0, linePP = 0, lineSH = 0, lineF = 0;
     double rating = 0;
+    // Written even where the lines end as they were loaded: the file holds them otherwise.
+    bool rewrite = false;
 };
+
+void lineClear(LineSkater& s, int value = 0) { s.lineNormal = s.linePP = s.lineSH = s.lineF = value; }
+
+// What the builders' `Injury = 0` and `Injury <> 0` clear a skater's lines to, the file's whole
+// number column compared as the file compares it: 0, 100, or -1 (a null is neither).
+int lineResetTo(const Value& injury)
+{
+    switch (injury.type()) {
+    case Value::Type::Null:
+        return -1;
+    case Value::Type::Int:
+        return injury.toLongLong() == 0 ? 0 : 100;
+    case Value::Type::Real:
+        return injury.toDouble() == 0.0 ? 0 : 100;
+    case Value::Type::Text:
+        break;
+    }
+    return 100;  // a text the column kept as text is no number
+}
+
+// Two club names as the file's `Equipe` column compares them: letters A to Z in either case.
+bool lineSameClub(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode(), y = b[i].unicode();
+        auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+        if (lower(x) != lower(y))
+            return false;
+    }
+    return true;
+}
 
 // A club's skaters in the order the database gives them, edited in memory and written back.
 struct LineClub {
@@ -23,24 +58,50 @@ struct LineClub {
 
     void load(const QString& club, const QString& rating)
     {
-        OpenLeagueQuery(QStringLiteral("SELECT Nom, Position, Injury, LineNormal, LinePP, LineSH, LineF, %1 FROM tblJoueurs "
-                                       "WHERE Equipe = ?").arg(rating),
+        OpenLeagueQuery(QStringLiteral("SELECT Nom, Equipe, Position, Injury, LineNormal, LinePP, LineSH, LineF, %1 FROM tblJoueurs "
+                                       "WHERE Equipe = ?")
+                            .arg(rating),
                         {club});
         Recordset& rs = Run.MainRecordset;
         skaters.clear();
+        m_resetTo.clear();
+        m_wholeNumbers.clear();
+        m_equipe.clear();
         for (int i = 0; i < rs.RecordCount(); ++i) {
             LineSkater s;
             s.position = rs[QStringLiteral("Position")].toString();
             s.injured = rs[QStringLiteral("Injury")].toBool();
-            s.lineNormal = rs[QStringLiteral("LineNormal")].toInt();
-            s.linePP = rs[QStringLiteral("LinePP")].toInt();
-            s.lineSH = rs[QStringLiteral("LineSH")].toInt();
-            s.lineF = rs[QStringLiteral("LineF")].toInt();
+            int* lines[] = {&s.lineNormal, &s.linePP, &s.lineSH, &s.lineF};
+            static const std::array<QString, 4> names{QStringLiteral("LineNormal"), QStringLiteral("LinePP"),
+                                                      QStringLiteral("LineSH"), QStringLiteral("LineF")};
+            bool whole = true;
+            for (size_t k = 0; k < 4; ++k) {
+                const Value v = rs[names[k]];
+                *lines[k] = v.toInt();
+                whole = whole && v.type() == Value::Type::Int;
+            }
+            m_wholeNumbers.push_back(whole);
+            m_resetTo.push_back(lineResetTo(rs[QStringLiteral("Injury")]));
+            m_equipe.push_back(rs[QStringLiteral("Equipe")].toString());
             s.rating = rs[rating].toDouble();
             skaters.push_back(s);
             rs.MoveNext();
         }
         m_original = skaters;
+    }
+
+    // The lines the league's builders clear before they build, cleared in memory: a skater is
+    // written at the end only where his lines end other than the file holds them. Healthy skaters
+    // to 0 (those of `keepClub` kept), injured ones to 100 where asked.
+    void resetLines(bool injuredToo, const QString* keepClub)
+    {
+        for (size_t i = 0; i < skaters.size(); ++i) {
+            const int to = m_resetTo[i];
+            if ((to == 0 && (!keepClub || !lineSameClub(m_equipe[i], *keepClub))) || (to == 100 && injuredToo)) {
+                lineClear(skaters[i], to);
+                m_original[i].rewrite = !m_wholeNumbers[i];
+            }
+        }
     }
 
     // Writes the rows that changed, on the cursor load() left in the main slot.
@@ -53,7 +114,7 @@ struct LineClub {
         for (size_t i = 0; i < skaters.size(); ++i) {
             const LineSkater& s = skaters[i];
             const LineSkater& o = m_original[i];
-            if (s.lineNormal != o.lineNormal || s.linePP != o.linePP || s.lineSH != o.lineSH || s.lineF != o.lineF) {
+            if (s.lineNormal != o.lineNormal || s.linePP != o.linePP || s.lineSH != o.lineSH || s.lineF != o.lineF || o.rewrite) {
                 rs.Edit();
                 rs.Set(QStringLiteral("LineNormal"), s.lineNormal);
                 rs.Set(QStringLiteral("LinePP"), s.linePP);
@@ -88,9 +149,10 @@ struct LineClub {
 
 private:
     std::vector<LineSkater> m_original;
+    std::vector<int> m_resetTo;  // what the league's builders clear the lines to, -1 not at all
+    std::vector<bool> m_wholeNumbers;
+    QStringList m_equipe;
 };
-
-void lineClear(LineSkater& s, int value = 0) { s.lineNormal = s.linePP = s.lineSH = s.lineF = value; }
 
 void lineGoalieOrder(const QString& club, const QString& rating, bool injuredToo)
 {
@@ -113,14 +175,22 @@ void leagueLines(bool byPotential, bool cpuOnly)
     const QString rating = byPotential ? QStringLiteral("Potentiel") : QStringLiteral("Overall");
     const bool injuredOut = byPotential && !cpuOnly;
     LeagueTransaction tx;
+    // The skaters of no club (free agents, prospects) are cleared on the file, those that hold
+    // other lines only; the clubs' skaters are cleared in memory as each club is built.
     auto db = LeagueConnection();
+    const QString unchanged = QStringLiteral(" AND (LineNormal IS NOT ? OR LinePP IS NOT ? OR LineSH IS NOT ? OR LineF IS NOT ?) "
+                                             "AND NOT EXISTS (SELECT 1 FROM tblTeam WHERE tblTeam.Equipe = tblJoueurs.Equipe)");
     if (cpuOnly)
-        db->Exec(QStringLiteral("UPDATE tblJoueurs SET LineNormal = 0, LinePP = 0, LineSH = 0, LineF = 0 WHERE Injury = 0 AND Equipe <> ?"),
-                 {Run.UserTeam});
+        db->Exec(QStringLiteral("UPDATE tblJoueurs SET LineNormal = 0, LinePP = 0, LineSH = 0, LineF = 0 WHERE Injury = 0 AND Equipe <> ?") +
+                     unchanged,
+                 {Run.UserTeam, 0, 0, 0, 0});
     else
-        db->Exec(QStringLiteral("UPDATE tblJoueurs SET LineNormal = 0, LinePP = 0, LineSH = 0, LineF = 0 WHERE Injury = 0"));
+        db->Exec(QStringLiteral("UPDATE tblJoueurs SET LineNormal = 0, LinePP = 0, LineSH = 0, LineF = 0 WHERE Injury = 0") + unchanged,
+                 {0, 0, 0, 0});
     if (injuredOut)
-        db->Exec(QStringLiteral("UPDATE tblJoueurs SET LineNormal = 100, LinePP = 100, LineSH = 100, LineF = 100 WHERE Injury <> 0"));
+        db->Exec(QStringLiteral("UPDATE tblJoueurs SET LineNormal = 100, LinePP = 100, LineSH = 100, LineF = 100 WHERE Injury <> 0") +
+                     unchanged,
+                 {100, 100, 100, 100});
 
     OpenLeagueQuery(QStringLiteral("SELECT Equipe FROM tblTeam ORDER BY Equipe"));
     QStringList clubs;
@@ -130,6 +200,7 @@ void leagueLines(bool byPotential, bool cpuOnly)
             clubs << club;
         Run.MainRecordset.MoveNext();
     }
+    std::set<QString> cleared;
 
     struct Pass {
         const char* position;
@@ -140,6 +211,9 @@ void leagueLines(bool byPotential, bool cpuOnly)
     for (const QString& club : clubs) {
         LineClub team;
         team.load(club, rating);
+        // A club named twice is cleared once, as the file was.
+        if (cleared.insert(club).second)
+            team.resetLines(injuredOut, cpuOnly ? &Run.UserTeam : nullptr);
         int spare = 1;
         for (const Pass& pass : passes) {
             const QString position = QString::fromLatin1(pass.position);

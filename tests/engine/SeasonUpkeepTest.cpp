@@ -54,6 +54,37 @@ TEST(SeasonResets, StandingsWeekAndFinances)
     EXPECT_EQ(league.Get("tblTeam", "RevBillets", "1").toDouble(), 0.0);
 }
 
+// A held week's reset clears the clubs at once and, on release, every player's row but those its
+// caller writes itself; nothing held, a release writes nothing.
+TEST(SeasonResets, HeldWeekResetSparesThePlayersItsCallerWrites)
+{
+    TestLeague league;
+    league.AddTeam("Boston", {{"WeekV", 2}});
+    league.AddSkater("A.Un", "Boston", "C", {{"WeekButs", 3}, {"MonthButs", 5}});
+    league.AddSkater("C.Trois", "Boston", "C", {{"WeekButs", 4}});
+    league.AddGoalie("B.Deux", "Boston", {{"WeekV", 1}});
+    league.AddGoalie("D.Quatre", "Boston", {{"WeekV", 6}});
+    {
+        HeldWeekReset nothingAsked;
+        nothingAsked.release({}, {});
+    }
+    EXPECT_EQ(league.Get("tblJoueurs", "WeekButs", "Nom = 'A.Un'").toInt(), 3);
+    HeldWeekReset held;
+    ResetWeekStats();
+    EXPECT_EQ(league.Get("tblTeam", "WeekV", "1").toInt(), 0);
+    EXPECT_EQ(league.Get("tblJoueurs", "WeekButs", "Nom = 'A.Un'").toInt(), 3);
+    EXPECT_EQ(league.Get("tblGardiens", "WeekV", "Nom = 'B.Deux'").toInt(), 1);
+    held.release({QStringLiteral("A.Un")}, {QStringLiteral("D.Quatre")});
+    EXPECT_EQ(league.Get("tblJoueurs", "WeekButs", "Nom = 'A.Un'").toInt(), 3);
+    EXPECT_EQ(league.Get("tblJoueurs", "WeekButs", "Nom = 'C.Trois'").toInt(), 0);
+    EXPECT_EQ(league.Get("tblJoueurs", "MonthButs", "Nom = 'A.Un'").toInt(), 5);
+    EXPECT_EQ(league.Get("tblGardiens", "WeekV", "Nom = 'B.Deux'").toInt(), 0);
+    EXPECT_EQ(league.Get("tblGardiens", "WeekV", "Nom = 'D.Quatre'").toInt(), 6);
+    // Released, the next reset runs at once.
+    ResetWeekStats();
+    EXPECT_EQ(league.Get("tblJoueurs", "WeekButs", "Nom = 'A.Un'").toInt(), 0);
+}
+
 TEST(SeasonResets, GameLogSigningsAndScouts)
 {
     TestLeague league;

@@ -3,6 +3,7 @@
 #include "upkeep/LineUps.h"
 
 #include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
 
 #include <set>
 
@@ -158,5 +159,50 @@ TEST_F(LineUpsTest, CheckUserLineGapsRebuildsOnlyOnAHoleOrADouble)
         EXPECT_EQ(league.Count("tblJoueurs", "LinePP = 9") == 0, c.rebuilt) << c.lines.size();
     }
 }
+
+// The league's builders run again on lines they made write nothing; a skater whose lines the file
+// holds in another form than whole numbers (a real, a text) is written back as numbers, as the
+// clearing before the build always left them, and he alone.
+struct LeagueBuilder {
+    const char* name;
+    void (*build)();
+    friend void PrintTo(const LeagueBuilder& b, std::ostream* os) { *os << b.name; }
+};
+
+class LineUpsLeagueBuilderTest : public LineUpsTest, public ::testing::WithParamInterface<LeagueBuilder> {};
+
+TEST_P(LineUpsLeagueBuilderTest, RunAgainItWritesOnlyTheSkaterTheFileHeldOtherwise)
+{
+    Add("Calgary", "C", "C", 6, 90);
+    Add("Calgary", "L", "LW", 5, 80);
+    Add("Calgary", "R", "RW", 5, 70);
+    Add("Calgary", "D", "D", 9, 60);
+    Add("Boston", "B", "C", 4, 50);
+    league.AddSkater("X.Blesse", "Calgary", "D", {{"Injury", true}, {"LineNormal", 0}});
+    league.AddSkater("Z.Libre", "FA", "C", {{"LineNormal", 5}, {"LinePP", 2}});
+    league.AddGoalie("G.Ferme", "Calgary", {{"BenchPos", 4}, {"Overall", 80}});
+    league.AddGoalie("G.Partant", "Calgary", {{"BenchPos", 1}, {"Overall", 70}});
+    sqlite3* db = league.db().handle();
+    GetParam().build();
+    const int first = sqlite3_total_changes(db);
+    GetParam().build();
+    EXPECT_EQ(sqlite3_total_changes(db), first) << "a second build wrote";
+
+    // R3 plays on the second power play (LinePP 8): 7.5 reads as 8, 'x' as 0.
+    ASSERT_EQ(Line("R3", "LinePP"), 8);
+    ASSERT_EQ(Line("R3", "LineSH"), 0);
+    league.db().Exec("UPDATE tblJoueurs SET LinePP = 7.5, LineSH = 'x' WHERE Nom = 'R3'");
+    const int before = sqlite3_total_changes(db);
+    GetParam().build();
+    EXPECT_EQ(sqlite3_total_changes(db) - before, 1);
+    EXPECT_EQ(league.Count("tblJoueurs", "Nom = 'R3' AND typeof(LinePP) = 'integer' AND LinePP = 8 AND LineSH = 0"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builders, LineUpsLeagueBuilderTest,
+                         ::testing::Values(LeagueBuilder{"ByOverall", BuildLeagueLinesByOverall},
+                                           LeagueBuilder{"ByPotential", BuildLeagueLinesByPotential},
+                                           LeagueBuilder{"CpuByOverall", BuildCpuLinesByOverall},
+                                           LeagueBuilder{"CpuByPotential", BuildCpuLinesByPotential}),
+                         [](const ::testing::TestParamInfo<LeagueBuilder>& info) { return std::string(info.param.name); });
 
 }  // namespace
