@@ -67,15 +67,22 @@ SaveFileResult DemoReplacement::writeRecord(const QByteArray& text, const FileId
     QByteArray temporary;  // the rewritten record's second name, for the exchange
     if (!replacing.known()) {
         // A first record: the layer's one way of a new file named only where nothing stands.
-        const NewFileWritten written = WriteNewFile(
+        bool written = false;
+        const NewFileWritten named = WriteNewFile(
             AT_FDCWD, replacement::Name(QFileInfo(m_record).path()), name, 0666,
             [&] { return replacement::Name(SaveFileTemporaryName(m_record)); },
             [&](int fd, const FileId&) {
-                const int wrote = WriteWhole(fd, text);
-                return wrote ? wrote : SyncFile(fd);
+                int wrote = WriteWhole(fd, text);
+                if (!wrote)
+                    wrote = SyncFile(fd);
+                written = wrote == 0;
+                return wrote;
             });
-        error = written.error;
-        made = written.id;
+        error = named.error;
+        // Only a file written whole may have taken the name: one that was not is gone with its
+        // descriptor, and its inode may already be another's file.
+        if (written)
+            made = named.id;
     }
     for (const bool unnamed : {true, false}) {
         if (error != kRecordAgainNamed || !replacing.known())
