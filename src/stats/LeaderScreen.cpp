@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -39,15 +40,16 @@ QComboBox* filterList(QWidget* parent, const char* name, int left)
     return combo;
 }
 
-// Decoded once in the program's life: every opening shows the same picture.
+// Decoded once in the program's life: every opening shows the same picture. Kept as an image, which
+// needs nothing of the application when the cache goes at the program's exit.
 QPixmap leaderBackground(const QString& path)
 {
-    static QHash<QString, QPixmap> decoded;
+    static QHash<QString, QImage> decoded;
     if (const auto known = decoded.constFind(path); known != decoded.cend())
-        return *known;
+        return QPixmap::fromImage(*known);
     const QPixmap picture = LoadPicture(path);
     if (!picture.isNull())
-        decoded.insert(path, picture);
+        decoded.insert(path, picture.toImage());
     return picture;
 }
 

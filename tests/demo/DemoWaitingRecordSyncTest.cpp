@@ -7,6 +7,7 @@
 #include "maker/DemoWaitingRecord.h"
 #include "platform/FileLayer.h"
 
+#include "FileFlags.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -224,23 +225,6 @@ INSTANTIATE_TEST_SUITE_P(Moments, DemoWaitingRecordSyncRefused,
                              return std::string();
                          });
 
-// Whether this disk gives a freed inode at once to the next file made in the folder: where it does
-// not, a file made after a removal never has the inode let go.
-bool SyncInodesReused(const QString& folder)
-{
-    const QByteArray a = QFile::encodeName(QDir(folder).filePath(QStringLiteral("essai-a")));
-    const QByteArray b = QFile::encodeName(QDir(folder).filePath(QStringLiteral("essai-b")));
-    struct stat first {}, second {};
-    int fd = ::open(a.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    const bool made = fd >= 0 && ::fstat(fd, &first) == 0;
-    ::close(fd);
-    ::unlink(a.constData());
-    fd = ::open(b.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    const bool again = fd >= 0 && ::fstat(fd, &second) == 0;
-    ::close(fd);
-    ::unlink(b.constData());
-    return made && again && first.st_ino == second.st_ino;
-}
 
 // The run's record at its end, on a disk that keeps no birth: another renames its own file over
 // the record's name, then, as the record is let go, makes a file (which takes the inode the record
@@ -249,7 +233,7 @@ bool SyncInodesReused(const QString& folder)
 TEST(DemoWaitingRecordSync, TheRecordAtTheRunsEndGoesOnlyWhileItsDescriptorHoldsIt)
 {
     QTemporaryDir dir;
-    if (!SyncInodesReused(dir.path()))
+    if (!FreedInodesGivenAtOnce(dir.path()))
         GTEST_SKIP() << "this disk does not give a freed inode at once to the next file made";
     const SyncCallsKept kept;
     const QString recordPath = dir.filePath(demo::DemoWaitingRecord::FileName());

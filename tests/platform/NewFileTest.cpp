@@ -3,6 +3,7 @@
 #include "platform/FileLayer.h"
 #include "support/TestLeague.h"
 
+#include "FileFlags.h"
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,22 +17,6 @@
 
 namespace {
 
-// Whether this disk gives a freed inode at once to the next file made in the folder.
-bool NewFileInodesReused(const QString& folder)
-{
-    const QByteArray a = QFile::encodeName(QDir(folder).filePath(QStringLiteral("essai-a")));
-    const QByteArray b = QFile::encodeName(QDir(folder).filePath(QStringLiteral("essai-b")));
-    struct stat first {}, second {};
-    int fd = ::open(a.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    const bool made = fd >= 0 && ::fstat(fd, &first) == 0;
-    ::close(fd);
-    ::unlink(a.constData());
-    fd = ::open(b.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    const bool again = fd >= 0 && ::fstat(fd, &second) == 0;
-    ::close(fd);
-    ::unlink(b.constData());
-    return made && again && first.st_ino == second.st_ino;
-}
 
 // A new file under a temporary name, another's file renamed over that name, then, at the layer's
 // look at the name as the new file is closed, files made by the other until one takes the new
@@ -39,7 +24,7 @@ bool NewFileInodesReused(const QString& folder)
 TEST(NewFile, ItsTemporaryNameGoesOnlyWhileItsDescriptorHoldsIt)
 {
     QTemporaryDir dir;
-    if (!NewFileInodesReused(dir.path()))
+    if (!FreedInodesGivenAtOnce(dir.path()))
         GTEST_SKIP() << "this disk does not give a freed inode at once to the next file made";
     const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(folder, 0);

@@ -1,11 +1,13 @@
 #include "FileFlags.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <cstring>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -38,4 +40,20 @@ bool MakeSocketAt(const QString& path)
     const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0;
     ::close(fd);
     return bound;
+}
+
+bool FreedInodesGivenAtOnce(const QString& folder)
+{
+    const QByteArray a = QFile::encodeName(QDir(folder).filePath(QStringLiteral("essai-a")));
+    const QByteArray b = QFile::encodeName(QDir(folder).filePath(QStringLiteral("essai-b")));
+    struct stat first {}, second {};
+    int fd = ::open(a.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const bool made = fd >= 0 && ::fstat(fd, &first) == 0;
+    ::close(fd);
+    ::unlink(a.constData());
+    fd = ::open(b.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const bool again = fd >= 0 && ::fstat(fd, &second) == 0;
+    ::close(fd);
+    ::unlink(b.constData());
+    return made && again && first.st_ino == second.st_ino;
 }
