@@ -479,6 +479,8 @@ private:
     Player joinedPlayer(LeagueDb& db, bool goalie, const QString& nom);
     void rosterViews();
     Row statsRow(const Player& p, bool seasonOnly) const;
+    template <typename Put>
+    void statsFields(const Player& p, bool seasonOnly, Put&& put) const;
     void resetPeriod(int period);
     // money
     void openFinances(Club& club);

@@ -357,28 +357,6 @@ void Maker::pushWeek(LeagueDb& db, int week)
     }
 }
 
-void Maker::pushPlayers(LeagueDb& db, const std::vector<Player*>& players, bool seasonOnly)
-{
-    QString sql[2];
-    for (const Player* p : players) {
-        const Row r = statsRow(*p, seasonOnly);
-        QString& text = sql[p->goalie ? 1 : 0];
-        if (text.isEmpty()) {
-            QStringList sets;
-            for (const auto& field : r)
-                sets << QStringLiteral("\"%1\" = ?").arg(field.first);
-            text = QStringLiteral("UPDATE %1 SET %2 WHERE Nom = ?")
-                       .arg(p->goalie ? QStringLiteral("tblGardiens") : QStringLiteral("tblJoueurs"), sets.join(QLatin1Char(',')));
-        }
-        Params values;
-        values.reserve(r.size() + 1);
-        for (const auto& field : r)
-            values.push_back(field.second);
-        values.push_back(p->nom);
-        db.Exec(text, values);
-    }
-}
-
 // What the procedures changed, taken back: who plays where, on which line, hurt or not, and
 // under what contract; the players a club signed from outside join, those let go leave.
 void Maker::pullRosters(LeagueDb& db)

@@ -49,8 +49,10 @@ const QString& StatColumn(bool goalie, int period, int stat)
 }
 
 // The figures the games change: every period's statistics (with `seasonOnly`, those the season's
-// games move, not last season's nor the minors'), the fights and hits, the injuries.
-Row Maker::statsRow(const Player& p, bool seasonOnly) const
+// games move, not last season's nor the minors'), the fights and hits, the injuries. Given as
+// `put(column, value)`, in the same order for every player of a kind.
+template <typename Put>
+void Maker::statsFields(const Player& p, bool seasonOnly, Put&& put) const
 {
     static const std::array<QString, kPeriods> mba = [] {
         std::array<QString, kPeriods> out;
@@ -64,8 +66,13 @@ Row Maker::statsRow(const Player& p, bool seasonOnly) const
             out[size_t(per)] = S(kPeriodNames[per]) + QStringLiteral("PCT");
         return out;
     }();
-    Row r;
-    r.reserve(110);
+    static const QString injury = QStringLiteral("Injury"), injuryTime = QStringLiteral("InjuryTime"),
+                         injuryType = QStringLiteral("InjuryType"), overallTrade = QStringLiteral("OverallTrade"),
+                         curShots = QStringLiteral("CurShots");
+    static const std::array<QString, 8> fights{QStringLiteral("CurHits"),         QStringLiteral("CurFights"),
+                                               QStringLiteral("CurFightsWin"),    QStringLiteral("CurFightsLoss"),
+                                               QStringLiteral("CurFightsTie"),    QStringLiteral("CurFightsAverage"),
+                                               QStringLiteral("CurFightsLength"), QStringLiteral("CurTarrockRating")};
     for (int per = 0; per < kPeriods; ++per) {
         if (seasonOnly && (per == pLast || per == pMin))
             continue;
@@ -74,32 +81,69 @@ Row Maker::statsRow(const Player& p, bool seasonOnly) const
             for (int i = 0; i < kGoStats; ++i) {
                 if (i == gStar && per == pMin)
                     continue;
-                r.push_back({StatColumn(true, per, i), int(st[size_t(i)])});
+                put(StatColumn(true, per, i), Value(int(st[size_t(i)])));
             }
             const double average = st[gMinutes] > 0 ? st[gBC] * 60.0 / st[gMinutes] : 0.0;
             const int saves = st[gTirs] > 0 ? RoundEven(1000.0 * (st[gTirs] - st[gBC]) / st[gTirs]) : 0;
-            r.push_back({mba[size_t(per)], std::round(average * 100) / 100});
-            r.push_back({pct[size_t(per)], saves});
+            put(mba[size_t(per)], Value(std::round(average * 100) / 100));
+            put(pct[size_t(per)], Value(saves));
         } else {
             for (int i = 0; i < kSkStats; ++i) {
                 if (i == sStar && per == pMin)
                     continue;
-                r.push_back({StatColumn(false, per, i), int(st[size_t(i)])});
+                put(StatColumn(false, per, i), Value(int(st[size_t(i)])));
             }
         }
     }
-    r.insert(r.end(), {{"Injury", p.injury}, {"InjuryTime", p.injuryTime}, {"InjuryType", p.injuryType},
-                       {"OverallTrade", p.overallTrade}});
+    put(injury, Value(p.injury));
+    put(injuryTime, Value(p.injuryTime));
+    put(injuryType, Value(p.injuryType));
+    put(overallTrade, Value(p.overallTrade));
     if (p.goalie) {
-        r.push_back({"CurShots", int(p.stats[pCur][gTirs])});
+        put(curShots, Value(int(p.stats[pCur][gTirs])));
     } else {
-        r.insert(r.end(), {{"CurHits", p.hits}, {"CurFights", p.fights}, {"CurFightsWin", p.fightsWin},
-                           {"CurFightsLoss", p.fightsLoss}, {"CurFightsTie", p.fightsTie},
-                           {"CurFightsAverage", p.fights ? double(p.fightSeconds) / p.fights : 0.0},
-                           {"CurFightsLength", p.fightSeconds},
-                           {"CurTarrockRating", 3 * p.fightsWin + p.fightsTie + p.attr[Bagarre]}});
+        put(fights[0], Value(p.hits));
+        put(fights[1], Value(p.fights));
+        put(fights[2], Value(p.fightsWin));
+        put(fights[3], Value(p.fightsLoss));
+        put(fights[4], Value(p.fightsTie));
+        put(fights[5], Value(p.fights ? double(p.fightSeconds) / p.fights : 0.0));
+        put(fights[6], Value(p.fightSeconds));
+        put(fights[7], Value(3 * p.fightsWin + p.fightsTie + p.attr[Bagarre]));
     }
+}
+
+Row Maker::statsRow(const Player& p, bool seasonOnly) const
+{
+    Row r;
+    r.reserve(110);
+    statsFields(p, seasonOnly, [&r](const QString& column, Value v) { r.emplace_back(column, std::move(v)); });
     return r;
+}
+
+// The week's figures of each player, one prepared statement a kind: only the values are made
+// for each row.
+void Maker::pushPlayers(LeagueDb& db, const std::vector<Player*>& players, bool seasonOnly)
+{
+    QString sql[2];
+    Params values;
+    for (const Player* p : players) {
+        QString& text = sql[p->goalie ? 1 : 0];
+        values.clear();
+        if (text.isEmpty()) {
+            QStringList sets;
+            statsFields(*p, seasonOnly, [&](const QString& column, Value v) {
+                sets << QStringLiteral("\"%1\" = ?").arg(column);
+                values.push_back(std::move(v));
+            });
+            text = QStringLiteral("UPDATE %1 SET %2 WHERE Nom = ?")
+                       .arg(p->goalie ? QStringLiteral("tblGardiens") : QStringLiteral("tblJoueurs"), sets.join(QLatin1Char(',')));
+        } else {
+            statsFields(*p, seasonOnly, [&values](const QString&, Value v) { values.push_back(std::move(v)); });
+        }
+        values.push_back(p->nom);
+        db.Exec(text, values);
+    }
 }
 
 void Maker::writePlayers(LeagueDb& db)

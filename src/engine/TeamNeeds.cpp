@@ -3,9 +3,14 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "upkeep/EngineNews.h"
+#include "platform/EngineOrder.h"
+#include "platform/QueryRows.h"
 #include "platform/Random.h"
 #include "trades/NeedCode.h"
 
+#include <QHash>
+#include <algorithm>
+#include <optional>
 #include <array>
 
 namespace {
@@ -36,27 +41,35 @@ void ComputeTeamNeeds()
                                               {"LWTotal", "tblJoueurs", "LW", 4},
                                               {"DTotal", "tblJoueurs", "D", 6},
                                               {"GTotal", "tblGardiens", nullptr, 2}}};
+    // Every player's club, position and rating read once: each total is then the sum of a club's
+    // best ratings taken in the order `ORDER BY Overall DESC` gives them.
+    auto db = LeagueConnection();
+    const std::vector<std::vector<Value>> skaters = QueryRows(*db, QStringLiteral("SELECT Equipe, Position, Overall FROM tblJoueurs"));
+    const std::vector<std::vector<Value>> goalies = QueryRows(*db, QStringLiteral("SELECT Equipe, Overall FROM tblGardiens"));
+    // The ratings under each club and position as `Equipe = ? AND Position = ?` finds them.
+    QHash<std::pair<QString, QString>, std::vector<const Value*>> ratings;
+    QHash<QString, std::vector<const Value*>> goalieRatings;
+    for (const std::vector<Value>& row : skaters) {
+        const std::optional<QString> club = EngineNoCaseKey(row[0]);
+        const std::optional<QString> position = EngineNoCaseKey(row[1]);
+        if (club && position)
+            ratings[{*club, *position}].push_back(&row[2]);
+    }
+    for (const std::vector<Value>& row : goalies)
+        if (const std::optional<QString> club = EngineNoCaseKey(row[0]))
+            goalieRatings[*club].push_back(&row[1]);
     for (int i = 0; i < needs.RecordCount(); ++i) {
-        const QString club = needs[QStringLiteral("Equipe")].toString();
+        const QString club = EngineNoCaseKey(needs[QStringLiteral("Equipe")].toString());
         needs.Edit();
         for (const Total& t : totals) {
-            if (t.position)
-                OpenLeagueQuery2(QStringLiteral("SELECT Overall FROM %1 WHERE Equipe = ? AND Position = ? "
-                                                "ORDER BY Overall DESC LIMIT %2")
-                                     .arg(QLatin1String(t.table))
-                                     .arg(t.best),
-                                 {club, QString::fromLatin1(t.position)});
-            else
-                OpenLeagueQuery2(QStringLiteral("SELECT Overall FROM %1 WHERE Equipe = ? ORDER BY Overall DESC LIMIT %2")
-                                     .arg(QLatin1String(t.table))
-                                     .arg(t.best),
-                                 {club});
+            std::vector<const Value*> list = t.position ? ratings.value({club, EngineNoCaseKey(QString::fromLatin1(t.position))})
+                                                        : goalieRatings.value(club);
+            const size_t best = std::min(list.size(), static_cast<size_t>(t.best));
+            std::partial_sort(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(best), list.end(),
+                              [](const Value* a, const Value* b) { return EngineCompare(*a, *b, false) > 0; });
             double sum = 0;
-            Recordset& players = Run.SecondRecordset;
-            for (int p = 0; p < players.RecordCount(); ++p) {
-                sum += players[QStringLiteral("Overall")].toDouble();
-                players.MoveNext();
-            }
+            for (size_t p = 0; p < best; ++p)
+                sum += list[p]->toDouble();
             needs.Set(QString::fromLatin1(t.field), sum);
         }
         needs.Update();

@@ -68,3 +68,26 @@ bool EngineTextEquals(const Value& column, const QString& text, bool noCase)
 {
     return !column.isNull() && EngineCompare(column, Value(text), noCase) == 0;
 }
+
+std::optional<int> EngineCompareNumber(const Value& column, qint64 number)
+{
+    if (column.isNull())
+        return std::nullopt;
+    return EngineCompare(column, Value(number), false);
+}
+
+QString EngineNoCaseKey(const QString& text)
+{
+    QString key = text;
+    for (QChar& c : key)
+        if (c.unicode() >= u'A' && c.unicode() <= u'Z')
+            c = QChar(char16_t(c.unicode() - u'A' + u'a'));
+    return key;
+}
+
+std::optional<QString> EngineNoCaseKey(const Value& column)
+{
+    if (column.type() != Value::Type::Text)
+        return std::nullopt;
+    return EngineNoCaseKey(column.toString());
+}

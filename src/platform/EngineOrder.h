@@ -2,6 +2,7 @@
 #include "platform/Value.h"
 
 #include <QString>
+#include <optional>
 
 // How the league file's engine orders and matches the values of a column, for the lists that
 // rank rows in memory instead of sorting the table once per list.
@@ -33,3 +34,14 @@ inline int EngineCompare(const Value& a, const Value& b, bool noCase)
 
 // Whether a text column's value equals `text` as `column = ?` finds it; a null equals nothing.
 bool EngineTextEquals(const Value& column, const QString& text, bool noCase);
+
+// What `column = ?` compares of a text without case (A to Z read as a to z): a value matches a
+// text when their keys are equal. A null or a number matches no text and has no key. For lists
+// that group many rows by one column instead of comparing each row with each name.
+std::optional<QString> EngineNoCaseKey(const Value& column);
+QString EngineNoCaseKey(const QString& text);
+
+// Below zero, zero or above zero as a whole number column's value compares with `number` in
+// `column = ?` or `column > ?` (a text is above every number); nullopt for a null, which passes
+// no comparison.
+std::optional<int> EngineCompareNumber(const Value& column, qint64 number);

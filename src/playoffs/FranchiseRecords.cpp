@@ -6,11 +6,16 @@
 #include "data/RunState.h"
 #include "platform/Formats.h"
 #include "platform/LeagueDb.h"
+#include "platform/EngineOrder.h"
 #include "platform/LeagueSettings.h"
+#include "platform/QueryRows.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
+#include <map>
+#include <optional>
 
 std::array<GameBoxSlot, 22> GameBoxScore;
 QString GameRecordTeam;
@@ -122,27 +127,87 @@ std::vector<SeasonPlayerCheck> seasonPlayerChecks()
     return checks;
 }
 
-QString seasonPlayerQuery(const SeasonPlayerCheck& c)
+QString seasonPlayerTable(RecordsGroup group)
 {
-    QString table = QStringLiteral("tblJoueurs");
-    QString condition;
-    switch (c.group) {
-    case RecordsGroup::Forward: condition = QStringLiteral(" And Position <> 'D'"); break;
-    case RecordsGroup::Defence: condition = QStringLiteral(" And Position = 'D'"); break;
-    case RecordsGroup::Rookie: condition = QStringLiteral(" And Experience = 0"); break;
-    case RecordsGroup::Goalie: table = QStringLiteral("tblGardiens"); break;
-    case RecordsGroup::GoalieRegular:
-        table = QStringLiteral("tblGardiens");
-        condition = QStringLiteral(" And CurMatch > 19");
-        break;
-    case RecordsGroup::GoalieStats:
-        table = QStringLiteral("tblGoalieStats");
-        condition = QStringLiteral(" And CurMatch > 19");
-        break;
+    switch (group) {
+    case RecordsGroup::Forward:
+    case RecordsGroup::Defence:
+    case RecordsGroup::Rookie: return QStringLiteral("tblJoueurs");
+    case RecordsGroup::Goalie:
+    case RecordsGroup::GoalieRegular: return QStringLiteral("tblGardiens");
+    case RecordsGroup::GoalieStats: break;
     }
-    return QStringLiteral("Select * From %1 Where Equipe = ?%2 Order By %3 %4")
-        .arg(table, condition, QString::fromLatin1(c.stat), c.ascending ? QStringLiteral("Asc") : QStringLiteral("Desc"));
+    return QStringLiteral("tblGoalieStats");
 }
+
+// The club's rows of one table with the columns its checks read, each check then ranking them in
+// memory as `Where Equipe = ? ... Order By <stat>` ranked them: one read of a few columns instead
+// of a sorted copy of every column for every check.
+class SeasonClubRows {
+public:
+    SeasonClubRows(const QString& table, const std::vector<SeasonPlayerCheck>& checks, const QString& club)
+    {
+        QStringList columns{QStringLiteral("rowid"), QStringLiteral("Nom")};
+        if (table == QLatin1String("tblJoueurs"))
+            columns << QStringLiteral("Position") << QStringLiteral("Experience");
+        else
+            columns << QStringLiteral("CurMatch");
+        for (const SeasonPlayerCheck& c : checks)
+            if (seasonPlayerTable(c.group) == table && !columns.contains(QLatin1String(c.stat)))
+                columns << QString::fromLatin1(c.stat);
+        for (int i = 0; i < columns.size(); ++i)
+            m_column.insert(columns[i], i);
+        m_rows = QueryRows(*LeagueConnection(), QStringLiteral("SELECT %1 FROM %2 WHERE Equipe = ?").arg(columns.join(QStringLiteral(", ")), table),
+                           {club});
+    }
+
+    const Value& at(const std::vector<Value>& row, const char* column) const
+    {
+        return row[size_t(m_column.value(QLatin1String(column)))];
+    }
+
+    // The first row of the check's order, ties in the table's order; none when no row passes.
+    const std::vector<Value>* first(const SeasonPlayerCheck& c) const
+    {
+        const int stat = m_column.value(QLatin1String(c.stat));
+        const std::vector<Value>* best = nullptr;
+        for (const std::vector<Value>& row : m_rows) {
+            if (!passes(row, c.group))
+                continue;
+            if (!best) {
+                best = &row;
+                continue;
+            }
+            int order = EngineCompare(row[size_t(stat)], (*best)[size_t(stat)], false);
+            if (!c.ascending)
+                order = -order;
+            if (order < 0 || (order == 0 && row[0].toLongLong() < (*best)[0].toLongLong()))
+                best = &row;
+        }
+        return best;
+    }
+
+private:
+    // The checks' conditions as the engine reads them: a null passes none.
+    bool passes(const std::vector<Value>& row, RecordsGroup group) const
+    {
+        switch (group) {
+        case RecordsGroup::Forward: {
+            const Value& position = at(row, "Position");
+            return !position.isNull() && !EngineTextEquals(position, QStringLiteral("D"), true);
+        }
+        case RecordsGroup::Defence: return EngineTextEquals(at(row, "Position"), QStringLiteral("D"), true);
+        case RecordsGroup::Rookie: return EngineCompareNumber(at(row, "Experience"), 0) == 0;
+        case RecordsGroup::Goalie: return true;
+        case RecordsGroup::GoalieRegular:
+        case RecordsGroup::GoalieStats: return EngineCompareNumber(at(row, "CurMatch"), 19) > 0;
+        }
+        return false;
+    }
+
+    QHash<QString, int> m_column;
+    std::vector<std::vector<Value>> m_rows;
+};
 
 // ---- single-game records
 
@@ -308,28 +373,34 @@ void CheckSeasonPlayerRecords()
     } catch (const DbError&) {
     }
 
-    for (const SeasonPlayerCheck& c : seasonPlayerChecks()) {
+    const std::vector<SeasonPlayerCheck> checks = seasonPlayerChecks();
+    // Each table stands alone: one that cannot be read leaves its rows and the other checks go on.
+    std::map<QString, std::optional<SeasonClubRows>> clubRows;
+    for (const SeasonPlayerCheck& c : checks) {
+        const QString table = seasonPlayerTable(c.group);
+        if (clubRows.count(table))
+            continue;
+        try {
+            clubRows[table].emplace(table, checks, Run.UserTeam);
+        } catch (const DbError&) {
+            clubRows[table].reset();
+        }
+    }
+    for (const SeasonPlayerCheck& c : checks) {
         if (records.IsEOF())
             break;
-        // Each check stands alone: a failed query leaves its row and the next checks go on.
-        try {
-            if (!c.fullSeason || games == 82) {
-                Run.QueryText = seasonPlayerQuery(c);
-                OpenLeagueQuery2(Run.QueryText, {Run.UserTeam});
-                Recordset& cand = Run.SecondRecordset;
-                if (cand.RecordCount() > 0) {
-                    cand.MoveFirst();
-                    const double v = cand[QString::fromLatin1(c.stat)].toDouble();
-                    double s = records["Number"].toDouble();
-                    if (c.sense == -2 && s == 0)
-                        s = 1000;
-                    const bool taken = c.sense > 0 ? v >= s : v <= s;
-                    if (taken)
-                        recordsTake(records, cand["Nom"].toString(), v, QString::fromUtf8(c.details), Run.SeasonYear,
-                                    Run.UserTeam, 0, Run.MainUserNickName);
-                }
+        const std::optional<SeasonClubRows>& rows = clubRows[seasonPlayerTable(c.group)];
+        if (rows && (!c.fullSeason || games == 82)) {
+            if (const std::vector<Value>* cand = rows->first(c)) {
+                const double v = rows->at(*cand, c.stat).toDouble();
+                double s = records["Number"].toDouble();
+                if (c.sense == -2 && s == 0)
+                    s = 1000;
+                const bool taken = c.sense > 0 ? v >= s : v <= s;
+                if (taken)
+                    recordsTake(records, rows->at(*cand, "Nom").toString(), v, QString::fromUtf8(c.details), Run.SeasonYear,
+                                Run.UserTeam, 0, Run.MainUserNickName);
             }
-        } catch (const DbError&) {
         }
         records.MoveNext();
     }

@@ -4,12 +4,16 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "data/SalaryDemand.h"
+#include "platform/EngineOrder.h"
+#include "platform/QueryRows.h"
 #include "upkeep/EngineNews.h"
 #include "upkeep/PlayerGenerator.h"
 #include "platform/Formats.h"
 #include "platform/Random.h"
 
+#include <QHash>
 #include <array>
+#include <optional>
 
 bool ProspectPromoted = false;
 
@@ -21,22 +25,44 @@ namespace {
 
 const std::array<const char*, 5> kRosterPositions{"C", "LW", "RW", "D", "G"};
 
-int rosterHealthyCount(const QString& club, const QString& position)
-{
-    if (position == QLatin1String("G"))
-        OpenLeagueQuery(QStringLiteral("SELECT Nom FROM tblGardiens WHERE Equipe = ? AND Injury = 0 ORDER BY Overall DESC"), {club});
-    else
-        OpenLeagueQuery(QStringLiteral("SELECT Nom FROM tblJoueurs WHERE Equipe = ? AND Position = ? AND Injury = 0 ORDER BY Overall DESC"),
-                        {club, position});
-    return Run.MainRecordset.RecordCount();
-}
+// The healthy players of every club by position, as `Equipe = ? AND Position = ? AND Injury = 0`
+// counts them, read once for a pass over the clubs. A club's fill adds players of one position to
+// that club alone, and each count is taken before its position is filled, so counts read at the
+// pass's start are those read at the moment.
+class RosterCounts {
+public:
+    RosterCounts()
+    {
+        auto db = LeagueConnection();
+        for (const std::vector<Value>& row : QueryRows(*db, QStringLiteral("SELECT Equipe, Position FROM tblJoueurs WHERE Injury = 0"))) {
+            const std::optional<QString> club = EngineNoCaseKey(row[0]);
+            const std::optional<QString> position = EngineNoCaseKey(row[1]);
+            if (club && position)
+                ++m_count[{*club, *position}];
+        }
+        for (const std::vector<Value>& row : QueryRows(*db, QStringLiteral("SELECT Equipe FROM tblGardiens WHERE Injury = 0")))
+            if (const std::optional<QString> club = EngineNoCaseKey(row[0]))
+                ++m_goalies[*club];
+    }
+
+    int healthy(const QString& club, const QString& position) const
+    {
+        if (position == QLatin1String("G"))
+            return m_goalies.value(EngineNoCaseKey(club));
+        return m_count.value({EngineNoCaseKey(club), EngineNoCaseKey(position)});
+    }
+
+private:
+    QHash<std::pair<QString, QString>, int> m_count;
+    QHash<QString, int> m_goalies;
+};
 
 // Fills Run.TargetTeam: a short position gets (minimum − count + 1) additions, counted before the first.
-void rosterFillClub(bool prospectsFirst)
+void rosterFillClub(const RosterCounts& counts, bool prospectsFirst)
 {
     for (const char* p : kRosterPositions) {
         const QString position = QString::fromLatin1(p);
-        const int count = rosterHealthyCount(Run.TargetTeam, position);
+        const int count = counts.healthy(Run.TargetTeam, position);
         const int minimum = RosterMinimum(position);
         if (count >= minimum)
             continue;
@@ -58,13 +84,11 @@ void rosterFillClubs(bool withUser)
                                  : QStringLiteral("SELECT Equipe FROM tblTeam WHERE Equipe <> ? ORDER BY Equipe");
     const Params params = withUser ? Params{} : Params{Run.UserTeam};
     LeagueTransaction tx;
-    OpenLeagueQuery(sql, params);
-    const int clubs = Run.MainRecordset.RecordCount();
-    for (int k = 1; k <= clubs; ++k) {
-        OpenLeagueQuery(sql, params);
-        Run.MainRecordset.Move(k - 1);
-        Run.TargetTeam = Run.MainRecordset[QStringLiteral("Equipe")].toString();
-        rosterFillClub(true);
+    const std::vector<std::vector<Value>> clubs = QueryRows(*LeagueConnection(), sql, params);
+    const RosterCounts counts;
+    for (const std::vector<Value>& club : clubs) {
+        Run.TargetTeam = club[0].toString();
+        rosterFillClub(counts, true);
     }
 }
 
@@ -96,7 +120,7 @@ void FillUserRosterGaps()
 {
     LeagueTransaction tx;
     Run.TargetTeam = Run.UserTeam;
-    rosterFillClub(false);
+    rosterFillClub(RosterCounts(), false);
 }
 
 void PromoteBestProspect(const QString& position)

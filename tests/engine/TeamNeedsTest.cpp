@@ -50,6 +50,46 @@ TEST(ComputeTeamNeeds, TotalsCountTheBestAtEachPosition)
     EXPECT_EQ(league.Get("tblGMNeeds", "GRank", "Equipe = 'Boston'").toInt(), 1);
 }
 
+// Clubs and positions written in other cases, nulls and reals among the ratings, and a player of
+// no position: each total is the sum the league's own `ORDER BY Overall DESC LIMIT n` gives.
+TEST(ComputeTeamNeeds, TotalsAreThoseOfTheSortedQueriesThroughCaseAndNulls)
+{
+    TestLeague league;
+    ::Run.UserTeam = "Boston";
+    for (const char* club : {"Boston", "Calgary"})
+        league.Insert("tblGMNeeds", {{"Equipe", club}});
+    const char* const clubs[] = {"Calgary", "calgary", "CALGARY", "Boston", "Calgaryy"};
+    const Value positions[] = {Value("C"), Value("c"), Value("rw"), Value("RW"), Value("D"), Value("lW"), Value()};
+    const Value ratings[] = {Value(70), Value(70), Value(65.5), Value(), Value(80), Value(12)};
+    quint32 state = 99;
+    auto draw = [&state](quint32 n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    for (int i = 0; i < 60; ++i) {
+        const QString nom = QString("J%1").arg(i);
+        league.AddSkater(nom, clubs[draw(5)], "C", {{"Overall", ratings[draw(6)]}});
+        league.Update("tblJoueurs", {{"Position", positions[draw(7)]}}, "Nom = ?", {nom});
+    }
+    for (int i = 0; i < 8; ++i)
+        league.AddGoalie(QString("G%1").arg(i), clubs[draw(5)], {{"Overall", ratings[draw(6)]}});
+    ComputeTeamNeeds();
+    struct Total { const char* field; const char* position; int best; };
+    const Total totals[] = {{"CTotal", "C", 4}, {"RWTotal", "RW", 4}, {"LWTotal", "LW", 4}, {"DTotal", "D", 6}, {"GTotal", nullptr, 2}};
+    for (const char* club : {"Boston", "Calgary"})
+        for (const Total& t : totals) {
+            const Recordset best = t.position ? league.db().Query(QString("SELECT Overall FROM tblJoueurs WHERE Equipe = ? AND Position = ? "
+                                                                          "ORDER BY Overall DESC LIMIT %1").arg(t.best),
+                                                                  {club, t.position})
+                                              : league.db().Query("SELECT Overall FROM tblGardiens WHERE Equipe = ? ORDER BY Overall DESC LIMIT 2",
+                                                                  {club});
+            double sum = 0;
+            for (Recordset rs = best; rs.HasCurrent(); rs.MoveNext())
+                sum += rs["Overall"].toDouble();
+            EXPECT_DOUBLE_EQ(league.Get("tblGMNeeds", t.field, "Equipe = ?", {club}).toDouble(), sum) << club << " " << t.field;
+        }
+}
+
 TEST(ComputeTeamNeeds, AFailureHalfwayLeavesEveryClubsTotalsAsTheyWere)
 {
     TestLeague league;

@@ -227,6 +227,116 @@ TEST(SeasonPlayerRecords, EightyOneGamesSkipsTheFullSeasonRowsAndEqualValuesPass
     EXPECT_EQ(r.current(19, "Player").toString(), "H. Recrue");
 }
 
+// The season rows as the league's sorted queries find each one's leader: one query per row, in
+// the rows' order from row 17, each giving the row's stat, its sense and whether it waits for the
+// full season.
+struct SeasonRowQuery {
+    QString sql;
+    QString stat;
+    int sense;
+    bool full;
+};
+
+std::vector<SeasonRowQuery> SeasonRowQueries()
+{
+    std::vector<SeasonRowQuery> rows;
+    struct Skater { const char* stat; const char* order; int sense; bool full; };
+    const Skater skaters[] = {{"CurButs", "Desc", 1, false},      {"CurPasses", "Desc", 1, false}, {"CurPoints", "Desc", 1, false},
+                              {"CurPlusMinus", "Desc", 1, true},  {"CurPlusMinus", "Asc", -1, true}, {"CurPIM", "Desc", 1, false},
+                              {"CurShots", "Desc", 1, false},     {"CurBAN", "Desc", 1, false},    {"CurBDN", "Desc", 1, false},
+                              {"CurBE", "Desc", 1, false},        {"CurBG", "Desc", 1, false}};
+    for (const Skater& k : skaters)
+        for (const char* group : {" And Position <> 'D'", " And Position = 'D'", " And Experience = 0"})
+            rows.push_back({QString("Select * From tblJoueurs Where Equipe = ?%1 Order By %2 %3").arg(group, k.stat, k.order), k.stat,
+                            k.sense, k.full});
+    struct Goalie { const char* table; const char* where; const char* stat; const char* order; int sense; bool full; };
+    const Goalie goalies[] = {
+        {"tblGardiens", "", "CurMatch", "Desc", 1, false},           {"tblGardiens", "", "CurMinutes", "Desc", 1, false},
+        {"tblGardiens", " And CurMatch > 19", "CurMBA", "Asc", -2, true}, {"tblGardiens", " And CurMatch > 19", "CurMBA", "Desc", 1, true},
+        {"tblGardiens", "", "CurBC", "Desc", 1, false},              {"tblGardiens", "", "CurV", "Desc", 1, false},
+        {"tblGardiens", "", "CurD", "Desc", 1, false},               {"tblGardiens", "", "CurN", "Desc", 1, false},
+        {"tblGoalieStats", " And CurMatch > 19", "CurPCT", "Desc", 1, true}, {"tblGardiens", " And CurMatch > 19", "CurPCT", "Asc", -2, true},
+        {"tblGardiens", "", "CurBL", "Desc", 1, false},              {"tblGardiens", "", "CurTirs", "Desc", 1, false}};
+    for (const Goalie& g : goalies)
+        rows.push_back({QString("Select * From %1 Where Equipe = ?%2 Order By %3 %4").arg(g.table, g.where, g.stat, g.order), g.stat,
+                        g.sense, g.full});
+    return rows;
+}
+
+// Clubs and positions in other cases, nulls, reals among whole numbers, texts where numbers
+// belong and ties everywhere: each row goes to the leader the row's own sorted query gives, or
+// stays, as the values say.
+class SeasonRecordsThroughTies : public ::testing::TestWithParam<quint32> {};
+
+TEST_P(SeasonRecordsThroughTies, EachRowGoesToItsQuerysFirstRow)
+{
+    SeasonRecords r;
+    quint32 state = GetParam();
+    auto draw = [&state](quint32 n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    auto figure = [&]() -> Value {
+        const quint32 d = draw(14);
+        return d < 10 ? Value(int(d % 3)) : d == 10 ? Value(1.0) : d == 11 ? Value() : d == 12 ? Value(-1) : Value(25);
+    };
+    const char* const clubs[] = {"Montreal", "montreal", "MONTREAL", "Toronto"};
+    const Value positions[] = {Value("C"), Value("D"), Value("d"), Value("LW"), Value()};
+    const Value experiences[] = {Value(0), Value(0.0), Value(2), Value()};
+    const Value games[] = {Value(19), Value(20), Value(20.0), Value(35), Value(), Value("beaucoup")};
+    const char* const skaterStats[] = {"CurButs", "CurPasses", "CurPoints", "CurPlusMinus", "CurPIM", "CurShots",
+                                       "CurBAN", "CurBDN", "CurBE", "CurBG"};
+    const char* const goalieStats[] = {"CurMinutes", "CurMBA", "CurBC", "CurV", "CurD", "CurN", "CurPCT", "CurBL", "CurTirs"};
+    {
+        LeagueTransaction inserts;
+        for (int i = 0; i < 40; ++i) {
+            Fields f{{"Experience", experiences[draw(4)]}};
+            for (const char* stat : skaterStats)
+                f.emplace_back(stat, figure());
+            r.league.AddSkater(QString("Joueur %1").arg(i), clubs[draw(4)], "C", f);
+            r.league.Update("tblJoueurs", {{"Position", positions[draw(5)]}}, "Nom = ?", {QString("Joueur %1").arg(i)});
+        }
+        for (int i = 0; i < 12; ++i) {
+            const QString nom = QString("Gardien %1").arg(i);
+            const char* club = clubs[draw(4)];
+            const Value played = games[draw(6)];
+            Fields f{{"CurMatch", played}};
+            for (const char* stat : goalieStats)
+                f.emplace_back(stat, figure());
+            r.league.AddGoalie(nom, club, f);
+            r.league.Insert("tblGoalieStats", {{"Nom", nom}, {"Equipe", club}, {"CurMatch", played}, {"CurPCT", figure()}});
+        }
+        // Held rows: some to beat, some out of reach, some empty.
+        for (int k = 17; k <= 61; ++k)
+            if (draw(3) != 0)
+                r.setCurrent(k, {{"Player", "Ancien"}, {"Number", int(draw(3))}});
+    }
+    const std::vector<SeasonRowQuery> queries = SeasonRowQueries();
+    std::vector<std::pair<QString, double>> expected;
+    for (size_t i = 0; i < queries.size(); ++i) {
+        const int k = 17 + int(i);
+        std::pair<QString, double> held{r.current(k, "Player").toString(), r.current(k, "Number").toDouble()};
+        Recordset first = r.league.db().Query(queries[i].sql, {"Montreal"});
+        if (first.HasCurrent()) {
+            const double v = first[queries[i].stat].toDouble();
+            double s = held.second;
+            if (queries[i].sense == -2 && s == 0)
+                s = 1000;
+            if (queries[i].sense > 0 ? v >= s : v <= s)
+                held = {first["Nom"].toString(), v};
+        }
+        expected.push_back(held);
+    }
+    CheckSeasonPlayerRecords();
+    for (size_t i = 0; i < queries.size(); ++i) {
+        const int k = 17 + int(i);
+        EXPECT_EQ(r.current(k, "Player").toString(), expected[i].first) << k << " " << queries[i].sql.toStdString();
+        EXPECT_EQ(r.current(k, "Number").toDouble(), expected[i].second) << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TiedClubs, SeasonRecordsThroughTies, ::testing::Values(1u, 42u, 777u, 2024u));
+
 // ------------------------------------------------------------------ single-game records
 
 struct GameRecords : RecordsLeague {

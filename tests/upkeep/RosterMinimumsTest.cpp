@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 class RosterMinimumsTest : public ::testing::Test {
@@ -47,6 +49,33 @@ TEST_F(RosterMinimumsTest, AShortPositionEndsOneAboveItsMinimum)
     EXPECT_EQ(Healthy("Calgary", "LW"), 6);  // exactly 6: left alone
     EXPECT_EQ(Healthy("Calgary", "D"), 8);
     EXPECT_EQ(league.Count("tblJoueurs", "Equipe = 'Boston'"), 0);  // the user's club is not touched
+}
+
+// A club and positions written in other cases, and injuries stored as a real, a null or a text:
+// each position is counted as `Equipe = ? AND Position = ? AND Injury = 0` counts it.
+TEST_F(RosterMinimumsTest, CountsAreThoseOfTheLeaguesQueryThroughCaseAndStorage)
+{
+    league.db().Exec("DELETE FROM tblJoueurs WHERE Nom IN ('C5', 'C6', 'LW6')");
+    league.db().Exec("DELETE FROM tblGardiens WHERE Nom = 'G4'");
+    league.db().Exec("UPDATE tblJoueurs SET Position = 'd' WHERE Nom = 'D8'");
+    league.AddSkater("X.Minuscule", "calgary", "c");
+    league.AddSkater("X.Reel", "CALGARY", "C");
+    league.db().Exec("UPDATE tblJoueurs SET Injury = 0.0 WHERE Nom = 'X.Reel'");
+    league.AddSkater("X.Nul", "Calgary", "LW");
+    league.db().Exec("UPDATE tblJoueurs SET Injury = NULL WHERE Nom = 'X.Nul'");
+    league.AddSkater("X.Texte", "Calgary", "RW");
+    league.db().Exec("UPDATE tblJoueurs SET Injury = 'non' WHERE Nom = 'X.Texte'");
+    league.AddGoalie("X.Gardien", "calGARY");
+    std::map<QString, int> expected;
+    for (const char* pos : {"C", "LW", "RW", "D", "G"}) {
+        const int before = Healthy("Calgary", pos);
+        expected[pos] = before >= RosterMinimum(pos) ? before : RosterMinimum(pos) + 1;
+    }
+    FillCpuRosterMinimums();
+    for (const auto& [pos, count] : expected)
+        EXPECT_EQ(Healthy("Calgary", pos), count) << pos.toStdString();
+    EXPECT_EQ(expected["LW"], 7);  // the null injury counts no healthy player
+    EXPECT_EQ(expected["C"], 6);   // the other cases and the real 0 count
 }
 
 TEST_F(RosterMinimumsTest, ProspectsArePromotedFastestFirst)
