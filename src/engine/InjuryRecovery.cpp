@@ -70,7 +70,10 @@ void HealInjuries()
     const bool playoffs = Run.CurrentRound >= 91;
 
     // Skaters, on the third slot: the return screen reads the healed skater's club from it.
-    OpenLeagueQuery3(QStringLiteral("SELECT * FROM tblJoueurs WHERE InjuryTime > 0"));
+    // Only the columns the recovery reads and writes: the rows are those of `SELECT *`.
+    OpenLeagueQuery3(QStringLiteral("SELECT Nom, Equipe, Injury, InjuryTime, InjuryType, InjuryRush, Overall, CurMatch, CurButs, "
+                                    "CurPasses, PlayOffsMatch, PlayOffsButs, PlayOffsPasses, LineNormal, LinePP, LineSH, LineF "
+                                    "FROM tblJoueurs WHERE InjuryTime > 0"));
     Recordset& skaters = Run.ThirdRecordset;
     const int skaterCount = skaters.RecordCount();
     for (int i = 0; i < skaterCount; ++i, skaters.MoveNext()) {
@@ -161,7 +164,8 @@ void HealInjuries()
     }
 
     // Goalies.
-    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblGardiens WHERE InjuryTime > 0"));
+    OpenLeagueQuery(QStringLiteral("SELECT Nom, Equipe, Injury, InjuryTime, InjuryType, InjuryRush, CurMatch, CurV, CurMBA, CurPCT, "
+                                   "BenchPos FROM tblGardiens WHERE InjuryTime > 0"));
     Recordset goalies = std::move(Run.MainRecordset);  // the news queue works on the main slot
     for (int i = 0; i < goalies.RecordCount(); ++i, goalies.MoveNext()) {
         const int left = goalies[QStringLiteral("InjuryTime")].toInt();
