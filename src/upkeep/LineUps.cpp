@@ -118,14 +118,14 @@ LinePos linePosAt(sqlite3_stmt* st, int i)
     if (type != SQLITE_TEXT && type != SQLITE_BLOB)
         return LinePos::Other;  // a null reads as an empty text, a number as its digits
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
-    const QByteArray bytes = QByteArray::fromRawData(text, sqlite3_value_bytes(v));
-    if (bytes == "C")
-        return LinePos::C;
-    if (bytes == "LW")
-        return LinePos::LW;
-    if (bytes == "RW")
-        return LinePos::RW;
-    return bytes == "D" ? LinePos::D : LinePos::Other;
+    switch (sqlite3_value_bytes(v)) {
+    case 1: return text[0] == 'C' ? LinePos::C : (text[0] == 'D' ? LinePos::D : LinePos::Other);
+    case 2:
+        if (text[1] != 'W')
+            return LinePos::Other;
+        return text[0] == 'L' ? LinePos::LW : (text[0] == 'R' ? LinePos::RW : LinePos::Other);
+    default: return LinePos::Other;
+    }
 }
 
 // The clubs of the rows read, each key as the file's `Equipe = ?` matches it (letters A to Z in
