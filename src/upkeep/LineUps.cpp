@@ -1,17 +1,39 @@
 #include "upkeep/LineUps.h"
 
+#include "data/LeagueCells.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/EngineOrder.h"
+#include "platform/QueryRows.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <set>
 #include <vector>
 
 namespace {
 
+// A skater's position as the builders compare it: the text as written, in that case.
+enum class LinePos : std::uint8_t { C, LW, RW, D, Other };
+
+LinePos linePosOf(const QString& position)
+{
+    if (position == QLatin1String("C"))
+        return LinePos::C;
+    if (position == QLatin1String("LW"))
+        return LinePos::LW;
+    if (position == QLatin1String("RW"))
+        return LinePos::RW;
+    return position == QLatin1String("D") ? LinePos::D : LinePos::Other;
+}
+
 struct LineSkater {
-    QString position;
+    LinePos position = LinePos::Other;
     bool injured = false;
     int lineNormal = 0, linePP = 0, lineSH = 0, lineF = 0;
     double rating = 0;
@@ -38,91 +60,268 @@ int lineResetTo(const Value& injury)
     return 100;  // a text the column kept as text is no number
 }
 
-// Two club names as the file's `Equipe` column compares them: letters A to Z in either case.
-bool lineSameClub(const QString& a, const QString& b)
+// A cell as the query slots read it.
+Value lineCell(sqlite3_value* v)
 {
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        const char16_t x = a[i].unicode(), y = b[i].unicode();
-        auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
-        if (lower(x) != lower(y))
-            return false;
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return Value();
+    case SQLITE_INTEGER: return Value(static_cast<qint64>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT: return Value(sqlite3_value_double(v));
+    default: return Value(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
     }
-    return true;
 }
+
+Value lineCell(sqlite3_stmt* st, int i) { return lineCell(sqlite3_column_value(st, i)); }
+
+// A line field as the builders read it: whether the file keeps it as a whole number, its number
+// (a whole number or a real; a null or a text is none) and the whole number the query slots read.
+struct LineField {
+    bool whole = false;
+    bool number = false;
+    double value = 0;
+    int asInt = 0;
+};
+
+LineField lineField(sqlite3_value* v)
+{
+    LineField f;
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: {
+        const qint64 i = sqlite3_value_int64(v);
+        f.whole = f.number = true;
+        f.value = double(i);
+        f.asInt = int(i);
+        break;
+    }
+    case SQLITE_FLOAT:
+        f.number = true;
+        f.value = sqlite3_value_double(v);
+        f.asInt = Value(f.value).toInt();
+        break;
+    default:
+        f.asInt = lineCell(v).toInt();
+        break;
+    }
+    return f;
+}
+
+LineField lineField(int n) { return {true, true, double(n), n}; }
+
+// Whether `column IS ?` finds the field equal to the whole number `n`.
+bool lineHolds(const LineField& f, int n) { return f.number && f.value == double(n); }
+
+// The position of column `i` as linePosOf reads the text the query slots make of it.
+LinePos linePosAt(sqlite3_stmt* st, int i)
+{
+    sqlite3_value* v = sqlite3_column_value(st, i);
+    const int type = sqlite3_value_type(v);
+    if (type != SQLITE_TEXT && type != SQLITE_BLOB)
+        return LinePos::Other;  // a null reads as an empty text, a number as its digits
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    switch (sqlite3_value_bytes(v)) {
+    case 1: return text[0] == 'C' ? LinePos::C : (text[0] == 'D' ? LinePos::D : LinePos::Other);
+    case 2:
+        if (text[1] != 'W')
+            return LinePos::Other;
+        return text[0] == 'L' ? LinePos::LW : (text[0] == 'R' ? LinePos::RW : LinePos::Other);
+    default: return LinePos::Other;
+    }
+}
+
+// The clubs of the rows read, each key as the file's `Equipe = ?` matches it (letters A to Z in
+// either case), with its rows in the table's order: the order of that query, which goes by the
+// index on Equipe, or by the table where no index serves.
+class LineClubKeys {
+public:
+    // The key of a non-null Equipe.
+    int add(sqlite3_value* v)
+    {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        const int size = sqlite3_value_bytes(v);
+        // Most names come back spelt as before: looked up as spelt, folded only when new.
+        const auto spelt = m_spelt.constFind(QByteArray::fromRawData(text, size));
+        if (spelt != m_spelt.constEnd())
+            return *spelt;
+        FoldLeagueKey(text, size, m_folded);
+        auto it = m_ids.constFind(m_folded);
+        int id;
+        if (it != m_ids.constEnd()) {
+            id = *it;
+        } else {
+            id = int(m_ids.size());
+            m_ids.insert(m_folded, id);
+            m_members.emplace_back();
+        }
+        m_spelt.insert(QByteArray(text, size), id);
+        return id;
+    }
+    // The key of `club` among those read, -1 when no row has it.
+    int find(const QString& club) const
+    {
+        const QByteArray utf8 = club.toUtf8();
+        QByteArray folded;
+        FoldLeagueKey(utf8.constData(), int(utf8.size()), folded);
+        return m_ids.value(folded, -1);
+    }
+    void member(int id, size_t row) { m_members[size_t(id)].push_back(row); }
+    const std::vector<size_t>& members(int id) const
+    {
+        static const std::vector<size_t> none;
+        return id < 0 ? none : m_members[size_t(id)];
+    }
+    int count() const { return int(m_ids.size()); }
+
+private:
+    QHash<QByteArray, int> m_ids;  // folded
+    QHash<QByteArray, int> m_spelt;
+    std::vector<std::vector<size_t>> m_members;
+    QByteArray m_folded;
+};
+
+// Steps a reading statement of the run's league through `row`, in the engine's order.
+template <typename Row>
+void lineWalk(LeagueDb& db, const QString& sql, const Params& params, Row row)
+{
+    sqlite3_stmt* st = db.Prepare(sql.toUtf8());
+    struct Reset {
+        sqlite3_stmt* st;
+        ~Reset() { sqlite3_reset(st); }
+    } reset{st};
+    db.Bind(st, params);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        row(st);
+    if (rc != SQLITE_DONE)
+        db.Fail(QStringLiteral("Requête interrompue"), sql);
+}
+
+// Rows read in the engine's order, put back in rowid order (the order a club's query gives).
+template <typename Row>
+void lineByRowid(std::vector<Row>& rows)
+{
+    if (!std::is_sorted(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.rowid < b.rowid; }))
+        std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.rowid < b.rowid; });
+}
+
+// The fields of a skater the builders use, as the file holds them.
+struct LineRow {
+    qint64 rowid = 0;
+    int club = -1;  // -1: a null Equipe
+    LinePos position = LinePos::Other;
+    bool injured = false;
+    int resetTo = -1;  // lineResetTo
+    std::array<LineField, 4> lines;
+    double rating = 0;
+};
+
+// The skaters read once for a whole pass (or a club's only), kept as the file holds them while
+// the pass writes.
+struct LineRows {
+    std::vector<LineRow> rows;
+    LineClubKeys clubs;
+
+    void read(LeagueDb& db, const QString& rating, const QString* club)
+    {
+        QString sql = QStringLiteral("SELECT rowid, Equipe, Position, Injury, LineNormal, LinePP, LineSH, LineF, %1 FROM tblJoueurs")
+                          .arg(rating);
+        Params params;
+        if (club) {
+            sql += QStringLiteral(" WHERE Equipe = ?");
+            params.push_back(*club);
+        }
+        lineWalk(db, sql, params, [&](sqlite3_stmt* st) {
+            LineRow r;
+            r.rowid = sqlite3_column_int64(st, 0);
+            sqlite3_value* equipe = sqlite3_column_value(st, 1);
+            if (sqlite3_value_type(equipe) != SQLITE_NULL)
+                r.club = clubs.add(equipe);
+            r.position = linePosAt(st, 2);
+            sqlite3_value* injury = sqlite3_column_value(st, 3);
+            if (sqlite3_value_type(injury) == SQLITE_INTEGER) {
+                r.injured = sqlite3_value_int64(injury) != 0;
+                r.resetTo = r.injured ? 100 : 0;
+            } else {
+                const Value v = lineCell(injury);
+                r.injured = v.toBool();
+                r.resetTo = lineResetTo(v);
+            }
+            for (int k = 0; k < 4; ++k)
+                r.lines[size_t(k)] = lineField(sqlite3_column_value(st, 4 + k));
+            sqlite3_value* rating = sqlite3_column_value(st, 8);
+            r.rating = sqlite3_value_type(rating) == SQLITE_INTEGER ? double(sqlite3_value_int64(rating)) : lineCell(rating).toDouble();
+            rows.push_back(std::move(r));
+        });
+        lineByRowid(rows);
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].club >= 0)
+                clubs.member(rows[i].club, i);
+    }
+
+    // Writes a skater's four line fields, as whole numbers.
+    void write(LeagueDb& db, size_t i, const std::array<int, 4>& lines)
+    {
+        LineRow& r = rows[i];
+        db.Exec(QStringLiteral("UPDATE \"tblJoueurs\" SET \"LineNormal\" = ?, \"LinePP\" = ?, \"LineSH\" = ?, \"LineF\" = ? "
+                               "WHERE rowid = ?"),
+                {lines[0], lines[1], lines[2], lines[3], r.rowid});
+        for (size_t k = 0; k < 4; ++k)
+            r.lines[k] = lineField(lines[k]);
+    }
+};
 
 // A club's skaters in the order the database gives them, edited in memory and written back.
 struct LineClub {
     std::vector<LineSkater> skaters;
 
-    void load(const QString& club, const QString& rating)
+    void load(const LineRows& all, const std::vector<size_t>& members)
     {
-        OpenLeagueQuery(QStringLiteral("SELECT Nom, Equipe, Position, Injury, LineNormal, LinePP, LineSH, LineF, %1 FROM tblJoueurs "
-                                       "WHERE Equipe = ?")
-                            .arg(rating),
-                        {club});
-        Recordset& rs = Run.MainRecordset;
         skaters.clear();
+        m_rows = members;
         m_resetTo.clear();
         m_wholeNumbers.clear();
-        m_equipe.clear();
-        for (int i = 0; i < rs.RecordCount(); ++i) {
+        m_club.clear();
+        for (size_t i : members) {
+            const LineRow& r = all.rows[i];
             LineSkater s;
-            s.position = rs[QStringLiteral("Position")].toString();
-            s.injured = rs[QStringLiteral("Injury")].toBool();
+            s.position = r.position;
+            s.injured = r.injured;
             int* lines[] = {&s.lineNormal, &s.linePP, &s.lineSH, &s.lineF};
-            static const std::array<QString, 4> names{QStringLiteral("LineNormal"), QStringLiteral("LinePP"),
-                                                      QStringLiteral("LineSH"), QStringLiteral("LineF")};
             bool whole = true;
             for (size_t k = 0; k < 4; ++k) {
-                const Value v = rs[names[k]];
-                *lines[k] = v.toInt();
-                whole = whole && v.type() == Value::Type::Int;
+                *lines[k] = r.lines[k].asInt;
+                whole = whole && r.lines[k].whole;
             }
             m_wholeNumbers.push_back(whole);
-            m_resetTo.push_back(lineResetTo(rs[QStringLiteral("Injury")]));
-            m_equipe.push_back(rs[QStringLiteral("Equipe")].toString());
-            s.rating = rs[rating].toDouble();
+            m_resetTo.push_back(r.resetTo);
+            m_club.push_back(r.club);
+            s.rating = r.rating;
             skaters.push_back(s);
-            rs.MoveNext();
         }
         m_original = skaters;
     }
 
     // The lines the league's builders clear before they build, cleared in memory: a skater is
     // written at the end only where his lines end other than the file holds them. Healthy skaters
-    // to 0 (those of `keepClub` kept), injured ones to 100 where asked.
-    void resetLines(bool injuredToo, const QString* keepClub)
+    // to 0 (those of the club `keepClub` kept, -1 none), injured ones to 100 where asked.
+    void resetLines(bool injuredToo, int keepClub)
     {
         for (size_t i = 0; i < skaters.size(); ++i) {
             const int to = m_resetTo[i];
-            if ((to == 0 && (!keepClub || !lineSameClub(m_equipe[i], *keepClub))) || (to == 100 && injuredToo)) {
+            if ((to == 0 && (keepClub < 0 || m_club[i] != keepClub)) || (to == 100 && injuredToo)) {
                 lineClear(skaters[i], to);
                 m_original[i].rewrite = !m_wholeNumbers[i];
             }
         }
     }
 
-    // Writes the rows that changed, on the cursor load() left in the main slot.
-    void save()
+    // Writes the rows that changed.
+    void save(LeagueDb& db, LineRows& all)
     {
-        if (skaters.empty())
-            return;
-        Recordset& rs = Run.MainRecordset;
-        rs.MoveFirst();
         for (size_t i = 0; i < skaters.size(); ++i) {
             const LineSkater& s = skaters[i];
             const LineSkater& o = m_original[i];
-            if (s.lineNormal != o.lineNormal || s.linePP != o.linePP || s.lineSH != o.lineSH || s.lineF != o.lineF || o.rewrite) {
-                rs.Edit();
-                rs.Set(QStringLiteral("LineNormal"), s.lineNormal);
-                rs.Set(QStringLiteral("LinePP"), s.linePP);
-                rs.Set(QStringLiteral("LineSH"), s.lineSH);
-                rs.Set(QStringLiteral("LineF"), s.lineF);
-                rs.Update();
-            }
-            rs.MoveNext();
+            if (s.lineNormal != o.lineNormal || s.linePP != o.linePP || s.lineSH != o.lineSH || s.lineF != o.lineF || o.rewrite)
+                all.write(db, m_rows[i], {s.lineNormal, s.linePP, s.lineSH, s.lineF});
         }
     }
 
@@ -149,100 +348,156 @@ struct LineClub {
 
 private:
     std::vector<LineSkater> m_original;
+    std::vector<size_t> m_rows;  // each skater's row among those read
     std::vector<int> m_resetTo;  // what the league's builders clear the lines to, -1 not at all
     std::vector<bool> m_wholeNumbers;
-    QStringList m_equipe;
+    std::vector<int> m_club;
 };
 
-void lineGoalieOrder(const QString& club, const QString& rating, bool injuredToo)
-{
-    OpenLeagueQuery(QStringLiteral("SELECT Nom, BenchPos, %1 FROM tblGardiens WHERE Equipe = ?%2 ORDER BY %1 DESC")
-                        .arg(rating, injuredToo ? QString() : QStringLiteral(" AND Injury = 0")),
-                    {club});
-    Recordset& rs = Run.MainRecordset;
-    for (int i = 0; i < rs.RecordCount(); ++i) {
-        if (rs[QStringLiteral("BenchPos")].toInt() != i + 1) {
-            rs.Edit();
-            rs.Set(QStringLiteral("BenchPos"), i + 1);
-            rs.Update();
+// The goalies' fields the goalie order uses, read once for a whole pass (or a club's only).
+struct LineGoalies {
+    struct Row {
+        qint64 rowid = 0;
+        int club = -1;
+        bool healthy = false;  // Injury = 0
+        Value bench;
+        EngineKey rating;
+    };
+    std::vector<Row> rows;
+    LineClubKeys clubs;
+
+    void read(LeagueDb& db, const QString& rating, const QString* club)
+    {
+        QString sql = QStringLiteral("SELECT rowid, Equipe, Injury, BenchPos, %1 FROM tblGardiens").arg(rating);
+        Params params;
+        if (club) {
+            sql += QStringLiteral(" WHERE Equipe = ?");
+            params.push_back(*club);
         }
-        rs.MoveNext();
+        lineWalk(db, sql, params, [&](sqlite3_stmt* st) {
+            Row r;
+            r.rowid = sqlite3_column_int64(st, 0);
+            sqlite3_value* equipe = sqlite3_column_value(st, 1);
+            if (sqlite3_value_type(equipe) != SQLITE_NULL)
+                r.club = clubs.add(equipe);
+            r.healthy = lineResetTo(lineCell(st, 2)) == 0;
+            r.bench = lineCell(st, 3);
+            r.rating = EngineKey(lineCell(st, 4));
+            rows.push_back(std::move(r));
+        });
+        lineByRowid(rows);
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].club >= 0)
+                clubs.member(rows[i].club, i);
     }
-}
+
+    void setBench(LeagueDb& db, size_t i, int bench)
+    {
+        db.Exec(QStringLiteral("UPDATE \"tblGardiens\" SET \"BenchPos\" = ? WHERE rowid = ?"), {bench, rows[i].rowid});
+        rows[i].bench = Value(bench);
+    }
+
+    // The club's goalies (healthy ones only unless `injuredToo`) numbered 1, 2, ... by rating,
+    // best first, equal ratings in table order; a goalie already at his number is not written.
+    void order(LeagueDb& db, const QString& club, bool injuredToo)
+    {
+        std::vector<size_t> list;
+        for (size_t i : clubs.members(clubs.find(club)))
+            if (injuredToo || rows[i].healthy)
+                list.push_back(i);
+        std::stable_sort(list.begin(), list.end(),
+                         [this](size_t a, size_t b) { return rows[a].rating.compare(rows[b].rating, false) > 0; });
+        for (size_t k = 0; k < list.size(); ++k)
+            if (rows[list[k]].bench.toInt() != int(k) + 1)
+                setBench(db, list[k], int(k) + 1);
+    }
+};
 
 void leagueLines(bool byPotential, bool cpuOnly)
 {
     const QString rating = byPotential ? QStringLiteral("Potentiel") : QStringLiteral("Overall");
     const bool injuredOut = byPotential && !cpuOnly;
     LeagueTransaction tx;
-    // The skaters of no club (free agents, prospects) are cleared on the file, those that hold
-    // other lines only; the clubs' skaters are cleared in memory as each club is built.
-    auto db = LeagueConnection();
-    const QString unchanged = QStringLiteral(" AND (LineNormal IS NOT ? OR LinePP IS NOT ? OR LineSH IS NOT ? OR LineF IS NOT ?) "
-                                             "AND NOT EXISTS (SELECT 1 FROM tblTeam WHERE tblTeam.Equipe = tblJoueurs.Equipe)");
-    if (cpuOnly)
-        db->Exec(QStringLiteral("UPDATE tblJoueurs SET LineNormal = 0, LinePP = 0, LineSH = 0, LineF = 0 WHERE Injury = 0 AND Equipe <> ?") +
-                     unchanged,
-                 {Run.UserTeam, 0, 0, 0, 0});
-    else
-        db->Exec(QStringLiteral("UPDATE tblJoueurs SET LineNormal = 0, LinePP = 0, LineSH = 0, LineF = 0 WHERE Injury = 0") + unchanged,
-                 {0, 0, 0, 0});
-    if (injuredOut)
-        db->Exec(QStringLiteral("UPDATE tblJoueurs SET LineNormal = 100, LinePP = 100, LineSH = 100, LineF = 100 WHERE Injury <> 0") +
-                     unchanged,
-                 {100, 100, 100, 100});
+    LeagueDb& db = *LeagueConnection();
+    // Every skater and goalie read once for the pass, each club's in the order its own query
+    // gives them.
+    LineRows all;
+    all.read(db, rating, nullptr);
+    LineGoalies goalies;
+    goalies.read(db, rating, nullptr);
 
-    OpenLeagueQuery(QStringLiteral("SELECT Equipe FROM tblTeam ORDER BY Equipe"));
     QStringList clubs;
-    for (int i = 0; i < Run.MainRecordset.RecordCount(); ++i) {
-        const QString club = Run.MainRecordset[QStringLiteral("Equipe")].toString();
+    std::vector<bool> isClub(size_t(all.clubs.count()), false);
+    for (const auto& row : QueryRows(db, QStringLiteral("SELECT Equipe FROM tblTeam ORDER BY Equipe"))) {
+        const QString club = row[0].toString();
+        if (!row[0].isNull() && all.clubs.find(club) >= 0)
+            isClub[size_t(all.clubs.find(club))] = true;
         if (!cpuOnly || club != Run.UserTeam)
             clubs << club;
-        Run.MainRecordset.MoveNext();
+    }
+    const int userClub = all.clubs.find(Run.UserTeam);
+
+    // The skaters of no club (free agents, prospects) that hold other lines are cleared: healthy
+    // ones to 0 (but those of the user's club, where it has no club row, in the Cpu forms),
+    // injured ones to 100 where asked. The clubs' skaters are cleared in memory as each club is
+    // built.
+    for (size_t i = 0; i < all.rows.size(); ++i) {
+        const LineRow& r = all.rows[i];
+        if (r.club >= 0 && isClub[size_t(r.club)])
+            continue;
+        const int to = r.resetTo;
+        if (to == 0 ? cpuOnly && (r.club < 0 || r.club == userClub) : to != 100 || !injuredOut)
+            continue;
+        if (std::all_of(r.lines.begin(), r.lines.end(), [to](const LineField& f) { return lineHolds(f, to); }))
+            continue;
+        all.write(db, i, {to, to, to, to});
     }
     std::set<QString> cleared;
 
     struct Pass {
-        const char* position;
+        LinePos position;
+        const char* name;
         size_t fewest;  // a shorter list of the position switches to every free skater
         size_t places;
     };
-    static const std::array<Pass, 4> passes{{{"C", 4, 5}, {"LW", 4, 4}, {"RW", 4, 4}, {"D", 6, 8}}};
+    static const std::array<Pass, 4> passes{
+        {{LinePos::C, "C", 4, 5}, {LinePos::LW, "LW", 4, 4}, {LinePos::RW, "RW", 4, 4}, {LinePos::D, "D", 6, 8}}};
     for (const QString& club : clubs) {
         LineClub team;
-        team.load(club, rating);
+        team.load(all, all.clubs.members(all.clubs.find(club)));
         // A club named twice is cleared once, as the file was.
         if (cleared.insert(club).second)
-            team.resetLines(injuredOut, cpuOnly ? &Run.UserTeam : nullptr);
+            team.resetLines(injuredOut, cpuOnly ? userClub : -1);
         int spare = 1;
         for (const Pass& pass : passes) {
-            const QString position = QString::fromLatin1(pass.position);
+            const QString position = QString::fromLatin1(pass.name);
             std::vector<size_t> list =
-                team.ranked([&](const LineSkater& s) { return !s.injured && s.lineNormal == 0 && s.position == position; });
+                team.ranked([&](const LineSkater& s) { return !s.injured && s.lineNormal == 0 && s.position == pass.position; });
             if (list.size() < pass.fewest)
                 list = team.ranked([](const LineSkater& s) { return !s.injured && s.lineNormal == 0; });
             for (size_t r = 0; r < list.size(); ++r) {
                 if (r < pass.places)
                     team.place(list[r], SlotRoleFor(position, int(r) + 1));
-                else if (team.skaters[list[r]].position == position)
+                else if (team.skaters[list[r]].position == pass.position)
                     team.skaters[list[r]].lineNormal = 21 + spare++;
             }
         }
         for (size_t i : team.ranked([](const LineSkater& s) { return s.lineNormal == 0; }))
             team.skaters[i].lineNormal = 21 + spare++;
-        team.save();
-        lineGoalieOrder(club, rating, false);
+        team.save(db, all);
+        goalies.order(db, club, false);
     }
 }
-
-bool lineIsForwardRole(const QString& position) { return position != QLatin1String("D"); }
 
 void userLines(bool byPotential)
 {
     const QString rating = byPotential ? QStringLiteral("Potentiel") : QStringLiteral("Overall");
     LeagueTransaction tx;
+    LeagueDb& db = *LeagueConnection();
+    LineRows rows;
+    rows.read(db, rating, &Run.UserTeam);
     LineClub team;
-    team.load(Run.UserTeam, rating);
+    team.load(rows, rows.clubs.members(rows.clubs.find(Run.UserTeam)));
     auto& sk = team.skaters;
     auto healthy = [](const LineSkater& s) { return !s.injured; };
 
@@ -255,24 +510,19 @@ void userLines(bool byPotential)
     const size_t resetCount = byPotential ? byLine.size() : std::min<size_t>(22, byLine.size());
     for (size_t k = 0; k < resetCount; ++k)
         lineClear(sk[byLine[k]]);
+    LineGoalies goalies;
     if (byPotential) {
-        OpenLeagueQuery(QStringLiteral("SELECT Nom, BenchPos FROM tblGardiens WHERE Equipe = ? AND Injury = 0"), {Run.UserTeam});
-        for (int i = 0; i < Run.MainRecordset.RecordCount(); ++i) {
-            Run.MainRecordset.Edit();
-            Run.MainRecordset.Set(QStringLiteral("BenchPos"), 0);
-            Run.MainRecordset.Update();
-            Run.MainRecordset.MoveNext();
-        }
-        team.load(Run.UserTeam, rating);  // the main slot served the goalies: the skaters' cursor again
-        for (size_t k = 0; k < resetCount; ++k)
-            lineClear(sk[byLine[k]]);
+        goalies.read(db, rating, &Run.UserTeam);
+        for (size_t i : goalies.clubs.members(goalies.clubs.find(Run.UserTeam)))
+            if (goalies.rows[i].healthy)
+                goalies.setBench(db, i, 0);
     }
     auto free = [&](const LineSkater& s) { return healthy(s) && s.lineNormal == 0; };
 
     // 2. Primary passes.
     for (const char* p : {"C", "LW", "RW", "D"}) {
         const QString position = QString::fromLatin1(p);
-        const auto list = team.ranked([&](const LineSkater& s) { return free(s) && s.position == position; });
+        const auto list = team.ranked([&](const LineSkater& s) { return free(s) && s.position == linePosOf(position); });
         const size_t roles = position == QLatin1String("D") ? 6 : 4;
         for (size_t r = 0; r < std::min(roles, list.size()); ++r)
             team.place(list[r], SlotRoleFor(position, int(r) + 1));
@@ -283,10 +533,10 @@ void userLines(bool byPotential)
         const QString position = QString::fromLatin1(p);
         int held = 0;
         for (const LineSkater& s : sk)
-            held += healthy(s) && s.position == position && s.lineNormal >= 1 && s.lineNormal < 23;
+            held += healthy(s) && s.position == linePosOf(position) && s.lineNormal >= 1 && s.lineNormal < 23;
         int m = 4 - held;
         for (int k = 1; k <= m; ++k) {
-            const auto list = team.ranked([&](const LineSkater& s) { return free(s) && lineIsForwardRole(s.position); });
+            const auto list = team.ranked([&](const LineSkater& s) { return free(s) && s.position != LinePos::D; });
             if (!list.empty())
                 team.place(list.front(), SlotRoleFor(position, 4 - m + k));
         }
@@ -298,7 +548,7 @@ void userLines(bool byPotential)
             held += healthy(s) && roleNumbers.count(s.lineNormal) > 0;
         m = 4 - held;
         for (int k = 1; k <= m; ++k) {
-            const auto list = team.ranked([&](const LineSkater& s) { return free(s) && s.position == QLatin1String("D"); });
+            const auto list = team.ranked([&](const LineSkater& s) { return free(s) && s.position == LinePos::D; });
             if (!list.empty())
                 team.place(list.front(), SlotRoleFor(position, 4 - m + k));
         }
@@ -308,10 +558,10 @@ void userLines(bool byPotential)
     {
         int held = 0;
         for (const LineSkater& s : sk)
-            held += healthy(s) && s.position == QLatin1String("D") && s.lineNormal >= 1 && s.lineNormal < 23;
+            held += healthy(s) && s.position == LinePos::D && s.lineNormal >= 1 && s.lineNormal < 23;
         const int m = 6 - held;
         for (int k = 1; k <= m; ++k) {
-            const auto list = team.ranked([&](const LineSkater& s) { return free(s) && s.position == QLatin1String("D"); });
+            const auto list = team.ranked([&](const LineSkater& s) { return free(s) && s.position == LinePos::D; });
             if (!list.empty())
                 team.place(list.front(), SlotRoleFor(QStringLiteral("D"), 6 - m + k));
         }
@@ -366,9 +616,9 @@ void userLines(bool byPotential)
         for (size_t i : team.ranked([&](const LineSkater& s) { return healthy(s) && s.lineNormal > 22; }))
             sk[i].lineNormal = next++;
     }
-    team.save();
+    team.save(db, rows);
     if (byPotential)
-        lineGoalieOrder(Run.UserTeam, rating, true);
+        goalies.order(db, Run.UserTeam, true);
 }
 
 }  // namespace
