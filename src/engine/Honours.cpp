@@ -5,7 +5,11 @@
 #include "data/RunState.h"
 #include "upkeep/EngineNews.h"
 #include "engine/SeasonResets.h"
+#include "platform/EngineOrder.h"
 #include "platform/Formats.h"
+#include "data/LeagueCells.h"
+
+#include <sqlcipher/sqlite3.h>
 
 #include <array>
 
@@ -36,14 +40,67 @@ struct HonoursPlace {
     QString kind;  // "F" a skater, "G" a goalie
 };
 
-std::vector<HonoursPlace> honoursRanking(const QString& table, const QString& star, const QString& kind, const QString& where = QString())
+// The first three of a table by a star column, as `SELECT Nom, <star> FROM <table> ORDER BY <star>
+// DESC LIMIT 3` gives them (equal scores in the table's order), and with `rookies` those of the
+// rows with Experience = 0 too: one pass over the table for both lists.
+struct HonoursRankings {
+    std::vector<HonoursPlace> all, rookies;
+};
+
+HonoursRankings honoursRanking(const QString& table, const QString& star, const QString& kind, bool rookies = false)
 {
-    OpenLeagueQuery(QStringLiteral("SELECT Nom, %2 FROM %1%3 ORDER BY %2 DESC LIMIT 3").arg(table, star, where));
-    std::vector<HonoursPlace> places;
-    Recordset& rs = Run.MainRecordset;
-    for (int i = 0; i < rs.RecordCount(); ++i, rs.MoveNext())
-        places.push_back({rs[QStringLiteral("Nom")].toString(), rs[star].toFloat(), kind});
-    return places;
+    struct Entry {
+        EngineKey key;
+        qint64 row = 0;
+        Value nom, score;
+    };
+    // Before: a higher score, or an equal one read earlier.
+    auto before = [](const Entry& a, const Entry& b) {
+        const int c = a.key.compare(b.key, false);
+        return c != 0 ? c > 0 : a.row < b.row;
+    };
+    auto enter = [&before](std::vector<Entry>& top, const Entry& e, sqlite3_stmt* st) {
+        if (top.size() == 3 && !before(e, top.back()))
+            return;
+        Entry in = e;
+        in.nom = LeagueCell(st, 1);
+        auto at = top.begin();
+        while (at != top.end() && !before(in, *at))
+            ++at;
+        top.insert(at, std::move(in));
+        if (top.size() > 3)
+            top.pop_back();
+    };
+    std::vector<Entry> all, young;
+    LeagueDb& db = *LeagueConnection();
+    const QString sql = QStringLiteral("SELECT rowid, Nom, \"%2\"%3 FROM \"%1\"").arg(table, star, rookies ? QStringLiteral(", Experience") : QString());
+    sqlite3_stmt* st = db.Prepare(sql.toUtf8());
+    struct Reset {
+        sqlite3_stmt* st;
+        ~Reset() { sqlite3_reset(st); }
+    } reset{st};
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        Entry e;
+        e.row = sqlite3_column_int64(st, 0);
+        e.score = LeagueCell(st, 2);
+        e.key = EngineKey(e.score);
+        enter(all, e, st);
+        if (!rookies)
+            continue;
+        // `Experience = 0` against a whole-number column: a stored number equal to zero (a text
+        // equals no number).
+        const int experience = sqlite3_column_type(st, 3);
+        if ((experience == SQLITE_INTEGER || experience == SQLITE_FLOAT) && sqlite3_column_double(st, 3) == 0.0)
+            enter(young, e, st);
+    }
+    if (rc != SQLITE_DONE)
+        db.Fail(QStringLiteral("Requête interrompue"), sql);
+    HonoursRankings out;
+    for (const auto& [from, to] : {std::pair{&all, &out.all}, std::pair{&young, &out.rookies}})
+        for (const Entry& e : *from)
+            to->push_back({e.nom.toString(), e.score.toFloat(), kind});
+    return out;
 }
 
 void honoursToRunState(const std::vector<HonoursPlace>& places)
@@ -170,8 +227,8 @@ void AwardPlayersOfWeek()
     const int year = awardDate.year();
 
     for (const bool goalie : {false, true}) {
-        const auto places = goalie ? honoursRanking(QStringLiteral("tblGardiens"), QStringLiteral("WeekStar"), QStringLiteral("G"))
-                                   : honoursRanking(QStringLiteral("tblJoueurs"), QStringLiteral("WeekStar"), QStringLiteral("F"));
+        const auto places = goalie ? honoursRanking(QStringLiteral("tblGardiens"), QStringLiteral("WeekStar"), QStringLiteral("G")).all
+                                   : honoursRanking(QStringLiteral("tblJoueurs"), QStringLiteral("WeekStar"), QStringLiteral("F")).all;
         honoursToRunState(places);
         // The story names two runners-up: a league of fewer players has no honour of that kind.
         if (places.size() < 3)
@@ -217,10 +274,14 @@ void AwardPlayersOfMonth()
         return text;
     };
 
+    // Each table read once for its two lists: nothing written until the rookies are ranked
+    // touches the players.
+    const HonoursRankings skaters = honoursRanking(QStringLiteral("tblJoueurs"), QStringLiteral("MonthStar"), QStringLiteral("F"), true);
+    const HonoursRankings goalies = honoursRanking(QStringLiteral("tblGardiens"), QStringLiteral("MonthStar"), QStringLiteral("G"), true);
+
     // Offensive, then defensive.
     for (const bool goalie : {false, true}) {
-        const auto places = goalie ? honoursRanking(QStringLiteral("tblGardiens"), QStringLiteral("MonthStar"), QStringLiteral("G"))
-                                   : honoursRanking(QStringLiteral("tblJoueurs"), QStringLiteral("MonthStar"), QStringLiteral("F"));
+        const auto& places = goalie ? goalies.all : skaters.all;
         honoursToRunState(places);
         if (places.empty())
             continue;
@@ -234,10 +295,8 @@ void AwardPlayersOfMonth()
     }
 
     // Rookies: skaters first, each goalie then entering by a strictly higher score.
-    std::vector<HonoursPlace> places =
-        honoursRanking(QStringLiteral("tblJoueurs"), QStringLiteral("MonthStar"), QStringLiteral("F"), QStringLiteral(" WHERE Experience = 0"));
-    for (const HonoursPlace& g :
-         honoursRanking(QStringLiteral("tblGardiens"), QStringLiteral("MonthStar"), QStringLiteral("G"), QStringLiteral(" WHERE Experience = 0"))) {
+    std::vector<HonoursPlace> places = skaters.rookies;
+    for (const HonoursPlace& g : goalies.rookies) {
         size_t at = 0;
         while (at < 3 && at < places.size() && !(g.score > places[at].score))
             ++at;
