@@ -1,54 +1,140 @@
 #include "engine/SeasonResets.h"
 
+#include "data/LeagueCells.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Random.h"
 
+#include <sqlcipher/sqlite3.h>
+
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace {
 
-// Sets the listed fields of every row of a table to one value; the names are this file's own,
-// checked against the table and quoted.
-void seasonResetsSet(const QString& table, const QStringList& fields, const Value& value, const QString& prefix = QString(),
-                     const QSet<QString>* keep = nullptr)
+// The listed fields of a table, each with `prefix`, that the table has (the names are this file's
+// own, checked against the table and quoted); and the test that a row holds something else than
+// `value` in one of them, with its values.
+struct ResetFields {
+    QStringList names;
+    QString differ;
+    Params where;
+};
+
+ResetFields seasonResetsFields(LeagueDb& db, const QString& table, const QStringList& fields, const Value& value,
+                               const QString& prefix = QString())
 {
-    auto db = LeagueConnection();
-    const QStringList columns = db->Columns(table);
-    QStringList sets, differs;
-    Params params, where;
+    const QStringList columns = db.Columns(table);
+    ResetFields out;
+    QStringList differs;
     for (const QString& f : fields) {
         const QString name = prefix + f;
         if (!columns.contains(name, Qt::CaseInsensitive))
             continue;
+        out.names << name;
+        differs << QStringLiteral("\"%1\" IS NOT ?").arg(name);
+        out.where.push_back(value);
+    }
+    out.differ = differs.join(QStringLiteral(" OR "));
+    return out;
+}
+
+// Sets the listed fields of every row of a table to one value.
+void seasonResetsSet(const QString& table, const QStringList& fields, const Value& value, const QString& prefix = QString())
+{
+    auto db = LeagueConnection();
+    const ResetFields reset = seasonResetsFields(*db, table, fields, value, prefix);
+    // Rows already at the value are left alone: most players have no figure of the week to clear.
+    if (reset.names.isEmpty())
+        return;
+    QStringList sets;
+    Params params;
+    for (const QString& name : reset.names) {
         sets << QStringLiteral("\"%1\" = ?").arg(name);
         params.push_back(value);
-        differs << QStringLiteral("\"%1\" IS NOT ?").arg(name);
-        where.push_back(value);
     }
-    // Rows already at the value are left alone: most players have no figure of the week to clear.
-    if (sets.isEmpty())
-        return;
-    const QString set = sets.join(QStringLiteral(", ")), differ = differs.join(QStringLiteral(" OR "));
-    if (!keep) {
-        params.insert(params.end(), where.begin(), where.end());
-        db->Exec(QStringLiteral("UPDATE \"%1\" SET %2 WHERE %3").arg(table, set, differ), params);
-        return;
+    params.insert(params.end(), reset.where.begin(), reset.where.end());
+    db->Exec(QStringLiteral("UPDATE \"%1\" SET %2 WHERE %3").arg(table, sets.join(QStringLiteral(", ")), reset.differ), params);
+}
+
+// Zeroes the figures of each period given on the players' rows where one of them is not zero, but
+// on the rows of the players named: the caller writes those whole.
+void seasonResetsRelease(const QString& table, const std::vector<ResetFields>& periods, const QSet<QString>& keep)
+{
+    LeagueDb& db = *LeagueConnection();
+    QStringList tests;
+    Params where;
+    for (const ResetFields& p : periods) {
+        if (p.names.isEmpty())
+            continue;
+        tests << QStringLiteral("(%1)").arg(p.differ);
+        where.insert(where.end(), p.where.begin(), p.where.end());
     }
-    // The players named are written whole by the caller: only the others' rows are cleared.
-    Recordset rows = db->Query(QStringLiteral("SELECT rowid AS ResetRow, Nom FROM \"%1\" WHERE %2").arg(table, differ), where);
-    std::vector<qint64> clear;
-    for (int i = 0; i < rows.RecordCount(); ++i, rows.MoveNext())
-        if (!keep->contains(rows[QStringLiteral("Nom")].toString()))
-            clear.push_back(rows[QStringLiteral("ResetRow")].toLongLong());
-    const QString sql = QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid = ?").arg(table, set);
-    params.push_back(Value());
-    for (const qint64 row : clear) {
-        params.back() = row;
-        db->Exec(sql, params);
+    if (tests.isEmpty())
+        return;
+    // Each row to clear with the periods it needs cleared, as a mask: a row is written once, with
+    // the figures of those periods only. A test in the select list stops at its first figure
+    // not at zero as the filter does (CASE, not a bare OR, which reads every figure).
+    QStringList masks;
+    Params rowParams;
+    if (tests.size() > 1) {
+        for (const QString& t : tests)
+            masks << QStringLiteral(", CASE WHEN %1 THEN 1 ELSE 0 END").arg(t);
+        rowParams = where;
+    }
+    rowParams.insert(rowParams.end(), where.begin(), where.end());
+    const QString sql = QStringLiteral("SELECT rowid, Nom%2 FROM \"%1\" WHERE %3").arg(table, masks.join(QString()), tests.join(QStringLiteral(" OR ")));
+    std::map<unsigned, std::vector<qint64>> clear;
+    {
+        sqlite3_stmt* st = db.Prepare(sql.toUtf8());
+        struct Reset {
+            sqlite3_stmt* st;
+            ~Reset() { sqlite3_reset(st); }
+        } reset{st};
+        db.Bind(st, rowParams);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            if (keep.contains(LeagueCell(st, 1).toString()))
+                continue;
+            unsigned mask = tests.size() > 1 ? 0 : 1;
+            for (int i = 0; i < masks.size(); ++i)
+                if (sqlite3_column_int(st, 2 + i) != 0)
+                    mask |= 1u << i;
+            clear[mask].push_back(sqlite3_column_int64(st, 0));
+        }
+        if (rc != SQLITE_DONE)
+            db.Fail(QStringLiteral("Requête interrompue"), sql);
+    }
+    // A few rows a statement, the list always as long (the last row repeated): one statement text
+    // for every batch.
+    constexpr size_t kBatch = 32;
+    const QString marks = QStringList(int(kBatch), QStringLiteral("?")).join(QStringLiteral(", "));
+    for (const auto& [mask, rows] : clear) {
+        QStringList sets;
+        Params params;
+        int bit = 0;
+        for (const ResetFields& p : periods) {
+            if (p.names.isEmpty())
+                continue;
+            if (mask & (1u << bit++))
+                for (qsizetype i = 0; i < p.names.size(); ++i) {
+                    sets << QStringLiteral("\"%1\" = ?").arg(p.names[i]);
+                    params.push_back(p.where[size_t(i)]);
+                }
+        }
+        const QString update = QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid IN (%3)").arg(table, sets.join(QStringLiteral(", ")), marks);
+        const size_t first = params.size();
+        params.resize(first + kBatch);
+        for (size_t at = 0; at < rows.size(); at += kBatch) {
+            for (size_t i = 0; i < kBatch; ++i)
+                params[first + i] = rows[std::min(at + i, rows.size() - 1)];
+            db.Exec(update, params);
+        }
     }
 }
 
@@ -62,8 +148,11 @@ QStringList seasonResetsSeries(const QString& stem, int first, int last)
 
 enum class ResetPart { All, Players, Clubs };
 
-void seasonResetsPeriod(const QString& period, ResetPart part = ResetPart::All, const QSet<QString>* skatersKept = nullptr,
-                        const QSet<QString>* goaliesKept = nullptr)
+const QStringList kSkaterFigures{"Match", "Buts", "Passes", "Points", "PlusMinus", "PIM", "BAN", "BANA",
+                                 "BDN",   "BDNA", "BE",     "BG",     "BF",        "Shots", "Star"};
+const QStringList kGoalieFigures{"Match", "Minutes", "BC", "MBA", "V", "D", "DF", "DP", "BCF", "BL", "Tirs", "PCT", "Star"};
+
+void seasonResetsPeriod(const QString& period, ResetPart part = ResetPart::All)
 {
     // The three tables are cleared together. Inside a caller's transaction that transaction holds
     // them (it is rolled back with whatever throws out of here); a savepoint of their own would
@@ -72,18 +161,30 @@ void seasonResetsPeriod(const QString& period, ResetPart part = ResetPart::All, 
     if (LeagueConnection()->TransactionDepth() == 0)
         tx.emplace();
     if (part != ResetPart::Clubs) {
-        seasonResetsSet(QStringLiteral("tblJoueurs"),
-                        {"Match", "Buts", "Passes", "Points", "PlusMinus", "PIM", "BAN", "BANA", "BDN", "BDNA", "BE", "BG", "BF", "Shots",
-                         "Star"},
-                        0, period, skatersKept);
-        seasonResetsSet(QStringLiteral("tblGardiens"), {"Match", "Minutes", "BC", "MBA", "V", "D", "DF", "DP", "BCF", "BL", "Tirs", "PCT", "Star"},
-                        0, period, goaliesKept);
+        seasonResetsSet(QStringLiteral("tblJoueurs"), kSkaterFigures, 0, period);
+        seasonResetsSet(QStringLiteral("tblGardiens"), kGoalieFigures, 0, period);
     }
     if (part != ResetPart::Players)
         seasonResetsSet(QStringLiteral("tblTeam"),
                         {"Match", "V", "D", "DF", "DP", "Points", "BP", "BC", "VHome", "DHome", "NHome", "DPHome", "DFHome", "VAway",
                          "DAway", "NAway", "DPAway", "DFAway", "PPG", "PPGAtt", "PPPCT", "PPGA", "SHPCT"},
                         0, period);
+}
+
+// The players' figures of the periods held, cleared on every row but those of the players named.
+void seasonResetsReleasePlayers(const QStringList& periods, const QSet<QString>& skatersKept, const QSet<QString>& goaliesKept)
+{
+    std::optional<LeagueTransaction> tx;
+    auto db = LeagueConnection();
+    if (db->TransactionDepth() == 0)
+        tx.emplace();
+    for (const bool goalies : {false, true}) {
+        const QString table = goalies ? QStringLiteral("tblGardiens") : QStringLiteral("tblJoueurs");
+        std::vector<ResetFields> fields;
+        for (const QString& period : periods)
+            fields.push_back(seasonResetsFields(*db, table, goalies ? kGoalieFigures : kSkaterFigures, 0, period));
+        seasonResetsRelease(table, fields, goalies ? goaliesKept : skatersKept);
+    }
 }
 
 HeldWeekReset* heldWeekReset = nullptr;
@@ -125,7 +226,7 @@ void HeldWeekReset::release(const QSet<QString>& skatersWritten, const QSet<QStr
     if (!m_due)
         return;
     m_due = false;
-    seasonResetsPeriod(QStringLiteral("Week"), ResetPart::Players, &skatersWritten, &goaliesWritten);
+    seasonResetsReleasePlayers({QStringLiteral("Week")}, skatersWritten, goaliesWritten);
 }
 void ResetMonthStats() { seasonResetsPeriod(QStringLiteral("Month")); }
 
