@@ -223,12 +223,26 @@ void HeldWeekReset::release(const QSet<QString>& skatersWritten, const QSet<QStr
 {
     if (heldWeekReset == this)
         heldWeekReset = m_outer;
-    if (!m_due)
-        return;
-    m_due = false;
-    seasonResetsReleasePlayers({QStringLiteral("Week")}, skatersWritten, goaliesWritten);
+    QStringList periods;
+    if (m_due)
+        periods << QStringLiteral("Week");
+    if (m_monthDue)
+        periods << QStringLiteral("Month");
+    m_due = m_monthDue = false;
+    // A row with both periods to clear is written once.
+    if (!periods.isEmpty())
+        seasonResetsReleasePlayers(periods, skatersWritten, goaliesWritten);
 }
-void ResetMonthStats() { seasonResetsPeriod(QStringLiteral("Month")); }
+
+void ResetMonthStats()
+{
+    if (heldWeekReset) {
+        heldWeekReset->m_monthDue = true;
+        seasonResetsPeriod(QStringLiteral("Month"), ResetPart::Clubs);
+        return;
+    }
+    seasonResetsPeriod(QStringLiteral("Month"));
+}
 
 void StartSeasonFinances()
 {

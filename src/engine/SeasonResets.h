@@ -15,10 +15,11 @@ void ClearGameLog();
 void ClearFASignings();
 void ResetScouts();
 
-// For a caller that writes the week's figures of the players who played itself, before anything
-// reads them: while one lives, ResetWeekStats clears the clubs' week at once and leaves the
-// players' due; release() then clears the rows of every player but those the caller writes, so
-// that a row is not written twice. The league ends as a reset at once leaves it.
+// For a caller that writes the week's and the month's figures of the players who played itself,
+// before anything reads them: while one lives, ResetWeekStats and ResetMonthStats clear the clubs'
+// figures at once and leave the players' due; release() then clears the rows of every player but
+// those the caller writes, so that a row is not written twice (nor once a period). The league ends
+// as the resets at once leave it.
 class HeldWeekReset {
 public:
     HeldWeekReset();
@@ -31,6 +32,8 @@ public:
 
 private:
     friend void ResetWeekStats();
+    friend void ResetMonthStats();
     HeldWeekReset* m_outer;
-    bool m_due = false;
+    bool m_due = false;       // the players' week
+    bool m_monthDue = false;  // the players' month
 };
