@@ -42,12 +42,14 @@ struct HonoursPlace {
 
 // The first three of a table by a star column, as `SELECT Nom, <star> FROM <table> ORDER BY <star>
 // DESC LIMIT 3` gives them (equal scores in the table's order), and with `rookies` those of the
-// rows with Experience = 0 too: one pass over the table for both lists.
+// rows with Experience = 0 too; and with `figures`, the rows whose figures of `period` its reset
+// has to clear: one pass over the table for all of them.
 struct HonoursRankings {
     std::vector<HonoursPlace> all, rookies;
 };
 
-HonoursRankings honoursRanking(const QString& table, const QString& star, const QString& kind, bool rookies = false)
+HonoursRankings honoursRanking(const QString& table, const QString& star, const QString& kind, bool rookies = false,
+                               const QString& period = QString(), PeriodFigureRows* figures = nullptr)
 {
     struct Entry {
         EngineKey key;
@@ -73,14 +75,21 @@ HonoursRankings honoursRanking(const QString& table, const QString& star, const 
     };
     std::vector<Entry> all, young;
     LeagueDb& db = *LeagueConnection();
-    const QString sql = QStringLiteral("SELECT rowid, Nom, \"%2\"%3 FROM \"%1\"").arg(table, star, rookies ? QStringLiteral(", Experience") : QString());
+    Params values;
+    const int test = rookies ? 4 : 3;
+    const QString tested = figures ? QStringLiteral(", ") + PeriodFiguresTest(kind == QLatin1String("G"), period, values) : QString();
+    const QString sql = QStringLiteral("SELECT rowid, Nom, \"%2\"%3%4 FROM \"%1\"")
+                            .arg(table, star, rookies ? QStringLiteral(", Experience") : QString(), tested);
     sqlite3_stmt* st = db.Prepare(sql.toUtf8());
     struct Reset {
         sqlite3_stmt* st;
         ~Reset() { sqlite3_reset(st); }
     } reset{st};
+    db.Bind(st, values);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (figures && sqlite3_column_int(st, test) != 0)
+            figures->rows.emplace_back(sqlite3_column_int64(st, 0), LeagueCell(st, 1).toString());
         Entry e;
         e.row = sqlite3_column_int64(st, 0);
         e.score = LeagueCell(st, 2);
@@ -226,9 +235,14 @@ void AwardPlayersOfWeek()
     const QString month = FrenchMonthName(awardDate.month());
     const int year = awardDate.year();
 
+    // The reading that ranks the players finds the rows the week's reset clears.
+    const QString week = QStringLiteral("Week");
+    std::vector<PeriodFigureRows> figures(2);
     for (const bool goalie : {false, true}) {
-        const auto places = goalie ? honoursRanking(QStringLiteral("tblGardiens"), QStringLiteral("WeekStar"), QStringLiteral("G")).all
-                                   : honoursRanking(QStringLiteral("tblJoueurs"), QStringLiteral("WeekStar"), QStringLiteral("F")).all;
+        PeriodFigureRows* found = &figures[goalie];
+        found->goalies = goalie;
+        const auto places = goalie ? honoursRanking(QStringLiteral("tblGardiens"), QStringLiteral("WeekStar"), QStringLiteral("G"), false, week, found).all
+                                   : honoursRanking(QStringLiteral("tblJoueurs"), QStringLiteral("WeekStar"), QStringLiteral("F"), false, week, found).all;
         honoursToRunState(places);
         // The story names two runners-up: a league of fewer players has no honour of that kind.
         if (places.size() < 3)
@@ -240,7 +254,7 @@ void AwardPlayersOfWeek()
         honoursRecord(places[0].nom, QStringLiteral("Semaine"), goalie ? QStringLiteral("Defensif") : QStringLiteral("Offensif"), month, year);
         honoursQueue(winner.equipe, headline, article, 12, places[0].nom);
     }
-    ResetWeekStats();
+    ResetWeekStats(figures);
 }
 
 void AwardPlayersOfMonth()
@@ -274,10 +288,14 @@ void AwardPlayersOfMonth()
         return text;
     };
 
-    // Each table read once for its two lists: nothing written until the rookies are ranked
-    // touches the players.
-    const HonoursRankings skaters = honoursRanking(QStringLiteral("tblJoueurs"), QStringLiteral("MonthStar"), QStringLiteral("F"), true);
-    const HonoursRankings goalies = honoursRanking(QStringLiteral("tblGardiens"), QStringLiteral("MonthStar"), QStringLiteral("G"), true);
+    // Each table read once for its two lists and the rows the month's reset clears: nothing
+    // written until that reset touches the players.
+    std::vector<PeriodFigureRows> figures(2);
+    figures[1].goalies = true;
+    const HonoursRankings skaters =
+        honoursRanking(QStringLiteral("tblJoueurs"), QStringLiteral("MonthStar"), QStringLiteral("F"), true, period, &figures[0]);
+    const HonoursRankings goalies =
+        honoursRanking(QStringLiteral("tblGardiens"), QStringLiteral("MonthStar"), QStringLiteral("G"), true, period, &figures[1]);
 
     // Offensive, then defensive.
     for (const bool goalie : {false, true}) {
@@ -314,7 +332,7 @@ void AwardPlayersOfMonth()
         honoursRecord(places[0].nom, QStringLiteral("MoisRecrue"), QStringLiteral("MoisRecrue"), month, year);
         honoursQueue(winner.equipe, places[0].nom + QStringLiteral(" nommé recrue du mois !"), text, 15, places[0].nom);
     }
-    ResetMonthStats();
+    ResetMonthStats(figures);
 }
 
 void PublishNewsQueue()

@@ -62,82 +62,6 @@ void seasonResetsSet(const QString& table, const QStringList& fields, const Valu
     db->Exec(QStringLiteral("UPDATE \"%1\" SET %2 WHERE %3").arg(table, sets.join(QStringLiteral(", ")), reset.differ), params);
 }
 
-// Zeroes the figures of each period given on the players' rows where one of them is not zero, but
-// on the rows of the players named: the caller writes those whole.
-void seasonResetsRelease(const QString& table, const std::vector<ResetFields>& periods, const QSet<QString>& keep)
-{
-    LeagueDb& db = *LeagueConnection();
-    QStringList tests;
-    Params where;
-    for (const ResetFields& p : periods) {
-        if (p.names.isEmpty())
-            continue;
-        tests << QStringLiteral("(%1)").arg(p.differ);
-        where.insert(where.end(), p.where.begin(), p.where.end());
-    }
-    if (tests.isEmpty())
-        return;
-    // Each row to clear with the periods it needs cleared, as a mask: a row is written once, with
-    // the figures of those periods only. A test in the select list stops at its first figure
-    // not at zero as the filter does (CASE, not a bare OR, which reads every figure).
-    QStringList masks;
-    Params rowParams;
-    if (tests.size() > 1) {
-        for (const QString& t : tests)
-            masks << QStringLiteral(", CASE WHEN %1 THEN 1 ELSE 0 END").arg(t);
-        rowParams = where;
-    }
-    rowParams.insert(rowParams.end(), where.begin(), where.end());
-    const QString sql = QStringLiteral("SELECT rowid, Nom%2 FROM \"%1\" WHERE %3").arg(table, masks.join(QString()), tests.join(QStringLiteral(" OR ")));
-    std::map<unsigned, std::vector<qint64>> clear;
-    {
-        sqlite3_stmt* st = db.Prepare(sql.toUtf8());
-        struct Reset {
-            sqlite3_stmt* st;
-            ~Reset() { sqlite3_reset(st); }
-        } reset{st};
-        db.Bind(st, rowParams);
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            if (keep.contains(LeagueCell(st, 1).toString()))
-                continue;
-            unsigned mask = tests.size() > 1 ? 0 : 1;
-            for (int i = 0; i < masks.size(); ++i)
-                if (sqlite3_column_int(st, 2 + i) != 0)
-                    mask |= 1u << i;
-            clear[mask].push_back(sqlite3_column_int64(st, 0));
-        }
-        if (rc != SQLITE_DONE)
-            db.Fail(QStringLiteral("Requête interrompue"), sql);
-    }
-    // A few rows a statement, the list always as long (the last row repeated): one statement text
-    // for every batch.
-    constexpr size_t kBatch = 32;
-    const QString marks = QStringList(int(kBatch), QStringLiteral("?")).join(QStringLiteral(", "));
-    for (const auto& [mask, rows] : clear) {
-        QStringList sets;
-        Params params;
-        int bit = 0;
-        for (const ResetFields& p : periods) {
-            if (p.names.isEmpty())
-                continue;
-            if (mask & (1u << bit++))
-                for (qsizetype i = 0; i < p.names.size(); ++i) {
-                    sets << QStringLiteral("\"%1\" = ?").arg(p.names[i]);
-                    params.push_back(p.where[size_t(i)]);
-                }
-        }
-        const QString update = QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid IN (%3)").arg(table, sets.join(QStringLiteral(", ")), marks);
-        const size_t first = params.size();
-        params.resize(first + kBatch);
-        for (size_t at = 0; at < rows.size(); at += kBatch) {
-            for (size_t i = 0; i < kBatch; ++i)
-                params[first + i] = rows[std::min(at + i, rows.size() - 1)];
-            db.Exec(update, params);
-        }
-    }
-}
-
 QStringList seasonResetsSeries(const QString& stem, int first, int last)
 {
     QStringList out;
@@ -171,19 +95,103 @@ void seasonResetsPeriod(const QString& period, ResetPart part = ResetPart::All)
                         0, period);
 }
 
-// The players' figures of the periods held, cleared on every row but those of the players named.
-void seasonResetsReleasePlayers(const QStringList& periods, const QSet<QString>& skatersKept, const QSet<QString>& goaliesKept)
+ResetFields seasonResetsPlayerFields(LeagueDb& db, bool goalies, const QString& period)
 {
-    std::optional<LeagueTransaction> tx;
-    auto db = LeagueConnection();
-    if (db->TransactionDepth() == 0)
-        tx.emplace();
-    for (const bool goalies : {false, true}) {
-        const QString table = goalies ? QStringLiteral("tblGardiens") : QStringLiteral("tblJoueurs");
-        std::vector<ResetFields> fields;
-        for (const QString& period : periods)
-            fields.push_back(seasonResetsFields(*db, table, goalies ? kGoalieFigures : kSkaterFigures, 0, period));
-        seasonResetsRelease(table, fields, goalies ? goaliesKept : skatersKept);
+    return seasonResetsFields(db, goalies ? QStringLiteral("tblGardiens") : QStringLiteral("tblJoueurs"),
+                              goalies ? kGoalieFigures : kSkaterFigures, 0, period);
+}
+
+// A held player's row to clear: his name as read and the periods to clear (a bit each, in the
+// order of the periods held).
+struct HeldRow {
+    QString nom;
+    unsigned periods = 0;
+};
+using HeldRows = std::map<qint64, HeldRow>;
+
+// The rows of a players' table with a figure not at zero in one of the periods of `which`, read
+// once for all of them.
+void seasonResetsFind(LeagueDb& db, const QString& table, const std::vector<ResetFields>& periods, unsigned which, HeldRows& rows)
+{
+    QStringList tests, masks;
+    Params where;
+    std::vector<unsigned> bits;
+    for (size_t i = 0; i < periods.size(); ++i) {
+        if (!(which & (1u << i)) || periods[i].names.isEmpty())
+            continue;
+        tests << QStringLiteral("(%1)").arg(periods[i].differ);
+        where.insert(where.end(), periods[i].where.begin(), periods[i].where.end());
+        bits.push_back(1u << i);
+    }
+    if (tests.isEmpty())
+        return;
+    // With more than one period, the row says which: a CASE stops at the first figure not at zero
+    // as the filter does (a bare OR would read every figure).
+    Params params;
+    if (tests.size() > 1) {
+        for (const QString& t : tests)
+            masks << QStringLiteral(", CASE WHEN %1 THEN 1 ELSE 0 END").arg(t);
+        params = where;
+    }
+    params.insert(params.end(), where.begin(), where.end());
+    const QString sql = QStringLiteral("SELECT rowid, Nom%2 FROM \"%1\" WHERE %3").arg(table, masks.join(QString()), tests.join(QStringLiteral(" OR ")));
+    sqlite3_stmt* st = db.Prepare(sql.toUtf8());
+    struct Reset {
+        sqlite3_stmt* st;
+        ~Reset() { sqlite3_reset(st); }
+    } reset{st};
+    db.Bind(st, params);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        HeldRow& row = rows[sqlite3_column_int64(st, 0)];
+        row.nom = LeagueCell(st, 1).toString();
+        for (size_t i = 0; i < bits.size(); ++i)
+            if (bits.size() == 1 || sqlite3_column_int(st, 2 + int(i)) != 0)
+                row.periods |= bits[i];
+    }
+    if (rc != SQLITE_DONE)
+        db.Fail(QStringLiteral("Requête interrompue"), sql);
+}
+
+// Zeroes the figures of their periods on the rows given but those of the players named (the caller
+// writes them whole), where one of those figures is still not at zero. A row is written once, with
+// the figures of its periods only.
+void seasonResetsClear(LeagueDb& db, const QString& table, const std::vector<ResetFields>& periods, const HeldRows& rows,
+                       const QSet<QString>& keep)
+{
+    std::map<unsigned, std::vector<qint64>> clear;
+    for (const auto& [rowid, row] : rows)
+        if (row.periods != 0 && !keep.contains(row.nom))
+            clear[row.periods].push_back(rowid);
+    // A few rows a statement, the list always as long (the last row repeated): one statement text
+    // for every batch.
+    constexpr size_t kBatch = 32;
+    const QString marks = QStringList(int(kBatch), QStringLiteral("?")).join(QStringLiteral(", "));
+    for (const auto& [mask, rowids] : clear) {
+        QStringList sets, tests;
+        Params values, where;
+        for (size_t p = 0; p < periods.size(); ++p) {
+            if (!(mask & (1u << p)) || periods[p].names.isEmpty())
+                continue;
+            for (qsizetype i = 0; i < periods[p].names.size(); ++i) {
+                sets << QStringLiteral("\"%1\" = ?").arg(periods[p].names[i]);
+                values.push_back(periods[p].where[size_t(i)]);
+            }
+            tests << QStringLiteral("(%1)").arg(periods[p].differ);
+            where.insert(where.end(), periods[p].where.begin(), periods[p].where.end());
+        }
+        if (sets.isEmpty())
+            continue;
+        const QString update = QStringLiteral("UPDATE \"%1\" SET %2 WHERE rowid IN (%3) AND (%4)")
+                                   .arg(table, sets.join(QStringLiteral(", ")), marks, tests.join(QStringLiteral(" OR ")));
+        const size_t first = values.size();
+        values.resize(first + kBatch);
+        values.insert(values.end(), where.begin(), where.end());
+        for (size_t at = 0; at < rowids.size(); at += kBatch) {
+            for (size_t i = 0; i < kBatch; ++i)
+                values[first + i] = rowids[std::min(at + i, rowids.size() - 1)];
+            db.Exec(update, values);
+        }
     }
 }
 
@@ -205,14 +213,46 @@ void ResetStandings()
     seasonResetsSet(QStringLiteral("tblTeam"), seasonResetsSeries(QStringLiteral("Seq"), 1, 10), QStringLiteral("Nil"));
 }
 
-void ResetWeekStats()
-{
-    if (heldWeekReset) {
-        heldWeekReset->m_due = true;
-        seasonResetsPeriod(QStringLiteral("Week"), ResetPart::Clubs);
-        return;
+const QString kHeldPeriods[] = {QStringLiteral("Week"), QStringLiteral("Month")};
+
+// A period's reset asked for: under a hold, the clubs' at once and the players' due, with the
+// rows to clear its caller found, table by table (none given: the release reads the table).
+struct HeldWeekResetAccess {
+    static void ask(size_t period, const std::vector<PeriodFigureRows>* known)
+    {
+        if (!heldWeekReset) {
+            seasonResetsPeriod(kHeldPeriods[period]);
+            return;
+        }
+        HeldWeekReset::Held& held = heldWeekReset->m_held[period];
+        held.due = true;
+        for (const bool goalies : {false, true}) {
+            const PeriodFigureRows* found = nullptr;
+            if (known)
+                for (const PeriodFigureRows& k : *known)
+                    if (k.goalies == goalies)
+                        found = &k;
+            if (found)
+                held.rows[goalies].insert(held.rows[goalies].end(), found->rows.begin(), found->rows.end());
+            else
+                held.unread[goalies] = true;
+        }
+        seasonResetsPeriod(kHeldPeriods[period], ResetPart::Clubs);
     }
-    seasonResetsPeriod(QStringLiteral("Week"));
+};
+
+void ResetWeekStats() { HeldWeekResetAccess::ask(0, nullptr); }
+void ResetWeekStats(const std::vector<PeriodFigureRows>& known) { HeldWeekResetAccess::ask(0, &known); }
+void ResetMonthStats() { HeldWeekResetAccess::ask(1, nullptr); }
+void ResetMonthStats(const std::vector<PeriodFigureRows>& known) { HeldWeekResetAccess::ask(1, &known); }
+
+QString PeriodFiguresTest(bool goalies, const QString& period, Params& values)
+{
+    const ResetFields fields = seasonResetsPlayerFields(*LeagueConnection(), goalies, period);
+    if (fields.names.isEmpty())
+        return QStringLiteral("0");
+    values.insert(values.end(), fields.where.begin(), fields.where.end());
+    return QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(fields.differ);
 }
 
 HeldWeekReset::HeldWeekReset() : m_outer(heldWeekReset) { heldWeekReset = this; }
@@ -223,25 +263,38 @@ void HeldWeekReset::release(const QSet<QString>& skatersWritten, const QSet<QStr
 {
     if (heldWeekReset == this)
         heldWeekReset = m_outer;
-    QStringList periods;
-    if (m_due)
-        periods << QStringLiteral("Week");
-    if (m_monthDue)
-        periods << QStringLiteral("Month");
-    m_due = m_monthDue = false;
-    // A row with both periods to clear is written once.
-    if (!periods.isEmpty())
-        seasonResetsReleasePlayers(periods, skatersWritten, goaliesWritten);
-}
-
-void ResetMonthStats()
-{
-    if (heldWeekReset) {
-        heldWeekReset->m_monthDue = true;
-        seasonResetsPeriod(QStringLiteral("Month"), ResetPart::Clubs);
+    Held held[2];
+    std::swap(held, m_held);
+    if (!held[0].due && !held[1].due)
         return;
+    std::optional<LeagueTransaction> tx;
+    auto db = LeagueConnection();
+    if (db->TransactionDepth() == 0)
+        tx.emplace();
+    for (const bool goalies : {false, true}) {
+        std::vector<ResetFields> periods;
+        HeldRows rows;
+        unsigned unread = 0, due = 0;
+        for (size_t p = 0; p < 2; ++p) {
+            periods.push_back(seasonResetsPlayerFields(*db, goalies, kHeldPeriods[p]));
+            if (!held[p].due)
+                continue;
+            due |= 1u << p;
+            if (held[p].unread[goalies])
+                unread |= 1u << p;
+            else
+                for (const auto& [rowid, nom] : held[p].rows[goalies]) {
+                    HeldRow& row = rows[rowid];
+                    row.nom = nom;
+                    row.periods |= 1u << p;
+                }
+        }
+        const QString table = goalies ? QStringLiteral("tblGardiens") : QStringLiteral("tblJoueurs");
+        // A period whose rows no caller gave: the table is read here, for every period due.
+        if (unread)
+            seasonResetsFind(*db, table, periods, due, rows);
+        seasonResetsClear(*db, table, periods, rows, goalies ? goaliesWritten : skatersWritten);
     }
-    seasonResetsPeriod(QStringLiteral("Month"));
 }
 
 void StartSeasonFinances()
