@@ -7,6 +7,7 @@
 #include "engine/SeasonResets.h"
 #include "platform/EngineOrder.h"
 #include "platform/Formats.h"
+#include "platform/QueryRows.h"
 #include "data/LeagueCells.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -131,20 +132,34 @@ HonoursFigures honoursFigures(const HonoursPlace& place, const QString& period)
 {
     HonoursFigures f;
     const bool goalie = place.kind == QLatin1String("G");
-    OpenLeagueQuery(QStringLiteral("SELECT * FROM %1 WHERE Nom = ?").arg(goalie ? QStringLiteral("tblGardiens") : QStringLiteral("tblJoueurs")),
-                    {place.nom});
-    const Recordset& rs = Run.MainRecordset;
     f.nom = place.nom;
-    f.equipe = rs[QStringLiteral("Equipe")].toString();
-    f.match = rs[period + QStringLiteral("Match")].toString();
+    // Only the figures told: the player's row as the name finds it first.
+    const QStringList figures = goalie ? QStringList{"Match", "V", "MBA", "PCT"} : QStringList{"Match", "Buts", "Passes", "Points"};
+    QString columns = QStringLiteral("Equipe");
+    for (const QString& figure : figures)
+        columns += QStringLiteral(", \"%1%2\"").arg(period, figure);
+    const auto rows = QueryRows(*LeagueConnection(),
+                                QStringLiteral("SELECT %2 FROM %1 WHERE Nom = ?")
+                                    .arg(goalie ? QStringLiteral("tblGardiens") : QStringLiteral("tblJoueurs"), columns),
+                                {place.nom});
+    if (rows.empty()) {
+        // Nobody by that name: the query slot says so, as it always did.
+        OpenLeagueQuery(QStringLiteral("SELECT * FROM %1 WHERE Nom = ?").arg(goalie ? QStringLiteral("tblGardiens") : QStringLiteral("tblJoueurs")),
+                        {place.nom});
+        (void)Run.MainRecordset[QStringLiteral("Equipe")];
+        return f;
+    }
+    const std::vector<Value>& row = rows.front();
+    f.equipe = row[0].toString();
+    f.match = row[1].toString();
     if (goalie) {
-        f.wins = rs[period + QStringLiteral("V")].toString();
-        f.average = FormatNumber(rs[period + QStringLiteral("MBA")].toDouble(), QStringLiteral("0.00"));
-        f.percentage = SavePercentText(rs[period + QStringLiteral("PCT")].toDouble());
+        f.wins = row[2].toString();
+        f.average = FormatNumber(row[3].toDouble(), QStringLiteral("0.00"));
+        f.percentage = SavePercentText(row[4].toDouble());
     } else {
-        f.buts = rs[period + QStringLiteral("Buts")].toString();
-        f.passes = rs[period + QStringLiteral("Passes")].toString();
-        f.points = rs[period + QStringLiteral("Points")].toString();
+        f.buts = row[2].toString();
+        f.passes = row[3].toString();
+        f.points = row[4].toString();
     }
     return f;
 }
@@ -177,16 +192,8 @@ QString honoursGoalieRunnerUp(const HonoursFigures& f)
 
 void honoursRecord(const QString& nom, const QString& type, const QString& description, const QString& month, int year)
 {
-    OpenLeagueQuery2(QStringLiteral("SELECT * FROM tblJoueurSemMois WHERE 0"));
-    Recordset& rs = Run.SecondRecordset;
-    rs.AddNew();
-    rs.Set(QStringLiteral("Nom"), nom);
-    rs.Set(QStringLiteral("Type"), type);
-    rs.Set(QStringLiteral("Description"), description);
-    rs.Set(QStringLiteral("Semaine"), 0);
-    rs.Set(QStringLiteral("Mois"), month);
-    rs.Set(QStringLiteral("Annee"), year);
-    rs.Update();
+    LeagueConnection()->Exec(QStringLiteral("INSERT INTO tblJoueurSemMois (Nom, Type, Description, Semaine, Mois, Annee) VALUES (?, ?, ?, ?, ?, ?)"),
+                             {nom, type, description, 0, month, year});
 }
 
 void honoursQueue(const QString& winnerClub, const QString& headline, const QString& article, qint16 priority, const QString& nom)

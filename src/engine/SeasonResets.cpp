@@ -29,7 +29,20 @@ struct ResetFields {
 ResetFields seasonResetsFields(LeagueDb& db, const QString& table, const QStringList& fields, const Value& value,
                                const QString& prefix = QString())
 {
+    // The same few lists are asked for every week: each kept with the table's columns it was
+    // made from, and made again when those change.
+    struct Made {
+        QString table, prefix;
+        QStringList fields, columns;
+        Value value;
+        ResetFields reset;
+    };
+    static std::vector<Made> made;
     const QStringList columns = db.Columns(table);
+    for (const Made& m : made)
+        if (m.table == table && m.prefix == prefix && m.fields == fields && m.columns == columns
+            && m.value == value && m.value.type() == value.type())
+            return m.reset;
     ResetFields out;
     QStringList differs;
     for (const QString& f : fields) {
@@ -41,6 +54,9 @@ ResetFields seasonResetsFields(LeagueDb& db, const QString& table, const QString
         out.where.push_back(value);
     }
     out.differ = differs.join(QStringLiteral(" OR "));
+    if (made.size() >= 32)
+        made.clear();
+    made.push_back({table, prefix, fields, columns, value, out});
     return out;
 }
 
