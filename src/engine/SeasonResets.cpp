@@ -3,6 +3,7 @@
 #include "data/LeagueCells.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/LaunchValues.h"
 #include "platform/Random.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -26,20 +27,23 @@ struct ResetFields {
     Params where;
 };
 
+// The same few lists are asked for every week: each kept with the table's columns it was made
+// from, and made again when those change.
+struct ResetFieldsMade {
+    QString table, prefix;
+    QStringList fields, columns;
+    Value value;
+    ResetFields reset;
+};
+std::vector<ResetFieldsMade> resetFieldsMade;
+const LaunchReset resetFieldsMadeAtLaunch([] { resetFieldsMade.clear(); });
+
 ResetFields seasonResetsFields(LeagueDb& db, const QString& table, const QStringList& fields, const Value& value,
                                const QString& prefix = QString())
 {
-    // The same few lists are asked for every week: each kept with the table's columns it was
-    // made from, and made again when those change.
-    struct Made {
-        QString table, prefix;
-        QStringList fields, columns;
-        Value value;
-        ResetFields reset;
-    };
-    static std::vector<Made> made;
+    std::vector<ResetFieldsMade>& made = resetFieldsMade;
     const QStringList columns = db.Columns(table);
-    for (const Made& m : made)
+    for (const ResetFieldsMade& m : made)
         if (m.table == table && m.prefix == prefix && m.fields == fields && m.columns == columns
             && m.value == value && m.value.type() == value.type())
             return m.reset;

@@ -39,8 +39,9 @@ void ResetScouts();
 // For a caller that writes the week's and the month's figures of the players who played itself,
 // before anything reads them: while one lives, ResetWeekStats and ResetMonthStats clear the clubs'
 // figures at once and leave the players' due; release() then clears the rows of every player but
-// those the caller writes, so that a row is not written twice (nor once a period). The league ends
-// as the resets at once leave it.
+// those the caller writes (named as when the reset was asked for, when the caller gave the rows),
+// so that a row is not written twice (nor once a period). The league ends as the resets at once
+// leave it.
 class HeldWeekReset {
 public:
     HeldWeekReset();
