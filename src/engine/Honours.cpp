@@ -5,7 +5,12 @@
 #include "data/RunState.h"
 #include "upkeep/EngineNews.h"
 #include "engine/SeasonResets.h"
+#include "platform/EngineOrder.h"
 #include "platform/Formats.h"
+#include "platform/QueryRows.h"
+#include "data/LeagueCells.h"
+
+#include <sqlcipher/sqlite3.h>
 
 #include <array>
 
@@ -36,14 +41,76 @@ struct HonoursPlace {
     QString kind;  // "F" a skater, "G" a goalie
 };
 
-std::vector<HonoursPlace> honoursRanking(const QString& table, const QString& star, const QString& kind, const QString& where = QString())
+// The first three of a table by a star column, as `SELECT Nom, <star> FROM <table> ORDER BY <star>
+// DESC LIMIT 3` gives them (equal scores in the table's order), and with `rookies` those of the
+// rows with Experience = 0 too; and with `figures`, the rows whose figures of `period` its reset
+// has to clear: one pass over the table for all of them.
+struct HonoursRankings {
+    std::vector<HonoursPlace> all, rookies;
+};
+
+HonoursRankings honoursRanking(const QString& table, const QString& star, const QString& kind, bool rookies = false,
+                               const QString& period = QString(), PeriodFigureRows* figures = nullptr)
 {
-    OpenLeagueQuery(QStringLiteral("SELECT Nom, %2 FROM %1%3 ORDER BY %2 DESC LIMIT 3").arg(table, star, where));
-    std::vector<HonoursPlace> places;
-    Recordset& rs = Run.MainRecordset;
-    for (int i = 0; i < rs.RecordCount(); ++i, rs.MoveNext())
-        places.push_back({rs[QStringLiteral("Nom")].toString(), rs[star].toFloat(), kind});
-    return places;
+    struct Entry {
+        EngineKey key;
+        qint64 row = 0;
+        Value nom, score;
+    };
+    // Before: a higher score, or an equal one read earlier.
+    auto before = [](const Entry& a, const Entry& b) {
+        const int c = a.key.compare(b.key, false);
+        return c != 0 ? c > 0 : a.row < b.row;
+    };
+    auto enter = [&before](std::vector<Entry>& top, const Entry& e, sqlite3_stmt* st) {
+        if (top.size() == 3 && !before(e, top.back()))
+            return;
+        Entry in = e;
+        in.nom = LeagueCell(st, 1);
+        auto at = top.begin();
+        while (at != top.end() && !before(in, *at))
+            ++at;
+        top.insert(at, std::move(in));
+        if (top.size() > 3)
+            top.pop_back();
+    };
+    std::vector<Entry> all, young;
+    LeagueDb& db = *LeagueConnection();
+    Params values;
+    const int test = rookies ? 4 : 3;
+    const QString tested = figures ? QStringLiteral(", ") + PeriodFiguresTest(kind == QLatin1String("G"), period, values) : QString();
+    const QString sql = QStringLiteral("SELECT rowid, Nom, \"%2\"%3%4 FROM \"%1\"")
+                            .arg(table, star, rookies ? QStringLiteral(", Experience") : QString(), tested);
+    sqlite3_stmt* st = db.Prepare(sql.toUtf8());
+    struct Reset {
+        sqlite3_stmt* st;
+        ~Reset() { sqlite3_reset(st); }
+    } reset{st};
+    db.Bind(st, values);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (figures && sqlite3_column_int(st, test) != 0)
+            figures->rows.emplace_back(sqlite3_column_int64(st, 0), LeagueCell(st, 1).toString());
+        Entry e;
+        e.row = sqlite3_column_int64(st, 0);
+        e.score = LeagueCell(st, 2);
+        e.key = EngineKey(e.score);
+        enter(all, e, st);
+        if (!rookies)
+            continue;
+        // `Experience = 0` against a whole-number column: a stored number equal to zero (a text
+        // equals no number).
+        const int experience = sqlite3_column_type(st, 3);
+        if ((experience == SQLITE_INTEGER || experience == SQLITE_FLOAT) && sqlite3_column_double(st, 3) == 0.0)
+            enter(young, e, st);
+    }
+    if (rc != SQLITE_DONE)
+        db.Fail(QStringLiteral("Requête interrompue"), sql);
+    HonoursRankings out;
+    for (const auto& [from, to] : {std::pair{&all, &out.all}, std::pair{&young, &out.rookies}})
+        for (const Entry& e : *from)
+            to->push_back({e.nom.toString(), e.score.toFloat(), kind});
+    return out;
 }
 
 void honoursToRunState(const std::vector<HonoursPlace>& places)
@@ -65,20 +132,34 @@ HonoursFigures honoursFigures(const HonoursPlace& place, const QString& period)
 {
     HonoursFigures f;
     const bool goalie = place.kind == QLatin1String("G");
-    OpenLeagueQuery(QStringLiteral("SELECT * FROM %1 WHERE Nom = ?").arg(goalie ? QStringLiteral("tblGardiens") : QStringLiteral("tblJoueurs")),
-                    {place.nom});
-    const Recordset& rs = Run.MainRecordset;
     f.nom = place.nom;
-    f.equipe = rs[QStringLiteral("Equipe")].toString();
-    f.match = rs[period + QStringLiteral("Match")].toString();
+    // Only the figures told: the player's row as the name finds it first.
+    const QStringList figures = goalie ? QStringList{"Match", "V", "MBA", "PCT"} : QStringList{"Match", "Buts", "Passes", "Points"};
+    QString columns = QStringLiteral("Equipe");
+    for (const QString& figure : figures)
+        columns += QStringLiteral(", \"%1%2\"").arg(period, figure);
+    const auto rows = QueryRows(*LeagueConnection(),
+                                QStringLiteral("SELECT %2 FROM %1 WHERE Nom = ?")
+                                    .arg(goalie ? QStringLiteral("tblGardiens") : QStringLiteral("tblJoueurs"), columns),
+                                {place.nom});
+    if (rows.empty()) {
+        // Nobody by that name: the query slot says so, as it always did.
+        OpenLeagueQuery(QStringLiteral("SELECT * FROM %1 WHERE Nom = ?").arg(goalie ? QStringLiteral("tblGardiens") : QStringLiteral("tblJoueurs")),
+                        {place.nom});
+        (void)Run.MainRecordset[QStringLiteral("Equipe")];
+        return f;
+    }
+    const std::vector<Value>& row = rows.front();
+    f.equipe = row[0].toString();
+    f.match = row[1].toString();
     if (goalie) {
-        f.wins = rs[period + QStringLiteral("V")].toString();
-        f.average = FormatNumber(rs[period + QStringLiteral("MBA")].toDouble(), QStringLiteral("0.00"));
-        f.percentage = SavePercentText(rs[period + QStringLiteral("PCT")].toDouble());
+        f.wins = row[2].toString();
+        f.average = FormatNumber(row[3].toDouble(), QStringLiteral("0.00"));
+        f.percentage = SavePercentText(row[4].toDouble());
     } else {
-        f.buts = rs[period + QStringLiteral("Buts")].toString();
-        f.passes = rs[period + QStringLiteral("Passes")].toString();
-        f.points = rs[period + QStringLiteral("Points")].toString();
+        f.buts = row[2].toString();
+        f.passes = row[3].toString();
+        f.points = row[4].toString();
     }
     return f;
 }
@@ -111,16 +192,8 @@ QString honoursGoalieRunnerUp(const HonoursFigures& f)
 
 void honoursRecord(const QString& nom, const QString& type, const QString& description, const QString& month, int year)
 {
-    OpenLeagueQuery2(QStringLiteral("SELECT * FROM tblJoueurSemMois WHERE 0"));
-    Recordset& rs = Run.SecondRecordset;
-    rs.AddNew();
-    rs.Set(QStringLiteral("Nom"), nom);
-    rs.Set(QStringLiteral("Type"), type);
-    rs.Set(QStringLiteral("Description"), description);
-    rs.Set(QStringLiteral("Semaine"), 0);
-    rs.Set(QStringLiteral("Mois"), month);
-    rs.Set(QStringLiteral("Annee"), year);
-    rs.Update();
+    LeagueConnection()->Exec(QStringLiteral("INSERT INTO tblJoueurSemMois (Nom, Type, Description, Semaine, Mois, Annee) VALUES (?, ?, ?, ?, ?, ?)"),
+                             {nom, type, description, 0, month, year});
 }
 
 void honoursQueue(const QString& winnerClub, const QString& headline, const QString& article, qint16 priority, const QString& nom)
@@ -169,9 +242,14 @@ void AwardPlayersOfWeek()
     const QString month = FrenchMonthName(awardDate.month());
     const int year = awardDate.year();
 
+    // The reading that ranks the players finds the rows the week's reset clears.
+    const QString week = QStringLiteral("Week");
+    std::vector<PeriodFigureRows> figures(2);
     for (const bool goalie : {false, true}) {
-        const auto places = goalie ? honoursRanking(QStringLiteral("tblGardiens"), QStringLiteral("WeekStar"), QStringLiteral("G"))
-                                   : honoursRanking(QStringLiteral("tblJoueurs"), QStringLiteral("WeekStar"), QStringLiteral("F"));
+        PeriodFigureRows* found = &figures[goalie];
+        found->goalies = goalie;
+        const auto places = goalie ? honoursRanking(QStringLiteral("tblGardiens"), QStringLiteral("WeekStar"), QStringLiteral("G"), false, week, found).all
+                                   : honoursRanking(QStringLiteral("tblJoueurs"), QStringLiteral("WeekStar"), QStringLiteral("F"), false, week, found).all;
         honoursToRunState(places);
         // The story names two runners-up: a league of fewer players has no honour of that kind.
         if (places.size() < 3)
@@ -183,7 +261,7 @@ void AwardPlayersOfWeek()
         honoursRecord(places[0].nom, QStringLiteral("Semaine"), goalie ? QStringLiteral("Defensif") : QStringLiteral("Offensif"), month, year);
         honoursQueue(winner.equipe, headline, article, 12, places[0].nom);
     }
-    ResetWeekStats();
+    ResetWeekStats(figures);
 }
 
 void AwardPlayersOfMonth()
@@ -217,10 +295,18 @@ void AwardPlayersOfMonth()
         return text;
     };
 
+    // Each table read once for its two lists and the rows the month's reset clears: nothing
+    // written until that reset touches the players.
+    std::vector<PeriodFigureRows> figures(2);
+    figures[1].goalies = true;
+    const HonoursRankings skaters =
+        honoursRanking(QStringLiteral("tblJoueurs"), QStringLiteral("MonthStar"), QStringLiteral("F"), true, period, &figures[0]);
+    const HonoursRankings goalies =
+        honoursRanking(QStringLiteral("tblGardiens"), QStringLiteral("MonthStar"), QStringLiteral("G"), true, period, &figures[1]);
+
     // Offensive, then defensive.
     for (const bool goalie : {false, true}) {
-        const auto places = goalie ? honoursRanking(QStringLiteral("tblGardiens"), QStringLiteral("MonthStar"), QStringLiteral("G"))
-                                   : honoursRanking(QStringLiteral("tblJoueurs"), QStringLiteral("MonthStar"), QStringLiteral("F"));
+        const auto& places = goalie ? goalies.all : skaters.all;
         honoursToRunState(places);
         if (places.empty())
             continue;
@@ -234,10 +320,8 @@ void AwardPlayersOfMonth()
     }
 
     // Rookies: skaters first, each goalie then entering by a strictly higher score.
-    std::vector<HonoursPlace> places =
-        honoursRanking(QStringLiteral("tblJoueurs"), QStringLiteral("MonthStar"), QStringLiteral("F"), QStringLiteral(" WHERE Experience = 0"));
-    for (const HonoursPlace& g :
-         honoursRanking(QStringLiteral("tblGardiens"), QStringLiteral("MonthStar"), QStringLiteral("G"), QStringLiteral(" WHERE Experience = 0"))) {
+    std::vector<HonoursPlace> places = skaters.rookies;
+    for (const HonoursPlace& g : goalies.rookies) {
         size_t at = 0;
         while (at < 3 && at < places.size() && !(g.score > places[at].score))
             ++at;
@@ -255,7 +339,7 @@ void AwardPlayersOfMonth()
         honoursRecord(places[0].nom, QStringLiteral("MoisRecrue"), QStringLiteral("MoisRecrue"), month, year);
         honoursQueue(winner.equipe, places[0].nom + QStringLiteral(" nommé recrue du mois !"), text, 15, places[0].nom);
     }
-    ResetMonthStats();
+    ResetMonthStats(figures);
 }
 
 void PublishNewsQueue()

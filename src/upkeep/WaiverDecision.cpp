@@ -5,6 +5,7 @@
 #include "data/RunState.h"
 #include "upkeep/EngineNews.h"
 #include "platform/Formats.h"
+#include "platform/QueryRows.h"
 #include "platform/Random.h"
 #include "desk/ShellServices.h"
 
@@ -244,31 +245,34 @@ void ProcessWaivers()
 {
     // One transaction keeps the pass whole when it fails and spares a commit per row.
     LeagueTransaction tx;
+    auto db = LeagueConnection();
+    enum { RowId, Nom, Ballot, TiredNego, Equipe };
     for (const bool goalies : {false, true}) {
-        OpenLeagueQuery(goalies ? QStringLiteral("SELECT Nom, Equipe, Ballot, TiredNego FROM tblGardiens")
-                                : QStringLiteral("SELECT Nom, Ballot, TiredNego FROM tblJoueurs"));
-        Recordset& rows = Run.MainRecordset;
-        for (int i = 0; i < rows.RecordCount(); ++i) {
-            if (rows[QStringLiteral("Ballot")].toBool()) {
+        // Only the rows the pass acts on are read: a row whose two figures are both a stored 0 is
+        // neither on waivers nor tired, and a league of a thousand players has a handful of others.
+        // Every row is read before the first decision, which moves players.
+        const auto rows = QueryRows(*db, goalies ? QStringLiteral("SELECT rowid, Nom, Ballot, TiredNego, Equipe FROM tblGardiens "
+                                                                  "WHERE Ballot IS NOT 0 OR TiredNego IS NOT 0")
+                                                 : QStringLiteral("SELECT rowid, Nom, Ballot, TiredNego FROM tblJoueurs "
+                                                                  "WHERE Ballot IS NOT 0 OR TiredNego IS NOT 0"));
+        const QString table = goalies ? QStringLiteral("tblGardiens") : QStringLiteral("tblJoueurs");
+        for (const std::vector<Value>& row : rows) {
+            const bool ballot = row[Ballot].toBool();
+            if (ballot) {
                 bool consider = true;
                 if (goalies) {
-                    OpenLeagueQuery2(QStringLiteral("SELECT Nom FROM tblGardiens WHERE Equipe = ?"), {rows[QStringLiteral("Equipe")]});
+                    OpenLeagueQuery2(QStringLiteral("SELECT Nom FROM tblGardiens WHERE Equipe = ?"), {row[Equipe]});
                     consider = Run.SecondRecordset.RecordCount() > 4;
                 }
                 if (consider)
-                    DecideWaiverClaim(rows[QStringLiteral("Nom")].toString());
+                    DecideWaiverClaim(row[Nom].toString());
             }
-            // Only the rows the pass changes are written: a league of a thousand players has a
-            // handful on waivers or tired of negotiating.
-            const int tired = rows[QStringLiteral("TiredNego")].toInt();
-            if (rows[QStringLiteral("Ballot")].toBool() || tired != 0) {
-                rows.Edit();
-                rows.Set(QStringLiteral("Ballot"), false);
-                if (tired != 0)
-                    rows.Set(QStringLiteral("TiredNego"), tired - 1);
-                rows.Update();
-            }
-            rows.MoveNext();
+            const int tired = row[TiredNego].toInt();
+            if (tired != 0)
+                db->Exec(QStringLiteral("UPDATE \"%1\" SET \"Ballot\" = ?, \"TiredNego\" = ? WHERE rowid = ?").arg(table),
+                         {false, tired - 1, row[RowId]});
+            else if (ballot)
+                db->Exec(QStringLiteral("UPDATE \"%1\" SET \"Ballot\" = ? WHERE rowid = ?").arg(table), {false, row[RowId]});
         }
     }
 }

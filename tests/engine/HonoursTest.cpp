@@ -151,4 +151,104 @@ TEST_F(HonoursTest, ARookieGoalieOnlyEqualToASkaterStaysBehindHim)
     EXPECT_EQ(league.Count("tblJoueurSemMois", "Mois = 'Février' AND Annee = 2025"), 3);
 }
 
+// Rankings full of ties, reals among whole numbers, nulls, a text, and rookies by stored values of
+// every kind: each honour names the players the league's sorted queries named, in their order.
+class HonoursThroughTies : public HonoursTest, public ::testing::WithParamInterface<quint32> {
+protected:
+    quint32 Draw(quint32 n)
+    {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    }
+    // Mostly 0 to 2, so that ties are everywhere; now and then a real, a null, a negative or a text.
+    Value Star()
+    {
+        const quint32 d = Draw(14);
+        return d < 9 ? Value(int(d % 3)) : d == 9 ? Value(1.5) : d == 10 ? Value() : d == 11 ? Value(-1) : d == 12 ? Value(2.0)
+                                                                                                                   : Value(QStringLiteral("x"));
+    }
+    Value Experience()
+    {
+        const quint32 d = Draw(7);
+        return d == 0 ? Value(0) : d == 1 ? Value(0.0) : d == 2 ? Value() : d == 3 ? Value(QStringLiteral("zéro")) : d == 4 ? Value(0.5) : Value(2);
+    }
+    void Fill()
+    {
+        state = GetParam();
+        LeagueTransaction inserts;
+        for (int i = 0; i < 40; ++i)
+            league.AddSkater(QStringLiteral("Joueur %1").arg(i), i % 3 ? "Calgary" : "boston", "C",
+                             {{"WeekStar", Star()}, {"MonthStar", Star()}, {"Experience", Experience()}});
+        for (int i = 0; i < 12; ++i)
+            league.AddGoalie(QStringLiteral("Gardien %1").arg(i), "Calgary", {{"WeekStar", Star()}, {"MonthStar", Star()}, {"Experience", Experience()}});
+    }
+    // The names and scores the query the honours were once read with gives.
+    std::vector<std::pair<QString, float>> Engine(const char* table, const char* star, const char* where = "")
+    {
+        std::vector<std::pair<QString, float>> places;
+        Recordset rs = league.db().Query(QStringLiteral("SELECT Nom, %2 FROM %1%3 ORDER BY %2 DESC LIMIT 3").arg(table, star, where));
+        for (; rs.HasCurrent(); rs.MoveNext())
+            places.emplace_back(rs["Nom"].toString(), rs[star].toFloat());
+        return places;
+    }
+    static QStringList Names(const std::vector<std::pair<QString, float>>& places)
+    {
+        QStringList names;
+        for (const auto& p : places)
+            names << p.first;
+        return names;
+    }
+    // The rookies of both queries as the month's honours take them: each goalie enters by a
+    // strictly higher score.
+    QStringList Rookies()
+    {
+        auto places = Engine("tblJoueurs", "MonthStar", " WHERE Experience = 0");
+        for (const auto& g : Engine("tblGardiens", "MonthStar", " WHERE Experience = 0")) {
+            size_t at = 0;
+            while (at < places.size() && !(g.second > places[at].second))
+                ++at;
+            places.insert(places.begin() + std::ptrdiff_t(at), g);
+            places.resize(std::min<size_t>(places.size(), 3));
+        }
+        return Names(places);
+    }
+    QStringList TopThree()
+    {
+        QStringList names;
+        for (const QString& n : ::Run.TopThreeNames)
+            if (!n.isEmpty())
+                names << n;
+        return names;
+    }
+    void ExpectStory(const QString& headline, const QStringList& names)
+    {
+        ASSERT_EQ(names.size(), 3);
+        const QString article = league.Get("tblHeadlinesAction", "Article", "Headline = ?", {names[0] + headline}).toString();
+        const qsizetype second = article.indexOf("il a devancé " + names[1] + " (");
+        EXPECT_GT(second, 0) << article.toStdString();
+        EXPECT_GT(article.indexOf(" et " + names[2] + " (", second), second) << article.toStdString();
+    }
+    quint32 state = 0;
+};
+
+TEST_P(HonoursThroughTies, TheHonouredAreThoseOfTheEnginesSortedLists)
+{
+    Fill();
+    const QStringList weekSkaters = Names(Engine("tblJoueurs", "WeekStar")), weekGoalies = Names(Engine("tblGardiens", "WeekStar"));
+    const QStringList monthSkaters = Names(Engine("tblJoueurs", "MonthStar")), monthGoalies = Names(Engine("tblGardiens", "MonthStar"));
+    const QStringList rookies = Rookies();
+    WeekAwardDate = QDate(2024, 11, 3);
+    AwardPlayersOfWeek();
+    ExpectStory(" nommé joueur offensif de la semaine !", weekSkaters);
+    ExpectStory(" nommé joueur défensif de la semaine !", weekGoalies);
+    EXPECT_EQ(TopThree(), weekGoalies);
+    CurrentGameDate = QDate(2025, 1, 6);
+    AwardPlayersOfMonth();
+    ExpectStory(" nommé joueur offensif du mois !", monthSkaters);
+    ExpectStory(" nommé joueur défensif du mois !", monthGoalies);
+    EXPECT_EQ(TopThree(), rookies);
+}
+
+INSTANTIATE_TEST_SUITE_P(TiedLeagues, HonoursThroughTies, ::testing::Values(1u, 42u, 7u, 1234u, 99u, 2024u));
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include "LeagueTableRows.h"
 #include "ScriptedRandom.h"
 #include "TestLeague.h"
 
@@ -84,6 +85,120 @@ TEST(SeasonResets, HeldWeekResetSparesThePlayersItsCallerWrites)
     ResetWeekStats();
     EXPECT_EQ(league.Get("tblJoueurs", "WeekButs", "Nom = 'A.Un'").toInt(), 0);
 }
+
+// Held resets of the week, or of the week and the month, with the rows to clear found by the
+// caller's own reading or left to the release: once the caller has written its players, the league
+// is the one the resets at once and the same writes leave. Figures of every kind: nulls, texts,
+// reals, a real zero, a name written in another case by the caller.
+struct HeldCase {
+    const char* what;
+    bool month;       // the month's reset asked for too
+    bool weekRows;    // the week's rows given by the caller
+    bool monthRows;   // the month's rows given by the caller
+};
+
+void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.what; }
+
+class HeldResets : public ::testing::TestWithParam<HeldCase> {
+protected:
+    void SetUp() override
+    {
+        league.AddTeam("Boston", {{"WeekV", 2}, {"MonthV", 3}});
+        const std::pair<Value, Value> figures[] = {{0, 0},      {3, 0},        {0, 5},         {3, 5},      {Value(), 0},
+                                                   {0, "abc"},  {0.5, 0},      {-1, Value()},  {"0.0", 2}, {0, 0}};
+        int n = 0;
+        for (const auto& [week, month] : figures) {
+            ++n;
+            league.AddSkater(QStringLiteral("S.%1").arg(n), "Boston", "C",
+                             {{"WeekButs", week}, {"WeekStar", n % 3}, {"MonthPasses", month}, {"CurButs", n}});
+            league.AddGoalie(QStringLiteral("G.%1").arg(n), "Boston",
+                             {{"WeekV", n % 2}, {"WeekPCT", week}, {"WeekMBA", n == 4 ? Value(0.0) : Value(1.25)}, {"MonthMBA", month}});
+        }
+    }
+    // The rows a caller reading the whole table finds for a period.
+    std::vector<PeriodFigureRows> Found(const QString& period)
+    {
+        std::vector<PeriodFigureRows> found(2);
+        for (const bool goalies : {false, true}) {
+            Params values;
+            const QString test = PeriodFiguresTest(goalies, period, values);
+            found[goalies].goalies = goalies;
+            Recordset rs = league.db().Query(QStringLiteral("SELECT rowid AS r, Nom, %1 AS t FROM %2")
+                                                 .arg(test, goalies ? QStringLiteral("tblGardiens") : QStringLiteral("tblJoueurs")),
+                                             values);
+            for (; rs.HasCurrent(); rs.MoveNext())
+                if (rs["t"].toInt() != 0)
+                    found[goalies].rows.emplace_back(rs["r"].toLongLong(), rs["Nom"].toString());
+        }
+        return found;
+    }
+    // Sets every figure of the periods on the players' rows `where` says (all of them when empty).
+    void Write(const QStringList& periods, const char* where, const Value& nom, bool zero)
+    {
+        const QStringList skaters{"Match", "Buts", "Passes", "Points", "PlusMinus", "PIM", "BAN", "BANA",
+                                  "BDN",   "BDNA", "BE",     "BG",     "BF",        "Shots", "Star"};
+        const QStringList goalies{"Match", "Minutes", "BC", "MBA", "V", "D", "DF", "DP", "BCF", "BL", "Tirs", "PCT", "Star"};
+        for (const bool goalie : {false, true}) {
+            QStringList sets;
+            Params values;
+            for (const QString& period : periods)
+                for (const QString& f : goalie ? goalies : skaters) {
+                    sets << period + f + " = ?";
+                    values.push_back(zero ? Value(0) : f.endsWith("PCT") ? Value(0.9) : Value(int(values.size() % 4)));
+                }
+            if (!nom.isNull())
+                values.push_back(nom);
+            league.db().Exec(QStringLiteral("UPDATE %1 SET %2%3").arg(goalie ? "tblGardiens" : "tblJoueurs", sets.join(", "), where), values);
+        }
+    }
+    // The caller's players written whole, as the held reset expects: every figure of the week and
+    // of the month (one of them under his name in another case).
+    void WriteThePlayers()
+    {
+        for (const char* nom : {"S.2", "s.4", "S.7", "G.3"})
+            Write({"Week", "Month"}, " WHERE Nom = ?", QString::fromLatin1(nom), false);
+    }
+    TestLeague league;
+};
+
+TEST_P(HeldResets, LeaveTheLeagueAsTheResetsAtOnce)
+{
+    const HeldCase c = GetParam();
+    LeagueTableRows atOnce;
+    {
+        Transaction tx(league.db());
+        ResetWeekStats();
+        if (c.month)
+            ResetMonthStats();
+        // Every player's figures cleared, whatever they held: what the resets at once leave.
+        Write(c.month ? QStringList{"Week", "Month"} : QStringList{"Week"}, "", Value(), true);
+        WriteThePlayers();
+        atOnce = ReadLeagueTableRows(league.db());
+        tx.Rollback();
+    }
+    Transaction tx(league.db());
+    HeldWeekReset held;
+    if (c.weekRows)
+        ResetWeekStats(Found(QStringLiteral("Week")));
+    else
+        ResetWeekStats();
+    if (c.month && c.monthRows)
+        ResetMonthStats(Found(QStringLiteral("Month")));
+    else if (c.month)
+        ResetMonthStats();
+    EXPECT_EQ(league.Get("tblTeam", "WeekV", "1").toInt(), 0) << c.what;
+    EXPECT_EQ(league.Get("tblJoueurs", "WeekButs", "Nom = 'S.2'").toInt(), 3) << c.what;
+    held.release({"S.2", "S.4", "S.7"}, {"G.3"});
+    WriteThePlayers();
+    ExpectSameLeagueTableRows(atOnce, ReadLeagueTableRows(league.db()), c.what);
+}
+
+INSTANTIATE_TEST_SUITE_P(Periods, HeldResets,
+                         ::testing::Values(HeldCase{"week, read by the release", false, false, false},
+                                           HeldCase{"week, rows given", false, true, false},
+                                           HeldCase{"week and month, rows given", true, true, true},
+                                           HeldCase{"week given, month read by the release", true, true, false},
+                                           HeldCase{"both read by the release", true, false, false}));
 
 TEST(SeasonResets, GameLogSigningsAndScouts)
 {

@@ -1,5 +1,6 @@
 #include "EngineTestDraws.h"
 #include "KillPoints.h"
+#include "LeagueTableRows.h"
 #include "ScriptedRandom.h"
 #include "TestLeague.h"
 
@@ -27,6 +28,38 @@ TEST(WaiverPlacement, PositionRolls)
                                                  {54, "D"}, {89, "D"}, {90, "G"}};
     for (const auto& [r, position] : cases)
         EXPECT_EQ(WaiverPositionForRoll(r), QString::fromLatin1(position)) << r;
+}
+
+// The weekly pass as it once read the players: every row of each table, then each one on waivers
+// decided and every row on waivers or tired written back through the query slot.
+void ProcessWaiversOverEveryRow()
+{
+    LeagueTransaction tx;
+    for (const bool goalies : {false, true}) {
+        OpenLeagueQuery(goalies ? QStringLiteral("SELECT Nom, Equipe, Ballot, TiredNego FROM tblGardiens")
+                                : QStringLiteral("SELECT Nom, Ballot, TiredNego FROM tblJoueurs"));
+        Recordset& rows = ::Run.MainRecordset;
+        for (int i = 0; i < rows.RecordCount(); ++i) {
+            if (rows["Ballot"].toBool()) {
+                bool consider = true;
+                if (goalies) {
+                    OpenLeagueQuery2(QStringLiteral("SELECT Nom FROM tblGardiens WHERE Equipe = ?"), {rows["Equipe"]});
+                    consider = ::Run.SecondRecordset.RecordCount() > 4;
+                }
+                if (consider)
+                    DecideWaiverClaim(rows["Nom"].toString());
+            }
+            const int tired = rows["TiredNego"].toInt();
+            if (rows["Ballot"].toBool() || tired != 0) {
+                rows.Edit();
+                rows.Set("Ballot", false);
+                if (tired != 0)
+                    rows.Set("TiredNego", tired - 1);
+                rows.Update();
+            }
+            rows.MoveNext();
+        }
+    }
 }
 
 class WaiverDecisionTest : public ::testing::Test {
@@ -146,6 +179,44 @@ TEST_F(WaiverDecisionTest, ThePassClearsEveryBallotAndConsidersGoaliesOfClubsOfF
     EXPECT_EQ(league.Get("tblJoueurs", "TiredNego", "Nom = 'A.Las'").toInt(), 1);
     EXPECT_EQ(league.Count("tblHeadlinesAction"), 2);
     EXPECT_EQ(league.Count("tblHeadlinesAction", "Headline LIKE 'G.Edm%'"), 0);
+}
+
+// Values of every kind on waivers and in the talks (texts, nulls, reals, negatives), a claim and
+// goalies of clubs named in another case: the pass leaves the league as the walk over every row did.
+TEST_F(WaiverDecisionTest, ThePassOverItsRowsLeavesTheLeagueAsTheWalkOverEveryRow)
+{
+    const Value costly = 4000001.0;
+    const std::pair<Value, Value> figures[] = {{0, 0},      {1, 0},           {Value(), 2},  {"True", Value()}, {"vrai", "abc"},
+                                               {"abc", 1.5}, {0.5, -3},       {-1, 0},       {0, Value()},      {" 1 ", 0},
+                                               {Value(), 0}, {"0.0", 2.5},    {false, -1}};
+    int n = 0;
+    for (const auto& [ballot, tired] : figures)
+        league.AddSkater(QStringLiteral("S.%1").arg(++n), "Calgary", "C",
+                         {{"Ballot", ballot}, {"TiredNego", tired}, {"Salaire", costly}, {"OverallTrade", 10}, {"Overall", 10}});
+    // Claimed (a threshold of 0), his place filled from the farm.
+    league.AddSkater("K.Reclame", "Calgary", "D", {{"Ballot", true}, {"LineNormal", 3}, {"Salaire", 1000000.0}, {"OverallTrade", 80}, {"Overall", 70}});
+    league.AddSkater("K.Ferme", "Calgary", "D", {{"LineNormal", 24}, {"TiredNego", 1}});
+    for (int i = 1; i <= 5; ++i)
+        league.AddGoalie(QStringLiteral("G.Dallas%1").arg(i), i == 2 ? "dallas" : "Dallas",
+                         {{"BenchPos", i}, {"Ballot", i == 4 ? Value("True") : Value(0)}, {"TiredNego", i == 1 ? Value(3) : Value()}, {"Salaire", costly}});
+    for (int i = 1; i <= 4; ++i)
+        league.AddGoalie(QStringLiteral("G.Edm%1").arg(i), "Edmonton", {{"BenchPos", i}, {"Ballot", i == 4}});
+    league.AddGoalie("G.Libre", "", {{"Ballot", 2}, {"TiredNego", -2}});
+    league.db().Exec("UPDATE tblGardiens SET Equipe = NULL WHERE Nom = 'G.Libre'");
+    // Each decision rolls once (thresholds of 100 but the claim's); the claim draws its club.
+    const auto draws = {RollOf(50), RollOf(50), RollOf(50), RollOf(50), RollOf(50), RollOf(50), RollOf(1), 0.0f, RollOf(50)};
+    LeagueTableRows walked;
+    {
+        Transaction outer(league.db());
+        ScriptedRandom random(draws);
+        ProcessWaiversOverEveryRow();
+        walked = ReadLeagueTableRows(league.db());
+        outer.Rollback();
+    }
+    ScriptedRandom random(draws);
+    ProcessWaivers();
+    ExpectSameLeagueTableRows(walked, ReadLeagueTableRows(league.db()), "pass");
+    EXPECT_EQ(league.Get("tblJoueurs", "Equipe", "Nom = 'K.Reclame'").toString(), "Dallas");
 }
 
 TEST_F(WaiverDecisionTest, APassThatFailsHalfwayLeavesEveryPlayerAsHeWas)
