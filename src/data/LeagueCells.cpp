@@ -1,4 +1,5 @@
 #include "data/LeagueCells.h"
+#include "platform/QueryRows.h"
 
 #include "data/LeagueQuery.h"
 
@@ -44,24 +45,15 @@ void FoldLeagueKey(const char* text, int size, QByteArray& folded)
 void WalkClubRows(const QByteArray& sql, const LeagueClubIndex& clubsByKey,
                   const std::function<void(sqlite3_stmt* st, size_t club)>& row)
 {
-    LeagueDb& db = *LeagueConnection();
-    sqlite3_stmt* st = db.Prepare(sql);
-    struct Reset {
-        sqlite3_stmt* st;
-        ~Reset() { sqlite3_reset(st); }
-    } reset{st};
     QByteArray folded;
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    WalkQuery(*LeagueConnection(), sql, {}, [&](sqlite3_stmt* st) {
         if (sqlite3_column_type(st, 0) == SQLITE_NULL)
-            continue;
+            return;
         FoldLeagueKey(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_bytes(st, 0), folded);
         const auto it = clubsByKey.constFind(folded);
         if (it == clubsByKey.constEnd())
-            continue;
+            return;
         for (int club : *it)
             row(st, static_cast<size_t>(club));
-    }
-    if (rc != SQLITE_DONE)
-        db.Fail(QStringLiteral("Requête interrompue (%1)").arg(QString::fromUtf8(sql)));
+    });
 }

@@ -81,14 +81,7 @@ HonoursRankings honoursRanking(const QString& table, const QString& star, const 
     const QString tested = figures ? QStringLiteral(", ") + PeriodFiguresTest(kind == QLatin1String("G"), period, values) : QString();
     const QString sql = QStringLiteral("SELECT rowid, Nom, \"%2\"%3%4 FROM \"%1\"")
                             .arg(table, star, rookies ? QStringLiteral(", Experience") : QString(), tested);
-    sqlite3_stmt* st = db.Prepare(sql.toUtf8());
-    struct Reset {
-        sqlite3_stmt* st;
-        ~Reset() { sqlite3_reset(st); }
-    } reset{st};
-    db.Bind(st, values);
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    WalkQuery(db, sql.toUtf8(), values, [&](sqlite3_stmt* st) {
         if (figures && sqlite3_column_int(st, test) != 0)
             figures->rows.emplace_back(sqlite3_column_int64(st, 0), LeagueCell(st, 1).toString());
         Entry e;
@@ -97,15 +90,13 @@ HonoursRankings honoursRanking(const QString& table, const QString& star, const 
         e.key = EngineKey(e.score);
         enter(all, e, st);
         if (!rookies)
-            continue;
+            return;
         // `Experience = 0` against a whole-number column: a stored number equal to zero (a text
         // equals no number).
         const int experience = sqlite3_column_type(st, 3);
         if ((experience == SQLITE_INTEGER || experience == SQLITE_FLOAT) && sqlite3_column_double(st, 3) == 0.0)
             enter(young, e, st);
-    }
-    if (rc != SQLITE_DONE)
-        db.Fail(QStringLiteral("Requête interrompue"), sql);
+    });
     HonoursRankings out;
     for (const auto& [from, to] : {std::pair{&all, &out.all}, std::pair{&young, &out.rookies}})
         for (const Entry& e : *from)

@@ -1,4 +1,5 @@
 #include "engine/SeasonResets.h"
+#include "platform/QueryRows.h"
 
 #include "data/LeagueCells.h"
 #include "data/LeagueQuery.h"
@@ -155,22 +156,13 @@ void seasonResetsFind(LeagueDb& db, const QString& table, const std::vector<Rese
     }
     params.insert(params.end(), where.begin(), where.end());
     const QString sql = QStringLiteral("SELECT rowid, Nom%2 FROM \"%1\" WHERE %3").arg(table, masks.join(QString()), tests.join(QStringLiteral(" OR ")));
-    sqlite3_stmt* st = db.Prepare(sql.toUtf8());
-    struct Reset {
-        sqlite3_stmt* st;
-        ~Reset() { sqlite3_reset(st); }
-    } reset{st};
-    db.Bind(st, params);
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    WalkQuery(db, sql.toUtf8(), params, [&](sqlite3_stmt* st) {
         HeldRow& row = rows[sqlite3_column_int64(st, 0)];
         row.nom = LeagueCell(st, 1).toString();
         for (size_t i = 0; i < bits.size(); ++i)
             if (bits.size() == 1 || sqlite3_column_int(st, 2 + int(i)) != 0)
                 row.periods |= bits[i];
-    }
-    if (rc != SQLITE_DONE)
-        db.Fail(QStringLiteral("Requête interrompue"), sql);
+    });
 }
 
 // Zeroes the figures of their periods on the rows given but those of the players named (the caller

@@ -4,21 +4,29 @@
 
 #include <sqlcipher/sqlite3.h>
 
-std::vector<std::vector<Value>> QueryRows(LeagueDb& db, const QString& sql, const Params& params)
+void WalkQuery(LeagueDb& db, const QByteArray& sql, const Params& params, const std::function<void(sqlite3_stmt*)>& row)
 {
-    sqlite3_stmt* st = db.Prepare(sql.toUtf8());
+    sqlite3_stmt* st = db.Prepare(sql);
     // A cached statement: left reset for its next user, whatever happens here.
     struct Reset {
         sqlite3_stmt* st;
         ~Reset() { sqlite3_reset(st); }
     } reset{st};
     if (!sqlite3_stmt_readonly(st))
-        throw DbError(QStringLiteral("Requête refusée : %1 n'est pas une lecture.").arg(sql));
+        throw DbError(QStringLiteral("Requête refusée : %1 n'est pas une lecture.").arg(QString::fromUtf8(sql)));
     db.Bind(st, params);
-    const int n = sqlite3_column_count(st);
-    std::vector<std::vector<Value>> rows;
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        row(st);
+    if (rc != SQLITE_DONE)
+        db.Fail(QStringLiteral("Requête interrompue"), QString::fromUtf8(sql));
+}
+
+std::vector<std::vector<Value>> QueryRows(LeagueDb& db, const QString& sql, const Params& params)
+{
+    std::vector<std::vector<Value>> rows;
+    WalkQuery(db, sql.toUtf8(), params, [&rows](sqlite3_stmt* st) {
+        const int n = sqlite3_column_count(st);
         std::vector<Value> row;
         row.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
@@ -34,8 +42,6 @@ std::vector<std::vector<Value>> QueryRows(LeagueDb& db, const QString& sql, cons
             }
         }
         rows.push_back(std::move(row));
-    }
-    if (rc != SQLITE_DONE)
-        db.Fail(QStringLiteral("Requête interrompue"), sql);
+    });
     return rows;
 }

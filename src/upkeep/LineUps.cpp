@@ -178,23 +178,6 @@ private:
     QByteArray m_folded;
 };
 
-// Steps a reading statement of the run's league through `row`, in the engine's order.
-template <typename Row>
-void lineWalk(LeagueDb& db, const QString& sql, const Params& params, Row row)
-{
-    sqlite3_stmt* st = db.Prepare(sql.toUtf8());
-    struct Reset {
-        sqlite3_stmt* st;
-        ~Reset() { sqlite3_reset(st); }
-    } reset{st};
-    db.Bind(st, params);
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-        row(st);
-    if (rc != SQLITE_DONE)
-        db.Fail(QStringLiteral("Requête interrompue"), sql);
-}
-
 // Rows read in the engine's order, put back in rowid order (the order a club's query gives).
 template <typename Row>
 void lineByRowid(std::vector<Row>& rows)
@@ -229,7 +212,7 @@ struct LineRows {
             sql += QStringLiteral(" WHERE Equipe = ?");
             params.push_back(*club);
         }
-        lineWalk(db, sql, params, [&](sqlite3_stmt* st) {
+        WalkQuery(db, sql.toUtf8(), params, [&](sqlite3_stmt* st) {
             LineRow r;
             r.rowid = sqlite3_column_int64(st, 0);
             sqlite3_value* equipe = sqlite3_column_value(st, 1);
@@ -374,7 +357,7 @@ struct LineGoalies {
             sql += QStringLiteral(" WHERE Equipe = ?");
             params.push_back(*club);
         }
-        lineWalk(db, sql, params, [&](sqlite3_stmt* st) {
+        WalkQuery(db, sql.toUtf8(), params, [&](sqlite3_stmt* st) {
             Row r;
             r.rowid = sqlite3_column_int64(st, 0);
             sqlite3_value* equipe = sqlite3_column_value(st, 1);
