@@ -1,27 +1,12 @@
 #include "LineBuilderEngineQueries.h"
 #include "LinesFixture.h"
+#include "LeagueTableRows.h"
 
-#include "platform/QueryRows.h"
 #include "team/LineBuilder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Every row of a table, each value with its storage type, in rowid order.
-QStringList builderTableRows(const QString& table)
-{
-    QStringList out;
-    for (const auto& row : QueryRows(*LeagueConnection(), QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(table))) {
-        QStringList cells;
-        for (const Value& v : row)
-            cells << QString::number(int(v.type())) + QLatin1Char(':') + v.toString();
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
-
-QStringList builderLeague() { return builderTableRows(QStringLiteral("tblJoueurs")) + builderTableRows(QStringLiteral("tblGardiens")); }
 
 // The club in the file's other cases beside other clubs, a null and an empty one; positions in
 // lower case, missing or a goalie's; ratings and places full of ties with a null, a real and a
@@ -83,21 +68,18 @@ TEST_P(LineBuilderThroughTies, TheFileEndsAsTheQueriesLeftIt)
         SCOPED_TRACE(seed);
         LinesLeague league;
         builderTiedLeague(league, seed);
-        QStringList expected[2];
+        LeagueTableRows expected[2];
         {
             Transaction once(league.db());
-            for (QStringList& rows : expected) {
+            for (LeagueTableRows& rows : expected) {
                 EngineQueryLineBuilder::BuildUserLines(GetParam());
-                rows = builderLeague();
+                rows = ReadLeagueTableRows(league.db());
             }
             once.Rollback();
         }
-        for (const QStringList& rows : expected) {
+        for (const LeagueTableRows& rows : expected) {
             BuildUserLines(GetParam());
-            const QStringList now = builderLeague();
-            ASSERT_EQ(now.size(), rows.size());
-            for (qsizetype i = 0; i < rows.size(); ++i)
-                EXPECT_EQ(now[i].toStdString(), rows[i].toStdString());
+            ExpectSameLeagueTableRows(rows, ReadLeagueTableRows(league.db()), "the builders as the queries left the file");
         }
     }
 }

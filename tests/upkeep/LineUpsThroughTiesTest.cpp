@@ -1,27 +1,12 @@
 #include "LineUpsEngineQueries.h"
 #include "TestLeague.h"
+#include "LeagueTableRows.h"
 
-#include "platform/QueryRows.h"
 #include "upkeep/LineUps.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Every row of a table, each value with its storage type, in rowid order.
-QStringList lineUpsTableRows(const QString& table)
-{
-    QStringList out;
-    for (const auto& row : QueryRows(*LeagueConnection(), QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(table))) {
-        QStringList cells;
-        for (const Value& v : row)
-            cells << QString::number(int(v.type())) + QLatin1Char(':') + v.toString();
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
-
-QStringList lineUpsLeague() { return lineUpsTableRows(QStringLiteral("tblJoueurs")) + lineUpsTableRows(QStringLiteral("tblGardiens")); }
 
 // Clubs in the file's other cases, free skaters, a null and an empty club; positions in
 // lower case and missing; ratings full of ties with a null, a real and a text among them;
@@ -92,21 +77,18 @@ TEST_P(LineUpsThroughTies, TheFileEndsAsTheQueriesLeftIt)
         TestLeague league;
         ::Run.UserTeam = QString::fromLatin1(user);
         lineUpsTiedLeague(league, seed);
-        QStringList expected[2];
+        LeagueTableRows expected[2];
         {
             Transaction once(league.db());
-            for (QStringList& rows : expected) {
+            for (LeagueTableRows& rows : expected) {
                 GetParam().once();
-                rows = lineUpsLeague();
+                rows = ReadLeagueTableRows(league.db());
             }
             once.Rollback();
         }
-        for (const QStringList& rows : expected) {
+        for (const LeagueTableRows& rows : expected) {
             GetParam().build();
-            const QStringList now = lineUpsLeague();
-            ASSERT_EQ(now.size(), rows.size());
-            for (qsizetype i = 0; i < rows.size(); ++i)
-                EXPECT_EQ(now[i].toStdString(), rows[i].toStdString());
+            ExpectSameLeagueTableRows(rows, ReadLeagueTableRows(league.db()), "the builders as the queries left the file");
         }
     }
 }
