@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "desk/FileScramble.h"
 #include "desk/ShellServices.h"
+#include "desk/TurnStartMark.h"
 #include "platform/SaveFile.h"
 
 #include <QDir>
@@ -157,6 +158,14 @@ void processStart()
     Run.UserTeam = f[0];
     Run.FirstTurnFlag = f[2] == QStringLiteral("Vrai") || f[2] == kTrue;
     Run.ProcessTurnFlag = f[6] == kTrue;
+    // The league's own mark outweighs the file: a stop between the league's commit and the file's
+    // rewrite leaves the file behind, and a league put back from the commissioner's copy has lost
+    // the week the file says was done.
+    if (const std::optional<bool> done = LeagueTurnStartDone(Run.UserTeam)) {
+        Run.ProcessTurnFlag = !*done;
+        if (*done)
+            Run.FirstTurnFlag = false;
+    }
 
     OpenLeagueQuery(QStringLiteral("SELECT * FROM tblMultiGM WHERE Equipe = ?"), {Run.UserTeam});
     // The address the league already holds is not written again: an opening waits on the disk
@@ -215,7 +224,7 @@ void processUpdateNewTurn()
     if (!writeFields(QStringLiteral("UpdateNewTurn"), *file, leagueTurnId()))
         return;
     Run.ActionsGeneratedFlag = false;
-    Run.ProcessTurnFlag = true;
+    Run.ProcessTurnFlag = LeagueTurnStartDone(Run.UserTeam) != std::optional<bool>(true);
 }
 
 }  // namespace
@@ -345,9 +354,11 @@ QStringList IdentityFieldsToWrite(const QString& mode, const QStringList& read, 
         f[5] = kTrue;
         f[6] = kFalse;
     } else if (mode == QLatin1String("UpdateNewTurn")) {
+        // The turn's events stay pending in the file until the turn start that runs them is
+        // committed: a stop before it leaves them for the next start.
         f[4] = turnId;
         f[5] = kFalse;
-        f[6] = kFalse;
+        f[6] = kTrue;
     } else if (mode == QLatin1String("CreateGM")) {
         f[0] = userTeam;
         f[2] = kFalse;
@@ -377,16 +388,25 @@ void ProcessIdentityFile(const QString& mode)
         processUpdateNewTurn();
 }
 
-void RewriteIdentityFile(const QString& mode)
+void RewriteIdentityFile(const QString& mode) { RewriteIdentityFile(QStringList{mode}); }
+
+void RewriteIdentityFile(const QStringList& modes)
 {
-    if (mode != QLatin1String("CreateGM") && mode != QLatin1String("DisableFirstTurn"))
+    for (const QString& mode : modes)
+        if (mode != QLatin1String("CreateGM") && mode != QLatin1String("DisableFirstTurn"))
+            return;
+    if (modes.isEmpty())
         return;
     const std::optional<IdentityFile> file = readUserIdentityFile();
     if (!file) {
         reportMissingAndEndRun();
         return;
     }
-    if (mode == QLatin1String("DisableFirstTurn"))
+    if (modes.contains(QStringLiteral("DisableFirstTurn")))
         Run.IdentityTurnId = file->fields[4];
-    writeFields(mode, *file, leagueTurnId());
+    const QString turnId = leagueTurnId();
+    IdentityFile rewritten = *file;
+    for (const QString& mode : modes.mid(0, modes.size() - 1))
+        rewritten.fields = IdentityFieldsToWrite(mode, rewritten.fields, Run.UserTeam, turnId);
+    writeFields(modes.last(), rewritten, turnId);
 }

@@ -56,3 +56,6 @@ QStringList IdentityFieldsToWrite(const QString& mode, const QStringList& read, 
 void ProcessIdentityFile(const QString& mode);
 // Rewrites the user's identity file during start-up: "CreateGM" or "DisableFirstTurn".
 void RewriteIdentityFile(const QString& mode);
+// The modes in turn, in one write of the file: the file goes from what it was to what the last
+// mode leaves, with nothing in between for a stop to leave behind.
+void RewriteIdentityFile(const QStringList& modes);

@@ -241,5 +241,5 @@ void ProceedWeek()
     // The pages written are kept though one failed: the failure is told once they are.
     transaction.Commit();
     if (failure)
-        throw *failure;
+        throw NewsPageFailure(failure->message());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "data/RunState.h"
+#include "platform/DbError.h"
 #include "desk/NewsPageSteps.h"
 #include "newspaper/FirstTurnStories.h"
 
@@ -12,6 +13,12 @@
 // turn, the page generators of the newspaper and of the column in their fixed order, then the
 // queued event news (PublishActionNews).
 void ProceedWeek();
+
+// What ProceedWeek throws when a page failed and the pages written were kept: the week stands.
+class NewsPageFailure : public DbError {
+public:
+    using DbError::DbError;
+};
 
 // When page 2 is not generated this week, the page 2 that came with the league file stays and
 // its pictures are pointed at this desk's picture folders.

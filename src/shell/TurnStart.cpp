@@ -15,8 +15,11 @@
 #include "career/TurnPopUps.h"
 #include "shell/TurnScreens.h"
 #include "shell/frmActionsFile.h"
+#include "desk/TurnStartMark.h"
 
 #include <QCoreApplication>
+
+#include <optional>
 
 namespace {
 
@@ -143,6 +146,50 @@ void lockedEnding()
     Run.BusyFlag = false;
 }
 
+// The turn start's transaction: rolled back unless committed, so that a run ended meanwhile
+// («Quitter», a termination) leaves nothing of the turn start in the league. The commit carries
+// the league's mark that this club's start of the turn is done.
+class TurnStartChange {
+public:
+    explicit TurnStartChange(bool open)
+    {
+        if (!open)
+            return;
+        m_db = LeagueConnection();
+        m_transaction.emplace(*m_db);
+    }
+    ~TurnStartChange()
+    {
+        if (m_transaction)
+            m_transaction->Rollback();
+    }
+    TurnStartChange(const TurnStartChange&) = delete;
+    TurnStartChange& operator=(const TurnStartChange&) = delete;
+    void commit()
+    {
+        if (!m_transaction)
+            return;
+        MarkLeagueTurnStartDone(Run.UserTeam);
+        m_transaction->Commit();
+        m_transaction.reset();
+    }
+
+private:
+    std::shared_ptr<LeagueDb> m_db;  // kept open until the transaction is ended
+    std::optional<Transaction> m_transaction;
+};
+
+// A screen of the turn start that met a failure losing the turn's transaction (a full disk, a
+// disk that could not be read) has told it; the turn start goes no further, and the next start
+// runs it whole.
+void turnStartStopIfLost()
+{
+    auto db = LeagueConnection();
+    if (db->TransactionDepth() > 0 && !db->InTransaction())
+        throw DbError(QStringLiteral("La modification du début de tour a été annulée par le moteur des ligues. "
+                                     "Relancez le programme pour reprendre le tour."));
+}
+
 }  // namespace
 
 QStringList WeekScreens(int week)
@@ -191,14 +238,15 @@ void RunFirstTurnBlock()
         }
         Run.QuizQuestionNumber = static_cast<qint16>(q);
         ShowModalScreenFor("frmQuiz");
+        turnStartStopIfLost();
     }
     StopMusic();
     if (RunEnded())
         return;
     CopyProfileToTeam(Run.UserTeam);
-    RewriteIdentityFile("CreateGM");
-    if (RunEnded())
-        return;
+    // "CreateGM" reaches the identity file with the rest of the turn start, once the league holds
+    // it: written now, a stop before the first newspaper would leave a manager made and no first
+    // turn to run.
     ProceedWeek();
     Run.MusicPath = AppPath("\\Musique\\GoodEvent.mp3");
     PlayMusic();
@@ -212,7 +260,13 @@ void RunFirstTurnBlock()
 void RunTurnStartSteps(const TurnStartHost& host)
 {
     const bool ok = RunTurnGuarded("Erreur Ouverture", [&] {
-        if (Run.FirstTurnFlag)
+        // The manager's one change of the week: the profile and quiz of a first turn, the pop-ups,
+        // the week's screens and the newspaper, and the league's mark that they are done, all in
+        // one transaction. A stop anywhere before its commit leaves the league as it was, for the
+        // next start to run the whole of it; after it, the mark keeps it from running again.
+        const bool firstTurn = Run.FirstTurnFlag;
+        TurnStartChange change(firstTurn || Run.ProcessTurnFlag);
+        if (firstTurn)
             RunFirstTurnBlock();
         if (RunEnded())
             return;
@@ -222,19 +276,29 @@ void RunTurnStartSteps(const TurnStartHost& host)
         const bool seasonEndPending = processAfter();
         if (!seasonEndPending && Run.CurrentRound != 1 && Run.ProcessTurnFlag) {
             ShowTurnPopUps();
+            turnStartStopIfLost();
             if (!RunEnded())
                 ShowWaiverFax();
         }
         if (RunEnded())
             return;
+        turnStartStopIfLost();
 
+        // Each mode that the turn start owes the identity file, written once the league holds the
+        // change: "CreateGM" for a first turn, then "DisableFirstTurn".
+        QStringList identity;
+        if (firstTurn)
+            identity << QStringLiteral("CreateGM");
+        identity << QStringLiteral("DisableFirstTurn");
+        std::optional<QString> pageFailure;
         if (Run.ProcessTurnFlag) {
             if (Run.CurrentRound == 119) {
                 if (processAfter()) {
                     RunSeasonEndScreens();
                     if (RunEnded())
                         return;
-                    RewriteIdentityFile("DisableFirstTurn");
+                    change.commit();
+                    RewriteIdentityFile(identity);
                     if (RunEnded())
                         return;
                     // A file that could not be written has had its own box: never say it was generated.
@@ -253,19 +317,29 @@ void RunTurnStartSteps(const TurnStartHost& host)
             }
             if (RunEnded())
                 return;
+            turnStartStopIfLost();
             if (Run.CurrentRound == 7)
                 message("Vos prospects qui ne sont pas signés et sur lesquels vous ne possédez plus les droits seront "
                         "ajoutés aux agents libres à la fin de la présente journée.\r\nVisitez la section Signer les "
                         "prospects pour gérer cette situation.",
                         "Dernier avertissement");
-            ProceedWeek();
+            try {
+                ProceedWeek();
+            } catch (const NewsPageFailure& e) {
+                // The pages written are kept with the rest of the week; the failure is told once
+                // the week is.
+                pageFailure = e.message();
+            }
         }
         if (RunEnded())
             return;
 
-        RewriteIdentityFile("DisableFirstTurn");
+        change.commit();
+        RewriteIdentityFile(identity);
         if (RunEnded())
             return;
+        if (pageFailure)
+            throw DbError(*pageFailure);
 
         if (processAfter()) {
             message("Exceptionnellement pour ce tour, vous n'avez pas accès à l'Orvalis. Elle sera accessible lorsque "

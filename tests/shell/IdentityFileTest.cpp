@@ -117,7 +117,7 @@ TEST(IdentityLine, EachWritingModeStoresItsOwnFields)
         QStringList written;
     } cases[] = {
         {"ActionsFileFinish", {"Boston", "a@b", "Vrai", "L-1", "T-1", "True", "False"}},
-        {"UpdateNewTurn", {"Boston", "a@b", "Vrai", "L-1", "T-9", "False", "False"}},
+        {"UpdateNewTurn", {"Boston", "a@b", "Vrai", "L-1", "T-9", "False", "True"}},
         {"CreateGM", {"Montreal", "a@b", "False", "L-1", "T-9", "False", "True"}},
         {"DisableFirstTurn", {"Montreal", "a@b", "False", "L-1", "T-9", "True", "False"}},
         {"Start", {}},
@@ -223,7 +223,7 @@ TEST_F(IdentityFileTest, WritingModesRewriteTheFileAndKeepWhatTheyDoNotOwn)
         bool rewrite;  // RewriteIdentityFile rather than ProcessIdentityFile
         QStringList expected;
     } cases[] = {
-        {"UpdateNewTurn", false, {"Montreal", kEmail, "Vrai", "L-1", "T-2", "False", "False"}},
+        {"UpdateNewTurn", false, {"Montreal", kEmail, "Vrai", "L-1", "T-2", "False", "True"}},
         {"ActionsFileFinish", false, {"Montreal", kEmail, "Vrai", "L-1", "T-1", "True", "False"}},
         {"CreateGM", true, {"Montreal", kEmail, "False", "L-1", "T-2", "False", "True"}},
         {"DisableFirstTurn", true, {"Montreal", kEmail, "False", "L-1", "T-2", "True", "False"}},

@@ -354,7 +354,7 @@ TEST_F(StartupTest, OpeningChecksTheIdentityFileTheVersionAndTheTurn)
         {"other league and wrong version", {"Montreal", "m@h", "False", "L-9", "T-2", "False", "False"}, "3.1",
          {{"Fichier IDT corrompu", kOtherLeague}, {"Erreur EXE", kWrongVersion}}, false, true, {}},
         {"new turn after a generated one", {"Montreal", "m@h", "False", "L-1", "T-1", "True", "False"}, "3.01", {},
-         true, false, {"Montreal", "m@h", "False", "L-1", "T-2", "False", "False"}},
+         true, false, {"Montreal", "m@h", "False", "L-1", "T-2", "False", "True"}},
         {"same turn, actions generated", {"Montreal", "m@h", "False", "L-1", "T-2", "True", "False"}, "3.01",
          {{"Impossible de générer", kGenerated}}, true, false, {}},
     };

@@ -1,6 +1,7 @@
 #pragma once
 // Plays a manager through a whole start-up of the desk without knowing the week's screens and
 // boxes in advance.
+#include "data/RunState.h"
 #include "platform/Dialogs.h"
 #include "desk/ShellServices.h"
 #include "shell/frmDepart.h"
@@ -25,6 +26,8 @@ public:
     {
         titles << request.title;
         texts << request.text;
+        if (atBox)
+            atBox(request);
         return request.buttons == MsgButtons::OK ? MsgAnswer::OK : MsgAnswer::No;
     }
     std::optional<QString> openFile(const FileDialogRequest&) override
@@ -35,6 +38,7 @@ public:
     }
     QString league;
     std::function<void()> atFileDialog;  // as the league is picked, before the desk opens it
+    std::function<void(const MsgBoxRequest&)> atBox;  // as each box shows, before it is answered
     QStringList titles, texts;
 
 private:
@@ -42,7 +46,8 @@ private:
 };
 
 // Plays the manager through the start-up: the start screen's load button, the splash's button,
-// then every screen the turn start waits on is recorded and closed as soon as it shows.
+// then every screen the turn start waits on (or shows modally) is recorded and closed as soon as it
+// shows, unless `atScreen` takes it over (answers it as a manager would, or stops the run there).
 class TurnDemoCloser {
 public:
     TurnDemoCloser()
@@ -52,19 +57,35 @@ public:
         m_timer.start();
     }
     QStringList shown;
+    // Given each screen as it first shows, the splash included: true when it took the screen over.
+    std::function<bool(QWidget*)> atScreen;
 
-private:
     // Each answer runs from its own event: an answer that opens a wait of its own must not hold
     // this timer, which has the later screens to answer.
     static void later(QPushButton* button)
     {
         QTimer::singleShot(0, button, [button] { button->click(); });
     }
+
+private:
+    bool takenOver(QWidget* w)
+    {
+        if (!atScreen || !atScreen(w))
+            return false;
+        done(w);
+        return true;
+    }
+    // A screen gone leaves its address to the next one (each quiz question is a new screen).
+    void done(QWidget* w)
+    {
+        m_done.insert(w);
+        QObject::connect(w, &QObject::destroyed, &m_timer, [this, w] { m_done.remove(w); });
+    }
     void tick()
     {
         if (auto* splash = qobject_cast<frmLoad*>(FindLoadedScreen("frmLoad")); splash && splash->isVisible()) {
-            if (!m_done.contains(splash)) {
-                m_done.insert(splash);
+            if (!m_done.contains(splash) && !takenOver(splash)) {
+                done(splash);
                 later(splash->Command1);
             }
             return;
@@ -74,15 +95,18 @@ private:
             later(depart->Command5);
             return;
         }
-        if (!::Run.WaitFlag)
-            return;
+        QWidget* modal = QApplication::activeModalWidget();
         for (QWidget* w : QApplication::allWidgets()) {
             if (!w->isVisible() || !w->objectName().startsWith("frm") || m_done.contains(w))
                 continue;
             if (w->objectName() == "frmDepart" || w->objectName() == "frmLoad")
                 continue;
-            m_done.insert(w);
+            if (!::Run.WaitFlag && w != modal)
+                continue;
             shown << w->objectName();
+            if (takenOver(w))
+                return;
+            done(w);
             QTimer::singleShot(0, w, [w] {
                 EndWait();
                 w->close();

@@ -1,0 +1,239 @@
+// A turn start is the manager's one change of the week: stopped anywhere (a kill, « Quitter »),
+// then started again, it leaves the league and the identity file an undisturbed start leaves,
+// never the week lost, nor run twice, nor half of it. Weeks 20, 58 (the all-star selection) and 59
+// open with the identity file of the turn before, as every week does; the first turn with the
+// commissioner's, its profile and quiz answered.
+#include "TurnStartPlay.h"
+
+#include <QLineEdit>
+#include <QSet>
+
+#include <memory>
+#include <ostream>
+
+namespace {
+
+struct OnceCase {
+    const char* name;
+    TurnPlayLeague league;
+    bool identityOfTheTurnBefore;
+};
+
+const OnceCase kOnceCases[] = {
+    {"Week20", {20, false}, true},
+    {"Week58", {58, false}, true},
+    {"Week59", {59, false}, true},
+    {"FirstTurn", {20, true}, false},
+};
+
+enum class OnceStop { Kill, Quit };
+
+struct OnceParam {
+    OnceCase scenario;
+    OnceStop stop;
+};
+
+void PrintTo(const OnceParam& p, std::ostream* out)
+{
+    *out << p.scenario.name << (p.stop == OnceStop::Kill ? "Kill" : "Quit");
+}
+
+// The identity file as the turn before left it: another turn's identifier, no event pending.
+void onceIdentityOfTheTurnBefore(const QString& home)
+{
+    QStringList fields = ParseIdentityFields(ReadIdentityLine(turnPlayIdentity(home)).value_or(QString()));
+    ASSERT_EQ(fields.size(), kIdentityFieldCount);
+    fields[4] = QStringLiteral("tour-precedent");
+    fields[6] = QStringLiteral("False");
+    ASSERT_TRUE(WriteIdentityLine(turnPlayIdentity(home), BuildIdentityLine(fields)));
+}
+
+// A manager at the first turn's screens: the profile filled in, each quiz question answered (the
+// second choice, so that answers count), every other screen closed.
+bool onceAnswer(QWidget* w)
+{
+    if (w->objectName() == QLatin1String("frmInformations")) {
+        for (const char* name : {"Text1", "Text2", "Text3"})
+            if (auto* text = w->findChild<QLineEdit*>(name))
+                text->setText(QStringLiteral("Gérant"));
+        if (auto* ok = w->findChild<QPushButton*>(QStringLiteral("Command1")))
+            TurnDemoCloser::later(ok);
+        return true;
+    }
+    if (w->objectName() == QLatin1String("frmQuiz")) {
+        auto* second = w->findChild<QPushButton*>(QStringLiteral("Image2"));
+        auto* valider = w->findChild<QPushButton*>(QStringLiteral("Image5"));
+        if (!valider)
+            return false;
+        QTimer::singleShot(0, w, [second, valider] {
+            if (second)
+                second->click();
+            valider->click();
+        });
+        return true;
+    }
+    return false;
+}
+
+// What a start left: the league's rows and the identity file's fields, the folder's path taken out.
+struct OnceLeft {
+    QString rows;
+    QStringList identity;
+};
+
+OnceLeft onceLeft(const QString& home)
+{
+    OnceLeft left;
+    left.rows = turnPlayRowsIn(turnPlayOpenedRows(home), home);
+    left.identity = ParseIdentityFields(ReadIdentityLine(turnPlayIdentity(home)).value_or(QString()));
+    return left;
+}
+
+// The undisturbed start of the case, its events counted (the splash, each screen, each box), the
+// league's folder copied after each statement when asked.
+struct OnceRun {
+    QTemporaryDir home;
+    TurnPlayStart start;
+    OnceLeft left;
+    int events = 0;
+    std::unique_ptr<KillPoints> kills;
+
+    OnceRun(const OnceCase& c, bool watchKills)
+    {
+        turnPlayProgramFolder(c.league, home.path());
+        if (c.identityOfTheTurnBefore)
+            onceIdentityOfTheTurnBefore(home.path());
+        TurnPlayHooks hooks;
+        hooks.atScreen = [this](QWidget* w) {
+            ++events;
+            return onceAnswer(w);
+        };
+        hooks.atBox = [this](const MsgBoxRequest&) { ++events; };
+        if (watchKills) {
+            hooks.atPick = [this] {
+                ::Run.DatabasePath = turnPlayLeagueFile(home.path());
+                auto db = LeagueConnection();
+                kills = std::make_unique<KillPoints>(*db, QFileInfo(db->Path()).absolutePath());
+            };
+        }
+        start = turnPlayStart(home.path(), hooks);
+        if (kills)
+            kills->stop();
+        CloseDatabases();
+        left = onceLeft(home.path());
+    }
+};
+
+// The next start on `home`, played through: what it left, and whether it reached the menus
+// without a word of a failure.
+void onceExpectCompleted(const OnceRun& run, const QString& home, const std::string& where)
+{
+    TurnPlayHooks hooks;
+    hooks.atScreen = onceAnswer;
+    const TurnPlayStart next = turnPlayStart(home, hooks);
+    CloseDatabases();
+    EXPECT_TRUE(next.reachedMenus) << where << ": " << next.boxes.join(QStringLiteral(" | ")).toStdString();
+    for (const QString& box : next.boxes)
+        EXPECT_FALSE(box.startsWith(QLatin1String("Erreur")) || box.contains(QLatin1String("arrêt brutal")))
+            << where << ": " << box.toStdString();
+    OnceLeft left = onceLeft(home);
+    // A kill after the commit leaves the pages written with the undisturbed start's folder in
+    // their pictures' paths.
+    left.rows = turnPlayRowsIn(left.rows, run.home.path());
+    EXPECT_TRUE(left.rows == run.left.rows) << where << ": the next start did not leave the league an undisturbed "
+                                                          "start leaves";
+    if (left.rows != run.left.rows) {
+        const QStringList a = left.rows.split('\n'), b = run.left.rows.split('\n');
+        for (int i = 0, shown = 0; i < std::min(a.size(), b.size()) && shown < 4; ++i)
+            if (a[i] != b[i]) {
+                ++shown;
+                ADD_FAILURE() << "next: " << a[i].left(300).toStdString() << "\nundisturbed: " << b[i].left(300).toStdString();
+            }
+    }
+    EXPECT_EQ(left.identity, run.left.identity) << where;
+}
+
+class TurnStartOnce : public ::testing::TestWithParam<OnceParam> {};
+
+TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
+{
+    const OnceParam& p = GetParam();
+    const OnceRun run(p.scenario, p.stop == OnceStop::Kill);
+    ASSERT_TRUE(run.start.reachedMenus) << run.start.boxes.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_NE(run.left.identity.value(6), QStringLiteral("True")) << "the week is still pending";
+    if (p.scenario.league.firstTurn) {
+        ASSERT_GE(run.start.screens.count(QStringLiteral("frmQuiz")), 1);
+    }
+
+    if (p.stop == OnceStop::Kill) {
+        // Every kill point, each state of the folder once: what its league opens as, and the
+        // identity file beside it.
+        QSet<QByteArray> seen;
+        int restarted = 0;
+        for (int k = 0; k < run.kills->count(); ++k) {
+            const QString folder = QFileInfo(run.kills->copyOf(k, QStringLiteral("Quillmere.mdb"))).absolutePath();
+            const QByteArray bytes = turnPlayFolderBytes(folder);
+            if (seen.contains(bytes))
+                continue;
+            seen.insert(bytes);
+            QTemporaryDir at;
+            turnPlayProgramFolder(p.scenario.league, at.path(), folder);
+            const QByteArray state = QCryptographicHash::hash(
+                (turnPlayRowsIn(turnPlayOpenedRows(at.path()), at.path()) + QLatin1Char('\n')).toUtf8()
+                    + FileBytes(turnPlayIdentity(at.path())),
+                QCryptographicHash::Sha1);
+            if (seen.contains(state))
+                continue;
+            seen.insert(state);
+            ++restarted;
+            onceExpectCompleted(run, at.path(), "killed after statement " + std::to_string(k) + " ("
+                                                    + run.kills->statement(k).left(80).toStdString() + ")");
+        }
+        EXPECT_GE(restarted, 3) << "the kill points saw no change on the disk";
+        return;
+    }
+
+    // « Quitter » at each moment the desk waits on the manager: the splash, each screen, each box.
+    ASSERT_GT(run.events, 1);
+    for (int at = 1; at <= run.events; ++at) {
+        QTemporaryDir home;
+        turnPlayProgramFolder(p.scenario.league, home.path());
+        if (p.scenario.identityOfTheTurnBefore)
+            onceIdentityOfTheTurnBefore(home.path());
+        int events = 0;
+        TurnPlayHooks hooks;
+        hooks.atScreen = [&](QWidget* w) {
+            if (++events == at) {
+                EndRun();
+                return true;
+            }
+            return onceAnswer(w);
+        };
+        hooks.atBox = [&](const MsgBoxRequest&) {
+            if (++events == at)
+                EndRun();
+        };
+        const TurnPlayStart stopped = turnPlayStart(home.path(), hooks);
+        CloseDatabases();
+        EXPECT_TRUE(stopped.ended) << "event " << at;
+        onceExpectCompleted(run, home.path(), "« Quitter » at event " + std::to_string(at) + " of "
+                                                  + std::to_string(run.events));
+    }
+}
+
+std::vector<OnceParam> onceParams()
+{
+    std::vector<OnceParam> params;
+    for (const OnceCase& c : kOnceCases)
+        for (OnceStop stop : {OnceStop::Kill, OnceStop::Quit})
+            params.push_back({c, stop});
+    return params;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, TurnStartOnce, ::testing::ValuesIn(onceParams()),
+                         [](const ::testing::TestParamInfo<OnceParam>& info) {
+                             return std::string(info.param.scenario.name)
+                                    + (info.param.stop == OnceStop::Kill ? "Kill" : "Quit");
+                         });
+
+}  // namespace
