@@ -146,6 +146,7 @@ TEST_P(LeagueDbLostTransaction, EverythingAskedAfterIsRefusedWithTheFirstCauseAn
 
     // The outermost transaction ends: the next one is begun afresh and works.
     db->Rollback();
+    cursor = Recordset();
     EXPECT_FALSE(db->TransactionLost());
     EXPECT_EQ(fileRows(), QStringLiteral("0/0"));
     {

@@ -162,6 +162,8 @@ struct DiskFaultCase {
     int slice;
 };
 
+void PrintTo(const DiskFaultCase& c, std::ostream* os) { *os << FailingEngineFaultName(c.fault) << " " << c.slice; }
+
 class NewsStepDiskFault : public ::testing::TestWithParam<DiskFaultCase> {};
 
 TEST_P(NewsStepDiskFault, TheWeekIsWholeOrAbsentAndTheCauseIsTold)

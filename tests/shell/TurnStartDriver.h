@@ -2,6 +2,7 @@
 // Plays a manager through a whole start-up of the desk without knowing the week's screens and
 // boxes in advance.
 #include "platform/Dialogs.h"
+#include "data/RunState.h"
 #include "desk/ShellServices.h"
 #include "shell/frmDepart.h"
 #include "shell/frmLoad.h"

@@ -4,6 +4,7 @@
 // statement of the desk's connection (KillPoints), the files beside the league included.
 #include "KillPoints.h"
 #include "RecordingAudio.h"
+#include "TestLeague.h"
 #include "TurnStartDriver.h"
 
 #include "data/LeagueJournal.h"

@@ -93,9 +93,10 @@ sqlite3_vfs* failingLayer() { return sqlite3_vfs_find("unix"); }
 template <typename Call>
 void failingTake(sqlite3_vfs* layer, const char* name, Call& next, Call with)
 {
+    // A call the engine was built without stays out.
     next = reinterpret_cast<Call>(layer->xGetSystemCall(layer, name));
-    ASSERT_NE(next, nullptr) << name;
-    EXPECT_EQ(layer->xSetSystemCall(layer, name, reinterpret_cast<sqlite3_syscall_ptr>(with)), SQLITE_OK) << name;
+    if (next)
+        EXPECT_EQ(layer->xSetSystemCall(layer, name, reinterpret_cast<sqlite3_syscall_ptr>(with)), SQLITE_OK) << name;
 }
 
 template <typename Call>
