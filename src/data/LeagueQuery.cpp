@@ -126,6 +126,9 @@ void OpenLeagueQuery(const QString& source, const Params& params)
         Run.MainRecordset = runQuery(source, params, Run.MainDatabase);
         Run.LastQueryError.clear();
     } catch (const DbError& e) {
+        // A transaction the engine lost ends its caller's change: nothing of it goes on.
+        if (Run.MainDatabase && Run.MainDatabase->TransactionLost())
+            throw;
         // Never leave a previous result on which a caller could write by mistake.
         Run.LastQueryError = e.message();
         Run.MainRecordset = Recordset::failed(e.message());

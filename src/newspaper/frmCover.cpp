@@ -3,6 +3,7 @@
 
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
+#include "data/LeagueChangeLost.h"
 #include "data/RunState.h"
 #include "desk/NewsHelpers.h"
 #include "desk/NewsFitText.h"
@@ -302,6 +303,8 @@ void frmCover::UpdateMire()
     try {
         featured = ChooseFeaturedPlayer(Run.CurrentRound);
     } catch (const DbError&) {
+        if (LeagueChangeLost())
+            throw;
         featured = {};
     }
     // Nobody featured: the box is cleared rather than showing another week's player.

@@ -3,6 +3,7 @@
 #include "desk/CardProtocol.h"
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
+#include "data/LeagueChangeLost.h"
 #include "data/RunState.h"
 #include "desk/NewsFitText.h"
 #include "newspaper/NewsViews.h"
@@ -107,7 +108,9 @@ void frmJournal::Form_Load()
         Run.MusicPath = Run.AppFolder + ChooseJournalMusic();
         PlayMusic();
     } catch (const DbError&) {
-        // The paper opens without its music rather than not at all.
+        // The paper opens without its music rather than not at all, while its opening stands.
+        if (LeagueChangeLost())
+            throw;
     }
     EditBanner();
     // The arrows' own pictures, else a drawn arrow so the page can still be turned.
@@ -194,7 +197,9 @@ void frmJournal::updatePage(int page)
             try {
                 RewriteRumourStory(picture, headline, article);
             } catch (const DbError&) {
-                // The story is shown as stored.
+                // The story is shown as stored, while the page's opening stands.
+                if (LeagueChangeLost())
+                    throw;
             }
         }
         c.headline->setText(headline);

@@ -1,7 +1,6 @@
 #include "platform/SafeFileName.h"
 #include "platform/LeagueDb.h"
 
-#include "platform/DeskLog.h"
 #include "platform/EngineJournal.h"
 #include "platform/EngineOpen.h"
 #include "platform/FileLayer.h"
@@ -527,42 +526,6 @@ std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QStr
     return db;
 }
 
-QString LeagueEngineMessage(int code)
-{
-    switch (code & 0xff) {
-    case SQLITE_READONLY:
-        return QStringLiteral("Le fichier ligue est en lecture seule. Retirez-lui l'attribut « lecture seule » (ou "
-                              "copiez-le dans un dossier où vous pouvez écrire), puis relancez le programme.");
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return QStringLiteral("Le fichier ligue est utilisé par un autre programme. Fermez ce programme, puis "
-                              "réessayez.");
-    case SQLITE_FULL:
-        return QStringLiteral("Le disque est plein. Libérez de l'espace, puis réessayez.");
-    case SQLITE_IOERR:
-        return QStringLiteral("Le disque n'a pas pu lire ou écrire le fichier ligue. Vérifiez le disque, puis "
-                              "réessayez.");
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-        return QStringLiteral("Le fichier ligue est endommagé. Demandez-en une nouvelle copie à votre commissaire.");
-    case SQLITE_CANTOPEN:
-        return QStringLiteral("Le fichier ligue ne peut pas être ouvert. Vérifiez qu'il est toujours à sa place et "
-                              "que vous pouvez y écrire.");
-    case SQLITE_CONSTRAINT:
-        return QStringLiteral("La modification est refusée : elle laisserait une valeur en double ou manquante dans "
-                              "le fichier ligue.");
-    case SQLITE_NOMEM:
-        return QStringLiteral("La mémoire manque. Fermez d'autres programmes, puis réessayez.");
-    case SQLITE_ERROR:
-        return QStringLiteral("La requête ne convient pas à ce fichier ligue (une table ou un champ y manque).");
-    default:
-        return QStringLiteral("Le fichier ligue a répondu par une erreur (code %1 du moteur des ligues). Relancez le "
-                              "programme ; si l'erreur revient, demandez une nouvelle copie du fichier à votre "
-                              "commissaire.")
-            .arg(code);
-    }
-}
-
 bool LeagueDb::HeldFile(unsigned long long* device, unsigned long long* inode) const
 {
     if (!m_hold)
@@ -588,18 +551,7 @@ QByteArray LeagueDb::FileHead(int size)
     return head;
 }
 
-void LeagueDb::Fail(const QString& what, const QString& statement)
-{
-    // The engine's own words are English and a statement means nothing to a manager: the box says
-    // in French what happened and what to do, the log keeps the statement and the engine's words.
-    const int code = sqlite3_extended_errcode(m_db);
-    // Without the log, the box keeps the code: the engine's words stay out of it all the same. The
-    // code is named as the engine's, never to be read as one of the system's error numbers.
-    const QString note = NoteInDeskLog({what, statement, QString::fromUtf8(sqlite3_errmsg(m_db)),
-                                        QStringLiteral("code %1 du moteur des ligues").arg(code)},
-                                       QStringLiteral("code d'erreur %1 du moteur des ligues").arg(code));
-    throw DbError(QStringLiteral("%1 : %2 %3").arg(what, leagueDbEngineAccount(code, m_journalName), note));
-}
+QString LeagueDb::engineAccount(int code) const { return leagueDbEngineAccount(code, m_journalName); }
 
 void LeagueDb::GuardFirstWrite(std::function<void(LeagueDb&)> gate)
 {
@@ -621,6 +573,7 @@ void LeagueDb::passWriteGate()
 
 sqlite3_stmt* LeagueDb::Prepare(const QByteArray& sql)
 {
+    refuseIfLost(sql);
     auto it = m_statements.constFind(sql);
     if (it != m_statements.constEnd()) {
         // The gate may close every cached statement: the statement is looked up again after it.
@@ -745,6 +698,8 @@ const LeagueDb::QueryPlan& LeagueDb::plan(const QString& sql)
 
 Recordset LeagueDb::Query(const QString& sql, const Params& params)
 {
+    if (m_depth > 0 && lostNow())
+        refuseLost(sql.toUtf8());
     // A copy: the first write's gate, run from Prepare, may change the plans.
     const QueryPlan p = plan(sql);
     sqlite3_stmt* st = Prepare(p.sql);
@@ -803,6 +758,7 @@ int LeagueDb::Exec(const QString& sql, const Params& params)
     const QByteArray text = sql.toUtf8();
     const bool ddl = leagueDbIsSchemaChange(sql);
     if (ddl) {
+        refuseIfLost(text);
         if (m_writeGate)
             passWriteGate();
         // The shapes of cached queries may change with the tables.

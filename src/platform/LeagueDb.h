@@ -51,6 +51,15 @@ public:
     using DbError::DbError;
 };
 
+// The engine rolled back by itself a transaction its caller still holds (a failing read or write of
+// the disk, a full disk, memory): every statement, savepoint and commit asked for before the
+// caller's outermost transaction ends is refused with this, carrying the first failure's message,
+// so that nothing of the change is written piecemeal outside it.
+class LeagueTransactionLost : public DbError {
+public:
+    using DbError::DbError;
+};
+
 // This process's hold on a league file, besides the engine's own lock: an open-file-description
 // lock that lasts until the hold is destroyed, whatever else of the process opens and closes the
 // file (closing any descriptor of a file drops every POSIX lock the process has on it, the
@@ -169,6 +178,11 @@ public:
     // Whether the engine still has a transaction open: it rolls a whole one back by itself on some
     // failures (a full disk, an I/O error), savepoints and all, whatever depth the guards count.
     bool InTransaction() const;
+    // Whether the engine lost a transaction its caller still holds (above): until the outermost
+    // one ends (Rollback, or a Commit brought back to depth 0), every statement, savepoint and
+    // commit is refused with LeagueTransactionLost. A caller that goes on after a DbError inside a
+    // transaction goes on only while this is false.
+    bool TransactionLost() const;
 
     // Used by Recordset to write its rows.
     sqlite3_stmt* Prepare(const QByteArray& sql);
@@ -190,6 +204,21 @@ private:
     static sqlite3* openHeld(const QString& path, const QString& file, const LeagueFileHold& hold, bool create,
                              const char* layer);
     void passWriteGate();
+    // What the engine's error `code` means for the manager (LeagueEngineMessage, or what its file
+    // layer refused).
+    QString engineAccount(int code) const;
+    // Refuses `statement` while the transaction is lost; notes the loss when it is first seen here
+    // (a caller ran the engine's ROLLBACK, a savepoint's undo failed).
+    void refuseIfLost(const QByteArray& statement)
+    {
+        if (m_depth > 0 && lostNow())
+            refuseLost(statement);
+    }
+    bool lostNow() const;
+    [[noreturn]] void refuseLost(const QByteArray& statement);
+    // Keeps `message`, the first failure of the transaction the engine rolled back, for every
+    // refusal until the outermost transaction ends.
+    void noteLost(const QString& message);
     // Counts the open transaction in the header when `st` is its first write; opens a
     // transaction for a write outside one and returns true, the caller then commits it.
     bool openWrite(sqlite3_stmt* st);
@@ -226,6 +255,10 @@ private:
     bool m_countWrites = false;
     bool m_counted = false;
     int m_countedAt = 0;
+    // The first failure of a transaction the engine lost, kept until the outermost one ends, and
+    // whether the first refusal that followed it was noted in the log.
+    QString m_lostMessage;
+    bool m_lostRefusalNoted = false;
     // Its journal's name as the engine makes it: held from the opening to the closing.
     QByteArray m_journalName;
 };

@@ -1,11 +1,14 @@
 #include "platform/LeagueDb.h"
 
+#include "platform/DeskLog.h"
+
 #include <sqlcipher/sqlite3.h>
 
 #include <exception>
 
 // The write transactions of a league connection: how each is opened, counted in the file's header
-// and ended, and the guard that groups the writes of one change.
+// and ended, the guard that groups the writes of one change, what a failure tells the manager, and
+// the refusal of everything a transaction the engine lost would still ask.
 
 LeagueDb::OwnWrite::OwnWrite(LeagueDb& db, sqlite3_stmt* st) : m_db(db), m_own(db.openWrite(st)) {}
 
@@ -94,6 +97,8 @@ void LeagueDb::Commit()
     // savepoint leaves it in place, and the transaction never counts itself twice.
     if (m_countedAt > m_depth)
         m_countedAt = m_depth;
+    if (m_depth == 0)
+        m_lostMessage.clear();
 }
 
 void LeagueDb::Rollback()
@@ -104,9 +109,22 @@ void LeagueDb::Rollback()
     char* err = nullptr;
     if (m_depth == 0) {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, &err);
+        // The outermost transaction ends here: the next one is begun afresh.
+        m_lostMessage.clear();
     } else {
+        const bool stood = !sqlite3_get_autocommit(m_db);
         const QByteArray sp = QStringLiteral("ROLLBACK TO orv_%1; RELEASE orv_%1").arg(m_depth).toUtf8();
-        sqlite3_exec(m_db, sp.constData(), nullptr, nullptr, &err);
+        // An undo the engine could not make (a failing read of its journal) may cost the whole
+        // transaction: that failure is the one the caller's next statement is refused with.
+        if (sqlite3_exec(m_db, sp.constData(), nullptr, nullptr, &err) != SQLITE_OK && stood
+            && sqlite3_get_autocommit(m_db) && m_lostMessage.isEmpty()) {
+            const int code = sqlite3_extended_errcode(m_db);
+            const QString note = NoteInDeskLog({QStringLiteral("Annulation refusée"), QString::fromUtf8(sp),
+                                                QString::fromUtf8(err ? err : ""),
+                                                QStringLiteral("code %1 du moteur des ligues").arg(code)},
+                                               QStringLiteral("code d'erreur %1 du moteur des ligues").arg(code));
+            noteLost(QStringLiteral("Annulation refusée : %1 %2").arg(engineAccount(code), note));
+        }
         // The count went with the savepoint's writes: the transaction's next write counts again.
         if (m_countedAt > m_depth)
             m_counted = false;
@@ -149,4 +167,77 @@ void Transaction::Rollback()
         return;
     m_done = true;
     m_db.Rollback();
+}
+
+QString LeagueEngineMessage(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_READONLY:
+        return QStringLiteral("Le fichier ligue est en lecture seule. Retirez-lui l'attribut « lecture seule » (ou "
+                              "copiez-le dans un dossier où vous pouvez écrire), puis relancez le programme.");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("Le fichier ligue est utilisé par un autre programme. Fermez ce programme, puis "
+                              "réessayez.");
+    case SQLITE_FULL:
+        return QStringLiteral("Le disque est plein. Libérez de l'espace, puis réessayez.");
+    case SQLITE_IOERR:
+        return QStringLiteral("Le disque n'a pas pu lire ou écrire le fichier ligue. Vérifiez le disque, puis "
+                              "réessayez.");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("Le fichier ligue est endommagé. Demandez-en une nouvelle copie à votre commissaire.");
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("Le fichier ligue ne peut pas être ouvert. Vérifiez qu'il est toujours à sa place et "
+                              "que vous pouvez y écrire.");
+    case SQLITE_CONSTRAINT:
+        return QStringLiteral("La modification est refusée : elle laisserait une valeur en double ou manquante dans "
+                              "le fichier ligue.");
+    case SQLITE_NOMEM:
+        return QStringLiteral("La mémoire manque. Fermez d'autres programmes, puis réessayez.");
+    case SQLITE_ERROR:
+        return QStringLiteral("La requête ne convient pas à ce fichier ligue (une table ou un champ y manque).");
+    default:
+        return QStringLiteral("Le fichier ligue a répondu par une erreur (code %1 du moteur des ligues). Relancez le "
+                              "programme ; si l'erreur revient, demandez une nouvelle copie du fichier à votre "
+                              "commissaire.")
+            .arg(code);
+    }
+}
+
+void LeagueDb::Fail(const QString& what, const QString& statement)
+{
+    // The engine's own words are English and a statement means nothing to a manager: the box says
+    // in French what happened and what to do, the log keeps the statement and the engine's words.
+    const int code = sqlite3_extended_errcode(m_db);
+    // Without the log, the box keeps the code: the engine's words stay out of it all the same. The
+    // code is named as the engine's, never to be read as one of the system's error numbers.
+    const QString note = NoteInDeskLog({what, statement, QString::fromUtf8(sqlite3_errmsg(m_db)),
+                                        QStringLiteral("code %1 du moteur des ligues").arg(code)},
+                                       QStringLiteral("code d'erreur %1 du moteur des ligues").arg(code));
+    const QString message = QStringLiteral("%1 : %2 %3").arg(what, engineAccount(code), note);
+    // This failure cost the transaction its caller holds: whatever the caller asks next is refused
+    // with it, the cause the manager is told.
+    if (m_depth > 0 && m_lostMessage.isEmpty() && sqlite3_get_autocommit(m_db))
+        noteLost(message);
+    throw DbError(message);
+}
+
+bool LeagueDb::lostNow() const { return !m_lostMessage.isEmpty() || sqlite3_get_autocommit(m_db); }
+
+bool LeagueDb::TransactionLost() const { return m_depth > 0 && lostNow(); }
+
+void LeagueDb::noteLost(const QString& message) { m_lostMessage = message; }
+
+void LeagueDb::refuseLost(const QByteArray& statement)
+{
+    // Lost with no failure told here (a caller ran the engine's ROLLBACK itself): said as it is.
+    if (m_lostMessage.isEmpty())
+        noteLost(QStringLiteral("Modification annulée : le moteur des ligues a annulé la modification en cours, dont rien "
+                                "n'est écrit. Réessayez."));
+    AppendDeskLog({QStringLiteral("Instruction refusée : la transaction en cours a été perdue"),
+                   QString::fromUtf8(statement),
+                   QStringLiteral("le moteur l'a annulée à sa première erreur, notée avant ; rien n'est écrit avant la "
+                                  "fin de la transaction")});
+    throw LeagueTransactionLost(m_lostMessage);
 }

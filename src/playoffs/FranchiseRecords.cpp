@@ -3,6 +3,7 @@
 #include "platform/LaunchValues.h"
 
 #include "data/LeagueQuery.h"
+#include "data/LeagueChangeLost.h"
 #include "data/RunState.h"
 #include "platform/Formats.h"
 #include "platform/LeagueDb.h"
@@ -371,6 +372,9 @@ void CheckSeasonPlayerRecords()
             games = Run.SecondRecordset["Match"].toInt();
         }
     } catch (const DbError&) {
+        // Goes on without the club's games only while the change it is part of stands.
+        if (LeagueChangeLost())
+            throw;
     }
 
     const std::vector<SeasonPlayerCheck> checks = seasonPlayerChecks();
@@ -383,6 +387,8 @@ void CheckSeasonPlayerRecords()
         try {
             clubRows[table].emplace(table, checks, Run.UserTeam);
         } catch (const DbError&) {
+            if (LeagueChangeLost())
+                throw;
             clubRows[table].reset();
         }
     }

@@ -84,8 +84,8 @@ bool weekOfSpecialGames(qint16 round)
 // Runs one step of the sequence in a savepoint of the week's transaction, so that a step that
 // fails leaves its page as it was; the first failure is kept and the other pages are still
 // written. A failure that cost the week's transaction itself (the engine rolls a whole
-// transaction back on a full disk or an I/O error) ends the sequence: nothing of the week is
-// written, and the next start writes it again.
+// transaction back on a full disk or an I/O error) ends the sequence with its own cause: nothing
+// of the week is written, and the next start writes it again.
 void runStep(const std::function<void()>& step, std::optional<DbError>& firstFailure)
 {
     if (!step)
@@ -94,10 +94,10 @@ void runStep(const std::function<void()>& step, std::optional<DbError>& firstFai
         LeagueTransaction savepoint;
         step();
     } catch (const DbError& e) {
+        if (LeagueConnection()->TransactionLost())
+            throw;
         if (!firstFailure)
             firstFailure = e;
-        if (!LeagueConnection()->InTransaction())
-            throw *firstFailure;
     }
 }
 
@@ -223,6 +223,8 @@ void ProceedWeek()
         try {
             generatePage2 = !weekOfSpecialGames(static_cast<qint16>(Run.CurrentRound - 1));
         } catch (const DbError& e) {
+            if (LeagueConnection()->TransactionLost())
+                throw;
             if (!failure)
                 failure = e;
             generatePage2 = false;

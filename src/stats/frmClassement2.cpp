@@ -2,6 +2,7 @@
 
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
+#include "data/LeagueChangeLost.h"
 #include "data/RunState.h"
 #include "platform/DbError.h"
 #include "stats/Standings.h"
@@ -20,6 +21,8 @@ std::optional<DivisionName> frmClassement2Division()
                                             {Run.UserTeam})
                                    .toString());
     } catch (const DbError&) {
+        if (LeagueChangeLost())
+            throw;
         return std::nullopt;
     }
 }

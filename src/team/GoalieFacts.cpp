@@ -1,6 +1,7 @@
 #include "team/GoalieFacts.h"
 
 #include "data/LeagueQuery.h"
+#include "data/LeagueChangeLost.h"
 #include "data/RunState.h"
 #include "platform/Formats.h"
 #include "platform/Random.h"
@@ -42,6 +43,9 @@ public:
             body(scratch);
             *this = scratch;
         } catch (const DbError&) {
+            // The other facts are read only while the transaction they are read in stands.
+            if (LeagueChangeLost())
+                throw;
         }
     }
 

@@ -1,0 +1,164 @@
+#include "FailingEngineFile.h"
+
+#include "platform/EngineOpen.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+
+#include <sys/types.h>
+#include <unistd.h>
+
+namespace {
+
+using FailingReadCall = ssize_t (*)(int, void*, size_t);
+using FailingPreadCall = ssize_t (*)(int, void*, size_t, off_t);
+using FailingWriteCall = ssize_t (*)(int, const void*, size_t);
+using FailingPwriteCall = ssize_t (*)(int, const void*, size_t, off_t);
+
+// Which of these the engine calls depends on how it was built: all are replaced, each counts.
+struct FailingCalls {
+    QByteArray name;  // the file's whole path, as /proc names a descriptor's file
+    FailingEngineFile::Fault fault = FailingEngineFile::Fault::None;
+    int at = 0;
+    int reads = 0;
+    int writes = 0;
+    bool failed = false;
+    FailingReadCall read = nullptr;
+    FailingPreadCall pread = nullptr;
+    FailingPreadCall pread64 = nullptr;
+    FailingWriteCall write = nullptr;
+    FailingPwriteCall pwrite = nullptr;
+    FailingPwriteCall pwrite64 = nullptr;
+};
+FailingCalls* failingCalls = nullptr;
+
+bool failingIsTheFile(int fd)
+{
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char to[PATH_MAX];
+    const ssize_t n = ::readlink(link, to, sizeof to);
+    return n > 0 && QByteArray(to, int(n)) == failingCalls->name;
+}
+
+// Whether this call of the file is the one to fail; `write` says which count it is.
+bool failingNow(int fd, bool write)
+{
+    if (!failingIsTheFile(fd))
+        return false;
+    const int count = write ? ++failingCalls->writes : ++failingCalls->reads;
+    const FailingEngineFile::Fault fault = failingCalls->fault;
+    const bool ofKind = write ? (fault == FailingEngineFile::Fault::Write || fault == FailingEngineFile::Fault::Full)
+                              : fault == FailingEngineFile::Fault::Read;
+    if (!ofKind || failingCalls->failed || count != failingCalls->at)
+        return false;
+    failingCalls->failed = true;
+    errno = fault == FailingEngineFile::Fault::Full ? ENOSPC : EIO;
+    return true;
+}
+
+ssize_t failingRead(int fd, void* buf, size_t n) { return failingNow(fd, false) ? -1 : failingCalls->read(fd, buf, n); }
+ssize_t failingPread(int fd, void* buf, size_t n, off_t at)
+{
+    return failingNow(fd, false) ? -1 : failingCalls->pread(fd, buf, n, at);
+}
+ssize_t failingPread64(int fd, void* buf, size_t n, off_t at)
+{
+    return failingNow(fd, false) ? -1 : failingCalls->pread64(fd, buf, n, at);
+}
+ssize_t failingWrite(int fd, const void* buf, size_t n)
+{
+    return failingNow(fd, true) ? -1 : failingCalls->write(fd, buf, n);
+}
+ssize_t failingPwrite(int fd, const void* buf, size_t n, off_t at)
+{
+    return failingNow(fd, true) ? -1 : failingCalls->pwrite(fd, buf, n, at);
+}
+ssize_t failingPwrite64(int fd, const void* buf, size_t n, off_t at)
+{
+    return failingNow(fd, true) ? -1 : failingCalls->pwrite64(fd, buf, n, at);
+}
+
+sqlite3_vfs* failingLayer() { return sqlite3_vfs_find("unix"); }
+
+template <typename Call>
+void failingTake(sqlite3_vfs* layer, const char* name, Call& next, Call with)
+{
+    // A call the engine was built without stays out.
+    next = reinterpret_cast<Call>(layer->xGetSystemCall(layer, name));
+    if (next)
+        EXPECT_EQ(layer->xSetSystemCall(layer, name, reinterpret_cast<sqlite3_syscall_ptr>(with)), SQLITE_OK) << name;
+}
+
+template <typename Call>
+void failingPutBack(sqlite3_vfs* layer, const char* name, Call next)
+{
+    if (next)
+        layer->xSetSystemCall(layer, name, reinterpret_cast<sqlite3_syscall_ptr>(next));
+}
+
+}  // namespace
+
+FailingEngineFile::FailingEngineFile(const QString& league, Target target)
+{
+    EXPECT_TRUE(GuardEngineFileCalls());
+    EXPECT_EQ(failingCalls, nullptr) << "one at a time";
+    const QFileInfo file(league);
+    const QString whole = QDir(file.canonicalPath()).filePath(file.fileName());
+    auto* calls = new FailingCalls;
+    calls->name = QFile::encodeName(target == Target::Journal ? whole + QStringLiteral("-journal") : whole);
+    failingCalls = calls;
+    sqlite3_vfs* layer = failingLayer();
+    failingTake(layer, "read", calls->read, &failingRead);
+    failingTake(layer, "pread", calls->pread, &failingPread);
+    failingTake(layer, "pread64", calls->pread64, &failingPread64);
+    failingTake(layer, "write", calls->write, &failingWrite);
+    failingTake(layer, "pwrite", calls->pwrite, &failingPwrite);
+    failingTake(layer, "pwrite64", calls->pwrite64, &failingPwrite64);
+}
+
+FailingEngineFile::~FailingEngineFile()
+{
+    sqlite3_vfs* layer = failingLayer();
+    failingPutBack(layer, "read", failingCalls->read);
+    failingPutBack(layer, "pread", failingCalls->pread);
+    failingPutBack(layer, "pread64", failingCalls->pread64);
+    failingPutBack(layer, "write", failingCalls->write);
+    failingPutBack(layer, "pwrite", failingCalls->pwrite);
+    failingPutBack(layer, "pwrite64", failingCalls->pwrite64);
+    delete failingCalls;
+    failingCalls = nullptr;
+}
+
+void FailingEngineFile::failAt(Fault fault, int n)
+{
+    failingCalls->fault = fault;
+    failingCalls->at = n;
+    failingCalls->reads = 0;
+    failingCalls->writes = 0;
+    failingCalls->failed = false;
+}
+
+int FailingEngineFile::reads() const { return failingCalls->reads; }
+int FailingEngineFile::writes() const { return failingCalls->writes; }
+bool FailingEngineFile::failed() const { return failingCalls->failed; }
+
+const char* FailingEngineFaultName(FailingEngineFile::Fault fault)
+{
+    switch (fault) {
+    case FailingEngineFile::Fault::None: return "None";
+    case FailingEngineFile::Fault::Read: return "Read";
+    case FailingEngineFile::Fault::Write: return "Write";
+    case FailingEngineFile::Fault::Full: return "Full";
+    }
+    return "";
+}
