@@ -183,6 +183,9 @@ public:
     // commit is refused with LeagueTransactionLost. A caller that goes on after a DbError inside a
     // transaction goes on only while this is false.
     bool TransactionLost() const;
+    // Throws LeagueTransactionLost, with the first failure, while the transaction is lost: for a
+    // caller about to go on with a change whose screens may have swallowed that failure.
+    void RefuseIfTransactionLost(const QByteArray& what) { refuseIfLost(what); }
 
     // Used by Recordset to write its rows.
     sqlite3_stmt* Prepare(const QByteArray& sql);

@@ -180,14 +180,11 @@ private:
 };
 
 // A screen of the turn start that met a failure losing the turn's transaction (a full disk, a
-// disk that could not be read) has told it; the turn start goes no further, and the next start
-// runs it whole.
+// disk that could not be read) has told it and gone on: the turn start goes no further, told by
+// that first failure, and the next start runs it whole.
 void turnStartStopIfLost()
 {
-    auto db = LeagueConnection();
-    if (db->TransactionDepth() > 0 && !db->InTransaction())
-        throw DbError(QStringLiteral("La modification du début de tour a été annulée par le moteur des ligues. "
-                                     "Relancez le programme pour reprendre le tour."));
+    LeagueConnection()->RefuseIfTransactionLost(QByteArrayLiteral("(suite du début de tour)"));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // boxes in advance.
 #include "data/RunState.h"
 #include "platform/Dialogs.h"
-#include "data/RunState.h"
 #include "desk/ShellServices.h"
 #include "shell/frmDepart.h"
 #include "shell/frmLoad.h"

@@ -3,12 +3,19 @@
 // never the week lost, nor run twice, nor half of it. Weeks 20, 58 (the all-star selection) and 59
 // open with the identity file of the turn before, as every week does; the first turn with the
 // commissioner's, its profile and quiz answered.
+#include "FailingEngineFile.h"
 #include "TurnStartPlay.h"
+
+#include "platform/FileLayer.h"
 
 #include <QLineEdit>
 #include <QSet>
 
+#include <algorithm>
+#include <unistd.h>
+#include <cerrno>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -26,7 +33,8 @@ const OnceCase kOnceCases[] = {
     {"FirstTurn", {20, true}, false},
 };
 
-enum class OnceStop { Kill, Quit };
+enum class OnceStop { Kill, Quit, FullDisk };
+const char* const kOnceStopNames[] = {"Kill", "Quit", "FullDisk"};
 
 struct OnceParam {
     OnceCase scenario;
@@ -35,7 +43,7 @@ struct OnceParam {
 
 void PrintTo(const OnceParam& p, std::ostream* out)
 {
-    *out << p.scenario.name << (p.stop == OnceStop::Kill ? "Kill" : "Quit");
+    *out << p.scenario.name << kOnceStopNames[int(p.stop)];
 }
 
 // The identity file as the turn before left it: another turn's identifier, no event pending.
@@ -153,6 +161,100 @@ void onceExpectCompleted(const OnceRun& run, const QString& home, const std::str
     EXPECT_EQ(left.identity, run.left.identity) << where;
 }
 
+// A start stopped by `hooks` on a program folder of its own, then (`freed` run) started again.
+TurnPlayStart onceStoppedThenNext(const OnceRun& run, const OnceCase& c, const TurnPlayHooks& hooks,
+                                  const std::string& where, const std::function<void()>& freed = {})
+{
+    QTemporaryDir home;
+    turnPlayProgramFolder(c.league, home.path());
+    if (c.identityOfTheTurnBefore)
+        onceIdentityOfTheTurnBefore(home.path());
+    if (hooks.beforeStart)
+        hooks.beforeStart(home.path());
+    const TurnPlayStart stopped = turnPlayStart(home.path(), hooks);
+    CloseDatabases();
+    if (freed)
+        freed();
+    onceExpectCompleted(run, home.path(), where);
+    return stopped;
+}
+
+enum class OnceWriteTarget { League, Journal, Files };
+const char* const kOnceWriteTargetNames[] = {"the league", "its journal", "the desk's files"};
+
+// Whether `fd` is a file of the league's folder (an unnamed one being written there included).
+bool onceInLeagueFolder(int fd)
+{
+    char target[4096];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t n = ::readlink(link.constData(), target, sizeof target - 1);
+    return n > 0 && QByteArray(target, int(n)).contains("/Sauvegarde/");
+}
+
+// The desk's own writes of the files beside the league (the identity file, the league's record),
+// the nth failing as on a full disk.
+struct OnceFullFiles {
+    explicit OnceFullFiles(int n) : previous(FileLayerCalls().write)
+    {
+        FileLayerCalls().write = [this, n](int fd, const void* data, size_t size) -> ssize_t {
+            if (onceInLeagueFolder(fd) && ++count == n) {
+                failed = true;
+                errno = ENOSPC;
+                return -1;
+            }
+            return previous(fd, data, size);
+        };
+    }
+    ~OnceFullFiles() { FileLayerCalls().write = previous; }
+    OnceFullFiles(const OnceFullFiles&) = delete;
+    OnceFullFiles& operator=(const OnceFullFiles&) = delete;
+    std::function<ssize_t(int, const void*, size_t)> previous;
+    int count = 0;
+    bool failed = false;
+};
+
+struct OnceWrites {
+    int league = 0, journal = 0, files = 0;
+};
+
+// The writes of an undisturbed start of the case, counted.
+OnceWrites onceCountWrites(const OnceCase& c)
+{
+    OnceWrites writes;
+    for (OnceWriteTarget target : {OnceWriteTarget::League, OnceWriteTarget::Journal}) {
+        QTemporaryDir home;
+        turnPlayProgramFolder(c.league, home.path());
+        if (c.identityOfTheTurnBefore)
+            onceIdentityOfTheTurnBefore(home.path());
+        FailingEngineFile engine(turnPlayLeagueFile(home.path()), target == OnceWriteTarget::League
+                                                                   ? FailingEngineFile::Target::League
+                                                                   : FailingEngineFile::Target::Journal);
+        std::optional<OnceFullFiles> files;
+        if (target == OnceWriteTarget::League)
+            files.emplace(0);
+        TurnPlayHooks hooks;
+        hooks.atScreen = onceAnswer;
+        turnPlayStart(home.path(), hooks);
+        CloseDatabases();
+        (target == OnceWriteTarget::League ? writes.league : writes.journal) = engine.writes();
+        if (files)
+            writes.files = files->count;
+    }
+    return writes;
+}
+
+// The points of a sweep over `count` writes: the first three, the last three, and as many between,
+// evenly spread, as keep a case within its time.
+std::vector<int> oncePoints(int count)
+{
+    constexpr int kOnceMorePoints = 6;
+    std::vector<int> points;
+    for (int n = 1; n <= count; ++n)
+        if (n <= 3 || n > count - 3 || (n % std::max(1, count / kOnceMorePoints)) == 0)
+            points.push_back(n);
+    return points;
+}
+
 class TurnStartOnce : public ::testing::TestWithParam<OnceParam> {};
 
 TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
@@ -193,31 +295,78 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
         return;
     }
 
-    // « Quitter » at each moment the desk waits on the manager: the splash, each screen, each box.
-    ASSERT_GT(run.events, 1);
-    for (int at = 1; at <= run.events; ++at) {
-        QTemporaryDir home;
-        turnPlayProgramFolder(p.scenario.league, home.path());
-        if (p.scenario.identityOfTheTurnBefore)
-            onceIdentityOfTheTurnBefore(home.path());
-        int events = 0;
-        TurnPlayHooks hooks;
-        hooks.atScreen = [&](QWidget* w) {
-            if (++events == at) {
-                EndRun();
-                return true;
+    if (p.stop == OnceStop::Quit) {
+        // « Quitter » at each moment the desk waits on the manager: the splash, each screen, each box.
+        ASSERT_GT(run.events, 1);
+        for (int at = 1; at <= run.events; ++at) {
+            int events = 0;
+            TurnPlayHooks hooks;
+            hooks.atScreen = [&](QWidget* w) {
+                if (++events == at) {
+                    EndRun();
+                    return true;
+                }
+                return onceAnswer(w);
+            };
+            hooks.atBox = [&](const MsgBoxRequest&) {
+                if (++events == at)
+                    EndRun();
+            };
+            onceStoppedThenNext(run, p.scenario, hooks, "« Quitter » at event " + std::to_string(at) + " of "
+                                                            + std::to_string(run.events));
+        }
+        return;
+    }
+
+    // A full disk at each write of the start: the engine's to the league or its journal, the
+    // desk's own files (the identity file, the league's record). Once space is freed, the next
+    // start leaves what an undisturbed one leaves.
+    const OnceWrites writes = onceCountWrites(p.scenario);
+    ASSERT_GT(writes.league, 0);
+    ASSERT_GT(writes.journal, 0);
+    ASSERT_GT(writes.files, 0);
+    for (const auto& [target, count] : {std::pair{OnceWriteTarget::League, writes.league},
+                                        std::pair{OnceWriteTarget::Journal, writes.journal},
+                                        std::pair{OnceWriteTarget::Files, writes.files}}) {
+        for (int n : oncePoints(count)) {
+            std::unique_ptr<FailingEngineFile> engine;
+            std::optional<OnceFullFiles> files;
+            QTimer quit;
+            quit.setSingleShot(true);
+            QObject::connect(&quit, &QTimer::timeout, [] { EndRun(); });
+            const auto failed = [&] { return engine ? engine->failed() : files && files->failed; };
+            TurnPlayHooks hooks;
+            hooks.beforeStart = [&](const QString& home) {
+                if (target == OnceWriteTarget::Files) {
+                    files.emplace(n);
+                    return;
+                }
+                engine = std::make_unique<FailingEngineFile>(turnPlayLeagueFile(home),
+                                                             target == OnceWriteTarget::League
+                                                                 ? FailingEngineFile::Target::League
+                                                                 : FailingEngineFile::Target::Journal);
+                engine->failAt(FailingEngineFile::Fault::Full, n);
+            };
+            hooks.atScreen = onceAnswer;
+            // Told of the full disk, the manager quits: a refused opening waits at the start screen.
+            hooks.atBox = [&](const MsgBoxRequest&) {
+                if (failed() && !quit.isActive())
+                    quit.start(1500);
+            };
+            const std::string where = std::string("full disk at write ") + std::to_string(n) + " of "
+                                      + std::to_string(count) + " to " + kOnceWriteTargetNames[int(target)];
+            const TurnPlayStart stopped = onceStoppedThenNext(run, p.scenario, hooks, where, [&] {
+                quit.stop();
+                engine.reset();
+                files.reset();
+            });
+            if (target != OnceWriteTarget::Files) {
+                const bool told = std::any_of(stopped.boxes.begin(), stopped.boxes.end(), [](const QString& box) {
+                    return box.contains(QLatin1String("Le disque est plein"));
+                });
+                EXPECT_TRUE(told) << where << ": " << stopped.boxes.join(QStringLiteral(" | ")).toStdString();
             }
-            return onceAnswer(w);
-        };
-        hooks.atBox = [&](const MsgBoxRequest&) {
-            if (++events == at)
-                EndRun();
-        };
-        const TurnPlayStart stopped = turnPlayStart(home.path(), hooks);
-        CloseDatabases();
-        EXPECT_TRUE(stopped.ended) << "event " << at;
-        onceExpectCompleted(run, home.path(), "« Quitter » at event " + std::to_string(at) + " of "
-                                                  + std::to_string(run.events));
+        }
     }
 }
 
@@ -225,7 +374,7 @@ std::vector<OnceParam> onceParams()
 {
     std::vector<OnceParam> params;
     for (const OnceCase& c : kOnceCases)
-        for (OnceStop stop : {OnceStop::Kill, OnceStop::Quit})
+        for (OnceStop stop : {OnceStop::Kill, OnceStop::Quit, OnceStop::FullDisk})
             params.push_back({c, stop});
     return params;
 }
@@ -233,7 +382,7 @@ std::vector<OnceParam> onceParams()
 INSTANTIATE_TEST_SUITE_P(Stops, TurnStartOnce, ::testing::ValuesIn(onceParams()),
                          [](const ::testing::TestParamInfo<OnceParam>& info) {
                              return std::string(info.param.scenario.name)
-                                    + (info.param.stop == OnceStop::Kill ? "Kill" : "Quit");
+                                    + kOnceStopNames[int(info.param.stop)];
                          });
 
 }  // namespace

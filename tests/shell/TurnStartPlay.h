@@ -97,6 +97,7 @@ struct TurnPlayHooks {
     std::function<void()> atPick;
     std::function<bool(QWidget*)> atScreen;
     std::function<void(const MsgBoxRequest&)> atBox;
+    std::function<void(const QString& home)> beforeStart;  // for the caller that sets the start up
 };
 
 // The whole start of the desk in `home`, the draws held at the launch's. The league stays open
