@@ -19,6 +19,9 @@
 #include <QHash>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <utility>
+
+#include <unistd.h>
 
 namespace {
 
@@ -79,18 +82,47 @@ std::optional<LeagueJournalRecord> leagueJournalRecorded(const QString& path)
     return leagueJournalRecordParse(bytes);
 }
 
-// Removes the record at `record` while it is the desk's: a regular file that reads as a record,
-// removed while its descriptor still holds it, so that a file made at the name meanwhile is never
-// taken for it. Anything else there (another's file, a link, a record cut short or overwritten)
-// is no record to the desk, which reads none there, and stays. 0, else the system's error.
+// What stands at the record's name, as the desk judges it: its own record is a regular file that
+// reads as one, held open so that a file made at the name meanwhile is never taken for it.
+// Anything else there (another's file, a link, a record cut short or overwritten) is no record to
+// the desk, which reads none there, and stays.
+struct LeagueJournalAtRecord {
+    explicit LeagueJournalAtRecord(RegularFile opened) : file(std::move(opened)) {}
+    enum class Kind { Nothing, Own, Anothers };
+    Kind kind = Kind::Nothing;
+    RegularFile file;  // Own: the record, open
+    QString what;      // Anothers: what it is, after "il" ("n'est pas un fichier ordinaire (...)")
+};
+
+LeagueJournalAtRecord leagueJournalAtRecord(const QString& record)
+{
+    LeagueJournalAtRecord at(RegularFile::Open(record));
+    if (at.file.state() == RegularFile::Missing)
+        return at;
+    if (!at.file.opened()) {
+        at.kind = LeagueJournalAtRecord::Kind::Anothers;
+        at.what = RegularFileRefusalText(at.file);
+        return at;
+    }
+    QByteArray bytes;
+    if (at.file.read(4096, [&](const char* data, qint64 n) { bytes.append(data, n); }) >= 0
+        && leagueJournalRecordParse(bytes)) {
+        at.kind = LeagueJournalAtRecord::Kind::Own;
+        return at;
+    }
+    at.kind = LeagueJournalAtRecord::Kind::Anothers;
+    at.what = QStringLiteral("ne se lit pas comme un enregistrement du bureau");
+    return at;
+}
+
+// Removes the record at `record` while it is the desk's, while its descriptor still holds it.
+// Anything else there stays. 0, else the system's error.
 int leagueJournalDropRecord(const QString& record)
 {
-    RegularFile opened = RegularFile::Open(record);
-    QByteArray bytes;
-    if (!opened.opened() || opened.read(4096, [&](const char* data, qint64 n) { bytes.append(data, n); }) < 0
-        || !leagueJournalRecordParse(bytes))
+    const LeagueJournalAtRecord at = leagueJournalAtRecord(record);
+    if (at.kind != LeagueJournalAtRecord::Kind::Own)
         return 0;
-    const FileRemoval removal = RemoveFileIfSame(record, opened.id());
+    const FileRemoval removal = RemoveFileIfSame(record, at.file.id());
     return removal.state == FileRemoval::Failed ? removal.error : 0;
 }
 
@@ -132,9 +164,68 @@ QString leagueJournalWrittenText(const LeagueJournalUnrecorded& written)
                               : QStringLiteral("La ligue n'a pas été modifiée.");
 }
 
+// The new record, written and synced, under a temporary name of this process's beside the record's
+// name (what a kill leaves there goes with the folder's next whole-file write): `fd` holds it until
+// it has its name or is gone. `error` the system's when it could not be written.
+struct LeagueJournalRecordAside {
+    int fd = -1;
+    QString temporary;
+    FileId id;
+    int error = 0;
+};
+
+LeagueJournalRecordAside leagueJournalRecordAside(const QString& target, const QByteArray& bytes)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).path());
+    const auto temporaryName = [&] { return QFile::encodeName(SaveFileTemporaryName(target)); };
+    const auto fill = [&](int fd, const FileId&) {
+        const int error = WriteWhole(fd, bytes);
+        return error ? error : SyncFile(fd);
+    };
+    LeagueJournalRecordAside aside;
+    const QByteArray temporary = temporaryName();
+    const NewFileWritten made =
+        WriteNewFile(AT_FDCWD, folder, temporary, 0666, temporaryName, fill, NewFileKept::Open);
+    if (made.error != kFileNoFreeName) {
+        aside.error = made.error;
+        aside.fd = made.fd;
+        aside.temporary = QFile::decodeName(temporary);
+        aside.id = made.id;
+        return aside;
+    }
+    // A disk that gives no name where nothing stands but by making the file there.
+    NewFile file = OpenNewFile(AT_FDCWD, folder, 0666, false, temporaryName);
+    if (!file.opened()) {
+        aside.error = file.error;
+        return aside;
+    }
+    if ((aside.error = fill(file.fd, FileId{}))) {
+        CloseNewFile(file, AT_FDCWD);
+        return aside;
+    }
+    aside.fd = std::exchange(file.fd, -1);
+    aside.temporary = QFile::decodeName(std::exchange(file.temporary, QByteArray()));
+    aside.id = LookAtOpened(aside.fd).id;
+    return aside;
+}
+
+// Gives the record at `from` the name `target` where nothing stands: 0, EEXIST when something
+// does, else the system's error. A disk that knows no such naming has its rename replace what
+// stands there only after a look found nothing.
+int leagueJournalNameRecord(const QString& from, const QString& target)
+{
+    const int named = GiveFreeName(from, target);
+    if (named != kFileNoFreeName)
+        return named;
+    return LookAtName(target).error == ENOENT ? ReplaceName(from, target) : EEXIST;
+}
+
 // Writes the record whole, and the folder's entry for it, before anything else is written to the
-// league; an older record is left as it was when the disk refuses. `playedBack`: a crash's journal
-// was played back at the connection's opening; `before`: what the connection wrote before.
+// league. It takes its name only where nothing stands, or in one checked exchange with the desk's
+// own earlier record (which then goes): another's file there is never written over nor moved, and
+// refuses the write. An older record is left as it was when the disk refuses. `playedBack`: a
+// crash's journal was played back at the connection's opening; `before`: what the connection
+// wrote before.
 void leagueJournalWriteRecord(const QString& path, const LeagueJournalRecord& record, bool playedBack,
                               LeagueJournalWritten before = LeagueJournalWritten::Nothing)
 {
@@ -143,21 +234,85 @@ void leagueJournalWriteRecord(const QString& path, const LeagueJournalRecord& re
     unrecorded.stamped = unrecorded.stamped || before == LeagueJournalWritten::Stamp;
     const QString unchanged = leagueJournalWrittenText(unrecorded);
     const QString target = leagueJournalIdentityPath(path);
-    // The advice follows the cause: a folder the manager may not write is no full disk. A record
-    // renamed into place whose folder could not be synced is no record on the disk yet either.
-    const SaveFileResult written = SaveFileAtomicallyOrError(target, leagueJournalRecordText(record));
-    if (written.inPlace)
+    const QString folder = QFileInfo(target).path();
+    // The advice follows the cause: a folder the manager may not write is no full disk.
+    const auto refused = [&](int error) {
+        return LeagueFileNotRecorded(
+            QStringLiteral("Le fichier « %1 », qui doit être enregistré à côté du fichier ligue avant toute "
+                           "modification de la ligue, n'a pas pu l'être (%2). %4 %3, puis rouvrez la ligue.")
+                .arg(ShownPath(target), SaveFileErrorText(error, target), SaveFileAdvice(error, target), unchanged));
+    };
+    RemoveSaveFileLeftovers(folder);
+    LeagueJournalRecordAside aside = leagueJournalRecordAside(target, leagueJournalRecordText(record));
+    if (aside.error)
+        throw refused(aside.error);
+    // Until the record has its name, its temporary name goes while the descriptor still holds it.
+    const auto dropAside = [&] {
+        RemoveFileIfSame(aside.temporary, aside.id);
+        ::close(aside.fd);
+    };
+    int error = 0;
+    bool named = false;
+    QString anothers;  // what stands at the name, another's
+    // Each round names the record or finds the name changed; a few bound a race at the name.
+    for (int round = 0; round < 3 && !named && !error && anothers.isEmpty(); ++round) {
+        const LeagueJournalAtRecord at = leagueJournalAtRecord(target);
+        if (at.kind == LeagueJournalAtRecord::Kind::Anothers) {
+            anothers = at.what;
+        } else if (at.kind == LeagueJournalAtRecord::Kind::Nothing) {
+            error = leagueJournalNameRecord(aside.temporary, target);
+            named = error == 0;
+            if (error == EEXIST)
+                error = 0;
+        } else {
+            const FileExchange exchange = ExchangeChecked(aside.temporary, target, at.file.id());
+            if (exchange.exchanged()) {
+                named = true;
+                // The earlier record now stands at the temporary name, the descriptor holding it.
+                RemoveFileIfSame(aside.temporary, at.file.id());
+            } else if (exchange.state == FileExchange::NotPutBack) {
+                ::close(aside.fd);
+                throw LeagueFileNotRecorded(
+                    QStringLiteral("Un fichier a été mis sous le nom « %1 » pendant que le bureau y écrivait son "
+                                   "enregistrement, à côté du fichier ligue : il se trouve maintenant sous le nom « %2 » "
+                                   "et n'a pas pu être remis à sa place (%3). %4 Remettez-le sous son nom si vous le "
+                                   "gardez, puis rouvrez la ligue.")
+                        .arg(ShownPath(target), ShownPath(aside.temporary), FileNamingErrorText(exchange.error),
+                             unchanged));
+            } else if (exchange.state == FileExchange::Failed && exchange.error == kFileNoExchange) {
+                // A disk that cannot exchange: the earlier record goes first, while it is still
+                // that file, and the next round names the new one where nothing then stands.
+                const FileRemoval removal = RemoveFileIfSame(target, at.file.id());
+                if (removal.state == FileRemoval::Failed)
+                    error = removal.error;
+            } else if (exchange.state == FileExchange::Failed) {
+                error = exchange.error;
+            }
+        }
+    }
+    if (!named) {
+        dropAside();
+        if (!anothers.isEmpty())
+            throw LeagueFileNotRecorded(
+                QStringLiteral("Le fichier « %1 » se trouve à côté du fichier ligue, sous le nom de l'enregistrement que "
+                               "le bureau doit y écrire avant toute modification de la ligue, mais il %2 : le bureau "
+                               "l'a laissé tel quel. %3 Déplacez ce fichier hors du dossier, puis rouvrez la ligue.")
+                    .arg(ShownPath(target), anothers, unchanged));
+        throw refused(error ? error : EEXIST);
+    }
+    ::close(aside.fd);
+    // The name is on disk only once the folder is synced (a record lost with it would have the
+    // next crash's journal set aside). A folder the user may write but not read cannot be synced:
+    // the name stands.
+    if (const int unsynced = SyncFolder(folder); unsynced && unsynced != EACCES) {
+        SaveFileResult written;
+        written.error = unsynced;
+        written.inPlace = true;
         throw LeagueFileNotRecorded(
             QStringLiteral("Le fichier « %1 », qui doit être enregistré à côté du fichier ligue avant toute "
                            "modification de la ligue,%2. %4 %3, puis rouvrez la ligue.")
                 .arg(ShownPath(target), SaveFileNotSyncedText(written), SaveFileAdvice(written), unchanged));
-    if (!written)
-        throw LeagueFileNotRecorded(
-            QStringLiteral("Le fichier « %1 », qui doit être enregistré à côté du fichier ligue avant toute "
-                           "modification de la ligue, n'a pas pu l'être (%2). %4 %3, puis rouvrez la ligue.")
-                .arg(ShownPath(target), SaveFileErrorText(written), SaveFileAdvice(written), unchanged));
-    // The rename is on disk only once the folder is synced (a record lost with it would have the
-    // next crash's journal set aside): the write above synced it, or said it could not.
+    }
     leagueJournalUnrecorded().remove(path);
 }
 

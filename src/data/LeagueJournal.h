@@ -19,7 +19,10 @@ class LeagueDb;
 // the desk puts in the file's header (PRAGMA user_version) at the first write of each opening,
 // the value the header held before, and whether the token is already in the file (confirmed) or
 // about to be (pending). It is written whole, synced, before that first write; where it cannot
-// be, nothing is written to the league (LeagueFileNotRecorded). It can be lost or copied like any
+// be, nothing is written to the league (LeagueFileNotRecorded). It takes its name only where
+// nothing stands, or over the desk's own earlier record in one checked exchange: another's file
+// at that name (anything that is not a regular file reading as a record) stays as it is, and the
+// write is refused, naming it. It can be lost or copied like any
 // file beside the league: it may stop a write, and tells whether the desk has written the file
 // since a journal was set aside, but never vouches for a journal.
 

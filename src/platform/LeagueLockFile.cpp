@@ -391,10 +391,14 @@ void leagueLockFileClearTokens(const QString& lockPath)
     }
 }
 
-// The clock in milliseconds since the epoch, as the tokens' age is judged (SetLeagueLockFileClock).
-qint64 leagueLockFileNowMs()
+// Whether a look at a lock file still sees the file `seen` saw, as it was: the same file, of the
+// same size, neither written nor changed since (its dates as this computer's look gives them, never
+// read against a clock).
+bool leagueLockFileUnchanged(const FileLook& seen, const FileLook& now)
 {
-    return leagueLockFileClock() ? leagueLockFileClock()() * 1000 : QDateTime::currentMSecsSinceEpoch();
+    return now.isFile() && SameFile(seen.id, now.id) && now.st.st_size == seen.st.st_size
+           && now.st.st_mtim.tv_sec == seen.st.st_mtim.tv_sec && now.st.st_mtim.tv_nsec == seen.st.st_mtim.tv_nsec
+           && now.st.st_ctim.tv_sec == seen.st.st_ctim.tv_sec && now.st.st_ctim.tv_nsec == seen.st.st_ctim.tv_nsec;
 }
 
 // Whether `bytes`, which do not read as a whole lock file, are what a holder of this machine writes
@@ -628,23 +632,26 @@ bool SettleUnwrittenLeagueLockFile(const QString& lockPath)
     if (!seen.isFile() || !SameFile(content.id, seen.id) || seen.st.st_size != content.bytes.size())
         return false;
     // A holder on another computer, whom the system's lock of this one may not reach, writes its
-    // lock file the instant it has made it: one left unwritten a while, by its date or watched that
-    // long, is none being written.
-    const qint64 written = qint64(seen.st.st_mtim.tv_sec) * 1000 + seen.st.st_mtim.tv_nsec / 1000000;
-    const qint64 wait = std::min(kLeagueLockFileUnwrittenAge * 1000 - (leagueLockFileNowMs() - written),
-                                 kLeagueLockFileUnwrittenAge * 1000);
-    if (wait > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+    // lock file the instant it has made it. Its date says nothing here: that computer's clock may be
+    // behind this one's, or the share may keep coarse dates. So the file is watched by this
+    // computer's own clock, and goes only once it has stayed as it is for the whole wait.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kLeagueLockFileUnwrittenAge);
+    for (auto left = until - std::chrono::steady_clock::now(); left > std::chrono::steady_clock::duration::zero();
+         left = until - std::chrono::steady_clock::now()) {
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(50)));
+        if (!leagueLockFileUnchanged(seen, LookAtName(lockPath)))
+            return false;
+    }
+    // A write that kept its size within one tick of a coarse clock shows only in what it holds.
+    if (leagueLockFileRead(lockPath).bytes != content.bytes)
+        return false;
     // The last look sees it still that very file, unwritten since.
     const QByteArray file = QFile::encodeName(lockPath);
     const FileRemoval removal = RemoveFileIfSame(
         content.id, FileNames::OneName,
         [&] {
             FileLook now = LookAtName(AT_FDCWD, file);
-            if (now.found()
-                && (now.st.st_size != seen.st.st_size || now.st.st_mtim.tv_sec != seen.st.st_mtim.tv_sec
-                    || now.st.st_mtim.tv_nsec != seen.st.st_mtim.tv_nsec || now.st.st_ctim.tv_sec != seen.st.st_ctim.tv_sec
-                    || now.st.st_ctim.tv_nsec != seen.st.st_ctim.tv_nsec))
+            if (now.found() && !leagueLockFileUnchanged(seen, now))
                 now.id = FileId{};
             return now;
         },

@@ -87,9 +87,11 @@ std::optional<LeagueLockFileTaken> TakeLeagueLockFile(const QString& lockPath);
 // For a holder that holds the system's lock on what the lock file guards, so that no holder of
 // this machine is writing one: removes the lock file at `lockPath` when it is one of this machine
 // left empty or cut short (a kill between its making and its writing, a power cut before its data
-// reached the disk), while it is still that very file, of one name, unwritten for a while (a
-// holder of another computer, which that lock may not reach, writes its own at once): it waits up
-// to two seconds for a fresh one. True when none stands any more.
+// reached the disk), while it is still that very file, of one name, and only once it has been
+// watched for two seconds of this computer's clock without a change to its size, its dates or its
+// identity (a holder of another computer, which that lock may not reach, writes its own at once;
+// the file's own dates, set by that computer's clock, are never read against this one's). A file
+// that changes meanwhile stays. True when none stands any more.
 bool SettleUnwrittenLeagueLockFile(const QString& lockPath);
 // Removes the lock file when it is still the one taken; first, the take-over tokens beside it that
 // a gone taker left, which no lock file stands for any more, by the rule a token is removed by.

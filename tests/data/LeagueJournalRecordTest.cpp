@@ -1,6 +1,7 @@
 // The record beside a league (`<league>-ident`) goes with a foreign journal set aside only while it
 // is the desk's: another's file or a link at its name stays, a record that cannot go refuses the
-// opening, and a listing of the folder broken off has the file read whole.
+// opening, and a listing of the folder broken off has the file read whole. The record itself takes
+// its name only where nothing stands or over the desk's own: another's file there refuses the write.
 #include "CrashedLeague.h"
 #include "TestLeague.h"
 
@@ -216,4 +217,134 @@ TEST_F(LeagueJournalRecord, AListingOfTheLeaguesFolderBrokenOffHasTheFileReadWho
     const bool seen = LeagueFileDamaged(*db);
     FileLayerCalls() = FileSystemCallsOfSystem();
     EXPECT_TRUE(seen);
+}
+
+namespace {
+
+// When another's file stands at the record's name as the desk is about to write its record.
+enum class RecordTaken {
+    AtAPlainOpening,           // a clean league opened: the opening records it at once
+    AtTheFirstWrite,           // put there once the opening had recorded the league
+    WithAForeignJournalSetAside,
+    SwappedInBeforeTheExchange,  // the desk's earlier record when judged, another's renamed over it just then
+};
+
+class LeagueJournalRecordTaken : public LeagueJournalRecord, public ::testing::WithParamInterface<RecordTaken> {};
+
+std::string RecordTakenShown(const ::testing::TestParamInfo<RecordTaken>& info)
+{
+    const char* names[] = {"AtAPlainOpening", "AtTheFirstWrite", "WithAForeignJournalSetAside",
+                           "SwappedInBeforeTheExchange"};
+    return names[int(info.param)];
+}
+
+// The names the desk gave beside the league but the league, its journal set aside and the record:
+// a temporary name, an earlier record kept.
+QStringList RecordTakenLeftovers(const QString& turn)
+{
+    QStringList left;
+    const QFileInfo league(turn);
+    for (const QString& name : QDir(league.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        if ((name.startsWith(league.fileName()) || name.startsWith("." + league.fileName()))
+            && name != league.fileName() && name != league.fileName() + "-ident"
+            && !name.startsWith(league.fileName() + "-journal.ecarte-"))
+            left << name;
+    return left;
+}
+
+}  // namespace
+
+// Another's file at the record's name is never written over nor moved: the desk's write is refused,
+// the message names the file and says to move it away, and the league is not changed by the desk.
+TEST_P(LeagueJournalRecordTaken, AnothersFileAtTheRecordsNameStaysAndTheWriteIsRefused)
+{
+    const QString record = turn + "-ident";
+    const QByteArray anothers("les notes d'un autre programme\n");
+    const QByteArray name = QFile::encodeName(record);
+    const QByteArray other = QFile::encodeName(league.path("autre-ident"));
+    // The next turn's file in place: its crash journal is another's; clean, there is none.
+    QFile::remove(turn);
+    ASSERT_TRUE(QFile::copy(nextTurn, turn));
+    if (GetParam() != RecordTaken::WithAForeignJournalSetAside) {
+        ASSERT_TRUE(QFile::remove(turn + "-journal"));
+    }
+    bool swapped = false;
+    switch (GetParam()) {
+    case RecordTaken::AtAPlainOpening:
+    case RecordTaken::WithAForeignJournalSetAside:
+        ASSERT_TRUE(QFile::remove(record));
+        league.WriteFile("Sauvegarde/Tour.mdb-ident", anothers);
+        break;
+    case RecordTaken::AtTheFirstWrite: break;
+    case RecordTaken::SwappedInBeforeTheExchange:
+        league.WriteFile("autre-ident", anothers);
+        FileLayerCalls().renameat2 = [name, other, &swapped](int fromFolder, const char* from, int toFolder,
+                                                            const char* to, unsigned flags) {
+            if (name == to && (flags & RENAME_EXCHANGE) && !swapped)
+                swapped = ::rename(other.constData(), to) == 0;
+            return FileSystemCallsOfSystem().renameat2(fromFolder, from, toFolder, to, flags);
+        };
+        break;
+    }
+    const QByteArray lying = journalRecordBytes(turn);
+    QString said;
+    try {
+        auto db = LeagueConnection();
+        if (GetParam() == RecordTaken::AtTheFirstWrite) {
+            ASSERT_NE(journalRecordBytes(record), QByteArray()) << "the opening recorded the league";
+            league.WriteFile("autre-ident", anothers);
+            ASSERT_EQ(::rename(other.constData(), name.constData()), 0);
+        }
+        db->Exec(QStringLiteral("UPDATE tblTeam SET Nom = ?"), {QStringLiteral("Autre")});
+        said = QStringLiteral("écrit");
+    } catch (const DbError& e) {
+        said = e.message();
+    }
+    FileLayerCalls() = FileSystemCallsOfSystem();
+    CloseDatabases();
+    const bool setAside = GetParam() == RecordTaken::WithAForeignJournalSetAside;
+    const std::optional<QString> aside = TakeSetAsideJournal();
+    EXPECT_EQ(aside.has_value(), setAside);
+    EXPECT_EQ(said.toStdString(),
+              QStringLiteral("Le fichier « %1 » se trouve à côté du fichier ligue, sous le nom de l'enregistrement que le "
+                             "bureau doit y écrire avant toute modification de la ligue, mais il ne se lit pas comme un "
+                             "enregistrement du bureau : le bureau l'a laissé tel quel. %2 Déplacez ce fichier hors du "
+                             "dossier, puis rouvrez la ligue.")
+                  .arg(QDir::toNativeSeparators(record), QStringLiteral("La ligue n'a pas été modifiée."))
+                  .toStdString());
+    EXPECT_EQ(journalRecordBytes(record), anothers) << "left byte for byte";
+    if (GetParam() == RecordTaken::SwappedInBeforeTheExchange) {
+        EXPECT_TRUE(swapped) << "nothing was put at the record's name";
+    }
+    // Refused before the opening's mark: the league as it lay.
+    EXPECT_TRUE(journalRecordBytes(turn) == lying) << "the league was written";
+    EXPECT_EQ(RecordTakenLeftovers(turn).join(", ").toStdString(), "") << "nothing of the desk's left beside it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, LeagueJournalRecordTaken,
+                         ::testing::Values(RecordTaken::AtAPlainOpening, RecordTaken::AtTheFirstWrite,
+                                           RecordTaken::WithAForeignJournalSetAside,
+                                           RecordTaken::SwappedInBeforeTheExchange),
+                         RecordTakenShown);
+
+// The desk's own earlier record is replaced, at the opening and at its first write: the new one
+// names the file as it is, confirmed, and nothing of the old one or of the write stays beside it.
+TEST_F(LeagueJournalRecord, TheDesksOwnEarlierRecordIsReplaced)
+{
+    const QString record = turn + "-ident";
+    QFile::remove(turn);
+    ASSERT_TRUE(QFile::copy(nextTurn, turn));
+    ASSERT_TRUE(QFile::remove(turn + "-journal"));
+    const QByteArray earlier = journalRecordBytes(record);
+    ASSERT_TRUE(earlier.endsWith("confirme\n")) << earlier.toStdString();
+    auto db = LeagueConnection();
+    const QByteArray opened = journalRecordBytes(record);
+    EXPECT_TRUE(opened.endsWith("en-attente\n")) << opened.toStdString();
+    db->Exec(QStringLiteral("UPDATE tblTeam SET Nom = ?"), {QStringLiteral("Autre")});
+    const QByteArray written = journalRecordBytes(record);
+    EXPECT_EQ(written, QByteArray(opened).replace("en-attente\n", "confirme\n"));
+    EXPECT_NE(written, earlier);
+    db.reset();
+    CloseDatabases();
+    EXPECT_EQ(RecordTakenLeftovers(turn).join(", ").toStdString(), "");
 }

@@ -389,6 +389,11 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
         }
         }
 
+        // A file at the record's name that reads as no record is another's: it stays, and the
+        // desk's first record refuses the opening, once the journal is played back or set aside.
+        const bool recordRefused = c.record == Record::Empty || c.record == Record::OneByte || c.record == Record::Cut
+                                   || c.record == Record::Garbage;
+        const QByteArray atRecord = leagueJournalTestBytes(turn + "-ident");
         const QByteArray lying = leagueJournalTestBytes(turn);
         // Read from a copy: opened in place, the file would have the journal played back.
         QStringList lyingTables;
@@ -402,12 +407,29 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
         try {
             db = LeagueConnection();
         } catch (const DbError& e) {
-            if (c.result != Result::SetAsideDamaged)
+            if (recordRefused) {
+                EXPECT_TRUE(e.message().startsWith(QStringLiteral("Le fichier « %1-ident » se trouve à côté du fichier "
+                                                                  "ligue")
+                                                       .arg(QDir::toNativeSeparators(turn))))
+                    << e.message().toStdString();
+                EXPECT_TRUE(e.message().endsWith(QStringLiteral("Déplacez ce fichier hors du dossier, puis rouvrez la "
+                                                                "ligue.")))
+                    << e.message().toStdString();
+            } else if (c.result != Result::SetAsideDamaged) {
                 ADD_FAILURE() << e.message().toStdString();
+            }
+        }
+        if (recordRefused) {
+            EXPECT_FALSE(db) << "opened beside another's file at the record's name";
+            EXPECT_TRUE(leagueJournalTestBytes(turn + "-ident") == atRecord) << "the file at the record's name changed";
         }
         const std::optional<QString> aside = TakeSetAsideJournal();
         if (c.result == Result::PlayedBack) {
             EXPECT_EQ(aside.value_or(QString()).toStdString(), "");
+            if (recordRefused) {
+                CloseDatabases();
+                EXPECT_TRUE(leagueJournalTestTables(turn) == before) << "not played back before the refusal";
+            }
             if (db) {
                 const QStringList tables = leagueJournalTestTables(*db);
                 EXPECT_TRUE(tables == before) << "not as before the change: " << tables.size() << " rows, "
@@ -433,7 +455,7 @@ TEST_F(LeagueJournalTest, AJournalGoesBackOnlyIntoTheFileAsThisDeskLeftIt)
             }
             if (db) {
                 EXPECT_EQ(LeagueFileDamaged(*db), c.result == Result::SetAsideDamaged);
-            } else {
+            } else if (!recordRefused) {
                 EXPECT_EQ(c.result, Result::SetAsideDamaged) << "refused";
             }
             db.reset();

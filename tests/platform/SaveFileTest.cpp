@@ -584,13 +584,24 @@ TEST(SaveFile, ALeagueRecordNotSyncedWithItsFolderIsToldAsInPlace)
     ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + TestLeague::Key;
     QString said;
     {
-        SaveFileSyncFault fault(EIO, folder);
+        // The disk fails the sync of that folder, whoever asks for it.
+        struct stat folderLook {};
+        ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &folderLook), 0);
+        FileLayerCalls().fsync = [folderLook](int fd) {
+            struct stat look {};
+            if (::fstat(fd, &look) == 0 && look.st_dev == folderLook.st_dev && look.st_ino == folderLook.st_ino) {
+                errno = EIO;
+                return -1;
+            }
+            return FileSystemCallsOfSystem().fsync(fd);
+        };
         try {
             LeagueConnection()->Exec(QStringLiteral("UPDATE tblTeam SET Nom = ?"), {QStringLiteral("Bureau")});
             said = QStringLiteral("enregistré");
         } catch (const DbError& e) {
             said = e.message();
         }
+        FileLayerCalls() = FileSystemCallsOfSystem();
     }
     CloseDatabases();
     ResetRunState();
