@@ -808,18 +808,30 @@ bool ApplyPressAnswer(int n, int answer)
 
 void CorrectConfAttrib()
 {
-    // The four clamps are one change: one wait on the disk.
-    LeagueTransaction transaction;
+    // Only a value out of bounds is written: a conference that ends with nothing to clamp writes
+    // nothing after its last answer, and the clamps that run are one change, one wait on the disk.
     auto db = LeagueConnection();
+    const QString outOfBounds = QStringLiteral("(%1 < 1 OR %1 > 100)");
+    QStringList fields;
     for (const char* field : {"FaithPrez", "FaithPopu", "FaithPlayer"}) {
         const QString f = QString::fromLatin1(field);
-        db->Exec(QStringLiteral("UPDATE tblTeam SET %1 = CASE WHEN %1 < 1 THEN 1 WHEN %1 > 100 THEN 100 ELSE %1 END "
-                                "WHERE Equipe = ?")
-                     .arg(f),
-                 {Run.UserTeam});
+        if (db->Scalar(QStringLiteral("SELECT COUNT(*) FROM tblTeam WHERE Equipe = ? AND %1").arg(outOfBounds.arg(f)),
+                       {Run.UserTeam}).toLongLong() > 0)
+            fields << f;
     }
     const PressCoach coach = pressHeadCoach();
-    if (coach.found)
+    const bool coachOut = coach.found && db->Scalar(QStringLiteral("SELECT COUNT(*) FROM tblCoach WHERE rowid = ? AND %1")
+                                                        .arg(outOfBounds.arg(QStringLiteral("Faith"))),
+                                                    {coach.rowid}).toLongLong() > 0;
+    if (fields.isEmpty() && !coachOut)
+        return;
+    LeagueTransaction transaction;
+    for (const QString& f : fields)
+        db->Exec(QStringLiteral("UPDATE tblTeam SET %1 = CASE WHEN %1 < 1 THEN 1 WHEN %1 > 100 THEN 100 ELSE %1 END "
+                                "WHERE Equipe = ? AND %2")
+                     .arg(f, outOfBounds.arg(f)),
+                 {Run.UserTeam});
+    if (coachOut)
         db->Exec(QStringLiteral("UPDATE tblCoach SET Faith = CASE WHEN Faith > 100 THEN 100 WHEN Faith < 1 THEN 1 "
                                 "ELSE Faith END WHERE rowid = ?"),
                  {coach.rowid});

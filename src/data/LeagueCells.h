@@ -1,6 +1,4 @@
 #pragma once
-#include "platform/Value.h"
-
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -11,16 +9,11 @@
 struct sqlite3_stmt;
 
 // What the whole-league sums need to read rows straight off a statement and still agree with the
-// query slots and with the engine's own ordering and key comparison.
+// query slots and with the engine's key comparison: cells through QueryCell (platform/QueryRows.h),
+// orders and keys through platform/EngineOrder.h.
 
-// A cell read as the query slots would read it, so that numbers convert the same way.
-Value LeagueCell(sqlite3_stmt* st, int i);
-// The engine's order of values in one column: nulls, then numbers, then texts.
-bool LeagueValueBefore(const Value& a, const Value& b);
-// Club keys compare as the league file's text columns do: ASCII letters without case.
-void FoldLeagueKey(const char* text, int size, QByteArray& folded);
-
-// Club keys as FoldLeagueKey leaves them, each with the positions of its rows among the clubs.
+// Club keys as EngineNoCaseKey makes them of a text's bytes, each with the positions of its rows
+// among the clubs.
 using LeagueClubIndex = QHash<QByteArray, QList<int>>;
 // Walks every row of `sql` once, in the order the engine gives them (one statement for the whole
 // league instead of one per club); column 0 is the row's club. A row of a club in the index goes

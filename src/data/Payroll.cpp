@@ -3,6 +3,8 @@
 #include "data/LeagueCells.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/EngineOrder.h"
+#include "platform/QueryRows.h"
 
 #include <QHash>
 #include <QList>
@@ -44,8 +46,8 @@ void payrollReadPlayers(const QByteArray& sql, const LeagueClubIndex& clubsByKey
                         std::vector<PayrollPlayer> PayrollClub::*list)
 {
     WalkClubRows(sql, clubsByKey, [&](sqlite3_stmt* st, size_t club) {
-        const Value order = LeagueCell(st, 2);
-        (clubs[club].*list).push_back(PayrollPlayer{order, LeagueCell(st, 1).toDouble(), order.toInt()});
+        const Value order = QueryCell(st, 2);
+        (clubs[club].*list).push_back(PayrollPlayer{order, QueryCell(st, 1).toDouble(), order.toInt()});
     });
 }
 
@@ -63,7 +65,7 @@ bool payrollUnchanged(const Value& stored, double v)
 void payrollSortPlayers(std::vector<PayrollPlayer>& players)
 {
     std::stable_sort(players.begin(), players.end(),
-                     [](const PayrollPlayer& a, const PayrollPlayer& b) { return LeagueValueBefore(a.order, b.order); });
+                     [](const PayrollPlayer& a, const PayrollPlayer& b) { return EngineCompare(a.order, b.order, false) < 0; });
 }
 
 }  // namespace
@@ -79,13 +81,10 @@ void ComputePayroll()
     std::array<double, kPrices.size()> priceSums{};
     const int clubCount = clubs.RecordCount();
     QHash<QByteArray, QList<int>> clubsByKey;
-    QByteArray folded;
     for (int i = 0; i < clubCount; ++i) {
         for (size_t p = 0; p < kPrices.size(); ++p)
             priceSums[p] += clubs[kPrices[p]].toDouble();
-        const QByteArray key = clubs["Equipe"].toString().toUtf8();
-        FoldLeagueKey(key.constData(), static_cast<int>(key.size()), folded);
-        clubsByKey[folded].append(i);
+        clubsByKey[EngineNoCaseKey(clubs["Equipe"].toString()).toUtf8()].append(i);
         clubs.MoveNext();
     }
 

@@ -3,6 +3,8 @@
 #include "data/LeagueCells.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/EngineOrder.h"
+#include "platform/QueryRows.h"
 
 #include <QHash>
 #include <QList>
@@ -35,12 +37,9 @@ Recordset OpenClubs(const QString& columns)
 QHash<QByteArray, QList<int>> teamRatingsClubIndex(Recordset& clubs)
 {
     QHash<QByteArray, QList<int>> byKey;
-    QByteArray folded;
     clubs.MoveFirst();
     for (int i = 0; i < clubs.RecordCount(); ++i) {
-        const QByteArray key = clubs["Equipe"].toString().toUtf8();
-        FoldLeagueKey(key.constData(), static_cast<int>(key.size()), folded);
-        byKey[folded].append(i);
+        byKey[EngineNoCaseKey(clubs["Equipe"].toString()).toUtf8()].append(i);
         clubs.MoveNext();
     }
     clubs.MoveFirst();
@@ -63,20 +62,20 @@ void RateSkaters(const QHash<QByteArray, QList<int>>& clubsByKey, std::vector<Cl
         clubsByKey, [&](sqlite3_stmt* st, size_t c) {
             ClubFigures& f = figures[c];
             TeamRatingsSkaterSums& s = sums[c];
-            if (LeagueCell(st, 2).toInt() < kTeamRatingsFarmLine) {
-                const int overall = LeagueCell(st, 3).toInt();
+            if (QueryCell(st, 2).toInt() < kTeamRatingsFarmLine) {
+                const int overall = QueryCell(st, 3).toInt();
                 const double contribution = StrengthWeight(overall) * overall;
-                if (LeagueCell(st, 1).toString() == QLatin1String("D"))
+                if (QueryCell(st, 1).toString() == QLatin1String("D"))
                     f.Defense += contribution;
                 else
                     f.Offense += contribution;
-                f.Roughness += LeagueCell(st, 4).toDouble() + LeagueCell(st, 5).toDouble();
-                f.Spirit += LeagueCell(st, 6).toDouble();
-                f.Age += LeagueCell(st, 7).toDouble();
+                f.Roughness += QueryCell(st, 4).toDouble() + QueryCell(st, 5).toDouble();
+                f.Spirit += QueryCell(st, 6).toDouble();
+                f.Age += QueryCell(st, 7).toDouble();
             } else {
-                s.prospects += LeagueCell(st, 8).toDouble();
+                s.prospects += QueryCell(st, 8).toDouble();
             }
-            s.potential += LeagueCell(st, 9).toDouble();
+            s.potential += QueryCell(st, 9).toDouble();
             ++s.n;
         });
     for (size_t c = 0; c < figures.size(); ++c) {
@@ -101,13 +100,13 @@ void RateGoalies(const QHash<QByteArray, QList<int>>& clubsByKey, std::vector<Cl
     std::vector<std::vector<TeamRatingsGoalie>> goalies(figures.size());
     WalkClubRows(QByteArrayLiteral("SELECT Equipe, Overall, BenchPos, Age FROM tblGardiens"), clubsByKey,
                            [&](sqlite3_stmt* st, size_t c) {
-                               goalies[c].push_back({LeagueCell(st, 1), LeagueCell(st, 2).toInt(),
-                                                     LeagueCell(st, 3).toDouble()});
+                               goalies[c].push_back({QueryCell(st, 1), QueryCell(st, 2).toInt(),
+                                                     QueryCell(st, 3).toDouble()});
                            });
     for (size_t c = 0; c < figures.size(); ++c) {
         // Best first, ties in the table's order: the order in which the sums have always been added.
         std::stable_sort(goalies[c].begin(), goalies[c].end(), [](const TeamRatingsGoalie& a, const TeamRatingsGoalie& b) {
-            return LeagueValueBefore(b.overall, a.overall);
+            return EngineCompare(b.overall, a.overall, false) < 0;
         });
         for (const TeamRatingsGoalie& g : goalies[c]) {
             if (g.benchPos < kTeamRatingsThirdGoalie) {

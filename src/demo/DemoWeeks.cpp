@@ -4,7 +4,6 @@
 #include "demo/DemoManagerScreens.h"
 
 #include "career/Travel.h"
-#include "data/LeagueCells.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "desk/NewGameSteps.h"
@@ -15,6 +14,7 @@
 #include "engine/InjuryRecovery.h"
 #include "engine/SeasonResets.h"
 #include "engine/TeamNeeds.h"
+#include "platform/QueryRows.h"
 #include "platform/Random.h"
 #include "playoffs/FranchiseRecords.h"
 #include "team/LineBuilder.h"
@@ -375,16 +375,10 @@ void Maker::pullRosters(LeagueDb& db)
                                                           "LinePP, LineSH, LineF FROM tblJoueurs");
         const size_t columns = goalie ? Lines + 1 : Columns;
         m_rosterCells.clear();
-        {
-            sqlite3_stmt* st = db.Prepare(sql);
-            int rc;
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-                for (size_t i = 0; i < columns; ++i)
-                    m_rosterCells.push_back(LeagueCell(st, int(i)));
-            sqlite3_reset(st);
-            if (rc != SQLITE_DONE)
-                db.Fail(QStringLiteral("Requête interrompue (%1)").arg(QString::fromUtf8(sql)));
-        }
+        WalkQuery(db, sql, {}, [&](sqlite3_stmt* st) {
+            for (size_t i = 0; i < columns; ++i)
+                m_rosterCells.push_back(QueryCell(st, int(i)));
+        });
         auto& byName = m_byName[goalie ? 1 : 0];
         for (size_t at = 0; at < m_rosterCells.size(); at += columns) {
             const Value* row = &m_rosterCells[at];

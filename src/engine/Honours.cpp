@@ -8,7 +8,6 @@
 #include "platform/EngineOrder.h"
 #include "platform/Formats.h"
 #include "platform/QueryRows.h"
-#include "data/LeagueCells.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -66,7 +65,7 @@ HonoursRankings honoursRanking(const QString& table, const QString& star, const 
         if (top.size() == 3 && !before(e, top.back()))
             return;
         Entry in = e;
-        in.nom = LeagueCell(st, 1);
+        in.nom = QueryCell(st, 1);
         auto at = top.begin();
         while (at != top.end() && !before(in, *at))
             ++at;
@@ -83,10 +82,10 @@ HonoursRankings honoursRanking(const QString& table, const QString& star, const 
                             .arg(table, star, rookies ? QStringLiteral(", Experience") : QString(), tested);
     WalkQuery(db, sql.toUtf8(), values, [&](sqlite3_stmt* st) {
         if (figures && sqlite3_column_int(st, test) != 0)
-            figures->rows.emplace_back(sqlite3_column_int64(st, 0), LeagueCell(st, 1).toString());
+            figures->rows.emplace_back(sqlite3_column_int64(st, 0), QueryCell(st, 1).toString());
         Entry e;
         e.row = sqlite3_column_int64(st, 0);
-        e.score = LeagueCell(st, 2);
+        e.score = QueryCell(st, 2);
         e.key = EngineKey(e.score);
         enter(all, e, st);
         if (!rookies)

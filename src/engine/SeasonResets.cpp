@@ -1,7 +1,6 @@
 #include "engine/SeasonResets.h"
 #include "platform/QueryRows.h"
 
-#include "data/LeagueCells.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/LaunchValues.h"
@@ -158,7 +157,7 @@ void seasonResetsFind(LeagueDb& db, const QString& table, const std::vector<Rese
     const QString sql = QStringLiteral("SELECT rowid, Nom%2 FROM \"%1\" WHERE %3").arg(table, masks.join(QString()), tests.join(QStringLiteral(" OR ")));
     WalkQuery(db, sql.toUtf8(), params, [&](sqlite3_stmt* st) {
         HeldRow& row = rows[sqlite3_column_int64(st, 0)];
-        row.nom = LeagueCell(st, 1).toString();
+        row.nom = QueryCell(st, 1).toString();
         for (size_t i = 0; i < bits.size(); ++i)
             if (bits.size() == 1 || sqlite3_column_int(st, 2 + int(i)) != 0)
                 row.periods |= bits[i];

@@ -11,10 +11,9 @@ char32_t engineOrderCodePoint(const QString& text, qsizetype& i)
     return c;
 }
 
-char32_t engineOrderFold(char32_t c, bool noCase)
-{
-    return noCase && c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
-}
+// What NOCASE folds: A to Z only. A UTF-8 byte below 0x80 is its own code point and every byte
+// of a longer one lies above, so the text's bytes fold as its code points do.
+constexpr char32_t engineOrderFold(char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; }
 
 }  // namespace
 
@@ -54,8 +53,12 @@ int EngineKey::compare(const EngineKey& other, bool noCase) const
     qsizetype i = 0;
     qsizetype j = 0;
     while (i < m_text.size() && j < other.m_text.size()) {
-        const char32_t x = engineOrderFold(engineOrderCodePoint(m_text, i), noCase);
-        const char32_t y = engineOrderFold(engineOrderCodePoint(other.m_text, j), noCase);
+        char32_t x = engineOrderCodePoint(m_text, i);
+        char32_t y = engineOrderCodePoint(other.m_text, j);
+        if (noCase) {
+            x = engineOrderFold(x);
+            y = engineOrderFold(y);
+        }
         if (x != y)
             return x < y ? -1 : 1;
     }
@@ -80,9 +83,15 @@ QString EngineNoCaseKey(const QString& text)
 {
     QString key = text;
     for (QChar& c : key)
-        if (c.unicode() >= u'A' && c.unicode() <= u'Z')
-            c = QChar(char16_t(c.unicode() - u'A' + u'a'));
+        c = QChar(char16_t(engineOrderFold(c.unicode())));
     return key;
+}
+
+void EngineNoCaseKey(const char* utf8, int size, QByteArray& key)
+{
+    key.resize(size);
+    for (int i = 0; i < size; ++i)
+        key[i] = static_cast<char>(engineOrderFold(static_cast<unsigned char>(utf8[i])));
 }
 
 std::optional<QString> EngineNoCaseKey(const Value& column)

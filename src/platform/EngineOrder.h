@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Value.h"
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -40,6 +41,9 @@ bool EngineTextEquals(const Value& column, const QString& text, bool noCase);
 // that group many rows by one column instead of comparing each row with each name.
 std::optional<QString> EngineNoCaseKey(const Value& column);
 QString EngineNoCaseKey(const QString& text);
+// The same key made of a text's UTF-8 bytes as the engine hands them over, for a walk that groups
+// every row of a table without making a text of each: the bytes of EngineNoCaseKey(text).toUtf8().
+void EngineNoCaseKey(const char* utf8, int size, QByteArray& key);
 
 // Below zero, zero or above zero as a whole number column's value compares with `number` in
 // `column = ?` or `column > ?` (a text is above every number); nullopt for a null, which passes

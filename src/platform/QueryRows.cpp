@@ -4,6 +4,21 @@
 
 #include <sqlcipher/sqlite3.h>
 
+Value QueryCell(sqlite3_value* cell)
+{
+    switch (sqlite3_value_type(cell)) {
+    case SQLITE_NULL: return Value();
+    case SQLITE_INTEGER: return Value(static_cast<qint64>(sqlite3_value_int64(cell)));
+    case SQLITE_FLOAT: return Value(sqlite3_value_double(cell));
+    default: {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+        return Value(QString::fromUtf8(t, sqlite3_value_bytes(cell)));
+    }
+    }
+}
+
+Value QueryCell(sqlite3_stmt* st, int column) { return QueryCell(sqlite3_column_value(st, column)); }
+
 void WalkQuery(LeagueDb& db, const QByteArray& sql, const Params& params, const std::function<void(sqlite3_stmt*)>& row)
 {
     sqlite3_stmt* st = db.Prepare(sql);
@@ -29,18 +44,8 @@ std::vector<std::vector<Value>> QueryRows(LeagueDb& db, const QString& sql, cons
         const int n = sqlite3_column_count(st);
         std::vector<Value> row;
         row.reserve(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            switch (sqlite3_column_type(st, i)) {
-            case SQLITE_NULL: row.emplace_back(); break;
-            case SQLITE_INTEGER: row.emplace_back(static_cast<qint64>(sqlite3_column_int64(st, i))); break;
-            case SQLITE_FLOAT: row.emplace_back(sqlite3_column_double(st, i)); break;
-            default: {
-                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-                row.emplace_back(QString::fromUtf8(t, sqlite3_column_bytes(st, i)));
-                break;
-            }
-            }
-        }
+        for (int i = 0; i < n; ++i)
+            row.push_back(QueryCell(st, i));
         rows.push_back(std::move(row));
     });
     return rows;

@@ -7,6 +7,13 @@
 
 class LeagueDb;
 struct sqlite3_stmt;
+typedef struct Mem sqlite3_value;  // as the engine's header declares it
+
+// A cell as the query slots hold it (Recordset): a null, a whole number, a real, or a text made
+// of its UTF-8 bytes (a blob read as a text). Every reader that steps a statement takes its cells
+// through it, so that a number or a text converts as it does everywhere else.
+Value QueryCell(sqlite3_value* cell);
+Value QueryCell(sqlite3_stmt* st, int column);
 
 // The rows of a query that only reads, each as its values in the order of the select list: for
 // a caller that walks a whole table once to rank it in memory, with no cursor and no lookup of

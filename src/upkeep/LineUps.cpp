@@ -1,6 +1,5 @@
 #include "upkeep/LineUps.h"
 
-#include "data/LeagueCells.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/EngineOrder.h"
@@ -60,19 +59,6 @@ int lineResetTo(const Value& injury)
     return 100;  // a text the column kept as text is no number
 }
 
-// A cell as the query slots read it.
-Value lineCell(sqlite3_value* v)
-{
-    switch (sqlite3_value_type(v)) {
-    case SQLITE_NULL: return Value();
-    case SQLITE_INTEGER: return Value(static_cast<qint64>(sqlite3_value_int64(v)));
-    case SQLITE_FLOAT: return Value(sqlite3_value_double(v));
-    default: return Value(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
-    }
-}
-
-Value lineCell(sqlite3_stmt* st, int i) { return lineCell(sqlite3_column_value(st, i)); }
-
 // A line field as the builders read it: whether the file keeps it as a whole number, its number
 // (a whole number or a real; a null or a text is none) and the whole number the query slots read.
 struct LineField {
@@ -99,7 +85,7 @@ LineField lineField(sqlite3_value* v)
         f.asInt = Value(f.value).toInt();
         break;
     default:
-        f.asInt = lineCell(v).toInt();
+        f.asInt = QueryCell(v).toInt();
         break;
     }
     return f;
@@ -142,7 +128,7 @@ public:
         const auto spelt = m_spelt.constFind(QByteArray::fromRawData(text, size));
         if (spelt != m_spelt.constEnd())
             return *spelt;
-        FoldLeagueKey(text, size, m_folded);
+        EngineNoCaseKey(text, size, m_folded);
         auto it = m_ids.constFind(m_folded);
         int id;
         if (it != m_ids.constEnd()) {
@@ -160,7 +146,7 @@ public:
     {
         const QByteArray utf8 = club.toUtf8();
         QByteArray folded;
-        FoldLeagueKey(utf8.constData(), int(utf8.size()), folded);
+        EngineNoCaseKey(utf8.constData(), int(utf8.size()), folded);
         return m_ids.value(folded, -1);
     }
     void member(int id, size_t row) { m_members[size_t(id)].push_back(row); }
@@ -224,14 +210,14 @@ struct LineRows {
                 r.injured = sqlite3_value_int64(injury) != 0;
                 r.resetTo = r.injured ? 100 : 0;
             } else {
-                const Value v = lineCell(injury);
+                const Value v = QueryCell(injury);
                 r.injured = v.toBool();
                 r.resetTo = lineResetTo(v);
             }
             for (int k = 0; k < 4; ++k)
                 r.lines[size_t(k)] = lineField(sqlite3_column_value(st, 4 + k));
             sqlite3_value* rating = sqlite3_column_value(st, 8);
-            r.rating = sqlite3_value_type(rating) == SQLITE_INTEGER ? double(sqlite3_value_int64(rating)) : lineCell(rating).toDouble();
+            r.rating = sqlite3_value_type(rating) == SQLITE_INTEGER ? double(sqlite3_value_int64(rating)) : QueryCell(rating).toDouble();
             rows.push_back(std::move(r));
         });
         lineByRowid(rows);
@@ -363,9 +349,9 @@ struct LineGoalies {
             sqlite3_value* equipe = sqlite3_column_value(st, 1);
             if (sqlite3_value_type(equipe) != SQLITE_NULL)
                 r.club = clubs.add(equipe);
-            r.healthy = lineResetTo(lineCell(st, 2)) == 0;
-            r.bench = lineCell(st, 3);
-            r.rating = EngineKey(lineCell(st, 4));
+            r.healthy = lineResetTo(QueryCell(st, 2)) == 0;
+            r.bench = QueryCell(st, 3);
+            r.rating = EngineKey(QueryCell(st, 4));
             rows.push_back(std::move(r));
         });
         lineByRowid(rows);

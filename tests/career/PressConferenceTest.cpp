@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
 
 namespace {
 class PressTest : public ::testing::Test {
@@ -209,6 +210,72 @@ TEST_F(PressTest, ClampsWithAndWithoutCoach)
     CorrectConfAttrib();
     EXPECT_EQ(lg.Get("tblCoach", "Faith", "Nom = 'Therrien'").toInt(), 100);
 }
+
+// The clamps write only a value out of bounds: a conference that ends with nothing to clamp
+// writes nothing after its last answer (no row, no write transaction, no wait on the disk).
+namespace {
+struct ClampCase {
+    const char* name;
+    Value prez, popu, player, coach;  // the coach's Faith; a null here: no head coach
+    const char *prezAfter, *popuAfter, *playerAfter, *coachAfter;  // typeof and quote
+    bool writes;
+};
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
+
+class PressClampTest : public PressTest, public ::testing::WithParamInterface<ClampCase> {
+protected:
+    QString stored(const char* table, const char* field, const char* where)
+    {
+        return lg.db()
+            .Scalar(QStringLiteral("SELECT typeof(%1) || ' ' || quote(%1) FROM %2 WHERE %3").arg(field, table, where))
+            .toString();
+    }
+};
+}  // namespace
+
+TEST_P(PressClampTest, WritesOnlyWhatIsOutOfBounds)
+{
+    const ClampCase& c = GetParam();
+    team({{"FaithPrez", c.prez}, {"FaithPopu", c.popu}, {"FaithPlayer", c.player}});
+    lg.Update("tblTeam", {{"FaithPrez", 0}, {"FaithPopu", 130}}, "Equipe = 'Boston'");
+    if (!c.coach.isNull())
+        lg.Insert("tblCoach", {{"Nom", "Therrien"}, {"Equipe", "Montreal"}, {"Rank", 1}, {"Faith", c.coach}});
+    lg.Insert("tblCoach", {{"Nom", "Julien"}, {"Equipe", "Montreal"}, {"Rank", 2}, {"Faith", 150}});
+    LeagueConnection()->CountWriteTransactions();
+    const auto transactions = [] { return LeagueConnection()->Scalar("PRAGMA application_id").toInt(); };
+    const int before = transactions();
+    const int changes = sqlite3_total_changes(lg.db().handle());
+
+    CorrectConfAttrib();
+
+    EXPECT_EQ(transactions(), before + (c.writes ? 1 : 0));
+    if (!c.writes) {
+        EXPECT_EQ(sqlite3_total_changes(lg.db().handle()), changes);
+    }
+    EXPECT_EQ(stored("tblTeam", "FaithPrez", "Equipe = 'Montreal'"), c.prezAfter);
+    EXPECT_EQ(stored("tblTeam", "FaithPopu", "Equipe = 'Montreal'"), c.popuAfter);
+    EXPECT_EQ(stored("tblTeam", "FaithPlayer", "Equipe = 'Montreal'"), c.playerAfter);
+    if (!c.coach.isNull()) {
+        EXPECT_EQ(stored("tblCoach", "Faith", "Nom = 'Therrien'"), c.coachAfter);
+    }
+    // Another club, and a coach who is not the head coach, are never the clamps' business.
+    EXPECT_EQ(stored("tblTeam", "FaithPrez", "Equipe = 'Boston'"), "integer 0");
+    EXPECT_EQ(stored("tblTeam", "FaithPopu", "Equipe = 'Boston'"), "integer 130");
+    EXPECT_EQ(stored("tblCoach", "Faith", "Nom = 'Julien'"), "integer 150");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clamps, PressClampTest,
+    ::testing::Values(
+        ClampCase{"AtTheBounds", 1, 100, 50, 1, "integer 1", "integer 100", "integer 50", "integer 1", false},
+        ClampCase{"NoHeadCoach", 50, 50, 50, Value(), "integer 50", "integer 50", "integer 50", "", false},
+        ClampCase{"NullsAndRealsWithin", Value(), 50.5, 99.5, 100, "null NULL", "real 50.5", "real 99.5", "integer 100",
+                  false},
+        ClampCase{"ClubOutOfBounds", 0, 130, 50, 100, "integer 1", "integer 100", "integer 50", "integer 100", true},
+        ClampCase{"RealsOutOfBounds", 0.5, 100.5, -3, 50, "integer 1", "integer 100", "integer 1", "integer 50", true},
+        ClampCase{"CoachAloneAbove", 50, 50, 50, 120, "integer 50", "integer 50", "integer 50", "integer 100", true},
+        ClampCase{"CoachAloneBelow", 50, 50, 50, -5, "integer 50", "integer 50", "integer 50", "integer 1", true}),
+    [](const ::testing::TestParamInfo<ClampCase>& info) { return std::string(info.param.name); });
 
 namespace {
 float PressRoll(int roll) { return static_cast<float>(roll - 1) / 99.0f; }
