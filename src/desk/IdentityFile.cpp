@@ -388,6 +388,12 @@ void ProcessIdentityFile(const QString& mode)
         processUpdateNewTurn();
 }
 
+bool IdentityFileSaysActionsGenerated()
+{
+    const std::optional<IdentityFile> file = readUserIdentityFile();
+    return file && file->fields.value(5) == kTrue;
+}
+
 void RewriteIdentityFile(const QString& mode) { RewriteIdentityFile(QStringList{mode}); }
 
 void RewriteIdentityFile(const QStringList& modes)

@@ -54,6 +54,8 @@ QStringList IdentityFieldsToWrite(const QString& mode, const QStringList& read, 
 // "ActionsFileFinish"; any other word does nothing. A missing file in the modes after "Start"
 // is reported and ends the run. DbError passes to the caller, which abandons the operation.
 void ProcessIdentityFile(const QString& mode);
+// Whether the user's identity file, as it lies now, says this turn's actions file was written.
+bool IdentityFileSaysActionsGenerated();
 // Rewrites the user's identity file during start-up: "CreateGM" or "DisableFirstTurn".
 void RewriteIdentityFile(const QString& mode);
 // The modes in turn, in one write of the file: the file goes from what it was to what the last

@@ -288,25 +288,30 @@ void RunTurnStartSteps(const TurnStartHost& host)
             identity << QStringLiteral("CreateGM");
         identity << QStringLiteral("DisableFirstTurn");
         std::optional<QString> pageFailure;
+        // The end-of-season turn: once its screens are in the league, the identity file, then the
+        // actions file written for the manager, and a desk that can only be closed.
+        const auto seasonEnd = [&] {
+            change.commit();
+            RewriteIdentityFile(identity);
+            if (RunEnded())
+                return;
+            // A file that could not be written has had its own box: never say it was generated.
+            const bool written = WriteAutoActionsFile();
+            if (RunEnded())
+                return;
+            if (written)
+                message("Pour ce tour uniquement, vos actions se sont générées automatiquement. Vous devez "
+                        "obligatoirement les faire parvenir à votre commissaire dans les délais prescrits",
+                        "Actions générées");
+            lockedEnding();
+        };
         if (Run.ProcessTurnFlag) {
             if (Run.CurrentRound == 119) {
                 if (processAfter()) {
                     RunSeasonEndScreens();
                     if (RunEnded())
                         return;
-                    change.commit();
-                    RewriteIdentityFile(identity);
-                    if (RunEnded())
-                        return;
-                    // A file that could not be written has had its own box: never say it was generated.
-                    const bool written = WriteAutoActionsFile();
-                    if (RunEnded())
-                        return;
-                    if (written)
-                        message("Pour ce tour uniquement, vos actions se sont générées automatiquement. Vous devez "
-                                "obligatoirement les faire parvenir à votre commissaire dans les délais prescrits",
-                                "Actions générées");
-                    lockedEnding();
+                    seasonEnd();
                     return;
                 }
             } else {
@@ -330,6 +335,12 @@ void RunTurnStartSteps(const TurnStartHost& host)
         }
         if (RunEnded())
             return;
+        // The end-of-season turn done, but its actions file never written (a stop after the
+        // league's commit, a write that failed): what follows the commit is done now.
+        if (!Run.ProcessTurnFlag && Run.CurrentRound == 119 && processAfter() && !IdentityFileSaysActionsGenerated()) {
+            seasonEnd();
+            return;
+        }
 
         change.commit();
         RewriteIdentityFile(identity);

@@ -201,6 +201,39 @@ TEST_F(TurnStartTest, EndOfSeasonTurnWritesTheActionsFileAndLocks)
     EXPECT_TRUE(calls.isEmpty());
 }
 
+// Stopped after the league's commit, before its files: the next start runs none of the turn again
+// (the league says it is done) but writes what was left to write, the identity file and the
+// actions file.
+TEST_F(TurnStartTest, EndOfSeasonTurnStoppedAfterItsCommitWritesItsActionsFileAtTheNextStart)
+{
+    lg.SetExtraInfos({{"ProcessAfter", true}});
+    lg.db().Exec("UPDATE tblSchedule SET Done = 1");
+    ScriptedDialogs boxes;
+    boxes.expectBox(MsgAnswer::OK, "Négociations")
+        .expectBox(MsgAnswer::OK, "Informations prêtes à être enregistrées")
+        .expectBox(MsgAnswer::OK, "Actions générées");
+    Start(90, true);
+    const QString actions = lg.path("ActionsFile/Ligue_Montreal.act");
+    const auto written = ReadActionsFileLines(actions);
+    ASSERT_TRUE(written.has_value());
+    // What a stop between the league's commit and the files leaves.
+    ASSERT_TRUE(QFile::remove(actions));
+    WriteIdentity("False", "True");
+
+    ::Run.CurrentRound = 119;
+    ProcessIdentityFile("Start");
+    EXPECT_FALSE(::Run.ProcessTurnFlag) << "the league says the turn is done";
+    shown.clear();
+    boxes.expectBox(MsgAnswer::OK, "Informations prêtes à être enregistrées")
+        .expectBox(MsgAnswer::OK, "Actions générées");
+    RunTurnStartSteps(host);
+    EXPECT_EQ(shown, QStringList{}) << "the season's end screens are not shown again";
+    EXPECT_EQ(ReadActionsFileLines(actions), written);
+    EXPECT_EQ(IdentityFields(lg).at(5), "True");
+    EXPECT_EQ(IdentityFields(lg).at(6), "False");
+    EXPECT_FALSE(::Run.BusyFlag);
+}
+
 TEST_F(TurnStartTest, EndOfSeasonActionsFileThatCannotBeWrittenIsNeverReportedAsGenerated)
 {
     lg.SetExtraInfos({{"ProcessAfter", true}});
