@@ -4,6 +4,7 @@
 #include "platform/EngineJournal.h"
 #include "platform/EngineOpen.h"
 #include "platform/FileLayer.h"
+#include "platform/QueryRows.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
 
@@ -802,14 +803,8 @@ Value LeagueDb::Scalar(const QString& sql, const Params& params)
     OwnWrite write(*this, st);
     Value v;
     const int rc = sqlite3_step(st);
-    if (rc == SQLITE_ROW) {
-        switch (sqlite3_column_type(st, 0)) {
-        case SQLITE_NULL: break;
-        case SQLITE_INTEGER: v = Value(static_cast<qint64>(sqlite3_column_int64(st, 0))); break;
-        case SQLITE_FLOAT: v = Value(sqlite3_column_double(st, 0)); break;
-        default: v = Value(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))); break;
-        }
-    }
+    if (rc == SQLITE_ROW)
+        v = QueryCell(st, 0);
     sqlite3_reset(st);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         Fail(QStringLiteral("Requête refusée"), sql);
