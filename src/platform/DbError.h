@@ -5,10 +5,21 @@
 // Every failure of the league file: opening, a query, a field read without a current row.
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit DbError(const QString& message, int engineCode = 0)
+        : std::runtime_error(message.toStdString()), m_message(message), m_engineCode(engineCode) {}
     const QString& message() const { return m_message; }
+    // The engine's error code when the engine failed (0 otherwise): what the failure was, for a
+    // caller that must tell a disk that failed from a file of another kind.
+    int engineCode() const { return m_engineCode; }
+    // Whether the disk or the memory failed (a read or write the disk could not make, a full disk,
+    // memory), rather than the file or the request.
+    bool diskFailed() const
+    {
+        const int primary = m_engineCode & 0xff;
+        return primary == 10 /* I/O */ || primary == 13 /* full */ || primary == 7 /* memory */;
+    }
 
 private:
     QString m_message;
+    int m_engineCode = 0;
 };

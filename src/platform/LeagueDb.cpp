@@ -373,7 +373,7 @@ QString leagueDbOpenFailedText(const QString& path, bool create, const QString& 
 [[noreturn]] void leagueDbOpenRefused(const QString& path, bool create, int code)
 {
     if (!leagueDbRefusedByEngine(code))
-        leagueDbOpenFailed(path, create, LeagueEngineMessage(code));
+        throw DbError(leagueDbOpenFailedText(path, create, LeagueEngineMessage(code)), code);
     throw LeagueFileRefused(leagueDbOpenFailedText(path, create, EngineRefusalText(EngineRefused())));
 }
 
@@ -519,6 +519,11 @@ std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QStr
         // beside it, is no file that cannot be read: say what the engine said.
         if (create || (rc & 0xff) == SQLITE_CANTOPEN || code == SQLITE_IOERR_DELETE)
             leagueDbOpenRefused(path, create, code);
+        // The disk or the memory failed, not the file: said as such, never as a file of another kind.
+        if (DbError(QString(), code).diskFailed())
+            throw DbError(QStringLiteral("Impossible de lire le fichier ligue « %1 » : %2")
+                              .arg(ShownPath(path), LeagueEngineMessage(code)),
+                          code);
         throw DbError(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(ShownPath(path)));
     }
     auto db = std::shared_ptr<LeagueDb>(new LeagueDb(raw, path, std::move(hold)));

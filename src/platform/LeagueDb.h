@@ -221,7 +221,7 @@ private:
     [[noreturn]] void refuseLost(const QByteArray& statement);
     // Keeps `message`, the first failure of the transaction the engine rolled back, for every
     // refusal until the outermost transaction ends.
-    void noteLost(const QString& message);
+    void noteLost(const QString& message, int code = 0);
     // Counts the open transaction in the header when `st` is its first write; opens a
     // transaction for a write outside one and returns true, the caller then commits it.
     bool openWrite(sqlite3_stmt* st);
@@ -261,6 +261,7 @@ private:
     // The first failure of a transaction the engine lost, kept until the outermost one ends, and
     // whether the first refusal that followed it was noted in the log.
     QString m_lostMessage;
+    int m_lostCode = 0;
     bool m_lostRefusalNoted = false;
     // Its journal's name as the engine makes it: held from the opening to the closing.
     QByteArray m_journalName;

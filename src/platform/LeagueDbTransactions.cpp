@@ -6,6 +6,8 @@
 
 #include <exception>
 
+static_assert(SQLITE_IOERR == 10 && SQLITE_FULL == 13 && SQLITE_NOMEM == 7, "DbError::diskFailed names these codes");
+
 // The write transactions of a league connection: how each is opened, counted in the file's header
 // and ended, the guard that groups the writes of one change, what a failure tells the manager, and
 // the refusal of everything a transaction the engine lost would still ask.
@@ -123,7 +125,7 @@ void LeagueDb::Rollback()
                                                 QString::fromUtf8(err ? err : ""),
                                                 QStringLiteral("code %1 du moteur des ligues").arg(code)},
                                                QStringLiteral("code d'erreur %1 du moteur des ligues").arg(code));
-            noteLost(QStringLiteral("Annulation refusée : %1 %2").arg(engineAccount(code), note));
+            noteLost(QStringLiteral("Annulation refusée : %1 %2").arg(engineAccount(code), note), code);
         }
         // The count went with the savepoint's writes: the transaction's next write counts again.
         if (m_countedAt > m_depth)
@@ -219,15 +221,19 @@ void LeagueDb::Fail(const QString& what, const QString& statement)
     // This failure cost the transaction its caller holds: whatever the caller asks next is refused
     // with it, the cause the manager is told.
     if (m_depth > 0 && m_lostMessage.isEmpty() && sqlite3_get_autocommit(m_db))
-        noteLost(message);
-    throw DbError(message);
+        noteLost(message, code);
+    throw DbError(message, code);
 }
 
 bool LeagueDb::lostNow() const { return !m_lostMessage.isEmpty() || sqlite3_get_autocommit(m_db); }
 
 bool LeagueDb::TransactionLost() const { return m_depth > 0 && lostNow(); }
 
-void LeagueDb::noteLost(const QString& message) { m_lostMessage = message; }
+void LeagueDb::noteLost(const QString& message, int code)
+{
+    m_lostMessage = message;
+    m_lostCode = code;
+}
 
 void LeagueDb::refuseLost(const QByteArray& statement)
 {
@@ -239,5 +245,5 @@ void LeagueDb::refuseLost(const QByteArray& statement)
                    QString::fromUtf8(statement),
                    QStringLiteral("le moteur l'a annulée à sa première erreur, notée avant ; rien n'est écrit avant la "
                                   "fin de la transaction")});
-    throw LeagueTransactionLost(m_lostMessage);
+    throw LeagueTransactionLost(m_lostMessage, m_lostCode);
 }

@@ -36,11 +36,23 @@ void tolerated(F&& step)
     }
 }
 
-bool readLeagueName()
+// The league's name, read as the opening's first query; a disk that could not read it is said as
+// such (`diskFailure`), never as a file of another kind.
+bool readLeagueName(QString& diskFailure)
 {
-    OpenLeagueQuery(QStringLiteral("tblMultiLeagueInfos"));
+    try {
+        Run.MainDatabase = LeagueConnection();
+        Run.MainRecordset = Run.MainDatabase->Query(LeagueQuerySql(QStringLiteral("tblMultiLeagueInfos")));
+        Run.LastQueryError.clear();
+    } catch (const DbError& e) {
+        Run.LastQueryError = e.message();
+        Run.MainRecordset = Recordset::failed(e.message());
+        if (e.diskFailed())
+            diskFailure = e.message();
+        return false;
+    }
     const Recordset& rs = Run.MainRecordset;
-    if (!rs.Error().isEmpty() || !rs.HasField(QStringLiteral("NomLigue")) || rs.RecordCount() == 0)
+    if (!rs.HasField(QStringLiteral("NomLigue")) || rs.RecordCount() == 0)
         return false;
     Run.NomLigue = rs["NomLigue"].toString();
     return true;
@@ -134,7 +146,10 @@ bool OpenPickedLeague(const QString& path)
         return refuse(e.message());
     } catch (const LeagueFileUnreadable&) {
         unreadable = true;
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
+        // The disk that could not read the file is said as such, never as a file of another kind.
+        if (e.diskFailed())
+            return refuse(e.message());
         // Not a league this desk can open: told below, as a file without a league name.
     }
     const std::optional<QString> aside = TakeSetAsideJournal();
@@ -147,7 +162,8 @@ bool OpenPickedLeague(const QString& path)
                                      "« %1 ». Demandez une nouvelle copie du fichier ligue à votre commissaire, ou "
                                      "remettez en place votre propre copie.")
                           .arg(ShownPath(*aside)));
-    const bool named = db && readLeagueName();
+    QString nameUnread;
+    const bool named = db && readLeagueName(nameUnread);
     if (aside)
         MsgBox(QStringLiteral("Un journal laissé par un arrêt brutal du programme n'a pas été rejoué : le fichier "
                               "ligue en place ne montre pas qu'il en est la dernière écriture (un autre fichier, une "
@@ -159,6 +175,8 @@ bool OpenPickedLeague(const QString& path)
                MsgButtons::OK, QStringLiteral("Ouverture"), MsgIcon::Information);
     if (fileDamaged)
         return refuse(damaged);
+    if (!named && !nameUnread.isEmpty())
+        return refuse(QStringLiteral("Le fichier ligue n'a pas pu être lu :\r\n") + nameUnread);
     if (!named)
         return refuse(QStringLiteral("Cette banque de données n'est pas un fichier Quillmere MultiJoueur"));
     db.reset();

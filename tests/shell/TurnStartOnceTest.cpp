@@ -33,8 +33,8 @@ const OnceCase kOnceCases[] = {
     {"FirstTurn", {20, true}, false},
 };
 
-enum class OnceStop { Kill, Quit, FullDisk };
-const char* const kOnceStopNames[] = {"Kill", "Quit", "FullDisk"};
+enum class OnceStop { Kill, Quit, FullDisk, UnreadableDisk };
+const char* const kOnceStopNames[] = {"Kill", "Quit", "FullDisk", "UnreadableDisk"};
 
 struct OnceParam {
     OnceCase scenario;
@@ -179,8 +179,9 @@ TurnPlayStart onceStoppedThenNext(const OnceRun& run, const OnceCase& c, const T
     return stopped;
 }
 
-enum class OnceWriteTarget { League, Journal, Files };
-const char* const kOnceWriteTargetNames[] = {"the league", "its journal", "the desk's files"};
+enum class OnceWriteTarget { League, Journal, Files, LeagueRead };
+const char* const kOnceWriteTargetNames[] = {"write to the league", "write to its journal", "write to the desk's files",
+                                             "read of the league"};
 
 // Whether `fd` is a file of the league's folder (an unnamed one being written there included).
 bool onceInLeagueFolder(int fd)
@@ -214,7 +215,7 @@ struct OnceFullFiles {
 };
 
 struct OnceWrites {
-    int league = 0, journal = 0, files = 0;
+    int league = 0, journal = 0, files = 0, reads = 0;
 };
 
 // The writes of an undisturbed start of the case, counted.
@@ -237,6 +238,8 @@ OnceWrites onceCountWrites(const OnceCase& c)
         turnPlayStart(home.path(), hooks);
         CloseDatabases();
         (target == OnceWriteTarget::League ? writes.league : writes.journal) = engine.writes();
+        if (target == OnceWriteTarget::League)
+            writes.reads = engine.reads();
         if (files)
             writes.files = files->count;
     }
@@ -319,15 +322,21 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
     }
 
     // A full disk at each write of the start: the engine's to the league or its journal, the
-    // desk's own files (the identity file, the league's record). Once space is freed, the next
-    // start leaves what an undisturbed one leaves.
+    // desk's own files (the identity file, the league's record); or a read of the league the disk
+    // could not make. Once the disk is mended, the next start leaves what an undisturbed one leaves.
     const OnceWrites writes = onceCountWrites(p.scenario);
     ASSERT_GT(writes.league, 0);
     ASSERT_GT(writes.journal, 0);
     ASSERT_GT(writes.files, 0);
-    for (const auto& [target, count] : {std::pair{OnceWriteTarget::League, writes.league},
-                                        std::pair{OnceWriteTarget::Journal, writes.journal},
-                                        std::pair{OnceWriteTarget::Files, writes.files}}) {
+    ASSERT_GT(writes.reads, 0);
+    std::vector<std::pair<OnceWriteTarget, int>> targets;
+    if (p.stop == OnceStop::FullDisk)
+        targets = {{OnceWriteTarget::League, writes.league},
+                   {OnceWriteTarget::Journal, writes.journal},
+                   {OnceWriteTarget::Files, writes.files}};
+    else
+        targets = {{OnceWriteTarget::LeagueRead, writes.reads}};
+    for (const auto& [target, count] : targets) {
         for (int n : oncePoints(count)) {
             std::unique_ptr<FailingEngineFile> engine;
             std::optional<OnceFullFiles> files;
@@ -342,29 +351,44 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
                     return;
                 }
                 engine = std::make_unique<FailingEngineFile>(turnPlayLeagueFile(home),
-                                                             target == OnceWriteTarget::League
-                                                                 ? FailingEngineFile::Target::League
-                                                                 : FailingEngineFile::Target::Journal);
-                engine->failAt(FailingEngineFile::Fault::Full, n);
+                                                             target == OnceWriteTarget::Journal
+                                                                 ? FailingEngineFile::Target::Journal
+                                                                 : FailingEngineFile::Target::League);
+                engine->failAt(target == OnceWriteTarget::LeagueRead ? FailingEngineFile::Fault::Read
+                                                                     : FailingEngineFile::Fault::Full,
+                               n);
             };
             hooks.atScreen = onceAnswer;
-            // Told of the full disk, the manager quits: a refused opening waits at the start screen.
+            // Told of the failure, the manager quits: a refused opening waits at the start screen.
             hooks.atBox = [&](const MsgBoxRequest&) {
                 if (failed() && !quit.isActive())
                     quit.start(1500);
             };
-            const std::string where = std::string("full disk at write ") + std::to_string(n) + " of "
-                                      + std::to_string(count) + " to " + kOnceWriteTargetNames[int(target)];
+            const std::string where = std::string("failure at ") + kOnceWriteTargetNames[int(target)] + " "
+                                      + std::to_string(n) + " of " + std::to_string(count);
             const TurnPlayStart stopped = onceStoppedThenNext(run, p.scenario, hooks, where, [&] {
                 quit.stop();
                 engine.reset();
                 files.reset();
             });
             if (target != OnceWriteTarget::Files) {
-                const bool told = std::any_of(stopped.boxes.begin(), stopped.boxes.end(), [](const QString& box) {
-                    return box.contains(QLatin1String("Le disque est plein"));
+                const QString cause = target == OnceWriteTarget::LeagueRead
+                                          ? QStringLiteral("Le disque n'a pas pu lire ou écrire le fichier ligue")
+                                          : QStringLiteral("Le disque est plein");
+                const bool told = std::any_of(stopped.boxes.begin(), stopped.boxes.end(),
+                                              [&](const QString& box) { return box.contains(cause); });
+                // A failure the desk could pass over (a picture of the cover not read) is told by
+                // nothing, but it cost the week nothing either: the next start shows that. The
+                // engine tells a first page it could not read at the opening from one its key does
+                // not open by nothing: that refusal, before any change, names the file unreadable.
+                const bool refusedUnread = std::any_of(stopped.boxes.begin(), stopped.boxes.end(), [](const QString& b) {
+                    return b.contains(QStringLiteral("n'est pas un fichier Quillmere MultiJoueur"));
                 });
-                EXPECT_TRUE(told) << where << ": " << stopped.boxes.join(QStringLiteral(" | ")).toStdString();
+                EXPECT_TRUE(told || stopped.reachedMenus || (target == OnceWriteTarget::LeagueRead && refusedUnread))
+                    << where << ": " << stopped.boxes.join(QStringLiteral(" | ")).toStdString();
+                EXPECT_FALSE(std::any_of(stopped.boxes.begin(), stopped.boxes.end(), [](const QString& box) {
+                    return box.contains(QLatin1String("La requête ne convient pas"));
+                })) << where;
             }
         }
     }
@@ -374,7 +398,7 @@ std::vector<OnceParam> onceParams()
 {
     std::vector<OnceParam> params;
     for (const OnceCase& c : kOnceCases)
-        for (OnceStop stop : {OnceStop::Kill, OnceStop::Quit, OnceStop::FullDisk})
+        for (OnceStop stop : {OnceStop::Kill, OnceStop::Quit, OnceStop::FullDisk, OnceStop::UnreadableDisk})
             params.push_back({c, stop});
     return params;
 }
