@@ -98,8 +98,9 @@ DiskFaultRun diskFaultWeek(FailingEngineFile::Fault fault, int at)
     HoldRandomSeed held;
     SetRandomState(kRandomLaunchState);
     auto db = LeagueConnection();
-    // A small cache: the week's reads reach the file, and its writes spill before the commit.
-    db->Exec(QStringLiteral("PRAGMA cache_size = 20"));
+    // A small cache: the week's reads reach the file, and its writes spill before the commit (at
+    // twenty pages the week's few changed pages all waited for the commit, where no step follows).
+    db->Exec(QStringLiteral("PRAGMA cache_size = 5"));
     {
         FailingEngineFile failing(::Run.DatabasePath);
         failing.failAt(fault, at);
