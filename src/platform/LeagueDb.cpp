@@ -363,11 +363,6 @@ QString leagueDbOpenFailedText(const QString& path, bool create, const QString& 
         .arg(ShownPath(path), why);
 }
 
-[[noreturn]] void leagueDbOpenFailed(const QString& path, bool create, const QString& why)
-{
-    throw DbError(leagueDbOpenFailedText(path, create, why));
-}
-
 // The engine refused a file beside the league, or what stands at the league's name: the message
 // names it, with what to do.
 [[noreturn]] void leagueDbOpenRefused(const QString& path, bool create, int code)
