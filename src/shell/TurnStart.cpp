@@ -36,6 +36,14 @@ void message(const QString& text, const QString& title) { MsgBox(text, MsgButton
 
 const QString kTurnStartScreenErrorTitle = QStringLiteral("Erreur Début de tour");
 
+// A screen of the turn start that met a failure losing the turn's transaction (a full disk, a
+// disk that could not be read) has told it and gone on: the turn start goes no further, told by
+// that first failure, and the next start runs it whole.
+void turnStartStopIfLost()
+{
+    LeagueConnection()->RefuseIfTransactionLost(QByteArrayLiteral("(suite du début de tour)"));
+}
+
 // A scripted screen under the shared wait. Every week screen is registered at start-up, so one
 // that cannot be opened is a fault of the desk: it is logged and the manager told, and the turn
 // goes on without it rather than leaving him stuck before his newspaper.
@@ -45,8 +53,10 @@ void waitFor(const QString& name, bool clearScreenOpen = false)
         return;
     if (clearScreenOpen)
         Run.ScreenOpen = false;
-    if (ModalWaitFor(name))
+    if (ModalWaitFor(name)) {
+        turnStartStopIfLost();
         return;
+    }
     AppendDeskLog({kTurnStartScreenErrorTitle, QStringLiteral("semaine %1").arg(Run.CurrentRound),
                    QStringLiteral("écran %1 non enregistré").arg(name)});
     MsgBox(QStringLiteral("Une étape du tour n'a pas pu être affichée (%1). Le tour se poursuit sans elle.").arg(name),
@@ -178,14 +188,6 @@ private:
     std::shared_ptr<LeagueDb> m_db;  // kept open until the transaction is ended
     std::optional<Transaction> m_transaction;
 };
-
-// A screen of the turn start that met a failure losing the turn's transaction (a full disk, a
-// disk that could not be read) has told it and gone on: the turn start goes no further, told by
-// that first failure, and the next start runs it whole.
-void turnStartStopIfLost()
-{
-    LeagueConnection()->RefuseIfTransactionLost(QByteArrayLiteral("(suite du début de tour)"));
-}
 
 }  // namespace
 

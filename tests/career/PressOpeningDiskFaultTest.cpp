@@ -27,14 +27,7 @@ const DemoFaultFacts& pressFaultFacts()
     return facts;
 }
 
-struct PressFaultCase {
-    FailingEngineFile::Fault fault;
-    int slice;
-};
-
-void PrintTo(const PressFaultCase& c, std::ostream* os) { *os << FailingEngineFaultName(c.fault) << " " << c.slice; }
-
-class PressOpeningDiskFault : public ::testing::TestWithParam<PressFaultCase> {};
+class PressOpeningDiskFault : public ::testing::TestWithParam<DemoFaultCase> {};
 
 TEST_P(PressOpeningDiskFault, TheLiftsAreWholeOrAbsentAndTheBoxNamesTheCause)
 {
@@ -42,20 +35,7 @@ TEST_P(PressOpeningDiskFault, TheLiftsAreWholeOrAbsentAndTheBoxNamesTheCause)
                          kPressFaultPoints);
 }
 
-std::vector<PressFaultCase> pressFaultCases()
-{
-    std::vector<PressFaultCase> cases;
-    for (FailingEngineFile::Fault fault :
-         {FailingEngineFile::Fault::Read, FailingEngineFile::Fault::Write, FailingEngineFile::Fault::Full})
-        for (int slice = 0; slice < kPressFaultSlices; ++slice)
-            cases.push_back({fault, slice});
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Points, PressOpeningDiskFault, ::testing::ValuesIn(pressFaultCases()),
-                         [](const ::testing::TestParamInfo<PressFaultCase>& info) {
-                             return std::string(FailingEngineFaultName(info.param.fault)) + "_"
-                                    + std::to_string(info.param.slice);
-                         });
+INSTANTIATE_TEST_SUITE_P(Points, PressOpeningDiskFault, ::testing::ValuesIn(DemoFaultCases(kPressFaultSlices)),
+                         DemoFaultCaseName);
 
 }  // namespace

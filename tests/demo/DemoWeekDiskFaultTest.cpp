@@ -34,14 +34,7 @@ const DemoFaultFacts& weekFaultFacts()
     return facts;
 }
 
-struct WeekFaultCase {
-    FailingEngineFile::Fault fault;
-    int slice;
-};
-
-void PrintTo(const WeekFaultCase& c, std::ostream* os) { *os << FailingEngineFaultName(c.fault) << " " << c.slice; }
-
-class DemoWeekDiskFault : public ::testing::TestWithParam<WeekFaultCase> {};
+class DemoWeekDiskFault : public ::testing::TestWithParam<DemoFaultCase> {};
 
 TEST_P(DemoWeekDiskFault, TheWeekIsWholeOrAbsentAndTheCauseIsTold)
 {
@@ -49,20 +42,7 @@ TEST_P(DemoWeekDiskFault, TheWeekIsWholeOrAbsentAndTheCauseIsTold)
                          kWeekFaultPoints);
 }
 
-std::vector<WeekFaultCase> weekFaultCases()
-{
-    std::vector<WeekFaultCase> cases;
-    for (FailingEngineFile::Fault fault :
-         {FailingEngineFile::Fault::Read, FailingEngineFile::Fault::Write, FailingEngineFile::Fault::Full})
-        for (int slice = 0; slice < kWeekFaultSlices; ++slice)
-            cases.push_back({fault, slice});
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Points, DemoWeekDiskFault, ::testing::ValuesIn(weekFaultCases()),
-                         [](const ::testing::TestParamInfo<WeekFaultCase>& info) {
-                             return std::string(FailingEngineFaultName(info.param.fault)) + "_"
-                                    + std::to_string(info.param.slice);
-                         });
+INSTANTIATE_TEST_SUITE_P(Points, DemoWeekDiskFault, ::testing::ValuesIn(DemoFaultCases(kWeekFaultSlices)),
+                         DemoFaultCaseName);
 
 }  // namespace

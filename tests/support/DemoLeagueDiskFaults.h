@@ -26,6 +26,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 inline const QString kDemoFaultKey = QStringLiteral("cle-de-la-demo");
@@ -207,4 +209,31 @@ inline void ExpectDemoFaultSweep(const DemoFaultAction& action, const DemoFaultF
             EXPECT_FALSE(run.told->contains(LeagueEngineMessage(SQLITE_ERROR))) << run.told->toStdString();
         }
     }
+}
+
+// One case of a sweep: a kind of fault and its share of the points.
+struct DemoFaultCase {
+    FailingEngineFile::Fault fault;
+    int slice;
+};
+
+inline void PrintTo(const DemoFaultCase& c, std::ostream* os)
+{
+    *os << FailingEngineFaultName(c.fault) << " " << c.slice;
+}
+
+// Every kind of fault, each spread over `slices` cases.
+inline std::vector<DemoFaultCase> DemoFaultCases(int slices)
+{
+    std::vector<DemoFaultCase> cases;
+    for (FailingEngineFile::Fault fault :
+         {FailingEngineFile::Fault::Read, FailingEngineFile::Fault::Write, FailingEngineFile::Fault::Full})
+        for (int slice = 0; slice < slices; ++slice)
+            cases.push_back({fault, slice});
+    return cases;
+}
+
+inline std::string DemoFaultCaseName(const ::testing::TestParamInfo<DemoFaultCase>& info)
+{
+    return std::string(FailingEngineFaultName(info.param.fault)) + "_" + std::to_string(info.param.slice);
 }

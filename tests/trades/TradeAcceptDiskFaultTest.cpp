@@ -57,14 +57,7 @@ const DemoFaultFacts& tradeFaultFacts()
     return facts;
 }
 
-struct TradeFaultCase {
-    FailingEngineFile::Fault fault;
-    int slice;
-};
-
-void PrintTo(const TradeFaultCase& c, std::ostream* os) { *os << FailingEngineFaultName(c.fault) << " " << c.slice; }
-
-class TradeAcceptDiskFault : public ::testing::TestWithParam<TradeFaultCase> {};
+class TradeAcceptDiskFault : public ::testing::TestWithParam<DemoFaultCase> {};
 
 TEST_P(TradeAcceptDiskFault, TheTradeIsWholeOrAbsentAndTheCauseIsTold)
 {
@@ -72,20 +65,7 @@ TEST_P(TradeAcceptDiskFault, TheTradeIsWholeOrAbsentAndTheCauseIsTold)
                          kTradeFaultPoints);
 }
 
-std::vector<TradeFaultCase> tradeFaultCases()
-{
-    std::vector<TradeFaultCase> cases;
-    for (FailingEngineFile::Fault fault :
-         {FailingEngineFile::Fault::Read, FailingEngineFile::Fault::Write, FailingEngineFile::Fault::Full})
-        for (int slice = 0; slice < kTradeFaultSlices; ++slice)
-            cases.push_back({fault, slice});
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Points, TradeAcceptDiskFault, ::testing::ValuesIn(tradeFaultCases()),
-                         [](const ::testing::TestParamInfo<TradeFaultCase>& info) {
-                             return std::string(FailingEngineFaultName(info.param.fault)) + "_"
-                                    + std::to_string(info.param.slice);
-                         });
+INSTANTIATE_TEST_SUITE_P(Points, TradeAcceptDiskFault, ::testing::ValuesIn(DemoFaultCases(kTradeFaultSlices)),
+                         DemoFaultCaseName);
 
 }  // namespace
