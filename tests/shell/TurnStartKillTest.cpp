@@ -41,7 +41,8 @@ struct TurnKillRun {
         after = LeagueRows(*LeagueConnection());
         CloseDatabases();
     }
-    QString folderAt(int k) const { return QFileInfo(kills->copyOf(k, QStringLiteral("Quillmere.mdb"))).absolutePath(); }
+    // The program folder as a kill after statement k leaves it.
+    QString folderAt(int k) const { return kills->programFolder(k); }
 };
 
 // Every kill point of a turn start reads as the league before it or after it.
@@ -57,9 +58,7 @@ TEST(TurnStartKill, EveryKillLeavesTheLeagueAsBeforeTheTurnStartOrAsAfterIt)
         if (seen.contains(bytes))
             continue;
         seen.insert(bytes);
-        QTemporaryDir at;
-        turnPlayProgramFolder(kTurnKillLeague, at.path(), run.folderAt(k));
-        const QString rows = turnPlayOpenedRows(at.path());
+        const QString rows = turnPlayProbedRows(run.folderAt(k));
         EXPECT_TRUE(rows == run.before || rows == run.after)
             << "killed after statement " << k << " of " << run.kills->count() - 1 << ": " << rows.left(200).toStdString();
     }
@@ -113,12 +112,14 @@ TEST_P(TurnStartKilled, TheNextStartCompletesTheWeek)
     const int at = turnKillAt(*run.kills, GetParam());
     ASSERT_GE(at, 0) << "no kill point at that moment";
     const QString folder = run.folderAt(at);
-    const bool identityKept = FileBytes(folder + QStringLiteral("/Quillmere_Montreal.Idt")) == run.identityBefore;
+    const bool identityKept = FileBytes(folder + QStringLiteral("/Sauvegarde/Quillmere_Montreal.Idt")) == run.identityBefore;
     EXPECT_EQ(identityKept, GetParam() != TurnKillMoment::TurnStartDone);
 
+    // The league the kill left, read in a copy: the next start finds the files as the kill left
+    // them, a crash's journal included, and must deal with it itself.
     QTemporaryDir next;
     turnPlayProgramFolder(kTurnKillLeague, next.path(), folder);
-    const QString opened = turnPlayOpenedRows(next.path());
+    const QString opened = turnPlayProbedRows(folder);
     const bool pagesWritten = GetParam() >= TurnKillMoment::PagesWrittenIdentityNot;
     EXPECT_TRUE(opened == (pagesWritten ? run.after : run.before)) << opened.left(300).toStdString();
     const TurnPlayStart start = turnPlayStart(next.path());
@@ -126,7 +127,7 @@ TEST_P(TurnStartKilled, TheNextStartCompletesTheWeek)
     CloseDatabases();
     EXPECT_TRUE(start.reachedMenus) << start.boxes.join(QStringLiteral(" | ")).toStdString();
     for (const QString& box : start.boxes)
-        EXPECT_FALSE(box.startsWith(QLatin1String("Erreur")) || box.contains(QLatin1String("arrêt brutal")))
+        EXPECT_FALSE(box.startsWith(QLatin1String("Erreur")) || box.contains(QStringLiteral("arrêt brutal")))
             << box.toStdString();
     // The week's events are done: the identity file says so.
     const auto pending = [](const QString& home) {

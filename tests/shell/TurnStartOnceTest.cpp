@@ -1,12 +1,15 @@
-// A turn start is the manager's one change of the week: stopped anywhere (a kill, « Quitter »),
-// then started again, it leaves the league and the identity file an undisturbed start leaves,
-// never the week lost, nor run twice, nor half of it. Weeks 20, 58 (the all-star selection) and 59
-// open with the identity file of the turn before, as every week does; the first turn with the
-// commissioner's, its profile and quiz answered.
+// A turn start is the manager's one change of the week: stopped anywhere (a kill, « Quitter », a
+// full disk, a disk that could not read), then started again, it leaves the league and the files
+// beside it an undisturbed start leaves, never the week lost, nor run twice, nor half of it; a
+// start stopped by a fault tells its cause and goes no further. Weeks 7 (its last warning), 20,
+// 58 (the all-star selection), 59 and 119 (the season's end: its screens, then the actions file
+// written after the commit) open with the identity file of the turn before, as every week does;
+// the first turn with the commissioner's, its profile and quiz answered.
 #include "FailingEngineFile.h"
 #include "TurnStartPlay.h"
 
 #include "platform/FileLayer.h"
+#include "shell/EndOfSeason.h"
 
 #include <QLineEdit>
 #include <QSet>
@@ -14,6 +17,7 @@
 #include <algorithm>
 #include <unistd.h>
 #include <cerrno>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -24,13 +28,19 @@ struct OnceCase {
     const char* name;
     TurnPlayLeague league;
     bool identityOfTheTurnBefore;
+    // The identity file carries an address the league does not hold yet: the opening writes it.
+    bool newAddress = false;
+    // Screens whose first and last reads and writes are stop points whatever the sampling.
+    QStringList steps = {};
 };
 
 const OnceCase kOnceCases[] = {
-    {"Week20", {20, false}, true},
-    {"Week58", {58, false}, true},
-    {"Week59", {59, false}, true},
-    {"FirstTurn", {20, true}, false},
+    {"Week7", {7}, true},
+    {"Week20NewAddress", {20}, true, true},
+    {"Week58", {58}, true},
+    {"Week59", {59}, true},
+    {"Week119", {119, false, true}, true, false, SeasonEndScreenNames()},
+    {"FirstTurn", {20, true}, false, false, {QStringLiteral("frmInformations")}},
 };
 
 enum class OnceStop { Kill, Quit, FullDisk, UnreadableDisk };
@@ -46,14 +56,25 @@ void PrintTo(const OnceParam& p, std::ostream* out)
     *out << p.scenario.name << kOnceStopNames[int(p.stop)];
 }
 
-// The identity file as the turn before left it: another turn's identifier, no event pending.
-void onceIdentityOfTheTurnBefore(const QString& home)
+// The identity file as the turn before left it: another turn's identifier, no event pending; a
+// new address when the case says so.
+void onceIdentityOfTheTurnBefore(const QString& home, bool newAddress)
 {
     QStringList fields = ParseIdentityFields(ReadIdentityLine(turnPlayIdentity(home)).value_or(QString()));
     ASSERT_EQ(fields.size(), kIdentityFieldCount);
+    if (newAddress)
+        fields[1] = QStringLiteral("nouvelle.adresse@exemple.ca");
     fields[4] = QStringLiteral("tour-precedent");
     fields[6] = QStringLiteral("False");
     ASSERT_TRUE(WriteIdentityLine(turnPlayIdentity(home), BuildIdentityLine(fields)));
+}
+
+// The program folder of the case, as the commissioner's league reaches the manager.
+void onceProgramFolder(const OnceCase& c, const QString& home)
+{
+    turnPlayProgramFolder(c.league, home);
+    if (c.identityOfTheTurnBefore)
+        onceIdentityOfTheTurnBefore(home, c.newAddress);
 }
 
 // A manager at the first turn's screens: the profile filled in, each quiz question answered (the
@@ -83,10 +104,12 @@ bool onceAnswer(QWidget* w)
     return false;
 }
 
-// What a start left: the league's rows and the identity file's fields, the folder's path taken out.
+// What a start left: the league's rows, the identity file's fields and the actions file, the
+// folder's path taken out.
 struct OnceLeft {
     QString rows;
     QStringList identity;
+    QByteArray actions;
 };
 
 OnceLeft onceLeft(const QString& home)
@@ -94,11 +117,12 @@ OnceLeft onceLeft(const QString& home)
     OnceLeft left;
     left.rows = turnPlayRowsIn(turnPlayOpenedRows(home), home);
     left.identity = ParseIdentityFields(ReadIdentityLine(turnPlayIdentity(home)).value_or(QString()));
+    left.actions = turnPlayFolderContent(turnPlayActionsFolder(home));
     return left;
 }
 
 // The undisturbed start of the case, its events counted (the splash, each screen, each box), the
-// league's folder copied after each statement when asked.
+// folders it writes copied after each statement when asked.
 struct OnceRun {
     QTemporaryDir home;
     TurnPlayStart start;
@@ -108,9 +132,7 @@ struct OnceRun {
 
     OnceRun(const OnceCase& c, bool watchKills)
     {
-        turnPlayProgramFolder(c.league, home.path());
-        if (c.identityOfTheTurnBefore)
-            onceIdentityOfTheTurnBefore(home.path());
+        onceProgramFolder(c, home.path());
         TurnPlayHooks hooks;
         hooks.atScreen = [this](QWidget* w) {
             ++events;
@@ -121,7 +143,8 @@ struct OnceRun {
             hooks.atPick = [this] {
                 ::Run.DatabasePath = turnPlayLeagueFile(home.path());
                 auto db = LeagueConnection();
-                kills = std::make_unique<KillPoints>(*db, QFileInfo(db->Path()).absolutePath());
+                kills = std::make_unique<KillPoints>(*db, QFileInfo(db->Path()).absolutePath(),
+                                                     QStringList{turnPlayActionsFolder(home.path())});
             };
         }
         start = turnPlayStart(home.path(), hooks);
@@ -132,17 +155,17 @@ struct OnceRun {
     }
 };
 
-// The next start on `home`, played through: what it left, and whether it reached the menus
-// without a word of a failure.
-void onceExpectCompleted(const OnceRun& run, const QString& home, const std::string& where)
+// The next start on `home`, played through: it ran to its end without a word of a failure, and
+// left what the undisturbed start left.
+TurnPlayStart onceExpectCompleted(const OnceRun& run, const QString& home, const std::string& where)
 {
     TurnPlayHooks hooks;
     hooks.atScreen = onceAnswer;
     const TurnPlayStart next = turnPlayStart(home, hooks);
     CloseDatabases();
-    EXPECT_TRUE(next.reachedMenus) << where << ": " << next.boxes.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(next.reachedEnd()) << where << ": " << next.events.join(QStringLiteral(" | ")).toStdString();
     for (const QString& box : next.boxes)
-        EXPECT_FALSE(box.startsWith(QLatin1String("Erreur")) || box.contains(QLatin1String("arrêt brutal")))
+        EXPECT_FALSE(box.startsWith(QLatin1String("Erreur")) || box.contains(QStringLiteral("arrêt brutal")))
             << where << ": " << box.toStdString();
     OnceLeft left = onceLeft(home);
     // A kill after the commit leaves the pages written with the undisturbed start's folder in
@@ -159,6 +182,8 @@ void onceExpectCompleted(const OnceRun& run, const QString& home, const std::str
             }
     }
     EXPECT_EQ(left.identity, run.left.identity) << where;
+    EXPECT_EQ(left.actions, run.left.actions) << where << ": the actions file";
+    return next;
 }
 
 // A start stopped by `hooks` on a program folder of its own, then (`freed` run) started again.
@@ -166,9 +191,7 @@ TurnPlayStart onceStoppedThenNext(const OnceRun& run, const OnceCase& c, const T
                                   const std::string& where, const std::function<void()>& freed = {})
 {
     QTemporaryDir home;
-    turnPlayProgramFolder(c.league, home.path());
-    if (c.identityOfTheTurnBefore)
-        onceIdentityOfTheTurnBefore(home.path());
+    onceProgramFolder(c, home.path());
     if (hooks.beforeStart)
         hooks.beforeStart(home.path());
     const TurnPlayStart stopped = turnPlayStart(home.path(), hooks);
@@ -183,22 +206,24 @@ enum class OnceWriteTarget { League, Journal, Files, LeagueRead };
 const char* const kOnceWriteTargetNames[] = {"write to the league", "write to its journal", "write to the desk's files",
                                              "read of the league"};
 
-// Whether `fd` is a file of the league's folder (an unnamed one being written there included).
-bool onceInLeagueFolder(int fd)
+// Whether `fd` is a file of the folders a start writes (an unnamed one being written there
+// included): the league's, with the identity file, and the actions file's.
+bool onceInWrittenFolders(int fd)
 {
     char target[4096];
     const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
     const ssize_t n = ::readlink(link.constData(), target, sizeof target - 1);
-    return n > 0 && QByteArray(target, int(n)).contains("/Sauvegarde/");
+    const QByteArray path(target, n > 0 ? int(n) : 0);
+    return path.contains("/Sauvegarde/") || path.contains("/ActionsFile/");
 }
 
-// The desk's own writes of the files beside the league (the identity file, the league's record),
-// the nth failing as on a full disk.
+// The desk's own writes of the files it keeps (the identity file, the league's record, the
+// actions file), the nth failing as on a full disk.
 struct OnceFullFiles {
     explicit OnceFullFiles(int n) : previous(FileLayerCalls().write)
     {
         FileLayerCalls().write = [this, n](int fd, const void* data, size_t size) -> ssize_t {
-            if (onceInLeagueFolder(fd) && ++count == n) {
+            if (onceInWrittenFolders(fd) && ++count == n) {
                 failed = true;
                 errno = ENOSPC;
                 return -1;
@@ -214,47 +239,74 @@ struct OnceFullFiles {
     bool failed = false;
 };
 
-struct OnceWrites {
-    int league = 0, journal = 0, files = 0, reads = 0;
+// The count of a target's calls in an undisturbed start, and the points that fall while one of
+// the case's step screens is up (its first and its last).
+struct OnceCount {
+    int count = 0;
+    std::vector<int> steps;
 };
 
-// The writes of an undisturbed start of the case, counted.
+struct OnceWrites {
+    OnceCount league, journal, files, reads;
+};
+
+// The calls of an undisturbed start of the case, counted.
 OnceWrites onceCountWrites(const OnceCase& c)
 {
     OnceWrites writes;
     for (OnceWriteTarget target : {OnceWriteTarget::League, OnceWriteTarget::Journal}) {
         QTemporaryDir home;
-        turnPlayProgramFolder(c.league, home.path());
-        if (c.identityOfTheTurnBefore)
-            onceIdentityOfTheTurnBefore(home.path());
+        onceProgramFolder(c, home.path());
         FailingEngineFile engine(turnPlayLeagueFile(home.path()), target == OnceWriteTarget::League
                                                                    ? FailingEngineFile::Target::League
                                                                    : FailingEngineFile::Target::Journal);
         std::optional<OnceFullFiles> files;
         if (target == OnceWriteTarget::League)
             files.emplace(0);
+        // The counts as each screen shows, for the case's step screens.
+        std::vector<std::pair<QString, std::pair<int, int>>> shown;
         TurnPlayHooks hooks;
-        hooks.atScreen = onceAnswer;
+        hooks.atScreen = [&](QWidget* w) {
+            shown.push_back({w->objectName(), {engine.writes(), engine.reads()}});
+            return onceAnswer(w);
+        };
         turnPlayStart(home.path(), hooks);
         CloseDatabases();
-        (target == OnceWriteTarget::League ? writes.league : writes.journal) = engine.writes();
+        shown.push_back({QString(), {engine.writes(), engine.reads()}});
+        const auto stepPoints = [&](bool reads) {
+            std::vector<int> points;
+            for (size_t i = 0; i + 1 < shown.size(); ++i) {
+                if (!c.steps.contains(shown[i].first))
+                    continue;
+                const int from = reads ? shown[i].second.second : shown[i].second.first;
+                const int to = reads ? shown[i + 1].second.second : shown[i + 1].second.first;
+                if (to > from)
+                    points.insert(points.end(), {from + 1, to});
+            }
+            return points;
+        };
+        OnceCount& counted = target == OnceWriteTarget::League ? writes.league : writes.journal;
+        counted = {engine.writes(), stepPoints(false)};
         if (target == OnceWriteTarget::League)
-            writes.reads = engine.reads();
+            writes.reads = {engine.reads(), stepPoints(true)};
         if (files)
-            writes.files = files->count;
+            writes.files = {files->count, {}};
     }
     return writes;
 }
 
-// The points of a sweep over `count` writes: the first three, the last three, and as many between,
-// evenly spread, as keep a case within its time.
-std::vector<int> oncePoints(int count)
+// The points of a sweep over `count` calls: the first three, the last three, and as many between,
+// evenly spread, as keep a case within its time; and the step screens' own.
+std::vector<int> oncePoints(const OnceCount& counted)
 {
     constexpr int kOnceMorePoints = 6;
-    std::vector<int> points;
+    const int count = counted.count;
+    std::vector<int> points = counted.steps;
     for (int n = 1; n <= count; ++n)
         if (n <= 3 || n > count - 3 || (n % std::max(1, count / kOnceMorePoints)) == 0)
             points.push_back(n);
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
     return points;
 }
 
@@ -264,37 +316,71 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
 {
     const OnceParam& p = GetParam();
     const OnceRun run(p.scenario, p.stop == OnceStop::Kill);
-    ASSERT_TRUE(run.start.reachedMenus) << run.start.boxes.join(QStringLiteral(" | ")).toStdString();
-    ASSERT_NE(run.left.identity.value(6), QStringLiteral("True")) << "the week is still pending";
+    const std::string undisturbed = run.start.events.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(run.left.identity.value(6), QStringLiteral("False")) << "the week is still pending";
+    for (const QString& box : run.start.boxes)
+        ASSERT_FALSE(box.startsWith(QLatin1String("Erreur"))) << box.toStdString();
+    // Each case runs the steps it is here for.
     if (p.scenario.league.firstTurn) {
-        ASSERT_GE(run.start.screens.count(QStringLiteral("frmQuiz")), 1);
+        ASSERT_GE(run.start.screens.count(QStringLiteral("frmQuiz")), 1) << undisturbed;
+    }
+    if (p.scenario.league.week == 7) {
+        ASSERT_TRUE(run.start.told(QStringLiteral("ajoutés aux agents libres"))) << undisturbed;
+    }
+    const QByteArray pristineActions =
+        turnPlayFolderContent(turnPlayActionsFolder(turnPlayPristine(p.scenario.league)));
+    if (p.scenario.league.seasonEnd) {
+        ASSERT_TRUE(run.start.locked) << undisturbed;
+        for (const QString& screen : SeasonEndScreenNames())
+            ASSERT_TRUE(run.start.screens.contains(screen)) << screen.toStdString() << ": " << undisturbed;
+        ASSERT_NE(run.left.actions, pristineActions) << "the season's end wrote no actions file";
+        ASSERT_EQ(run.left.identity.value(5), QStringLiteral("True")) << "the actions are not marked generated";
+    } else {
+        ASSERT_TRUE(run.start.reachedMenus) << undisturbed;
+        ASSERT_EQ(run.left.actions, pristineActions);
     }
 
     if (p.stop == OnceStop::Kill) {
-        // Every kill point, each state of the folder once: what its league opens as, and the
-        // identity file beside it.
+        // Every kill point, each state of the folders once: what its league opens as (read in a
+        // copy), the identity file and the actions file beside it. The next start finds the files
+        // as the kill left them, a crash's journal included.
         QSet<QByteArray> seen;
-        int restarted = 0;
+        int restarted = 0, recovered = 0;
         for (int k = 0; k < run.kills->count(); ++k) {
-            const QString folder = QFileInfo(run.kills->copyOf(k, QStringLiteral("Quillmere.mdb"))).absolutePath();
-            const QByteArray bytes = turnPlayFolderBytes(folder);
+            const QString stopped = run.kills->programFolder(k);
+            const QByteArray bytes = turnPlayFolderBytes(stopped);
             if (seen.contains(bytes))
                 continue;
             seen.insert(bytes);
-            QTemporaryDir at;
-            turnPlayProgramFolder(p.scenario.league, at.path(), folder);
+            const QString rows = turnPlayRowsIn(turnPlayProbedRows(stopped), run.home.path());
+            const QByteArray actions = turnPlayFolderContent(stopped + QStringLiteral("/ActionsFile"));
+            const std::string where = "killed after statement " + std::to_string(k) + " ("
+                                      + run.kills->statement(k).left(80).toStdString() + ")";
+            // The actions file of the season's end follows the week's commit, never comes before it.
+            if (actions != pristineActions) {
+                EXPECT_TRUE(rows == run.left.rows) << where << ": an actions file beside a league without its week";
+            }
             const QByteArray state = QCryptographicHash::hash(
-                (turnPlayRowsIn(turnPlayOpenedRows(at.path()), at.path()) + QLatin1Char('\n')).toUtf8()
-                    + FileBytes(turnPlayIdentity(at.path())),
+                (rows + QLatin1Char('\n')).toUtf8() + FileBytes(stopped + QStringLiteral("/Sauvegarde/Quillmere_Montreal.Idt"))
+                    + actions,
                 QCryptographicHash::Sha1);
             if (seen.contains(state))
                 continue;
             seen.insert(state);
             ++restarted;
-            onceExpectCompleted(run, at.path(), "killed after statement " + std::to_string(k) + " ("
-                                                    + run.kills->statement(k).left(80).toStdString() + ")");
+            QTemporaryDir at;
+            turnPlayProgramFolder(p.scenario.league, at.path(), stopped);
+            const TurnPlayStart next = onceExpectCompleted(run, at.path(), where);
+            // The week committed, its actions file not written: the next start writes it.
+            if (rows == run.left.rows && actions == pristineActions && next.told(QStringLiteral("vos actions se sont générées")))
+                ++recovered;
         }
+        std::cout << "[ points   ] " << restarted << " states of " << run.kills->count() << " kill points restarted, "
+                  << recovered << " after the week's commit with its actions file to write\n";
         EXPECT_GE(restarted, 3) << "the kill points saw no change on the disk";
+        if (p.scenario.league.seasonEnd) {
+            EXPECT_GE(recovered, 1) << "no kill fell between the week's commit and its actions file";
+        }
         return;
     }
 
@@ -303,46 +389,65 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
         ASSERT_GT(run.events, 1);
         for (int at = 1; at <= run.events; ++at) {
             int events = 0;
+            bool quit = false;
             TurnPlayHooks hooks;
             hooks.atScreen = [&](QWidget* w) {
                 if (++events == at) {
+                    quit = true;
                     EndRun();
                     return true;
                 }
                 return onceAnswer(w);
             };
             hooks.atBox = [&](const MsgBoxRequest&) {
-                if (++events == at)
+                if (++events == at) {
+                    quit = true;
                     EndRun();
+                }
             };
-            onceStoppedThenNext(run, p.scenario, hooks, "« Quitter » at event " + std::to_string(at) + " of "
-                                                            + std::to_string(run.events));
+            const std::string where = "« Quitter » at event " + std::to_string(at) + " of " + std::to_string(run.events);
+            onceStoppedThenNext(run, p.scenario, hooks, where);
+            EXPECT_TRUE(quit) << where << ": the start never came to that event";
         }
+        std::cout << "[ points   ] « Quitter » at " << run.events << " events\n";
         return;
     }
 
     // A full disk at each write of the start: the engine's to the league or its journal, the
-    // desk's own files (the identity file, the league's record); or a read of the league the disk
-    // could not make. Once the disk is mended, the next start leaves what an undisturbed one leaves.
+    // desk's own files (the identity file, the league's record, the actions file); or a read of
+    // the league the disk could not make. The start tells the cause and goes no further than its
+    // end; once the disk is mended, the next start leaves what an undisturbed one leaves.
     const OnceWrites writes = onceCountWrites(p.scenario);
-    ASSERT_GT(writes.league, 0);
-    ASSERT_GT(writes.journal, 0);
-    ASSERT_GT(writes.files, 0);
-    ASSERT_GT(writes.reads, 0);
-    std::vector<std::pair<OnceWriteTarget, int>> targets;
+    ASSERT_GT(writes.league.count, 0);
+    ASSERT_GT(writes.journal.count, 0);
+    ASSERT_GT(writes.files.count, 0);
+    ASSERT_GT(writes.reads.count, 0);
+    std::vector<std::pair<OnceWriteTarget, OnceCount>> targets;
     if (p.stop == OnceStop::FullDisk)
         targets = {{OnceWriteTarget::League, writes.league},
                    {OnceWriteTarget::Journal, writes.journal},
                    {OnceWriteTarget::Files, writes.files}};
     else
         targets = {{OnceWriteTarget::LeagueRead, writes.reads}};
-    for (const auto& [target, count] : targets) {
-        for (int n : oncePoints(count)) {
+    for (const auto& [target, counted] : targets) {
+        const std::vector<int> points = oncePoints(counted);
+        for (int n : points) {
             std::unique_ptr<FailingEngineFile> engine;
             std::optional<OnceFullFiles> files;
+            bool fired = false;
+            QStringList waiting;
             QTimer quit;
             quit.setSingleShot(true);
-            QObject::connect(&quit, &QTimer::timeout, [] { EndRun(); });
+            QObject::connect(&quit, &QTimer::timeout, [&waiting] {
+                // Told of the failure, the manager can only quit: at the start screen of a refused
+                // opening, never at a screen of the turn start that offers to try again.
+                QWidget* modal = QApplication::activeModalWidget();
+                if (::Run.WaitFlag || (modal && modal->objectName() != QLatin1String("frmDepart")))
+                    for (QWidget* w : QApplication::topLevelWidgets())
+                        if (w->isVisible() && w->objectName().startsWith(QLatin1String("frm")))
+                            waiting << w->objectName();
+                EndRun();
+            });
             const auto failed = [&] { return engine ? engine->failed() : files && files->failed; };
             TurnPlayHooks hooks;
             hooks.beforeStart = [&](const QString& home) {
@@ -359,38 +464,37 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
                                n);
             };
             hooks.atScreen = onceAnswer;
-            // Told of the failure, the manager quits: a refused opening waits at the start screen.
             hooks.atBox = [&](const MsgBoxRequest&) {
                 if (failed() && !quit.isActive())
                     quit.start(1500);
             };
             const std::string where = std::string("failure at ") + kOnceWriteTargetNames[int(target)] + " "
-                                      + std::to_string(n) + " of " + std::to_string(count);
+                                      + std::to_string(n) + " of " + std::to_string(counted.count);
             const TurnPlayStart stopped = onceStoppedThenNext(run, p.scenario, hooks, where, [&] {
                 quit.stop();
+                fired = failed();
                 engine.reset();
                 files.reset();
             });
-            if (target != OnceWriteTarget::Files) {
-                const QString cause = target == OnceWriteTarget::LeagueRead
-                                          ? QStringLiteral("Le disque n'a pas pu lire ou écrire le fichier ligue")
-                                          : QStringLiteral("Le disque est plein");
-                const bool told = std::any_of(stopped.boxes.begin(), stopped.boxes.end(),
-                                              [&](const QString& box) { return box.contains(cause); });
-                // A failure the desk could pass over (a picture of the cover not read) is told by
-                // nothing, but it cost the week nothing either: the next start shows that. The
-                // engine tells a first page it could not read at the opening from one its key does
-                // not open by nothing: that refusal, before any change, names the file unreadable.
-                const bool refusedUnread = std::any_of(stopped.boxes.begin(), stopped.boxes.end(), [](const QString& b) {
-                    return b.contains(QStringLiteral("n'est pas un fichier Quillmere MultiJoueur"));
-                });
-                EXPECT_TRUE(told || stopped.reachedMenus || (target == OnceWriteTarget::LeagueRead && refusedUnread))
-                    << where << ": " << stopped.boxes.join(QStringLiteral(" | ")).toStdString();
-                EXPECT_FALSE(std::any_of(stopped.boxes.begin(), stopped.boxes.end(), [](const QString& box) {
-                    return box.contains(QLatin1String("La requête ne convient pas"));
-                })) << where;
+            const std::string told = where + ": " + stopped.events.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_TRUE(fired) << where << ": the fault never came";
+            const QString cause = target == OnceWriteTarget::LeagueRead
+                                      ? QStringLiteral("Le disque n'a pas pu lire ou écrire le fichier ligue")
+                                      : QStringLiteral("Le disque est plein");
+            const qsizetype at = stopped.firstTold(cause);
+            EXPECT_GE(at, 0) << told;
+            EXPECT_TRUE(waiting.isEmpty()) << told << "; left waiting at " << waiting.join(", ").toStdString();
+            // A start whose week was lost goes no further than the cause told: no later step,
+            // no other word. A failure after the week is saved leaves the desk at its end.
+            if (at >= 0 && !stopped.reachedEnd()) {
+                for (qsizetype i = at + 1; i < stopped.events.size(); ++i)
+                    EXPECT_TRUE(stopped.events[i].contains(cause))
+                        << told << "; went on to: " << stopped.events[i].left(200).toStdString();
             }
+            EXPECT_FALSE(stopped.told(QStringLiteral("La requête ne convient pas"))) << told;
         }
+        std::cout << "[ points   ] " << points.size() << " points of " << counted.count << " at each "
+                  << kOnceWriteTargetNames[int(target)] << "\n";
     }
 }
 

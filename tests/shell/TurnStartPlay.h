@@ -6,6 +6,7 @@
 #include "TestLeague.h"
 #include "TurnStartDriver.h"
 
+#include "data/DeskUtilities.h"
 #include "data/LeagueJournal.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -20,20 +21,29 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
 const QString kTurnPlayKey = QStringLiteral("cle-de-la-demo");
 
-// Which league: the demo league of a week, made for a manager's first turn or not.
+// Which league: the demo league of a week, made for a manager's first turn or not; at the season's
+// end, as the commissioner sends it for the end-of-season turn (its screens, then the actions
+// file written by the desk and the desk locked).
 struct TurnPlayLeague {
     int week = 20;
     bool firstTurn = false;
+    bool seasonEnd = false;
     bool operator<(const TurnPlayLeague& o) const
     {
-        return week != o.week ? week < o.week : firstTurn < o.firstTurn;
+        return std::tie(week, firstTurn, seasonEnd) < std::tie(o.week, o.firstTurn, o.seasonEnd);
     }
 };
 
@@ -53,6 +63,12 @@ inline QString turnPlayPristine(const TurnPlayLeague& league)
         QString error;
         if (!MakeDemoLeague(options, &error))
             ADD_FAILURE() << error.toStdString();
+        if (league.seasonEnd) {
+            // The commissioner's mark, written as his program writes it: not through the desk.
+            auto db = LeagueDb::Open(DemoLeagueFilePath(options), kTurnPlayKey);
+            if (db->Exec(QStringLiteral("UPDATE tblMultiExtraInfos SET ProcessAfter = 1")) != 1)
+                ADD_FAILURE() << "no row in tblMultiExtraInfos";
+        }
     }
     return dir->path();
 }
@@ -63,33 +79,75 @@ inline QString turnPlayIdentity(const QString& home)
     return home + QStringLiteral("/Sauvegarde/Quillmere_Montreal.Idt");
 }
 
-// A program folder as the pristine one, its league folder's files those of `leagueFolder` when given.
-inline void turnPlayProgramFolder(const TurnPlayLeague& league, const QString& home,
-                                  const QString& leagueFolder = QString())
+inline QString turnPlayActionsFolder(const QString& home) { return home + QStringLiteral("/ActionsFile"); }
+
+// The folders a start writes, as a stop leaves them: the league's with the identity file, and the
+// actions file's.
+inline QStringList turnPlayWrittenFolders() { return {QStringLiteral("Sauvegarde"), QStringLiteral("ActionsFile")}; }
+
+// A program folder as the pristine one; given `stopped` (a program folder as a stop left it, laid
+// out as KillPoints lays its copies out), the folders a start writes are that one's, byte for byte.
+inline void turnPlayProgramFolder(const TurnPlayLeague& league, const QString& home, const QString& stopped = QString())
 {
+    QStringList replaced;
+    if (!stopped.isEmpty())
+        for (const QString& folder : turnPlayWrittenFolders())
+            if (QFileInfo(stopped + QLatin1Char('/') + folder).isDir())
+                replaced << folder;
     const QString from = turnPlayPristine(league);
     QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
         const QString rel = file.mid(from.size());
-        if (!leagueFolder.isEmpty() && rel.startsWith(QLatin1String("/Sauvegarde/")))
+        if (replaced.contains(rel.section(QLatin1Char('/'), 1, 1)))
             continue;
         QDir().mkpath(QFileInfo(home + rel).absolutePath());
         ASSERT_TRUE(QFile::copy(file, home + rel)) << rel.toStdString();
     }
-    if (leagueFolder.isEmpty())
-        return;
-    QDir().mkpath(home + QStringLiteral("/Sauvegarde"));
-    for (const QFileInfo& f : QDir(leagueFolder).entryInfoList(QDir::Files | QDir::Hidden))
-        ASSERT_TRUE(QFile::copy(f.filePath(), home + QStringLiteral("/Sauvegarde/") + f.fileName()));
+    for (const QString& folder : replaced) {
+        const QString to = home + QLatin1Char('/') + folder + QLatin1Char('/');
+        QDir().mkpath(to);
+        for (const QFileInfo& f : QDir(stopped + QLatin1Char('/') + folder).entryInfoList(QDir::Files | QDir::Hidden))
+            ASSERT_TRUE(QFile::copy(f.filePath(), to + f.fileName())) << f.filePath().toStdString();
+    }
 }
 
+// What a start did, in its order: each screen it showed ("écran frmX") and each box ("boîte
+// title / text").
 struct TurnPlayStart {
     QStringList boxes;  // "title / text"
     QStringList screens;
+    QStringList events;
+    // The start ran to its end: the newspaper opened with the menus shown, which the turn start
+    // does only once its week is saved.
     bool reachedMenus = false;
+    // The end-of-season start ran to its end: the desk locked, its last box said why.
+    bool locked = false;
     bool ended = false;
+    bool reachedEnd() const { return reachedMenus || locked; }
+    // Whether a box said `text`, and how many events came after the first one that did.
+    bool told(const QString& text) const { return firstTold(text) >= 0; }
+    qsizetype firstTold(const QString& text) const
+    {
+        for (qsizetype i = 0; i < events.size(); ++i)
+            if (events[i].startsWith(QStringLiteral("boîte ")) && events[i].contains(text))
+                return i;
+        return -1;
+    }
 };
+
+// Whether the desk's eight top menus are shown.
+inline bool turnPlayMenusShown(QMainWindow& desk)
+{
+    int shown = 0;
+    for (QAction* action : desk.menuBar()->actions())
+        if (std::find(MainMenuNames().begin(), MainMenuNames().end(), action->objectName()) != MainMenuNames().end()
+            || (action->menu()
+                && std::find(MainMenuNames().begin(), MainMenuNames().end(), action->menu()->objectName())
+                       != MainMenuNames().end()))
+            shown += action->isVisible() ? 1 : 0;
+    return shown == int(MainMenuNames().size());
+}
 
 // What a start does besides playing the manager: as the league is picked, at each screen (true
 // when it took the screen over) and at each box.
@@ -117,26 +175,43 @@ inline TurnPlayStart turnPlayStart(const QString& home, const TurnPlayHooks& hoo
     TurnPlayStart start;
     {
         RecordingAudio audio;
+        MDIForm1 desk;
         TurnDemoAnswerer boxes;
         boxes.league = turnPlayLeagueFile(home);
         boxes.atFileDialog = hooks.atPick;
-        boxes.atBox = hooks.atBox;
+        boxes.atBox = [&](const MsgBoxRequest& request) {
+            start.events << QStringLiteral("boîte ") + request.title + QStringLiteral(" / ") + request.text;
+            if (hooks.atBox)
+                hooks.atBox(request);
+        };
         TurnDemoCloser closer;
-        closer.atScreen = hooks.atScreen;
+        closer.atScreen = [&](QWidget* w) {
+            if (w->objectName() != QLatin1String("frmLoad"))
+                start.events << QStringLiteral("écran ") + w->objectName();
+            // The turn start opens the newspaper at its very end, its week saved and the menus
+            // shown; a start that failed shows neither.
+            if (w->objectName() == QLatin1String("frmCover") && !RunEnded() && turnPlayMenusShown(desk))
+                start.reachedMenus = true;
+            return hooks.atScreen && hooks.atScreen(w);
+        };
         // A start that stops short (a refused league leaves the start screen up) ends the run
         // rather than waiting on a manager.
         QTimer stuck;
         stuck.setSingleShot(true);
         QObject::connect(&stuck, &QTimer::timeout, [] { EndRun(); });
         stuck.start(60000);
-        MDIForm1 desk;
         desk.show();
         desk.MDIForm_Load();
         for (qsizetype i = 0; i < boxes.titles.size(); ++i)
             start.boxes << boxes.titles[i] + QStringLiteral(" / ") + boxes.texts[i];
         start.screens = closer.shown;
         start.ended = ended;
-        start.reachedMenus = !ended && !::Run.BusyFlag && !::Run.WaitFlag && ::Run.UserTeam == QLatin1String("Montreal");
+        start.reachedMenus = start.reachedMenus && !ended;
+        // The season's end locks the desk once its week and its actions file are saved, or once
+        // the identity file says they are.
+        const QString last = boxes.titles.value(boxes.titles.size() - 1);
+        start.locked = !ended && !::Run.BusyFlag && !turnPlayMenusShown(desk)
+                       && (last == QStringLiteral("Actions générées") || last == QStringLiteral("Non accès à l'Orvalis"));
         UnloadChildScreens();
         // A run ended at a screen of its own window leaves it up, as a process that ends would
         // not: it goes with the run.
@@ -170,19 +245,40 @@ inline QString turnPlayOpenedRows(const QString& home)
     return rows;
 }
 
-inline QByteArray turnPlayFolderBytes(const QString& folder)
+// The rows with the program folder's path taken out: the pictures' paths name it.
+inline QString turnPlayRowsIn(QString rows, const QString& home) { return rows.replace(home, QStringLiteral("<dossier>")); }
+
+// The files of a folder, names and bytes.
+inline QByteArray turnPlayFolderContent(const QString& folder)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
+    QByteArray content;
     for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
         QFile file(f.filePath());
-        hash.addData(f.fileName().toUtf8());
+        content += f.fileName().toUtf8() + '\n';
         if (file.open(QIODevice::ReadOnly))
-            hash.addData(file.readAll());
+            content += file.readAll() + '\n';
     }
+    return content;
+}
+
+// The folders a start writes, as a stop left them in a program folder.
+inline QByteArray turnPlayFolderBytes(const QString& programFolder)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString& folder : turnPlayWrittenFolders())
+        hash.addData(folder.toUtf8() + '\n' + turnPlayFolderContent(programFolder + QLatin1Char('/') + folder));
     return hash.result();
 }
 
-// The rows with the program folder's path taken out: the pictures' paths name it.
-inline QString turnPlayRowsIn(QString rows, const QString& home) { return rows.replace(home, QStringLiteral("<dossier>")); }
+// The league of a program folder as a stop left it, opened in a copy of its league folder: the
+// folder itself stays as the stop left it, for the next start to find.
+inline QString turnPlayProbedRows(const QString& programFolder)
+{
+    QTemporaryDir probe;
+    QDir().mkpath(probe.path() + QStringLiteral("/Sauvegarde"));
+    for (const QFileInfo& f : QDir(programFolder + QStringLiteral("/Sauvegarde")).entryInfoList(QDir::Files | QDir::Hidden))
+        QFile::copy(f.filePath(), probe.path() + QStringLiteral("/Sauvegarde/") + f.fileName());
+    return turnPlayRowsIn(turnPlayOpenedRows(probe.path()), probe.path());
+}
 
 }  // namespace

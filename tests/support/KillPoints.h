@@ -17,10 +17,12 @@
 // transaction is open and the other files beside it (identity files). Copy 0 is the folder as
 // it was before the first statement. Opening a copy's league rolls back what an unfinished
 // transaction had written, as the next start does after a kill. Each copy is laid out as a
-// program folder: <copy>/<folder's name>/...
+// program folder: <copy>/<folder's name>/..., with each of the folders `besides` (other folders the
+// writer writes, such as the actions file's) as <copy>/<its name>/...
 class KillPoints {
 public:
-    KillPoints(LeagueDb& db, const QString& folder) : m_db(db), m_folder(folder)
+    KillPoints(LeagueDb& db, const QString& folder, const QStringList& besides = {})
+        : m_db(db), m_folder(folder), m_besides(besides)
     {
         take();
         sqlite3_trace_v2(m_db.handle(), SQLITE_TRACE_PROFILE, &KillPoints::onStatement, this);
@@ -59,14 +61,18 @@ private:
     }
     void take()
     {
-        const QDir to(QDir(programFolder(m_count++)).filePath(QFileInfo(m_folder).fileName()));
-        QDir().mkpath(to.path());
-        for (const QFileInfo& f : QDir(m_folder).entryInfoList(QDir::Files | QDir::Hidden))
-            QFile::copy(f.filePath(), to.filePath(f.fileName()));
+        const QString copy = programFolder(m_count++);
+        for (const QString& folder : QStringList{m_folder} + m_besides) {
+            const QDir to(QDir(copy).filePath(QFileInfo(folder).fileName()));
+            QDir().mkpath(to.path());
+            for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
+                QFile::copy(f.filePath(), to.filePath(f.fileName()));
+        }
     }
 
     LeagueDb& m_db;
     QString m_folder;
+    QStringList m_besides;
     QTemporaryDir m_out;
     int m_count = 0;
     QStringList m_statements;
