@@ -449,6 +449,9 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
                 EndRun();
             });
             const auto failed = [&] { return engine ? engine->failed() : files && files->failed; };
+            // Whether the fault had come when the menus were last shown: the turn start shows them
+            // at its end, before it opens the newspaper.
+            bool firedBeforeMenus = false;
             TurnPlayHooks hooks;
             hooks.beforeStart = [&](const QString& home) {
                 if (target == OnceWriteTarget::Files) {
@@ -468,6 +471,7 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
                 if (failed() && !quit.isActive())
                     quit.start(1500);
             };
+            hooks.atMenus = [&] { firedBeforeMenus = failed(); };
             const std::string where = std::string("failure at ") + kOnceWriteTargetNames[int(target)] + " "
                                       + std::to_string(n) + " of " + std::to_string(counted.count);
             const TurnPlayStart stopped = onceStoppedThenNext(run, p.scenario, hooks, where, [&] {
@@ -482,13 +486,20 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
                                       ? QStringLiteral("Le disque n'a pas pu lire ou écrire le fichier ligue")
                                       : QStringLiteral("Le disque est plein");
             const qsizetype at = stopped.firstTold(cause);
-            EXPECT_GE(at, 0) << told;
+            // Every fault of the start is told with its cause. The newspaper opened after the
+            // start, its week saved, may pass over a story it could not read.
+            if (!stopped.reachedMenus || firedBeforeMenus) {
+                EXPECT_GE(at, 0) << told;
+            }
             EXPECT_TRUE(waiting.isEmpty()) << told << "; left waiting at " << waiting.join(", ").toStdString();
-            // A start whose week was lost goes no further than the cause told: no later step,
-            // no other word. A failure after the week is saved leaves the desk at its end.
+            // A start whose week was lost goes no further than the cause told: no later step (the
+            // screen that told it may show), no other word. A failure after the week is saved
+            // leaves the desk at its end.
             if (at >= 0 && !stopped.reachedEnd()) {
+                int screens = 0;
                 for (qsizetype i = at + 1; i < stopped.events.size(); ++i)
-                    EXPECT_TRUE(stopped.events[i].contains(cause))
+                    EXPECT_TRUE(stopped.events[i].startsWith(QStringLiteral("écran ")) ? ++screens <= 1
+                                                                                      : stopped.events[i].contains(cause))
                         << told << "; went on to: " << stopped.events[i].left(200).toStdString();
             }
             EXPECT_FALSE(stopped.told(QStringLiteral("La requête ne convient pas"))) << told;

@@ -156,6 +156,7 @@ struct TurnPlayHooks {
     std::function<bool(QWidget*)> atScreen;
     std::function<void(const MsgBoxRequest&)> atBox;
     std::function<void(const QString& home)> beforeStart;  // for the caller that sets the start up
+    std::function<void()> atMenus;  // as the desk's menus come to be shown
 };
 
 // The whole start of the desk in `home`, the draws held at the launch's. The league stays open
@@ -176,6 +177,14 @@ inline TurnPlayStart turnPlayStart(const QString& home, const TurnPlayHooks& hoo
     {
         RecordingAudio audio;
         MDIForm1 desk;
+        bool menusShown = turnPlayMenusShown(desk);
+        for (QAction* action : desk.menuBar()->actions())
+            QObject::connect(action, &QAction::changed, &desk, [&] {
+                const bool now = turnPlayMenusShown(desk);
+                if (now && !menusShown && hooks.atMenus)
+                    hooks.atMenus();
+                menusShown = now;
+            });
         TurnDemoAnswerer boxes;
         boxes.league = turnPlayLeagueFile(home);
         boxes.atFileDialog = hooks.atPick;
