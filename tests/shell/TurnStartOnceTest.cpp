@@ -345,8 +345,10 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
         // copy), the identity file and the actions file beside it. The next start finds the files
         // as the kill left them, a crash's journal included.
         QSet<QByteArray> seen;
-        int restarted = 0, recovered = 0;
+        int restarted = 0, withJournal = 0, recovered = 0, commits = 0;
         for (int k = 0; k < run.kills->count(); ++k) {
+            if (run.kills->statement(k).startsWith(QLatin1String("COMMIT"), Qt::CaseInsensitive))
+                ++commits;
             const QString stopped = run.kills->programFolder(k);
             const QByteArray bytes = turnPlayFolderBytes(stopped);
             if (seen.contains(bytes))
@@ -360,14 +362,20 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
             if (actions != pristineActions) {
                 EXPECT_TRUE(rows == run.left.rows) << where << ": an actions file beside a league without its week";
             }
+            // A kill in the middle of a write leaves the engine's journal for the next start to
+            // play back: such a state is restarted apart from the same league left whole, once
+            // for each transaction.
+            const bool journal = QFileInfo(stopped + QStringLiteral("/Sauvegarde/Quillmere.mdb-journal")).size() > 0;
             const QByteArray state = QCryptographicHash::hash(
                 (rows + QLatin1Char('\n')).toUtf8() + FileBytes(stopped + QStringLiteral("/Sauvegarde/Quillmere_Montreal.Idt"))
-                    + actions,
+                    + actions + (journal ? "journal " + QByteArray::number(commits) : QByteArray()),
                 QCryptographicHash::Sha1);
             if (seen.contains(state))
                 continue;
             seen.insert(state);
             ++restarted;
+            if (journal)
+                ++withJournal;
             QTemporaryDir at;
             turnPlayProgramFolder(p.scenario.league, at.path(), stopped);
             const TurnPlayStart next = onceExpectCompleted(run, at.path(), where);
@@ -376,8 +384,10 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
                 ++recovered;
         }
         std::cout << "[ points   ] " << restarted << " states of " << run.kills->count() << " kill points restarted, "
-                  << recovered << " after the week's commit with its actions file to write\n";
+                  << withJournal << " with a crash's journal, " << recovered
+                  << " after the week's commit with its actions file to write\n";
         EXPECT_GE(restarted, 3) << "the kill points saw no change on the disk";
+        EXPECT_GE(withJournal, 1) << "no kill fell in the middle of a write";
         if (p.scenario.league.seasonEnd) {
             EXPECT_GE(recovered, 1) << "no kill fell between the week's commit and its actions file";
         }
