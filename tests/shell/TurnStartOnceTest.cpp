@@ -362,8 +362,8 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
             if (actions != pristineActions) {
                 EXPECT_TRUE(rows == run.left.rows) << where << ": an actions file beside a league without its week";
             }
-            // A kill in the middle of a write leaves the engine's journal for the next start to
-            // play back: such a state is restarted apart from the same league left whole, once
+            // A kill in the middle of a transaction leaves the engine's journal for the next start to
+            // deal with: such a state is restarted apart from the same league left whole, once
             // for each transaction.
             const bool journal = QFileInfo(stopped + QStringLiteral("/Sauvegarde/Quillmere.mdb-journal")).size() > 0;
             const QByteArray state = QCryptographicHash::hash(

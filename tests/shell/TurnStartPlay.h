@@ -125,7 +125,7 @@ struct TurnPlayStart {
     bool locked = false;
     bool ended = false;
     bool reachedEnd() const { return reachedMenus || locked; }
-    // Whether a box said `text`, and how many events came after the first one that did.
+    // Whether a box said `text`; the place among the events of the first one that did (-1: none).
     bool told(const QString& text) const { return firstTold(text) >= 0; }
     qsizetype firstTold(const QString& text) const
     {
