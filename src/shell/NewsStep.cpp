@@ -9,7 +9,6 @@
 #include "platform/DeskLog.h"
 #include "platform/Dialogs.h"
 
-
 namespace {
 
 // The rows of one page of tblHeadlines, in NoArticle order.
@@ -152,6 +151,7 @@ QString toldOf(const NewsPart& part, bool emptied)
 // step's failure.
 void noteFailure(const NewsPart& part, const DbError& failure, std::vector<NewsPageFault>& faults)
 {
+    // The event news only fill free rows: undone, they leave those rows free.
     bool emptied = part.kind == NewsPart::Kind::EventNews;
     if (!emptied) {
         try {
@@ -310,7 +310,7 @@ void ProceedWeek()
     runNamed(NewsPageSteps::WritePage1LocalNews, allStarWeek ? storiesOf(1, {3}) : storiesOf(1), faults);
 
     bool generatePage2 = !allStarWeek;
-    bool page2Failed = false;
+    bool page2Known = true;
     if (generatePage2) {
         try {
             generatePage2 = !weekOfSpecialGames(static_cast<qint16>(Run.CurrentRound - 1));
@@ -319,12 +319,12 @@ void ProceedWeek()
                 throw;
             // Which page 2 the week shows is not known: it shows none rather than last week's.
             noteFailure(storiesOf(2), e, faults);
-            page2Failed = true;
+            page2Known = false;
         }
     }
-    if (generatePage2 && !page2Failed)
+    if (page2Known && generatePage2)
         runNamed(NewsPageSteps::WritePage2LeagueNews, storiesOf(2), faults);
-    else if (!page2Failed)
+    else if (page2Known)
         runStep(FixPageTwoPictures, picturesOf(2), faults);
 
     if (Run.CurrentRound > 7)
