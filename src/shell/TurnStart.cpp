@@ -306,7 +306,7 @@ void RunTurnStartSteps(const TurnStartHost& host)
         if (firstTurn)
             identity << QStringLiteral("CreateGM");
         identity << QStringLiteral("DisableFirstTurn");
-        std::optional<QString> pageFailure;
+        std::optional<NewsPageFailure> pageFailure;
         // The end-of-season turn: once its screens are in the league, the identity file, then the
         // actions file written for the manager, and a desk that can only be closed.
         const auto seasonEnd = [&] {
@@ -346,9 +346,9 @@ void RunTurnStartSteps(const TurnStartHost& host)
             try {
                 ProceedWeek();
             } catch (const NewsPageFailure& e) {
-                // The pages written are kept with the rest of the week; the failure is told once
-                // the week is.
-                pageFailure = e.message();
+                // The week is kept, what failed left empty; the manager is told once it is
+                // saved, and goes on to his desk.
+                pageFailure = e;
             }
         }
         if (RunEnded())
@@ -365,7 +365,7 @@ void RunTurnStartSteps(const TurnStartHost& host)
         if (RunEnded())
             return;
         if (pageFailure)
-            throw DbError(*pageFailure);
+            TellNewsPageFailure(*pageFailure);
 
         if (processAfter()) {
             message("Exceptionnellement pour ce tour, vous n'avez pas accès à l'Orvalis. Elle sera accessible lorsque "
