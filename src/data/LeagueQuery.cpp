@@ -120,7 +120,9 @@ void AdoptLeagueConnection(const std::shared_ptr<LeagueDb>& db)
     leagueQueryLast() = {};
 }
 
-void OpenLeagueQuery(const QString& source, const Params& params)
+namespace {
+
+void openMainQuery(const QString& source, const Params& params, bool diskFailureThrown)
 {
     try {
         Run.MainRecordset = runQuery(source, params, Run.MainDatabase);
@@ -129,10 +131,21 @@ void OpenLeagueQuery(const QString& source, const Params& params)
         // A transaction the engine lost ends its caller's change: nothing of it goes on.
         if (Run.MainDatabase && Run.MainDatabase->TransactionLost())
             throw;
+        if (diskFailureThrown && e.diskFailed())
+            throw;
         // Never leave a previous result on which a caller could write by mistake.
         Run.LastQueryError = e.message();
         Run.MainRecordset = Recordset::failed(e.message());
     }
+}
+
+}  // namespace
+
+void OpenLeagueQuery(const QString& source, const Params& params) { openMainQuery(source, params, false); }
+
+void OpenLeagueQueryOrDiskFailure(const QString& source, const Params& params)
+{
+    openMainQuery(source, params, true);
 }
 
 void OpenLeagueQuery2(const QString& source, const Params& params)

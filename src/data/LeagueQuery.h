@@ -18,6 +18,9 @@ std::shared_ptr<LeagueDb> LeagueConnection();
 void AdoptLeagueConnection(const std::shared_ptr<LeagueDb>& db);
 
 void OpenLeagueQuery(const QString& source, const Params& params = {});
+// As OpenLeagueQuery, but a read the disk (or the memory) could not make is thrown (DbError,
+// diskFailed()), for a caller that must never take a failing disk for an empty answer.
+void OpenLeagueQueryOrDiskFailure(const QString& source, const Params& params = {});
 void OpenLeagueQuery2(const QString& source, const Params& params = {});
 void OpenLeagueQuery3(const QString& source, const Params& params = {});
 void OpenLeagueQuery4(const QString& source, const Params& params = {});

@@ -6,6 +6,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/Cp1252.h"
+#include "platform/DeskLog.h"
 #include "platform/Dialogs.h"
 #include "desk/FileScramble.h"
 #include "desk/ShellServices.h"
@@ -30,11 +31,26 @@ void reportMissingAndEndRun()
     EndRun();
 }
 
+const QString kIdentityErrorTitle = QStringLiteral("Erreur Fichier Ident");
+
 // A rewrite that did not reach the disk would leave the turn state behind the league file.
 void reportUnwritableAndEndRun()
 {
-    MsgBox(QStringLiteral("Le fichier Idt n'a pas pu être enregistré."), MsgButtons::OK,
-           QStringLiteral("Erreur Fichier Ident"), MsgIcon::Critical);
+    MsgBox(QStringLiteral("Le fichier Idt n'a pas pu être enregistré."), MsgButtons::OK, kIdentityErrorTitle,
+           MsgIcon::Critical);
+    EndRun();
+}
+
+// The same for a write the system refused: its cause is told and kept in the desk's log. The
+// league is left as the file's last write found it, so that the next start, once the disk is
+// mended, takes up the turn where the file leaves it.
+void reportNotWrittenAndEndRun(const QString& path, const SaveFileResult& written)
+{
+    const QString cause = SaveFileErrorText(written);
+    AppendDeskLog({kIdentityErrorTitle, ShownPath(path), cause});
+    MsgBox(QStringLiteral("Le fichier Idt n'a pas pu être enregistré (%1). %2, puis relancez le programme.")
+               .arg(cause, SaveFileAdvice(written)),
+           MsgButtons::OK, kIdentityErrorTitle, MsgIcon::Critical);
     EndRun();
 }
 
@@ -51,18 +67,22 @@ QString leagueRecordedTeam()
         Recordset settings =
             LeagueConnection()->Query(QStringLiteral("SELECT Team FROM tblSettings ORDER BY rowid LIMIT 1"));
         return settings.IsEOF() ? QString() : settings["Team"].toString();
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
+        // A disk that could not read it is no unknown club.
+        if (e.diskFailed())
+            throw;
         return QString();
     }
 }
 
-// The identity file of the first club, in Equipe order, that has a readable one of its own.
+// The identity file of the first club, in Equipe order, that has a readable one of its own. A
+// disk that could not read the clubs is thrown, never taken for a league without the file.
 // A file that cannot be read, or whose first field names another club, counts as absent. When
 // several clubs have one (a change of club stopped half-way leaves two), the one of the club
 // the league file names wins, so the desk opens the club the league holds the manager on.
 std::optional<IdentityFile> locateIdentityFile()
 {
-    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblTeam ORDER BY Equipe"));
+    OpenLeagueQueryOrDiskFailure(QStringLiteral("SELECT * FROM tblTeam ORDER BY Equipe"));
     QStringList teams;
     Recordset& rs = Run.MainRecordset;
     if (rs.RecordCount() > 0) {
@@ -113,12 +133,6 @@ std::optional<IdentityFile> readUserIdentityFile()
     return IdentityFile{Run.UserTeam, path, ParseIdentityFields(*line)};
 }
 
-QString leagueTurnId()
-{
-    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblMultiLeagueInfos"));
-    return Run.MainRecordset["TurnID"].toString();
-}
-
 // Writes the mode's fields; false (after reporting) when the run had to end.
 bool writeFields(const QString& mode, const IdentityFile& file, const QString& turnId)
 {
@@ -132,7 +146,7 @@ bool writeFields(const QString& mode, const IdentityFile& file, const QString& t
         // Written all the same but not yet sure to stay: said as it is, and the run ends as for a
         // file not written.
         if (!written.inPlace) {
-            reportUnwritableAndEndRun();
+            reportNotWrittenAndEndRun(file.path, written);
             return false;
         }
         MsgBox(QStringLiteral("Le fichier Idt %1%2. Vérifiez le disque avant de rouvrir la ligue.")
@@ -144,9 +158,12 @@ bool writeFields(const QString& mode, const IdentityFile& file, const QString& t
     return true;
 }
 
+// Every read and write of the league here that the disk could not make is thrown (DbError,
+// diskFailed()), as is any failure of the address's write: the opening then ends on it, told, with
+// the league and the identity file as they came, so that the next start decides the week whole.
 void processStart()
 {
-    // A search abandoned on a league-file error counts as finding nothing.
+    // A search abandoned on an error of the league file (not of its disk) counts as finding nothing.
     Run.IdentityMissingFlag = true;
     const std::optional<IdentityFile> file = locateIdentityFile();
     if (!file)
@@ -157,17 +174,16 @@ void processStart()
     Run.ActionsGeneratedFlag = f[5] == kTrue;
     Run.UserTeam = f[0];
     Run.FirstTurnFlag = f[2] == QStringLiteral("Vrai") || f[2] == kTrue;
-    Run.ProcessTurnFlag = f[6] == kTrue;
-    // The league's own mark outweighs the file: a stop between the league's commit and the file's
-    // rewrite leaves the file behind, and a league put back from the commissioner's copy has lost
-    // the week the file says was done.
-    if (const std::optional<bool> done = LeagueTurnStartDone(Run.UserTeam)) {
-        Run.ProcessTurnFlag = !*done;
-        if (*done)
-            Run.FirstTurnFlag = false;
-    }
+    // The league's own mark decides, whatever field 7 says: a stop between the league's commit and
+    // the file's rewrite leaves the file behind, and a league without the mark of its turn (as the
+    // commissioner sent it, or put back from his copy beside a file that says the turn is done)
+    // has not had its week in this file, since every start that runs the week leaves the mark.
+    const bool done = LeagueTurnStartDone(Run.UserTeam);
+    Run.ProcessTurnFlag = !done;
+    if (done)
+        Run.FirstTurnFlag = false;
 
-    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblMultiGM WHERE Equipe = ?"), {Run.UserTeam});
+    OpenLeagueQueryOrDiskFailure(QStringLiteral("SELECT * FROM tblMultiGM WHERE Equipe = ?"), {Run.UserTeam});
     // The address the league already holds is not written again: an opening waits on the disk
     // only for a change.
     const auto sameEmail = [&f] {
@@ -180,7 +196,7 @@ void processStart()
         Run.MainRecordset.Update();
     }
 
-    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblMultiLeagueInfos"));
+    OpenLeagueQueryOrDiskFailure(QStringLiteral("SELECT * FROM tblMultiLeagueInfos"));
     Run.LeagueMismatchFlag = f[3] != Run.MainRecordset["LeagueIdent"].toString();
     Run.NewTurnFlag = f[4] != Run.MainRecordset["TurnID"].toString();
 }
@@ -221,10 +237,10 @@ void processUpdateNewTurn()
         return;
     }
     Run.IdentityTurnId = file->fields[4];
-    if (!writeFields(QStringLiteral("UpdateNewTurn"), *file, leagueTurnId()))
+    if (!writeFields(QStringLiteral("UpdateNewTurn"), *file, LeagueCurrentTurnId()))
         return;
     Run.ActionsGeneratedFlag = false;
-    Run.ProcessTurnFlag = LeagueTurnStartDone(Run.UserTeam) != std::optional<bool>(true);
+    Run.ProcessTurnFlag = !LeagueTurnStartDone(Run.UserTeam);
 }
 
 }  // namespace
@@ -403,6 +419,13 @@ void RewriteIdentityFile(const QStringList& modes)
             return;
     if (modes.isEmpty())
         return;
+    // The file never says a turn is done that the league does not: without the league's mark of
+    // its current turn, the week stays pending in the file for the next start.
+    if (!LeagueTurnStartDone(Run.UserTeam)) {
+        AppendDeskLog({kIdentityErrorTitle, QStringLiteral("fichier Idt laissé tel quel : la ligue ne marque pas son "
+                                                           "tour comme commencé")});
+        return;
+    }
     const std::optional<IdentityFile> file = readUserIdentityFile();
     if (!file) {
         reportMissingAndEndRun();
@@ -410,7 +433,7 @@ void RewriteIdentityFile(const QStringList& modes)
     }
     if (modes.contains(QStringLiteral("DisableFirstTurn")))
         Run.IdentityTurnId = file->fields[4];
-    const QString turnId = leagueTurnId();
+    const QString turnId = LeagueCurrentTurnId();
     IdentityFile rewritten = *file;
     for (const QString& mode : modes.mid(0, modes.size() - 1))
         rewritten.fields = IdentityFieldsToWrite(mode, rewritten.fields, Run.UserTeam, turnId);

@@ -56,7 +56,9 @@ QStringList IdentityFieldsToWrite(const QString& mode, const QStringList& read, 
 void ProcessIdentityFile(const QString& mode);
 // Whether the user's identity file, as it lies now, says this turn's actions file was written.
 bool IdentityFileSaysActionsGenerated();
-// Rewrites the user's identity file during start-up: "CreateGM" or "DisableFirstTurn".
+// Rewrites the user's identity file during start-up: "CreateGM" or "DisableFirstTurn". Only where
+// the league holds the mark of its current turn (LeagueTurnStartDone), so that the file never says
+// a turn is done that the league does not; elsewhere the file is left as it is.
 void RewriteIdentityFile(const QString& mode);
 // The modes in turn, in one write of the file: the file goes from what it was to what the last
 // mode leaves, with nothing in between for a stop to leave behind.

@@ -33,6 +33,7 @@ void ShowModalScreen(QWidget* screen)
     poll.start();
     if (!guard.isNull() && !RunEnded())
         loop.exec();
+    watch.refuseIfChangeLost();
 }
 
 bool ShowModalScreenFor(const QString& name)

@@ -2,6 +2,7 @@
 #include "platform/LaunchValues.h"
 
 #include "data/DeskUtilities.h"
+#include "data/LeagueChangeLost.h"
 #include "data/RunState.h"
 #include "desk/ScreenFrame.h"
 #include "desk/ScreenRegistry.h"
@@ -72,6 +73,7 @@ std::function<void()> g_endRunHook;
 bool g_runEnded = false;
 ScreenWaitLimit g_waitLimit;
 std::vector<ScreenWaitWatch*> g_waits;
+int g_waitsEndWithLostChange = 0;
 // The windows, loops and waits above end with what opened them (ResetShellServices closes the
 // windows); the shell's settings go back as the launch left them.
 const LaunchReset shellHostAtLaunch([] {
@@ -192,6 +194,7 @@ void ModalWait(QWidget* screen, bool unloadOthers)
     if (Run.WaitFlag && !g_runEnded)
         loop.exec();
     std::erase(g_loops, &loop);
+    watch.refuseIfChangeLost();
 }
 
 bool ModalWaitFor(const QString& name, bool unloadOthers)
@@ -236,6 +239,16 @@ bool ScreenWaitWatch::expired()
 {
     if (m_expired)
         return true;
+    if (WaitedChangeLost()) {
+        m_expired = m_changeLost = true;
+        // A screen that saves as it closes is refused by the lost change: the wait tells it next.
+        try {
+            if (m_screen)
+                m_screen->close();
+        } catch (const DbError&) {
+        }
+        return true;
+    }
     // A wait with another above it is not the one left unanswered: its time counts from when
     // it is the innermost again.
     if (g_waitLimit.milliseconds <= 0 || g_waits.empty() || g_waits.back() != this) {
@@ -254,6 +267,17 @@ bool ScreenWaitWatch::expired()
         screen->close();
     return true;
 }
+
+void ScreenWaitWatch::refuseIfChangeLost()
+{
+    if (m_changeLost)
+        LeagueConnection()->RefuseIfTransactionLost(QByteArrayLiteral("(suite après l'écran)"));
+}
+
+WaitsEndWithLostChange::WaitsEndWithLostChange() { ++g_waitsEndWithLostChange; }
+WaitsEndWithLostChange::~WaitsEndWithLostChange() { --g_waitsEndWithLostChange; }
+
+bool WaitedChangeLost() { return g_waitsEndWithLostChange > 0 && LeagueChangeLost(); }
 
 void EndRun()
 {

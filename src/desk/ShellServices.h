@@ -54,14 +54,34 @@ public:
     ~ScreenWaitWatch();
     ScreenWaitWatch(const ScreenWaitWatch&) = delete;
     ScreenWaitWatch& operator=(const ScreenWaitWatch&) = delete;
-    // True once the limit has passed: the screen has been reported and closed.
+    // True once the limit has passed (the screen has been reported and closed), or once the
+    // league's change that the wait is part of was lost (WaitsEndWithLostChange: the screen closed).
     bool expired();
+    // After the wait: refuses to go on, with the change's first cause, when the wait ended on a lost
+    // change (LeagueTransactionLost).
+    void refuseIfChangeLost();
 
 private:
     QPointer<QWidget> m_screen;
     qint64 m_since;
     bool m_expired = false;
+    bool m_changeLost = false;
 };
+
+// While one lives (the turn start holds one over its change), a screen waited on inside the
+// league's change is closed as soon as the engine has lost that change, and the wait refuses to go
+// on with its first cause. Nothing the screen could save would be kept: offering it again could
+// never succeed, and the holder of the change tells the failure once. A screen's own guard
+// (RunTurnGuarded) is then silent.
+class WaitsEndWithLostChange {
+public:
+    WaitsEndWithLostChange();
+    ~WaitsEndWithLostChange();
+    WaitsEndWithLostChange(const WaitsEndWithLostChange&) = delete;
+    WaitsEndWithLostChange& operator=(const WaitsEndWithLostChange&) = delete;
+};
+// Whether a WaitsEndWithLostChange lives and the league's change it covers was lost.
+bool WaitedChangeLost();
 
 // Calls the handler when the screen, once active, loses its place as the active window: inside
 // the main window when another child window becomes active, alone when the window is deactivated.

@@ -16,6 +16,10 @@ bool RunGuarded(const QString& title, const std::function<void()>& handler, cons
         handler();
         return true;
     } catch (const DbError& e) {
+        // A screen waited on inside a change the engine lost: its wait closes it, and the change's
+        // holder tells the failure once.
+        if (WaitedChangeLost())
+            return false;
         MsgBox(before + e.message(), MsgButtons::OK, title, icon);
         return false;
     }

@@ -13,14 +13,14 @@ QString turnStartMarkLeagueTurn(LeagueDb& db)
 
 }  // namespace
 
-std::optional<bool> LeagueTurnStartDone(const QString& team)
+bool LeagueTurnStartDone(const QString& team)
 {
     auto db = LeagueConnection();
     if (!db->HasTable(kTurnStartMarkTable))
-        return std::nullopt;
+        return false;
     Recordset mark = db->Query(QStringLiteral("SELECT TurnID FROM tblDeskTurnStart WHERE Equipe = ?"), {team});
     if (mark.IsEOF())
-        return std::nullopt;
+        return false;
     const Value turn = mark[QStringLiteral("TurnID")];
     return turn.type() == Value::Type::Text && turn.toString() == turnStartMarkLeagueTurn(*db);
 }
@@ -34,3 +34,5 @@ void MarkLeagueTurnStartDone(const QString& team)
     db->Exec(QStringLiteral("INSERT OR REPLACE INTO tblDeskTurnStart (Equipe, TurnID) VALUES (?, ?)"),
              {team, turnStartMarkLeagueTurn(*db)});
 }
+
+QString LeagueCurrentTurnId() { return turnStartMarkLeagueTurn(*LeagueConnection()); }

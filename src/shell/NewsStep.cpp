@@ -5,8 +5,9 @@
 #include "shell/ActionNews.h"
 #include "desk/NewsPictures.h"
 #include "platform/SafeFileName.h"
-
-#include <optional>
+#include "data/LeagueChangeLost.h"
+#include "platform/DeskLog.h"
+#include "platform/Dialogs.h"
 
 namespace {
 
@@ -81,12 +82,102 @@ bool weekOfSpecialGames(qint16 round)
         > 0;
 }
 
+// What a step of the sequence writes, for what is left of it when the step fails: the stories of
+// a page (of some of its rows, where the step writes only those), the pictures of a page whose texts
+// came with the league file, or the week's event news placed in the free rows of pages 1 and 2.
+struct NewsPart {
+    enum class Kind { Stories, Pictures, EventNews };
+    Kind kind;
+    int page = 0;
+    QList<int> rows;  // NoArticle values; none: the whole page
+};
+
+NewsPart storiesOf(int page, QList<int> rows = {}) { return {NewsPart::Kind::Stories, page, std::move(rows)}; }
+NewsPart picturesOf(int page) { return {NewsPart::Kind::Pictures, page, {}}; }
+
+// A failed step's part as a free row shows (the blank slot every writer leaves): last week's
+// stories never pass for this week's, and the event news still fills the free rows of pages 1
+// and 2. A page whose texts came with the league only loses the pictures that were not pointed
+// at this desk's folders.
+void emptyPart(const NewsPart& part)
+{
+    const QString blank = QStringLiteral(" ");
+    auto db = LeagueConnection();
+    if (part.kind == NewsPart::Kind::Pictures) {
+        db->Exec(QStringLiteral("UPDATE tblHeadlines SET Picture = ? WHERE Page = ?"), {blank, part.page});
+        return;
+    }
+    const QString set = QStringLiteral("UPDATE tblHeadlines SET Headline = ?, Article = ?, Picture = ?, Priority = 0 ");
+    if (part.rows.isEmpty())
+        db->Exec(set + QStringLiteral("WHERE Page = ?"), {blank, blank, blank, part.page});
+    for (int row : part.rows)
+        db->Exec(set + QStringLiteral("WHERE Page = ? AND NoArticle = ?"), {blank, blank, blank, part.page, row});
+}
+
+QString toldOf(const NewsPart& part, bool emptied)
+{
+    QString told;
+    switch (part.kind) {
+    case NewsPart::Kind::Stories:
+        if (part.rows.isEmpty()) {
+            told = QStringLiteral("La page %1 du journal de cette semaine n'a pas pu être écrite.").arg(part.page);
+        } else if (part.rows.size() == 1) {
+            told = QStringLiteral("L'article %1 de la page %2 du journal de cette semaine n'a pas pu être écrit.")
+                       .arg(part.rows.front())
+                       .arg(part.page);
+        } else {
+            QStringList numbers;
+            for (int row : part.rows)
+                numbers << QString::number(row);
+            const QString last = numbers.takeLast();
+            told = QStringLiteral("Les articles %1 et %2 de la page %3 du journal de cette semaine n'ont pas pu être écrits.")
+                       .arg(numbers.join(QStringLiteral(", ")), last)
+                       .arg(part.page);
+        }
+        if (!emptied)
+            told += QStringLiteral(" Ce qui y est montré date de la semaine dernière.");
+        return told;
+    case NewsPart::Kind::Pictures:
+        return QStringLiteral("Les photos de la page %1 du journal de cette semaine n'ont pas pu être mises en place.")
+            .arg(part.page);
+    case NewsPart::Kind::EventNews:
+        break;
+    }
+    return QStringLiteral("Les nouvelles des événements de la semaine n'ont pas pu être placées dans le journal.");
+}
+
+// A step that failed without costing the week's transaction: its part is emptied, the failure
+// logged and kept to be told once the week is saved. An emptying that fails does not hide the
+// step's failure.
+void noteFailure(const NewsPart& part, const DbError& failure, std::vector<NewsPageFault>& faults)
+{
+    // The event news only fill free rows: undone, they leave those rows free.
+    bool emptied = part.kind == NewsPart::Kind::EventNews;
+    if (!emptied) {
+        try {
+            LeagueTransaction savepoint;
+            emptyPart(part);
+            savepoint.Commit();
+            emptied = true;
+        } catch (const DbError&) {
+            if (LeagueChangeLost())
+                throw;
+        }
+    }
+    NewsPageFault fault;
+    fault.told = toldOf(part, emptied);
+    fault.cause = failure.message();
+    fault.logged = AppendDeskLog({kNewsPageFailureTitle, QStringLiteral("semaine %1").arg(Run.CurrentRound), fault.told,
+                                  fault.cause});
+    faults.push_back(std::move(fault));
+}
+
 // Runs one step of the sequence in a savepoint of the week's transaction, so that a step that
-// fails leaves its page as it was; the first failure is kept and the other pages are still
-// written. A failure that cost the week's transaction itself (the engine rolls a whole
-// transaction back on a full disk or an I/O error) ends the sequence with its own cause: nothing
-// of the week is written, and the next start writes it again.
-void runStep(const std::function<void()>& step, std::optional<DbError>& firstFailure)
+// fails is undone alone and the other pages are still written. A failure that cost the week's
+// transaction itself (the engine rolls a whole transaction back on a full disk or an I/O error)
+// ends the sequence with its own cause: nothing of the week is written, and the next start writes
+// it again.
+void runStep(const std::function<void()>& step, const NewsPart& part, std::vector<NewsPageFault>& faults)
 {
     if (!step)
         return;
@@ -94,16 +185,15 @@ void runStep(const std::function<void()>& step, std::optional<DbError>& firstFai
         LeagueTransaction savepoint;
         step();
     } catch (const DbError& e) {
-        if (LeagueConnection()->TransactionLost())
+        if (LeagueChangeLost())
             throw;
-        if (!firstFailure)
-            firstFailure = e;
+        noteFailure(part, e, faults);
     }
 }
 
-void runNamed(const QString& name, std::optional<DbError>& firstFailure)
+void runNamed(const QString& name, const NewsPart& part, std::vector<NewsPageFault>& faults)
 {
-    runStep(RegisteredNewsPageStep(name), firstFailure);
+    runStep(RegisteredNewsPageStep(name), part, faults);
 }
 
 }  // namespace
@@ -212,36 +302,64 @@ void ProceedWeek()
     // The week's newspaper is one change: one wait on the disk, and a kill leaves the league with
     // all of it or none of it.
     LeagueTransaction transaction;
-    std::optional<DbError> failure;
+    std::vector<NewsPageFault> faults;
+    const bool allStarWeek = Run.CurrentRound == 58;
     // The all-star week's two lead stories; page 1 then writes its third row only.
-    if (Run.CurrentRound == 58)
-        runNamed(NewsPageSteps::WriteAllStarArticle, failure);
-    runNamed(NewsPageSteps::WritePage1LocalNews, failure);
+    if (allStarWeek)
+        runNamed(NewsPageSteps::WriteAllStarArticle, storiesOf(1, {1, 2}), faults);
+    runNamed(NewsPageSteps::WritePage1LocalNews, allStarWeek ? storiesOf(1, {3}) : storiesOf(1), faults);
 
-    bool generatePage2 = Run.CurrentRound != 58;
+    bool generatePage2 = !allStarWeek;
+    bool page2Known = true;
     if (generatePage2) {
         try {
             generatePage2 = !weekOfSpecialGames(static_cast<qint16>(Run.CurrentRound - 1));
         } catch (const DbError& e) {
-            if (LeagueConnection()->TransactionLost())
+            if (LeagueChangeLost())
                 throw;
-            if (!failure)
-                failure = e;
-            generatePage2 = false;
+            // Which page 2 the week shows is not known: it shows none rather than last week's.
+            noteFailure(storiesOf(2), e, faults);
+            page2Known = false;
         }
     }
-    if (generatePage2)
-        runNamed(NewsPageSteps::WritePage2LeagueNews, failure);
+    if (page2Known && generatePage2)
+        runNamed(NewsPageSteps::WritePage2LeagueNews, storiesOf(2), faults);
+    else if (page2Known)
+        runStep(FixPageTwoPictures, picturesOf(2), faults);
+
+    if (Run.CurrentRound > 7)
+        runNamed(NewsPageSteps::RebasePage3Pictures, picturesOf(3), faults);
     else
-        runStep(FixPageTwoPictures, failure);
+        runNamed(NewsPageSteps::WritePreseasonPage3, storiesOf(3), faults);
+    runNamed(NewsPageSteps::WriteColumnistPage, storiesOf(4), faults);
+    runNamed(NewsPageSteps::RebasePage5Pictures, picturesOf(5), faults);
+    runStep(PublishActionNews, {NewsPart::Kind::EventNews, 0, {}}, faults);
 
-    runNamed(Run.CurrentRound > 7 ? NewsPageSteps::RebasePage3Pictures : NewsPageSteps::WritePreseasonPage3, failure);
-    runNamed(NewsPageSteps::WriteColumnistPage, failure);
-    runNamed(NewsPageSteps::RebasePage5Pictures, failure);
-    runStep(PublishActionNews, failure);
-
-    // The pages written are kept though one failed: the failure is told once they are.
+    // The week is kept though a part failed (a part that fails every week must not hold every
+    // later start back): the failure is told once the week is saved.
     transaction.Commit();
-    if (failure)
-        throw NewsPageFailure(failure->message());
+    if (!faults.empty())
+        throw NewsPageFailure(std::move(faults));
+}
+
+NewsPageFailure::NewsPageFailure(std::vector<NewsPageFault> faults)
+    : DbError(faults.empty() ? QString() : faults.front().cause), m_faults(std::move(faults))
+{
+}
+
+void TellNewsPageFailure(const NewsPageFailure& failure)
+{
+    QStringList lines;
+    QStringList causes;
+    bool logged = true;
+    for (const NewsPageFault& fault : failure.Faults()) {
+        lines << fault.told;
+        causes << fault.cause;
+        logged = logged && fault.logged;
+    }
+    lines << QStringLiteral("Le reste de la semaine est enregistré.");
+    // The box sends the manager to the log only where the log holds every cause.
+    lines << (logged ? QStringLiteral("Le détail est noté dans %1, dans le dossier du programme.").arg(kDeskLogName)
+                     : QStringLiteral("Détail : %1").arg(causes.join(QStringLiteral(" ; "))));
+    MsgBox(lines.join(QStringLiteral("\r\n")), MsgButtons::OK, kNewsPageFailureTitle, MsgIcon::Exclamation);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 // The weekly news step: writes the turn's newspaper into tblHeadlines. On a manager's first
 // turn, the stories of his appointment (and the fixed preseason pages in week 1); on any other
@@ -14,11 +15,30 @@
 // queued event news (PublishActionNews).
 void ProceedWeek();
 
-// What ProceedWeek throws when a page failed and the pages written were kept: the week stands.
+// One part of the week's newspaper that could not be written: the sentence the manager is told,
+// the failure's own words, and whether the log holds them.
+struct NewsPageFault {
+    QString told;
+    QString cause;
+    bool logged = false;
+};
+
+// What ProceedWeek throws, after its commit, when parts of the newspaper failed: the week stands
+// with the pages written, and each part that failed is left empty rather than showing last
+// week's stories. Its message is the first failure's.
 class NewsPageFailure : public DbError {
 public:
-    using DbError::DbError;
+    explicit NewsPageFailure(std::vector<NewsPageFault> faults);
+    const std::vector<NewsPageFault>& Faults() const { return m_faults; }
+
+private:
+    std::vector<NewsPageFault> m_faults;
 };
+
+// Tells the manager, once the week is saved, what of the newspaper could not be written and that
+// the rest of the week is saved.
+void TellNewsPageFailure(const NewsPageFailure& failure);
+inline const QString kNewsPageFailureTitle = QStringLiteral("Journal de la semaine");
 
 // When page 2 is not generated this week, the page 2 that came with the league file stays and
 // its pictures are pointed at this desk's picture folders.

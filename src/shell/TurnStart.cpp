@@ -36,14 +36,6 @@ void message(const QString& text, const QString& title) { MsgBox(text, MsgButton
 
 const QString kTurnStartScreenErrorTitle = QStringLiteral("Erreur Début de tour");
 
-// A screen of the turn start that met a failure losing the turn's transaction (a full disk, a
-// disk that could not be read) has told it and gone on: the turn start goes no further, told by
-// that first failure, and the next start runs it whole.
-void turnStartStopIfLost()
-{
-    LeagueConnection()->RefuseIfTransactionLost(QByteArrayLiteral("(suite du début de tour)"));
-}
-
 // A scripted screen under the shared wait. Every week screen is registered at start-up, so one
 // that cannot be opened is a fault of the desk: it is logged and the manager told, and the turn
 // goes on without it rather than leaving him stuck before his newspaper.
@@ -53,10 +45,8 @@ void waitFor(const QString& name, bool clearScreenOpen = false)
         return;
     if (clearScreenOpen)
         Run.ScreenOpen = false;
-    if (ModalWaitFor(name)) {
-        turnStartStopIfLost();
+    if (ModalWaitFor(name))
         return;
-    }
     AppendDeskLog({kTurnStartScreenErrorTitle, QStringLiteral("semaine %1").arg(Run.CurrentRound),
                    QStringLiteral("écran %1 non enregistré").arg(name)});
     MsgBox(QStringLiteral("Une étape du tour n'a pas pu être affichée (%1). Le tour se poursuit sans elle.").arg(name),
@@ -158,15 +148,20 @@ void lockedEnding()
 
 // The turn start's transaction: rolled back unless committed, so that a run ended meanwhile
 // («Quitter», a termination) leaves nothing of the turn start in the league. The commit carries
-// the league's mark that this club's start of the turn is done.
+// the league's mark that this club's start of the turn is done. A screen waited on meanwhile ends
+// as soon as the engine has lost the transaction (WaitsEndWithLostChange). `pending` says whether
+// a change is open and not yet committed.
 class TurnStartChange {
 public:
-    explicit TurnStartChange(bool open)
+    TurnStartChange(bool open, bool& pending) : m_pending(pending)
     {
+        m_pending = false;
         if (!open)
             return;
         m_db = LeagueConnection();
         m_transaction.emplace(*m_db);
+        m_waits.emplace();
+        m_pending = true;
     }
     ~TurnStartChange()
     {
@@ -182,12 +177,36 @@ public:
         MarkLeagueTurnStartDone(Run.UserTeam);
         m_transaction->Commit();
         m_transaction.reset();
+        m_waits.reset();
+        m_pending = false;
     }
 
 private:
+    bool& m_pending;
     std::shared_ptr<LeagueDb> m_db;  // kept open until the transaction is ended
     std::optional<Transaction> m_transaction;
+    std::optional<WaitsEndWithLostChange> m_waits;
 };
+
+// The turn start's guard: a failure before its commit has left nothing of it in the league, and
+// the next start runs the whole of it; the manager is told so, since the screens he answered are
+// gone with it.
+bool turnStartGuarded(const std::function<void()>& steps, const bool& pending)
+{
+    return RunTurnGuarded(QStringLiteral("Erreur Ouverture"), [&] {
+        try {
+            steps();
+        } catch (const DbError& e) {
+            if (!pending)
+                throw;
+            throw DbError(e.message()
+                              + QStringLiteral("\r\nCe début de tour est annulé : rien n'en a été enregistré. Une fois le "
+                                               "problème réglé, fermez le programme, puis relancez-le : le tour "
+                                               "reprendra au complet."),
+                          e.engineCode());
+        }
+    });
+}
 
 }  // namespace
 
@@ -237,7 +256,6 @@ void RunFirstTurnBlock()
         }
         Run.QuizQuestionNumber = static_cast<qint16>(q);
         ShowModalScreenFor("frmQuiz");
-        turnStartStopIfLost();
     }
     StopMusic();
     if (RunEnded())
@@ -258,13 +276,14 @@ void RunFirstTurnBlock()
 
 void RunTurnStartSteps(const TurnStartHost& host)
 {
-    const bool ok = RunTurnGuarded("Erreur Ouverture", [&] {
+    bool pending = false;
+    const bool ok = turnStartGuarded([&] {
         // The manager's one change of the week: the profile and quiz of a first turn, the pop-ups,
         // the week's screens and the newspaper, and the league's mark that they are done, all in
         // one transaction. A stop anywhere before its commit leaves the league as it was, for the
         // next start to run the whole of it; after it, the mark keeps it from running again.
         const bool firstTurn = Run.FirstTurnFlag;
-        TurnStartChange change(firstTurn || Run.ProcessTurnFlag);
+        TurnStartChange change(firstTurn || Run.ProcessTurnFlag, pending);
         if (firstTurn)
             RunFirstTurnBlock();
         if (RunEnded())
@@ -275,13 +294,11 @@ void RunTurnStartSteps(const TurnStartHost& host)
         const bool seasonEndPending = processAfter();
         if (!seasonEndPending && Run.CurrentRound != 1 && Run.ProcessTurnFlag) {
             ShowTurnPopUps();
-            turnStartStopIfLost();
             if (!RunEnded())
                 ShowWaiverFax();
         }
         if (RunEnded())
             return;
-        turnStartStopIfLost();
 
         // Each mode that the turn start owes the identity file, written once the league holds the
         // change: "CreateGM" for a first turn, then "DisableFirstTurn".
@@ -289,7 +306,7 @@ void RunTurnStartSteps(const TurnStartHost& host)
         if (firstTurn)
             identity << QStringLiteral("CreateGM");
         identity << QStringLiteral("DisableFirstTurn");
-        std::optional<QString> pageFailure;
+        std::optional<NewsPageFailure> pageFailure;
         // The end-of-season turn: once its screens are in the league, the identity file, then the
         // actions file written for the manager, and a desk that can only be closed.
         const auto seasonEnd = [&] {
@@ -321,7 +338,6 @@ void RunTurnStartSteps(const TurnStartHost& host)
             }
             if (RunEnded())
                 return;
-            turnStartStopIfLost();
             if (Run.CurrentRound == 7)
                 message("Vos prospects qui ne sont pas signés et sur lesquels vous ne possédez plus les droits seront "
                         "ajoutés aux agents libres à la fin de la présente journée.\r\nVisitez la section Signer les "
@@ -330,9 +346,9 @@ void RunTurnStartSteps(const TurnStartHost& host)
             try {
                 ProceedWeek();
             } catch (const NewsPageFailure& e) {
-                // The pages written are kept with the rest of the week; the failure is told once
-                // the week is.
-                pageFailure = e.message();
+                // The week is kept, what failed left empty; the manager is told once it is
+                // saved, and goes on to his desk.
+                pageFailure = e;
             }
         }
         if (RunEnded())
@@ -349,7 +365,7 @@ void RunTurnStartSteps(const TurnStartHost& host)
         if (RunEnded())
             return;
         if (pageFailure)
-            throw DbError(*pageFailure);
+            TellNewsPageFailure(*pageFailure);
 
         if (processAfter()) {
             message("Exceptionnellement pour ce tour, vous n'avez pas accès à l'Orvalis. Elle sera accessible lorsque "
@@ -366,7 +382,7 @@ void RunTurnStartSteps(const TurnStartHost& host)
         QCoreApplication::processEvents();
         if (host.ReadNews)
             host.ReadNews();
-    });
+    }, pending);
     // A league file that cannot be read leaves the manager a desk he can at least close.
     if (!ok && !RunEnded())
         Run.BusyFlag = false;

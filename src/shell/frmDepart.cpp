@@ -25,17 +25,6 @@
 
 namespace {
 
-// An error inside one of the opening's operations abandons that operation only; the opening
-// goes on with its next step.
-template <typename F>
-void tolerated(F&& step)
-{
-    try {
-        step();
-    } catch (const DbError&) {
-    }
-}
-
 // The league's name, read as the opening's first query; a disk that could not read it is said as
 // such (`diskFailure`), never as a file of another kind.
 bool readLeagueName(QString& diskFailure)
@@ -58,10 +47,11 @@ bool readLeagueName(QString& diskFailure)
     return true;
 }
 
-// The league file must name this desk's version; a field without any value passes.
+// The league file must name this desk's version; a field without any value passes. A disk that
+// could not read it is thrown, never taken for another version.
 bool versionAccepted()
 {
-    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblMultiLeagueInfos"));
+    OpenLeagueQueryOrDiskFailure(QStringLiteral("SELECT * FROM tblMultiLeagueInfos"));
     const Recordset& rs = Run.MainRecordset;
     if (!rs.Error().isEmpty() || !rs.HasField(QStringLiteral("EXEVersion")) || rs.RecordCount() == 0)
         return false;
@@ -181,7 +171,14 @@ bool OpenPickedLeague(const QString& path)
         return refuse(QStringLiteral("Cette banque de données n'est pas un fichier Quillmere MultiJoueur"));
     db.reset();
 
-    tolerated([] { ProcessIdentityFile(QStringLiteral("Start")); });
+    // Every step from here reads or writes what decides the week (the address, the flags, the
+    // identity file): one that fails ends the opening, told by its cause, the league and the
+    // identity file left for the next start to decide the week whole. None is passed over.
+    try {
+        ProcessIdentityFile(QStringLiteral("Start"));
+    } catch (const DbError& e) {
+        return refuse(e.message());
+    }
     if (RunEnded())
         return false;
     if (Run.IdentityMissingFlag) {
@@ -194,7 +191,13 @@ bool OpenPickedLeague(const QString& path)
         MsgBox(QStringLiteral("L'identifiant crypté dans votre fichier idt ne correspond pas au idt de la DB"),
                MsgButtons::OK, QStringLiteral("Fichier IDT corrompu"), MsgIcon::Critical);
 
-    if (!versionAccepted()) {
+    bool accepted = false;
+    try {
+        accepted = versionAccepted();
+    } catch (const DbError& e) {
+        return refuse(e.message());
+    }
+    if (!accepted) {
         MsgBox(QStringLiteral("Vous ne possèdez pas la bonne version de l'Orvalis."), MsgButtons::OK,
                QStringLiteral("Erreur EXE"), MsgIcon::None);
         EndRun();
@@ -202,7 +205,11 @@ bool OpenPickedLeague(const QString& path)
     }
 
     if (Run.NewTurnFlag) {
-        tolerated([] { ProcessIdentityFile(QStringLiteral("UpdateNewTurn")); });
+        try {
+            ProcessIdentityFile(QStringLiteral("UpdateNewTurn"));
+        } catch (const DbError& e) {
+            return refuse(e.message());
+        }
         if (RunEnded())
             return false;
     } else if (Run.ActionsGeneratedFlag) {

@@ -4,6 +4,7 @@
 #include "data/RunState.h"
 #include "desk/FileScramble.h"
 #include "desk/IdentityFile.h"
+#include "desk/TurnStartMark.h"
 #include "platform/SaveFile.h"
 
 #include <gtest/gtest.h>
@@ -140,7 +141,8 @@ TEST_F(IdentityFileTest, StartBindsTheRunToTheFileOfTheFirstClubInEquipeOrder)
     EXPECT_TRUE(::Run.FileFound);
     EXPECT_TRUE(::Run.FirstTurnFlag);
     EXPECT_FALSE(::Run.ActionsGeneratedFlag);
-    EXPECT_FALSE(::Run.ProcessTurnFlag);
+    // The league holds no mark of its turn: the week runs, whatever field 7 says.
+    EXPECT_TRUE(::Run.ProcessTurnFlag);
     EXPECT_FALSE(::Run.LeagueMismatchFlag);
     EXPECT_TRUE(::Run.NewTurnFlag);
     EXPECT_EQ(::Run.IdentityTurnId, "T-1");
@@ -158,13 +160,13 @@ TEST_F(IdentityFileTest, StartReadsTheFlagWordsExactly)
         const char* f5;
         const char* f6;
         const char* f7;
-        bool first, mismatch, newTurn, generated, process;
+        bool first, mismatch, newTurn, generated;
     } cases[] = {
-        {"True", "L-1", "T-2", "True", "True", true, false, false, true, true},
-        {"Vrai", "L-1", "T-2", "False", "False", true, false, false, false, false},
-        {"vrai", "L-2", "T-1", "true", "Vrai", false, true, true, false, false},
-        {"1", "l-1", "t-2", "1", "1", false, true, true, false, false},
-        {"False", "", "", "Vrai", "TRUE", false, true, true, false, false},
+        {"True", "L-1", "T-2", "True", "True", true, false, false, true},
+        {"Vrai", "L-1", "T-2", "False", "False", true, false, false, false},
+        {"vrai", "L-2", "T-1", "true", "Vrai", false, true, true, false},
+        {"1", "l-1", "t-2", "1", "1", false, true, true, false},
+        {"False", "", "", "Vrai", "TRUE", false, true, true, false},
     };
     for (const Case& c : cases) {
         WriteIdentity(league, "Montreal",
@@ -176,8 +178,58 @@ TEST_F(IdentityFileTest, StartReadsTheFlagWordsExactly)
         EXPECT_EQ(::Run.LeagueMismatchFlag, c.mismatch);
         EXPECT_EQ(::Run.NewTurnFlag, c.newTurn);
         EXPECT_EQ(::Run.ActionsGeneratedFlag, c.generated);
-        EXPECT_EQ(::Run.ProcessTurnFlag, c.process);
     }
+}
+
+// The league's mark of its current turn decides whether the week runs, not field 7: the file is
+// left behind by a stop between the league's commit and its rewrite, and a league put back from
+// the commissioner's copy holds no mark though the file beside it says the turn is done.
+TEST_F(IdentityFileTest, TheLeaguesMarkDecidesWhetherTheWeekRuns)
+{
+    struct Case {
+        const char* name;
+        const char* markedTurn;  // nullptr: no mark
+        const char* f3;
+        const char* f7;
+        bool process, first;
+    } cases[] = {
+        {"no mark, the file says done", nullptr, "False", "False", true, false},
+        {"no mark, a first turn", nullptr, "True", "False", true, true},
+        {"this turn marked, the file left pending", "T-2", "True", "True", false, false},
+        {"another turn marked", "T-1", "False", "False", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        league.db().Exec("DROP TABLE IF EXISTS tblDeskTurnStart");
+        if (c.markedTurn) {
+            league.SetLeagueInfos({{"TurnID", QString::fromLatin1(c.markedTurn)}});
+            MarkLeagueTurnStartDone("Montreal");
+            league.SetLeagueInfos({{"TurnID", "T-2"}});
+        }
+        WriteIdentity(league, "Montreal", fields(c.f3, "False", c.f7, "Montreal", "T-2"));
+        ProcessIdentityFile("Start");
+        EXPECT_FALSE(::Run.NewTurnFlag);
+        EXPECT_EQ(::Run.ProcessTurnFlag, c.process);
+        EXPECT_EQ(::Run.FirstTurnFlag, c.first);
+    }
+}
+
+// The file never says a turn is done that the league does not: without the league's mark of its
+// turn, the turn start's rewrite leaves the file as it is, the week pending for the next start.
+TEST_F(IdentityFileTest, TheTurnIsWrittenDoneOnlyWhereTheLeagueHoldsItsMark)
+{
+    const QStringList pending{"Montreal", kEmail, "Vrai", "L-1", "T-2", "False", "True"};
+    ::Run.UserTeam = QStringLiteral("Montreal");
+    WriteIdentity(league, "Montreal", pending);
+    RewriteIdentityFile(QStringList{"CreateGM", "DisableFirstTurn"});
+    EXPECT_EQ(ReadIdentity(league, "Montreal"), pending);
+
+    MarkLeagueTurnStartDone("Montreal");
+    RewriteIdentityFile(QStringList{"CreateGM", "DisableFirstTurn"});
+    EXPECT_EQ(ReadIdentity(league, "Montreal"),
+              QStringList({"Montreal", kEmail, "False", "L-1", "T-2", "False", "False"}));
+    EXPECT_FALSE(run.ended);
+    EXPECT_TRUE(run.dialogs.shown().empty());
 }
 
 TEST_F(IdentityFileTest, UnusableFilesAndNamesCountAsMissing)
@@ -235,6 +287,8 @@ TEST_F(IdentityFileTest, WritingModesRewriteTheFileAndKeepWhatTheyDoNotOwn)
         ::Run.ActionsGeneratedFlag = true;
         ::Run.ProcessTurnFlag = false;
         if (c.rewrite)
+            MarkLeagueTurnStartDone("Montreal");
+        if (c.rewrite)
             RewriteIdentityFile(QString::fromLatin1(c.mode));
         else
             ProcessIdentityFile(QString::fromLatin1(c.mode));
@@ -254,6 +308,7 @@ TEST_F(IdentityFileTest, AnEmptyFieldAndAnEmailComeBackUnchanged)
     WriteIdentity(league, "Montreal", {"Montreal", "", "True", "", "T-2", "False", "True"});
     ProcessIdentityFile("Start");
     EXPECT_EQ(league.Get("tblMultiGM", "Email", "Equipe = ?", {"Montreal"}).toString(), "");
+    MarkLeagueTurnStartDone("Montreal");
     RewriteIdentityFile("CreateGM");
     EXPECT_EQ(ReadIdentity(league, "Montreal"), QStringList({"Montreal", "", "False", "", "T-2", "False", "True"}));
 
@@ -282,6 +337,7 @@ TEST_F(IdentityFileTest, ActionsFileReportsActionsAlreadyGenerated)
 
 TEST_F(IdentityFileTest, AFileGoneWhenItMustBeUsedIsReportedAndEndsTheRun)
 {
+    MarkLeagueTurnStartDone("Montreal");
     for (const char* mode : {"ActionsFile", "ActionsFileFinish", "UpdateNewTurn", "CreateGM", "DisableFirstTurn"}) {
         SCOPED_TRACE(mode);
         run.ended = false;
@@ -380,6 +436,7 @@ TEST_F(IdentityFileTest, AFileCutAfterItsFirstFieldIsUnreadableAndLeftAsItWas)
     ProcessIdentityFile("Start");
     EXPECT_TRUE(::Run.IdentityMissingFlag);
 
+    MarkLeagueTurnStartDone("Montreal");
     for (const char* mode : {"UpdateNewTurn", "ActionsFileFinish", "DisableFirstTurn"}) {
         SCOPED_TRACE(mode);
         run.ended = false;

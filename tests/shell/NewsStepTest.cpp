@@ -1,12 +1,14 @@
 #include "NewsFixture.h"
 
 #include "shell/NewsStep.h"
+#include "shell/ActionNews.h"
 #include "desk/ScreenRegistry.h"
 #include "support/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -277,19 +279,56 @@ TEST(NewsStepRegistry, EveryPageStepIsRegisteredAtStartUp)
     EXPECT_EQ(MissingNewsPageSteps(), QStringList{});
 }
 
-TEST(NewsStepOrdinaryTurn, AFailingStepLeavesItsPageAndTheOthersStillRun)
+// A page-1 step that fails leaves its rows free, never last week's stories: the week's event news
+// and the fillers take them as they take any free row. In the all-star week the selections' step
+// owns rows 1 and 2, and page 1's own step row 3.
+TEST(NewsStepOrdinaryTurn, AFailedPageOneStepLeavesItsRowsToTheWeeksNews)
 {
-    NewsLeague league("Boston", 20);
-    league.AddTeam("Boston");
-    RecordedSteps steps;
-    RegisterNewsPageStep(NewsPageSteps::WritePage1LocalNews, [&] {
-        league.SetRow(1, 1, "écrit puis annulé");
-        throw DbError("panne");
-    });
-    ScriptedRandom noDraw;
-    EXPECT_THROW(ProceedWeek(), DbError);
-    EXPECT_EQ(league.Headline(1, 1), NewsLeague::Old(1, 1));
-    EXPECT_EQ(steps.calls.back(), NewsPageSteps::RebasePage5Pictures);
+    struct Case {
+        int week;
+        QString failing;
+        QList<int> rows;
+        QString told;
+    } cases[] = {
+        {20, NewsPageSteps::WritePage1LocalNews, {1, 2, 3}, "La page 1 du journal de cette semaine n'a pas pu être écrite."},
+        {58, NewsPageSteps::WriteAllStarArticle, {1, 2},
+         "Les articles 1 et 2 de la page 1 du journal de cette semaine n'ont pas pu être écrits."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.week);
+        NewsLeague league("Boston", c.week);
+        league.AddTeam("Boston");
+        RecordedSteps steps;
+        RegisterNewsPageStep(NewsPageSteps::WritePage1LocalNews, [&] {
+            for (int row = 1; row <= 3; ++row)
+                if (c.week != 58 || row == 3)
+                    league.SetRow(1, row, "écrit par la page 1");
+        });
+        RegisterNewsPageStep(c.failing, [&] {
+            league.SetRow(1, 1, "écrit puis annulé");
+            throw DbError("panne");
+        });
+        std::vector<NewsPageFault> faults;
+        try {
+            ProceedWeek();
+        } catch (const NewsPageFailure& e) {
+            faults = e.Faults();
+        }
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_EQ(faults[0].told, c.told);
+        EXPECT_EQ(faults[0].cause, "panne");
+        for (int row = 1; row <= 3; ++row) {
+            const QString headline = league.Headline(1, row);
+            if (c.rows.contains(row)) {
+                EXPECT_NE(headline, NewsLeague::Old(1, row)) << row;
+                EXPECT_NE(headline, "écrit puis annulé") << row;
+                EXPECT_FALSE(headline.trimmed().isEmpty()) << row << ": the week's filler takes the free row";
+            } else {
+                EXPECT_EQ(headline, "écrit par la page 1") << row;
+            }
+        }
+        EXPECT_EQ(steps.calls.back(), NewsPageSteps::RebasePage5Pictures);
+    }
 }
 
 }  // namespace
@@ -302,22 +341,49 @@ int NewsStepWriteTransactions() { return LeagueConnection()->Scalar(QStringLiter
 }  // namespace
 
 // The week's pages are one change on the disk: each step writes in a savepoint of it, so a step
-// that fails is undone alone, the pages of the others are kept, and the first failure is told.
-TEST(NewsStepOrdinaryTurn, TheWeeksPagesAreOneTransactionAndAFailingStepIsUndoneAlone)
+// that fails is undone alone and the pages of the others are kept. What the failed step writes is
+// left empty rather than showing last week's: the stories of a page (page 2's free rows then say
+// that the article is missing, as the event news marks every free row of it), or the pictures of a
+// page whose texts came with the league. Each failure is told, and a failed emptying is said.
+TEST(NewsStepOrdinaryTurn, TheWeeksPagesAreOneTransactionAndAFailingStepLeavesItsPartEmpty)
 {
     namespace S = NewsPageSteps;
     const std::vector<std::pair<QString, int>> steps = {{S::WritePage1LocalNews, 1}, {S::WritePage2LeagueNews, 2},
                                                         {S::RebasePage3Pictures, 3}, {S::WriteColumnistPage, 4},
                                                         {S::RebasePage5Pictures, 5}};
+    const QString page2 = QStringLiteral("La page 2 du journal de cette semaine n'a pas pu être écrite.");
+    const QString page3 = QStringLiteral("Les photos de la page 3 du journal de cette semaine n'ont pas pu être mises en place.");
+    const QString page4 = QStringLiteral("La page 4 du journal de cette semaine n'a pas pu être écrite.");
+    const QString lastWeeks = QStringLiteral(" Ce qui y est montré date de la semaine dernière.");
+    enum class Left { Empty, NoPictures, Missing, LastWeeks };  // how a failed step's page is left
     struct Case {
         std::vector<int> failing;  // indexes in `steps`
-    } cases[] = {{{}}, {{0}}, {{2}}, {{4}}, {{1, 3}}};
+        bool emptyingRefused = false;  // the emptying of page 4 fails
+        bool scheduleUnreadable = false;  // whether page 2 is this week's cannot be read
+        std::map<int, Left> left;
+        QStringList told;
+    } cases[] = {
+        {{}, false, false, {}, {}},
+        {{3}, false, false, {{4, Left::Empty}}, {page4}},
+        {{2}, false, false, {{3, Left::NoPictures}}, {page3}},
+        {{1, 3}, false, false, {{2, Left::Missing}, {4, Left::Empty}}, {page2, page4}},
+        {{3}, true, false, {{4, Left::LastWeeks}}, {page4 + lastWeeks}},
+        {{}, false, true, {{2, Left::Missing}}, {page2}},
+    };
     for (const Case& c : cases) {
         NewsLeague league("Boston", 20);
         league.AddTeam("Boston");
+        if (c.emptyingRefused)
+            LeagueConnection()->Exec(QStringLiteral(
+                "CREATE TRIGGER noEmptying BEFORE UPDATE ON tblHeadlines WHEN NEW.Page = 4 AND NEW.Headline = ' ' "
+                "BEGIN SELECT RAISE(ABORT, 'vidage refusé'); END"));
+        if (c.scheduleUnreadable)
+            LeagueConnection()->Exec(QStringLiteral("DROP TABLE tblSchedule"));
         // Counted as the desk's connection counts them (the league goes with the case).
         LeagueConnection()->CountWriteTransactions();
-        SCOPED_TRACE(testing::Message() << "failing steps " << testing::PrintToString(c.failing));
+        SCOPED_TRACE(testing::Message() << "failing steps " << testing::PrintToString(c.failing)
+                                        << (c.emptyingRefused ? ", emptying refused" : "")
+                                        << (c.scheduleUnreadable ? ", schedule unreadable" : ""));
         RecordedSteps recorded;
         for (size_t i = 0; i < steps.size(); ++i) {
             const bool fails = std::find(c.failing.begin(), c.failing.end(), int(i)) != c.failing.end();
@@ -331,20 +397,35 @@ TEST(NewsStepOrdinaryTurn, TheWeeksPagesAreOneTransactionAndAFailingStepIsUndone
         }
         ScriptedRandom noDraw;
         const int before = NewsStepWriteTransactions();
-        QString told;
+        QStringList told;
         try {
             ProceedWeek();
-        } catch (const DbError& e) {
-            told = e.message();
+        } catch (const NewsPageFailure& e) {
+            for (const NewsPageFault& fault : e.Faults())
+                told << fault.told;
+            EXPECT_EQ(e.message(), e.Faults().front().cause);
         }
         EXPECT_EQ(NewsStepWriteTransactions(), before + 1) << "one write transaction for the week";
-        EXPECT_EQ(told, c.failing.empty() ? QString() : QStringLiteral("panne de ") + steps[size_t(c.failing.front())].first);
-        for (size_t i = 0; i < steps.size(); ++i) {
-            const bool fails = std::find(c.failing.begin(), c.failing.end(), int(i)) != c.failing.end();
-            const auto& [name, page] = steps[i];
-            EXPECT_EQ(league.Headline(page, 1), fails ? NewsLeague::Old(page, 1) : QStringLiteral("écrit par ") + name);
-            EXPECT_EQ(league.Headline(page, 2),
-                      fails ? NewsLeague::Old(page, 2) : QStringLiteral("écrit aussi par ") + name);
+        EXPECT_EQ(told, c.told);
+        for (const auto& [name, page] : steps) {
+            SCOPED_TRACE(testing::Message() << "page " << page);
+            const auto left = c.left.find(page);
+            if (left == c.left.end()) {
+                EXPECT_EQ(league.Headline(page, 1), QStringLiteral("écrit par ") + name);
+                EXPECT_EQ(league.Headline(page, 2), QStringLiteral("écrit aussi par ") + name);
+                continue;
+            }
+            if (left->second == Left::Empty) {
+                EXPECT_EQ(league.Page(page), QStringLiteral(" | | |0|").repeated(3));
+                continue;
+            }
+            for (int row = 1; row <= 3; ++row) {
+                const QString headline = league.Headline(page, row);
+                EXPECT_EQ(headline, left->second == Left::Missing ? kMissingHeadline : NewsLeague::Old(page, row)) << row;
+                if (left->second == Left::NoPictures) {
+                    EXPECT_EQ(league.Picture(page, row), " ") << row;
+                }
+            }
         }
     }
 }
