@@ -54,8 +54,9 @@ QString demoLeagueStandingText(const QStringList& standing, const QString& leagu
 
 // One run of the maker, as its steps: each is done when it returns nothing, else its French message
 // ends the run, and the run is undone: the folder is left as the run found it (its waiting files,
-// its pictures, the folders it made and its lock file removed), the replacement a killed maker
-// left settled aside.
+// its pictures, the folders it made and its lock file removed; a folder it made that holds what it
+// cannot prove its own, the log, stays and is named), the replacement a killed maker left settled
+// aside.
 class DemoLeagueRun {
 public:
     DemoLeagueRun(const DemoProgramFolderAsk& asked, DemoProgramFolderFiles& files);

@@ -41,7 +41,8 @@ TEST(DemoMakerDiskFails, AReadThatFailsOnceOnAFileJustNamedIsNoOtherFile)
         const QString f = dir.filePath(QStringLiteral("f")), trace = dir.filePath(QStringLiteral("trace"));
         std::map<QString, QByteArray> old;
         if (c.over) {
-            const MakerRun made = RunMaker(f, {QStringLiteral("--week"), QStringLiteral("2"), QStringLiteral("--seed"), QStringLiteral("7")});
+            const MakerRun made =
+                RunMaker(f, {QStringLiteral("--week"), QStringLiteral("2"), QStringLiteral("--seed"), QStringLiteral("7")});
             ASSERT_EQ(made.exitCode, 0) << made.errors.toStdString();
             old = LeagueFiles(f);
         }
