@@ -2,6 +2,7 @@
 
 #include "data/LeagueQuery.h"
 #include "data/LeagueSchema.h"
+#include "platform/EngineOrder.h"
 #include "platform/Recordset.h"
 
 namespace {
@@ -110,7 +111,7 @@ QStringList NextOpponents(const QString& userTeam, int limit)
     QStringList opponents;
     for (int i = 0; i < walk.RecordCount(); ++i, walk.MoveNext()) {
         const QString home = walk["Home"].toString();
-        opponents << (home.compare(userTeam, Qt::CaseInsensitive) == 0 ? walk["Away"].toString() : home);
+        opponents << (EngineSameKey(home, userTeam) ? walk["Away"].toString() : home);
     }
     return opponents;
 }

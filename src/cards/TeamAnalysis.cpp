@@ -112,7 +112,7 @@ public:
             row.rowid = values[0].toLongLong();
             row.nom = values[1].toString();
             row.nomKey = EngineKey(values[1]);
-            row.ofClub = values[2].toString().compare(club, Qt::CaseInsensitive) == 0;
+            row.ofClub = EngineSameKey(values[2].toString(), club);
             row.figures.assign(values.begin() + 3, values.end());
             m_rows.push_back(std::move(row));
         }
@@ -223,7 +223,7 @@ int TeamRank(const QString& club, const QString& order)
 {
     Recordset rs = query(QStringLiteral("Select Equipe From tblTeam Order By ") + order + QStringLiteral(", Equipe"));
     for (int rank = 1; rank <= rs.RecordCount(); ++rank, rs.MoveNext())
-        if (rs["Equipe"].toString().compare(club, Qt::CaseInsensitive) == 0)
+        if (EngineSameKey(rs["Equipe"].toString(), club))
             return rank;
     return 0;
 }
@@ -245,7 +245,7 @@ QStringList TeamAnalysisLines(const QString& club, const QString& userTeam)
     const Recordset settings = query(QStringLiteral("Select MinPlafond, MaxPlafond From tblSettings"));
     const double minPlafond = settings.RecordCount() ? settings["MinPlafond"].toDouble() : 0.0;
     const double maxPlafond = settings.RecordCount() ? settings["MaxPlafond"].toDouble() : 0.0;
-    const bool userClub = club.compare(userTeam, Qt::CaseInsensitive) == 0;
+    const bool userClub = EngineSameKey(club, userTeam);
     const double shown = settings.RecordCount()
                              ? ShownPayroll(t["SalaryMass"].toDouble(), minPlafond, maxPlafond, userClub)
                              : t["SalaryMass"].toDouble();

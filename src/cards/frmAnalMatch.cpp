@@ -6,6 +6,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "data/TeamRatings.h"
+#include "platform/EngineOrder.h"
 #include "platform/PictureBox.h"
 #include "desk/StaffCommon.h"
 
@@ -116,7 +117,7 @@ void frmAnalMatch::Form_Load()
         Recordset rs = LeagueConnection()->Query(QStringLiteral("Select Equipe From tblTeam Order By Equipe"));
         for (int i = 0; i < rs.RecordCount(); ++i, rs.MoveNext()) {
             const QString club = rs["Equipe"].toString();
-            if (club.compare(Run.UserTeam, Qt::CaseInsensitive) != 0)
+            if (!EngineSameKey(club, Run.UserTeam))
                 Combo1->addItem(club);
         }
         Combo1->setCurrentIndex(Combo1->count() > 0 ? 0 : -1);

@@ -2,6 +2,7 @@
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/EngineOrder.h"
 #include "platform/Random.h"
 
 #include <vector>
@@ -109,7 +110,7 @@ int pressLeaguePosition(const QString& orderBy)
     Recordset rows = LeagueConnection()->Query(QStringLiteral("SELECT Equipe FROM tblTeam ORDER BY ") + orderBy);
     int place = 1;
     for (; !rows.IsEOF(); rows.MoveNext(), ++place)
-        if (rows["Equipe"].toString().compare(Run.UserTeam, Qt::CaseInsensitive) == 0)
+        if (EngineSameKey(rows["Equipe"].toString(), Run.UserTeam))
             return place;
     return rows.RecordCount() + 1;
 }

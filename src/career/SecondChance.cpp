@@ -6,6 +6,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "desk/NewsQueue.h"
+#include "platform/EngineOrder.h"
 #include "platform/Random.h"
 #include "platform/SaveFile.h"
 #include "desk/IdentityFile.h"
@@ -96,7 +97,7 @@ bool AcceptSecondChance(const QString& newTeam, QString* failure)
     if (failure)
         failure->clear();
     const QString former = Run.UserTeam;
-    if (newTeam.isEmpty() || newTeam.compare(former, Qt::CaseInsensitive) == 0)
+    if (newTeam.isEmpty() || EngineSameKey(newTeam, former))
         return false;
     auto db = LeagueConnection();
     // The identity file is paired with the league's commit below: a commit that an outer

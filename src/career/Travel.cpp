@@ -6,13 +6,14 @@
 #include "data/LeagueSchema.h"
 #include "data/RunState.h"
 #include "desk/NewsQueue.h"
+#include "platform/EngineOrder.h"
 #include "platform/Random.h"
 
 QString TravelStoredCity(const QString& teamKey) { return TeamColumnName(teamKey); }
 
 QString TravelTeamKey(const QString& stored)
 {
-    return stored.compare(QLatin1String("StLouis"), Qt::CaseInsensitive) == 0 ? QStringLiteral("St.Louis") : stored;
+    return EngineSameKey(stored, QStringLiteral("StLouis")) ? QStringLiteral("St.Louis") : stored;
 }
 
 double TravelDistance(const QString& from, const QString& to)
@@ -48,7 +49,7 @@ void BuildTravelItinerary()
                                 {Run.UserTeam, Run.UserTeam, startRound});
     for (; !games.IsEOF(); games.MoveNext()) {
         const QString destination = games["Home"].toString();
-        if (destination.compare(city, Qt::CaseInsensitive) == 0)
+        if (EngineSameKey(destination, city))
             continue;
         db->Exec(QStringLiteral("INSERT INTO tblVoyage (Round, FromCity, ToCity, Distance, Transport) "
                                 "VALUES (?, ?, ?, ?, 'None')"),

@@ -1,4 +1,5 @@
 #include "data/LeagueQuery.h"
+#include "data/LeagueChangeLost.h"
 #include "platform/FileLayer.h"
 #include "platform/LaunchValues.h"
 #include "data/RunState.h"
@@ -113,6 +114,18 @@ std::shared_ptr<LeagueDb> LeagueConnection()
     return db;
 }
 
+std::shared_ptr<LeagueDb> OpenedLeagueConnection()
+{
+    if (Run.DatabasePath.isEmpty())
+        return nullptr;
+    const LeagueQueryLast& last = leagueQueryLast();
+    if (last.db && last.path == Run.DatabasePath)
+        return last.db;
+    const auto& files = openFiles();
+    const auto it = files.find(CanonicalOrAbsolutePath(Run.DatabasePath));
+    return it == files.end() ? nullptr : it->second;
+}
+
 void AdoptLeagueConnection(const std::shared_ptr<LeagueDb>& db)
 {
     leagueQueryClosedAtExit();
@@ -128,8 +141,9 @@ void openMainQuery(const QString& source, const Params& params, bool diskFailure
         Run.MainRecordset = runQuery(source, params, Run.MainDatabase);
         Run.LastQueryError.clear();
     } catch (const DbError& e) {
-        // A transaction the engine lost ends its caller's change: nothing of it goes on.
-        if (Run.MainDatabase && Run.MainDatabase->TransactionLost())
+        // A transaction the engine lost ends its caller's change: nothing of it goes on. Asked of
+        // the connection the query ran on.
+        if (LeagueChangeLost(Run.MainDatabase))
             throw;
         if (diskFailureThrown && e.diskFailed())
             throw;

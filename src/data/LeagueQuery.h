@@ -10,6 +10,8 @@
 // The league file named by Run.DatabasePath, opened once for the run with the key of
 // Run.ConnectSuffix; throws DbError when it cannot be opened.
 std::shared_ptr<LeagueDb> LeagueConnection();
+// That connection when the file is already open, else nothing: never opens it.
+std::shared_ptr<LeagueDb> OpenedLeagueConnection();
 
 // The four query slots. The source is an SQL text (values bound with '?') or the bare name of a
 // table, which selects all its rows. A failed query on the main slot leaves it empty, with the

@@ -2,6 +2,7 @@
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/EngineOrder.h"
 
 #include <cmath>
 
@@ -37,7 +38,7 @@ QStringList GoalieWeightFields(const QString& prefix)
 
 const std::vector<double>* ClubWeights::ForClub(const QString& key) const
 {
-    const auto it = byClub.constFind(key.toLower());
+    const auto it = byClub.constFind(EngineNoCaseKey(key));
     return it == byClub.constEnd() ? nullptr : &rows[static_cast<size_t>(*it)];
 }
 
@@ -59,7 +60,7 @@ ClubWeights ReadClubWeights(const QStringList& fields)
         row.reserve(static_cast<size_t>(fields.size()));
         for (const QString& f : fields)
             row.push_back(rs[f].toDouble());
-        const QString key = rs["Equipe"].toString().toLower();
+        const QString key = EngineNoCaseKey(rs["Equipe"].toString());
         if (!w.byClub.contains(key))
             w.byClub.insert(key, static_cast<int>(w.rows.size()));
         w.rows.push_back(std::move(row));

@@ -4,6 +4,7 @@
 
 #include "data/LeagueQuery.h"
 #include "platform/Cp1252.h"
+#include "platform/EngineOrder.h"
 #include "platform/SaveFile.h"
 #include "desk/FileScramble.h"
 #include "desk/IdentityFile.h"
@@ -246,7 +247,7 @@ QString GoaliePlanLine(const QString& userTeam)
     QStringList goalies;
     int n = 0;
     for (; rs.HasCurrent() && n < 8; rs.MoveNext(), ++n) {
-        const bool home = rs.Field("Home").toString().compare(userTeam, Qt::CaseInsensitive) == 0;
+        const bool home = EngineSameKey(rs.Field("Home").toString(), userTeam);
         goalies << ActionsFieldText(FieldKind::Text, rs.Field(home ? "GoalieHome" : "GoalieAway"));
     }
     return ActionsLine("JJJ", goalies);

@@ -8,6 +8,7 @@
 #include "platform/Cp1252.h"
 #include "platform/DeskLog.h"
 #include "platform/Dialogs.h"
+#include "platform/EngineOrder.h"
 #include "desk/FileScramble.h"
 #include "desk/ShellServices.h"
 #include "desk/TurnStartMark.h"
@@ -112,7 +113,7 @@ std::optional<IdentityFile> locateIdentityFile()
     if (found.size() > 1) {
         const QString recorded = leagueRecordedTeam();
         for (const IdentityFile& file : found)
-            if (file.team.compare(recorded, Qt::CaseInsensitive) == 0)
+            if (EngineSameKey(file.team, recorded))
                 return file;
     }
     return found.front();

@@ -2,10 +2,13 @@
 
 #include "maker/DemoStandingText.h"
 #include "platform/FileLayer.h"
+#include "platform/FrenchList.h"
+#include "platform/RegularFile.h"
 #include "platform/SafeFileName.h"
 #include "platform/SaveFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -47,6 +50,23 @@ QString foldersMadeText(const QString& folder, const QString& sub, const NewFile
         .arg(ShownPath(QDir(folder).filePath(sub)), SaveFileErrorText(made.error), SaveFileAdvice(made.error));
 }
 
+// Whether the message `said` names the path shown `shown`, whole (not the start of a longer name).
+bool foldersMadeNamedIn(const QString& said, const QString& shown)
+{
+    for (qsizetype at = said.indexOf(shown); at >= 0; at = said.indexOf(shown, at + 1)) {
+        const qsizetype end = at + shown.size();
+        if (end == said.size())
+            return true;
+        const QChar next = said[end];
+        if (next == QLatin1Char(' ') || next == QChar(0x00A0) || next == QLatin1Char(')') || next == QLatin1Char(',')
+            || next == QLatin1Char(';') || next == QLatin1Char(':'))
+            return true;
+        if (next == QLatin1Char('.') && (end + 1 == said.size() || said[end + 1].isSpace()))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 QString DemoFolderInTheWay(const QString& folder, const QString& sub)
@@ -86,16 +106,40 @@ QString DemoFoldersMade::made(const QString& folder, const QString& sub)
     return foldersMadeText(folder, sub, make(folder, sub));
 }
 
-void DemoFoldersMade::remove(const QStringList& kept)
+QString DemoFoldersMade::remove(const QStringList& kept, const QString& said)
 {
+    QStringList stayed, told;
+    auto within = [](const QString& inner, const QString& folder) {
+        return inner == folder || inner.startsWith(folder + QLatin1Char('/'));
+    };
     for (auto it = m_made.rbegin(); it != m_made.rend(); ++it) {
-        if (std::any_of(kept.begin(), kept.end(), [&](const QString& folder) {
-                return folder == it->path || folder.startsWith(it->path + QLatin1Char('/'));
-            }))
+        if (std::any_of(kept.begin(), kept.end(), [&](const QString& folder) { return within(folder, it->path); }))
             continue;
         // Looked at just before: a folder put in its place is another's, and one not empty stays.
-        if (const FileLook look = LookAtName(it->path); look.isFolder() && SameFile(it->id, look.id))
-            RemoveFolder(it->path);
+        const FileLook look = LookAtName(it->path);
+        if (!look.isFolder() || !SameFile(it->id, look.id))
+            continue;
+        const int error = RemoveFolder(it->path);
+        if (error == 0 || error == ENOENT)
+            continue;
+        stayed << it->path;
+        if (error != ENOTEMPTY && error != EEXIST) {
+            told << QStringLiteral("Le dossier « %1 », que le créateur de ligues a créé, n'a pas pu être retiré (%2).")
+                        .arg(ShownPath(it->path), SystemErrorText(error, SystemAct::Removing));
+            continue;
+        }
+        // What keeps it: neither a made folder that stays nor what the message names.
+        QStringList held;
+        ListFolder(AT_FDCWD, QFile::encodeName(it->path), [&](int, const QByteArray& entry) {
+            const QString path = it->path + QLatin1Char('/') + QFile::decodeName(entry);
+            if (!stayed.contains(path) && !foldersMadeNamedIn(said, ShownPath(path)))
+                held << QStringLiteral("« %1 »").arg(ShownBytes(entry));
+        });
+        held.sort();
+        if (!held.isEmpty())
+            told << QStringLiteral("Le dossier « %1 », que le créateur de ligues a créé, reste en place : il contient %2.")
+                        .arg(ShownPath(it->path), FrenchListCut(held, 6));
     }
     m_made.clear();
+    return told.join(QLatin1Char(' '));
 }

@@ -27,8 +27,11 @@ public:
     // As DemoFolderMade, noting each folder it made.
     QString made(const QString& folder, const QString& sub);
     // Removes the folders made, the last first, each only while it is the one made and empty, but
-    // those of `kept` and the folders that hold them: what a record that stays needs.
-    void remove(const QStringList& kept = {});
+    // those of `kept` and the folders that hold them: what a record that stays needs. Empty when
+    // no other stays, or only for what the run's message `said` names already (its own files it
+    // could not remove, another's); else a French sentence for each made folder that stays for
+    // anything else it holds (the log a failure was noted in) or for the system's refusal.
+    QString remove(const QStringList& kept = {}, const QString& said = {});
 
 private:
     struct Made {

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <optional>
@@ -53,8 +54,9 @@ QString demoLeagueStandingText(const QStringList& standing, const QString& leagu
 
 // One run of the maker, as its steps: each is done when it returns nothing, else its French message
 // ends the run, and the run is undone: the folder is left as the run found it (its waiting files,
-// its pictures, the folders it made and its lock file removed), the replacement a killed maker
-// left settled aside.
+// its pictures, the folders it made and its lock file removed; a folder it made that holds what it
+// cannot prove its own, the log, stays and is named), the replacement a killed maker left settled
+// aside.
 class DemoLeagueRun {
 public:
     DemoLeagueRun(const DemoProgramFolderAsk& asked, DemoProgramFolderFiles& files);
@@ -95,6 +97,8 @@ private:
     std::optional<DemoWaitingRecord> m_record;  // from the folder's hold on
     std::vector<std::unique_ptr<LeagueFileHold>> m_held;
     QByteArray m_leagueBytes;  // the new league, as its engine read it
+    DemoFinishedSet m_finished;  // what a replacement a run left, finished by this one, put in place
+    bool m_overFinished = false;  // the set that stands is that one's: replaced as the old league
     bool m_wrote = false;  // a file of the run's may wait under its waiting name
     QStringList m_told;
 };
@@ -168,7 +172,7 @@ QString DemoLeagueRun::holdFolder()
 QString DemoLeagueRun::settle()
 {
     QString settled;
-    if (const QString unfinished = DemoReplacement::FinishCutShort(m_o.folder, &settled); !unfinished.isEmpty())
+    if (const QString unfinished = DemoReplacement::FinishCutShort(m_o.folder, &settled, &m_finished); !unfinished.isEmpty())
         return unfinished;
     if (!settled.isEmpty())
         m_told << settled;
@@ -184,10 +188,23 @@ QString DemoLeagueRun::settle()
 
 // A first run writes over none of a manager's files: the league's set that stands is his, told
 // whole. The new files are created where nothing stands: what does stand there is not the maker's.
+// But the set a replacement left for this run to finish, of the league and club asked, is the
+// maker's own, which no desk opened while that replacement waited: this run makes its league in
+// its place, as the replacement of an old league.
 QString DemoLeagueRun::checkSet()
 {
-    if (const QStringList standing = m_replacement.standing(); !standing.isEmpty() && !m_o.force)
-        return demoLeagueStandingText(standing, m_leaguePath);
+    const QStringList standing = m_replacement.standing();
+    if (!standing.isEmpty() && !m_o.force) {
+        m_overFinished = m_finished.leagueName == m_o.leagueName && m_finished.team == m_o.team
+                         && std::all_of(standing.begin(), standing.end(), [&](const QString& path) {
+                                return std::any_of(m_finished.files.begin(), m_finished.files.end(), [&](const auto& f) {
+                                    const FileLook found = LookAtName(path);
+                                    return f.first == path && found.isFile() && SameFile(f.second, found.id);
+                                });
+                            });
+        if (!m_overFinished)
+            return demoLeagueStandingText(standing, m_leaguePath);
+    }
     return m_replacement.partsInTheWay();
 }
 
@@ -336,7 +353,7 @@ QString DemoLeagueRun::writePictures()
 // since the set was found free, by another.
 QString DemoLeagueRun::putInPlace()
 {
-    return m_replacement.replace(m_o.force ? DemoReplaces::TheOldLeague : DemoReplaces::Nothing);
+    return m_replacement.replace(m_o.force || m_overFinished ? DemoReplaces::TheOldLeague : DemoReplaces::Nothing);
 }
 
 // What the pictures left in place and could not write is told after what the run did.
@@ -382,12 +399,15 @@ QString DemoLeagueRun::undo(const QString& refused)
     // The lock file goes before its folder, which goes when the run made it.
     const QString lockStays = m_lock ? m_lock->release() : QString();
     m_lock.reset();
-    if (!newLeague)
-        m_made.remove(m_replacement.recordLeft() ? m_replacement.folders() : QStringList());
     QString said = refused;
     for (const QString& more : {left, others, recordStays, lockStays})
         if (!more.isEmpty())
             said += QLatin1Char(' ') + more;
+    // A folder the run made stays only for what it holds: told unless the message names it.
+    if (!newLeague)
+        if (const QString stay = m_made.remove(m_replacement.recordLeft() ? m_replacement.folders() : QStringList(), said);
+            !stay.isEmpty())
+            said += QLatin1Char(' ') + stay;
     return said;
 }
 

@@ -138,8 +138,13 @@ QString DemoReplacement::adopt(const DemoReplacementRecord& record)
 
 // The old files the refused replacement kept aside are named too: once the record is gone, nothing
 // proves them the maker's, and a run would refuse them one by one.
-QString DemoReplacement::refusal(const QString& why) const
+QString DemoReplacement::refusal(const QString& why, bool finishing) const
 {
+    // A file the disk could not read contradicts nothing: the record stays for the next run.
+    if (!m_unread.path.isEmpty())
+        return QStringLiteral("Le remplacement interrompu des fichiers de la ligue n'a pas pu être %1, car %2.")
+                   .arg(finishing ? QStringLiteral("achevé") : QStringLiteral("annulé"), unreadText())
+               + QStringLiteral(" Rien n'a été touché : vérifiez le disque.") + runAgain();
     QStringList aside;
     for (const DemoReplacedFile& f : m_files) {
         const QString backup = replacement::Backup(QDir(m_folder).filePath(f.path));
@@ -643,7 +648,8 @@ QString DemoReplacement::temporaryLeft(const QString& temporary, int error)
 // The record says the new files have their names, and the old ones go: empty when all is done.
 QString DemoReplacement::conclude()
 {
-    const QString notFinished = QStringLiteral("La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé : ");
+    const QString notFinishedBare = QStringLiteral("La nouvelle ligue est en place, mais le remplacement n'a pas pu être achevé");
+    const QString notFinished = notFinishedBare + QStringLiteral(" : ");
     // From here on, a message that is not an undo's says the new league is in place.
     m_newInPlace = true;
     const SaveFileResult done = writeRecord(record(RecordSays::Done).text(), m_recordId);
@@ -700,6 +706,8 @@ QString DemoReplacement::conclude()
         m_newInPlace = false;
         return newTakenText(taken);
     }
+    if (!refused.isEmpty() && !m_unread.path.isEmpty())
+        return notFinishedBare + QStringLiteral(", car %1. Vérifiez le disque.").arg(unreadText()) + runAgain();
     if (!finished)
         return notFinished
                + (!refused.isEmpty() ? QStringLiteral("le fichier %1 %2.").arg(replacement::Shown(m_record), refused)
@@ -710,7 +718,7 @@ QString DemoReplacement::conclude()
     return {};
 }
 
-QString DemoReplacement::FinishCutShort(const QString& folder, QString* told)
+QString DemoReplacement::FinishCutShort(const QString& folder, QString* told, DemoFinishedSet* finished)
 {
     const QString path = LeagueReplacementRecordPath(folder);
     // No record, nor any folder to hold one (a file named Sauvegarde is told as that file by the
@@ -742,13 +750,13 @@ QString DemoReplacement::FinishCutShort(const QString& folder, QString* told)
         FolderFault fault;
         const bool finished = replacement.finish(&stuck, &fault, &refused, &othersAside);
         if (!refused.isEmpty())
-            return replacement.refusal(refused);
+            return replacement.refusal(refused, finishing);
         if (!finished)
             left = stuck.empty() ? folderText(fault) : stuckText(stuck);
     } else {
         const Undone undone = replacement.undo(DemoUndoBy::NextRun);
         if (!undone.refused.isEmpty())
-            return replacement.refusal(undone.refused);
+            return replacement.refusal(undone.refused, finishing);
         // New files that stay under their waiting names only are the record's of the run that
         // wrote them, which this run follows next.
         if (!undone.done())
@@ -764,6 +772,12 @@ QString DemoReplacement::FinishCutShort(const QString& folder, QString* told)
         return QStringLiteral("Le remplacement interrompu des fichiers de la ligue n'a pas pu être %1 : ")
                    .arg(finishing ? QStringLiteral("achevé") : QStringLiteral("annulé"))
                + left + replacement.runAgain();
+    if (finished && finishing) {
+        *finished = {replacement.m_leagueName, replacement.m_team, {}};
+        for (const DemoRecordEntry& e : replacement.m_entries)
+            if (!e.removed)
+                finished->files.emplace_back(replacement.pathOf(e), e.written.file());
+    }
     if (told) {
         const auto& entries = replacement.m_entries;
         const bool hadOld = std::any_of(entries.begin(), entries.end(), [](const DemoRecordEntry& e) { return e.hadOld; });

@@ -36,6 +36,14 @@ enum class DemoUndoBy { ThisRun, NextRun };
 // stands), or the old league it found in place (a --force).
 enum class DemoReplaces { Nothing, TheOldLeague };
 
+// What a run that finished a cut-short replacement put in place: the league and club it was made
+// for, and each new file under its name (absolute), as the disk knows it.
+struct DemoFinishedSet {
+    QString leagueName;
+    QString team;
+    std::vector<std::pair<QString, FileId>> files;
+};
+
 class DemoReplacement {
 public:
     // The replacement, in the program folder `folder` (absolute), of its league files by those of
@@ -110,7 +118,8 @@ public:
     // that names any file but those of its league's replacement, or that the disk contradicts,
     // is refused with a message naming it and what it found, and nothing is touched. A run that
     // cannot finish names the file it could not rename or remove, and the system's error.
-    static QString FinishCutShort(const QString& folder, QString* told = nullptr);
+    // `finished`, when given, gets the set a replacement finished put in place (none when undone).
+    static QString FinishCutShort(const QString& folder, QString* told = nullptr, DemoFinishedSet* finished = nullptr);
 
 private:
     // Where the replacement stands, as its record says.
@@ -128,6 +137,13 @@ private:
     // The new files' waiting names are checked too when the next run undoes it. `judged`, when
     // given, gets what was found at each entry's names, in the entries' order.
     QString disagreement(RecordSays says, DemoUndoBy by = DemoUndoBy::ThisRun, std::vector<Judged>* judged = nullptr) const;
+    // How what lies under `path` disagrees with the record, or, for a file the disk could not
+    // read, that read (unreadText), noted in m_unread: a failing read contradicts nothing.
+    QString contradiction(const QString& path, const DemoFileOnDisk& on, const QString& expected,
+                          const DemoFileIdentity& id) const;
+    // The file of the last disagreement, when the disk could not read it: "« <path> » n'a pas pu
+    // être lu : <why>".
+    QString unreadText() const;
     enum class WaitingNames { Written, Every };
     std::vector<std::pair<QString, mode_t>> waitingNamesTaken(WaitingNames which) const;
     // A name a run could not remove, or give back (`to`), and the system's error.
@@ -173,7 +189,9 @@ private:
     static QString othersAtNamesText(const QStringList& others, const QString& said);
     static QString replacedText(const QStringList& replaced);
     static QString lostText(const QStringList& lost);
-    QString refusal(const QString& why) const;
+    // `finishing`: what the refused run was to do with the replacement, told when the disk could
+    // not read a file of it.
+    QString refusal(const QString& why, bool finishing = false) const;
     // The steps of replace(), in turn.
     QString listEntries();
     static QString notAsideText(const QStringList& notAside);
@@ -222,6 +240,12 @@ private:
     FileId m_recordId;  // the record as this run wrote it, or read it
     mutable bool m_recordTaken = false;  // another's file replaced it at its name as it went
     mutable QStringList m_othersAt;      // names this run found another's file at, in its new file's place
+    // The file the last disagreement() could not read, and the system's error; no path: none.
+    struct Unread {
+        QString path;
+        int error = 0;
+    };
+    mutable Unread m_unread;
     std::vector<DemoReplacedFile> m_files;
     std::vector<DemoRecordEntry> m_entries;  // the replacement under way
     DemoReplaces m_replaces = DemoReplaces::TheOldLeague;

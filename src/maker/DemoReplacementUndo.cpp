@@ -36,6 +36,8 @@ QString replacementUndoContradiction(const QString& path, const demo::DemoFileOn
         detail = QStringLiteral("ce n'est pas un fichier");
         break;
     case demo::DemoFileOnDisk::Unreadable:
+        // Told apart by the caller (DemoReplacement::contradiction): a read the disk failed
+        // contradicts nothing.
         detail = QStringLiteral("il n'a pas pu être lu : %1").arg(ReadErrorText(on.error));
         break;
     case demo::DemoFileOnDisk::File:
@@ -67,6 +69,21 @@ QStringList replacementUndoUnsaid(const QStringList& paths, const QString& said)
 }  // namespace
 
 namespace demo {
+
+QString DemoReplacement::contradiction(const QString& path, const DemoFileOnDisk& on, const QString& expected,
+                                       const DemoFileIdentity& id) const
+{
+    if (on.state == DemoFileOnDisk::Unreadable) {
+        m_unread = {path, on.error};
+        return unreadText();
+    }
+    return replacementUndoContradiction(path, on, expected, id);
+}
+
+QString DemoReplacement::unreadText() const
+{
+    return QStringLiteral("« %1 » n'a pas pu être lu : %2").arg(replacement::Shown(m_unread.path), ReadErrorText(m_unread.error));
+}
 
 QString replacement::QuotedList(const QStringList& paths)
 {
@@ -116,21 +133,22 @@ bool replacementOldReplaced(const DemoRecordEntry& e, const DemoFileOnDisk& here
 
 QString DemoReplacement::disagreement(RecordSays says, DemoUndoBy by, std::vector<Judged>* judged) const
 {
+    m_unread = {};
     for (const DemoRecordEntry& e : m_entries) {
         const QString path = pathOf(e), backup = replacement::Backup(path);
         const DemoFileOnDisk here = DemoFileAt(path);
         if (says == RecordSays::Done) {
             Judged found;
             if (!e.removed && !here.is(e.written))
-                return replacementUndoContradiction(path, here, kReplacementNew, e.written);
+                return contradiction(path, here, kReplacementNew, e.written);
             if (e.removed && here.state != DemoFileOnDisk::Absent && !here.is(e.old))
-                return replacementUndoContradiction(path, here, kReplacementOldRemoved, e.old);
+                return contradiction(path, here, kReplacementOldRemoved, e.old);
             if (e.removed && here.is(e.old))
                 found.here = here.identity.file();
             if (e.hadOld) {
                 const DemoFileOnDisk aside = DemoFileAt(backup);
                 if (aside.state != DemoFileOnDisk::Absent && !aside.is(e.old) && !replacement::OtherAside(aside, e.old))
-                    return replacementUndoContradiction(backup, aside, kReplacementOldAside, e.old);
+                    return contradiction(backup, aside, kReplacementOldAside, e.old);
                 if (aside.is(e.old))
                     found.aside = aside.identity.file();
             }
@@ -146,20 +164,20 @@ QString DemoReplacement::disagreement(RecordSays says, DemoUndoBy by, std::vecto
                 // there is another's, the new file never having taken that name.
                 if (!here.is(e.old) && !replacementOldReplaced(e, here, aside))
                     return aside.state == DemoFileOnDisk::Absent
-                               ? replacementUndoContradiction(path, here, kReplacementOldInPlace, e.old)
-                               : replacementUndoContradiction(backup, aside, kReplacementOldAside, e.old);
+                               ? contradiction(path, here, kReplacementOldInPlace, e.old)
+                               : contradiction(backup, aside, kReplacementOldAside, e.old);
             } else if (here.state != DemoFileOnDisk::Absent && !here.is(e.old) && (e.removed || !here.is(e.written))
                        && (by == DemoUndoBy::NextRun || e.removed
                            || (!DemoFileAt(DemoWaitingPath(path)).is(e.written) && !m_othersAt.contains(path)))) {
-                return replacementUndoContradiction(path, here, QStringLiteral("n'est ni l'ancien fichier ni le nouveau"),
-                                                e.removed ? e.old : e.written);
+                return contradiction(path, here, QStringLiteral("n'est ni l'ancien fichier ni le nouveau"),
+                                     e.removed ? e.old : e.written);
             }
         } else if (here.state != DemoFileOnDisk::Absent && !here.is(e.written)
                    && (by == DemoUndoBy::NextRun || e.removed
                        || (!DemoFileAt(DemoWaitingPath(path)).is(e.written) && !m_othersAt.contains(path)))) {
             // No old file lay there: only the new one may go. The run that wrote the record named
             // another's file there, while its new one waits still: it stays as it stands.
-            return replacementUndoContradiction(path, here, kReplacementNew, e.written);
+            return contradiction(path, here, kReplacementNew, e.written);
         }
         // The run that wrote the record has named what it found at a waiting name; the next run
         // finds it there with nothing to say why.
@@ -168,7 +186,7 @@ QString DemoReplacement::disagreement(RecordSays says, DemoUndoBy by, std::vecto
             const DemoFileOnDisk waiting = DemoFileAt(part);
             // An exchange stopped short leaves the old file there, a second name of it.
             if (waiting.state != DemoFileOnDisk::Absent && !waiting.is(e.written) && !(e.hadOld && waiting.is(e.old)))
-                return replacementUndoContradiction(part, waiting, kReplacementNew, e.written);
+                return contradiction(part, waiting, kReplacementNew, e.written);
         }
     }
     return {};
@@ -507,11 +525,13 @@ QStringList DemoReplacement::newFilesTaken(QStringList* lost) const
         if (here.is(e.written) || DemoFileAt(DemoWaitingPath(path)).is(e.written))
             continue;
         // Neither under its name nor waiting: lost. Changed in place, it is the record's
-        // disagreement to tell.
+        // disagreement to tell; so is a file the disk could not read, which nothing shows is
+        // another's.
         if (here.state == DemoFileOnDisk::Absent) {
             if (lost)
                 *lost << path;
-        } else if (here.state != DemoFileOnDisk::File || !SameFile(e.written.file(), here.identity.file())) {
+        } else if (here.state == DemoFileOnDisk::NotAFile
+                   || (here.state == DemoFileOnDisk::File && !SameFile(e.written.file(), here.identity.file()))) {
             taken << path;
         }
     }
@@ -569,6 +589,11 @@ QString DemoReplacement::undoneText(const Undone& undone) const
 QString DemoReplacement::undoLeft(const Undone& undone, const QString& said) const
 {
     const bool old = anyOld();
+    if (!undone.refused.isEmpty() && !m_unread.path.isEmpty())
+        return (old ? QStringLiteral(" Les anciens fichiers n'ont pas été remis en place, car %1.")
+                    : QStringLiteral(" Le remplacement n'a pas pu être annulé, car %1."))
+                   .arg(unreadText())
+               + QStringLiteral(" Vérifiez le disque.") + runAgain();
     if (!undone.refused.isEmpty())
         return (old ? QStringLiteral(" Les anciens fichiers n'ont pas été remis en place : le fichier %1 %2.")
                     : QStringLiteral(" Le remplacement n'a pas pu être annulé : le fichier %1 %2."))

@@ -79,6 +79,17 @@ std::optional<int> EngineCompareNumber(const Value& column, qint64 number)
     return EngineCompare(column, Value(number), false);
 }
 
+bool EngineSameKey(const QString& a, const QString& b)
+{
+    // The fold touches A to Z only, so the texts match unit by unit as their code points do.
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (engineOrderFold(a.at(i).unicode()) != engineOrderFold(b.at(i).unicode()))
+            return false;
+    return true;
+}
+
 QString EngineNoCaseKey(const QString& text)
 {
     QString key = text;

@@ -36,6 +36,12 @@ inline int EngineCompare(const Value& a, const Value& b, bool noCase)
 // Whether a text column's value equals `text` as `column = ?` finds it; a null equals nothing.
 bool EngineTextEquals(const Value& column, const QString& text, bool noCase);
 
+// Whether two club keys (or any two texts) are one key as a NOCASE column's `=` finds them: A to Z
+// read as a to z, every other letter as it is ("Montreal" is "MONTREAL", "Québec" is not
+// "QUÉBEC"). Where the engine looks a club up by its key, the desk matches it in memory with this,
+// never with Qt's case folding, which folds every letter.
+bool EngineSameKey(const QString& a, const QString& b);
+
 // What `column = ?` compares of a text without case (A to Z read as a to z): a value matches a
 // text when their keys are equal. A null or a number matches no text and has no key. For lists
 // that group many rows by one column instead of comparing each row with each name.

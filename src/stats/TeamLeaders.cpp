@@ -3,6 +3,7 @@
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/EngineOrder.h"
 #include "platform/Formats.h"
 #include "platform/Recordset.h"
 
@@ -104,7 +105,7 @@ QStringList TeamLeaderLines(const StatsQuery& query, bool payrollSort)
     Recordset& rows = Run.MainRecordset;
 
     auto isUser = [](const Recordset& rs) {
-        return rs["Equipe"].toString().compare(Run.UserTeam, Qt::CaseInsensitive) == 0;
+        return EngineSameKey(rs["Equipe"].toString(), Run.UserTeam);
     };
     auto lineOf = [&](const Recordset& rs) {
         return TeamLeaderLine(rs, DisplayedPayroll(rs["SalaryMass"].toDouble(), isUser(rs), minCap, maxCap, payrollSort));
@@ -179,7 +180,7 @@ std::optional<TeamPanel> ReadTeamPanel(const QString& equipe)
     Recordset& division = Run.MainRecordset;
     int rank = 0;
     for (int i = 1; division.HasCurrent(); ++i, division.MoveNext())
-        if (division["Equipe"].toString().compare(panel.equipe, Qt::CaseInsensitive) == 0) {
+        if (EngineSameKey(division["Equipe"].toString(), panel.equipe)) {
             rank = i;
             break;
         }

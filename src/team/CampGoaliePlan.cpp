@@ -2,6 +2,7 @@
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/EngineOrder.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ void InitCampGoalieSchedule()
     for (int i = 1; i <= kCampGoalieGames && camp.HasCurrent(); ++i, camp.MoveNext()) {
         camp.Edit();
         if (games.HasCurrent()) {
-            const bool atHome = games["Home"].toString().compare(Run.UserTeam, Qt::CaseInsensitive) == 0;
+            const bool atHome = EngineSameKey(games["Home"].toString(), Run.UserTeam);
             camp.Set(QStringLiteral("VS"), games[atHome ? "Away" : "Home"]);
             games.MoveNext();
         }

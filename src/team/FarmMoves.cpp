@@ -2,6 +2,7 @@
 
 #include "data/LeagueQuery.h"
 #include "platform/Dialogs.h"
+#include "platform/EngineOrder.h"
 #include "platform/Formats.h"
 
 #include <vector>
@@ -223,7 +224,7 @@ CallUpResult CallUpWith(const QString& team, PlayerKind kind, const QString& far
     // the club, both of this club.
     auto inPlace = [&](const QString& nom, bool onFarm) {
         Recordset rs = rowOf(nom);
-        if (rs.RecordCount() == 0 || rs["Equipe"].toString().compare(team, Qt::CaseInsensitive) != 0)
+        if (rs.RecordCount() == 0 || !EngineSameKey(rs["Equipe"].toString(), team))
             return false;
         return (rs[place].toInt() >= k.firstFarmPlace) == onFarm;
     };

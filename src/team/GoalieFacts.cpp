@@ -3,6 +3,7 @@
 #include "data/LeagueQuery.h"
 #include "data/LeagueChangeLost.h"
 #include "data/RunState.h"
+#include "platform/EngineOrder.h"
 #include "platform/Formats.h"
 #include "platform/Random.h"
 #include "team/GoaliePlan.h"
@@ -72,7 +73,7 @@ void leagueRanking(FactList& facts, const QString& sql, int bound,
 {
     Recordset rs = goalieFactsQuery(sql);
     for (int rank = 1; rank <= bound && rs.HasCurrent() && !facts.full(); ++rank, rs.MoveNext()) {
-        if (rs["Equipe"].toString().compare(Run.UserTeam, Qt::CaseInsensitive) == 0)
+        if (EngineSameKey(rs["Equipe"].toString(), Run.UserTeam))
             facts.add(sentence(rs, rank));
     }
 }

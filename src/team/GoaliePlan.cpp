@@ -2,6 +2,7 @@
 
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
+#include "platform/EngineOrder.h"
 #include "platform/Formats.h"
 #include "desk/ActionsFile.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 constexpr int kLastWeekOfResets = 90;
 constexpr int kLastWeekOfSeasonStats = 91;
-
-bool sameTeam(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 Recordset planWindowQuery()
 {
@@ -66,7 +65,7 @@ std::vector<GoaliePlanGame> GoaliePlanWindow()
     for (; rs.HasCurrent() && static_cast<int>(games.size()) < kGoaliePlanWindow; rs.MoveNext()) {
         GoaliePlanGame g;
         g.noAuto = rs["NoAuto"].toInt();
-        g.atHome = sameTeam(rs["Home"].toString(), Run.UserTeam);
+        g.atHome = EngineSameKey(rs["Home"].toString(), Run.UserTeam);
         g.opponent = rs[g.atHome ? "Away" : "Home"].toString();
         g.goalie = rs[g.atHome ? "GoalieHome" : "GoalieAway"].toString();
         games.push_back(g);
@@ -79,7 +78,7 @@ void WriteGoaliePlan(const QStringList& captions)
     Recordset rs = planWindowQuery();
     LeagueTransaction tx;
     for (int k = 0; k < kGoaliePlanWindow && k < captions.size() && rs.HasCurrent(); ++k, rs.MoveNext()) {
-        const bool atHome = sameTeam(rs["Home"].toString(), Run.UserTeam);
+        const bool atHome = EngineSameKey(rs["Home"].toString(), Run.UserTeam);
         const QString& caption = captions[k];
         rs.Edit();
         rs.Set(atHome ? QStringLiteral("GoalieHome") : QStringLiteral("GoalieAway"),

@@ -3,6 +3,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "desk/StaffCommon.h"
+#include "platform/EngineOrder.h"
 
 const std::vector<PositionEntry>& PositionEntries()
 {
@@ -61,7 +62,7 @@ std::optional<QString> ApplyPositionChange(const QString& player, const QString&
     rs.MoveFirst();
     // The card's checks, again on the row as it is now: the dialog may have stayed open while the
     // player was traded, put on waivers or converted elsewhere.
-    if (rs["Equipe"].toString().compare(Run.UserTeam, Qt::CaseInsensitive) != 0)
+    if (!EngineSameKey(rs["Equipe"].toString(), Run.UserTeam))
         return QStringLiteral("Vous ne pouvez pas changer la position d'un joueur qui n'est pas sous contrat avec votre "
                               "équipe");
     if (rs["Ballot"].toBool())

@@ -61,8 +61,9 @@ TEST_F(DemoMakerOnDisk, AFilePutAtTheRunsRecordIsLeftAtTheRunsEnd)
     const QString record = path("CreateurLigue-attente");
     const QString identity = DemoWaitingPath(path("Sauvegarde/Quillmere_Montreal.Idt"));
     SetDemoWaitingWrittenHook([&](const QString& written) {
-        if (written == identity)
+        if (written == identity) {
             ASSERT_EQ(::rename(QFile::encodeName(foreign).constData(), QFile::encodeName(record).constData()), 0);
+        }
     });
     DemoLeagueOptions forced = options;
     forced.force = true;

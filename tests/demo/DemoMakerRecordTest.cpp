@@ -74,7 +74,8 @@ TEST_F(DemoMakerOnDisk, AFolderThatCannotBeSyncedFromAnyRenameOnSettlesToOneWhol
 // A league made for Boston, replaced by one for Montreal with every folder sync failing from the
 // 15th rename on (the exchange that gives the record « Remplacement fait » its name): the run says the
 // new league is in place and to run the maker again, and the next run finishes it, the
-// Montreal identity file in place.
+// Montreal identity file in place. That set, the maker's own, is no manager's: the next run,
+// asked for Montreal's league, makes it in its place.
 TEST(DemoMakerSync, ARecordSayingDoneButNotSyncedIsFinishedNeverUndone)
 {
     QTemporaryDir dir;
@@ -102,8 +103,10 @@ TEST(DemoMakerSync, ARecordSayingDoneButNotSyncedIsFinishedNeverUndone)
     EXPECT_TRUE(QFileInfo::exists(g + QStringLiteral("/Sauvegarde/Quillmere_Montreal.Idt")));
 
     const MakerRun plain = RunMaker(g, {});
-    EXPECT_EQ(plain.said.toStdString(), SettledText(g, Settled::Finished).toStdString());
-    EXPECT_TRUE(plain.errors.contains(QStringLiteral("déjà (utilisez --force"))) << plain.errors.toStdString();
+    EXPECT_EQ(plain.exitCode, 0) << plain.errors.toStdString();
+    EXPECT_TRUE(plain.said.startsWith(SettledText(g, Settled::Finished)
+                                      + QStringLiteral("Ligue Quillmere créée (semaine 20, équipe Montreal)")))
+        << plain.said.toStdString();
     EXPECT_EQ(Leftovers(g), "");
     EXPECT_FALSE(QFileInfo::exists(g + QStringLiteral("/Sauvegarde/Quillmere_Boston.Idt")));
     const QByteArray identity = FileUnscramble(FileBytes(g + QStringLiteral("/Sauvegarde/Quillmere_Montreal.Idt")));

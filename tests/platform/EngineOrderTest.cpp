@@ -83,6 +83,7 @@ TEST_F(EngineOrderTest, EveryPairOrdersAndMatchesAsTheEngineDoes)
                 if (!noCase || x.type() != Value::Type::Text || y.type() != Value::Type::Text)
                     continue;
                 EXPECT_EQ(EngineNoCaseKey(x) == EngineNoCaseKey(y), engine) << a << ' ' << b;
+                EXPECT_EQ(EngineSameKey(x.toString(), y.toString()), engine) << a << ' ' << b;
                 const QByteArray bx = x.toString().toUtf8(), by = y.toString().toUtf8();
                 QByteArray kx, ky;
                 EngineNoCaseKey(bx.constData(), int(bx.size()), kx);
@@ -91,6 +92,44 @@ TEST_F(EngineOrderTest, EveryPairOrdersAndMatchesAsTheEngineDoes)
                 EXPECT_EQ(kx, EngineNoCaseKey(x.toString()).toUtf8()) << a;
             }
     }
+}
+
+// Two club keys are one club where the engine's `=` under NOCASE says so: A to Z read as a to z,
+// every other letter as it is, though Qt's case folding makes one key of each pair below but the
+// last.
+TEST(EngineOrder, ClubKeysAreOneKeyWhereTheEnginesNoCaseEqualsSaysSo)
+{
+    sqlite3* engine = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &engine), SQLITE_OK);
+    sqlite3_stmt* equals = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(engine, "SELECT ? = ? COLLATE NOCASE", -1, &equals, nullptr), SQLITE_OK);
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"Montreal", "MONTREAL", true},
+        {"Québec", "QUéBEC", true},
+        {"Québec", "QUÉBEC", false},
+        {"Ottawa", "Ottawa", true},
+        {"StLouis", "\u017FtLouis", false},  // a long s, which Qt folds to s
+        {"Kings", "\u212Aings", false},     // the Kelvin sign, which Qt folds to k
+        {"Montreal", "Montreal ", false},
+    };
+    for (const Case& c : cases) {
+        sqlite3_reset(equals);
+        sqlite3_bind_text(equals, 1, c.a, -1, SQLITE_STATIC);
+        sqlite3_bind_text(equals, 2, c.b, -1, SQLITE_STATIC);
+        ASSERT_EQ(sqlite3_step(equals), SQLITE_ROW);
+        const bool same = sqlite3_column_int(equals, 0) == 1;
+        EXPECT_EQ(same, c.same) << c.a << " / " << c.b;
+        const QString a = QString::fromUtf8(c.a), b = QString::fromUtf8(c.b);
+        EXPECT_EQ(EngineSameKey(a, b), same) << c.a << " / " << c.b;
+        EXPECT_EQ(EngineSameKey(b, a), same) << c.a << " / " << c.b;
+    }
+    sqlite3_finalize(equals);
+    sqlite3_close(engine);
 }
 
 TEST_F(EngineOrderTest, ACellReadsAsTheQuerySlotsReadIt)

@@ -125,6 +125,23 @@ TEST_F(GoalieFactsTest, CareerGamesSentenceCarriesTheSalaryAndLastSeasonEveryGoa
         EXPECT_EQ(facts[i], kSponsor);
 }
 
+TEST_F(GoalieFactsTest, AClubWhoseKeyDiffersByAnAccentedCapitalIsAnotherClub)
+{
+    // The engine folds A to Z only: "QUÉBEC" is another club than "Québec", whose own goalies
+    // `Equipe = ?` finds under "QUéBEC" as well.
+    ::Run.UserTeam = QString::fromUtf8("Québec");
+    league.AddGoalie("Rival", QString::fromUtf8("QUÉBEC"), {{"CurMatch", 20}, {"CurMBA", 1.5}, {"CurV", 15}});
+    league.AddGoalie("Alpha", QString::fromUtf8("QUéBEC"), {{"CurMatch", 20}, {"CurMBA", 2.5}, {"CurV", 12}});
+
+    const QStringList facts = BuildGoalieFacts(15);
+    EXPECT_EQ(facts.value(0), QString::fromUtf8("Alpha est présentement classé #2 pour la moyenne de buts accordés dans la "
+                                                "DUV cette année avec une MBA de 2,50 ."));
+    EXPECT_EQ(facts.value(1), QString::fromUtf8("Alpha est présentement classé #2 pour les victoires cette année dans la "
+                                                "DUV avec un total de 12 victoires."));
+    for (const QString& fact : facts)
+        EXPECT_FALSE(fact.startsWith(QStringLiteral("Rival"))) << fact.toStdString();
+}
+
 TEST(GoalieFactsStrip, DrawsEntriesOneToNineWithHalvesToEven)
 {
     struct Case { float draw; int entry; } cases[] = {

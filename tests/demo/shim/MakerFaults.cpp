@@ -74,6 +74,15 @@
 //                 ORVALIS_MAKER_RECORD exists: once the run has judged the old league
 //                 (A removal itself is no such call: what takes a name in the instant between the
 //                 last look and the removal is beyond any check, see the file layer.)
+//   read-eio      the n-th reading (read, pread), once the record named by ORVALIS_MAKER_RECORD
+//                 exists, of a file whose name ends with ORVALIS_MAKER_FAIL_AT, by whatever
+//                 descriptor, fails with EIO, as a disk that fails one read
+//   read-eio-from the same, every such reading from the n-th on: a disk that fails there for good
+//   write-eio     the n-th writing (write, pwrite), from the process's start, into a file whose name
+//                 ends with ORVALIS_MAKER_FAIL_AT fails with EIO
+//   write-full    the same, failing with ENOSPC, as a disk just filled
+// Each reading or writing one of these fails is added to the trace ("read-eio <name>", …), so that
+// a test sees that its fault was met.
 // A name given through a descriptor (a link of "/proc/self/fd/<n>") counts as the name given to the
 // file the descriptor holds: a new file's own, from its waiting name, is such a rename for "fail",
 // "kill" and "put-before"; a name given to the record, for "record-fail"; a second name of a file
@@ -145,7 +154,9 @@ MakerFaultCount makerFaultCounts[] = {{"fail", 0},         {"kill", 0},        {
                                       {"fail-remove", 0},  {"picture-full", 0}, {"no-noreplace", 0},
                                       {"no-links", 0},     {"no-exchange", 0},  {"put-before", 0},
                                       {"kill-call", 0},    {"put-aside", 0},    {"kill-lock-write", 0},
-                                      {"kill-token", 0},   {"put-on", 0},       {"put-on-judged", 0}};
+                                      {"kill-token", 0},   {"put-on", 0},       {"put-on-judged", 0},
+                                      {"read-eio", 0},     {"read-eio-from", 0}, {"write-eio", 0},
+                                      {"write-full", 0}};
 
 int makerFaultSeen(const char* kind)
 {
@@ -882,11 +893,108 @@ extern "C" int closedir(DIR* dir)
     return next(dir);
 }
 
+namespace {
+
+// The name of the file the descriptor holds, when it ends with ORVALIS_MAKER_FAIL_AT; else null.
+const char* makerFailAtName(int fd)
+{
+    static char named[4096];
+    const char* at = std::getenv("ORVALIS_MAKER_FAIL_AT");
+    if (!at || makerInOwnCall)
+        return nullptr;
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = ::readlink(link, named, sizeof named - 1);
+    if (n <= 0)
+        return nullptr;
+    named[n] = '\0';
+    return makerFaultEndsWith(named, at) ? named : nullptr;
+}
+
+// A reading or writing failed with `error`, traced as `kind`.
+bool makerFailed(const char* kind, const char* name, int error)
+{
+    char line[4200];
+    std::snprintf(line, sizeof line, "%s %s\n", kind, name);
+    makerTrace(line);
+    errno = error;
+    return true;
+}
+
+// Whether this reading is one read-eio or read-eio-from fails.
+bool makerReadFails(int fd)
+{
+    static const bool once = makerFaultAsked("read-eio"), from = makerFaultAsked("read-eio-from");
+    if (!once && !from)
+        return false;
+    const char* name = makerFailAtName(fd);
+    if (!name || !makerRecordSeen())
+        return false;
+    if ((once && makerFaultHere("read-eio")) || (from && makerFaultFrom("read-eio-from")))
+        return makerFailed("read-eio", name, EIO);
+    return false;
+}
+
+// Whether this writing is the one write-eio or write-full fails.
+bool makerWriteFails(int fd)
+{
+    static const bool eio = makerFaultAsked("write-eio"), full = makerFaultAsked("write-full");
+    if (!eio && !full)
+        return false;
+    const char* name = makerFailAtName(fd);
+    if (!name)
+        return false;
+    if (eio && makerFaultHere("write-eio"))
+        return makerFailed("write-eio", name, EIO);
+    if (full && makerFaultHere("write-full"))
+        return makerFailed("write-full", name, ENOSPC);
+    return false;
+}
+
+}  // namespace
+
+extern "C" ssize_t read(int fd, void* data, size_t size)
+{
+    using Read = ssize_t (*)(int, void*, size_t);
+    static const auto next = reinterpret_cast<Read>(dlsym(RTLD_NEXT, "read"));
+    return makerReadFails(fd) ? -1 : next(fd, data, size);
+}
+
+extern "C" ssize_t pread(int fd, void* data, size_t size, off_t at)
+{
+    using Pread = ssize_t (*)(int, void*, size_t, off_t);
+    static const auto next = reinterpret_cast<Pread>(dlsym(RTLD_NEXT, "pread"));
+    return makerReadFails(fd) ? -1 : next(fd, data, size, at);
+}
+
+extern "C" ssize_t pread64(int fd, void* data, size_t size, off64_t at)
+{
+    using Pread = ssize_t (*)(int, void*, size_t, off64_t);
+    static const auto next = reinterpret_cast<Pread>(dlsym(RTLD_NEXT, "pread64"));
+    return makerReadFails(fd) ? -1 : next(fd, data, size, at);
+}
+
+extern "C" ssize_t pwrite(int fd, const void* data, size_t size, off_t at)
+{
+    using Pwrite = ssize_t (*)(int, const void*, size_t, off_t);
+    static const auto next = reinterpret_cast<Pwrite>(dlsym(RTLD_NEXT, "pwrite"));
+    return makerWriteFails(fd) ? -1 : next(fd, data, size, at);
+}
+
+extern "C" ssize_t pwrite64(int fd, const void* data, size_t size, off64_t at)
+{
+    using Pwrite = ssize_t (*)(int, const void*, size_t, off64_t);
+    static const auto next = reinterpret_cast<Pwrite>(dlsym(RTLD_NEXT, "pwrite64"));
+    return makerWriteFails(fd) ? -1 : next(fd, data, size, at);
+}
+
 // Writes into the maker's lock file, known by what its descriptor names.
 extern "C" ssize_t write(int fd, const void* data, size_t size)
 {
     using Write = ssize_t (*)(int, const void*, size_t);
     static const auto next = reinterpret_cast<Write>(dlsym(RTLD_NEXT, "write"));
+    if (makerWriteFails(fd))
+        return -1;
     static const bool asked = makerFaultAsked("kill-lock-write");
     if (asked && !makerInOwnCall) {
         char link[64], named[4096];
