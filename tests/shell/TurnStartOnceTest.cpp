@@ -206,39 +206,6 @@ enum class OnceWriteTarget { League, Journal, Files, LeagueRead };
 const char* const kOnceWriteTargetNames[] = {"write to the league", "write to its journal", "write to the desk's files",
                                              "read of the league"};
 
-// Whether `fd` is a file of the folders a start writes (an unnamed one being written there
-// included): the league's, with the identity file, and the actions file's.
-bool onceInWrittenFolders(int fd)
-{
-    char target[4096];
-    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
-    const ssize_t n = ::readlink(link.constData(), target, sizeof target - 1);
-    const QByteArray path(target, n > 0 ? int(n) : 0);
-    return path.contains("/Sauvegarde/") || path.contains("/ActionsFile/");
-}
-
-// The desk's own writes of the files it keeps (the identity file, the league's record, the
-// actions file), the nth failing as on a full disk.
-struct OnceFullFiles {
-    explicit OnceFullFiles(int n) : previous(FileLayerCalls().write)
-    {
-        FileLayerCalls().write = [this, n](int fd, const void* data, size_t size) -> ssize_t {
-            if (onceInWrittenFolders(fd) && ++count == n) {
-                failed = true;
-                errno = ENOSPC;
-                return -1;
-            }
-            return previous(fd, data, size);
-        };
-    }
-    ~OnceFullFiles() { FileLayerCalls().write = previous; }
-    OnceFullFiles(const OnceFullFiles&) = delete;
-    OnceFullFiles& operator=(const OnceFullFiles&) = delete;
-    std::function<ssize_t(int, const void*, size_t)> previous;
-    int count = 0;
-    bool failed = false;
-};
-
 // The count of a target's calls in an undisturbed start, and the points that fall while one of
 // the case's step screens is up (its first and its last).
 struct OnceCount {
@@ -260,7 +227,7 @@ OnceWrites onceCountWrites(const OnceCase& c)
         FailingEngineFile engine(turnPlayLeagueFile(home.path()), target == OnceWriteTarget::League
                                                                    ? FailingEngineFile::Target::League
                                                                    : FailingEngineFile::Target::Journal);
-        std::optional<OnceFullFiles> files;
+        std::optional<TurnPlayFullFiles> files;
         if (target == OnceWriteTarget::League)
             files.emplace(0);
         // The counts as each screen shows, for the case's step screens.
@@ -443,7 +410,7 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
         const std::vector<int> points = oncePoints(counted);
         for (int n : points) {
             std::unique_ptr<FailingEngineFile> engine;
-            std::optional<OnceFullFiles> files;
+            std::optional<TurnPlayFullFiles> files;
             bool fired = false;
             QStringList waiting;
             QTimer quit;

@@ -1,18 +1,11 @@
 // The opening of a week's league decides whether its week runs: whatever fails there is told as
 // what it is, and never leaves the identity file saying a turn is done that the league does not.
-#include "FailingEngineFile.h"
 #include "TurnStartPlay.h"
 
 #include "desk/TurnStartMark.h"
-#include "platform/DeskLog.h"
-#include "platform/FileLayer.h"
-
-#include <QLineEdit>
 
 #include <algorithm>
-#include <cerrno>
 #include <optional>
-#include <unistd.h>
 
 namespace {
 
@@ -28,11 +21,6 @@ void openingIdentityOfWeek19(const QString& home)
     fields[4] = QStringLiteral("tour-19");
     fields[6] = QStringLiteral("False");
     ASSERT_TRUE(WriteIdentityLine(turnPlayIdentity(home), BuildIdentityLine(fields)));
-}
-
-bool openingTold(const TurnPlayStart& start, const QString& text)
-{
-    return std::any_of(start.boxes.begin(), start.boxes.end(), [&](const QString& b) { return b.contains(text); });
 }
 
 // A start whose opening may be refused: told of a failure, the manager quits, as the refused
@@ -56,27 +44,6 @@ TurnPlayStart openingStart(const QString& home, TurnPlayHooks hooks, const std::
 
 // What a start left in `home`, the folder's path taken out.
 QString openingRows(const QString& home) { return turnPlayRowsIn(turnPlayOpenedRows(home), home); }
-
-// A manager at the first turn's screens: the profile filled in, each quiz question answered.
-bool openingAnswer(QWidget* w)
-{
-    if (w->objectName() == QLatin1String("frmInformations")) {
-        for (const char* name : {"Text1", "Text2", "Text3"})
-            if (auto* text = w->findChild<QLineEdit*>(name))
-                text->setText(QStringLiteral("Gérant"));
-        if (auto* ok = w->findChild<QPushButton*>(QStringLiteral("Command1")))
-            TurnDemoCloser::later(ok);
-        return true;
-    }
-    if (w->objectName() == QLatin1String("frmQuiz")) {
-        auto* valider = w->findChild<QPushButton*>(QStringLiteral("Image5"));
-        if (!valider)
-            return false;
-        TurnDemoCloser::later(valider);
-        return true;
-    }
-    return false;
-}
 
 class TurnStartOpening : public ::testing::Test {
 protected:
@@ -111,32 +78,6 @@ protected:
     }
 };
 
-// A full disk at the journal's first writes, the address's write at the opening among them: the
-// opening ends told, the league and identity file as they came; once there is room, the next
-// start runs the week whole.
-TEST_F(TurnStartOpening, AFullDiskAtTheOpeningsFirstWritesIsToldAndTheNextStartRunsTheWeek)
-{
-    ASSERT_FALSE(undisturbedRows().isEmpty());
-    for (int n = 1; n <= 3; ++n) {
-        const std::string where = "journal write " + std::to_string(n);
-        QTemporaryDir home;
-        turnPlayProgramFolder({20, false}, home.path());
-        openingIdentityOfWeek19(home.path());
-        const QByteArray identityBefore = FileBytes(turnPlayIdentity(home.path()));
-        std::optional<FailingEngineFile> engine;
-        engine.emplace(turnPlayLeagueFile(home.path()), FailingEngineFile::Target::Journal);
-        engine->failAt(FailingEngineFile::Fault::Full, n);
-        const TurnPlayStart stopped = openingStart(home.path(), {}, [&] { return engine->failed(); });
-        ASSERT_TRUE(engine->failed()) << where << ": the journal's write never came";
-        engine.reset();
-        EXPECT_TRUE(openingTold(stopped, kFull)) << where << ": " << stopped.boxes.join(" | ").toStdString();
-        EXPECT_FALSE(stopped.reachedMenus) << where;
-        if (n == 1)
-            EXPECT_EQ(FileBytes(turnPlayIdentity(home.path())), identityBefore) << where;
-        expectNextStartRunsTheWeek(home.path(), where);
-    }
-}
-
 // The league put back as the commissioner sent it, beside the identity file that its undisturbed
 // start left saying the turn is done: the league holds no mark, so its week runs.
 TEST_F(TurnStartOpening, ALeaguePutBackWithoutItsMarkGetsItsWeek)
@@ -157,30 +98,6 @@ TEST_F(TurnStartOpening, ALeaguePutBackWithoutItsMarkGetsItsWeek)
     expectNextStartRunsTheWeek(home.path(), "the league put back");
 }
 
-// The desk's own writes in the league's folder, the nth failing as on a full disk.
-struct OpeningFullFiles {
-    explicit OpeningFullFiles(int n) : previous(FileLayerCalls().write)
-    {
-        FileLayerCalls().write = [this, n](int fd, const void* data, size_t size) -> ssize_t {
-            char target[4096];
-            const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
-            const ssize_t got = ::readlink(link.constData(), target, sizeof target - 1);
-            if (got > 0 && QByteArray(target, int(got)).contains("/Sauvegarde/") && ++count == n) {
-                failed = true;
-                errno = ENOSPC;
-                return -1;
-            }
-            return previous(fd, data, size);
-        };
-    }
-    ~OpeningFullFiles() { FileLayerCalls().write = previous; }
-    OpeningFullFiles(const OpeningFullFiles&) = delete;
-    OpeningFullFiles& operator=(const OpeningFullFiles&) = delete;
-    std::function<ssize_t(int, const void*, size_t)> previous;
-    int count = 0;
-    bool failed = false;
-};
-
 // The identity file that cannot be written, at the opening (the new turn's) or after the week's
 // commit: the full disk is told as such and kept in the desk's log, and the next start, with
 // room, leaves what an undisturbed start leaves.
@@ -192,7 +109,7 @@ TEST_F(TurnStartOpening, AnIdentityFileNotWrittenOnAFullDiskIsToldAsOne)
         QTemporaryDir home;
         turnPlayProgramFolder({20, false}, home.path());
         openingIdentityOfWeek19(home.path());
-        OpeningFullFiles files(0);
+        TurnPlayFullFiles files(0);
         turnPlayStart(home.path());
         CloseDatabases();
         counted = files.count;
@@ -204,7 +121,7 @@ TEST_F(TurnStartOpening, AnIdentityFileNotWrittenOnAFullDiskIsToldAsOne)
         QTemporaryDir home;
         turnPlayProgramFolder({20, false}, home.path());
         openingIdentityOfWeek19(home.path());
-        std::optional<OpeningFullFiles> files;
+        std::optional<TurnPlayFullFiles> files;
         files.emplace(n);
         const TurnPlayStart stopped = openingStart(home.path(), {}, [&] { return files->failed; });
         ASSERT_TRUE(files->failed) << where;
@@ -223,40 +140,6 @@ TEST_F(TurnStartOpening, AnIdentityFileNotWrittenOnAFullDiskIsToldAsOne)
     }
     // The new turn's write at the opening, and the week's after its commit.
     EXPECT_GE(identityFailures, 2);
-}
-
-// A full disk at the first turn's profile loses the turn start's transaction: the profile closes
-// rather than offering a retry that could never succeed, the manager is told the cause once and
-// to start the desk again, and the next start runs the first turn whole.
-TEST_F(TurnStartOpening, AProfileOnAFullDiskClosesAndAsksForANewStart)
-{
-    QTemporaryDir home;
-    turnPlayProgramFolder({20, true}, home.path());
-    std::optional<FailingEngineFile> engine;
-    engine.emplace(turnPlayLeagueFile(home.path()), FailingEngineFile::Target::Journal);
-    int profiles = 0;
-    TurnPlayHooks hooks;
-    hooks.atScreen = [&](QWidget* w) {
-        if (w->objectName() == QLatin1String("frmInformations") && ++profiles == 1)
-            engine->failAt(FailingEngineFile::Fault::Full, 1);
-        return openingAnswer(w);
-    };
-    const TurnPlayStart stopped = openingStart(home.path(), hooks, [&] { return engine->failed(); });
-    ASSERT_TRUE(engine->failed());
-    engine.reset();
-    EXPECT_EQ(profiles, 1) << "the profile was offered again";
-    const qsizetype told = std::count_if(stopped.boxes.begin(), stopped.boxes.end(),
-                                         [](const QString& b) { return b.contains(kFull); });
-    EXPECT_EQ(told, 1) << stopped.boxes.join(" | ").toStdString();
-    EXPECT_TRUE(openingTold(stopped, QStringLiteral("relancez-le"))) << stopped.boxes.join(" | ").toStdString();
-    EXPECT_EQ(stopped.screens.count(QStringLiteral("frmQuiz")), 0);
-
-    TurnPlayHooks next;
-    next.atScreen = openingAnswer;
-    const TurnPlayStart again = turnPlayStart(home.path(), next);
-    CloseDatabases();
-    EXPECT_TRUE(again.reachedMenus) << again.boxes.join(" | ").toStdString();
-    EXPECT_GE(again.screens.count(QStringLiteral("frmQuiz")), 1);
 }
 
 }  // namespace

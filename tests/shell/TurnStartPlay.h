@@ -13,6 +13,7 @@
 #include "demo/DemoLeague.h"
 #include "desk/IdentityFile.h"
 #include "desk/ScreenRegistry.h"
+#include "platform/FileLayer.h"
 #include "platform/Random.h"
 #include "shell/MDIForm1.h"
 
@@ -26,9 +27,12 @@
 #include <QMenuBar>
 
 #include <algorithm>
+#include <cerrno>
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
+#include <unistd.h>
 
 namespace {
 
@@ -289,5 +293,38 @@ inline QString turnPlayProbedRows(const QString& programFolder)
         QFile::copy(f.filePath(), probe.path() + QStringLiteral("/Sauvegarde/") + f.fileName());
     return turnPlayRowsIn(turnPlayOpenedRows(probe.path()), probe.path());
 }
+
+// Whether `fd` is a file of the folders a start writes (an unnamed one being written there
+// included): the league's, with the identity file, and the actions file's.
+inline bool turnPlayInWrittenFolders(int fd)
+{
+    char target[4096];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t n = ::readlink(link.constData(), target, sizeof target - 1);
+    const QByteArray path(target, n > 0 ? int(n) : 0);
+    return path.contains("/Sauvegarde/") || path.contains("/ActionsFile/");
+}
+
+// The desk's own writes of the files it keeps (the identity file, the league's record, the
+// actions file), the nth failing as on a full disk.
+struct TurnPlayFullFiles {
+    explicit TurnPlayFullFiles(int n) : previous(FileLayerCalls().write)
+    {
+        FileLayerCalls().write = [this, n](int fd, const void* data, size_t size) -> ssize_t {
+            if (turnPlayInWrittenFolders(fd) && ++count == n) {
+                failed = true;
+                errno = ENOSPC;
+                return -1;
+            }
+            return previous(fd, data, size);
+        };
+    }
+    ~TurnPlayFullFiles() { FileLayerCalls().write = previous; }
+    TurnPlayFullFiles(const TurnPlayFullFiles&) = delete;
+    TurnPlayFullFiles& operator=(const TurnPlayFullFiles&) = delete;
+    std::function<ssize_t(int, const void*, size_t)> previous;
+    int count = 0;
+    bool failed = false;
+};
 
 }  // namespace
