@@ -173,6 +173,29 @@ QString leagueDbEngineAccount(int code, const QByteArray& journal)
     return LeagueEngineMessage(code);
 }
 
+// The main file of the connection as the engine's file layer has it; nullptr when it has none.
+sqlite3_file* leagueDbMainFile(sqlite3* db)
+{
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        return nullptr;
+    return file;
+}
+
+// The system's error of the last call on the league's file that failed since the engine opened it
+// (a read or write the disk could not make), 0 when none did: whatever the engine made of it, an
+// opening it met was stopped by the disk, not by the file. The key's check reads the file's first
+// bytes and, where the disk cannot read them, goes on with others of its own: the file then looks
+// like one its key does not open, and only this tells the two apart.
+int leagueDbFileSystemError(sqlite3* db)
+{
+    sqlite3_file* file = leagueDbMainFile(db);
+    int error = 0;
+    if (!file || file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &error) != SQLITE_OK)
+        return 0;
+    return error;
+}
+
 // Whether the league, once played back, reads whole: a page the playback left that does not read
 // would meet the manager later, as a file that cannot be written.
 bool leagueDbReadsWhole(sqlite3* db)
@@ -372,6 +395,14 @@ QString leagueDbOpenFailedText(const QString& path, bool create, const QString& 
     throw LeagueFileRefused(leagueDbOpenFailedText(path, create, EngineRefusalText(EngineRefused())));
 }
 
+// The opening stopped by the disk (or the memory), never by the file: `code` says which.
+DbError leagueDbUnreadByDisk(const QString& path, int code)
+{
+    return DbError(
+        QStringLiteral("Impossible de lire le fichier ligue « %1 » : %2").arg(ShownPath(path), LeagueEngineMessage(code)),
+        code);
+}
+
 // Before any league is opened: an engine whose file calls could not be guarded would follow a link
 // at the league's name, and a path past the engine's limit could not hold its journal's name.
 void leagueDbRefuseUnguardedOrTooLong(const QString& path)
@@ -501,7 +532,13 @@ std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QStr
     }
     if (rc != SQLITE_OK) {
         const int code = sqlite3_extended_errcode(raw);
+        // The key's check and the first page's reading take a read the disk could not make for a
+        // file of another kind, or a damaged one: only a file read whole is either.
+        const bool unreadByDisk = (rc == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
+                                  && leagueDbFileSystemError(raw) != 0;
         leagueDbCloseHeld(raw, file);
+        if (unreadByDisk)
+            throw leagueDbUnreadByDisk(path, SQLITE_IOERR_READ);
         if (rc == SQLITE_NOTADB)
             throw DbError(QStringLiteral("Le fichier « %1 » n'est pas une ligue lisible : ce n'est pas une base de "
                                          "données, ou la clé des ligues ne l'ouvre pas.").arg(ShownPath(path)));
@@ -515,10 +552,8 @@ std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QStr
         if (create || (rc & 0xff) == SQLITE_CANTOPEN || code == SQLITE_IOERR_DELETE)
             leagueDbOpenRefused(path, create, code);
         // The disk or the memory failed, not the file: said as such, never as a file of another kind.
-        if (DbError(QString(), code).diskFailed())
-            throw DbError(QStringLiteral("Impossible de lire le fichier ligue « %1 » : %2")
-                              .arg(ShownPath(path), LeagueEngineMessage(code)),
-                          code);
+        if (LeagueEngineDiskFailure(code))
+            throw leagueDbUnreadByDisk(path, code);
         throw DbError(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(ShownPath(path)));
     }
     auto db = std::shared_ptr<LeagueDb>(new LeagueDb(raw, path, std::move(hold)));
@@ -540,8 +575,8 @@ QByteArray LeagueDb::FileHead(int size)
 {
     // Read through the connection's own descriptor: on POSIX systems, closing any other
     // descriptor of the file would release every lock the process holds on it.
-    sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+    sqlite3_file* file = leagueDbMainFile(m_db);
+    if (!file)
         return {};
     sqlite3_int64 length = 0;
     if (file->pMethods->xFileSize(file, &length) != SQLITE_OK)

@@ -258,11 +258,9 @@ private:
     bool m_countWrites = false;
     bool m_counted = false;
     int m_countedAt = 0;
-    // The first failure of a transaction the engine lost, kept until the outermost one ends, and
-    // whether the first refusal that followed it was noted in the log.
+    // The first failure of a transaction the engine lost, kept until the outermost one ends.
     QString m_lostMessage;
     int m_lostCode = 0;
-    bool m_lostRefusalNoted = false;
     // Its journal's name as the engine makes it: held from the opening to the closing.
     QByteArray m_journalName;
 };
