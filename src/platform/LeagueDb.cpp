@@ -94,9 +94,12 @@ QString withRowid(const QString& sql)
     return sql.left(after) + QStringLiteral(" rowid AS \"%1\", ").arg(QLatin1String(kRowidColumn)) + sql.mid(after);
 }
 
-// Whether the statement changes the schema (CREATE, ALTER, DROP). Every write asks, so the
-// common case, a statement opening with a plain word, is read without splitting the text.
-bool leagueDbIsSchemaChange(const QString& sql)
+// How a statement changes the schema: not at all, by something new (CREATE), or by changing or
+// taking away what stands (ALTER, DROP). Every write asks, so the common case, a statement opening
+// with a plain word, is read without splitting the text.
+enum class LeagueDbSchemaChange { None, Create, Change };
+
+LeagueDbSchemaChange leagueDbSchemaChange(const QString& sql)
 {
     int start = 0;
     while (start < sql.size() && sql[start].isSpace())
@@ -112,7 +115,28 @@ bool leagueDbIsSchemaChange(const QString& sql)
         if (!words.isEmpty())
             first = words.first();
     }
-    return first == QLatin1String("CREATE") || first == QLatin1String("ALTER") || first == QLatin1String("DROP");
+    if (first == QLatin1String("CREATE"))
+        return LeagueDbSchemaChange::Create;
+    if (first == QLatin1String("ALTER") || first == QLatin1String("DROP"))
+        return LeagueDbSchemaChange::Change;
+    return LeagueDbSchemaChange::None;
+}
+
+// Whether the statement undoes a transaction or a savepoint.
+bool leagueDbIsRollback(const QByteArray& sql) { return sql.trimmed().left(8).toUpper() == "ROLLBACK"; }
+
+// Whether the connection's temporary schema holds anything: a temporary object hides the file's
+// of its name from every query that names it unqualified.
+bool leagueDbHasTemporary(sqlite3* db)
+{
+    sqlite3_stmt* st = nullptr;
+    bool any = true;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_temp_master LIMIT 1", -1, &st, nullptr) == SQLITE_OK) {
+        const int rc = sqlite3_step(st);
+        any = rc != SQLITE_DONE;
+    }
+    sqlite3_finalize(st);
+    return any;
 }
 
 QString quoted(const QString& name)
@@ -342,7 +366,19 @@ LeagueDb::LeagueDb(sqlite3* db, const QString& path, std::unique_ptr<LeagueFileH
             return 0;
         },
         this);
-    sqlite3_rollback_hook(m_db, [](void* self) { static_cast<LeagueDb*>(self)->m_counted = false; }, this);
+    // What the transaction created goes with it: the caches that may know it are dropped before
+    // their next use (not here, where the engine may be running one of their statements).
+    sqlite3_rollback_hook(
+        m_db,
+        [](void* self) {
+            auto* db = static_cast<LeagueDb*>(self);
+            db->m_counted = false;
+            if (db->m_schemaMade) {
+                db->m_schemaMade = false;
+                db->m_cachesStale = true;
+            }
+        },
+        this);
 }
 
 LeagueDb::~LeagueDb()
@@ -609,7 +645,13 @@ void LeagueDb::passWriteGate()
 
 sqlite3_stmt* LeagueDb::Prepare(const QByteArray& sql)
 {
+    // Every statement comes here before it runs: the one place a lost transaction refuses it.
     refuseIfLost(sql);
+    // Seen outside any transaction, the one that created something has ended, and not by a
+    // rollback (its hook would have said so): what it created stands.
+    if (m_schemaMade && sqlite3_get_autocommit(m_db))
+        m_schemaMade = false;
+    dropStaleCaches();
     auto it = m_statements.constFind(sql);
     if (it != m_statements.constEnd()) {
         // The gate may close every cached statement: the statement is looked up again after it.
@@ -664,6 +706,7 @@ void LeagueDb::Bind(sqlite3_stmt* st, const Params& params)
 
 const LeagueDb::QueryPlan& LeagueDb::plan(const QString& sql)
 {
+    dropStaleCaches();
     auto it = m_plans.constFind(sql);
     if (it != m_plans.constEnd())
         return *it;
@@ -734,8 +777,6 @@ const LeagueDb::QueryPlan& LeagueDb::plan(const QString& sql)
 
 Recordset LeagueDb::Query(const QString& sql, const Params& params)
 {
-    if (m_depth > 0 && lostNow())
-        refuseLost(sql.toUtf8());
     // A copy: the first write's gate, run from Prepare, may change the plans.
     const QueryPlan p = plan(sql);
     sqlite3_stmt* st = Prepare(p.sql);
@@ -755,25 +796,16 @@ Recordset LeagueDb::Query(const QString& sql, const Params& params)
         row.text.reserve(256);
         for (int i = 0; i < n; ++i) {
             Recordset::Cell& c = row.cells[static_cast<size_t>(i)];
-            sqlite3_value* v = sqlite3_column_value(st, i + first);
-            switch (sqlite3_value_type(v)) {
-            case SQLITE_NULL: break;
-            case SQLITE_INTEGER:
-                c.type = Value::Type::Int;
-                c.i = sqlite3_value_int64(v);
-                break;
-            case SQLITE_FLOAT:
-                c.type = Value::Type::Real;
-                c.d = sqlite3_value_double(v);
-                break;
-            default: {
-                c.type = Value::Type::Text;
-                const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
-                c.len = static_cast<quint32>(sqlite3_value_bytes(v));
+            const QueryCellView v = QueryCellViewOf(sqlite3_column_value(st, i + first));
+            c.type = v.type;
+            if (v.type == Value::Type::Int) {
+                c.i = v.i;
+            } else if (v.type == Value::Type::Real) {
+                c.d = v.d;
+            } else if (v.type == Value::Type::Text) {
+                c.len = static_cast<quint32>(v.bytes);
                 c.off = row.text.size();
-                row.text.append(t, c.len);
-                break;
-            }
+                row.text.append(v.text, c.len);
             }
         }
         rs.m_rows.push_back(std::move(row));
@@ -792,32 +824,17 @@ Recordset LeagueDb::Query(const QString& sql, const Params& params)
 int LeagueDb::Exec(const QString& sql, const Params& params)
 {
     const QByteArray text = sql.toUtf8();
-    const bool ddl = leagueDbIsSchemaChange(sql);
-    if (ddl) {
-        refuseIfLost(text);
-        if (m_writeGate)
-            passWriteGate();
-        // The shapes of cached queries may change with the tables.
+    const LeagueDbSchemaChange change = leagueDbSchemaChange(sql);
+    // The shapes of cached queries may change with the tables.
+    if (change == LeagueDbSchemaChange::Change)
         clearCaches();
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &st, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(st);
-            Fail(QStringLiteral("Instruction refusée"), sql);
-        }
-        Bind(st, params);
-        struct Finalize {
-            sqlite3_stmt* st;
-            ~Finalize() { sqlite3_finalize(st); }
-        } finalize{st};
-        OwnWrite write(*this, st);
-        const int rc = sqlite3_step(st);
-        sqlite3_reset(st);
-        if (rc != SQLITE_DONE && rc != SQLITE_ROW)
-            Fail(QStringLiteral("Instruction refusée"), sql);
-        write.commit(sql);
-        return 0;
-    }
     sqlite3_stmt* st = Prepare(text);
+    // A schema statement runs once: it is not kept among those the queries reuse.
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> once(nullptr, sqlite3_finalize);
+    if (change != LeagueDbSchemaChange::None) {
+        m_statements.remove(text);
+        once.reset(st);
+    }
     Bind(st, params);
     OwnWrite write(*this, st);
     int rc;
@@ -826,7 +843,13 @@ int LeagueDb::Exec(const QString& sql, const Params& params)
     sqlite3_reset(st);
     if (rc != SQLITE_DONE)
         Fail(QStringLiteral("Instruction refusée"), sql);
-    const int changed = sqlite3_changes(m_db);
+    const int changed = change == LeagueDbSchemaChange::None ? sqlite3_changes(m_db) : 0;
+    if (change == LeagueDbSchemaChange::Create)
+        keepCachesAfterCreate();
+    // Undone to a savepoint, the transaction may have lost what it created: the hook of a whole
+    // rollback does not run for that.
+    else if (m_schemaMade && leagueDbIsRollback(text))
+        m_cachesStale = true;
     write.commit(sql);
     return changed;
 }
@@ -855,6 +878,7 @@ bool LeagueDb::HasTable(const QString& table)
 
 QStringList LeagueDb::Columns(const QString& table)
 {
+    dropStaleCaches();
     auto it = m_columns.constFind(table.toLower());
     if (it != m_columns.constEnd())
         return *it;
@@ -870,6 +894,21 @@ QStringList LeagueDb::Columns(const QString& table)
     }
     m_columns.insert(table.toLower(), cols);
     return cols;
+}
+
+void LeagueDb::keepCachesAfterCreate()
+{
+    if (leagueDbHasTemporary(m_db)) {
+        clearCaches();
+        return;
+    }
+    for (auto it = m_columns.begin(); it != m_columns.end();) {
+        if (it->isEmpty())
+            it = m_columns.erase(it);
+        else
+            ++it;
+    }
+    m_schemaMade = true;
 }
 
 void LeagueDb::clearCaches()

@@ -128,6 +128,9 @@ void LeagueDb::Rollback()
         // The count went with the savepoint's writes: the transaction's next write counts again.
         if (m_countedAt > m_depth)
             m_counted = false;
+        // And what it created may have gone with them.
+        if (m_schemaMade)
+            m_cachesStale = true;
     }
     sqlite3_free(err);
 }
@@ -221,6 +224,9 @@ bool LeagueEngineDiskFailure(int code) { return code != 0 && leagueEngineCause(c
 
 void LeagueDb::Fail(const QString& what, const QString& statement)
 {
+    // A failure met once the transaction is lost is not its cause: the first one is told.
+    if (m_depth > 0 && !m_lostMessage.isEmpty())
+        refuseLost(statement.toUtf8());
     // The engine's own words are English and a statement means nothing to a manager: the box says
     // in French what happened and what to do, the log keeps the statement and the engine's words.
     const int code = sqlite3_extended_errcode(m_db);
