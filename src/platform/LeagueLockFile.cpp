@@ -312,9 +312,10 @@ bool leagueLockFileStaysUnwritten(const QString& path, const LeagueLockFileConte
 bool leagueLockFileCut(QByteArray bytes);
 
 // A token that names nobody: a file, not a link, cut short or left empty, that stays so while it is
-// watched (another's file at its name is no token of a taker's, and stands). Every taker of this desk makes its token a link naming it, on a disk that takes links,
-// so that such a file can only be a taker's killed between creating it and writing it; whether the
-// disk takes links is known once the remover has made its own token (leagueLockFileRemoveStale).
+// watched (another's file at its name is no token of a taker's, and stands). Every taker of this
+// desk makes its token a link naming it, on a disk that takes links, so that such a file can only
+// be a taker's killed between creating it and writing it; whether the disk takes links is known
+// once the remover has made its own token (leagueLockFileRemoveStale).
 bool leagueLockFileUnwrittenToken(const QString& path, const LeagueLockFileContent& content)
 {
     return content.exists && !content.link && !content.provable && content.unreadable.isEmpty() && content.id.known()
