@@ -1,4 +1,5 @@
 #include "data/LeagueJournal.h"
+#include "data/LeagueFileRecord.h"
 #include "platform/SafeFileName.h"
 #include "platform/LaunchValues.h"
 #include "platform/RegularFile.h"
@@ -13,15 +14,11 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <utility>
-
-#include <unistd.h>
 
 namespace {
 
@@ -31,290 +28,6 @@ std::optional<QString>& leagueJournalSetAside()
     return path;
 }
 const LaunchReset leagueJournalSetAsideAtLaunch([] { leagueJournalSetAside().reset(); });
-
-QString leagueJournalIdentityPath(const QString& path) { return path + QStringLiteral("-ident"); }
-
-// What the record beside the league says (see the header).
-struct LeagueJournalRecord {
-    QByteArray salt;  // hex
-    quint32 token = 0;
-    quint32 before = 0;  // the file's header value when the token was drawn
-    bool confirmed = false;
-};
-
-QByteArray leagueJournalRecordText(const LeagueJournalRecord& r)
-{
-    auto hex = [](quint32 v) { return QByteArray::number(v, 16).rightJustified(8, '0'); };
-    return r.salt + '\n' + hex(r.token) + '\n' + hex(r.before) + '\n'
-           + (r.confirmed ? QByteArrayLiteral("confirme") : QByteArrayLiteral("en-attente")) + '\n';
-}
-
-bool leagueJournalIsHex(const QByteArray& text, qsizetype size)
-{
-    return text.size() == size
-           && std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
-
-// A record left empty or cut short, or overwritten, names no file and is no record at all.
-std::optional<LeagueJournalRecord> leagueJournalRecordParse(const QByteArray& text)
-{
-    const QList<QByteArray> lines = text.split('\n');
-    if (lines.size() != 5 || !lines[4].isEmpty() || !leagueJournalIsHex(lines[0], 32) || !leagueJournalIsHex(lines[1], 8)
-        || !leagueJournalIsHex(lines[2], 8) || (lines[3] != "confirme" && lines[3] != "en-attente"))
-        return std::nullopt;
-    LeagueJournalRecord r;
-    r.salt = lines[0];
-    r.token = lines[1].toUInt(nullptr, 16);
-    r.before = lines[2].toUInt(nullptr, 16);
-    r.confirmed = lines[3] == "confirme";
-    if (r.token == 0)
-        return std::nullopt;
-    return r;
-}
-
-// The record on file beside the league, when there is a whole one.
-std::optional<LeagueJournalRecord> leagueJournalRecorded(const QString& path)
-{
-    RegularFile recorded = RegularFile::Open(leagueJournalIdentityPath(path));
-    QByteArray bytes;
-    if (!recorded.opened() || recorded.read(4096, [&](const char* data, qint64 n) { bytes.append(data, n); }) < 0)
-        return std::nullopt;
-    return leagueJournalRecordParse(bytes);
-}
-
-// What stands at the record's name, as the desk judges it: its own record is a regular file that
-// reads as one, held open so that a file made at the name meanwhile is never taken for it.
-// Anything else there (another's file, a link, a record cut short or overwritten) is no record to
-// the desk, which reads none there, and stays.
-struct LeagueJournalAtRecord {
-    explicit LeagueJournalAtRecord(RegularFile opened) : file(std::move(opened)) {}
-    enum class Kind { Nothing, Own, Anothers };
-    Kind kind = Kind::Nothing;
-    RegularFile file;  // Own: the record, open
-    QString what;      // Anothers: what it is, after "il" ("n'est pas un fichier ordinaire (...)")
-};
-
-LeagueJournalAtRecord leagueJournalAtRecord(const QString& record)
-{
-    LeagueJournalAtRecord at(RegularFile::Open(record));
-    if (at.file.state() == RegularFile::Missing)
-        return at;
-    if (!at.file.opened()) {
-        at.kind = LeagueJournalAtRecord::Kind::Anothers;
-        at.what = RegularFileRefusalText(at.file);
-        return at;
-    }
-    QByteArray bytes;
-    if (at.file.read(4096, [&](const char* data, qint64 n) { bytes.append(data, n); }) >= 0
-        && leagueJournalRecordParse(bytes)) {
-        at.kind = LeagueJournalAtRecord::Kind::Own;
-        return at;
-    }
-    at.kind = LeagueJournalAtRecord::Kind::Anothers;
-    at.what = QStringLiteral("ne se lit pas comme un enregistrement du bureau");
-    return at;
-}
-
-// Removes the record at `record` while it is the desk's, while its descriptor still holds it.
-// Anything else there stays. 0, else the system's error.
-int leagueJournalDropRecord(const QString& record)
-{
-    const LeagueJournalAtRecord at = leagueJournalAtRecord(record);
-    if (at.kind != LeagueJournalAtRecord::Kind::Own)
-        return 0;
-    const FileRemoval removal = RemoveFileIfSame(record, at.file.id());
-    return removal.state == FileRemoval::Failed ? removal.error : 0;
-}
-
-// What was written to a league in this process since its record was last written: a crash's
-// journal played back, the desk's mark in its header. A later opening of the same league, its
-// record refused, follows what was written before it.
-struct LeagueJournalUnrecorded {
-    bool playedBack = false;
-    bool stamped = false;
-};
-QHash<QString, LeagueJournalUnrecorded>& leagueJournalUnrecorded()
-{
-    static QHash<QString, LeagueJournalUnrecorded> leagues;
-    return leagues;
-}
-const LaunchReset leagueJournalUnrecordedAtLaunch([] { leagueJournalUnrecorded().clear(); });
-
-// What has been written to the league when its record cannot be.
-enum class LeagueJournalWritten {
-    Nothing,
-    Stamp,  // the opening's token, in the file's header (PRAGMA user_version)
-};
-
-// What the league has had written, told in the message of a record that could not be written:
-// nothing, a crash's journal played back (which brought it back to its last whole change), the
-// desk's mark in its header, or both.
-QString leagueJournalWrittenText(const LeagueJournalUnrecorded& written)
-{
-    const QString playback = QStringLiteral("Le journal laissé par un arrêt brutal du programme y a été rejoué à "
-                                            "l'ouverture : la ligue a été ramenée à sa dernière modification complète");
-    if (written.stamped)
-        return written.playedBack
-                   ? playback
-                         + QStringLiteral(" ; seule la marque d'ouverture du bureau y a été écrite ensuite, dans son "
-                                          "en-tête, et aucune des modifications demandées.")
-                   : QStringLiteral("Seule la marque d'ouverture du bureau a été écrite dans l'en-tête de la ligue : "
-                                    "aucune des modifications demandées n'y a été écrite.");
-    return written.playedBack ? playback + QStringLiteral(", et rien d'autre n'y a été écrit.")
-                              : QStringLiteral("La ligue n'a pas été modifiée.");
-}
-
-// The new record, written and synced, under a temporary name of this process's beside the record's
-// name (what a kill leaves there goes with the folder's next whole-file write): `fd` holds it until
-// it has its name or is gone. `error` the system's when it could not be written.
-struct LeagueJournalRecordAside {
-    int fd = -1;
-    QString temporary;
-    FileId id;
-    int error = 0;
-};
-
-LeagueJournalRecordAside leagueJournalRecordAside(const QString& target, const QByteArray& bytes)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(target).path());
-    const auto temporaryName = [&] { return QFile::encodeName(SaveFileTemporaryName(target)); };
-    const auto fill = [&](int fd, const FileId&) {
-        const int error = WriteWhole(fd, bytes);
-        return error ? error : SyncFile(fd);
-    };
-    LeagueJournalRecordAside aside;
-    const QByteArray temporary = temporaryName();
-    const NewFileWritten made =
-        WriteNewFile(AT_FDCWD, folder, temporary, 0666, temporaryName, fill, NewFileKept::Open);
-    if (made.error != kFileNoFreeName) {
-        aside.error = made.error;
-        aside.fd = made.fd;
-        aside.temporary = QFile::decodeName(temporary);
-        aside.id = made.id;
-        return aside;
-    }
-    // A disk that gives no name where nothing stands but by making the file there.
-    NewFile file = OpenNewFile(AT_FDCWD, folder, 0666, false, temporaryName);
-    if (!file.opened()) {
-        aside.error = file.error;
-        return aside;
-    }
-    if ((aside.error = fill(file.fd, FileId{}))) {
-        CloseNewFile(file, AT_FDCWD);
-        return aside;
-    }
-    aside.fd = std::exchange(file.fd, -1);
-    aside.temporary = QFile::decodeName(std::exchange(file.temporary, QByteArray()));
-    aside.id = LookAtOpened(aside.fd).id;
-    return aside;
-}
-
-// Gives the record at `from` the name `target` where nothing stands: 0, EEXIST when something
-// does, else the system's error. A disk that knows no such naming has its rename replace what
-// stands there only after a look found nothing.
-int leagueJournalNameRecord(const QString& from, const QString& target)
-{
-    const int named = GiveFreeName(from, target);
-    if (named != kFileNoFreeName)
-        return named;
-    return LookAtName(target).error == ENOENT ? ReplaceName(from, target) : EEXIST;
-}
-
-// Writes the record whole, and the folder's entry for it, before anything else is written to the
-// league. It takes its name only where nothing stands, or in one checked exchange with the desk's
-// own earlier record (which then goes): another's file there is never written over nor moved, and
-// refuses the write. An older record is left as it was when the disk refuses. `playedBack`: a
-// crash's journal was played back at the connection's opening; `before`: what the connection
-// wrote before.
-void leagueJournalWriteRecord(const QString& path, const LeagueJournalRecord& record, bool playedBack,
-                              LeagueJournalWritten before = LeagueJournalWritten::Nothing)
-{
-    LeagueJournalUnrecorded& unrecorded = leagueJournalUnrecorded()[path];
-    unrecorded.playedBack = unrecorded.playedBack || playedBack;
-    unrecorded.stamped = unrecorded.stamped || before == LeagueJournalWritten::Stamp;
-    const QString unchanged = leagueJournalWrittenText(unrecorded);
-    const QString target = leagueJournalIdentityPath(path);
-    const QString folder = QFileInfo(target).path();
-    // The advice follows the cause: a folder the manager may not write is no full disk.
-    const auto refused = [&](int error) {
-        return LeagueFileNotRecorded(
-            QStringLiteral("Le fichier « %1 », qui doit être enregistré à côté du fichier ligue avant toute "
-                           "modification de la ligue, n'a pas pu l'être (%2). %4 %3, puis rouvrez la ligue.")
-                .arg(ShownPath(target), SaveFileErrorText(error, target), SaveFileAdvice(error, target), unchanged));
-    };
-    RemoveSaveFileLeftovers(folder);
-    LeagueJournalRecordAside aside = leagueJournalRecordAside(target, leagueJournalRecordText(record));
-    if (aside.error)
-        throw refused(aside.error);
-    // Until the record has its name, its temporary name goes while the descriptor still holds it.
-    const auto dropAside = [&] {
-        RemoveFileIfSame(aside.temporary, aside.id);
-        ::close(aside.fd);
-    };
-    int error = 0;
-    bool named = false;
-    QString anothers;  // what stands at the name, another's
-    // Each round names the record or finds the name changed; a few bound a race at the name.
-    for (int round = 0; round < 3 && !named && !error && anothers.isEmpty(); ++round) {
-        const LeagueJournalAtRecord at = leagueJournalAtRecord(target);
-        if (at.kind == LeagueJournalAtRecord::Kind::Anothers) {
-            anothers = at.what;
-        } else if (at.kind == LeagueJournalAtRecord::Kind::Nothing) {
-            error = leagueJournalNameRecord(aside.temporary, target);
-            named = error == 0;
-            if (error == EEXIST)
-                error = 0;
-        } else {
-            const FileExchange exchange = ExchangeChecked(aside.temporary, target, at.file.id());
-            if (exchange.exchanged()) {
-                named = true;
-                // The earlier record now stands at the temporary name, the descriptor holding it.
-                RemoveFileIfSame(aside.temporary, at.file.id());
-            } else if (exchange.state == FileExchange::NotPutBack) {
-                ::close(aside.fd);
-                throw LeagueFileNotRecorded(
-                    QStringLiteral("Un fichier a été mis sous le nom « %1 » pendant que le bureau y écrivait son "
-                                   "enregistrement, à côté du fichier ligue : il se trouve maintenant sous le nom « %2 » "
-                                   "et n'a pas pu être remis à sa place (%3). %4 Remettez-le sous son nom si vous le "
-                                   "gardez, puis rouvrez la ligue.")
-                        .arg(ShownPath(target), ShownPath(aside.temporary), FileNamingErrorText(exchange.error),
-                             unchanged));
-            } else if (exchange.state == FileExchange::Failed && exchange.error == kFileNoExchange) {
-                // A disk that cannot exchange: the earlier record goes first, while it is still
-                // that file, and the next round names the new one where nothing then stands.
-                const FileRemoval removal = RemoveFileIfSame(target, at.file.id());
-                if (removal.state == FileRemoval::Failed)
-                    error = removal.error;
-            } else if (exchange.state == FileExchange::Failed) {
-                error = exchange.error;
-            }
-        }
-    }
-    if (!named) {
-        dropAside();
-        if (!anothers.isEmpty())
-            throw LeagueFileNotRecorded(
-                QStringLiteral("Le fichier « %1 » se trouve à côté du fichier ligue, sous le nom de l'enregistrement que "
-                               "le bureau doit y écrire avant toute modification de la ligue, mais il %2 : le bureau "
-                               "l'a laissé tel quel. %3 Déplacez ce fichier hors du dossier, puis rouvrez la ligue.")
-                    .arg(ShownPath(target), anothers, unchanged));
-        throw refused(error ? error : EEXIST);
-    }
-    ::close(aside.fd);
-    // The name is on disk only once the folder is synced (a record lost with it would have the
-    // next crash's journal set aside). A folder the user may write but not read cannot be synced:
-    // the name stands.
-    if (const int unsynced = SyncFolder(folder); unsynced && unsynced != EACCES) {
-        SaveFileResult written;
-        written.error = unsynced;
-        written.inPlace = true;
-        throw LeagueFileNotRecorded(
-            QStringLiteral("Le fichier « %1 », qui doit être enregistré à côté du fichier ligue avant toute "
-                           "modification de la ligue,%2. %4 %3, puis rouvrez la ligue.")
-                .arg(ShownPath(target), SaveFileNotSyncedText(written), SaveFileAdvice(written), unchanged));
-    }
-    leagueJournalUnrecorded().remove(path);
-}
 
 // The cipher salt, hex: the file's first bytes, stored in clear. Read only before the engine
 // opens the file: closing a descriptor of a file drops the engine's locks on it.
@@ -462,7 +175,7 @@ bool leagueJournalSetAsideUnchecked(LeagueDb& db)
     if (files.whole()
         && std::none_of(files.names.begin(), files.names.end(), [&prefix](const QString& f) { return f.startsWith(prefix); }))
         return false;
-    const std::optional<LeagueJournalRecord> recorded = leagueJournalRecorded(db.Path());
+    const std::optional<LeagueFileRecord> recorded = LeagueFileRecorded(db.Path());
     return !recorded || !recorded->confirmed || leagueJournalVersion(db.handle()) != recorded->token;
 }
 
@@ -483,14 +196,14 @@ int leagueJournalReadAll(sqlite3* db, const char* sql)
 
 // A record for the file as it is now, with a new token, pending; nothing when the first page
 // does not read.
-std::optional<LeagueJournalRecord> leagueJournalNewRecord(LeagueDb& db)
+std::optional<LeagueFileRecord> leagueJournalNewRecord(LeagueDb& db)
 {
     const std::optional<quint32> before = leagueJournalVersion(db.handle());
     // The salt is read through the connection, which holds the file.
     const QByteArray salt = db.FileHead(16).toHex();
     if (!before || salt.size() != 32)
         return std::nullopt;
-    LeagueJournalRecord record;
+    LeagueFileRecord record;
     record.salt = salt;
     record.before = *before;
     while (record.token == 0 || record.token == record.before)
@@ -500,7 +213,7 @@ std::optional<LeagueJournalRecord> leagueJournalNewRecord(LeagueDb& db)
 
 // The first write of an opening: the record (pending), then the token in the file, a commit of
 // its own, then the record confirmed. Any of them failing leaves the rest undone.
-void leagueJournalStamp(LeagueDb& db, std::optional<LeagueJournalRecord> pending)
+void leagueJournalStamp(LeagueDb& db, std::optional<LeagueFileRecord> pending)
 {
     if (!sqlite3_get_autocommit(db.handle()))
         throw DbError(QStringLiteral("Le fichier ligue « %1 » ne peut pas être modifié : une transaction a été "
@@ -508,18 +221,18 @@ void leagueJournalStamp(LeagueDb& db, std::optional<LeagueJournalRecord> pending
                           .arg(ShownPath(db.Path())));
     // The opening's record serves while it is still the one on disk and the file unchanged since.
     const std::optional<quint32> before = leagueJournalVersion(db.handle());
-    const std::optional<LeagueJournalRecord> onDisk = leagueJournalRecorded(db.Path());
+    const std::optional<LeagueFileRecord> onDisk = LeagueFileRecorded(db.Path());
     if (!pending || !before || pending->before != *before || !onDisk
-        || leagueJournalRecordText(*onDisk) != leagueJournalRecordText(*pending)) {
+        || LeagueFileRecordText(*onDisk) != LeagueFileRecordText(*pending)) {
         pending = leagueJournalNewRecord(db);
         if (!pending)
             throw DbError(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(ShownPath(db.Path())));
-        leagueJournalWriteRecord(db.Path(), *pending, db.PlayedBack());
+        WriteLeagueFileRecord(db.Path(), *pending, db.PlayedBack());
     }
     // A pragma takes no bound value; the number is the desk's own.
     db.Exec(QStringLiteral("PRAGMA user_version = %1").arg(static_cast<qint32>(pending->token)));
     pending->confirmed = true;
-    leagueJournalWriteRecord(db.Path(), *pending, db.PlayedBack(), LeagueJournalWritten::Stamp);
+    WriteLeagueFileRecord(db.Path(), *pending, db.PlayedBack(), LeagueFileWritten::Stamp);
 }
 
 }  // namespace
@@ -530,7 +243,7 @@ void GuardLeagueFileWrites(const std::shared_ptr<LeagueDb>& db)
         return;
     db->CountWriteTransactions();
     // Only a league that reads is recorded now: a file the desk refuses gets nothing beside it.
-    std::optional<LeagueJournalRecord> pending;
+    std::optional<LeagueFileRecord> pending;
     bool league = false;
     try {
         league = db->HasTable(QStringLiteral("tblMultiLeagueInfos"));
@@ -539,7 +252,7 @@ void GuardLeagueFileWrites(const std::shared_ptr<LeagueDb>& db)
     if (league && !LeagueFileDamaged(*db)) {
         pending = leagueJournalNewRecord(*db);
         if (pending)
-            leagueJournalWriteRecord(db->Path(), *pending, db->PlayedBack());
+            WriteLeagueFileRecord(db->Path(), *pending, db->PlayedBack());
     }
     db->GuardFirstWrite([pending](LeagueDb& d) { leagueJournalStamp(d, pending); });
 }
@@ -579,8 +292,8 @@ std::optional<QString> SetAsideForeignJournal(const QString& league, const QStri
     // The file is read whole until the desk writes it again, which records it anew: a record left
     // from before would say that the file as it lies is the desk's last write. It goes first, so
     // that a journal set aside never leaves such a record behind.
-    const QString record = leagueJournalIdentityPath(path);
-    if (const int error = leagueJournalDropRecord(record))
+    const QString record = LeagueFileRecordPath(path);
+    if (const int error = DropLeagueFileRecord(record))
         throw DbError(QStringLiteral("Le fichier « %1 », enregistré à côté du fichier ligue, n'a pas pu être retiré "
                                      "(%2) : le journal « %3 », laissé par un arrêt brutal du programme, n'a donc pas "
                                      "été mis de côté, et la ligue n'est pas ouverte. %4, puis relancez le programme.")

@@ -2,6 +2,11 @@
 #include <QString>
 #include <stdexcept>
 
+// Whether the engine's error `code` stands for the disk or the memory failing (a read or write the
+// disk could not make, a full disk, memory), rather than the file or the request: told by the one
+// list of the engine's causes that LeagueEngineMessage words (platform/LeagueDb.h).
+bool LeagueEngineDiskFailure(int code);
+
 // Every failure of the league file: opening, a query, a field read without a current row.
 class DbError : public std::runtime_error {
 public:
@@ -13,11 +18,7 @@ public:
     int engineCode() const { return m_engineCode; }
     // Whether the disk or the memory failed (a read or write the disk could not make, a full disk,
     // memory), rather than the file or the request.
-    bool diskFailed() const
-    {
-        const int primary = m_engineCode & 0xff;
-        return primary == 10 /* I/O */ || primary == 13 /* full */ || primary == 7 /* memory */;
-    }
+    bool diskFailed() const { return LeagueEngineDiskFailure(m_engineCode); }
 
 private:
     QString m_message;

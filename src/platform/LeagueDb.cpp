@@ -4,7 +4,6 @@
 #include "platform/EngineJournal.h"
 #include "platform/EngineOpen.h"
 #include "platform/FileLayer.h"
-#include "platform/QueryRows.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveFile.h"
 
@@ -26,102 +25,6 @@
 
 namespace {
 
-const char* const kRowidColumn = "__orv_rowid__";
-const int kStatementCacheLimit = 400;
-
-bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
-
-// Words of the text outside quotes and parentheses, upper-cased.
-QStringList topLevelWords(const QString& sql)
-{
-    QStringList words;
-    int depth = 0;
-    QChar quote;
-    QString word;
-    auto flush = [&] {
-        if (!word.isEmpty() && depth == 0)
-            words << word.toUpper();
-        word.clear();
-    };
-    for (QChar c : sql) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            continue;
-        }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('[') || c == QLatin1Char('`')) {
-            flush();
-            quote = c == QLatin1Char('[') ? QLatin1Char(']') : c;
-            continue;
-        }
-        if (c == QLatin1Char('(')) {
-            flush();
-            ++depth;
-            continue;
-        }
-        if (c == QLatin1Char(')')) {
-            flush();
-            --depth;
-            continue;
-        }
-        if (isWordChar(c))
-            word += c;
-        else
-            flush();
-    }
-    flush();
-    return words;
-}
-
-// "Select ..." with the row's rowid put in front, so the rows can be written back; empty when
-// the text is not a plain selection from one table.
-QString withRowid(const QString& sql)
-{
-    const QStringList words = topLevelWords(sql);
-    if (words.isEmpty() || words.first() != QLatin1String("SELECT"))
-        return QString();
-    if (words.size() > 1 && (words[1] == QLatin1String("DISTINCT") || words[1] == QLatin1String("ALL")))
-        return QString();
-    for (const QString& w : words) {
-        if (w == QLatin1String("UNION") || w == QLatin1String("INTERSECT") || w == QLatin1String("EXCEPT")
-            || w == QLatin1String("GROUP") || w == QLatin1String("JOIN") || w == QLatin1String("HAVING"))
-            return QString();
-    }
-    int start = 0;
-    while (start < sql.size() && sql[start].isSpace())
-        ++start;
-    const int after = start + 6;
-    return sql.left(after) + QStringLiteral(" rowid AS \"%1\", ").arg(QLatin1String(kRowidColumn)) + sql.mid(after);
-}
-
-// Whether the statement changes the schema (CREATE, ALTER, DROP). Every write asks, so the
-// common case, a statement opening with a plain word, is read without splitting the text.
-bool leagueDbIsSchemaChange(const QString& sql)
-{
-    int start = 0;
-    while (start < sql.size() && sql[start].isSpace())
-        ++start;
-    QString first;
-    if (start < sql.size() && sql[start].isLetter()) {
-        int end = start;
-        while (end < sql.size() && isWordChar(sql[end]))
-            ++end;
-        first = sql.mid(start, end - start).toUpper();
-    } else {
-        const QStringList words = topLevelWords(sql);
-        if (!words.isEmpty())
-            first = words.first();
-    }
-    return first == QLatin1String("CREATE") || first == QLatin1String("ALTER") || first == QLatin1String("DROP");
-}
-
-QString quoted(const QString& name)
-{
-    QString q = name;
-    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
-}
-
 // Whether the opened file holds any page of a database: the engine takes an empty or short file
 // for a new database and would write its first page at the first transaction.
 bool leagueDbHasPages(sqlite3* db)
@@ -132,16 +35,6 @@ bool leagueDbHasPages(sqlite3* db)
         pages = sqlite3_column_int64(st, 0) > 0;
     sqlite3_finalize(st);
     return pages;
-}
-
-// Whether running the statement may write the file: a transaction's start counts, since the
-// writes inside it cannot wait for a commit of their own.
-bool leagueDbMayWrite(sqlite3_stmt* st, const QByteArray& sql)
-{
-    if (!sqlite3_stmt_readonly(st))
-        return true;
-    const QByteArray head = sql.trimmed().left(9).toUpper();
-    return head.startsWith("BEGIN") || head.startsWith("SAVEPOINT");
 }
 
 // Whether the engine's error stands for a refusal of its file layer: a file it could not open (the
@@ -171,6 +64,29 @@ QString leagueDbEngineAccount(int code, const QByteArray& journal)
             return EngineRefusalText(taken);
     }
     return LeagueEngineMessage(code);
+}
+
+// The main file of the connection as the engine's file layer has it; nullptr when it has none.
+sqlite3_file* leagueDbMainFile(sqlite3* db)
+{
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        return nullptr;
+    return file;
+}
+
+// The system's error of the last call on the league's file that failed since the engine opened it
+// (a read or write the disk could not make), 0 when none did: whatever the engine made of it, an
+// opening it met was stopped by the disk, not by the file. The key's check reads the file's first
+// bytes and, where the disk cannot read them, goes on with others of its own: the file then looks
+// like one its key does not open, and only this tells the two apart.
+int leagueDbFileSystemError(sqlite3* db)
+{
+    sqlite3_file* file = leagueDbMainFile(db);
+    int error = 0;
+    if (!file || file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &error) != SQLITE_OK)
+        return 0;
+    return error;
 }
 
 // Whether the league, once played back, reads whole: a page the playback left that does not read
@@ -319,7 +235,19 @@ LeagueDb::LeagueDb(sqlite3* db, const QString& path, std::unique_ptr<LeagueFileH
             return 0;
         },
         this);
-    sqlite3_rollback_hook(m_db, [](void* self) { static_cast<LeagueDb*>(self)->m_counted = false; }, this);
+    // What the transaction created goes with it: the caches that may know it are dropped before
+    // their next use (not here, where the engine may be running one of their statements).
+    sqlite3_rollback_hook(
+        m_db,
+        [](void* self) {
+            auto* db = static_cast<LeagueDb*>(self);
+            db->m_counted = false;
+            if (db->m_schemaMade) {
+                db->m_schemaMade = false;
+                db->m_cachesStale = true;
+            }
+        },
+        this);
 }
 
 LeagueDb::~LeagueDb()
@@ -370,6 +298,14 @@ QString leagueDbOpenFailedText(const QString& path, bool create, const QString& 
     if (!leagueDbRefusedByEngine(code))
         throw DbError(leagueDbOpenFailedText(path, create, LeagueEngineMessage(code)), code);
     throw LeagueFileRefused(leagueDbOpenFailedText(path, create, EngineRefusalText(EngineRefused())));
+}
+
+// The opening stopped by the disk (or the memory), never by the file: `code` says which.
+DbError leagueDbUnreadByDisk(const QString& path, int code)
+{
+    return DbError(
+        QStringLiteral("Impossible de lire le fichier ligue « %1 » : %2").arg(ShownPath(path), LeagueEngineMessage(code)),
+        code);
 }
 
 // Before any league is opened: an engine whose file calls could not be guarded would follow a link
@@ -501,7 +437,13 @@ std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QStr
     }
     if (rc != SQLITE_OK) {
         const int code = sqlite3_extended_errcode(raw);
+        // The key's check and the first page's reading take a read the disk could not make for a
+        // file of another kind, or a damaged one: only a file read whole is either.
+        const bool unreadByDisk = (rc == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
+                                  && leagueDbFileSystemError(raw) != 0;
         leagueDbCloseHeld(raw, file);
+        if (unreadByDisk)
+            throw leagueDbUnreadByDisk(path, SQLITE_IOERR_READ);
         if (rc == SQLITE_NOTADB)
             throw DbError(QStringLiteral("Le fichier « %1 » n'est pas une ligue lisible : ce n'est pas une base de "
                                          "données, ou la clé des ligues ne l'ouvre pas.").arg(ShownPath(path)));
@@ -515,10 +457,8 @@ std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QStr
         if (create || (rc & 0xff) == SQLITE_CANTOPEN || code == SQLITE_IOERR_DELETE)
             leagueDbOpenRefused(path, create, code);
         // The disk or the memory failed, not the file: said as such, never as a file of another kind.
-        if (DbError(QString(), code).diskFailed())
-            throw DbError(QStringLiteral("Impossible de lire le fichier ligue « %1 » : %2")
-                              .arg(ShownPath(path), LeagueEngineMessage(code)),
-                          code);
+        if (LeagueEngineDiskFailure(code))
+            throw leagueDbUnreadByDisk(path, code);
         throw DbError(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(ShownPath(path)));
     }
     auto db = std::shared_ptr<LeagueDb>(new LeagueDb(raw, path, std::move(hold)));
@@ -540,8 +480,8 @@ QByteArray LeagueDb::FileHead(int size)
 {
     // Read through the connection's own descriptor: on POSIX systems, closing any other
     // descriptor of the file would release every lock the process holds on it.
-    sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+    sqlite3_file* file = leagueDbMainFile(m_db);
+    if (!file)
         return {};
     sqlite3_int64 length = 0;
     if (file->pMethods->xFileSize(file, &length) != SQLITE_OK)
@@ -553,295 +493,3 @@ QByteArray LeagueDb::FileHead(int size)
 }
 
 QString LeagueDb::engineAccount(int code) const { return leagueDbEngineAccount(code, m_journalName); }
-
-void LeagueDb::GuardFirstWrite(std::function<void(LeagueDb&)> gate)
-{
-    m_writeGate = std::move(gate);
-}
-
-void LeagueDb::passWriteGate()
-{
-    // Taken out while it runs: its own statements pass freely.
-    std::function<void(LeagueDb&)> gate = std::move(m_writeGate);
-    m_writeGate = nullptr;
-    try {
-        gate(*this);
-    } catch (...) {
-        m_writeGate = std::move(gate);
-        throw;
-    }
-}
-
-sqlite3_stmt* LeagueDb::Prepare(const QByteArray& sql)
-{
-    refuseIfLost(sql);
-    auto it = m_statements.constFind(sql);
-    if (it != m_statements.constEnd()) {
-        // The gate may close every cached statement: the statement is looked up again after it.
-        if (m_writeGate && leagueDbMayWrite(*it, sql)) {
-            passWriteGate();
-            return Prepare(sql);
-        }
-        sqlite3_reset(*it);
-        sqlite3_clear_bindings(*it);
-        return *it;
-    }
-    if (m_statements.size() >= kStatementCacheLimit) {
-        for (sqlite3_stmt* st : std::as_const(m_statements))
-            sqlite3_finalize(st);
-        m_statements.clear();
-    }
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql.constData(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(st);
-        Fail(QStringLiteral("Requête refusée"), QString::fromUtf8(sql));
-    }
-    m_statements.insert(sql, st);
-    if (m_writeGate && leagueDbMayWrite(st, sql)) {
-        passWriteGate();
-        return Prepare(sql);
-    }
-    return st;
-}
-
-void LeagueDb::Bind(sqlite3_stmt* st, const Params& params)
-{
-    const int expected = sqlite3_bind_parameter_count(st);
-    if (expected != static_cast<int>(params.size()))
-        throw DbError(QStringLiteral("La requête attend %1 valeur(s) et en reçoit %2.").arg(expected).arg(params.size()));
-    for (int i = 0; i < expected; ++i) {
-        const Value& v = params[static_cast<size_t>(i)];
-        int rc = SQLITE_OK;
-        switch (v.type()) {
-        case Value::Type::Null: rc = sqlite3_bind_null(st, i + 1); break;
-        case Value::Type::Int: rc = sqlite3_bind_int64(st, i + 1, v.toLongLong()); break;
-        case Value::Type::Real: rc = sqlite3_bind_double(st, i + 1, v.toDouble()); break;
-        case Value::Type::Text: {
-            const QByteArray t = v.toString().toUtf8();
-            rc = sqlite3_bind_text(st, i + 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        }
-        if (rc != SQLITE_OK)
-            Fail(QStringLiteral("Valeur refusée"));
-    }
-}
-
-const LeagueDb::QueryPlan& LeagueDb::plan(const QString& sql)
-{
-    auto it = m_plans.constFind(sql);
-    if (it != m_plans.constEnd())
-        return *it;
-
-    QueryPlan p;
-    sqlite3_stmt* st = nullptr;
-    const QString rewritten = withRowid(sql);
-    if (!rewritten.isEmpty()) {
-        const QByteArray text = rewritten.toUtf8();
-        if (sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &st, nullptr) == SQLITE_OK && st) {
-            p.sql = text;
-            p.hasRowid = true;
-        } else {
-            sqlite3_finalize(st);
-            st = nullptr;
-        }
-    }
-    if (!st) {
-        const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &st, nullptr) != SQLITE_OK || !st) {
-            sqlite3_finalize(st);
-            Fail(QStringLiteral("Requête refusée"), sql);
-        }
-        p.sql = text;
-    }
-
-    auto shape = std::make_shared<RecordsetShape>();
-    const int first = p.hasRowid ? 1 : 0;
-    const int n = sqlite3_column_count(st);
-    bool updatable = p.hasRowid;
-    QString table;
-    for (int i = first; i < n; ++i) {
-        const QString name = QString::fromUtf8(sqlite3_column_name(st, i));
-        const char* origin = sqlite3_column_origin_name(st, i);
-        const char* tab = sqlite3_column_table_name(st, i);
-        shape->names << name;
-        shape->origins << (origin ? QString::fromUtf8(origin) : QString());
-        if (!origin || !tab) {
-            updatable = false;
-        } else if (table.isEmpty()) {
-            table = QString::fromUtf8(tab);
-        } else if (table != QString::fromUtf8(tab)) {
-            updatable = false;
-        }
-        const int idx = i - first;
-        if (!shape->exact.contains(name))
-            shape->exact.insert(name, idx);
-        if (!shape->folded.contains(name.toLower()))
-            shape->folded.insert(name.toLower(), idx);
-    }
-    shape->updatable = updatable && !table.isEmpty();
-    shape->table = shape->updatable ? table : QString();
-    p.shape = shape;
-
-    if (m_statements.size() >= kStatementCacheLimit) {
-        for (sqlite3_stmt* s : std::as_const(m_statements))
-            sqlite3_finalize(s);
-        m_statements.clear();
-    }
-    // A statement cached under that text while its plan was dropped is replaced, not lost.
-    if (sqlite3_stmt* old = m_statements.take(p.sql))
-        sqlite3_finalize(old);
-    m_statements.insert(p.sql, st);
-    if (m_plans.size() >= kStatementCacheLimit)
-        m_plans.clear();
-    return *m_plans.insert(sql, p);
-}
-
-Recordset LeagueDb::Query(const QString& sql, const Params& params)
-{
-    if (m_depth > 0 && lostNow())
-        refuseLost(sql.toUtf8());
-    // A copy: the first write's gate, run from Prepare, may change the plans.
-    const QueryPlan p = plan(sql);
-    sqlite3_stmt* st = Prepare(p.sql);
-    Bind(st, params);
-    OwnWrite write(*this, st);
-
-    Recordset rs;
-    rs.m_db = shared_from_this();
-    rs.m_shape = p.shape;
-    const int first = p.hasRowid ? 1 : 0;
-    const int n = static_cast<int>(p.shape->names.size());
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        Recordset::Row row;
-        row.rowid = p.hasRowid ? sqlite3_column_int64(st, 0) : 0;
-        row.cells.resize(static_cast<size_t>(n));
-        row.text.reserve(256);
-        for (int i = 0; i < n; ++i) {
-            Recordset::Cell& c = row.cells[static_cast<size_t>(i)];
-            sqlite3_value* v = sqlite3_column_value(st, i + first);
-            switch (sqlite3_value_type(v)) {
-            case SQLITE_NULL: break;
-            case SQLITE_INTEGER:
-                c.type = Value::Type::Int;
-                c.i = sqlite3_value_int64(v);
-                break;
-            case SQLITE_FLOAT:
-                c.type = Value::Type::Real;
-                c.d = sqlite3_value_double(v);
-                break;
-            default: {
-                c.type = Value::Type::Text;
-                const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
-                c.len = static_cast<quint32>(sqlite3_value_bytes(v));
-                c.off = row.text.size();
-                row.text.append(t, c.len);
-                break;
-            }
-            }
-        }
-        rs.m_rows.push_back(std::move(row));
-    }
-    if (rc != SQLITE_DONE) {
-        sqlite3_reset(st);
-        Fail(QStringLiteral("Requête interrompue"), sql);
-    }
-    sqlite3_reset(st);
-    write.commit(sql);
-    rs.m_live = static_cast<int>(rs.m_rows.size());
-    rs.m_pos = rs.m_rows.empty() ? -1 : 0;
-    return rs;
-}
-
-int LeagueDb::Exec(const QString& sql, const Params& params)
-{
-    const QByteArray text = sql.toUtf8();
-    const bool ddl = leagueDbIsSchemaChange(sql);
-    if (ddl) {
-        refuseIfLost(text);
-        if (m_writeGate)
-            passWriteGate();
-        // The shapes of cached queries may change with the tables.
-        clearCaches();
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &st, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(st);
-            Fail(QStringLiteral("Instruction refusée"), sql);
-        }
-        Bind(st, params);
-        struct Finalize {
-            sqlite3_stmt* st;
-            ~Finalize() { sqlite3_finalize(st); }
-        } finalize{st};
-        OwnWrite write(*this, st);
-        const int rc = sqlite3_step(st);
-        sqlite3_reset(st);
-        if (rc != SQLITE_DONE && rc != SQLITE_ROW)
-            Fail(QStringLiteral("Instruction refusée"), sql);
-        write.commit(sql);
-        return 0;
-    }
-    sqlite3_stmt* st = Prepare(text);
-    Bind(st, params);
-    OwnWrite write(*this, st);
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    }
-    sqlite3_reset(st);
-    if (rc != SQLITE_DONE)
-        Fail(QStringLiteral("Instruction refusée"), sql);
-    const int changed = sqlite3_changes(m_db);
-    write.commit(sql);
-    return changed;
-}
-
-Value LeagueDb::Scalar(const QString& sql, const Params& params)
-{
-    sqlite3_stmt* st = Prepare(sql.toUtf8());
-    Bind(st, params);
-    OwnWrite write(*this, st);
-    Value v;
-    const int rc = sqlite3_step(st);
-    if (rc == SQLITE_ROW)
-        v = QueryCell(st, 0);
-    sqlite3_reset(st);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        Fail(QStringLiteral("Requête refusée"), sql);
-    write.commit(sql);
-    return v;
-}
-
-bool LeagueDb::HasTable(const QString& table)
-{
-    return Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
-                  {table}).toInt() > 0;
-}
-
-QStringList LeagueDb::Columns(const QString& table)
-{
-    auto it = m_columns.constFind(table.toLower());
-    if (it != m_columns.constEnd())
-        return *it;
-    QStringList cols;
-    if (HasTable(table)) {
-        const QByteArray text = QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)).toUtf8();
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(m_db, text.constData(), -1, &st, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(st) == SQLITE_ROW)
-                cols << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-        }
-        sqlite3_finalize(st);
-    }
-    m_columns.insert(table.toLower(), cols);
-    return cols;
-}
-
-void LeagueDb::clearCaches()
-{
-    for (sqlite3_stmt* st : std::as_const(m_statements))
-        sqlite3_finalize(st);
-    m_statements.clear();
-    m_plans.clear();
-    m_columns.clear();
-}

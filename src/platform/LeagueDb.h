@@ -242,6 +242,18 @@ private:
     };
     const QueryPlan& plan(const QString& sql);
     void clearCaches();
+    // What a new table, index, view or trigger leaves stale of the caches: nothing, but the columns
+    // noted of a table that did not exist, unless a temporary object of the connection may now hide
+    // one of the file's. Noted until its transaction ends: a rollback takes it away again.
+    void keepCachesAfterCreate();
+    // Drops the caches when a rollback took away what the transaction had created since.
+    void dropStaleCaches()
+    {
+        if (m_cachesStale) {
+            m_cachesStale = false;
+            clearCaches();
+        }
+    }
 
     // Released after the connection is closed, so the next holder never meets the engine's lock.
     std::unique_ptr<LeagueFileHold> m_hold;
@@ -250,6 +262,10 @@ private:
     QHash<QByteArray, sqlite3_stmt*> m_statements;
     QHash<QString, QueryPlan> m_plans;
     QHash<QString, QStringList> m_columns;
+    // Whether the open transaction created something in the schema with the caches kept, and
+    // whether a rollback has since taken it away: the caches are then dropped before their next use.
+    bool m_schemaMade = false;
+    bool m_cachesStale = false;
     int m_depth = 0;
     std::function<void(LeagueDb&)> m_writeGate;
     // Whether the open transaction is counted in the header, and at which depth: a rollback to a
@@ -258,11 +274,9 @@ private:
     bool m_countWrites = false;
     bool m_counted = false;
     int m_countedAt = 0;
-    // The first failure of a transaction the engine lost, kept until the outermost one ends, and
-    // whether the first refusal that followed it was noted in the log.
+    // The first failure of a transaction the engine lost, kept until the outermost one ends.
     QString m_lostMessage;
     int m_lostCode = 0;
-    bool m_lostRefusalNoted = false;
     // Its journal's name as the engine makes it: held from the opening to the closing.
     QByteArray m_journalName;
 };

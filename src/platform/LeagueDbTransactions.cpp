@@ -6,8 +6,6 @@
 
 #include <exception>
 
-static_assert(SQLITE_IOERR == 10 && SQLITE_FULL == 13 && SQLITE_NOMEM == 7, "DbError::diskFailed names these codes");
-
 // The write transactions of a league connection: how each is opened, counted in the file's header
 // and ended, the guard that groups the writes of one change, what a failure tells the manager, and
 // the refusal of everything a transaction the engine lost would still ask.
@@ -130,6 +128,9 @@ void LeagueDb::Rollback()
         // The count went with the savepoint's writes: the transaction's next write counts again.
         if (m_countedAt > m_depth)
             m_counted = false;
+        // And what it created may have gone with them.
+        if (m_schemaMade)
+            m_cachesStale = true;
     }
     sqlite3_free(err);
 }
@@ -171,44 +172,61 @@ void Transaction::Rollback()
     m_db.Rollback();
 }
 
-QString LeagueEngineMessage(int code)
+namespace {
+
+// What an engine error stands for: the manager's words, and whether the disk or the memory failed
+// rather than the file or the request. The one list of the engine's causes.
+struct LeagueEngineCause {
+    QString message;
+    bool diskFailed = false;
+};
+
+LeagueEngineCause leagueEngineCause(int code)
 {
     switch (code & 0xff) {
     case SQLITE_READONLY:
-        return QStringLiteral("Le fichier ligue est en lecture seule. Retirez-lui l'attribut « lecture seule » (ou "
-                              "copiez-le dans un dossier où vous pouvez écrire), puis relancez le programme.");
+        return {QStringLiteral("Le fichier ligue est en lecture seule. Retirez-lui l'attribut « lecture seule » (ou "
+                               "copiez-le dans un dossier où vous pouvez écrire), puis relancez le programme.")};
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("Le fichier ligue est utilisé par un autre programme. Fermez ce programme, puis "
-                              "réessayez.");
-    case SQLITE_FULL:
-        return QStringLiteral("Le disque est plein. Libérez de l'espace, puis réessayez.");
+        return {QStringLiteral("Le fichier ligue est utilisé par un autre programme. Fermez ce programme, puis "
+                               "réessayez.")};
+    case SQLITE_FULL: return {QStringLiteral("Le disque est plein. Libérez de l'espace, puis réessayez."), true};
     case SQLITE_IOERR:
-        return QStringLiteral("Le disque n'a pas pu lire ou écrire le fichier ligue. Vérifiez le disque, puis "
-                              "réessayez.");
+        return {QStringLiteral("Le disque n'a pas pu lire ou écrire le fichier ligue. Vérifiez le disque, puis "
+                               "réessayez."),
+                true};
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return QStringLiteral("Le fichier ligue est endommagé. Demandez-en une nouvelle copie à votre commissaire.");
+        return {QStringLiteral("Le fichier ligue est endommagé. Demandez-en une nouvelle copie à votre commissaire.")};
     case SQLITE_CANTOPEN:
-        return QStringLiteral("Le fichier ligue ne peut pas être ouvert. Vérifiez qu'il est toujours à sa place et "
-                              "que vous pouvez y écrire.");
+        return {QStringLiteral("Le fichier ligue ne peut pas être ouvert. Vérifiez qu'il est toujours à sa place et "
+                               "que vous pouvez y écrire.")};
     case SQLITE_CONSTRAINT:
-        return QStringLiteral("La modification est refusée : elle laisserait une valeur en double ou manquante dans "
-                              "le fichier ligue.");
-    case SQLITE_NOMEM:
-        return QStringLiteral("La mémoire manque. Fermez d'autres programmes, puis réessayez.");
+        return {QStringLiteral("La modification est refusée : elle laisserait une valeur en double ou manquante dans "
+                               "le fichier ligue.")};
+    case SQLITE_NOMEM: return {QStringLiteral("La mémoire manque. Fermez d'autres programmes, puis réessayez."), true};
     case SQLITE_ERROR:
-        return QStringLiteral("La requête ne convient pas à ce fichier ligue (une table ou un champ y manque).");
+        return {QStringLiteral("La requête ne convient pas à ce fichier ligue (une table ou un champ y manque).")};
     default:
-        return QStringLiteral("Le fichier ligue a répondu par une erreur (code %1 du moteur des ligues). Relancez le "
-                              "programme ; si l'erreur revient, demandez une nouvelle copie du fichier à votre "
-                              "commissaire.")
-            .arg(code);
+        return {QStringLiteral("Le fichier ligue a répondu par une erreur (code %1 du moteur des ligues). Relancez le "
+                               "programme ; si l'erreur revient, demandez une nouvelle copie du fichier à votre "
+                               "commissaire.")
+                    .arg(code)};
     }
 }
 
+}  // namespace
+
+QString LeagueEngineMessage(int code) { return leagueEngineCause(code).message; }
+
+bool LeagueEngineDiskFailure(int code) { return code != 0 && leagueEngineCause(code).diskFailed; }
+
 void LeagueDb::Fail(const QString& what, const QString& statement)
 {
+    // A failure met once the transaction is lost is not its cause: the first one is told.
+    if (m_depth > 0 && !m_lostMessage.isEmpty())
+        refuseLost(statement.toUtf8());
     // The engine's own words are English and a statement means nothing to a manager: the box says
     // in French what happened and what to do, the log keeps the statement and the engine's words.
     const int code = sqlite3_extended_errcode(m_db);

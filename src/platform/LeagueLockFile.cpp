@@ -44,13 +44,6 @@ std::function<void()>& leagueLockFileReadHook()
 }
 const LaunchReset leagueLockFileReadHookAtLaunch([] { leagueLockFileReadHook() = {}; });
 
-std::function<qint64()>& leagueLockFileClock()
-{
-    static auto* clock = new std::function<qint64()>;
-    return *clock;
-}
-const LaunchReset leagueLockFileClockAtLaunch([] { leagueLockFileClock() = {}; });
-
 // The lock files this process holds: one naming this process is stale only when it is not among them
 // (a process of the same number before this one).
 QSet<QString>& leagueLockFileOwn()
@@ -163,7 +156,6 @@ struct LeagueLockFileContent {
     qint64 start = -1;
     QByteArray bytes;
     bool link = false;        // a take-over token made as a link, its content in the link itself
-    qint64 modified = -1;     // when it was last written, seconds since the epoch
     FileId id;                // the file (or link) whose content this is
     QString unreadable;       // what stands there when it cannot be read as one, in French
 };
@@ -191,10 +183,9 @@ LeagueLockFileContent leagueLockFileRead(const QString& path)
             content.bytes = read.bytes;
         content.id = read.id;
     }
-    if (const FileLook look = content.exists ? LookAtName(AT_FDCWD, file) : FileLook(); look.found()) {
-        content.modified = static_cast<qint64>(look.st.st_mtim.tv_sec);
+    if (const FileLook look = content.link ? LookAtName(AT_FDCWD, file) : FileLook(); look.found()) {
         // A link's content is its text: the link is what was read only while it still says it.
-        if (content.link && ReadLinkAt(AT_FDCWD, file) == content.bytes)
+        if (ReadLinkAt(AT_FDCWD, file) == content.bytes)
             content.id = look.id;
     }
     if (content.exists) {
@@ -281,19 +272,54 @@ int leagueLockFileMakeToken(const QByteArray& file, const QByteArray& mine, bool
     return error;
 }
 
-// How long a token that names nobody must have lain before it is taken for a crashed taker's: a
-// taker of an earlier desk wrote its token just after creating it.
-constexpr qint64 kLeagueLockFileUnwrittenAge = 2;
+// How long a lock file or a token that names nobody must stay as it is, watched by this computer's
+// clock, before it is taken for one whose writer was killed: a holder or a taker writes its own
+// the instant it has made it.
+constexpr int kLeagueLockFileUnwrittenAge = 2;
 
-// A token that names nobody: a file, not a link, cut short or left empty, and not written for a
-// while. Every taker of this desk makes its token a link naming it, on a disk that takes links, so
-// that such a file can only be a taker's killed between creating it and writing it; whether the
-// disk takes links is known once the remover has made its own token (leagueLockFileRemoveStale).
-bool leagueLockFileUnwrittenToken(const LeagueLockFileContent& content)
+// Whether a look at a lock file still sees the file `seen` saw, as it was: the same file, of the
+// same size, neither written nor changed since (its dates as this computer's look gives them, never
+// read against a clock).
+bool leagueLockFileUnchanged(const FileLook& seen, const FileLook& now)
 {
-    const qint64 now = leagueLockFileClock() ? leagueLockFileClock()() : QDateTime::currentSecsSinceEpoch();
-    return content.exists && !content.link && !content.provable && content.modified >= 0
-           && now - content.modified >= kLeagueLockFileUnwrittenAge;
+    return now.isFile() && SameFile(seen.id, now.id) && now.st.st_size == seen.st.st_size
+           && now.st.st_mtim.tv_sec == seen.st.st_mtim.tv_sec && now.st.st_mtim.tv_nsec == seen.st.st_mtim.tv_nsec
+           && now.st.st_ctim.tv_sec == seen.st.st_ctim.tv_sec && now.st.st_ctim.tv_nsec == seen.st.st_ctim.tv_nsec;
+}
+
+// Whether the file at `path`, read as `content`, stays that very file, as it was, for the whole
+// wait of this computer's clock. Its dates say nothing here: they were set by the clock of the
+// computer that wrote it, which may be behind this one's or ahead of it, or by a share that keeps
+// coarse dates. `seen`, when given, is the look the wait started from.
+bool leagueLockFileStaysUnwritten(const QString& path, const LeagueLockFileContent& content, FileLook* seen = nullptr)
+{
+    const FileLook first = LookAtName(path);
+    if (!first.isFile() || !SameFile(content.id, first.id) || first.st.st_size != content.bytes.size())
+        return false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kLeagueLockFileUnwrittenAge);
+    for (auto left = until - std::chrono::steady_clock::now(); left > std::chrono::steady_clock::duration::zero();
+         left = until - std::chrono::steady_clock::now()) {
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(50)));
+        if (!leagueLockFileUnchanged(first, LookAtName(path)))
+            return false;
+    }
+    if (seen)
+        *seen = first;
+    // A write that kept its size within one tick of a coarse clock shows only in what it holds.
+    return leagueLockFileRead(path).bytes == content.bytes;
+}
+
+bool leagueLockFileCut(QByteArray bytes);
+
+// A token that names nobody: a file, not a link, cut short or left empty, that stays so while it is
+// watched (another's file at its name is no token of a taker's, and stands). Every taker of this
+// desk makes its token a link naming it, on a disk that takes links, so that such a file can only
+// be a taker's killed between creating it and writing it; whether the disk takes links is known
+// once the remover has made its own token (leagueLockFileRemoveStale).
+bool leagueLockFileUnwrittenToken(const QString& path, const LeagueLockFileContent& content)
+{
+    return content.exists && !content.link && !content.provable && content.unreadable.isEmpty() && content.id.known()
+           && leagueLockFileCut(content.bytes) && leagueLockFileStaysUnwritten(path, content);
 }
 
 // Removes the file at `path` while it still says `stale`, whose writer is provably gone; true when
@@ -324,7 +350,7 @@ bool leagueLockFileRemoveStale(const QString& lockPath, const QString& path, con
         if (!left.exists)
             continue;
         const bool gone = leagueLockFileStale(token, left);
-        if (depth >= 2 || (!gone && !leagueLockFileUnwrittenToken(left))
+        if (depth >= 2 || (!gone && !leagueLockFileUnwrittenToken(token, left))
             || !leagueLockFileRemoveStale(lockPath, token, left, depth + 1, !gone))
             return false;
     }
@@ -382,23 +408,13 @@ void leagueLockFileClearTokens(const QString& lockPath)
         if (!left.exists || !left.unreadable.isEmpty())
             continue;
         const bool gone = leagueLockFileStale(token, left);
-        if (!gone && !leagueLockFileUnwrittenToken(left))
+        if (!gone && !leagueLockFileUnwrittenToken(token, left))
             continue;
         try {
             leagueLockFileRemoveStale(lockPath, token, left, 1, !gone);
         } catch (const LeagueLockFileNotWritten&) {
         }
     }
-}
-
-// Whether a look at a lock file still sees the file `seen` saw, as it was: the same file, of the
-// same size, neither written nor changed since (its dates as this computer's look gives them, never
-// read against a clock).
-bool leagueLockFileUnchanged(const FileLook& seen, const FileLook& now)
-{
-    return now.isFile() && SameFile(seen.id, now.id) && now.st.st_size == seen.st.st_size
-           && now.st.st_mtim.tv_sec == seen.st.st_mtim.tv_sec && now.st.st_mtim.tv_nsec == seen.st.st_mtim.tv_nsec
-           && now.st.st_ctim.tv_sec == seen.st.st_ctim.tv_sec && now.st.st_ctim.tv_nsec == seen.st.st_ctim.tv_nsec;
 }
 
 // Whether `bytes`, which do not read as a whole lock file, are what a holder of this machine writes
@@ -509,8 +525,6 @@ void SetLeagueHoldLockRefusal(int error)
 }
 
 void SetLeagueLockFileReadHook(std::function<void()> hook) { leagueLockFileReadHook() = std::move(hook); }
-
-void SetLeagueLockFileClock(std::function<qint64()> clock) { leagueLockFileClock() = std::move(clock); }
 
 QString LeagueLockFilePath(const QString& leaguePath) { return leaguePath + QStringLiteral("-verrou"); }
 
@@ -628,22 +642,11 @@ bool SettleUnwrittenLeagueLockFile(const QString& lockPath)
     if (!content.exists || content.link || content.whole || !content.unreadable.isEmpty() || !content.id.known()
         || !leagueLockFileCut(content.bytes))
         return false;
-    const FileLook seen = LookAtName(lockPath);
-    if (!seen.isFile() || !SameFile(content.id, seen.id) || seen.st.st_size != content.bytes.size())
-        return false;
     // A holder on another computer, whom the system's lock of this one may not reach, writes its
-    // lock file the instant it has made it. Its date says nothing here: that computer's clock may be
-    // behind this one's, or the share may keep coarse dates. So the file is watched by this
-    // computer's own clock, and goes only once it has stayed as it is for the whole wait.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kLeagueLockFileUnwrittenAge);
-    for (auto left = until - std::chrono::steady_clock::now(); left > std::chrono::steady_clock::duration::zero();
-         left = until - std::chrono::steady_clock::now()) {
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(50)));
-        if (!leagueLockFileUnchanged(seen, LookAtName(lockPath)))
-            return false;
-    }
-    // A write that kept its size within one tick of a coarse clock shows only in what it holds.
-    if (leagueLockFileRead(lockPath).bytes != content.bytes)
+    // lock file the instant it has made it: it goes only once it has stayed as it is for the whole
+    // wait.
+    FileLook seen;
+    if (!leagueLockFileStaysUnwritten(lockPath, content, &seen))
         return false;
     // The last look sees it still that very file, unwritten since.
     const QByteArray file = QFile::encodeName(lockPath);

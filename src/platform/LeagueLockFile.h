@@ -30,9 +30,10 @@ void SetLeagueHoldLockRefusal(int error);
 // Takers of a stale lock file agree through a token beside it, "<lock file>-reprise-<hash of its
 // content>", made whole in one step as a link naming its taker (where the disk refuses links, a
 // file created, then written). A token whose taker is gone is removed; so is one that names
-// nobody, a file left empty or cut short a while ago, on a disk that takes links: there it can
-// only be a taker's killed between creating and writing it. Any other token stands, and the
-// message names the files to remove.
+// nobody, a file left empty or cut short, on a disk that takes links, once it has stayed as it is
+// for two seconds of this computer's clock (never judged by its date, set by the clock of whichever
+// computer made it): there it can only be a taker's killed between creating and writing it. Any
+// other token stands, and the message names the files to remove.
 QString LeagueLockFilePath(const QString& leaguePath);
 
 // What a lock file that stands says, for the "in use" message: empty when no live holder's stands.
@@ -100,10 +101,6 @@ void ReleaseLeagueLockFile(const QString& lockPath, const LeagueLockFileTaken& t
 // For tests: runs after each read of a lock file's content, so that other takers can be made to
 // act between what a taker read and what it does next; nothing stops the hook.
 void SetLeagueLockFileReadHook(std::function<void()> hook);
-// For tests: the clock a take-over token's age is judged by, in seconds since the epoch, so that
-// the age a test gives a token is its age at the check, however long the check takes to come;
-// an empty clock reads the system's.
-void SetLeagueLockFileClock(std::function<qint64()> clock);
 
 // A process as the lock files prove it gone, for other files that must show their writer ended
 // (a whole-file write's temporary name): its number, its start, and its system (this boot of this

@@ -4,17 +4,38 @@
 
 #include <sqlcipher/sqlite3.h>
 
+QueryCellView QueryCellViewOf(sqlite3_value* cell)
+{
+    QueryCellView view;
+    switch (sqlite3_value_type(cell)) {
+    case SQLITE_NULL: break;
+    case SQLITE_INTEGER:
+        view.type = Value::Type::Int;
+        view.i = sqlite3_value_int64(cell);
+        break;
+    case SQLITE_FLOAT:
+        view.type = Value::Type::Real;
+        view.d = sqlite3_value_double(cell);
+        break;
+    default:
+        view.type = Value::Type::Text;
+        view.text = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+        view.bytes = sqlite3_value_bytes(cell);
+        break;
+    }
+    return view;
+}
+
 Value QueryCell(sqlite3_value* cell)
 {
-    switch (sqlite3_value_type(cell)) {
-    case SQLITE_NULL: return Value();
-    case SQLITE_INTEGER: return Value(static_cast<qint64>(sqlite3_value_int64(cell)));
-    case SQLITE_FLOAT: return Value(sqlite3_value_double(cell));
-    default: {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(cell));
-        return Value(QString::fromUtf8(t, sqlite3_value_bytes(cell)));
+    const QueryCellView view = QueryCellViewOf(cell);
+    switch (view.type) {
+    case Value::Type::Null: return Value();
+    case Value::Type::Int: return Value(view.i);
+    case Value::Type::Real: return Value(view.d);
+    case Value::Type::Text: return Value(QString::fromUtf8(view.text, view.bytes));
     }
-    }
+    return Value();
 }
 
 Value QueryCell(sqlite3_stmt* st, int column) { return QueryCell(sqlite3_column_value(st, column)); }

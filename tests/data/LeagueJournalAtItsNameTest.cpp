@@ -728,15 +728,17 @@ TEST_F(LeagueJournalAtItsName, ARecordThatCannotBeWrittenAfterAWriteSaysWhatWasW
         ASSERT_TRUE(QFile::remove(turn) && QFile::copy(league.leaguePath(), turn));
         QFile::remove(journal);
         QFile::remove(turn + QStringLiteral("-ident"));
-        if (crash)
+        if (crash) {
             ASSERT_TRUE(journalAtNameDesk(turn, {}, Kill::AsItsCommitWritesPageOne).killed);
+        }
         // What the league holds at its last commit, which the refused change leaves.
         const QString committed = crash ? firstCommitted : journalAtNameOpen(turn);
         CloseDatabases();
         ::Run.DatabasePath = turn;
         auto db = LeagueConnection();
-        if (!SetFileFlag(folder, FileFlag::AppendOnly, true))
+        if (!SetFileFlag(folder, FileFlag::AppendOnly, true)) {
             GTEST_SKIP() << "the disk or the user cannot protect a folder here";
+        }
         QString said;
         try {
             db->Exec(kSecondChange);

@@ -266,8 +266,8 @@ std::vector<FolderLockStale> folderLockStaleCases(const QString& folder, const F
          lines("autre\x1b[2J\xe2\x80\xae-poste", ended, "00000000-0000-0000-0000-000000000000", mine[3]), false,
          Then::Held},
         {"another machine's, an empty take-over token beside it", FolderLockForm::File, other, true, Then::Held},
-        {"a dead holder, a fresh empty take-over token", FolderLockForm::File, lines(mine[0], ended, mine[2], mine[3]), true,
-         Then::Blocked},
+        {"a dead holder, an empty take-over token left so while it is watched", FolderLockForm::File,
+         lines(mine[0], ended, mine[2], mine[3]), true, Then::TakenOver},
         {"a live holder of this system", FolderLockForm::File,
          lines(mine[0], running, mine[2], runningStart), false, Then::Live},
         {"a dead holder of this system", FolderLockForm::File, lines(mine[0], ended, mine[2], mine[3]), false,
@@ -420,7 +420,8 @@ TEST(DemoFolderLock, AStaleLockFileIsTakenOverOnlyWhenItsMakerIsProvablyGoneElse
             EXPECT_EQ(folderLockWhatStands(lockFile), before) << "left as it was";
         }
         if (!token.isEmpty()) {
-            EXPECT_EQ(folderLockWhatStands(token), "fichier:") << "the token left as it was";
+            EXPECT_EQ(folderLockWhatStands(token), c.then == FolderLockStale::Then::TakenOver ? "rien" : "fichier:")
+                << "the token left as it was, but a killed taker's";
         }
         EXPECT_EQ(FileBytes(elsewhere), elsewhereBytes);
     }
@@ -444,12 +445,6 @@ TEST_F(DemoMakerOnDisk, APlainRunOverAStaleFolderLockOnADiskRefusingLocksEndsAtO
         SCOPED_TRACE(c.name);
         folderLockClear(folder.path());
         const QString token = folderLockPlace(folder.path(), c);
-        // A token written "later" than the run, however slow the maker is to start: one that could
-        // be a taker's under way, never a killed one's left a while ago.
-        if (c.then == FolderLockStale::Then::Blocked && !token.isEmpty()) {
-            const struct timespec later[2] = {{::time(nullptr) + 86400, 0}, {::time(nullptr) + 86400, 0}};
-            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(token).constData(), later, AT_SYMLINK_NOFOLLOW), 0);
-        }
         const QByteArray standing = folderLockWhatStands(lockFile);
         const MakerRun run = RunMakerWithin(kMakerHeldCeiling, folder.path(), {QStringLiteral("--week"), QStringLiteral("1")},
                                             noLocks);

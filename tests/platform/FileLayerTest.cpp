@@ -358,12 +358,14 @@ TEST_F(FileLayerTest, ASecondNameIsGivenOnlyWhereNothingStandsAndTheFileNeverMov
         EXPECT_EQ(GiveSecondName(at("nouveau"), at("cible")), c.result);
         FileLayerCalls() = FileSystemCallsOfSystem();
         EXPECT_EQ(FileBytes(at("nouveau")), "le nôtre") << "the file keeps its first name";
-        if (c.result == 0)
+        if (c.result == 0) {
             EXPECT_TRUE(SameFile(LookAtName(at("nouveau")).id, LookAtName(at("cible")).id));
-        else
+        } else {
             EXPECT_EQ(names(), c.standing ? QStringList({"cible", "nouveau"}) : QStringList{"nouveau"});
-        if (c.standing)
+        }
+        if (c.standing) {
             EXPECT_EQ(FileBytes(at("cible")), "au gérant");
+        }
         QFile::remove(at("nouveau"));
         QFile::remove(at("cible"));
     }

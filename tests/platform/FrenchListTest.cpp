@@ -19,7 +19,8 @@ TEST(FrenchList, SaysAListAsASentenceDoes)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FrenchListCut(c.items, c.most).toStdString(), c.said);
-        if (c.items.size() <= c.most)
+        if (c.items.size() <= c.most) {
             EXPECT_EQ(FrenchList(c.items).toStdString(), c.said);
+        }
     }
 }

@@ -122,6 +122,8 @@ TEST_P(LeagueDbLostTransaction, EverythingAskedAfterIsRefusedWithTheFirstCauseAn
         {"Exec", [&] { db->Exec(QStringLiteral("UPDATE tblOther SET N = 3")); }},
         {"Scalar", [&] { db->Scalar(QStringLiteral("SELECT count(*) FROM tblRows")); }},
         {"Query", [&] { db->Query(QStringLiteral("SELECT * FROM tblRows WHERE Id = ?"), {1}); }},
+        {"a query the file cannot answer", [&] { db->Query(QStringLiteral("SELECT * FROM tblAbsente")); }},
+        {"a new table", [&] { db->Exec(QStringLiteral("CREATE TABLE tblNouvelle (N INTEGER)")); }},
         {"QueryRows", [&] { QueryRows(*db, QStringLiteral("SELECT N FROM tblOther")); }},
         {"Recordset", [&] {
              cursor.Edit();

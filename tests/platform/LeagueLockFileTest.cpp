@@ -36,35 +36,31 @@
 namespace {
 
 constexpr const char* kLockFileKey = "cle-du-verrou";
-// "refusal|how|path|limit|clock": the errno the hold's lock fails with (0: none), what to do with the
+// "refusal|how|path|limit": the errno the hold's lock fails with (0: none), what to do with the
 // league ("open" a desk, "write" through one, "hold" as the maker does, "keep" a desk open until
-// told, "race-hold" the maker's hold kept once the file named by the fourth part exists), an
-// optional file size limit, and an optional time (seconds since the epoch) the lock files' clock
-// stands at.
+// told, "race-hold" the maker's hold kept once the file named by the fourth part exists), and an
+// optional file size limit.
 constexpr const char* kLockFileProcessVariable = "ORVALIS_LOCK_FILE_TEST_PROCESS";
 
-QProcessEnvironment lockFileProcessEnv(int refusal, const QString& how, const QString& path, const QString& limit,
-                                       const QString& clock)
+QProcessEnvironment lockFileProcessEnv(int refusal, const QString& how, const QString& path, const QString& limit)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kLockFileProcessVariable),
-               QStringLiteral("%1|%2|%3|%4|%5").arg(refusal).arg(how, path, limit, clock));
+               QStringLiteral("%1|%2|%3|%4").arg(refusal).arg(how, path, limit));
     return env;
 }
 
-void lockFileStart(QProcess& process, int refusal, const QString& how, const QString& path, const QString& limit = {},
-                   const QString& clock = {})
+void lockFileStart(QProcess& process, int refusal, const QString& how, const QString& path, const QString& limit = {})
 {
-    process.setProcessEnvironment(lockFileProcessEnv(refusal, how, path, limit, clock));
+    process.setProcessEnvironment(lockFileProcessEnv(refusal, how, path, limit));
     process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=LeagueLockFileProcess.*")});
 }
 
 // What another process made of the league: "opened", "held|<message>" or "error|<message>".
-std::string lockFileOther(int refusal, const QString& how, const QString& path, const QString& limit = {},
-                          const QString& clock = {})
+std::string lockFileOther(int refusal, const QString& how, const QString& path, const QString& limit = {})
 {
     QProcess other;
-    lockFileStart(other, refusal, how, path, limit, clock);
+    lockFileStart(other, refusal, how, path, limit);
     if (!other.waitForFinished(60000)) {
         other.kill();
         other.waitForFinished();
@@ -318,9 +314,9 @@ void lockFileWriteToken(const QString& token, bool link, const QByteArray& bytes
 // that has ended, or whose number now belongs to a process started at another time. The name of
 // the machine and a number that no process has say nothing of a cloned computer, nor of an older
 // desk's file, which names no boot. A take-over token left beside a stale lock file is removed
-// when its taker is gone, or when it names nobody and has lain a while (a taker killed between
-// creating and writing it: a taker's token is otherwise made whole at once); any other token
-// stands, and the manager is told which files to remove.
+// when its taker is gone, or when it names nobody and stays so while it is watched (a taker killed
+// between creating and writing it: a taker's token is otherwise made whole at once); any other
+// token stands, and the manager is told which files to remove.
 TEST_F(LeagueLockFileTest, ALockFileIsTakenOverOnlyWhenItsHolderIsProvablyGone)
 {
     const QList<QByteArray> mine = lockFileOwnLines(lockFile);
@@ -335,7 +331,6 @@ TEST_F(LeagueLockFileTest, ALockFileIsTakenOverOnlyWhenItsHolderIsProvablyGone)
         bool present = false;
         bool link = false;
         QByteArray bytes;
-        int age = 0;
     };
     enum class Outcome { TakenOver, Holder, Blocked };
     struct Case {
@@ -352,25 +347,21 @@ TEST_F(LeagueLockFileTest, ALockFileIsTakenOverOnlyWhenItsHolderIsProvablyGone)
         {"a machine of the same name, another boot", lines(ended, "00000000-0000-0000-0000-000000000000", mine[3]), {},
          Outcome::Holder},
         {"an older desk's file of this machine, its process ended", mine[0] + '\n' + ended + '\n', {}, Outcome::Holder},
-        {"its process ended, an empty token of a taker killed before writing it", stale, {true, false, {}, 60},
+        {"its process ended, an empty token of a taker killed before writing it", stale, {true, false, {}},
          Outcome::TakenOver},
-        {"its process ended, a token cut short", stale, {true, false, mine[0] + "\n12", 60}, Outcome::TakenOver},
-        {"its process ended, the token of a taker that ended", stale, {true, true, lines(ended, mine[2], mine[3]), 0},
+        {"its process ended, a token cut short", stale, {true, false, mine[0] + "\n12"}, Outcome::TakenOver},
+        {"its process ended, the token of a taker that ended", stale, {true, true, lines(ended, mine[2], mine[3])},
          Outcome::TakenOver},
-        {"its process ended, the token of a taker still running", stale, {true, true, lines(self, mine[2], mine[3]), 0},
-         Outcome::Blocked},
-        {"its process ended, an empty token just made (its taker may be writing it)", stale, {true, false, {}, 0},
+        {"its process ended, the token of a taker still running", stale, {true, true, lines(self, mine[2], mine[3])},
          Outcome::Blocked},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         lockFileWrite(lockFile, c.bytes);
         const QString token = lockFileToken(lockFile, c.bytes);
-        // The token's age is the one the check sees, however long the other process takes to start.
-        const time_t now = ::time(nullptr);
         if (c.token.present)
-            lockFileWriteToken(token, c.token.link, c.token.bytes, now - c.token.age);
-        const std::string seen = lockFileOther(EINVAL, QStringLiteral("write"), path, {}, QString::number(now));
+            lockFileWriteToken(token, c.token.link, c.token.bytes, ::time(nullptr));
+        const std::string seen = lockFileOther(EINVAL, QStringLiteral("write"), path);
         switch (c.outcome) {
         case Outcome::TakenOver:
             EXPECT_EQ(seen, "opened");
@@ -702,7 +693,7 @@ TEST(LeagueLockFileProcess, TriesTheLeague)
     if (task.isEmpty())
         GTEST_SKIP() << "started by the lock file tests as a process of its own";
     const QStringList parts = task.split(QLatin1Char('|'));
-    ASSERT_EQ(parts.size(), 5);
+    ASSERT_EQ(parts.size(), 4);
     const QString how = parts[1];
     const QString path = parts[2];
     if (how == QLatin1String("race-hold")) {
@@ -717,10 +708,6 @@ TEST(LeagueLockFileProcess, TriesTheLeague)
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
     }
     SetLeagueHoldLockRefusal(parts[0].toInt());
-    if (!parts[4].isEmpty()) {
-        const qint64 now = parts[4].toLongLong();
-        SetLeagueLockFileClock([now] { return now; });
-    }
     QString result = QStringLiteral("opened");
     try {
         if (how == QLatin1String("hold")) {

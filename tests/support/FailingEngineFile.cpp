@@ -95,8 +95,9 @@ void failingTake(sqlite3_vfs* layer, const char* name, Call& next, Call with)
 {
     // A call the engine was built without stays out.
     next = reinterpret_cast<Call>(layer->xGetSystemCall(layer, name));
-    if (next)
+    if (next) {
         EXPECT_EQ(layer->xSetSystemCall(layer, name, reinterpret_cast<sqlite3_syscall_ptr>(with)), SQLITE_OK) << name;
+    }
 }
 
 template <typename Call>
