@@ -247,7 +247,10 @@ void GuardLeagueFileWrites(const std::shared_ptr<LeagueDb>& db)
     bool league = false;
     try {
         league = db->HasTable(QStringLiteral("tblMultiLeagueInfos"));
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
+        // A disk that could not read it is told at the opening, never taken for a file of another kind.
+        if (e.diskFailed())
+            throw;
     }
     if (league && !LeagueFileDamaged(*db)) {
         pending = leagueJournalNewRecord(*db);
@@ -328,7 +331,14 @@ bool LeagueFileDamaged(LeagueDb& db)
 {
     // Read through the desk's own connection: a second one would open the held file anew.
     sqlite3* handle = db.handle();
-    const int schema = leagueJournalReadAll(handle, "SELECT * FROM sqlite_master");
+    // A read the disk could not make says nothing of the file: it is thrown as the disk's.
+    const auto readAll = [&db, handle](const char* sql) {
+        const int rc = leagueJournalReadAll(handle, sql);
+        if (LeagueEngineDiskFailure(rc))
+            throw LeagueFileUnreadByDisk(db.Path(), rc);
+        return rc;
+    };
+    const int schema = readAll("SELECT * FROM sqlite_master");
     if (schema != SQLITE_OK)
         // A first page the key does not open is no league at all; anything else is damage.
         return (schema & 0xff) != SQLITE_NOTADB;
@@ -339,7 +349,7 @@ bool LeagueFileDamaged(LeagueDb& db)
         == SQLITE_OK)
         hasClubs = sqlite3_step(st) == SQLITE_ROW;
     sqlite3_finalize(st);
-    if (hasClubs && leagueJournalReadAll(handle, "SELECT * FROM tblTeam") != SQLITE_OK)
+    if (hasClubs && readAll("SELECT * FROM tblTeam") != SQLITE_OK)
         return true;
     // A file opened as it lay beside a journal set aside may hold part of a commit: every page
     // is read before it is taken for a sound league. The check is left once the desk writes it.
@@ -347,11 +357,14 @@ bool LeagueFileDamaged(LeagueDb& db)
         return false;
     st = nullptr;
     bool sound = false;
-    if (sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+    int rc = sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &st, nullptr);
+    if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
         const unsigned char* verdict = sqlite3_column_text(st, 0);
-        sound = verdict && qstrcmp(reinterpret_cast<const char*>(verdict), "ok") == 0 && sqlite3_step(st) == SQLITE_DONE;
+        sound = verdict && qstrcmp(reinterpret_cast<const char*>(verdict), "ok") == 0 && (rc = sqlite3_step(st)) == SQLITE_DONE;
     }
     sqlite3_finalize(st);
+    if (LeagueEngineDiskFailure(rc))
+        throw LeagueFileUnreadByDisk(db.Path(), rc);
     return !sound;
 }
 

@@ -300,14 +300,6 @@ QString leagueDbOpenFailedText(const QString& path, bool create, const QString& 
     throw LeagueFileRefused(leagueDbOpenFailedText(path, create, EngineRefusalText(EngineRefused())));
 }
 
-// The opening stopped by the disk (or the memory), never by the file: `code` says which.
-DbError leagueDbUnreadByDisk(const QString& path, int code)
-{
-    return DbError(
-        QStringLiteral("Impossible de lire le fichier ligue « %1 » : %2").arg(ShownPath(path), LeagueEngineMessage(code)),
-        code);
-}
-
 // Before any league is opened: an engine whose file calls could not be guarded would follow a link
 // at the league's name, and a path past the engine's limit could not hold its journal's name.
 void leagueDbRefuseUnguardedOrTooLong(const QString& path)
@@ -443,7 +435,7 @@ std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QStr
                                   && leagueDbFileSystemError(raw) != 0;
         leagueDbCloseHeld(raw, file);
         if (unreadByDisk)
-            throw leagueDbUnreadByDisk(path, SQLITE_IOERR_READ);
+            throw LeagueFileUnreadByDisk(path, SQLITE_IOERR_READ);
         if (rc == SQLITE_NOTADB)
             throw DbError(QStringLiteral("Le fichier « %1 » n'est pas une ligue lisible : ce n'est pas une base de "
                                          "données, ou la clé des ligues ne l'ouvre pas.").arg(ShownPath(path)));
@@ -458,7 +450,7 @@ std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QStr
             leagueDbOpenRefused(path, create, code);
         // The disk or the memory failed, not the file: said as such, never as a file of another kind.
         if (LeagueEngineDiskFailure(code))
-            throw leagueDbUnreadByDisk(path, code);
+            throw LeagueFileUnreadByDisk(path, code);
         throw DbError(QStringLiteral("Impossible de lire le fichier ligue « %1 ».").arg(ShownPath(path)));
     }
     auto db = std::shared_ptr<LeagueDb>(new LeagueDb(raw, path, std::move(hold)));
@@ -484,12 +476,23 @@ QByteArray LeagueDb::FileHead(int size)
     if (!file)
         return {};
     sqlite3_int64 length = 0;
-    if (file->pMethods->xFileSize(file, &length) != SQLITE_OK)
-        return {};
-    QByteArray head(static_cast<int>(std::min<sqlite3_int64>(size, length)), '\0');
-    if (!head.isEmpty() && file->pMethods->xRead(file, head.data(), static_cast<int>(head.size()), 0) != SQLITE_OK)
-        return {};
+    int rc = file->pMethods->xFileSize(file, &length);
+    QByteArray head;
+    if (rc == SQLITE_OK) {
+        head = QByteArray(static_cast<int>(std::min<sqlite3_int64>(size, length)), '\0');
+        if (!head.isEmpty())
+            rc = file->pMethods->xRead(file, head.data(), static_cast<int>(head.size()), 0);
+    }
+    if (rc != SQLITE_OK)
+        throw LeagueFileUnreadByDisk(Path(), rc);
     return head;
 }
 
 QString LeagueDb::engineAccount(int code) const { return leagueDbEngineAccount(code, m_journalName); }
+
+DbError LeagueFileUnreadByDisk(const QString& path, int code)
+{
+    return DbError(
+        QStringLiteral("Impossible de lire le fichier ligue « %1 » : %2").arg(ShownPath(path), LeagueEngineMessage(code)),
+        code);
+}

@@ -151,7 +151,8 @@ public:
     // was let open: false when the connection holds none.
     bool HeldFile(unsigned long long* device, unsigned long long* inode) const;
     // The file's first bytes as they lie on disk, read through this connection: while the
-    // connection holds the file, nothing else of the process may open it.
+    // connection holds the file, nothing else of the process may open it. A read the disk could
+    // not make is thrown (DbError, diskFailed()).
     QByteArray FileHead(int size);
     sqlite3* handle() const { return m_db; }
     // Whether the opening played back a journal a crash left: the league was brought back to its
@@ -289,6 +290,9 @@ QString LeagueFileRealPath(const QString& path);
 
 // What an engine error code means for the manager, in French, with what to do about it.
 QString LeagueEngineMessage(int code);
+// The failure of a read of the league at `path` that the disk (or the memory) could not make, `code`
+// the engine's: told as the disk's, never as a file of another kind.
+DbError LeagueFileUnreadByDisk(const QString& path, int code);
 
 // The engine opens no file whose path is longer than its limit, less the room for its journal's
 // name beside it: that limit, in bytes (0 where the engine does not say).

@@ -443,7 +443,16 @@ void MDIForm1::MDIForm_Load()
         return;
 
     StopMusic();
-    guarded(QStringLiteral("Erreur Ouverture"), [this] { readLeagueSettings(); });
+    // The week is decided from these settings: a start that could not read them runs no week of
+    // another round, and leaves a desk that can only be closed.
+    try {
+        readLeagueSettings();
+    } catch (const DbError& e) {
+        MsgBox(e.message() + QStringLiteral("\r\n") + TurnStartNotRecordedText(), MsgButtons::OK,
+               QStringLiteral("Erreur Ouverture"), MsgIcon::Critical);
+        Run.BusyFlag = false;
+        return;
+    }
     if (RunEnded())
         return;
     RunTurnStart(*this);
@@ -451,7 +460,7 @@ void MDIForm1::MDIForm_Load()
 
 void MDIForm1::readLeagueSettings()
 {
-    OpenLeagueQuery(QStringLiteral("SELECT * FROM tblSettings"));
+    OpenLeagueQueryOrDiskFailure(QStringLiteral("SELECT * FROM tblSettings"));
     const Recordset& rs = Run.MainRecordset;
     Run.SalaryCeiling = static_cast<float>(0.2 * rs["MaxPlafond"].toDouble());
     Run.SeasonYear = rs["CurrentYear"].toShort();

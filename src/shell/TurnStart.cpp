@@ -199,11 +199,7 @@ bool turnStartGuarded(const std::function<void()>& steps, const bool& pending)
         } catch (const DbError& e) {
             if (!pending)
                 throw;
-            throw DbError(e.message()
-                              + QStringLiteral("\r\nCe début de tour est annulé : rien n'en a été enregistré. Une fois le "
-                                               "problème réglé, fermez le programme, puis relancez-le : le tour "
-                                               "reprendra au complet."),
-                          e.engineCode());
+            throw DbError(e.message() + QStringLiteral("\r\n") + TurnStartNotRecordedText(), e.engineCode());
         }
     });
 }
@@ -386,6 +382,12 @@ void RunTurnStartSteps(const TurnStartHost& host)
     // A league file that cannot be read leaves the manager a desk he can at least close.
     if (!ok && !RunEnded())
         Run.BusyFlag = false;
+}
+
+QString TurnStartNotRecordedText()
+{
+    return QStringLiteral("Ce début de tour est annulé : rien n'en a été enregistré. Une fois le problème réglé, fermez "
+                          "le programme, puis relancez-le : le tour reprendra au complet.");
 }
 
 void RunTurnStart(MDIForm1& main)

@@ -16,6 +16,10 @@ struct TurnStartHost {
 };
 void RunTurnStartSteps(const TurnStartHost& host);
 
+// Said after the cause of a turn start that failed before its commit: nothing of it is in the
+// league, and the next start runs the whole of it.
+QString TurnStartNotRecordedText();
+
 // The new manager's first turn: profile, quiz, the profile copied into tblTeam, "CreateGM",
 // the first newspaper and the closing message.
 void RunFirstTurnBlock();

@@ -143,9 +143,21 @@ bool OpenPickedLeague(const QString& path)
         // Not a league this desk can open: told below, as a file without a league name.
     }
     const std::optional<QString> aside = TakeSetAsideJournal();
+    const QString asideTold = aside ? QStringLiteral(" Un journal laissé par un arrêt brutal du programme a été mis de "
+                                                     "côté sous le nom « %1 ».")
+                                          .arg(ShownPath(*aside))
+                                    : QString();
     // A journal set aside leaves the file as the crash left it: one that does not read whole was
-    // damaged by the interrupted write, whatever the opening took it for.
-    const bool fileDamaged = unreadable || (db && LeagueFileDamaged(*db));
+    // damaged by the interrupted write, whatever the opening took it for. A disk that could not
+    // read it is told as such.
+    bool fileDamaged = unreadable;
+    if (db && !fileDamaged) {
+        try {
+            fileDamaged = LeagueFileDamaged(*db);
+        } catch (const DbError& e) {
+            return refuse(e.message() + asideTold);
+        }
+    }
     if (aside && (fileDamaged || !db))
         return refuse(QStringLiteral("Le fichier ligue est endommagé : une écriture a été interrompue par un arrêt "
                                      "brutal du programme. Le journal de cette écriture a été mis de côté sous le nom "

@@ -1,5 +1,6 @@
 // The opening of a week's league decides whether its week runs: whatever fails there is told as
 // what it is, and never leaves the identity file saying a turn is done that the league does not.
+#include "FailingEngineFile.h"
 #include "TurnStartPlay.h"
 
 #include "desk/TurnStartMark.h"
@@ -23,9 +24,10 @@ void openingIdentityOfWeek19(const QString& home)
     ASSERT_TRUE(WriteIdentityLine(turnPlayIdentity(home), BuildIdentityLine(fields)));
 }
 
-// A start whose opening may be refused: told of a failure, the manager quits, as the refused
-// opening waits at the start screen.
-TurnPlayStart openingStart(const QString& home, TurnPlayHooks hooks, const std::function<bool()>& failed)
+// A start whose opening may be refused: told of a failure, the manager quits `after` it, as the
+// refused opening waits at the start screen.
+TurnPlayStart openingStart(const QString& home, TurnPlayHooks hooks, const std::function<bool()>& failed,
+                           int after = 1500)
 {
     QTimer quit;
     quit.setSingleShot(true);
@@ -35,7 +37,7 @@ TurnPlayStart openingStart(const QString& home, TurnPlayHooks hooks, const std::
         if (atBox)
             atBox(box);
         if (failed() && !quit.isActive())
-            quit.start(1500);
+            quit.start(after);
     };
     TurnPlayStart start = turnPlayStart(home, hooks);
     CloseDatabases();
@@ -140,6 +142,48 @@ TEST_F(TurnStartOpening, AnIdentityFileNotWrittenOnAFullDiskIsToldAsOne)
     }
     // The new turn's write at the opening, and the week's after its commit.
     EXPECT_GE(identityFailures, 2);
+}
+
+// Every read of the league from its pick to the splash, the disk failing it once: the opening
+// tells the disk's failure, never another kind of file, and seals no week.
+TEST_F(TurnStartOpening, EveryReadOfTheOpeningIsToldAsTheDisksAndSealsNoWeek)
+{
+    int opening = 0;
+    {
+        QTemporaryDir home;
+        turnPlayProgramFolder({20, false}, home.path());
+        openingIdentityOfWeek19(home.path());
+        FailingEngineFile engine(turnPlayLeagueFile(home.path()));
+        TurnPlayHooks hooks;
+        hooks.atScreen = [&](QWidget* w) {
+            if (w->objectName() == QLatin1String("frmLoad") && opening == 0)
+                opening = engine.reads();
+            return false;
+        };
+        turnPlayStart(home.path(), hooks);
+        CloseDatabases();
+    }
+    ASSERT_GT(opening, 3);
+    for (int n = 1; n <= opening; ++n) {
+        const std::string where = "read " + std::to_string(n) + " of the opening's " + std::to_string(opening);
+        QTemporaryDir home;
+        turnPlayProgramFolder({20, false}, home.path());
+        openingIdentityOfWeek19(home.path());
+        std::optional<FailingEngineFile> engine;
+        engine.emplace(turnPlayLeagueFile(home.path()));
+        engine->failAt(FailingEngineFile::Fault::Read, n);
+        const TurnPlayStart stopped = openingStart(home.path(), {}, [&] { return engine->failed(); }, 100);
+        ASSERT_TRUE(engine->failed()) << where;
+        engine.reset();
+        const bool told = std::any_of(stopped.boxes.begin(), stopped.boxes.end(), [](const QString& b) {
+            return b.contains(QStringLiteral("Le disque n'a pas pu lire ou écrire le fichier ligue"));
+        });
+        EXPECT_TRUE(told) << where << ": " << stopped.boxes.join(" | ").toStdString();
+        ::Run.DatabasePath = turnPlayLeagueFile(home.path());
+        EXPECT_FALSE(LeagueTurnStartDone(QStringLiteral("Montreal")) == true) << where << ": a week sealed";
+        CloseDatabases();
+    }
+    std::printf("[ points   ] %d reads of the opening\n", opening);
 }
 
 }  // namespace
