@@ -59,18 +59,16 @@ void writeFirstTurnPage1()
     }
 }
 
-void writePreseasonPages()
+void writePreseasonPage(int page)
 {
-    for (int page = 2; page <= 5; ++page) {
-        Recordset rows = pageRows(page);
-        for (const PreseasonStory& story : PreseasonStories()) {
-            if (story.Page != page)
-                continue;
-            if (rows.IsEOF())
-                break;
-            newsStepWriteRow(rows, {story.Headline, story.Article, Run.AppFolder + story.Picture, 4});
-            rows.MoveNext();
-        }
+    Recordset rows = pageRows(page);
+    for (const PreseasonStory& story : PreseasonStories()) {
+        if (story.Page != page)
+            continue;
+        if (rows.IsEOF())
+            break;
+        newsStepWriteRow(rows, {story.Headline, story.Article, Run.AppFolder + story.Picture, 4});
+        rows.MoveNext();
     }
 }
 
@@ -290,19 +288,23 @@ void FixPageTwoPictures()
 
 void ProceedWeek()
 {
-    if (Run.FirstTurnFlag) {
-        // The appointment and, in week 1, the preseason pages form one newspaper: all or nothing.
-        LeagueTransaction transaction;
-        writeFirstTurnPage1();
-        if (Run.CurrentRound == 1)
-            writePreseasonPages();
-        return;
-    }
-
     // The week's newspaper is one change: one wait on the disk, and a kill leaves the league with
     // all of it or none of it.
     LeagueTransaction transaction;
     std::vector<NewsPageFault> faults;
+    if (Run.FirstTurnFlag) {
+        // The appointment and, in week 1, the preseason pages, page by page as every week's: a
+        // page that fails must not cost the manager his first turn, profile and quiz included.
+        runStep(writeFirstTurnPage1, storiesOf(1), faults);
+        if (Run.CurrentRound == 1)
+            for (int page = 2; page <= 5; ++page)
+                runStep([page] { writePreseasonPage(page); }, storiesOf(page), faults);
+        transaction.Commit();
+        if (!faults.empty())
+            throw NewsPageFailure(std::move(faults));
+        return;
+    }
+
     const bool allStarWeek = Run.CurrentRound == 58;
     // The all-star week's two lead stories; page 1 then writes its third row only.
     if (allStarWeek)

@@ -146,22 +146,32 @@ void lockedEnding()
     Run.BusyFlag = false;
 }
 
+// What the league holds of the turn start when a failure stops it, for the manager to be told.
+enum class TurnStartHeld {
+    NoChange,     // no change was open: the failure is told as it is
+    Nothing,      // rolled back, or never begun: the next start runs the whole of it
+    Week,         // the commit failed past its commit point: the league holds the week and its mark
+    NotKnown,     // the commit failed and the league could not be read again to tell which
+};
+
 // The turn start's transaction: rolled back unless committed, so that a run ended meanwhile
 // («Quitter», a termination) leaves nothing of the turn start in the league. The commit carries
 // the league's mark that this club's start of the turn is done. A screen waited on meanwhile ends
-// as soon as the engine has lost the transaction (WaitsEndWithLostChange). `pending` says whether
-// a change is open and not yet committed.
+// as soon as the engine has lost the transaction (WaitsEndWithLostChange). `held` says what the
+// league holds should the turn start stop now.
 class TurnStartChange {
 public:
-    TurnStartChange(bool open, bool& pending) : m_pending(pending)
+    TurnStartChange(bool open, TurnStartHeld& held) : m_held(held)
     {
-        m_pending = false;
+        m_held = TurnStartHeld::NoChange;
         if (!open)
             return;
+        // Its first write (the file's header mark as the transaction begins) may already fail:
+        // the week never began, and the manager is told so as of any other failure in it.
+        m_held = TurnStartHeld::Nothing;
         m_db = LeagueConnection();
         m_transaction.emplace(*m_db);
         m_waits.emplace();
-        m_pending = true;
     }
     ~TurnStartChange()
     {
@@ -175,31 +185,53 @@ public:
         if (!m_transaction)
             return;
         MarkLeagueTurnStartDone(Run.UserTeam);
-        m_transaction->Commit();
+        try {
+            m_transaction->Commit();
+        } catch (const DbError&) {
+            m_transaction.reset();
+            m_waits.reset();
+            m_held = heldAfterFailedCommit();
+            throw;
+        }
         m_transaction.reset();
         m_waits.reset();
-        m_pending = false;
+        m_held = TurnStartHeld::NoChange;
     }
 
 private:
-    bool& m_pending;
+    // A commit the disk failed after its commit point (the journal's last sync) leaves the week in
+    // the league: only the league's mark, read again, tells that from a commit that never was.
+    static TurnStartHeld heldAfterFailedCommit()
+    {
+        try {
+            return LeagueTurnStartDone(Run.UserTeam) ? TurnStartHeld::Week : TurnStartHeld::Nothing;
+        } catch (const DbError&) {
+            return TurnStartHeld::NotKnown;
+        }
+    }
+
+    TurnStartHeld& m_held;
     std::shared_ptr<LeagueDb> m_db;  // kept open until the transaction is ended
     std::optional<Transaction> m_transaction;
     std::optional<WaitsEndWithLostChange> m_waits;
 };
 
-// The turn start's guard: a failure before its commit has left nothing of it in the league, and
-// the next start runs the whole of it; the manager is told so, since the screens he answered are
-// gone with it.
-bool turnStartGuarded(const std::function<void()>& steps, const bool& pending)
+// The turn start's guard: a failure tells what the league holds of the turn start, since the
+// screens the manager answered are gone with a change that was not saved.
+bool turnStartGuarded(const std::function<void()>& steps, const TurnStartHeld& held)
 {
     return RunTurnGuarded(QStringLiteral("Erreur Ouverture"), [&] {
         try {
             steps();
         } catch (const DbError& e) {
-            if (!pending)
-                throw;
-            throw DbError(e.message() + QStringLiteral("\r\n") + TurnStartNotRecordedText(), e.engineCode());
+            QString told;
+            switch (held) {
+            case TurnStartHeld::NoChange: throw;
+            case TurnStartHeld::Nothing: told = TurnStartNotRecordedText(); break;
+            case TurnStartHeld::Week: told = TurnStartRecordedText(); break;
+            case TurnStartHeld::NotKnown: told = TurnStartMaybeRecordedText(); break;
+            }
+            throw DbError(e.message() + QStringLiteral("\r\n") + told, e.engineCode());
         }
     });
 }
@@ -230,12 +262,12 @@ QStringList AllWeekScreens()
     return all;
 }
 
-void RunFirstTurnBlock()
+std::optional<NewsPageFailure> RunFirstTurnBlock()
 {
     HideMainMenus();
     ShowModalScreenFor("frmInformations");
     if (RunEnded())
-        return;
+        return std::nullopt;
     message("Vous devez répondre aux 10 questions suivantes.\r\nVos réponses influenceront directement les équipes "
             "qui correspondront à votre profil.\r\nÊtes-vous prêt ?",
             "Vous y êtes presque...");
@@ -255,12 +287,18 @@ void RunFirstTurnBlock()
     }
     StopMusic();
     if (RunEnded())
-        return;
+        return std::nullopt;
     CopyProfileToTeam(Run.UserTeam);
     // "CreateGM" reaches the identity file with the rest of the turn start, once the league holds
     // it: written now, a stop before the first newspaper would leave a manager made and no first
     // turn to run.
-    ProceedWeek();
+    std::optional<NewsPageFailure> pageFailure;
+    try {
+        ProceedWeek();
+    } catch (const NewsPageFailure& e) {
+        // The first turn is kept, what failed left empty: told once the turn start is saved.
+        pageFailure = e;
+    }
     Run.MusicPath = AppPath("\\Musique\\GoodEvent.mp3");
     PlayMusic();
     message("Il est fortement conseillé de mettre vos options régionales à Français, Canada dans les options "
@@ -268,24 +306,28 @@ void RunFirstTurnBlock()
             "C'est un départ !");
     Run.QuizQuestionNumber = 0;
     StopMusic();
+    return pageFailure;
 }
 
 void RunTurnStartSteps(const TurnStartHost& host)
 {
-    bool pending = false;
+    TurnStartHeld held = TurnStartHeld::NoChange;
     const bool ok = turnStartGuarded([&] {
+        // The menus are last week's desk until the turn start is done: a start stopped anywhere,
+        // at its very first write included, leaves none of them up.
+        HideMainMenus();
         // The manager's one change of the week: the profile and quiz of a first turn, the pop-ups,
         // the week's screens and the newspaper, and the league's mark that they are done, all in
         // one transaction. A stop anywhere before its commit leaves the league as it was, for the
         // next start to run the whole of it; after it, the mark keeps it from running again.
         const bool firstTurn = Run.FirstTurnFlag;
-        TurnStartChange change(firstTurn || Run.ProcessTurnFlag, pending);
+        TurnStartChange change(firstTurn || Run.ProcessTurnFlag, held);
+        std::optional<NewsPageFailure> pageFailure;
         if (firstTurn)
-            RunFirstTurnBlock();
+            pageFailure = RunFirstTurnBlock();
         if (RunEnded())
             return;
         completeRunState();
-        HideMainMenus();
 
         const bool seasonEndPending = processAfter();
         if (!seasonEndPending && Run.CurrentRound != 1 && Run.ProcessTurnFlag) {
@@ -302,7 +344,6 @@ void RunTurnStartSteps(const TurnStartHost& host)
         if (firstTurn)
             identity << QStringLiteral("CreateGM");
         identity << QStringLiteral("DisableFirstTurn");
-        std::optional<NewsPageFailure> pageFailure;
         // The end-of-season turn: once its screens are in the league, the identity file, then the
         // actions file written for the manager, and a desk that can only be closed.
         const auto seasonEnd = [&] {
@@ -310,6 +351,8 @@ void RunTurnStartSteps(const TurnStartHost& host)
             RewriteIdentityFile(identity);
             if (RunEnded())
                 return;
+            if (pageFailure)
+                TellNewsPageFailure(*pageFailure);
             // A file that could not be written has had its own box: never say it was generated.
             const bool written = WriteAutoActionsFile();
             if (RunEnded())
@@ -341,6 +384,8 @@ void RunTurnStartSteps(const TurnStartHost& host)
                         "Dernier avertissement");
             try {
                 ProceedWeek();
+                // A first turn writes its newspaper again here: what it left now is what stands.
+                pageFailure.reset();
             } catch (const NewsPageFailure& e) {
                 // The week is kept, what failed left empty; the manager is told once it is
                 // saved, and goes on to his desk.
@@ -378,7 +423,7 @@ void RunTurnStartSteps(const TurnStartHost& host)
         QCoreApplication::processEvents();
         if (host.ReadNews)
             host.ReadNews();
-    }, pending);
+    }, held);
     // A league file that cannot be read leaves the manager a desk he can at least close.
     if (!ok && !RunEnded())
         Run.BusyFlag = false;
@@ -388,6 +433,20 @@ QString TurnStartNotRecordedText()
 {
     return QStringLiteral("Ce début de tour est annulé : rien n'en a été enregistré. Une fois le problème réglé, fermez "
                           "le programme, puis relancez-le : le tour reprendra au complet.");
+}
+
+QString TurnStartRecordedText()
+{
+    return QStringLiteral("Ce début de tour est tout de même enregistré : le fichier ligue contient la semaine en "
+                          "entier. Une fois le problème réglé, fermez le programme, puis relancez-le : le tour ne sera "
+                          "pas repris.");
+}
+
+QString TurnStartMaybeRecordedText()
+{
+    return QStringLiteral("Le fichier ligue n'a pas pu être relu pour savoir si ce début de tour y est enregistré. Une "
+                          "fois le problème réglé, fermez le programme, puis relancez-le : le tour reprendra au "
+                          "complet s'il n'a pas été enregistré.");
 }
 
 void RunTurnStart(MDIForm1& main)

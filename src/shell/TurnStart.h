@@ -2,6 +2,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+
+#include "shell/NewsStep.h"
 
 class MDIForm1;
 
@@ -19,10 +22,16 @@ void RunTurnStartSteps(const TurnStartHost& host);
 // Said after the cause of a turn start that failed before its commit: nothing of it is in the
 // league, and the next start runs the whole of it.
 QString TurnStartNotRecordedText();
+// Said after the cause of a commit that failed once past its commit point: the league holds the
+// week and its mark, and the next start does not run it again.
+QString TurnStartRecordedText();
+// Said after the cause of a commit that failed where the league could not be read again after it.
+QString TurnStartMaybeRecordedText();
 
 // The new manager's first turn: profile, quiz, the profile copied into tblTeam, "CreateGM",
-// the first newspaper and the closing message.
-void RunFirstTurnBlock();
+// the first newspaper and the closing message. What of the newspaper could not be written is
+// returned, to be told once the turn start is saved.
+std::optional<NewsPageFailure> RunFirstTurnBlock();
 
 // The scripted screens of the week, in the order they are shown (week 119 is the end-of-season
 // turn and not listed here).

@@ -30,13 +30,39 @@ QStringList newsFailurePages(const QString& home)
     return rows;
 }
 
-// A start of the desk in a copy of the week-20 demo folder: what it told and showed, whether the
+// A start of the desk in a copy of a demo folder: what it told and showed, whether the
 // menus were up when the newspaper opened, and the newspaper it left.
 struct NewsFailureStart {
     TurnPlayStart start;
     bool menusAtNewspaper = false;
     QStringList pages;
     std::optional<bool> marked;
+    QStringList identity;
+};
+
+// The box that tells what of the week's newspaper failed, its lines given, the rest saved.
+QString newsFailureBox(const QString& lines)
+{
+    return kNewsPageFailureTitle + QStringLiteral(" / ") + lines
+           + QStringLiteral("\r\nLe reste de la semaine est enregistré.\r\nLe détail est noté dans Orvalis.log, "
+                            "dans le dossier du programme.");
+}
+
+// A page writer of the week that writes its part, then fails as a fault in it would, at every start.
+std::function<void()> newsFailingStep(const QString& name)
+{
+    return [name] {
+        const NewsPageStep step = RegisteredNewsPageStep(name);
+        RegisterNewsPageStep(name, [step] {
+            step();
+            throw DbError(QStringLiteral("panne de la page"));
+        });
+    };
+}
+
+// The page steps go back to the subsystems' own, whatever a test ends on.
+struct NewsOwnSteps {
+    ~NewsOwnSteps() { RegisterAllScreens(); }
 };
 
 NewsFailureStart newsFailureStart(const QString& home, const std::function<void()>& atPick = {})
@@ -46,7 +72,7 @@ NewsFailureStart newsFailureStart(const QString& home, const std::function<void(
     hooks.atPick = atPick;
     hooks.atScreen = [&run](QWidget* w) {
         if (w->objectName() != QLatin1String("frmCover"))
-            return false;
+            return turnPlayAnswer(w);
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!qobject_cast<MDIForm1*>(top))
                 continue;
@@ -60,6 +86,7 @@ NewsFailureStart newsFailureStart(const QString& home, const std::function<void(
     };
     run.start = turnPlayStart(home, hooks);
     run.pages = newsFailurePages(home);
+    run.identity = ParseIdentityFields(ReadIdentityLine(turnPlayIdentity(home)).value_or(QString()));
     run.marked = LeagueTurnStartDone(QStringLiteral("Montreal"));
     CloseDatabases();
     return run;
@@ -134,6 +161,135 @@ TEST(NewsPageFailure, TheWeekIsSavedThePageLeftEmptyTheManagerToldAndTheDeskOpen
     EXPECT_EQ(next.start.boxes.filter(kNewsPageFailureTitle), QStringList{});
     EXPECT_TRUE(next.start.screens.contains(QStringLiteral("frmCover")));
     EXPECT_TRUE(next.menusAtNewspaper);
+}
+
+// The newspaper as the league of `home` came, before any start.
+QStringList newsSentPages(const QString& home)
+{
+    ::Run.DatabasePath = turnPlayLeagueFile(home);
+    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + kTurnPlayKey;
+    const QStringList pages = newsFailurePages(home);
+    CloseDatabases();
+    return pages;
+}
+
+// What an undisturbed start of a league leaves, made once a league.
+const NewsFailureStart& newsUndisturbed(const TurnPlayLeague& league)
+{
+    static std::map<TurnPlayLeague, std::unique_ptr<NewsFailureStart>> made;
+    auto& run = made[league];
+    if (!run) {
+        QTemporaryDir home;
+        turnPlayProgramFolder(league, home.path());
+        run = std::make_unique<NewsFailureStart>(newsFailureStart(home.path()));
+    }
+    return *run;
+}
+
+// One part of a page failing: the all-star week's two lead stories and page 1's local news, which
+// then writes its third row only; the pictures of page 3, whose texts came with the league file.
+struct NewsPartCase {
+    int week;
+    QString step;
+    const char* told;
+    // The rows left empty, as "page|row"; or the page whose pictures alone are taken out.
+    QStringList emptied;
+    int picturesOf = 0;
+};
+
+TEST(NewsPageFailure, APartThatFailsIsTakenOutAloneAndTold)
+{
+    NewsOwnSteps ownSteps;
+    const NewsPartCase cases[] = {
+        {58, NewsPageSteps::WriteAllStarArticle,
+         "Les articles 1 et 2 de la page 1 du journal de cette semaine n'ont pas pu être écrits.", {"1|1", "1|2"}},
+        {58, NewsPageSteps::WritePage1LocalNews,
+         "L'article 3 de la page 1 du journal de cette semaine n'a pas pu être écrit.", {"1|3"}},
+        {20, NewsPageSteps::RebasePage3Pictures,
+         "Les photos de la page 3 du journal de cette semaine n'ont pas pu être mises en place.", {}, 3},
+    };
+    for (const NewsPartCase& c : cases) {
+        const std::string where = c.step.toStdString() + " in week " + std::to_string(c.week);
+        const NewsFailureStart& undisturbed = newsUndisturbed({c.week, false});
+        ASSERT_EQ(undisturbed.pages.size(), 15) << where;
+        QTemporaryDir home;
+        turnPlayProgramFolder({c.week, false}, home.path());
+        const QStringList sent = newsSentPages(home.path());
+        const NewsFailureStart failed = newsFailureStart(home.path(), newsFailingStep(c.step));
+
+        EXPECT_EQ(failed.marked, std::optional<bool>(true)) << where;
+        ASSERT_EQ(failed.pages.size(), 15) << where;
+        for (int i = 0; i < 15; ++i) {
+            QStringList row = undisturbed.pages[i].split(QLatin1Char('|'));
+            const QString at = row[0] + QLatin1Char('|') + row[1];
+            if (c.emptied.contains(at)) {
+                // Emptied, the rows of pages 1 and 2 take this week's event news: never last week's
+                // story, nor the one the failed writer wrote.
+                EXPECT_NE(failed.pages[i], sent[i]) << where << ": last week's story in " << at.toStdString();
+                EXPECT_NE(failed.pages[i], undisturbed.pages[i]) << where << ": the failed story in " << at.toStdString();
+                continue;
+            }
+            if (row[0] == QString::number(c.picturesOf)) {
+                EXPECT_NE(row[4], QStringLiteral(" ")) << where << ": no picture to take out";
+                row[4] = QStringLiteral(" ");
+            }
+            EXPECT_EQ(failed.pages[i], row.join(QLatin1Char('|'))) << where;
+        }
+
+        const QString told = newsFailureBox(QString::fromUtf8(c.told));
+        EXPECT_EQ(failed.start.boxes.count(told), 1) << where << ": " << failed.start.boxes.join(" | ").toStdString();
+        QStringList others = failed.start.boxes;
+        others.removeAll(told);
+        EXPECT_EQ(others, undisturbed.start.boxes) << where;
+        EXPECT_TRUE(failed.start.reachedMenus) << where;
+        EXPECT_TRUE(failed.menusAtNewspaper) << where;
+    }
+}
+
+// A first turn whose page 1 refuses every change, as a writer meeting the same bad row each week
+// would: the first turn is kept (the profile, the quiz's answers, the league's mark, the identity
+// file), page 1 is told, and the desk opens its menus; the next start asks nothing again.
+TEST(NewsPageFailure, AFirstTurnKeepsItsTurnWhenItsNewspaperFails)
+{
+    const TurnPlayLeague firstTurn{20, true};
+    const NewsFailureStart& undisturbed = newsUndisturbed(firstTurn);
+    ASSERT_EQ(undisturbed.pages.size(), 15);
+    ASSERT_TRUE(undisturbed.start.screens.contains(QStringLiteral("frmQuiz")));
+
+    QTemporaryDir home;
+    turnPlayProgramFolder(firstTurn, home.path());
+    {
+        auto db = LeagueDb::Open(turnPlayLeagueFile(home.path()), kTurnPlayKey);
+        db->Exec(QStringLiteral("CREATE TRIGGER tblHeadlinesPage1Refused BEFORE UPDATE ON tblHeadlines WHEN OLD.Page = 1 "
+                                "BEGIN SELECT RAISE(ABORT, 'page 1 refusée'); END"));
+    }
+    const QStringList sent = newsSentPages(home.path());
+    const NewsFailureStart failed = newsFailureStart(home.path());
+
+    EXPECT_TRUE(failed.start.screens.contains(QStringLiteral("frmInformations")));
+    EXPECT_TRUE(failed.start.screens.contains(QStringLiteral("frmQuiz")));
+    EXPECT_EQ(failed.marked, std::optional<bool>(true));
+    EXPECT_EQ(failed.identity, undisturbed.identity);
+    const QString told = newsFailureBox(QStringLiteral("La page 1 du journal de cette semaine n'a pas pu être écrite. "
+                                                       "Ce qui y est montré date de la semaine dernière."));
+    EXPECT_EQ(failed.start.boxes.count(told), 1) << failed.start.boxes.join(QStringLiteral(" | ")).toStdString();
+    QStringList others = failed.start.boxes;
+    others.removeAll(told);
+    EXPECT_EQ(others, undisturbed.start.boxes);
+    EXPECT_TRUE(failed.start.reachedMenus) << failed.start.events.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(failed.menusAtNewspaper);
+    // Page 1 stays as the league came; the other pages as an undisturbed first turn leaves them.
+    ASSERT_EQ(failed.pages.size(), 15);
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(failed.pages[i], i < 3 ? sent[i] : undisturbed.pages[i]) << i;
+    EXPECT_NE(sent.mid(0, 3), undisturbed.pages.mid(0, 3)) << "an undisturbed first turn leaves page 1 as it came";
+
+    const NewsFailureStart next = newsFailureStart(home.path());
+    EXPECT_FALSE(next.start.screens.contains(QStringLiteral("frmInformations")));
+    EXPECT_FALSE(next.start.screens.contains(QStringLiteral("frmQuiz")));
+    EXPECT_EQ(next.start.boxes.filter(kNewsPageFailureTitle), QStringList{});
+    EXPECT_EQ(next.pages, failed.pages);
+    EXPECT_TRUE(next.start.reachedMenus) << next.start.events.join(QStringLiteral(" | ")).toStdString();
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "platform/FileLayer.h"
 #include "shell/EndOfSeason.h"
 
-#include <QLineEdit>
 #include <QSet>
 
 #include <algorithm>
@@ -77,33 +76,6 @@ void onceProgramFolder(const OnceCase& c, const QString& home)
         onceIdentityOfTheTurnBefore(home, c.newAddress);
 }
 
-// A manager at the first turn's screens: the profile filled in, each quiz question answered (the
-// second choice, so that answers count), every other screen closed.
-bool onceAnswer(QWidget* w)
-{
-    if (w->objectName() == QLatin1String("frmInformations")) {
-        for (const char* name : {"Text1", "Text2", "Text3"})
-            if (auto* text = w->findChild<QLineEdit*>(name))
-                text->setText(QStringLiteral("Gérant"));
-        if (auto* ok = w->findChild<QPushButton*>(QStringLiteral("Command1")))
-            TurnDemoCloser::later(ok);
-        return true;
-    }
-    if (w->objectName() == QLatin1String("frmQuiz")) {
-        auto* second = w->findChild<QPushButton*>(QStringLiteral("Image2"));
-        auto* valider = w->findChild<QPushButton*>(QStringLiteral("Image5"));
-        if (!valider)
-            return false;
-        QTimer::singleShot(0, w, [second, valider] {
-            if (second)
-                second->click();
-            valider->click();
-        });
-        return true;
-    }
-    return false;
-}
-
 // What a start left: the league's rows, the identity file's fields and the actions file, the
 // folder's path taken out.
 struct OnceLeft {
@@ -136,7 +108,7 @@ struct OnceRun {
         TurnPlayHooks hooks;
         hooks.atScreen = [this](QWidget* w) {
             ++events;
-            return onceAnswer(w);
+            return turnPlayAnswer(w);
         };
         hooks.atBox = [this](const MsgBoxRequest&) { ++events; };
         if (watchKills) {
@@ -160,7 +132,7 @@ struct OnceRun {
 TurnPlayStart onceExpectCompleted(const OnceRun& run, const QString& home, const std::string& where)
 {
     TurnPlayHooks hooks;
-    hooks.atScreen = onceAnswer;
+    hooks.atScreen = turnPlayAnswer;
     const TurnPlayStart next = turnPlayStart(home, hooks);
     CloseDatabases();
     EXPECT_TRUE(next.reachedEnd()) << where << ": " << next.events.join(QStringLiteral(" | ")).toStdString();
@@ -235,7 +207,7 @@ OnceWrites onceCountWrites(const OnceCase& c)
         TurnPlayHooks hooks;
         hooks.atScreen = [&](QWidget* w) {
             shown.push_back({w->objectName(), {engine.writes(), engine.reads()}});
-            return onceAnswer(w);
+            return turnPlayAnswer(w);
         };
         turnPlayStart(home.path(), hooks);
         CloseDatabases();
@@ -374,7 +346,7 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
                     EndRun();
                     return true;
                 }
-                return onceAnswer(w);
+                return turnPlayAnswer(w);
             };
             hooks.atBox = [&](const MsgBoxRequest&) {
                 if (++events == at) {
@@ -443,7 +415,7 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
                                                                      : FailingEngineFile::Fault::Full,
                                n);
             };
-            hooks.atScreen = onceAnswer;
+            hooks.atScreen = turnPlayAnswer;
             hooks.atBox = [&](const MsgBoxRequest&) {
                 if (failed() && !quit.isActive())
                     quit.start(1500);

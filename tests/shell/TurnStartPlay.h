@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -237,6 +238,33 @@ inline TurnPlayStart turnPlayStart(const QString& home, const TurnPlayHooks& hoo
     }
     SetEndRunHook({});
     return start;
+}
+
+// A manager at the first turn's screens: the profile filled in, each quiz question answered (the
+// second choice, so that answers count), every other screen closed.
+inline bool turnPlayAnswer(QWidget* w)
+{
+    if (w->objectName() == QLatin1String("frmInformations")) {
+        for (const char* name : {"Text1", "Text2", "Text3"})
+            if (auto* text = w->findChild<QLineEdit*>(name))
+                text->setText(QStringLiteral("Gérant"));
+        if (auto* ok = w->findChild<QPushButton*>(QStringLiteral("Command1")))
+            TurnDemoCloser::later(ok);
+        return true;
+    }
+    if (w->objectName() == QLatin1String("frmQuiz")) {
+        auto* second = w->findChild<QPushButton*>(QStringLiteral("Image2"));
+        auto* valider = w->findChild<QPushButton*>(QStringLiteral("Image5"));
+        if (!valider)
+            return false;
+        QTimer::singleShot(0, w, [second, valider] {
+            if (second)
+                second->click();
+            valider->click();
+        });
+        return true;
+    }
+    return false;
 }
 
 // The league of `home` opened as the desk opens it, a crash's journal judged and played back:
