@@ -192,9 +192,25 @@ void processStart()
         return stored.type() == Value::Type::Text && stored.toString() == f[1];
     };
     if (Run.MainRecordset.RecordCount() > 0 && !sameEmail()) {
-        Run.MainRecordset.Edit();
-        Run.MainRecordset.Set(QStringLiteral("Email"), f[1]);
-        Run.MainRecordset.Update();
+        try {
+            Run.MainRecordset.Edit();
+            Run.MainRecordset.Set(QStringLiteral("Email"), f[1]);
+            Run.MainRecordset.Update();
+        } catch (const DbError& e) {
+            // A commit the disk failed past its commit point has written the address all the
+            // same: the manager is told what the league holds.
+            bool written = false;
+            try {
+                OpenLeagueQueryOrDiskFailure(QStringLiteral("SELECT * FROM tblMultiGM WHERE Equipe = ?"), {Run.UserTeam});
+                written = Run.MainRecordset.RecordCount() > 0 && sameEmail();
+            } catch (const DbError&) {
+            }
+            if (!written)
+                throw;
+            throw DbError(e.message() + QStringLiteral(" Votre nouvelle adresse de courriel est tout de même enregistrée "
+                                                       "dans le fichier ligue."),
+                          e.engineCode());
+        }
     }
 
     OpenLeagueQueryOrDiskFailure(QStringLiteral("SELECT * FROM tblMultiLeagueInfos"));

@@ -55,25 +55,12 @@ void PrintTo(const OnceParam& p, std::ostream* out)
     *out << p.scenario.name << kOnceStopNames[int(p.stop)];
 }
 
-// The identity file as the turn before left it: another turn's identifier, no event pending; a
-// new address when the case says so.
-void onceIdentityOfTheTurnBefore(const QString& home, bool newAddress)
-{
-    QStringList fields = ParseIdentityFields(ReadIdentityLine(turnPlayIdentity(home)).value_or(QString()));
-    ASSERT_EQ(fields.size(), kIdentityFieldCount);
-    if (newAddress)
-        fields[1] = QStringLiteral("nouvelle.adresse@exemple.ca");
-    fields[4] = QStringLiteral("tour-precedent");
-    fields[6] = QStringLiteral("False");
-    ASSERT_TRUE(WriteIdentityLine(turnPlayIdentity(home), BuildIdentityLine(fields)));
-}
-
 // The program folder of the case, as the commissioner's league reaches the manager.
 void onceProgramFolder(const OnceCase& c, const QString& home)
 {
     turnPlayProgramFolder(c.league, home);
     if (c.identityOfTheTurnBefore)
-        onceIdentityOfTheTurnBefore(home, c.newAddress);
+        turnPlayIdentityOfTheTurnBefore(home, c.newAddress);
 }
 
 // What a start left: the league's rows, the identity file's fields and the actions file, the

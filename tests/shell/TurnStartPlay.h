@@ -129,6 +129,8 @@ struct TurnPlayStart {
     // The end-of-season start ran to its end: the desk locked, its last box said why.
     bool locked = false;
     bool ended = false;
+    // The desk's menus were up when the start ended.
+    bool menusAtEnd = false;
     bool reachedEnd() const { return reachedMenus || locked; }
     // Whether a box said `text`; the place among the events of the first one that did (-1: none).
     bool told(const QString& text) const { return firstTold(text) >= 0; }
@@ -223,6 +225,7 @@ inline TurnPlayStart turnPlayStart(const QString& home, const TurnPlayHooks& hoo
         start.reachedMenus = start.reachedMenus && !ended;
         // The season's end locks the desk once its week and its actions file are saved, or once
         // the identity file says they are.
+        start.menusAtEnd = turnPlayMenusShown(desk);
         const QString last = boxes.titles.value(boxes.titles.size() - 1);
         start.locked = !ended && !::Run.BusyFlag && !turnPlayMenusShown(desk)
                        && (last == QStringLiteral("Actions générées") || last == QStringLiteral("Non accès à l'Orvalis"));
@@ -238,6 +241,19 @@ inline TurnPlayStart turnPlayStart(const QString& home, const TurnPlayHooks& hoo
     }
     SetEndRunHook({});
     return start;
+}
+
+// The identity file as the turn before left it: another turn's identifier, no event pending; a
+// new address when the case says so.
+inline void turnPlayIdentityOfTheTurnBefore(const QString& home, bool newAddress)
+{
+    QStringList fields = ParseIdentityFields(ReadIdentityLine(turnPlayIdentity(home)).value_or(QString()));
+    ASSERT_EQ(fields.size(), kIdentityFieldCount);
+    if (newAddress)
+        fields[1] = QStringLiteral("nouvelle.adresse@exemple.ca");
+    fields[4] = QStringLiteral("tour-precedent");
+    fields[6] = QStringLiteral("False");
+    ASSERT_TRUE(WriteIdentityLine(turnPlayIdentity(home), BuildIdentityLine(fields)));
 }
 
 // A manager at the first turn's screens: the profile filled in, each quiz question answered (the
