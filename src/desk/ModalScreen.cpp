@@ -16,6 +16,7 @@ void ShowModalScreen(QWidget* screen)
 {
     if (!screen)
         return;
+    ScreenWaitWatch::refuseUnshownIfChangeLost(screen);
     QPointer<QWidget> guard(screen);
     screen->setAttribute(Qt::WA_DeleteOnClose);
     FrameOwnWindow(screen);

@@ -176,6 +176,7 @@ void ModalWait(QWidget* screen, bool unloadOthers)
 {
     if (unloadOthers)
         UnloadChildScreens();
+    ScreenWaitWatch::refuseUnshownIfChangeLost(screen);
     Run.WaitFlag = true;
     ShowAtTopLeft(screen);
     QEventLoop loop;
@@ -270,8 +271,24 @@ bool ScreenWaitWatch::expired()
 
 void ScreenWaitWatch::refuseIfChangeLost()
 {
-    if (m_changeLost)
+    // Whenever the loss was seen: a screen whose own handler met it may have closed in that same
+    // handler, before any poll, and what follows the wait must not go on with a change that is gone.
+    if (m_changeLost || WaitedChangeLost())
         LeagueConnection()->RefuseIfTransactionLost(QByteArrayLiteral("(suite après l'écran)"));
+}
+
+void ScreenWaitWatch::refuseUnshownIfChangeLost(QWidget* screen)
+{
+    if (!WaitedChangeLost())
+        return;
+    if (screen) {
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        try {
+            screen->close();
+        } catch (const DbError&) {
+        }
+    }
+    LeagueConnection()->RefuseIfTransactionLost(QByteArrayLiteral("(écran non affiché)"));
 }
 
 WaitsEndWithLostChange::WaitsEndWithLostChange() { ++g_waitsEndWithLostChange; }

@@ -60,6 +60,9 @@ public:
     // After the wait: refuses to go on, with the change's first cause, when the wait ended on a lost
     // change (LeagueTransactionLost).
     void refuseIfChangeLost();
+    // Before the screen shows: one whose own load met the loss of the change is closed unshown and
+    // the wait refused, so that nothing opens between the loss and the box that tells it.
+    static void refuseUnshownIfChangeLost(QWidget* screen);
 
 private:
     QPointer<QWidget> m_screen;

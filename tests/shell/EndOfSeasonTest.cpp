@@ -9,6 +9,9 @@
 #include "desk/ShellServices.h"
 #include "shell/TurnStart.h"
 #include "support/ScriptedDialogs.h"
+#include "desk/StaffCommon.h"
+
+#include <sqlcipher/sqlite3.h>
 
 #include <QApplication>
 #include <QMenu>
@@ -17,6 +20,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -224,6 +229,32 @@ TEST(EndOfSeasonSequence, ScreensNotRegisteredArePassedOver)
     EXPECT_FALSE(::Run.WaitFlag);
     EXPECT_EQ(league.Get("tblJoueurs", "Equipe", "Nom = ?", {"Sans Ecran"}).toString(), "Boston");
     EXPECT_EQ(league.Get("tblJoueurs", "AnneeCont", "Nom = ?", {"Qualifie"}).toInt(), 1);
+}
+
+// A season-end screen whose own handler meets the loss of the turn start's change (the engine
+// rolled it back) and closes in that same handler: whichever screen it is, nothing more opens
+// (no later screen, not the « Négociations » box) and the sequence is refused with the change's
+// first cause, for the turn start to tell once.
+TEST(EndOfSeasonSequence, AChangeLostAtAScreenOpensNothingMore)
+{
+    for (int lostAt = 0; lostAt < SeasonEndScreenNames().size(); ++lostAt) {
+        SeasonEnd league;
+        league.Expiring("Qualifie", 22, 2, true);
+        league.fake(SeasonEndScreenNames()[lostAt], [] {
+            sqlite3_exec(LeagueConnection()->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+            RunGuarded(QStringLiteral("Écran"), [] { LeagueConnection()->Exec(QStringLiteral("DELETE FROM tblTeam")); });
+        });
+        auto db = LeagueConnection();
+        Transaction change(*db);
+        std::optional<WaitsEndWithLostChange> waits;
+        waits.emplace();
+        EXPECT_THROW(RunSeasonEndScreens(), LeagueTransactionLost) << lostAt;
+        waits.reset();
+        change.Rollback();
+        EXPECT_EQ(league.log.size(), std::size_t(lostAt + 1)) << lostAt;
+        EXPECT_TRUE(league.dialogs.shown().empty()) << lostAt;
+        EXPECT_EQ(league.Count("tblTeam"), 2) << lostAt;
+    }
 }
 
 TEST(EndOfSeasonRegistry, EveryScreenIsRegisteredAtStartUp)

@@ -408,6 +408,7 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
                     quit.start(1500);
             };
             hooks.atMenus = [&] { firedBeforeMenus = failed(); };
+            hooks.faultCame = failed;
             const std::string where = std::string("failure at ") + kOnceWriteTargetNames[int(target)] + " "
                                       + std::to_string(n) + " of " + std::to_string(counted.count);
             const TurnPlayStart stopped = onceStoppedThenNext(run, p.scenario, hooks, where, [&] {
@@ -422,10 +423,16 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
                                       ? QStringLiteral("Le disque n'a pas pu lire ou écrire le fichier ligue")
                                       : QStringLiteral("Le disque est plein");
             const qsizetype at = stopped.firstTold(cause);
-            // Every fault of the start is told with its cause. The newspaper opened after the
-            // start, its week saved, may pass over a story it could not read.
+            // Every fault of the start is told with its cause, once. The newspaper opened after
+            // the start, its week saved, may pass over a story it could not read.
             if (!stopped.reachedMenus || firedBeforeMenus) {
                 EXPECT_GE(at, 0) << told;
+            }
+            EXPECT_LE(stopped.boxes.filter(cause).size(), 1) << told;
+            // Between the fault and the box that tells it, nothing opens: no screen, no other box.
+            if (at >= 0) {
+                EXPECT_EQ(stopped.firstAfterFault, at) << told << "; first shown after the fault: "
+                                                       << stopped.events.value(stopped.firstAfterFault).left(200).toStdString();
             }
             EXPECT_TRUE(waiting.isEmpty()) << told << "; left waiting at " << waiting.join(", ").toStdString();
             // A start whose week was lost goes no further than the cause told: no later step (the

@@ -100,8 +100,9 @@ TEST_F(TurnStartOpening, ALeaguePutBackWithoutItsMarkGetsItsWeek)
     expectNextStartRunsTheWeek(home.path(), "the league put back");
 }
 
-// The identity file that cannot be written, at the opening (the new turn's) or after the week's
-// commit: the full disk is told as such and kept in the desk's log, and the next start, with
+// Each write of the desk's own files at a start, on a full disk: the identity file at the opening
+// (the new turn's) or after the week's commit, the league's record beside it. The full disk is
+// told as such, once (the identity file's kept in the desk's log too), and the next start, with
 // room, leaves what an undisturbed start leaves.
 TEST_F(TurnStartOpening, AnIdentityFileNotWrittenOnAFullDiskIsToldAsOne)
 {
@@ -128,16 +129,20 @@ TEST_F(TurnStartOpening, AnIdentityFileNotWrittenOnAFullDiskIsToldAsOne)
         const TurnPlayStart stopped = openingStart(home.path(), {}, [&] { return files->failed; });
         ASSERT_TRUE(files->failed) << where;
         files.reset();
+        // Every write of the desk's files that fails (the identity file's, the league's record's)
+        // is told once as the full disk it met; the next start then leaves what an undisturbed one
+        // leaves.
+        EXPECT_EQ(stopped.boxes.filter(kFull).size(), 1) << where << ": " << stopped.boxes.join(" | ").toStdString();
         const auto identityBox = std::find_if(stopped.boxes.begin(), stopped.boxes.end(), [](const QString& b) {
             return b.startsWith(QLatin1String("Erreur Fichier Ident"));
         });
-        if (identityBox == stopped.boxes.end())
-            continue;
-        ++identityFailures;
-        EXPECT_TRUE(identityBox->contains(kFull)) << where << ": " << identityBox->toStdString();
-        QFile log(home.path() + QStringLiteral("/Orvalis.log"));
-        ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << where;
-        EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(kFull)) << where;
+        if (identityBox != stopped.boxes.end()) {
+            ++identityFailures;
+            EXPECT_TRUE(identityBox->contains(kFull)) << where << ": " << identityBox->toStdString();
+            QFile log(home.path() + QStringLiteral("/Orvalis.log"));
+            ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << where;
+            EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(kFull)) << where;
+        }
         expectNextStartRunsTheWeek(home.path(), where);
     }
     // The new turn's write at the opening, and the week's after its commit.

@@ -131,6 +131,8 @@ struct TurnPlayStart {
     bool ended = false;
     // The desk's menus were up when the start ended.
     bool menusAtEnd = false;
+    // The place among the events of the first one shown once the fault had come (-1: none).
+    qsizetype firstAfterFault = -1;
     bool reachedEnd() const { return reachedMenus || locked; }
     // Whether a box said `text`; the place among the events of the first one that did (-1: none).
     bool told(const QString& text) const { return firstTold(text) >= 0; }
@@ -164,6 +166,7 @@ struct TurnPlayHooks {
     std::function<void(const MsgBoxRequest&)> atBox;
     std::function<void(const QString& home)> beforeStart;  // for the caller that sets the start up
     std::function<void()> atMenus;  // as the desk's menus come to be shown
+    std::function<bool()> faultCame;  // whether the fault a test put in has come yet
 };
 
 // The whole start of the desk in `home`, the draws held at the launch's. The league stays open
@@ -195,15 +198,22 @@ inline TurnPlayStart turnPlayStart(const QString& home, const TurnPlayHooks& hoo
         TurnDemoAnswerer boxes;
         boxes.league = turnPlayLeagueFile(home);
         boxes.atFileDialog = hooks.atPick;
+        const auto noteFault = [&] {
+            if (start.firstAfterFault < 0 && hooks.faultCame && hooks.faultCame())
+                start.firstAfterFault = start.events.size() - 1;
+        };
         boxes.atBox = [&](const MsgBoxRequest& request) {
             start.events << QStringLiteral("boîte ") + request.title + QStringLiteral(" / ") + request.text;
+            noteFault();
             if (hooks.atBox)
                 hooks.atBox(request);
         };
         TurnDemoCloser closer;
         closer.atScreen = [&](QWidget* w) {
-            if (w->objectName() != QLatin1String("frmLoad"))
+            if (w->objectName() != QLatin1String("frmLoad")) {
                 start.events << QStringLiteral("écran ") + w->objectName();
+                noteFault();
+            }
             // The turn start opens the newspaper at its very end, its week saved and the menus
             // shown; a start that failed shows neither.
             if (w->objectName() == QLatin1String("frmCover") && !RunEnded() && turnPlayMenusShown(desk))
