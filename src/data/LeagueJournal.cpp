@@ -355,17 +355,10 @@ bool LeagueFileDamaged(LeagueDb& db)
     // is read before it is taken for a sound league. The check is left once the desk writes it.
     if (!leagueJournalSetAsideUnchecked(db))
         return false;
-    st = nullptr;
-    bool sound = false;
-    int rc = sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &st, nullptr);
-    if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-        const unsigned char* verdict = sqlite3_column_text(st, 0);
-        sound = verdict && qstrcmp(reinterpret_cast<const char*>(verdict), "ok") == 0 && (rc = sqlite3_step(st)) == SQLITE_DONE;
-    }
-    sqlite3_finalize(st);
-    if (LeagueEngineDiskFailure(rc))
-        throw LeagueFileUnreadByDisk(db.Path(), rc);
-    return !sound;
+    const int check = LeagueFileCheck(handle);
+    if (LeagueEngineDiskFailure(check))
+        throw LeagueFileUnreadByDisk(db.Path(), check);
+    return check != SQLITE_OK;
 }
 
 std::optional<QString> TakeSetAsideJournal()

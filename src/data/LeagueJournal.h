@@ -62,6 +62,7 @@ std::optional<QString> TakeSetAsideJournal();
 // Whether the opened league file's schema or club table cannot be read: a damaged league file
 // (cut short, overwritten), not a file of another kind. Reads through the connection and
 // changes nothing. A file opened as it lay after its journal was set aside, and not written by
-// the desk since, is read whole (every page checked). A read the disk (or the memory) could not
-// make is thrown as the disk's failure (DbError, diskFailed()), never taken for damage.
+// the desk since, is read whole (every page checked, LeagueFileCheck). A read the disk (or the
+// memory) could not make is thrown as the disk's failure (DbError, diskFailed()), never taken for
+// damage.
 bool LeagueFileDamaged(LeagueDb& db);

@@ -14,6 +14,7 @@
 #include <QProcessEnvironment>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <map>
@@ -89,19 +90,65 @@ int leagueDbFileSystemError(sqlite3* db)
     return error;
 }
 
-// Whether the league, once played back, reads whole: a page the playback left that does not read
-// would meet the manager later, as a file that cannot be written.
-bool leagueDbReadsWhole(sqlite3* db)
+// One run of the engine's check: whether it said "ok" and nothing else, the code of a read the disk
+// (or the memory) could not make that it told, 0 when it told none, and the layer's last error
+// then, which may be older than the check.
+struct LeagueDbVerdict {
+    bool sound = false;
+    int diskCode = 0;
+    int fileError = 0;
+};
+
+LeagueDbVerdict leagueDbCheck(sqlite3* db)
 {
+    LeagueDbVerdict verdict;
     sqlite3_stmt* st = nullptr;
-    bool whole = false;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
-        const unsigned char* verdict = sqlite3_column_text(st, 0);
-        whole = verdict && std::strcmp(reinterpret_cast<const char*>(verdict), "ok") == 0
-                && sqlite3_step(st) == SQLITE_DONE;
+    int rows = 0;
+    bool ok = false;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            ok = ++rows == 1 && text && std::strcmp(text, "ok") == 0;
+            // A page the engine could not get: "unable to get the page. error code=N", among its lines.
+            static constexpr char kCode[] = "error code=";
+            for (const char* at = text; at && (at = std::strstr(at, kCode)); at += sizeof kCode - 1) {
+                const int code = std::atoi(at + sizeof kCode - 1);
+                if (verdict.diskCode == 0 && LeagueEngineDiskFailure(code))
+                    verdict.diskCode = code;
+            }
+        }
     }
+    if (rc != SQLITE_DONE)
+        rc = sqlite3_extended_errcode(db);
     sqlite3_finalize(st);
-    return whole;
+    verdict.sound = rc == SQLITE_DONE && rows == 1 && ok;
+    if (verdict.diskCode == 0 && LeagueEngineDiskFailure(rc))
+        verdict.diskCode = rc;
+    verdict.fileError = leagueDbFileSystemError(db);
+    return verdict;
+}
+
+// Every byte of the file read again through the connection's own descriptor: the code of the first
+// read the disk could not make whole (a page cut short inside the file is the disk's too), 0 when
+// every one was. A last read at the file's end leaves the layer no error: the layer keeps none for
+// a read that meets the end.
+int leagueDbReadEveryPage(sqlite3* db)
+{
+    sqlite3_file* file = leagueDbMainFile(db);
+    if (!file)
+        return SQLITE_OK;
+    sqlite3_int64 size = 0;
+    int rc = file->pMethods->xFileSize(file, &size);
+    QByteArray pages(65536, '\0');
+    for (sqlite3_int64 at = 0; rc == SQLITE_OK && at < size; at += pages.size())
+        rc = file->pMethods->xRead(file, pages.data(), int(std::min<sqlite3_int64>(pages.size(), size - at)), at);
+    if (rc == SQLITE_OK) {
+        rc = file->pMethods->xRead(file, pages.data(), 1, size);
+        if (rc == SQLITE_IOERR_SHORT_READ)
+            rc = SQLITE_OK;
+    }
+    return rc;
 }
 
 int leagueDbHoldForRun(sqlite3* db, bool create)
@@ -419,8 +466,12 @@ std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QStr
     // A crash's journal played back has changed the file: it must read whole before anyone
     // uses it, or the manager first meets the damage at a later write.
     const bool playedBack = EngineJournalsOpenedForPlayback() != playbacks;
-    if (rc == SQLITE_OK && playedBack && !leagueDbReadsWhole(raw)) {
+    const int check = rc == SQLITE_OK && playedBack ? LeagueFileCheck(raw) : SQLITE_OK;
+    if (check != SQLITE_OK) {
         leagueDbCloseHeld(raw, file);
+        // A check the disk failed says nothing of the league, left as the playback made it.
+        if (LeagueEngineDiskFailure(check))
+            throw LeagueFileUnreadByDisk(path, check);
         throw LeagueFileDamagedByCrash(
             QStringLiteral("Le fichier ligue « %1 » est endommagé : le journal laissé par un arrêt brutal du programme "
                            "y a été rejoué, mais la ligue ne se lit pas en entier ensuite. Demandez une nouvelle copie "
@@ -495,4 +546,28 @@ DbError LeagueFileUnreadByDisk(const QString& path, int code)
     return DbError(
         QStringLiteral("Impossible de lire le fichier ligue « %1 » : %2").arg(ShownPath(path), LeagueEngineMessage(code)),
         code);
+}
+
+int LeagueFileCheck(sqlite3* db)
+{
+    const LeagueDbVerdict first = leagueDbCheck(db);
+    if (first.sound)
+        return SQLITE_OK;
+    // A verdict the disk failed says nothing of the file.
+    if (first.diskCode != 0)
+        return first.diskCode;
+    // A page of an overflow chain the engine could not get is told without its code, and one
+    // given cut short without any error: the file is read again, then checked again from the
+    // disk, not from the pages the first check kept, before it is taken for damaged.
+    if (const int unread = leagueDbReadEveryPage(db))
+        return unread;
+    sqlite3_db_release_memory(db);
+    const LeagueDbVerdict again = leagueDbCheck(db);
+    // Sound now: the first verdict was of pages the disk did not give.
+    if (again.sound)
+        return SQLITE_IOERR_READ;
+    if (again.diskCode != 0)
+        return again.diskCode;
+    // The reading again left the layer no error: one now is the second check's.
+    return again.fileError != 0 ? SQLITE_IOERR_READ : SQLITE_CORRUPT;
 }

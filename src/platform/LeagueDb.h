@@ -293,6 +293,12 @@ QString LeagueEngineMessage(int code);
 // The failure of a read of the league at `path` that the disk (or the memory) could not make, `code`
 // the engine's: told as the disk's, never as a file of another kind.
 DbError LeagueFileUnreadByDisk(const QString& path, int code);
+// The engine's check of every page of the league open at `db` (PRAGMA quick_check), judged by what
+// the disk said: the engine tells a page the disk could not give it as a line of its verdict, as it
+// tells a damaged page. SQLITE_OK when the file reads whole and sound; SQLITE_CORRUPT when every
+// page reads and the file is still wrong; else the code of the disk's (or the memory's) failure
+// (LeagueEngineDiskFailure), whatever the verdict said. Changes nothing in the file.
+int LeagueFileCheck(sqlite3* db);
 
 // The engine opens no file whose path is longer than its limit, less the room for its journal's
 // name beside it: that limit, in bytes (0 where the engine does not say).

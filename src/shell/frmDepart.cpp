@@ -71,6 +71,16 @@ bool departLeagueFileWritable(const QString& path)
     return writable(path) && writable(folder);
 }
 
+// Said after the cause of an opening refused once it had set a crash's journal aside: where the
+// journal went. Empty when none was.
+QString departSetAsideTold(const std::optional<QString>& aside)
+{
+    return aside ? QStringLiteral(" Un journal laissé par un arrêt brutal du programme a été mis de côté sous le nom "
+                                  "« %1 ».")
+                       .arg(ShownPath(*aside))
+                 : QString();
+}
+
 }  // namespace
 
 bool IsInLeagueFolder(const QString& path)
@@ -123,12 +133,7 @@ bool OpenPickedLeague(const QString& path)
     } catch (const LeagueFileInUse& e) {
         return refuse(e.message());
     } catch (const LeagueFileNotRecorded& e) {
-        const std::optional<QString> aside = TakeSetAsideJournal();
-        return refuse(aside ? e.message()
-                                  + QStringLiteral(" Un journal laissé par un arrêt brutal du programme a été mis de "
-                                                   "côté sous le nom « %1 ».")
-                                        .arg(ShownPath(*aside))
-                            : e.message());
+        return refuse(e.message() + departSetAsideTold(TakeSetAsideJournal()));
     } catch (const LeagueFileRefused& e) {
         // What stands beside the league stopped the engine: the message names it and says what to do.
         return refuse(e.message());
@@ -139,14 +144,11 @@ bool OpenPickedLeague(const QString& path)
     } catch (const DbError& e) {
         // The disk that could not read the file is said as such, never as a file of another kind.
         if (e.diskFailed())
-            return refuse(e.message());
+            return refuse(e.message() + departSetAsideTold(TakeSetAsideJournal()));
         // Not a league this desk can open: told below, as a file without a league name.
     }
     const std::optional<QString> aside = TakeSetAsideJournal();
-    const QString asideTold = aside ? QStringLiteral(" Un journal laissé par un arrêt brutal du programme a été mis de "
-                                                     "côté sous le nom « %1 ».")
-                                          .arg(ShownPath(*aside))
-                                    : QString();
+    const QString asideTold = departSetAsideTold(aside);
     // A journal set aside leaves the file as the crash left it: one that does not read whole was
     // damaged by the interrupted write, whatever the opening took it for. A disk that could not
     // read it is told as such.

@@ -95,3 +95,156 @@ TEST(LeagueDbOpeningRead, AFileThatReadsWholeWithoutOpeningWithTheKeyIsOfAnother
         EXPECT_EQ(FileBytes(c.path), before);
     }
 }
+
+namespace {
+
+// A small league of twenty long rows, each over several pages, committed; then what a crash in the
+// middle of a change of them all leaves: the file holding part of the change, and the journal
+// beside it that the next opening plays back. Made at `scratch`.
+struct OpeningReadCrash {
+    QByteArray league;
+    QByteArray journal;
+};
+
+OpeningReadCrash openingReadCrash(const QString& scratch)
+{
+    OpeningReadCrash crash;
+    auto db = LeagueDb::Create(scratch, kSmallLeagueKey);
+    db->Exec(QStringLiteral("CREATE TABLE tblJoueurs (Nom TEXT, Overall INTEGER)"));
+    {
+        Transaction rows(*db);
+        for (int i = 0; i < 20; ++i)
+            db->Exec(QStringLiteral("INSERT INTO tblJoueurs VALUES (?, ?)"), {QString(3000, QLatin1Char('a' + i)), i});
+    }
+    db->Exec(QStringLiteral("PRAGMA cache_size = 2"));
+    db->Begin();
+    db->Exec(QStringLiteral("UPDATE tblJoueurs SET Nom = ?"), {QString(3000, QLatin1Char('z'))});
+    crash.league = FileBytes(scratch);
+    crash.journal = FileBytes(scratch + QStringLiteral("-journal"));
+    db->Rollback();
+    return crash;
+}
+
+// The first letter of each row's name and its number, in order; what the opening says when it
+// refuses the league.
+QString openingReadRows(const QString& path)
+{
+    try {
+        auto db = LeagueDb::Open(path, kSmallLeagueKey);
+        if (LeagueFileCheck(db->handle()) != SQLITE_OK)
+            return QStringLiteral("not whole");
+        return db
+            ->Scalar(QStringLiteral("SELECT group_concat(substr(Nom, 1, 1) || Overall, ' ') FROM "
+                                    "(SELECT Nom, Overall FROM tblJoueurs ORDER BY rowid)"))
+            .toString();
+    } catch (const DbError& e) {
+        return e.message();
+    }
+}
+
+void openingReadLay(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
+}
+
+// The crash laid beside the league, and what its undisturbed opening does: the reads it makes, the
+// check's last, and the league it leaves.
+struct OpeningReadCrashed {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("Ligue.mdb"));
+    OpeningReadCrash crash = openingReadCrash(dir.filePath(QStringLiteral("Avant.mdb")));
+    QString committed;
+    int reads = 0;
+    int checkReads = 0;
+    QByteArray playedBack;
+
+    OpeningReadCrashed()
+    {
+        for (int i = 0; i < 20; ++i)
+            committed += QStringLiteral("%1%2%3").arg(i ? QStringLiteral(" ") : QString()).arg(QChar('a' + i)).arg(i);
+        lay();
+        {
+            FailingEngineFile counted(path);
+            auto db = LeagueDb::Open(path, kSmallLeagueKey);
+            EXPECT_TRUE(db->PlayedBack());
+            reads = counted.reads();
+        }
+        playedBack = FileBytes(path);
+        // The check reads last: as many reads as it makes of the league played back, opened afresh.
+        {
+            auto db = LeagueDb::Open(path, kSmallLeagueKey);
+            FailingEngineFile counted(path);
+            EXPECT_EQ(LeagueFileCheck(db->handle()), SQLITE_OK);
+            checkReads = counted.reads();
+        }
+        EXPECT_EQ(openingReadRows(path), committed);
+        EXPECT_GE(checkReads, 40) << "every page, more than the first";
+        EXPECT_LT(checkReads, reads);
+    }
+
+    void lay() const
+    {
+        openingReadLay(path, crash.league);
+        openingReadLay(path + QStringLiteral("-journal"), crash.journal);
+    }
+
+    // The crash laid again, and opened with `fault` at the `n`th read of the league, or from it on.
+    void expectToldAsTheDisks(FailingEngineFile::Fault fault, bool forGood, int n) const
+    {
+        lay();
+        QString said;
+        {
+            FailingEngineFile failing(path);
+            if (forGood)
+                failing.failFrom(fault, n);
+            else
+                failing.failAt(fault, n);
+            said = openingReadRefusal(path, QString::fromLatin1(kSmallLeagueKey));
+            EXPECT_TRUE(failing.failed());
+        }
+        EXPECT_EQ(said.toStdString(), (QStringLiteral("disk|Impossible de lire le fichier ligue « %1 » : ").arg(path)
+                                       + LeagueEngineMessage(SQLITE_IOERR))
+                                          .toStdString());
+        EXPECT_TRUE(FileBytes(path) == playedBack) << "the league as the playback left it";
+        EXPECT_TRUE(FileBytes(path + QStringLiteral("-journal")).isEmpty()) << "its journal played back, emptied";
+        EXPECT_EQ(openingReadRows(path), committed) << "on a mended disk";
+    }
+};
+
+}  // namespace
+
+// A crash's journal played back, then the check of every page, which the disk fails once or for
+// good from one of its reads on: told as the disk's failure, never as a league the playback
+// damaged. The league stays as the playback left it, and on a mended disk it opens whole, at its
+// last commit.
+TEST(LeagueDbOpeningRead, ACheckAfterAPlaybackThatTheDiskFailsIsToldAsTheDisksFailure)
+{
+    const OpeningReadCrashed crashed;
+    ASSERT_FALSE(crashed.crash.journal.isEmpty());
+    // Points spread over the check's reads, its first and its last among them: pages of the table
+    // (told by the engine with their code) and of its rows' overflow (told without).
+    constexpr int kPoints = 12;
+    const int first = crashed.reads - crashed.checkReads + 1;
+    for (const bool forGood : {false, true}) {
+        for (int k = 0; k < kPoints; ++k) {
+            const int n = first + k * (crashed.checkReads - 1) / (kPoints - 1);
+            SCOPED_TRACE(testing::Message() << (forGood ? "from" : "at") << " read " << n << " of " << crashed.reads);
+            crashed.expectToldAsTheDisks(FailingEngineFile::Fault::Read, forGood, n);
+        }
+    }
+}
+
+// A page the disk gives cut short without a word, which the engine takes for zeros: the league is
+// read again, then checked again, before it is taken for damaged.
+TEST(LeagueDbOpeningRead, APageCutShortByTheDiskIsReadAgainBeforeTheLeagueIsTakenForDamaged)
+{
+    const OpeningReadCrashed crashed;
+    ASSERT_FALSE(crashed.crash.journal.isEmpty());
+    // The first read of the check is of the table's first page, whose zeros it cannot take.
+    const int first = crashed.reads - crashed.checkReads + 1;
+    for (const bool forGood : {false, true}) {
+        SCOPED_TRACE(forGood ? "for good" : "once");
+        crashed.expectToldAsTheDisks(FailingEngineFile::Fault::Short, forGood, first);
+    }
+}

@@ -1,9 +1,11 @@
 #include "TestLeague.h"
 #include "CrashedLeague.h"
+#include "FailingEngineFile.h"
 #include "ShellTestSupport.h"
 
 #include "demo/DemoLeague.h"
 #include "data/DeskUtilities.h"
+#include "data/LeagueJournal.h"
 #include "data/RunState.h"
 #include "platform/AnimatedPicture.h"
 #include "career/CareerScreens.h"
@@ -13,6 +15,8 @@
 #include "shell/MDIForm1.h"
 #include "shell/frmDepart.h"
 #include "shell/frmLoad.h"
+
+#include <sqlcipher/sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +37,7 @@
 #include <QTimer>
 #include <QAction>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -327,6 +332,99 @@ TEST_F(StartupTest, ACrashsJournalCutShortIsToldAtTheStartScreenAndLeftAsItLies)
             .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(journal))))
         << run.dialogs.shown().back().text.toStdString();
     EXPECT_TRUE(FileBytes(journal) == cut && FileBytes(path) == lying) << "both as they lay";
+}
+
+// A journal set aside, then the check of every page that follows it, which the disk fails once or
+// for good from one of its reads on: the opening is refused with the disk's cause and where the
+// journal went, never as a damaged league. The league and the journal stay as they lie, and on a
+// mended disk the league opens whole, as it was delivered.
+TEST_F(StartupTest, AnOpeningBesideASetAsideJournalThatTheDiskFailsIsToldAsTheDisks)
+{
+    const QString path = league.path("Sauvegarde/Tour.mdb");
+    const QString journal = path + QStringLiteral("-journal");
+    const QDir folder(league.path("Sauvegarde"));
+    league.SetLeagueInfos({{"TurnID", "T-1"}});
+    ASSERT_TRUE(QFile::copy(league.leaguePath(), path));
+    // The commissioner's file of the next turn, to be delivered over it: the journal is not its own.
+    league.SetLeagueInfos({{"TurnID", "T-2"}});
+    const QByteArray delivered = FileBytes(league.leaguePath());
+    ::Run.DatabasePath = path;
+    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + TestLeague::Key;
+    LeagueConnection();
+    CloseDatabases();
+    ASSERT_TRUE(LeaveCrashedCommit(path, TestLeague::Key));
+    const QByteArray crashJournal = FileBytes(journal);
+    const auto lay = [&](bool withJournal) {
+        for (const QString& f : folder.entryList({"Tour.mdb*"}, QDir::Files | QDir::Hidden))
+            QFile::remove(folder.filePath(f));
+        league.WriteFile(QStringLiteral("Sauvegarde/Tour.mdb"), delivered);
+        if (withJournal)
+            league.WriteFile(QStringLiteral("Sauvegarde/Tour.mdb-journal"), crashJournal);
+    };
+    const auto rows = [] {
+        try {
+            auto db = LeagueConnection();
+            const QString read = db->Scalar("SELECT TurnID FROM tblMultiLeagueInfos").toString() + QLatin1Char('|')
+                                 + db->Scalar("SELECT group_concat(Nom, ',') FROM (SELECT Nom FROM tblTeam ORDER BY rowid)")
+                                       .toString();
+            CloseDatabases();
+            return read;
+        } catch (const DbError& e) {
+            CloseDatabases();
+            return e.message();
+        }
+    };
+
+    // The reads the check adds: past those of the same opening with no journal beside the league.
+    const auto openingReads = [&](bool withJournal) {
+        lay(withJournal);
+        FailingEngineFile counted(path);
+        const QString read = rows();
+        return std::make_pair(read, counted.reads());
+    };
+    const auto [deliveredRows, plain] = openingReads(false);
+    const auto [rowsBesideJournal, reads] = openingReads(true);
+    ASSERT_TRUE(TakeSetAsideJournal());
+    ASSERT_TRUE(deliveredRows.startsWith(QStringLiteral("T-2|"))) << deliveredRows.toStdString();
+    ASSERT_EQ(rowsBesideJournal, deliveredRows);
+    ASSERT_GE(reads - plain, 50) << "the check reads every page";
+    std::printf("[ points   ] %d reads of the opening, %d of them the check's\n", reads, reads - plain);
+
+    // Points inside the check's reads, away from their ends: few reads follow it (the league's
+    // first bytes, for its record).
+    constexpr int kPoints = 6;
+    for (const bool forGood : {false, true}) {
+        for (int k = 1; k <= kPoints; ++k) {
+            const int n = plain + k * (reads - plain) / (kPoints + 1);
+            SCOPED_TRACE(testing::Message() << (forGood ? "from" : "at") << " read " << n << " of " << reads);
+            lay(true);
+            run.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Ouverture"));
+            {
+                FailingEngineFile failing(path);
+                if (forGood)
+                    failing.failFrom(FailingEngineFile::Fault::Read, n);
+                else
+                    failing.failAt(FailingEngineFile::Fault::Read, n);
+                EXPECT_FALSE(OpenPickedLeague(path));
+                EXPECT_TRUE(failing.failed());
+            }
+            ASSERT_TRUE(run.dialogs.allAnswered());
+            const QStringList aside = folder.entryList({"Tour.mdb-journal.ecarte-*"}, QDir::Files | QDir::Hidden);
+            ASSERT_EQ(aside.size(), 1);
+            EXPECT_EQ(run.dialogs.shown().back().text.toStdString(),
+                      QStringLiteral("Impossible de lire le fichier ligue « %1 » : %2 Un journal laissé par un arrêt "
+                                     "brutal du programme a été mis de côté sous le nom « %3 ».")
+                          .arg(QDir::toNativeSeparators(path), LeagueEngineMessage(SQLITE_IOERR),
+                               QDir::toNativeSeparators(folder.filePath(aside.front())))
+                          .toStdString());
+            EXPECT_TRUE(FileBytes(folder.filePath(aside.front())) == crashJournal);
+            EXPECT_TRUE(FileBytes(path) == delivered);
+            EXPECT_TRUE(FileBytes(journal).isEmpty()) << "nothing at the journal's name";
+            EXPECT_EQ(rows(), deliveredRows) << "on a mended disk";
+            EXPECT_EQ(TakeSetAsideJournal(), std::nullopt) << "the journal was told once, at its opening";
+        }
+    }
+    EXPECT_FALSE(run.ended);
 }
 
 TEST_F(StartupTest, OpeningChecksTheIdentityFileTheVersionAndTheTurn)

@@ -29,6 +29,7 @@ struct FailingCalls {
     QByteArray name;  // the file's whole path, as /proc names a descriptor's file
     FailingEngineFile::Fault fault = FailingEngineFile::Fault::None;
     int at = 0;
+    bool forGood = false;
     int reads = 0;
     int writes = 0;
     bool failed = false;
@@ -58,22 +59,36 @@ bool failingNow(int fd, bool write)
     const int count = write ? ++failingCalls->writes : ++failingCalls->reads;
     const FailingEngineFile::Fault fault = failingCalls->fault;
     const bool ofKind = write ? (fault == FailingEngineFile::Fault::Write || fault == FailingEngineFile::Fault::Full)
-                              : fault == FailingEngineFile::Fault::Read;
-    if (!ofKind || failingCalls->failed || count != failingCalls->at)
+                              : (fault == FailingEngineFile::Fault::Read || fault == FailingEngineFile::Fault::Short);
+    if (!ofKind || count < failingCalls->at
+        || (!failingCalls->forGood && (failingCalls->failed || count != failingCalls->at)))
         return false;
     failingCalls->failed = true;
-    errno = fault == FailingEngineFile::Fault::Full ? ENOSPC : EIO;
+    if (fault != FailingEngineFile::Fault::Short)
+        errno = fault == FailingEngineFile::Fault::Full ? ENOSPC : EIO;
     return true;
 }
 
-ssize_t failingRead(int fd, void* buf, size_t n) { return failingNow(fd, false) ? -1 : failingCalls->read(fd, buf, n); }
+// A read the disk fails says so, or ends as at the file's end, with no byte and no error.
+bool failingCutShort() { return failingCalls->fault == FailingEngineFile::Fault::Short; }
+
+ssize_t failingRead(int fd, void* buf, size_t n)
+{
+    if (!failingNow(fd, false))
+        return failingCalls->read(fd, buf, n);
+    return failingCutShort() ? 0 : -1;
+}
 ssize_t failingPread(int fd, void* buf, size_t n, off_t at)
 {
-    return failingNow(fd, false) ? -1 : failingCalls->pread(fd, buf, n, at);
+    if (!failingNow(fd, false))
+        return failingCalls->pread(fd, buf, n, at);
+    return failingCutShort() ? 0 : -1;
 }
 ssize_t failingPread64(int fd, void* buf, size_t n, off_t at)
 {
-    return failingNow(fd, false) ? -1 : failingCalls->pread64(fd, buf, n, at);
+    if (!failingNow(fd, false))
+        return failingCalls->pread64(fd, buf, n, at);
+    return failingCutShort() ? 0 : -1;
 }
 ssize_t failingWrite(int fd, const void* buf, size_t n)
 {
@@ -144,9 +159,16 @@ void FailingEngineFile::failAt(Fault fault, int n)
 {
     failingCalls->fault = fault;
     failingCalls->at = n;
+    failingCalls->forGood = false;
     failingCalls->reads = 0;
     failingCalls->writes = 0;
     failingCalls->failed = false;
+}
+
+void FailingEngineFile::failFrom(Fault fault, int n)
+{
+    failAt(fault, n);
+    failingCalls->forGood = true;
 }
 
 int FailingEngineFile::reads() const { return failingCalls->reads; }
@@ -158,6 +180,7 @@ const char* FailingEngineFaultName(FailingEngineFile::Fault fault)
     switch (fault) {
     case FailingEngineFile::Fault::None: return "None";
     case FailingEngineFile::Fault::Read: return "Read";
+    case FailingEngineFile::Fault::Short: return "Short";
     case FailingEngineFile::Fault::Write: return "Write";
     case FailingEngineFile::Fault::Full: return "Full";
     }
