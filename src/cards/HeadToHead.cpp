@@ -66,8 +66,9 @@ MatchupRecord ReadMatchup(const QString& userTeam, const QString& opponent)
     const auto db = LeagueConnection();
     const QString column = TeamColumnName(opponent);
     QString real;
+    // Named as the engine names a column: A to Z without case, every other letter as it is.
     for (const QString& c : db->Columns(QStringLiteral("tblMatchup")))
-        if (c.compare(column, Qt::CaseInsensitive) == 0 && c.compare(QStringLiteral("Team"), Qt::CaseInsensitive) != 0)
+        if (EngineSameKey(c, column) && !EngineSameKey(c, QStringLiteral("Team")))
             real = c;
     if (real.isEmpty())
         return unreadable;

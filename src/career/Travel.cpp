@@ -9,6 +9,8 @@
 #include "platform/EngineOrder.h"
 #include "platform/Random.h"
 
+#include <algorithm>
+
 QString TravelStoredCity(const QString& teamKey) { return TeamColumnName(teamKey); }
 
 QString TravelTeamKey(const QString& stored)
@@ -20,10 +22,16 @@ double TravelDistance(const QString& from, const QString& to)
 {
     auto db = LeagueConnection();
     const QString column = TravelStoredCity(to);
-    // The column is named by the data: only a real column of the table is read.
-    if (!db->Columns(QStringLiteral("tblDistance")).contains(column, Qt::CaseInsensitive))
+    // The column is named by the data: only a real column of the table is read, found as the
+    // engine finds it (A to Z without case, every other letter as it is).
+    const QStringList columns = db->Columns(QStringLiteral("tblDistance"));
+    const auto real =
+        std::find_if(columns.begin(), columns.end(), [&](const QString& c) { return EngineSameKey(c, column); });
+    if (real == columns.end())
         return 0.0;
-    const QString sql = QStringLiteral("SELECT \"%1\" FROM tblDistance WHERE Equipe = ?").arg(column);
+    QString quoted = *real;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    const QString sql = QStringLiteral("SELECT \"%1\" FROM tblDistance WHERE Equipe = ?").arg(quoted);
     // St. Louis's row is keyed "StLouis"; a league that keys it as the club is read all the same.
     Value km = db->Scalar(sql, {TravelStoredCity(from)});
     if (km.isNull())

@@ -7,6 +7,7 @@
 #include "desk/ScreenRegistry.h"
 #include "desk/ShellServices.h"
 #include "platform/Dialogs.h"
+#include "platform/EngineOrder.h"
 
 #include <QWidget>
 
@@ -32,8 +33,9 @@ std::optional<QString> TeamReportColumn(const QString& team)
 {
     const QString column = TeamColumnName(team);
     const QStringList real = LeagueConnection()->Columns(QStringLiteral("tblProspects"));
+    // Named as the engine names a column: A to Z without case, every other letter as it is.
     for (const QString& c : real)
-        if (c.compare(column, Qt::CaseInsensitive) == 0)
+        if (EngineSameKey(c, column))
             return c;
     return std::nullopt;
 }

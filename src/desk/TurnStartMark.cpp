@@ -25,12 +25,18 @@ bool LeagueTurnStartDone(const QString& team)
     return turn.type() == Value::Type::Text && turn.toString() == turnStartMarkLeagueTurn(*db);
 }
 
-void MarkLeagueTurnStartDone(const QString& team)
+void MakeLeagueTurnStartMarkTable()
 {
     auto db = LeagueConnection();
     if (!db->HasTable(kTurnStartMarkTable))
         db->Exec(QStringLiteral("CREATE TABLE tblDeskTurnStart (Equipe TEXT COLLATE NOCASE NOT NULL UNIQUE, "
                                 "TurnID TEXT COLLATE BINARY)"));
+}
+
+void MarkLeagueTurnStartDone(const QString& team)
+{
+    MakeLeagueTurnStartMarkTable();
+    auto db = LeagueConnection();
     db->Exec(QStringLiteral("INSERT OR REPLACE INTO tblDeskTurnStart (Equipe, TurnID) VALUES (?, ?)"),
              {team, turnStartMarkLeagueTurn(*db)});
 }

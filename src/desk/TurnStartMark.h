@@ -13,6 +13,12 @@
 // the turn's week has not been run in this file.
 bool LeagueTurnStartDone(const QString& team);
 
+// Makes the table of the marks where the league has none, for the turn start to call as its
+// transaction begins, before the week's statements: a change of the schema makes the engine
+// prepare again every statement the connection keeps (the mark makes the table too, when it is
+// still missing). Nothing is written where the table stands.
+void MakeLeagueTurnStartMarkTable();
+
 // Marks the club's start of the league's current turn done: inside the turn start's transaction.
 void MarkLeagueTurnStartDone(const QString& team);
 

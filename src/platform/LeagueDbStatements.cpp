@@ -1,5 +1,6 @@
 #include "platform/LeagueDb.h"
 
+#include "platform/QueryCellView.h"
 #include "platform/QueryRows.h"
 
 #include <sqlcipher/sqlite3.h>

@@ -1,30 +1,9 @@
 #include "platform/QueryRows.h"
 
 #include "platform/LeagueDb.h"
+#include "platform/QueryCellView.h"
 
 #include <sqlcipher/sqlite3.h>
-
-QueryCellView QueryCellViewOf(sqlite3_value* cell)
-{
-    QueryCellView view;
-    switch (sqlite3_value_type(cell)) {
-    case SQLITE_NULL: break;
-    case SQLITE_INTEGER:
-        view.type = Value::Type::Int;
-        view.i = sqlite3_value_int64(cell);
-        break;
-    case SQLITE_FLOAT:
-        view.type = Value::Type::Real;
-        view.d = sqlite3_value_double(cell);
-        break;
-    default:
-        view.type = Value::Type::Text;
-        view.text = reinterpret_cast<const char*>(sqlite3_value_text(cell));
-        view.bytes = sqlite3_value_bytes(cell);
-        break;
-    }
-    return view;
-}
 
 Value QueryCell(sqlite3_value* cell)
 {

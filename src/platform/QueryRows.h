@@ -11,19 +11,10 @@ typedef struct Mem sqlite3_value;  // as the engine's header declares it
 
 // A cell as the query slots hold it (Recordset): a null, a whole number, a real, or a text made
 // of its UTF-8 bytes (a blob read as a text). Every reader that steps a statement takes its cells
-// through it, so that a number or a text converts as it does everywhere else.
+// through it, so that a number or a text converts as it does everywhere else (the query slots,
+// which keep a text's bytes as they are, through QueryCellViewOf of platform/QueryCellView.h).
 Value QueryCell(sqlite3_value* cell);
 Value QueryCell(sqlite3_stmt* st, int column);
-// The same reading of the engine's value, its text left as the engine's UTF-8 bytes (valid until
-// the statement steps on), for a reader that keeps the bytes as they are (the query slots).
-struct QueryCellView {
-    Value::Type type = Value::Type::Null;
-    qint64 i = 0;
-    double d = 0;
-    const char* text = nullptr;
-    int bytes = 0;
-};
-QueryCellView QueryCellViewOf(sqlite3_value* cell);
 
 // The rows of a query that only reads, each as its values in the order of the select list: for
 // a caller that walks a whole table once to rank it in memory, with no cursor and no lookup of

@@ -96,7 +96,9 @@ TEST_F(HeadToHead, ReadsTheUsersRowAndTheOpponentsColumnWithStLouisWrittenWithou
 TEST_F(HeadToHead, AnOpponentThatIsNoColumnOrAMissingRowIsUnreadableNotAnError)
 {
     const MatchupRecord unreadable{0, 0, 0, 0, false};
-    for (const char* key : {"Quebec", "Team", "Boston\" From tblTeam --", ""})
+    // The engine reads A to Z without case and no other letter: this is no column of "Québec".
+    league.db().Exec("Alter Table tblMatchup Add Column \"QUÉBEC\" Text");
+    for (const char* key : {"Quebec", "Québec", "Team", "Boston\" From tblTeam --", ""})
         EXPECT_EQ(ReadMatchup("Montreal", QString::fromUtf8(key)), unreadable) << key;
     league.db().Exec("Delete From tblMatchup Where Team = 'Montreal'");
     EXPECT_EQ(ReadMatchup("Montreal", "Boston"), unreadable);

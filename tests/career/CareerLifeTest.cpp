@@ -107,6 +107,21 @@ TEST_F(TravelTest, ItineraryFollowsTheRoadAndKeepsStLouisStored)
     EXPECT_EQ(lg.Count("tblVoyage"), 0);
 }
 
+// A destination's column is found as the engine finds it: A to Z without case, no other letter.
+TEST_F(TravelTest, ADestinationIsReadFromTheColumnTheEngineNamesSo)
+{
+    lg.db().Exec("ALTER TABLE tblDistance ADD COLUMN \"QUÉBEC\" REAL");
+    lg.db().Exec("ALTER TABLE tblDistance ADD COLUMN \"Nord\"\"Est\" REAL");
+    lg.db().Exec("UPDATE tblDistance SET \"QUÉBEC\" = 777, \"Nord\"\"Est\" = 321");
+    const struct {
+        const char* to;
+        double km;
+    } cases[] = {{"Boston", 1400.0}, {"BOSTON", 1400.0}, {"St.Louis", 1500.0},
+                 {"QUÉBEC", 777.0},  {"Québec", 0.0},    {"Nord\"Est", 321.0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TravelDistance("Montreal", QString::fromUtf8(c.to)), c.km) << c.to;
+}
+
 TEST_F(TravelTest, CrossingsMoveAMoodAndQueueOneStory)
 {
     struct Case {

@@ -164,7 +164,10 @@ TEST(Scouting, GamesByCountryAndTheReportColumnOfAClub)
     ContractLeague league;
     EXPECT_EQ(TeamReportColumn("St.Louis"), "StLouis");
     EXPECT_EQ(TeamReportColumn("Boston"), "Boston");
-    for (const char* hostile : {"Boston\" = 1 Or \"x", "Nulle Part", "NoAuto2"})
+    EXPECT_EQ(TeamReportColumn("BOSTON"), "Boston");
+    // The engine reads A to Z without case and no other letter: this is no column of "Québec".
+    league.db().Exec("ALTER TABLE tblProspects ADD COLUMN \"QUÉBEC\" INTEGER");
+    for (const char* hostile : {"Boston\" = 1 Or \"x", "Nulle Part", "NoAuto2", "Québec"})
         EXPECT_EQ(TeamReportColumn(hostile), std::nullopt) << hostile;
 }
 
