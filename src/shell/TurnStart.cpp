@@ -172,6 +172,9 @@ public:
         m_db = LeagueConnection();
         m_transaction.emplace(*m_db);
         m_waits.emplace();
+        // Before the week's statements: made later, the table would have the engine prepare again
+        // every statement the connection keeps.
+        MakeLeagueTurnStartMarkTable();
     }
     ~TurnStartChange()
     {
