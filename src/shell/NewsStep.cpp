@@ -286,25 +286,20 @@ void FixPageTwoPictures()
     }
 }
 
-void ProceedWeek()
-{
-    // The week's newspaper is one change: one wait on the disk, and a kill leaves the league with
-    // all of it or none of it.
-    LeagueTransaction transaction;
-    std::vector<NewsPageFault> faults;
-    if (Run.FirstTurnFlag) {
-        // The appointment and, in week 1, the preseason pages, page by page as every week's: a
-        // page that fails must not cost the manager his first turn, profile and quiz included.
-        runStep(writeFirstTurnPage1, storiesOf(1), faults);
-        if (Run.CurrentRound == 1)
-            for (int page = 2; page <= 5; ++page)
-                runStep([page] { writePreseasonPage(page); }, storiesOf(page), faults);
-        transaction.Commit();
-        if (!faults.empty())
-            throw NewsPageFailure(std::move(faults));
-        return;
-    }
+namespace {
 
+// The appointment and, in week 1, the preseason pages, page by page as every week's: a page that
+// fails must not cost the manager his first turn, profile and quiz included.
+void runFirstTurnSteps(std::vector<NewsPageFault>& faults)
+{
+    runStep(writeFirstTurnPage1, storiesOf(1), faults);
+    if (Run.CurrentRound == 1)
+        for (int page = 2; page <= 5; ++page)
+            runStep([page] { writePreseasonPage(page); }, storiesOf(page), faults);
+}
+
+void runWeekSteps(std::vector<NewsPageFault>& faults)
+{
     const bool allStarWeek = Run.CurrentRound == 58;
     // The all-star week's two lead stories; page 1 then writes its third row only.
     if (allStarWeek)
@@ -336,7 +331,20 @@ void ProceedWeek()
     runNamed(NewsPageSteps::WriteColumnistPage, storiesOf(4), faults);
     runNamed(NewsPageSteps::RebasePage5Pictures, picturesOf(5), faults);
     runStep(PublishActionNews, {NewsPart::Kind::EventNews, 0, {}}, faults);
+}
 
+}  // namespace
+
+void ProceedWeek()
+{
+    // The week's newspaper is one change: one wait on the disk, and a kill leaves the league with
+    // all of it or none of it.
+    LeagueTransaction transaction;
+    std::vector<NewsPageFault> faults;
+    if (Run.FirstTurnFlag)
+        runFirstTurnSteps(faults);
+    else
+        runWeekSteps(faults);
     // The week is kept though a part failed (a part that fails every week must not hold every
     // later start back): the failure is told once the week is saved.
     transaction.Commit();

@@ -49,13 +49,13 @@ QString newsFailureBox(const QString& lines)
 }
 
 // A page writer of the week that writes its part, then fails as a fault in it would, at every start.
-std::function<void()> newsFailingStep(const QString& name)
+std::function<void()> newsFailingStep(const QString& name, const QString& cause = QStringLiteral("panne de la page"))
 {
-    return [name] {
+    return [name, cause] {
         const NewsPageStep step = RegisteredNewsPageStep(name);
-        RegisterNewsPageStep(name, [step] {
+        RegisterNewsPageStep(name, [step, cause] {
             step();
-            throw DbError(QStringLiteral("panne de la page"));
+            throw DbError(cause);
         });
     };
 }
@@ -94,10 +94,7 @@ NewsFailureStart newsFailureStart(const QString& home, const std::function<void(
 
 TEST(NewsPageFailure, TheWeekIsSavedThePageLeftEmptyTheManagerToldAndTheDeskOpen)
 {
-    // The page steps go back to the subsystems' own, whatever this test ends on.
-    struct OwnSteps {
-        ~OwnSteps() { RegisterAllScreens(); }
-    } ownSteps;
+    NewsOwnSteps ownSteps;
     const TurnPlayLeague week20{20, false};
     QTemporaryDir undisturbedHome;
     turnPlayProgramFolder(week20, undisturbedHome.path());
@@ -112,13 +109,7 @@ TEST(NewsPageFailure, TheWeekIsSavedThePageLeftEmptyTheManagerToldAndTheDeskOpen
     CloseDatabases();
 
     // Page 4's writer writes its page, then fails as a fault in it would, at this start and the next.
-    const auto failColumn = [] {
-        const NewsPageStep column = RegisteredNewsPageStep(NewsPageSteps::WriteColumnistPage);
-        RegisterNewsPageStep(NewsPageSteps::WriteColumnistPage, [column] {
-            column();
-            throw DbError(QStringLiteral("panne de la chronique"));
-        });
-    };
+    const auto failColumn = newsFailingStep(NewsPageSteps::WriteColumnistPage, QStringLiteral("panne de la chronique"));
     const NewsFailureStart failed = newsFailureStart(home.path(), failColumn);
 
     // The week is saved with its mark, every page but the failed one as an undisturbed start

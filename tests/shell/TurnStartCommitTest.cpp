@@ -119,7 +119,6 @@ TEST_P(TurnStartCommit, ACommitFailedPastItsCommitPointIsToldAsWhatTheLeagueHold
         QTemporaryDir home;
         commitProgramFolder(c, home.path());
         bool failed = false;
-        bool markedBefore = false;
         TurnPlayStart stopped;
         {
             FailingJournalSync syncs;
@@ -128,7 +127,7 @@ TEST_P(TurnStartCommit, ACommitFailedPastItsCommitPointIsToldAsWhatTheLeagueHold
             failed = syncs.failed();
         }
         ASSERT_TRUE(failed) << where;
-        markedBefore = commitMarked(home.path());
+        const bool marked = commitMarked(home.path());
         const std::string told = where + ": " + stopped.events.join(QStringLiteral(" | ")).toStdString();
         const qsizetype at = stopped.firstTold(kDiskCause);
         ASSERT_GE(at, 0) << told;
@@ -146,15 +145,15 @@ TEST_P(TurnStartCommit, ACommitFailedPastItsCommitPointIsToldAsWhatTheLeagueHold
         CloseDatabases();
         if (!box.contains(QStringLiteral("Ce début de tour"))) {
             EXPECT_EQ(box.contains(QStringLiteral("nouvelle adresse de courriel est tout de même enregistrée")),
-                      newAddressHeld && !markedBefore)
+                      newAddressHeld && !marked)
                 << told;
-            addressSaved += newAddressHeld && !markedBefore ? 1 : 0;
+            addressSaved += newAddressHeld && !marked ? 1 : 0;
         }
         if (box.contains(QStringLiteral("Ce début de tour"))) {
             // The turn start's own commit: told as what the league holds, no menus.
             EXPECT_FALSE(stopped.reachedEnd()) << told;
             EXPECT_FALSE(stopped.menusAtEnd) << told;
-            if (markedBefore) {
+            if (marked) {
                 ++weekSaved;
                 EXPECT_TRUE(box.contains(TurnStartRecordedText())) << told;
                 EXPECT_FALSE(box.contains(QStringLiteral("rien n'en a été enregistré"))) << told;
