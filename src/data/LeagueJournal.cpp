@@ -29,15 +29,24 @@ std::optional<QString>& leagueJournalSetAside()
 }
 const LaunchReset leagueJournalSetAsideAtLaunch([] { leagueJournalSetAside().reset(); });
 
-// The cipher salt, hex: the file's first bytes, stored in clear. Read only before the engine
-// opens the file: closing a descriptor of a file drops the engine's locks on it.
-QByteArray leagueJournalSalt(const QString& path)
+// The first `size` bytes of the league as it lies, or as many as it holds. Read only before the
+// engine opens the file: closing a descriptor of a file drops the engine's locks on it. `*unread`:
+// the error of a read the disk could not make (EIO for fewer bytes than the file's size says it
+// holds); the bytes then say nothing.
+QByteArray leagueJournalFileHead(const QString& path, qint64 size, int* unread)
 {
     RegularFile file = RegularFile::Open(path);
-    QByteArray salt;
-    if (!file.opened() || file.read(16, [&](const char* data, qint64 n) { salt.append(data, n); }) < 0)
+    QByteArray head;
+    *unread = 0;
+    if (!file.opened()) {
+        *unread = file.state() == RegularFile::Failed && file.error() ? file.error() : EIO;
         return {};
-    return salt.toHex();
+    }
+    if (file.read(size, [&](const char* data, qint64 n) { head.append(data, n); }) < 0)
+        *unread = file.error() ? file.error() : EIO;
+    else if (head.size() < std::min<qint64>(size, file.info().st_size))
+        *unread = EIO;
+    return *unread ? QByteArray() : head;
 }
 
 // The header value the desk's token goes in, read through the connection; nothing when the
@@ -111,6 +120,8 @@ enum class LeagueJournalVerdict {
     FirstWrite,
     // Anything else: set aside, and the manager told.
     Foreign,
+    // The disk could not give what decides: nothing is judged, and nothing moved.
+    Unread,
 };
 
 // Every write transaction of the desk changes page 1 first, so its journal begins with the image
@@ -128,20 +139,24 @@ enum class LeagueJournalVerdict {
 // wrote; either way the file is whole and nothing is lost. Any other journal of page 1 alone is
 // not shown to be harmless: the file may hold pages the transaction added after page 1 reached
 // it.
-LeagueJournalVerdict leagueJournalJudge(const QString& path, const QString& key, const LeagueJournalPages& pages)
+// A read the disk could not make (`*unread`, the league's) is no verdict: Unread.
+LeagueJournalVerdict leagueJournalJudge(const QString& path, const QString& key, const LeagueJournalPages& pages,
+                                        int* unread)
 {
     if (!pages.readable() || pages.content.cutShort || pages.firstPage != 1)
         return LeagueJournalVerdict::Foreign;
     const quint32 pageSize = pages.content.pageSize;
-    const QByteArray salt = leagueJournalSalt(path);
-    if (salt.size() != 32 || pages.pageOne.left(16).toHex() != salt)
+    // The cipher salt: the file's first bytes, stored in clear.
+    const QByteArray salt = leagueJournalFileHead(path, 16, unread);
+    if (*unread)
+        return LeagueJournalVerdict::Unread;
+    if (salt.size() != 16 || pages.pageOne.left(16) != salt)
         return LeagueJournalVerdict::Foreign;
     // Page 1 as it lies, read as a page of the journal's size. One torn by the crash shows
     // nothing: the journal is kept aside, not trusted.
-    RegularFile file = RegularFile::Open(path);
-    QByteArray lyingPage;
-    if (file.opened() && file.read(pageSize, [&](const char* data, qint64 n) { lyingPage.append(data, n); }) < 0)
-        lyingPage.clear();
+    const QByteArray lyingPage = leagueJournalFileHead(path, pageSize, unread);
+    if (*unread)
+        return LeagueJournalVerdict::Unread;
     if (lyingPage.size() != qsizetype(pageSize))
         return LeagueJournalVerdict::Foreign;
     const std::optional<LeagueJournalHeader> lying = leagueJournalPageOneHeader(lyingPage, key);
@@ -235,6 +250,25 @@ void leagueJournalStamp(LeagueDb& db, std::optional<LeagueFileRecord> pending)
     WriteLeagueFileRecord(db.Path(), *pending, db.PlayedBack(), LeagueFileWritten::Stamp);
 }
 
+// The opening stopped by a read of `unreadFile` (the league or its journal) that the disk could not
+// make: the disk's failure, the league and the journal left as they lie for the next opening to
+// judge on a mended disk.
+DbError leagueJournalUnread(const QString& league, const QString& journal, const QString& unreadFile, int error)
+{
+    const QString why = DiskUnreadCause(error);
+    const QString text =
+        unreadFile == journal
+            ? QStringLiteral("Le disque n'a pas pu lire le journal « %1 », laissé par un arrêt brutal du programme%2 : "
+                             "il n'a été ni rejoué ni mis de côté, et le fichier ligue « %3 » et ce journal restent tels "
+                             "quels. Vérifiez le disque, puis réessayez.")
+                  .arg(ShownPath(journal), why, ShownPath(league))
+            : QStringLiteral("Le disque n'a pas pu lire le fichier ligue « %1 »%2 : le journal « %3 », laissé par un "
+                             "arrêt brutal du programme, n'a été ni rejoué ni mis de côté, et la ligue et ce journal "
+                             "restent tels quels. Vérifiez le disque, puis réessayez.")
+                  .arg(ShownPath(league), why, ShownPath(journal));
+    return DbError(text, SQLITE_IOERR_READ);
+}
+
 }  // namespace
 
 void GuardLeagueFileWrites(const std::shared_ptr<LeagueDb>& db)
@@ -268,14 +302,19 @@ std::optional<QString> SetAsideForeignJournal(const QString& league, const QStri
     const FileLook look = LookAtName(journal, FileLink::Followed);
     if (!look.isFile() || look.st.st_size == 0)
         return std::nullopt;
-    // Read once, through one descriptor: what decides is what that file holds.
+    // Read once, through one descriptor: what decides is what that file holds. A journal the
+    // disk could not give is judged by no one: the opening stops there, everything as it lay.
     LeagueJournalPages pages;
     {
         const RegularFile opened = RegularFile::Open(journal);
+        if (!opened.opened() && opened.state() == RegularFile::Failed)
+            throw leagueJournalUnread(league, journal, journal, opened.error());
         if (!opened.opened())
             return std::nullopt;
         pages = leagueJournalPages(opened.fd());
     }
+    if (pages.content.unread)
+        throw leagueJournalUnread(league, journal, journal, pages.content.unread);
     // Only a journal the engine would play back counts: one kept between transactions has its
     // header zeroed and is never played back.
     if (!pages.content.synced)
@@ -289,7 +328,10 @@ std::optional<QString> SetAsideForeignJournal(const QString& league, const QStri
         throw LeagueFileRefused(QStringLiteral("Impossible d'ouvrir le fichier ligue « %1 » : %2")
                                     .arg(ShownPath(league), EngineRefusalText(refusal)));
     }
-    const LeagueJournalVerdict verdict = leagueJournalJudge(path, key, pages);
+    int unread = 0;
+    const LeagueJournalVerdict verdict = leagueJournalJudge(path, key, pages, &unread);
+    if (verdict == LeagueJournalVerdict::Unread)
+        throw leagueJournalUnread(league, journal, path, unread);
     if (verdict == LeagueJournalVerdict::Own)
         return std::nullopt;
     // The file is read whole until the desk writes it again, which records it anew: a record left

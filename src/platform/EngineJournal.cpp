@@ -38,19 +38,18 @@ bool engineJournalPowerOfTwo(std::uint32_t v, std::uint32_t low, std::uint32_t h
     return v >= low && v <= high && (v & (v - 1)) == 0;
 }
 
-bool engineJournalReadAt(int fd, void* into, size_t size, off_t at)
-{
-    return ::pread(fd, into, size, at) == static_cast<ssize_t>(size);
-}
+// Only bytes the file's size says are there are read: a read that fails is the disk's.
+int engineJournalReadAt(int fd, void* into, size_t size, off_t at) { return ReadWholeAt(fd, into, size, at); }
 
 // How many of a segment's records, from `start`, are whole, up to `count`: each names a page and
 // passes the check sum the engine checks before it plays a record back, where it stops otherwise.
+// The records lie inside the file: a read that fails sets `unread` and stops.
 std::int64_t engineJournalWholeRecords(int fd, off_t start, std::int64_t count, std::uint32_t pageSize,
-                                       std::uint32_t checksumStart, const EngineJournalRecordRead& each)
+                                       std::uint32_t checksumStart, const EngineJournalRecordRead& each, int* unread)
 {
     std::vector<unsigned char> record(pageSize + 8);
     for (std::int64_t i = 0; i < count; ++i) {
-        if (!engineJournalReadAt(fd, record.data(), record.size(), start + off_t(i) * off_t(record.size())))
+        if ((*unread = engineJournalReadAt(fd, record.data(), record.size(), start + off_t(i) * off_t(record.size()))))
             return i;
         std::uint32_t checksum = checksumStart;
         for (std::int64_t b = std::int64_t(pageSize) - 200; b > 0; b -= 200)
@@ -83,12 +82,14 @@ EngineJournalContent ReadEngineJournal(int fd, const EngineJournalRecordRead& ea
         // whole was cut there (a copy that stopped), the transaction it held lost with the rest.
         // Neither another's nor nothing: judged by no one, played back by no one.
         const size_t begun = std::min(size_t(size), sizeof kEngineJournalMagic);
-        content.cutShort = engineJournalReadAt(fd, head, begun, 0) && std::memcmp(head, kEngineJournalMagic, begun) == 0;
+        if ((content.unread = engineJournalReadAt(fd, head, begun, 0)))
+            return content;
+        content.cutShort = std::memcmp(head, kEngineJournalMagic, begun) == 0;
         content.transaction = content.cutShort;
         content.synced = content.cutShort && begun == sizeof kEngineJournalMagic;
         return content;
     }
-    if (!engineJournalReadAt(fd, head, sizeof head, 0))
+    if ((content.unread = engineJournalReadAt(fd, head, sizeof head, 0)))
         return content;
     if (std::all_of(head, head + sizeof head, [](unsigned char c) { return c == 0; })) {
         content.enginesOwn = true;
@@ -127,7 +128,10 @@ EngineJournalContent ReadEngineJournal(int fd, const EngineJournalRecordRead& ea
             content.cutShort = true;
             break;
         }
-        const std::int64_t whole = engineJournalWholeRecords(fd, start, records, pageSize, checksumStart, each);
+        const std::int64_t whole =
+            engineJournalWholeRecords(fd, start, records, pageSize, checksumStart, each, &content.unread);
+        if (content.unread)
+            return EngineJournalContent{.unread = content.unread};
         // Records counted from the size are those that are whole; a count the header gives is kept.
         if (whole < records && !fromSize) {
             content.cutShort = true;
@@ -148,8 +152,9 @@ EngineJournalContent ReadEngineJournal(int fd, const EngineJournalRecordRead& ea
             content.cutShort = true;
             break;
         }
-        if (!engineJournalReadAt(fd, head, sizeof head, header)
-            || std::memcmp(head, kEngineJournalMagic, sizeof kEngineJournalMagic) != 0)
+        if ((content.unread = engineJournalReadAt(fd, head, sizeof head, header)))
+            return EngineJournalContent{.unread = content.unread};
+        if (std::memcmp(head, kEngineJournalMagic, sizeof kEngineJournalMagic) != 0)
             break;
     }
     content.transaction = content.transaction || content.cutShort;
@@ -248,7 +253,7 @@ int engineJournalCopy(int from, int to)
         return errno;
     std::vector<char> buffer(64 * 1024);
     for (off_t at = 0; at < st.st_size;) {
-        const ssize_t n = ::pread(from, buffer.data(), buffer.size(), at);
+        const ssize_t n = FileLayerCalls().pread(from, buffer.data(), buffer.size(), at);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)

@@ -27,6 +27,10 @@ struct EngineJournalContent {
     // The page's size its first header gives, where that header is whole and its sizes are the
     // engine's; 0 otherwise.
     std::uint32_t pageSize = 0;
+    // The system's error of a read the disk could not make whole (EIO for one that gave fewer bytes
+    // than the file's size says are there); 0 when every read was. The reading stops there, and
+    // nothing above says anything of the file: neither nothing, nor cut short, nor another's.
+    int unread = 0;
 };
 // A record the engine would play back, in the order it would: the page's number and its image as
 // the journal holds it (`size` bytes, the page's size).

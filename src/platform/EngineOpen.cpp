@@ -248,22 +248,39 @@ bool engineJournalName(const char* name)
 // holds, is judged by what it holds: a second name of a file (the other keeps it), or what only
 // the engine writes at such a name (a journal's header, the header it zeroes, nothing; at its
 // log's name, a log's header).
-bool engineOpenIsOwn(const char* name, int fd, const struct stat& st)
+// A file whose content the disk could not give is judged neither way: `*unread` says the error.
+bool engineOpenIsOwn(const char* name, int fd, const struct stat& st, int* unread)
 {
+    *unread = 0;
     switch (EngineJournalWhoseFile(name, st)) {
     case EngineJournalWhose::Written: return true;
     case EngineJournalWhose::Another: return false;
     case EngineJournalWhose::FoundAtOpening:
     case EngineJournalWhose::Unknown: break;
     }
-    if (st.st_nlink >= 2 || ReadEngineJournal(fd).enginesOwn)
+    if (st.st_nlink >= 2)
+        return true;
+    const EngineJournalContent content = ReadEngineJournal(fd);
+    if ((*unread = content.unread))
+        return false;
+    if (content.enginesOwn)
         return true;
     constexpr std::string_view log = "-wal";
     const std::string_view whole(name);
     unsigned char head[4];
-    return whole.size() > log.size() && whole.substr(whole.size() - log.size()) == log
-           && ::pread(fd, head, sizeof head, 0) == static_cast<ssize_t>(sizeof head) && head[0] == 0x37
-           && head[1] == 0x7f && head[2] == 0x06 && (head[3] == 0x82 || head[3] == 0x83);
+    if (whole.size() <= log.size() || whole.substr(whole.size() - log.size()) != log || st.st_size < off_t(sizeof head))
+        return false;
+    if ((*unread = ReadWholeAt(fd, head, sizeof head, 0)))
+        return false;
+    return head[0] == 0x37 && head[1] == 0x7f && head[2] == 0x06 && (head[3] == 0x82 || head[3] == 0x83);
+}
+
+// A journal the disk could not read: refused, its error kept for the manager.
+EngineOpened engineOpenUnread(const char* name, int error, int fd)
+{
+    EngineOpened opened = engineOpenRefusedAs(EngineRefusal::Why::Unread, name, fd);
+    opened.refusal.error = error;
+    return opened;
 }
 
 // A link at a journal's name: where it leads, and whether a journal holding a transaction is there,
@@ -350,6 +367,10 @@ EngineOpened engineOpenJournal(const char* name, int flags, int mode)
         if (!S_ISREG(st.st_mode))
             return engineOpenNotAFile(name, st, fd);
         const EngineJournalContent content = ReadEngineJournal(fd);
+        // What the disk did not give says nothing of the file: it is neither played back, nor
+        // taken for nothing to play back, nor removed.
+        if (content.unread)
+            return engineOpenUnread(name, content.unread, fd);
         // A transaction that came at the name while the league is held is never played back into
         // it: the next opening judges it.
         const bool another = EngineJournalWhoseFile(name, st) == EngineJournalWhose::Another;
@@ -372,7 +393,10 @@ EngineOpened engineOpenJournal(const char* name, int flags, int mode)
             }
             return {fd, {}};
         }
-        const bool own = engineOpenIsOwn(name, fd, st);
+        int unread = 0;
+        const bool own = engineOpenIsOwn(name, fd, st, &unread);
+        if (unread)
+            return engineOpenUnread(name, unread, fd);
         if (!toWrite) {
             ::close(fd);
             return engineJournalNothingToPlayBack(name);
@@ -404,6 +428,7 @@ int engineOpenErrno(const EngineRefusal& refusal)
     case EngineRefusal::Why::OtherNames: return EMLINK;
     case EngineRefusal::Why::NotAFile: return S_ISDIR(refusal.mode) ? EISDIR : ENXIO;
     case EngineRefusal::Why::HoldsTransaction: return EEXIST;
+    case EngineRefusal::Why::Unread: return refusal.error;
     case EngineRefusal::Why::Foreign:
     case EngineRefusal::Why::Taken:
     case EngineRefusal::Why::CutShort:
@@ -491,9 +516,15 @@ int engineUnlinkOwnName(const char* name)
     const int fd = held.fd;
     struct stat opened {};
     const bool judged = fd >= 0 && ::fstat(fd, &opened) == 0 && SameFile(look.id, FileIdOf(opened));
-    const bool own = judged && engineOpenIsOwn(name, fd, opened);
+    int unread = 0;
+    const bool own = judged && engineOpenIsOwn(name, fd, opened, &unread);
     if (!judged)
         return refuse(EngineRefusal::Why::Changed);
+    if (unread) {
+        refuse(EngineRefusal::Why::Unread);
+        engineOpenThread().refused.error = unread;
+        return -1;
+    }
     if (!own)
         return refuse(EngineRefusal::Why::Foreign);
     const FileRemoval removal = engineRemoveIfSame(name, look.id);
@@ -721,6 +752,11 @@ QString EngineRefusalText(const EngineRefusal& refusal)
                               "celui-ci a été copié), ou la dernière copie du fichier ligue envoyée par votre "
                               "commissaire, puis réessayez.")
             .arg(ShownPath(named.path));
+    case EngineRefusal::Why::Unread:
+        return QStringLiteral("Le disque n'a pas pu lire %1%2 : le moteur des ligues n'a rien jugé sur cette "
+                              "lecture ; il ne rejoue ni ne retire ce journal, et laisse la ligue et ce journal tels "
+                              "quels. Vérifiez le disque, puis réessayez.")
+            .arg(QStringLiteral("le") + named.afterDe.mid(2), DiskUnreadCause(refusal.error));
     case EngineRefusal::Why::NotAFile:
         if (S_ISLNK(refusal.mode) && refusal.leadsToTransaction)
             return engineOpenLinkToTransactionText(refusal, named);

@@ -69,6 +69,7 @@ struct EngineRefusal {
         Taken,             // its journal's name taken by something else while the league is held:
                            // the transaction refused, `mode` saying what stands there
         CutShort,          // a crash's journal whose records stop short: played back by no one
+        Unread,            // a journal the disk could not read (`error`): judged by no one, left as it lies
     };
     Why why = Why::None;
     int error = 0;

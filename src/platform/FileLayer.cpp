@@ -43,6 +43,8 @@ FileSystemCalls fileLayerSystemCalls()
     };
     calls.write = [](int fd, const void* data, size_t size) { return ::write(fd, data, size); };
     calls.fsync = [](int fd) { return ::fsync(fd); };
+    calls.read = [](int fd, void* data, size_t size) { return ::read(fd, data, size); };
+    calls.pread = [](int fd, void* data, size_t size, off_t at) { return ::pread(fd, data, size, at); };
     return calls;
 }
 
@@ -379,6 +381,22 @@ qint64 WriteOnce(int fd, const QByteArray& bytes)
         n = fileLayerSys().write(fd, bytes.constData(), size_t(bytes.size()));
     while (n < 0 && errno == EINTR);
     return n;
+}
+
+int ReadWholeAt(int fd, void* into, size_t size, off_t at)
+{
+    auto* bytes = static_cast<char*>(into);
+    for (size_t done = 0; done < size;) {
+        const ssize_t n = fileLayerSys().pread(fd, bytes + done, size - done, at + off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
+        done += size_t(n);
+    }
+    return 0;
 }
 
 int SyncFile(int fd) { return fileLayerSys().fsync(fd) == 0 ? 0 : errno; }

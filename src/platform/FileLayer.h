@@ -298,8 +298,16 @@ struct FileSystemCalls {
     std::function<int(int folder, const char* name, int mode, int flags)> faccessat;
     std::function<ssize_t(int fd, const void* data, size_t size)> write;
     std::function<int(int fd)> fsync;
+    std::function<ssize_t(int fd, void* data, size_t size)> read;
+    std::function<ssize_t(int fd, void* data, size_t size, off_t at)> pread;
 };
 // The live table. A test replaces an entry (wrapping the system's, kept in FileSystemCallsOfSystem)
 // and the launch's values put it back.
 FileSystemCalls& FileLayerCalls();
 const FileSystemCalls& FileSystemCallsOfSystem();
+
+// `size` bytes read from `at`, through the layer, a read broken off by a signal taken again: 0
+// once every byte is in; else the system's error, EIO for a read that ends before them (the disk
+// gave less than the file's size says it holds, or the file shrank meanwhile). Reads nothing past
+// what the caller knows the file to hold.
+int ReadWholeAt(int fd, void* into, size_t size, off_t at);

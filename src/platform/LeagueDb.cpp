@@ -344,7 +344,8 @@ QString leagueDbOpenFailedText(const QString& path, bool create, const QString& 
 {
     if (!leagueDbRefusedByEngine(code))
         throw DbError(leagueDbOpenFailedText(path, create, LeagueEngineMessage(code)), code);
-    throw LeagueFileRefused(leagueDbOpenFailedText(path, create, EngineRefusalText(EngineRefused())));
+    throw LeagueFileRefused(leagueDbOpenFailedText(path, create, EngineRefusalText(EngineRefused())),
+                            LeagueEngineFailureCode(code) != code ? LeagueEngineFailureCode(code) : 0);
 }
 
 // Before any league is opened: an engine whose file calls could not be guarded would follow a link
@@ -540,6 +541,11 @@ QByteArray LeagueDb::FileHead(int size)
 }
 
 QString LeagueDb::engineAccount(int code) const { return leagueDbEngineAccount(code, m_journalName); }
+
+int LeagueEngineFailureCode(int code)
+{
+    return leagueDbRefusedByEngine(code) && EngineRefused().why == EngineRefusal::Why::Unread ? SQLITE_IOERR_READ : code;
+}
 
 DbError LeagueFileUnreadByDisk(const QString& path, int code)
 {

@@ -290,6 +290,10 @@ QString LeagueFileRealPath(const QString& path);
 
 // What an engine error code means for the manager, in French, with what to do about it.
 QString LeagueEngineMessage(int code);
+// The engine's error `code` as its callers judge it: a file its layer refused because the disk
+// could not read it (EngineRefusal::Why::Unread) is the disk's failure (SQLITE_IOERR_READ), never a
+// file that could not be opened.
+int LeagueEngineFailureCode(int code);
 // The failure of a read of the league at `path` that the disk (or the memory) could not make, `code`
 // the engine's: told as the disk's, never as a file of another kind.
 DbError LeagueFileUnreadByDisk(const QString& path, int code);

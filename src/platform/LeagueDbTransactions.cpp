@@ -123,7 +123,8 @@ void LeagueDb::Rollback()
                                                 QString::fromUtf8(err ? err : ""),
                                                 QStringLiteral("code %1 du moteur des ligues").arg(code)},
                                                QStringLiteral("code d'erreur %1 du moteur des ligues").arg(code));
-            noteLost(QStringLiteral("Annulation refusée : %1 %2").arg(engineAccount(code), note), code);
+            noteLost(QStringLiteral("Annulation refusée : %1 %2").arg(engineAccount(code), note),
+                     LeagueEngineFailureCode(code));
         }
         // The count went with the savepoint's writes: the transaction's next write counts again.
         if (m_countedAt > m_depth)
@@ -238,9 +239,10 @@ void LeagueDb::Fail(const QString& what, const QString& statement)
     const QString message = QStringLiteral("%1 : %2 %3").arg(what, engineAccount(code), note);
     // This failure cost the transaction its caller holds: whatever the caller asks next is refused
     // with it, the cause the manager is told.
+    const int told = LeagueEngineFailureCode(code);
     if (m_depth > 0 && m_lostMessage.isEmpty() && sqlite3_get_autocommit(m_db))
-        noteLost(message, code);
-    throw DbError(message, code);
+        noteLost(message, told);
+    throw DbError(message, told);
 }
 
 bool LeagueDb::lostNow() const { return !m_lostMessage.isEmpty() || sqlite3_get_autocommit(m_db); }

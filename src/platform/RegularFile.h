@@ -113,6 +113,10 @@ QString SystemErrorText(int error, SystemAct act);
 // Why a file could not be read (SystemErrorText for a reading): a sentence that fits inside
 // parentheses after "… n'a pas pu être lu".
 QString ReadErrorText(int error);
+// The cause of a read the disk could not make, after "Le disque n'a pas pu lire <the file>": empty
+// for the disk's own error (EIO, which that says already), else the error in parentheses after a
+// blank.
+QString DiskUnreadCause(int error);
 
 // Whether the file or folder at `path` (a link at it followed) bears an attribute that bars any
 // change whoever asks, immutable or append-only: what the system refuses there is no missing

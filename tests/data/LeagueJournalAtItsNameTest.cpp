@@ -5,6 +5,8 @@
 #include "ChildUnderFileLimit.h"
 #include "CrashedLeague.h"
 #include "EngineCalls.h"
+#include "FailingDeskRead.h"
+#include "FailingEngineFile.h"
 #include "FileFlags.h"
 #include "PlaceAtName.h"
 #include "SmallLeague.h"
@@ -24,6 +26,10 @@
 #include <QTemporaryDir>
 
 #include <climits>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
 #include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -754,5 +760,205 @@ TEST_F(LeagueJournalAtItsName, ARecordThatCannotBeWrittenAfterAWriteSaysWhatWasW
         for (const QString& told : {said, again})
             EXPECT_FALSE(told.contains(QStringLiteral("n'a pas été modifiée"))) << told.toStdString();
         EXPECT_EQ(journalAtNameOpen(turn).toStdString(), committed.toStdString());
+    }
+}
+
+namespace {
+
+// The files of the league's folder, names and bytes.
+std::map<QString, QByteArray> journalUnreadFolder(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
+        files[f.fileName()] = journalAtNameBytes(f.filePath());
+    return files;
+}
+
+// The folder laid again as `files` say, nothing else in it.
+void journalUnreadLay(const QString& folder, const std::map<QString, QByteArray>& files)
+{
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
+        ASSERT_TRUE(QFile::remove(f.filePath()));
+    for (const auto& [name, bytes] : files) {
+        QFile out(QDir(folder).filePath(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+    }
+}
+
+// The desk's opening and what it read, with whether it set a journal aside.
+QString journalUnreadOpening(const QString& path)
+{
+    QString said = journalAtNameOpen(path);
+    if (TakeSetAsideJournal())
+        said += QStringLiteral(" | journal mis de côté");
+    return said;
+}
+
+// Whose reads fail: the desk's own, of the league or of its journal (before the engine has the
+// league, and as the engine opens the journal), or the engine's, of the journal it plays back.
+enum class UnreadSource { DeskLeague, DeskJournal, EngineJournal };
+const char* const kUnreadSourceNames[] = {"the desk's reads of the league", "the desk's reads of the journal",
+                                          "the engine's reads of the journal"};
+
+// One read failing, counted from the league's picking: once or for good, an error or no byte.
+class JournalUnreadFault {
+public:
+    JournalUnreadFault(UnreadSource source, const QString& turn)
+    {
+        if (source == UnreadSource::EngineJournal)
+            engine = std::make_unique<FailingEngineFile>(turn, FailingEngineFile::Target::Journal);
+        else
+            desk = std::make_unique<FailingDeskRead>(source == UnreadSource::DeskLeague ? turn
+                                                                                          : turn + QStringLiteral("-journal"));
+    }
+    void fail(bool shortRead, int n, bool forGood)
+    {
+        if (engine) {
+            const auto fault = shortRead ? FailingEngineFile::Fault::Short : FailingEngineFile::Fault::Read;
+            forGood ? engine->failFrom(fault, n) : engine->failAt(fault, n);
+        } else {
+            desk->failAt(shortRead ? FailingDeskRead::Fault::Short : FailingDeskRead::Fault::Read, n, forGood);
+        }
+    }
+    int reads() const { return engine ? engine->reads() : desk->reads(); }
+    bool failed() const { return engine ? engine->failed() : desk->failed(); }
+    // The reads that begin a reading of the file from its start, and the last: where one reading
+    // ends and the next begins.
+    std::vector<int> startsOfReadings() const
+    {
+        std::vector<int> starts;
+        if (desk)
+            for (size_t i = 0; i < desk->offsets().size(); ++i)
+                if (desk->offsets()[i] == 0)
+                    starts.push_back(int(i) + 1);
+        return starts;
+    }
+
+private:
+    std::unique_ptr<FailingEngineFile> engine;
+    std::unique_ptr<FailingDeskRead> desk;
+};
+
+// The reads to fail among `count`: the first and last few, each reading's first and the one before
+// it, and a spread between.
+std::vector<int> journalUnreadPoints(int count, const std::vector<int>& starts)
+{
+    std::set<int> points;
+    for (int n = 1; n <= std::min(count, 4); ++n)
+        points.insert(n);
+    for (int n = std::max(1, count - 2); n <= count; ++n)
+        points.insert(n);
+    for (int s : starts)
+        for (int n : {s - 1, s, s + 1})
+            if (n >= 1 && n <= count)
+                points.insert(n);
+    const int step = std::max(1, count / 8);
+    for (int n = 1; n <= count; n += step)
+        points.insert(n);
+    return {points.begin(), points.end()};
+}
+
+// A crash's journal beside the league as `lay` leaves it; each read of every source failing once,
+// for good, or cut short: a read that did not happen decides nothing. Either the opening is what
+// an undisturbed one is (the read was made again), or it stops with the disk's cause, told once,
+// nothing set aside, played back or removed, and on a mended disk it is the undisturbed opening.
+// Returns how many reads each source made in the undisturbed opening.
+std::vector<int> journalUnreadSweep(const QString& turn, const std::map<QString, QByteArray>& laid,
+                                    const QString& undisturbed)
+{
+    std::vector<int> counts;
+    const QString folder = QFileInfo(turn).absolutePath();
+    for (const UnreadSource source : {UnreadSource::DeskLeague, UnreadSource::DeskJournal, UnreadSource::EngineJournal}) {
+        int count = 0;
+        std::vector<int> starts;
+        {
+            journalUnreadLay(folder, laid);
+            JournalUnreadFault counting(source, turn);
+            counting.fail(false, 0, false);
+            EXPECT_EQ(journalUnreadOpening(turn).toStdString(), undisturbed.toStdString()) << kUnreadSourceNames[int(source)];
+            count = counting.reads();
+            starts = counting.startsOfReadings();
+        }
+        counts.push_back(count);
+        int told = 0;
+        for (const auto& [shortRead, forGood] : {std::pair{false, false}, {false, true}, {true, false}})
+            for (const int n : journalUnreadPoints(count, starts)) {
+                // The engine takes a read of its journal cut short without a word for the journal's
+                // end, as its own choice: only the desk's reads are cut short here.
+                if (shortRead && source == UnreadSource::EngineJournal)
+                    continue;
+                const std::string where = std::string(kUnreadSourceNames[int(source)]) + ", read " + std::to_string(n)
+                                          + " of " + std::to_string(count) + (shortRead ? " cut short" : " failing")
+                                          + (forGood ? " for good" : " once");
+                journalUnreadLay(folder, laid);
+                QString said;
+                {
+                    JournalUnreadFault fault(source, turn);
+                    fault.fail(shortRead, n, forGood);
+                    said = journalUnreadOpening(turn);
+                    EXPECT_TRUE(fault.failed()) << where;
+                }
+                if (said == undisturbed)
+                    continue;
+                ++told;
+                EXPECT_EQ(said.count(QStringLiteral("e disque n'a pas pu lire")), 1) << where << ": " << said.toStdString();
+                for (const char* wrong : {"endommagé", "incomplet", "a changé", "Déplacez", " | journal mis de côté"})
+                    EXPECT_FALSE(said.contains(QString::fromUtf8(wrong))) << where << ": " << said.toStdString();
+                const std::map<QString, QByteArray> lying = journalUnreadFolder(folder);
+                if (source == UnreadSource::EngineJournal) {
+                    // A playback the engine could not finish may have put back part of the pages:
+                    // the journal stays whole beside them, to play them all back again.
+                    EXPECT_TRUE(lying.count(QFileInfo(turn).fileName() + QStringLiteral("-journal"))
+                                && lying.at(QFileInfo(turn).fileName() + QStringLiteral("-journal"))
+                                       == laid.at(QFileInfo(turn).fileName() + QStringLiteral("-journal")))
+                        << where << ": the journal as it lay";
+                } else {
+                    EXPECT_TRUE(lying == laid) << where << ": the files beside the league as they lay";
+                }
+                EXPECT_EQ(journalUnreadOpening(turn).toStdString(), undisturbed.toStdString()) << where << ", mended";
+            }
+        if (count > 0)
+            EXPECT_GE(told, 1) << kUnreadSourceNames[int(source)] << ": no failing read was told";
+    }
+    return counts;
+}
+
+}  // namespace
+
+// A desk killed in its commit, part of the commit in the file: the league's own journal beside it.
+TEST_F(LeagueJournalAtItsName, AReadTheDiskFailsBesideACrashsJournalDecidesNothing)
+{
+    const DeskRun run = journalAtNameDesk(turn, {}, Kill::AtItsCommitsThirdWrite);
+    ASSERT_TRUE(run.killed) << run.said.toStdString();
+    ASSERT_TRUE(CrashJournalIsHot(turn));
+    const std::map<QString, QByteArray> laid = journalUnreadFolder(QFileInfo(turn).absolutePath());
+    for (const int count : journalUnreadSweep(turn, laid, firstCommitted))
+        EXPECT_GE(count, 2) << "the opening read too little to be swept";
+}
+
+// The same beside a journal that is truly another's (the league replaced by another copy), and one
+// truly cut short: set aside, or refused, as the undisturbed opening does, once the disk reads.
+TEST_F(LeagueJournalAtItsName, AReadTheDiskFailsBesideAnothersOrACutJournalDecidesNothing)
+{
+    const DeskRun run = journalAtNameDesk(turn, {}, Kill::AtItsCommitsThirdWrite);
+    ASSERT_TRUE(run.killed) << run.said.toStdString();
+    const QString folder = QFileInfo(turn).absolutePath();
+    const std::map<QString, QByteArray> crashed = journalUnreadFolder(folder);
+    {
+        SCOPED_TRACE("another's journal");
+        ASSERT_TRUE(QFile::remove(turn) && QFile::copy(league.leaguePath(), turn));
+        const std::map<QString, QByteArray> laid = journalUnreadFolder(folder);
+        const QString undisturbed = journalUnreadOpening(turn);
+        ASSERT_TRUE(undisturbed.endsWith(QStringLiteral(" | journal mis de côté"))) << undisturbed.toStdString();
+        // Each opening that sets it aside is judged by the rest: the name it gets is not compared.
+        journalUnreadSweep(turn, laid, undisturbed);
+    }
+    {
+        SCOPED_TRACE("a journal cut short");
+        journalUnreadLay(folder, crashed);
+        journalAtNameCut(journal, 0.5);
+        const std::map<QString, QByteArray> laid = journalUnreadFolder(folder);
+        ASSERT_EQ(journalUnreadOpening(turn).toStdString(), kCutShortText.arg(turn).toStdString());
+        journalUnreadSweep(turn, laid, kCutShortText.arg(turn));
     }
 }
