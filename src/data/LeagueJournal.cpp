@@ -369,7 +369,9 @@ std::optional<QString> SetAsideForeignJournal(const QString& league, const QStri
     return aside;
 }
 
-bool LeagueFileDamaged(LeagueDb& db)
+bool LeagueFileDamaged(LeagueDb& db) { return LeagueFileDamageFound(db) != LeagueFileDamage::None; }
+
+LeagueFileDamage LeagueFileDamageFound(LeagueDb& db)
 {
     // Read through the desk's own connection: a second one would open the held file anew.
     sqlite3* handle = db.handle();
@@ -383,7 +385,7 @@ bool LeagueFileDamaged(LeagueDb& db)
     const int schema = readAll("SELECT * FROM sqlite_master");
     if (schema != SQLITE_OK)
         // A first page the key does not open is no league at all; anything else is damage.
-        return (schema & 0xff) != SQLITE_NOTADB;
+        return (schema & 0xff) != SQLITE_NOTADB ? LeagueFileDamage::Clubs : LeagueFileDamage::None;
     sqlite3_stmt* st = nullptr;
     bool hasClubs = false;
     if (sqlite3_prepare_v2(handle, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'tblTeam'", -1, &st,
@@ -392,15 +394,15 @@ bool LeagueFileDamaged(LeagueDb& db)
         hasClubs = sqlite3_step(st) == SQLITE_ROW;
     sqlite3_finalize(st);
     if (hasClubs && readAll("SELECT * FROM tblTeam") != SQLITE_OK)
-        return true;
+        return LeagueFileDamage::Clubs;
     // A file opened as it lay beside a journal set aside may hold part of a commit: every page
     // is read before it is taken for a sound league. The check is left once the desk writes it.
     if (!leagueJournalSetAsideUnchecked(db))
-        return false;
+        return LeagueFileDamage::None;
     const int check = LeagueFileCheck(handle);
     if (LeagueEngineDiskFailure(check))
         throw LeagueFileUnreadByDisk(db.Path(), check);
-    return check != SQLITE_OK;
+    return check != SQLITE_OK ? LeagueFileDamage::Whole : LeagueFileDamage::None;
 }
 
 std::optional<QString> TakeSetAsideJournal()

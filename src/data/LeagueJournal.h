@@ -66,3 +66,7 @@ std::optional<QString> TakeSetAsideJournal();
 // memory) could not make is thrown as the disk's failure (DbError, diskFailed()), never taken for
 // damage.
 bool LeagueFileDamaged(LeagueDb& db);
+// The same, saying what was found: nothing, a schema or club table that cannot be read, or a file
+// that does not read whole (the whole-file check, which singles out no table).
+enum class LeagueFileDamage { None, Clubs, Whole };
+LeagueFileDamage LeagueFileDamageFound(LeagueDb& db);

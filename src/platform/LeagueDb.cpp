@@ -480,7 +480,7 @@ std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QStr
                 .arg(ShownPath(path)));
     }
     if (rc != SQLITE_OK) {
-        const int code = sqlite3_extended_errcode(raw);
+        const int code = LeagueEngineFailureCode(sqlite3_extended_errcode(raw), sqlite3_system_errno(raw));
         // The key's check and the first page's reading take a read the disk could not make for a
         // file of another kind, or a damaged one: only a file read whole is either.
         const bool unreadByDisk = (rc == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
@@ -542,16 +542,25 @@ QByteArray LeagueDb::FileHead(int size)
 
 QString LeagueDb::engineAccount(int code) const { return leagueDbEngineAccount(code, m_journalName); }
 
-int LeagueEngineFailureCode(int code)
+int LeagueEngineFailureCode(int code, int systemError)
 {
-    return leagueDbRefusedByEngine(code) && EngineRefused().why == EngineRefusal::Why::Unread ? SQLITE_IOERR_READ : code;
+    if (leagueDbRefusedByEngine(code) && EngineRefused().why == EngineRefusal::Why::Unread)
+        return SQLITE_IOERR_READ;
+    // A write or a sync the disk refused for want of room is a full disk, whatever the engine calls it.
+    if ((code & 0xff) == SQLITE_IOERR && (systemError == ENOSPC || systemError == EDQUOT))
+        return SQLITE_FULL;
+    return code;
 }
 
 DbError LeagueFileUnreadByDisk(const QString& path, int code)
 {
-    return DbError(
-        QStringLiteral("Impossible de lire le fichier ligue « %1 » : %2").arg(ShownPath(path), LeagueEngineMessage(code)),
-        code);
+    // A write the disk failed (a journal played back into the league, its sync) is no failed read.
+    const int extended[] = {SQLITE_IOERR_WRITE, SQLITE_IOERR_FSYNC, SQLITE_IOERR_DIR_FSYNC, SQLITE_IOERR_TRUNCATE};
+    const bool writing = (code & 0xff) == SQLITE_FULL || std::find(std::begin(extended), std::end(extended), code) != std::end(extended);
+    return DbError((writing ? QStringLiteral("Impossible d'écrire dans le fichier ligue « %1 » : %2")
+                            : QStringLiteral("Impossible de lire le fichier ligue « %1 » : %2"))
+                       .arg(ShownPath(path), LeagueEngineMessage(code)),
+                   code);
 }
 
 int LeagueFileCheck(sqlite3* db)

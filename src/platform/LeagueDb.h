@@ -292,8 +292,9 @@ QString LeagueFileRealPath(const QString& path);
 QString LeagueEngineMessage(int code);
 // The engine's error `code` as its callers judge it: a file its layer refused because the disk
 // could not read it (EngineRefusal::Why::Unread) is the disk's failure (SQLITE_IOERR_READ), never a
-// file that could not be opened.
-int LeagueEngineFailureCode(int code);
+// file that could not be opened; a write or sync the system refused for want of room
+// (`systemError` ENOSPC, as sqlite3_system_errno gives it) is a full disk (SQLITE_FULL).
+int LeagueEngineFailureCode(int code, int systemError = 0);
 // The failure of a read of the league at `path` that the disk (or the memory) could not make, `code`
 // the engine's: told as the disk's, never as a file of another kind.
 DbError LeagueFileUnreadByDisk(const QString& path, int code);

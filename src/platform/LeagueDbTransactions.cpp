@@ -184,6 +184,11 @@ struct LeagueEngineCause {
 
 LeagueEngineCause leagueEngineCause(int code)
 {
+    // A rule kept in the file itself refused the change: no value was doubled or missing.
+    if (code == SQLITE_CONSTRAINT_TRIGGER)
+        return {QStringLiteral("La modification est refusée par une règle enregistrée dans le fichier ligue lui-même "
+                               "(un déclencheur), qui l'interdit. Le fichier ligue n'en a rien gardé ; si cela se "
+                               "reproduit, demandez-en une nouvelle copie à votre commissaire.")};
     switch (code & 0xff) {
     case SQLITE_READONLY:
         return {QStringLiteral("Le fichier ligue est en lecture seule. Retirez-lui l'attribut « lecture seule » (ou "
@@ -230,16 +235,18 @@ void LeagueDb::Fail(const QString& what, const QString& statement)
         refuseLost(statement.toUtf8());
     // The engine's own words are English and a statement means nothing to a manager: the box says
     // in French what happened and what to do, the log keeps the statement and the engine's words.
-    const int code = sqlite3_extended_errcode(m_db);
+    const int engineCode = sqlite3_extended_errcode(m_db);
+    const int told = LeagueEngineFailureCode(engineCode, sqlite3_system_errno(m_db));
+    // A full disk the engine calls a failed write or sync is told as full; anything else as it said.
+    const int code = told == SQLITE_FULL ? told : engineCode;
     // Without the log, the box keeps the code: the engine's words stay out of it all the same. The
     // code is named as the engine's, never to be read as one of the system's error numbers.
     const QString note = NoteInDeskLog({what, statement, QString::fromUtf8(sqlite3_errmsg(m_db)),
-                                        QStringLiteral("code %1 du moteur des ligues").arg(code)},
-                                       QStringLiteral("code d'erreur %1 du moteur des ligues").arg(code));
+                                        QStringLiteral("code %1 du moteur des ligues").arg(engineCode)},
+                                       QStringLiteral("code d'erreur %1 du moteur des ligues").arg(engineCode));
     const QString message = QStringLiteral("%1 : %2 %3").arg(what, engineAccount(code), note);
     // This failure cost the transaction its caller holds: whatever the caller asks next is refused
     // with it, the cause the manager is told.
-    const int told = LeagueEngineFailureCode(code);
     if (m_depth > 0 && m_lostMessage.isEmpty() && sqlite3_get_autocommit(m_db))
         noteLost(message, told);
     throw DbError(message, told);

@@ -153,9 +153,13 @@ bool OpenPickedLeague(const QString& path)
     // damaged by the interrupted write, whatever the opening took it for. A disk that could not
     // read it is told as such.
     bool fileDamaged = unreadable;
+    // The whole-file check singles out no table: it is told as a file that does not read whole.
+    bool damagedWhole = false;
     if (db && !fileDamaged) {
         try {
-            fileDamaged = LeagueFileDamaged(*db);
+            const LeagueFileDamage found = LeagueFileDamageFound(*db);
+            fileDamaged = found != LeagueFileDamage::None;
+            damagedWhole = found == LeagueFileDamage::Whole;
         } catch (const DbError& e) {
             return refuse(e.message() + asideTold);
         }
@@ -177,6 +181,9 @@ bool OpenPickedLeague(const QString& path)
                               "propre copie ou demandez-en une nouvelle à votre commissaire.")
                    .arg(ShownPath(*aside)),
                MsgButtons::OK, QStringLiteral("Ouverture"), MsgIcon::Information);
+    if (fileDamaged && damagedWhole)
+        return refuse(QStringLiteral("Le fichier ligue est endommagé : il ne se lit pas en entier. Demandez-en une "
+                                     "nouvelle copie à votre commissaire."));
     if (fileDamaged)
         return refuse(damaged);
     if (!named && !nameUnread.isEmpty())

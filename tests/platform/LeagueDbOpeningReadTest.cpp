@@ -248,3 +248,53 @@ TEST(LeagueDbOpeningRead, APageCutShortByTheDiskIsReadAgainBeforeTheLeagueIsTake
         crashed.expectToldAsTheDisks(FailingEngineFile::Fault::Short, forGood, first);
     }
 }
+
+// The check of every page tells a page the disk could not give among its lines of English text,
+// "… error code=N" with the engine's code: the one mark by which the disk's failure is told from
+// damage there. Pinned, so that an engine that words it otherwise is found here first.
+TEST(LeagueDbOpeningRead, TheCheckNamesAPageTheDiskCouldNotGiveByItsCode)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Ligue.mdb"));
+    MakeSmallLeague(path);
+    {
+        auto db = LeagueDb::Open(path, kSmallLeagueKey);
+        Transaction tx(*db);
+        for (int i = 0; i < 300; ++i)
+            db->Exec(QStringLiteral("INSERT INTO tblJoueurs VALUES (?, ?)"), {QString(60, QLatin1Char('a' + i % 26)), i});
+    }
+    auto db = LeagueDb::Open(path, kSmallLeagueKey);
+    db->Exec(QStringLiteral("PRAGMA cache_size = 2"));
+    sqlite3* handle = db->handle();
+    const auto verdict = [handle] {
+        QStringList lines;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW)
+                lines << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        return lines;
+    };
+    int reads = 0;
+    {
+        FailingEngineFile counted(path);
+        ASSERT_EQ(verdict(), QStringList{QStringLiteral("ok")});
+        reads = counted.reads();
+    }
+    ASSERT_GE(reads, 3);
+    bool named = false;
+    for (int n = 1; n <= reads && !named; ++n) {
+        FailingEngineFile failing(path);
+        failing.failAt(FailingEngineFile::Fault::Read, n);
+        for (const QString& line : verdict()) {
+            const qsizetype at = line.indexOf(QStringLiteral("error code="));
+            if (at >= 0 && LeagueEngineDiskFailure(line.mid(at + 11).section(QLatin1Char(' '), 0, 0).toInt()))
+                named = true;
+        }
+    }
+    EXPECT_TRUE(named) << "no line of the check named a failed read by the engine's code";
+    // And the check reads it so.
+    FailingEngineFile failing(path);
+    failing.failFrom(FailingEngineFile::Fault::Read, 2);
+    EXPECT_TRUE(LeagueEngineDiskFailure(LeagueFileCheck(handle)));
+}

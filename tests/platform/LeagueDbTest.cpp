@@ -247,6 +247,16 @@ TEST_F(LeagueDbTest, EngineErrorsReachTheManagerInFrenchWithWhatToDo)
     EXPECT_EQ(LeagueEngineMessage(20 /* mismatch */).toStdString(),
               "Le fichier ligue a répondu par une erreur (code 20 du moteur des ligues). Relancez le programme ; si "
               "l'erreur revient, demandez une nouvelle copie du fichier à votre commissaire.");
+    // A rule the file keeps itself refused the change: no value was doubled or missing.
+    db->Exec("CREATE TRIGGER tr_refus BEFORE UPDATE ON tblJoueurs BEGIN SELECT RAISE(ABORT, 'non'); END");
+    try {
+        db->Exec("UPDATE tblJoueurs SET Nom = ?", {"B.Beta"});
+        ADD_FAILURE() << "the trigger let the change through";
+    } catch (const DbError& e) {
+        EXPECT_TRUE(e.message().contains("règle enregistrée dans le fichier ligue lui-même")) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains("double")) << e.message().toStdString();
+    }
+    db->Exec("DROP TRIGGER tr_refus");
     const auto previous = SetDeskLogFolderSource([] { return QStringLiteral("/dossier/introuvable"); });
     try {
         db->Exec("INSERT INTO tblJoueurs (Nom) VALUES (?)", {"A.Alpha"});

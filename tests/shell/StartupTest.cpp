@@ -270,7 +270,15 @@ TEST_F(StartupTest, AFileDamagedBesideASetAsideJournalIsToldAsDamagedByAnInterru
         const char* name;
         qint64 at;  // from the end of the file when negative
         qint64 size;
-    } damages[] = {{"the last page", -4096, 4096}, {"page 1, past the salt", 100, 200}};
+        // What a later opening tells, the journal no longer beside it: a page the whole-file check
+        // alone finds names no table.
+        const char* later;
+    } damages[] = {{"the last page", -4096, 4096,
+                    "Le fichier ligue est endommagé : il ne se lit pas en entier. Demandez-en une nouvelle copie à "
+                    "votre commissaire."},
+                   // A first page the key no longer opens is a file of another kind, as ever.
+                   {"page 1, past the salt", 100, 200,
+                    "Cette banque de données n'est pas un fichier Quillmere MultiJoueur"}};
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.name);
         for (const QString& f : folder.entryList({"Tour.mdb*"}, QDir::Files | QDir::Hidden))
@@ -304,6 +312,9 @@ TEST_F(StartupTest, AFileDamagedBesideASetAsideJournalIsToldAsDamagedByAnInterru
                                  "place votre propre copie.")
                       .arg(QDir::toNativeSeparators(folder.filePath(aside.front())))
                       .toStdString());
+        run.dialogs.expectBox(MsgAnswer::OK, QStringLiteral("Erreur Ouverture"));
+        EXPECT_FALSE(OpenPickedLeague(path));
+        EXPECT_EQ(run.dialogs.shown().back().text.toStdString(), std::string(damage.later)) << "the next opening";
         EXPECT_FALSE(run.ended);
     }
 }
