@@ -1,0 +1,300 @@
+// A turn start stopped in the week's commit, part of the commit in the league: its journal lies
+// beside it. At the next start a read the disk fails, of the league before the engine has it or of
+// the journal, stops the opening with the disk's cause, told once, and leaves the league, the journal,
+// the league's record and the identity file as they lay; on a mended disk the start plays the
+// journal back and runs the week as an undisturbed start does.
+#include "CrashedLeague.h"
+#include "FailingDeskRead.h"
+#include "FailingEngineFile.h"
+#include "TurnStartPlay.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QSet>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const TurnPlayLeague kUnreadLeague{20, false};
+
+bool unreadIsFile(int fd, const QByteArray& name)
+{
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char to[4096];
+    const ssize_t n = ::readlink(link, to, sizeof to);
+    return n > 0 && QByteArray(to, int(n)) == name;
+}
+
+// The engine's writes of the league counted; once the `at`th has reached the file, the folders a
+// start writes are copied as a kill there leaves them (laid out as KillPoints lays its copies out).
+// With `at` 0 it only notes, at each write, the size of the journal when it is hot.
+class UnreadWriteStop {
+public:
+    UnreadWriteStop(const QString& league, int at, const QString& into) : m_at(at), m_into(into)
+    {
+        const QFileInfo file(league);
+        m_league = league;
+        m_name = QFile::encodeName(QDir(file.canonicalPath()).filePath(file.fileName()));
+        self() = this;
+        sqlite3_vfs* layer = sqlite3_vfs_find("unix");
+        m_pwrite = reinterpret_cast<Pwrite>(layer->xGetSystemCall(layer, "pwrite"));
+        m_pwrite64 = reinterpret_cast<Pwrite>(layer->xGetSystemCall(layer, "pwrite64"));
+        if (m_pwrite)
+            layer->xSetSystemCall(layer, "pwrite", reinterpret_cast<sqlite3_syscall_ptr>(&UnreadWriteStop::pwrite));
+        if (m_pwrite64)
+            layer->xSetSystemCall(layer, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(&UnreadWriteStop::pwrite64));
+    }
+    ~UnreadWriteStop()
+    {
+        sqlite3_vfs* layer = sqlite3_vfs_find("unix");
+        if (m_pwrite)
+            layer->xSetSystemCall(layer, "pwrite", reinterpret_cast<sqlite3_syscall_ptr>(m_pwrite));
+        if (m_pwrite64)
+            layer->xSetSystemCall(layer, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(m_pwrite64));
+        self() = nullptr;
+    }
+    UnreadWriteStop(const UnreadWriteStop&) = delete;
+    UnreadWriteStop& operator=(const UnreadWriteStop&) = delete;
+
+    // The size of the hot journal at each write of the league (0: none hot).
+    const std::vector<qint64>& hotJournal() const { return m_hot; }
+    bool taken() const { return m_taken; }
+
+private:
+    using Pwrite = ssize_t (*)(int, const void*, size_t, off_t);
+    static UnreadWriteStop*& self()
+    {
+        static UnreadWriteStop* s = nullptr;
+        return s;
+    }
+    static ssize_t pwrite(int fd, const void* data, size_t size, off_t at)
+    {
+        const ssize_t n = self()->m_pwrite(fd, data, size, at);
+        self()->after(fd);
+        return n;
+    }
+    static ssize_t pwrite64(int fd, const void* data, size_t size, off_t at)
+    {
+        const ssize_t n = self()->m_pwrite64(fd, data, size, at);
+        self()->after(fd);
+        return n;
+    }
+    void after(int fd)
+    {
+        if (!unreadIsFile(fd, m_name))
+            return;
+        const qint64 hot = CrashJournalIsHot(m_league) ? QFileInfo(m_league + QStringLiteral("-journal")).size() : 0;
+        m_hot.push_back(hot);
+        if (m_at == 0 || int(m_hot.size()) != m_at)
+            return;
+        const QString home = QFileInfo(QFileInfo(m_league).absolutePath()).absolutePath();
+        for (const QString& folder : turnPlayWrittenFolders()) {
+            const QDir from(home + QLatin1Char('/') + folder);
+            const QDir to(m_into + QLatin1Char('/') + folder);
+            QDir().mkpath(to.path());
+            // Read without a descriptor of the league left behind: closing one drops the engine's locks.
+            for (const QFileInfo& f : from.entryInfoList(QDir::Files | QDir::Hidden))
+                QFile::copy(f.filePath(), to.filePath(f.fileName()));
+        }
+        m_taken = true;
+    }
+
+    int m_at;
+    QString m_into;
+    QString m_league;
+    QByteArray m_name;
+    Pwrite m_pwrite = nullptr;
+    Pwrite m_pwrite64 = nullptr;
+    std::vector<qint64> m_hot;
+    bool m_taken = false;
+};
+
+// A start in `home` that may be refused: told of a failure, the manager quits a moment after the box.
+TurnPlayStart unreadStart(const QString& home, const std::function<bool()>& failed)
+{
+    QTimer quit;
+    quit.setSingleShot(true);
+    QObject::connect(&quit, &QTimer::timeout, [] { EndRun(); });
+    TurnPlayHooks hooks;
+    hooks.atScreen = turnPlayAnswer;
+    hooks.atBox = [&](const MsgBoxRequest&) {
+        if (failed() && !quit.isActive())
+            quit.start(300);
+    };
+    TurnPlayStart start = turnPlayStart(home, hooks);
+    CloseDatabases();
+    return start;
+}
+
+QStringList unreadIdentity(const QString& home)
+{
+    return ParseIdentityFields(ReadIdentityLine(turnPlayIdentity(home)).value_or(QString()));
+}
+
+// The crash, made once: the folders as a kill in the week's commit left them, and what the
+// undisturbed start leaves.
+struct UnreadCrash {
+    QTemporaryDir stopped;  // laid out as a program folder's written folders
+    QString rows;
+    QStringList identity;
+    int at = 0;
+    qint64 journal = 0;
+
+    UnreadCrash()
+    {
+        std::vector<qint64> hot;
+        {
+            QTemporaryDir home;
+            turnPlayProgramFolder(kUnreadLeague, home.path());
+            turnPlayIdentityOfTheTurnBefore(home.path(), false);
+            UnreadWriteStop counting(turnPlayLeagueFile(home.path()), 0, QString());
+            const TurnPlayStart start = unreadStart(home.path(), [] { return false; });
+            EXPECT_TRUE(start.reachedMenus) << start.events.join(" | ").toStdString();
+            hot = counting.hotJournal();
+            rows = turnPlayRowsIn(turnPlayOpenedRows(home.path()), home.path());
+            identity = unreadIdentity(home.path());
+        }
+        // The week's commit: the writes under the largest hot journal; the third of them.
+        for (size_t i = 0; i < hot.size(); ++i)
+            if (hot[i] > journal)
+                journal = hot[i];
+        for (size_t i = 0, seen = 0; i < hot.size() && at == 0; ++i)
+            if (hot[i] == journal && ++seen == 3)
+                at = int(i) + 1;
+        QTemporaryDir home;
+        turnPlayProgramFolder(kUnreadLeague, home.path());
+        turnPlayIdentityOfTheTurnBefore(home.path(), false);
+        UnreadWriteStop stop(turnPlayLeagueFile(home.path()), at, stopped.path());
+        unreadStart(home.path(), [] { return false; });
+        EXPECT_TRUE(stop.taken());
+    }
+};
+
+const UnreadCrash& unreadCrash()
+{
+    static const UnreadCrash* crash = new UnreadCrash;
+    return *crash;
+}
+
+// Whose reads fail, from the league's picking on.
+enum class UnreadSource { DeskLeague, DeskJournal, EngineJournal };
+
+class UnreadFault {
+public:
+    UnreadFault(UnreadSource source, const QString& league)
+    {
+        if (source == UnreadSource::EngineJournal)
+            engine = std::make_unique<FailingEngineFile>(league, FailingEngineFile::Target::Journal);
+        else
+            desk = std::make_unique<FailingDeskRead>(source == UnreadSource::DeskLeague ? league
+                                                                                          : league + QStringLiteral("-journal"));
+    }
+    void fail(int n, bool forGood)
+    {
+        if (engine)
+            forGood ? engine->failFrom(FailingEngineFile::Fault::Read, n) : engine->failAt(FailingEngineFile::Fault::Read, n);
+        else
+            desk->failAt(FailingDeskRead::Fault::Read, n, forGood);
+    }
+    int reads() const { return engine ? engine->reads() : desk->reads(); }
+    bool failed() const { return engine ? engine->failed() : desk->failed(); }
+
+private:
+    std::unique_ptr<FailingEngineFile> engine;
+    std::unique_ptr<FailingDeskRead> desk;
+};
+
+struct UnreadCase {
+    const char* name;
+    UnreadSource source;
+    bool forGood;
+};
+
+void PrintTo(const UnreadCase& c, std::ostream* out) { *out << c.name; }
+
+class TurnStartUnread : public ::testing::TestWithParam<UnreadCase> {};
+
+TEST_P(TurnStartUnread, AReadTheDiskFailsAfterACrashStopsTheStartAndLeavesEverythingAsItLay)
+{
+    const UnreadCase& c = GetParam();
+    const UnreadCrash& crash = unreadCrash();
+    ASSERT_GT(crash.at, 0) << "no write of the league under the week's journal";
+    // The crash, started undisturbed: the journal played back, the week run once.
+    int count = 0;
+    {
+        QTemporaryDir home;
+        turnPlayProgramFolder(kUnreadLeague, home.path(), crash.stopped.path());
+        ASSERT_TRUE(CrashJournalIsHot(turnPlayLeagueFile(home.path())));
+        UnreadFault counting(c.source, turnPlayLeagueFile(home.path()));
+        counting.fail(0, false);
+        const TurnPlayStart start = unreadStart(home.path(), [] { return false; });
+        count = counting.reads();
+        EXPECT_TRUE(start.reachedMenus) << start.events.join(" | ").toStdString();
+        EXPECT_TRUE(turnPlayRowsIn(turnPlayOpenedRows(home.path()), home.path()) == crash.rows);
+        EXPECT_EQ(unreadIdentity(home.path()), crash.identity);
+    }
+    ASSERT_GE(count, 1);
+    int told = 0;
+    // The first read, the last, and one between.
+    for (const int n : QSet<int>{1, (count + 1) / 2, count}) {
+        const std::string where = std::string(c.name) + ", read " + std::to_string(n) + " of " + std::to_string(count);
+        QTemporaryDir home;
+        turnPlayProgramFolder(kUnreadLeague, home.path(), crash.stopped.path());
+        const QString folder = home.path() + QStringLiteral("/Sauvegarde");
+        const QByteArray laid = turnPlayFolderContent(folder);
+        TurnPlayStart stopped;
+        {
+            UnreadFault fault(c.source, turnPlayLeagueFile(home.path()));
+            fault.fail(n, c.forGood);
+            stopped = unreadStart(home.path(), [&] { return fault.failed(); });
+            EXPECT_TRUE(fault.failed()) << where;
+        }
+        const std::string events = where + ": " + stopped.events.join(QStringLiteral(" | ")).toStdString();
+        if (stopped.reachedMenus) {
+            // Read again, and judged on what was read: the week as undisturbed.
+            EXPECT_TRUE(turnPlayRowsIn(turnPlayOpenedRows(home.path()), home.path()) == crash.rows) << events;
+            EXPECT_EQ(unreadIdentity(home.path()), crash.identity) << events;
+            continue;
+        }
+        ++told;
+        EXPECT_EQ(stopped.boxes.filter(QStringLiteral("e disque n'a pas pu lire")).size(), 1) << events;
+        for (const char* wrong : {"endommagé", "incomplet", "a changé", "Déplacez", "mis de côté sous le nom", "manquant"})
+            EXPECT_TRUE(stopped.boxes.filter(QString::fromUtf8(wrong)).isEmpty()) << events;
+        EXPECT_FALSE(stopped.menusAtEnd) << events;
+        if (c.source != UnreadSource::EngineJournal) {
+            EXPECT_TRUE(turnPlayFolderContent(folder) == laid) << where << ": the league's folder as it lay";
+        } else {
+            // The engine may have played part or all of the journal back before its read failed: a
+            // journal still needed is kept whole.
+            const QString journal = turnPlayLeagueFile(home.path()) + QStringLiteral("-journal");
+            if (CrashJournalIsHot(turnPlayLeagueFile(home.path())))
+                EXPECT_TRUE(FileBytes(journal) == FileBytes(crash.stopped.path() + QStringLiteral("/Sauvegarde/Quillmere.mdb-journal")))
+                    << where << ": the journal as it lay";
+            EXPECT_TRUE(FileBytes(turnPlayIdentity(home.path())) == FileBytes(crash.stopped.path() + QStringLiteral("/Sauvegarde/Quillmere_Montreal.Idt")))
+                << where << ": the identity file as it lay";
+        }
+        // Mended: the journal played back, the week run once.
+        const TurnPlayStart next = unreadStart(home.path(), [] { return false; });
+        EXPECT_TRUE(next.reachedMenus) << where << ", mended: " << next.events.join(" | ").toStdString();
+        EXPECT_TRUE(turnPlayRowsIn(turnPlayOpenedRows(home.path()), home.path()) == crash.rows) << where << ", mended";
+        EXPECT_EQ(unreadIdentity(home.path()), crash.identity) << where << ", mended";
+    }
+    std::printf("[ points   ] %d reads, %d told as the disk's\n", count, told);
+    EXPECT_GE(told, 1);
+}
+
+const UnreadCase kUnreadCases[] = {
+    {"TheDesksReadsOfTheLeagueOnce", UnreadSource::DeskLeague, false},
+    {"TheDesksReadsOfTheLeagueForGood", UnreadSource::DeskLeague, true},
+    {"TheDesksReadsOfTheJournalOnce", UnreadSource::DeskJournal, false},
+    {"TheDesksReadsOfTheJournalForGood", UnreadSource::DeskJournal, true},
+    {"TheEnginesReadsOfTheJournalForGood", UnreadSource::EngineJournal, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Reads, TurnStartUnread, ::testing::ValuesIn(kUnreadCases),
+                         [](const ::testing::TestParamInfo<UnreadCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
