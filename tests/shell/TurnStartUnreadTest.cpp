@@ -238,8 +238,12 @@ TEST_P(TurnStartUnread, AReadTheDiskFailsAfterACrashStopsTheStartAndLeavesEveryt
     }
     ASSERT_GE(count, 1);
     int told = 0;
-    // The first read, the last, and one between.
-    for (const int n : QSet<int>{1, (count + 1) / 2, count}) {
+    // The first read, the last, and one between; every one with UNREAD_ALL set (a few minutes).
+    QSet<int> points{1, (count + 1) / 2, count};
+    if (qEnvironmentVariableIsSet("UNREAD_ALL"))
+        for (int n = 1; n <= count; ++n)
+            points.insert(n);
+    for (const int n : points) {
         const std::string where = std::string(c.name) + ", read " + std::to_string(n) + " of " + std::to_string(count);
         QTemporaryDir home;
         turnPlayProgramFolder(kUnreadLeague, home.path(), crash.stopped.path());
@@ -298,3 +302,69 @@ INSTANTIATE_TEST_SUITE_P(Reads, TurnStartUnread, ::testing::ValuesIn(kUnreadCase
                          [](const ::testing::TestParamInfo<UnreadCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// An undisturbed week-20 turn start's outcome, from the turn before's identity file.
+struct UnreadPlain {
+    QString rows;
+    QStringList identity;
+    UnreadPlain()
+    {
+        QTemporaryDir home;
+        turnPlayProgramFolder(kUnreadLeague, home.path());
+        turnPlayIdentityOfTheTurnBefore(home.path(), false);
+        const TurnPlayStart start = unreadStart(home.path(), [] { return false; });
+        EXPECT_TRUE(start.reachedMenus) << start.events.join(" | ").toStdString();
+        rows = turnPlayRowsIn(turnPlayOpenedRows(home.path()), home.path());
+        identity = unreadIdentity(home.path());
+    }
+};
+
+}  // namespace
+
+// The journals the start itself writes, read back by the engine (a page's savepoint undone) and by
+// the desk (what stands at the journal's name as a transaction begins), their reads failing for
+// good from one on: the disk's cause, never a league installed twice or a file to move away.
+TEST(TurnStartUnreadOwnJournal, ReadsOfTheStartsOwnJournalFailingAreToldAsTheDisks)
+{
+    static const UnreadPlain plain;
+    for (const UnreadSource source : {UnreadSource::DeskJournal, UnreadSource::EngineJournal}) {
+        int count = 0;
+        {
+            QTemporaryDir home;
+            turnPlayProgramFolder(kUnreadLeague, home.path());
+            turnPlayIdentityOfTheTurnBefore(home.path(), false);
+            UnreadFault counting(source, turnPlayLeagueFile(home.path()));
+            counting.fail(0, false);
+            unreadStart(home.path(), [] { return false; });
+            count = counting.reads();
+        }
+        std::printf("[ points   ] source %d: %d reads of the start's own journals\n", int(source), count);
+        for (const int n : QSet<int>{1, (count + 1) / 2, count}) {
+            if (n < 1)
+                continue;
+            const std::string where = "source " + std::to_string(int(source)) + ", from read " + std::to_string(n)
+                                      + " of " + std::to_string(count);
+            QTemporaryDir home;
+            turnPlayProgramFolder(kUnreadLeague, home.path());
+            turnPlayIdentityOfTheTurnBefore(home.path(), false);
+            TurnPlayStart stopped;
+            {
+                UnreadFault fault(source, turnPlayLeagueFile(home.path()));
+                fault.fail(n, true);
+                stopped = unreadStart(home.path(), [&] { return fault.failed(); });
+            }
+            const std::string events = where + ": " + stopped.events.join(QStringLiteral(" | ")).toStdString();
+            if (!stopped.reachedMenus) {
+                EXPECT_EQ(stopped.boxes.filter(QStringLiteral("e disque n'a pas pu lire")).size(), 1) << events;
+                for (const char* wrong : {"deux reprises", "Déplacez", "endommagé", "a changé"})
+                    EXPECT_TRUE(stopped.boxes.filter(QString::fromUtf8(wrong)).isEmpty()) << events;
+            }
+            const TurnPlayStart next = unreadStart(home.path(), [] { return false; });
+            EXPECT_TRUE(next.reachedMenus) << where << ", mended: " << next.events.join(" | ").toStdString();
+            EXPECT_TRUE(turnPlayRowsIn(turnPlayOpenedRows(home.path()), home.path()) == plain.rows) << where << ", mended";
+            EXPECT_EQ(unreadIdentity(home.path()), plain.identity) << where << ", mended";
+        }
+    }
+}
