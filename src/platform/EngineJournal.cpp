@@ -508,6 +508,96 @@ EngineRefusal EngineJournalTakenAt(const char* name)
     return refusal;
 }
 
+namespace {
+
+// The engine plays a crash's journal back reading it through its own file layer, and takes a read
+// that gives fewer bytes than asked for the journal's end: played back that far and no further, the
+// league would be left half put back, its journal done with. A read the system gives short of
+// what the file's size says it holds is the disk's failure, and is told to the engine as one.
+using EngineJournalReadCall = int (*)(sqlite3_file*, void*, int, sqlite3_int64);
+using EngineJournalSizeCall = int (*)(sqlite3_file*, sqlite3_int64*);
+using EngineJournalOpenCall = int (*)(sqlite3_vfs*, const char*, sqlite3_file*, int, int*);
+
+struct EngineJournalReads {
+    std::mutex lock;
+    // The layers whose openings are watched, with their own opening.
+    std::vector<std::pair<sqlite3_vfs*, EngineJournalOpenCall>> layers;
+    // The engine's methods for a journal, and ours in their place; never freed, a journal opened
+    // under them may close at the exit.
+    std::vector<std::pair<const sqlite3_io_methods*, sqlite3_io_methods*>> methods;
+    // The engine's read and size of a file: one pair for every method set of its layer.
+    EngineJournalReadCall read = nullptr;
+    EngineJournalSizeCall size = nullptr;
+};
+EngineJournalReads& engineJournalReads()
+{
+    static EngineJournalReads* const reads = new EngineJournalReads;
+    return *reads;
+}
+
+int engineJournalReadChecked(sqlite3_file* file, void* into, int amount, sqlite3_int64 at)
+{
+    const EngineJournalReads& reads = engineJournalReads();
+    const int rc = reads.read(file, into, amount, at);
+    sqlite3_int64 size = 0;
+    if (rc == SQLITE_IOERR_SHORT_READ && reads.size(file, &size) == SQLITE_OK && size >= at + amount)
+        return SQLITE_IOERR_READ;
+    return rc;
+}
+
+int engineJournalOpenWatched(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* out)
+{
+    EngineJournalReads& reads = engineJournalReads();
+    EngineJournalOpenCall open = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(reads.lock);
+        // A layer copied from one of these (a test's) opens as the one it was copied from.
+        open = reads.layers.front().second;
+        for (const auto& [layer, call] : reads.layers)
+            if (layer == vfs)
+                open = call;
+    }
+    const int rc = open(vfs, name, file, flags, out);
+    if (rc != SQLITE_OK || !(flags & SQLITE_OPEN_MAIN_JOURNAL) || !file->pMethods)
+        return rc;
+    const std::lock_guard<std::mutex> lock(reads.lock);
+    const sqlite3_io_methods* engine = file->pMethods;
+    // Only methods whose read and size are the layer's own are checked: anything else passes.
+    if (!reads.read) {
+        reads.read = engine->xRead;
+        reads.size = engine->xFileSize;
+    }
+    if (engine->xRead != reads.read || engine->xFileSize != reads.size)
+        return rc;
+    for (const auto& [theirs, ours] : reads.methods)
+        if (theirs == engine) {
+            file->pMethods = ours;
+            return rc;
+        }
+    auto* ours = new sqlite3_io_methods(*engine);
+    ours->xRead = &engineJournalReadChecked;
+    reads.methods.emplace_back(engine, ours);
+    file->pMethods = ours;
+    return rc;
+}
+
+}  // namespace
+
+bool EngineJournalGuardReads()
+{
+    EngineJournalReads& reads = engineJournalReads();
+    // The layers a league is opened through: the default, and the one of a disk without file locks.
+    for (const char* name : {"unix", "unix-none"}) {
+        sqlite3_vfs* layer = sqlite3_vfs_find(name);
+        if (!layer)
+            continue;
+        const std::lock_guard<std::mutex> lock(reads.lock);
+        reads.layers.emplace_back(layer, layer->xOpen);
+        layer->xOpen = &engineJournalOpenWatched;
+    }
+    return !reads.layers.empty();
+}
+
 bool EngineJournalGuardWrites()
 {
     sqlite3_vfs* layer = sqlite3_vfs_find("unix");

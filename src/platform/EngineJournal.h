@@ -73,6 +73,10 @@ EngineRefusal EngineJournalTakenAt(const char* name);
 
 // Puts the checks on the engine's writes and closings; false when its layer refuses.
 bool EngineJournalGuardWrites();
+// Puts the check on the engine's reads of its journals: a read the system gives short of what the
+// journal's size says it holds is told to the engine as the disk's failure (SQLITE_IOERR_READ),
+// never taken for the journal's end.
+bool EngineJournalGuardReads();
 
 // Shared with EngineOpen.cpp: the engine's own calls, beneath the program's replacements.
 int EngineCallOpen(const char* name, int flags, int mode);

@@ -623,7 +623,7 @@ bool GuardEngineFileCalls()
             && !engineOpenReplace(layer, "readlink", reinterpret_cast<sqlite3_syscall_ptr>(&engineReadNoLink)))
             return false;
         if (!engineOpenReplace(layer, "unlink", reinterpret_cast<sqlite3_syscall_ptr>(&engineUnlinkOwnName))
-            || !EngineJournalGuardWrites())
+            || !EngineJournalGuardWrites() || !EngineJournalGuardReads())
             return false;
         return engineOpenReplace(layer, "open", reinterpret_cast<sqlite3_syscall_ptr>(&engineOpenChecked));
     }();

@@ -883,10 +883,6 @@ std::vector<int> journalUnreadSweep(const QString& turn, const std::map<QString,
         int told = 0;
         for (const auto& [shortRead, forGood] : {std::pair{false, false}, {false, true}, {true, false}})
             for (const int n : journalUnreadPoints(count, starts)) {
-                // The engine takes a read of its journal cut short without a word for the journal's
-                // end, as its own choice: only the desk's reads are cut short here.
-                if (shortRead && source == UnreadSource::EngineJournal)
-                    continue;
                 const std::string where = std::string(kUnreadSourceNames[int(source)]) + ", read " + std::to_string(n)
                                           + " of " + std::to_string(count) + (shortRead ? " cut short" : " failing")
                                           + (forGood ? " for good" : " once");

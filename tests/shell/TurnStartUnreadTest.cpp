@@ -192,12 +192,13 @@ public:
             desk = std::make_unique<FailingDeskRead>(source == UnreadSource::DeskLeague ? league
                                                                                           : league + QStringLiteral("-journal"));
     }
-    void fail(int n, bool forGood)
+    void fail(int n, bool forGood, bool shortRead = false)
     {
+        const auto fault = shortRead ? FailingEngineFile::Fault::Short : FailingEngineFile::Fault::Read;
         if (engine)
-            forGood ? engine->failFrom(FailingEngineFile::Fault::Read, n) : engine->failAt(FailingEngineFile::Fault::Read, n);
+            forGood ? engine->failFrom(fault, n) : engine->failAt(fault, n);
         else
-            desk->failAt(FailingDeskRead::Fault::Read, n, forGood);
+            desk->failAt(shortRead ? FailingDeskRead::Fault::Short : FailingDeskRead::Fault::Read, n, forGood);
     }
     int reads() const { return engine ? engine->reads() : desk->reads(); }
     bool failed() const { return engine ? engine->failed() : desk->failed(); }
@@ -211,6 +212,7 @@ struct UnreadCase {
     const char* name;
     UnreadSource source;
     bool forGood;
+    bool shortRead = false;  // no byte and no error, as at the file's end
 };
 
 void PrintTo(const UnreadCase& c, std::ostream* out) { *out << c.name; }
@@ -252,7 +254,7 @@ TEST_P(TurnStartUnread, AReadTheDiskFailsAfterACrashStopsTheStartAndLeavesEveryt
         TurnPlayStart stopped;
         {
             UnreadFault fault(c.source, turnPlayLeagueFile(home.path()));
-            fault.fail(n, c.forGood);
+            fault.fail(n, c.forGood, c.shortRead);
             stopped = unreadStart(home.path(), [&] { return fault.failed(); });
             EXPECT_TRUE(fault.failed()) << where;
         }
@@ -296,6 +298,7 @@ const UnreadCase kUnreadCases[] = {
     {"TheDesksReadsOfTheJournalOnce", UnreadSource::DeskJournal, false},
     {"TheDesksReadsOfTheJournalForGood", UnreadSource::DeskJournal, true},
     {"TheEnginesReadsOfTheJournalForGood", UnreadSource::EngineJournal, true},
+    {"TheEnginesReadsOfTheJournalCutShort", UnreadSource::EngineJournal, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reads, TurnStartUnread, ::testing::ValuesIn(kUnreadCases),
