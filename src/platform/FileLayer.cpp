@@ -43,6 +43,8 @@ FileSystemCalls fileLayerSystemCalls()
     };
     calls.write = [](int fd, const void* data, size_t size) { return ::write(fd, data, size); };
     calls.fsync = [](int fd) { return ::fsync(fd); };
+    calls.read = [](int fd, void* data, size_t size) { return ::read(fd, data, size); };
+    calls.pread = [](int fd, void* data, size_t size, off_t at) { return ::pread(fd, data, size, at); };
     return calls;
 }
 

@@ -298,6 +298,8 @@ struct FileSystemCalls {
     std::function<int(int folder, const char* name, int mode, int flags)> faccessat;
     std::function<ssize_t(int fd, const void* data, size_t size)> write;
     std::function<int(int fd)> fsync;
+    std::function<ssize_t(int fd, void* data, size_t size)> read;
+    std::function<ssize_t(int fd, void* data, size_t size, off_t at)> pread;
 };
 // The live table. A test replaces an entry (wrapping the system's, kept in FileSystemCallsOfSystem)
 // and the launch's values put it back.

@@ -114,7 +114,7 @@ qint64 RegularFile::read(qint64 limit, const std::function<void(const char*, qin
     char buffer[64 * 1024];
     qint64 total = 0;
     while (total < limit) {
-        const ssize_t n = ::read(m_fd, buffer, size_t(std::min<qint64>(sizeof buffer, limit - total)));
+        const ssize_t n = FileLayerCalls().read(m_fd, buffer, size_t(std::min<qint64>(sizeof buffer, limit - total)));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {

@@ -399,9 +399,15 @@ void RunTurnStartSteps(const TurnStartHost& host)
             return;
         // The end-of-season turn done, but its actions file never written (a stop after the
         // league's commit, a write that failed): what follows the commit is done now.
-        if (!Run.ProcessTurnFlag && Run.CurrentRound == 119 && processAfter() && !IdentityFileSaysActionsGenerated()) {
-            seasonEnd();
-            return;
+        if (!Run.ProcessTurnFlag && Run.CurrentRound == 119 && processAfter()) {
+            // An identity file the disk could not read has ended the run: nothing is written.
+            const bool generated = IdentityFileSaysActionsGenerated();
+            if (RunEnded())
+                return;
+            if (!generated) {
+                seasonEnd();
+                return;
+            }
         }
 
         change.commit();
