@@ -225,12 +225,11 @@ void processStart()
         } catch (const DbError& e) {
             // A commit the disk failed past its commit point has written the address all the
             // same: the manager is told what the league holds.
-            bool written = false;
-            try {
-                OpenLeagueQueryOrDiskFailure(QStringLiteral("SELECT * FROM tblMultiGM WHERE Equipe = ?"), {Run.UserTeam});
-                written = Run.MainRecordset.RecordCount() > 0 && sameEmail();
-            } catch (const DbError&) {
-            }
+            const bool written = LeagueHoldsAfterFailedCommit([&] {
+                                     OpenLeagueQueryOrDiskFailure(QStringLiteral("SELECT * FROM tblMultiGM WHERE Equipe = ?"),
+                                                                  {Run.UserTeam});
+                                     return Run.MainRecordset.RecordCount() > 0 && sameEmail();
+                                 }).value_or(false);
             if (!written)
                 throw;
             throw DbError(e.message() + QStringLiteral(" Votre nouvelle adresse de courriel est tout de même enregistrée "

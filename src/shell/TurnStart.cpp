@@ -206,11 +206,8 @@ private:
     // the league: only the league's mark, read again, tells that from a commit that never was.
     static TurnStartHeld heldAfterFailedCommit()
     {
-        try {
-            return LeagueTurnStartDone(Run.UserTeam) ? TurnStartHeld::Week : TurnStartHeld::Nothing;
-        } catch (const DbError&) {
-            return TurnStartHeld::NotKnown;
-        }
+        const std::optional<bool> marked = LeagueHoldsAfterFailedCommit([] { return LeagueTurnStartDone(Run.UserTeam); });
+        return !marked ? TurnStartHeld::NotKnown : *marked ? TurnStartHeld::Week : TurnStartHeld::Nothing;
     }
 
     TurnStartHeld& m_held;
@@ -267,7 +264,6 @@ QStringList AllWeekScreens()
 
 std::optional<NewsPageFailure> RunFirstTurnBlock()
 {
-    HideMainMenus();
     ShowModalScreenFor("frmInformations");
     if (RunEnded())
         return std::nullopt;
