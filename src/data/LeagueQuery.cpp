@@ -162,6 +162,15 @@ void OpenLeagueQueryOrDiskFailure(const QString& source, const Params& params)
     openMainQuery(source, params, true);
 }
 
+std::optional<bool> LeagueHoldsAfterFailedCommit(const std::function<bool()>& holds)
+{
+    try {
+        return holds();
+    } catch (const DbError&) {
+        return std::nullopt;
+    }
+}
+
 void OpenLeagueQuery2(const QString& source, const Params& params)
 {
     Run.SecondRecordset = runQuery(source, params, Run.SecondDatabase);

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The league file named by Run.DatabasePath, opened once for the run with the key of
 // Run.ConnectSuffix; throws DbError when it cannot be opened.
@@ -23,6 +24,10 @@ void OpenLeagueQuery(const QString& source, const Params& params = {});
 // As OpenLeagueQuery, but a read the disk (or the memory) could not make is thrown (DbError,
 // diskFailed()), for a caller that must never take a failing disk for an empty answer.
 void OpenLeagueQueryOrDiskFailure(const QString& source, const Params& params = {});
+// What a commit the disk failed left in the league: past its commit point (the journal's last
+// sync) it is written all the same, which only the league read again tells. `holds` reads it
+// again; nothing where that read failed too.
+std::optional<bool> LeagueHoldsAfterFailedCommit(const std::function<bool()>& holds);
 void OpenLeagueQuery2(const QString& source, const Params& params = {});
 void OpenLeagueQuery3(const QString& source, const Params& params = {});
 void OpenLeagueQuery4(const QString& source, const Params& params = {});

@@ -15,7 +15,6 @@
 #include "platform/SaveFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <vector>
 
 namespace {
@@ -53,6 +52,33 @@ void reportNotWrittenAndEndRun(const QString& path, const SaveFileResult& writte
                .arg(cause, SaveFileAdvice(written)),
            MsgButtons::OK, kIdentityErrorTitle, MsgIcon::Critical);
     EndRun();
+}
+
+// A file that stands there and that the system could not read: what it holds is not known, so
+// nothing is decided or written from it; the run ends on it, told, at the public entry that read.
+struct IdentityFileUnread {
+    QString path;
+    int error = 0;
+};
+
+void reportUnreadAndEndRun(const IdentityFileUnread& unread)
+{
+    const QString cause = ReadErrorText(unread.error);
+    AppendDeskLog({kIdentityErrorTitle, ShownPath(unread.path), cause});
+    MsgBox(QStringLiteral("Le fichier Idt « %1 » n'a pas pu être lu (%2). Vérifiez le disque, puis relancez le "
+                          "programme.")
+               .arg(ShownPath(unread.path), cause),
+           MsgButtons::OK, kIdentityErrorTitle, MsgIcon::Critical);
+    EndRun();
+}
+
+// The plain line of an identity file; IdentityFileUnread where the disk could not read it.
+std::optional<QString> readIdentityLineOrThrow(const QString& path)
+{
+    IdentityFileRead read = ReadIdentityFile(path);
+    if (read.failed())
+        throw IdentityFileUnread{path, read.error};
+    return std::move(read.line);
 }
 
 struct IdentityFile {
@@ -99,7 +125,7 @@ std::optional<IdentityFile> locateIdentityFile()
         FileExists(path);
         if (!Run.FileFound)
             continue;
-        const std::optional<QString> line = ReadIdentityLine(path);
+        const std::optional<QString> line = readIdentityLineOrThrow(path);
         if (!line)
             continue;
         QStringList fields = ParseIdentityFields(*line);
@@ -128,7 +154,7 @@ std::optional<IdentityFile> readUserIdentityFile()
     FileExists(path);
     if (!Run.FileFound)
         return std::nullopt;
-    const std::optional<QString> line = ReadIdentityLine(path);
+    const std::optional<QString> line = readIdentityLineOrThrow(path);
     if (!line)
         return std::nullopt;
     return IdentityFile{Run.UserTeam, path, ParseIdentityFields(*line)};
@@ -199,12 +225,11 @@ void processStart()
         } catch (const DbError& e) {
             // A commit the disk failed past its commit point has written the address all the
             // same: the manager is told what the league holds.
-            bool written = false;
-            try {
-                OpenLeagueQueryOrDiskFailure(QStringLiteral("SELECT * FROM tblMultiGM WHERE Equipe = ?"), {Run.UserTeam});
-                written = Run.MainRecordset.RecordCount() > 0 && sameEmail();
-            } catch (const DbError&) {
-            }
+            const bool written = LeagueHoldsAfterFailedCommit([&] {
+                                     OpenLeagueQueryOrDiskFailure(QStringLiteral("SELECT * FROM tblMultiGM WHERE Equipe = ?"),
+                                                                  {Run.UserTeam});
+                                     return Run.MainRecordset.RecordCount() > 0 && sameEmail();
+                                 }).value_or(false);
             if (!written)
                 throw;
             throw DbError(e.message() + QStringLiteral(" Votre nouvelle adresse de courriel est tout de même enregistrée "
@@ -351,25 +376,32 @@ std::optional<QByteArray> EncodeIdentityBytes(const QString& plainLine)
     return FileScramble(EncodeCp1252Folded(plainLine)) + "\r\n";
 }
 
-std::optional<QString> ReadIdentityLine(const QString& path)
+IdentityFileRead ReadIdentityFile(const QString& path)
 {
+    IdentityFileRead read;
     // As every file of the program folder is read: a regular file only, never waiting.
-    const RegularFile opened = RegularFile::Open(path);
-    QFile file;
-    if (!opened.opened() || !file.open(opened.fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        return std::nullopt;
-    // The first line only, and no more of it than an identity line can need: whatever follows
-    // is never read, so a huge file costs no memory.
-    const QByteArray bytes = file.readLine(kIdentityLineMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    if (bytes.size() > kIdentityLineMaxBytes && !bytes.endsWith('\n'))
-        return std::nullopt;
+    RegularFile opened = RegularFile::Open(path);
+    if (opened.state() == RegularFile::Failed)
+        read.error = opened.error();
+    if (!opened.opened())
+        return read;
+    // No more than an identity line can need: whatever follows is never read, so a huge file
+    // costs no memory.
+    QByteArray bytes;
+    if (opened.read(kIdentityLineMaxBytes + 1, [&bytes](const char* data, qint64 n) { bytes.append(data, n); }) < 0) {
+        read.error = opened.error();
+        return read;
+    }
+    // A first line longer than any identity line is no identity line.
+    if (!bytes.contains('\n') && bytes.size() > kIdentityLineMaxBytes)
+        return read;
     const QString line = DecodeIdentityBytes(bytes);
-    if (!IsCompleteIdentityLine(line))
-        return std::nullopt;
-    return line;
+    if (IsCompleteIdentityLine(line))
+        read.line = line;
+    return read;
 }
+
+std::optional<QString> ReadIdentityLine(const QString& path) { return ReadIdentityFile(path).line; }
 
 SaveFileResult WriteIdentityLine(const QString& path, const QString& plainLine)
 {
@@ -411,20 +443,29 @@ QStringList IdentityFieldsToWrite(const QString& mode, const QStringList& read, 
 
 void ProcessIdentityFile(const QString& mode)
 {
-    if (mode == QLatin1String("Start"))
-        processStart();
-    else if (mode == QLatin1String("ActionsFile"))
-        processActionsFile();
-    else if (mode == QLatin1String("ActionsFileFinish"))
-        processActionsFileFinish();
-    else if (mode == QLatin1String("UpdateNewTurn"))
-        processUpdateNewTurn();
+    try {
+        if (mode == QLatin1String("Start"))
+            processStart();
+        else if (mode == QLatin1String("ActionsFile"))
+            processActionsFile();
+        else if (mode == QLatin1String("ActionsFileFinish"))
+            processActionsFileFinish();
+        else if (mode == QLatin1String("UpdateNewTurn"))
+            processUpdateNewTurn();
+    } catch (const IdentityFileUnread& unread) {
+        reportUnreadAndEndRun(unread);
+    }
 }
 
 bool IdentityFileSaysActionsGenerated()
 {
-    const std::optional<IdentityFile> file = readUserIdentityFile();
-    return file && file->fields.value(5) == kTrue;
+    try {
+        const std::optional<IdentityFile> file = readUserIdentityFile();
+        return file && file->fields.value(5) == kTrue;
+    } catch (const IdentityFileUnread& unread) {
+        reportUnreadAndEndRun(unread);
+        return false;
+    }
 }
 
 void RewriteIdentityFile(const QString& mode) { RewriteIdentityFile(QStringList{mode}); }
@@ -443,7 +484,13 @@ void RewriteIdentityFile(const QStringList& modes)
                                                            "tour comme commencé")});
         return;
     }
-    const std::optional<IdentityFile> file = readUserIdentityFile();
+    std::optional<IdentityFile> file;
+    try {
+        file = readUserIdentityFile();
+    } catch (const IdentityFileUnread& unread) {
+        reportUnreadAndEndRun(unread);
+        return;
+    }
     if (!file) {
         reportMissingAndEndRun();
         return;

@@ -37,8 +37,16 @@ QString BuildIdentityLine(const QStringList& fields);
 QString DecodeIdentityBytes(const QByteArray& stored);
 std::optional<QByteArray> EncodeIdentityBytes(const QString& plainLine);  // always a value
 
-// The plain line of the file (its first line only), or nothing when it cannot be read or is
-// not a complete identity line.
+// What a read of the file found: its plain line (its first line only), or nothing where the file
+// is missing, is no regular file or holds no complete identity line; `error`, the system's error
+// where a file that stands there could not be read, which tells nothing of what it holds.
+struct IdentityFileRead {
+    std::optional<QString> line;
+    int error = 0;
+    bool failed() const { return error != 0; }
+};
+IdentityFileRead ReadIdentityFile(const QString& path);
+// The plain line alone, nothing as well where the file could not be read.
 std::optional<QString> ReadIdentityLine(const QString& path);
 // Replaces the file atomically; false when the new content could not be committed, and then
 // the result tells whether the file holds it all the same (its folder not synced).
@@ -52,9 +60,11 @@ QStringList IdentityFieldsToWrite(const QString& mode, const QStringList& read, 
 
 // Reads the identity file for the run: "Start", "UpdateNewTurn", "ActionsFile",
 // "ActionsFileFinish"; any other word does nothing. A missing file in the modes after "Start"
-// is reported and ends the run. DbError passes to the caller, which abandons the operation.
+// is reported and ends the run, as does, in every mode, a file the disk could not read, nothing
+// written. DbError passes to the caller, which abandons the operation.
 void ProcessIdentityFile(const QString& mode);
-// Whether the user's identity file, as it lies now, says this turn's actions file was written.
+// Whether the user's identity file, as it lies now, says this turn's actions file was written. A
+// file the disk could not read is reported and ends the run (false).
 bool IdentityFileSaysActionsGenerated();
 // Rewrites the user's identity file during start-up: "CreateGM" or "DisableFirstTurn". Only where
 // the league holds the mark of its current turn (LeagueTurnStartDone), so that the file never says

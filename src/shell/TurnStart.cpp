@@ -206,11 +206,8 @@ private:
     // the league: only the league's mark, read again, tells that from a commit that never was.
     static TurnStartHeld heldAfterFailedCommit()
     {
-        try {
-            return LeagueTurnStartDone(Run.UserTeam) ? TurnStartHeld::Week : TurnStartHeld::Nothing;
-        } catch (const DbError&) {
-            return TurnStartHeld::NotKnown;
-        }
+        const std::optional<bool> marked = LeagueHoldsAfterFailedCommit([] { return LeagueTurnStartDone(Run.UserTeam); });
+        return !marked ? TurnStartHeld::NotKnown : *marked ? TurnStartHeld::Week : TurnStartHeld::Nothing;
     }
 
     TurnStartHeld& m_held;
@@ -267,7 +264,6 @@ QStringList AllWeekScreens()
 
 std::optional<NewsPageFailure> RunFirstTurnBlock()
 {
-    HideMainMenus();
     ShowModalScreenFor("frmInformations");
     if (RunEnded())
         return std::nullopt;
@@ -399,9 +395,15 @@ void RunTurnStartSteps(const TurnStartHost& host)
             return;
         // The end-of-season turn done, but its actions file never written (a stop after the
         // league's commit, a write that failed): what follows the commit is done now.
-        if (!Run.ProcessTurnFlag && Run.CurrentRound == 119 && processAfter() && !IdentityFileSaysActionsGenerated()) {
-            seasonEnd();
-            return;
+        if (!Run.ProcessTurnFlag && Run.CurrentRound == 119 && processAfter()) {
+            // An identity file the disk could not read has ended the run: nothing is written.
+            const bool generated = IdentityFileSaysActionsGenerated();
+            if (RunEnded())
+                return;
+            if (!generated) {
+                seasonEnd();
+                return;
+            }
         }
 
         change.commit();

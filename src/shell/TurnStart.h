@@ -30,7 +30,8 @@ QString TurnStartMaybeRecordedText();
 
 // The new manager's first turn: profile, quiz, the profile copied into tblTeam, "CreateGM",
 // the first newspaper and the closing message. What of the newspaper could not be written is
-// returned, to be told once the turn start is saved.
+// returned, to be told once the turn start is saved. Run inside the turn start, which has hidden
+// the menus already.
 std::optional<NewsPageFailure> RunFirstTurnBlock();
 
 // The scripted screens of the week, in the order they are shown (week 119 is the end-of-season

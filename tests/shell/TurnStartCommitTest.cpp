@@ -52,16 +52,6 @@ TurnPlayStart commitStart(const QString& home, const std::function<bool()>& fail
     return start;
 }
 
-// Whether the league of `home` holds the mark of its turn for the manager's club.
-bool commitMarked(const QString& home)
-{
-    ::Run.DatabasePath = turnPlayLeagueFile(home);
-    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + kTurnPlayKey;
-    const bool marked = LeagueTurnStartDone(QStringLiteral("Montreal"));
-    CloseDatabases();
-    return marked;
-}
-
 // The undisturbed start of a case: the rows it leaves, the identity file's fields.
 struct CommitUndisturbed {
     QString rows;
@@ -96,6 +86,17 @@ void expectNextStartLeavesTheUndisturbed(const CommitUndisturbed& undisturbed, c
         << where;
 }
 
+// The journal's syncs past a commit point in an undisturbed start of the case: one for each commit.
+int commitSyncs(const CommitCase& c)
+{
+    QTemporaryDir home;
+    commitProgramFolder(c, home.path());
+    FailingJournalSync syncs;
+    syncs.failAt(0);
+    commitStart(home.path(), [] { return false; });
+    return syncs.syncs();
+}
+
 class TurnStartCommit : public ::testing::TestWithParam<CommitCase> {};
 
 // Every commit of the start whose journal's last sync fails, once its commit point has passed.
@@ -103,15 +104,7 @@ TEST_P(TurnStartCommit, ACommitFailedPastItsCommitPointIsToldAsWhatTheLeagueHold
 {
     const CommitCase& c = GetParam();
     const CommitUndisturbed undisturbed = commitUndisturbed(c);
-    int counted = 0;
-    {
-        QTemporaryDir home;
-        commitProgramFolder(c, home.path());
-        FailingJournalSync syncs;
-        syncs.failAt(0);
-        commitStart(home.path(), [] { return false; });
-        counted = syncs.syncs();
-    }
+    const int counted = commitSyncs(c);
     ASSERT_GE(counted, 1);
     int weekSaved = 0, addressSaved = 0;
     for (int n = 1; n <= counted; ++n) {
@@ -127,7 +120,7 @@ TEST_P(TurnStartCommit, ACommitFailedPastItsCommitPointIsToldAsWhatTheLeagueHold
             failed = syncs.failed();
         }
         ASSERT_TRUE(failed) << where;
-        const bool marked = commitMarked(home.path());
+        const bool marked = turnPlayMarked(home.path());
         const std::string told = where + ": " + stopped.events.join(QStringLiteral(" | ")).toStdString();
         const qsizetype at = stopped.firstTold(kDiskCause);
         ASSERT_GE(at, 0) << told;
@@ -170,6 +163,57 @@ TEST_P(TurnStartCommit, ACommitFailedPastItsCommitPointIsToldAsWhatTheLeagueHold
     }
 }
 
+// Every commit of the start whose journal's last sync fails past its commit point, and every read
+// of the league after it: what the league holds cannot be read again, and the manager is told so,
+// never that the week (or the address) is saved, nor that nothing of it is.
+TEST_P(TurnStartCommit, ACommitTheLeagueCannotBeReadAgainAfterIsToldAsNotKnown)
+{
+    const CommitCase& c = GetParam();
+    const CommitUndisturbed undisturbed = commitUndisturbed(c);
+    const int counted = commitSyncs(c);
+    ASSERT_GE(counted, 1);
+    int notKnown = 0;
+    for (int n = 1; n <= counted; ++n) {
+        const std::string where = "the journal's last sync of commit " + std::to_string(n) + " of " + std::to_string(counted)
+                                  + ", the league unreadable after";
+        QTemporaryDir home;
+        commitProgramFolder(c, home.path());
+        std::optional<FailingEngineFile> engine;
+        engine.emplace(turnPlayLeagueFile(home.path()));
+        bool failed = false;
+        TurnPlayStart stopped;
+        {
+            FailingJournalSync syncs;
+            syncs.failAt(n);
+            syncs.atFailure([&engine] { engine->failFrom(FailingEngineFile::Fault::Read, 1); });
+            stopped = commitStart(home.path(), [&] { return syncs.failed(); });
+            failed = syncs.failed();
+        }
+        engine.reset();
+        ASSERT_TRUE(failed) << where;
+        const std::string told = where + ": " + stopped.events.join(QStringLiteral(" | ")).toStdString();
+        const qsizetype at = stopped.firstTold(kDiskCause);
+        ASSERT_GE(at, 0) << told;
+        const QString box = stopped.events[at];
+        EXPECT_FALSE(box.contains(TurnStartRecordedText())) << told;
+        EXPECT_FALSE(box.contains(QStringLiteral("tout de même enregistrée"))) << told;
+        // The turn start's own commit, its mark written past the commit point: neither saved nor
+        // lost. An earlier commit's leaves the turn start failing inside its change, nothing of it
+        // written.
+        if (box.contains(QStringLiteral("début de tour"))) {
+            const bool marked = turnPlayMarked(home.path());
+            EXPECT_EQ(box.contains(TurnStartMaybeRecordedText()), marked) << told;
+            EXPECT_EQ(box.contains(TurnStartNotRecordedText()), !marked) << told;
+            EXPECT_FALSE(stopped.reachedEnd()) << told;
+            EXPECT_FALSE(stopped.menusAtEnd) << told;
+            notKnown += marked ? 1 : 0;
+        }
+        expectNextStartLeavesTheUndisturbed(undisturbed, home.path(), where);
+    }
+    std::printf("[ points   ] %d commits, %d told as not known\n", counted, notKnown);
+    EXPECT_EQ(notKnown, 1) << "the turn start's own commit was not told as not known";
+}
+
 // The turn start's first write (the file's header mark, as its transaction begins) on a full
 // disk: the week never began; the manager is told the cause and to start again, with no menus of
 // last week's desk left up; the next start runs the week.
@@ -207,7 +251,7 @@ TEST_P(TurnStartCommit, AStartWhoseFirstWriteFailsLeavesNoMenusAndGivesTheAdvice
     EXPECT_FALSE(stopped.reachedEnd()) << told;
     EXPECT_FALSE(stopped.menusAtEnd) << told;
     EXPECT_FALSE(stopped.screens.contains(QStringLiteral("frmInformations"))) << told;
-    EXPECT_FALSE(commitMarked(home.path()));
+    EXPECT_FALSE(turnPlayMarked(home.path()));
     expectNextStartLeavesTheUndisturbed(undisturbed, home.path(), "after the first write failed");
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/FileLayer.h"
 #include "shell/EndOfSeason.h"
+#include "shell/TurnStart.h"
 
 #include <QSet>
 
@@ -365,6 +366,7 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
                    {OnceWriteTarget::Files, writes.files}};
     else
         targets = {{OnceWriteTarget::LeagueRead, writes.reads}};
+    int weekTold = 0, lostTold = 0;
     for (const auto& [target, counted] : targets) {
         const std::vector<int> points = oncePoints(counted);
         for (int n : points) {
@@ -388,8 +390,12 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
             // Whether the fault had come when the menus were last shown: the turn start shows them
             // at its end, before it opens the newspaper.
             bool firedBeforeMenus = false;
+            // Whether the league the stopped start left holds the week's mark.
+            QString stoppedHome;
+            bool marked = false;
             TurnPlayHooks hooks;
             hooks.beforeStart = [&](const QString& home) {
+                stoppedHome = home;
                 if (target == OnceWriteTarget::Files) {
                     files.emplace(n);
                     return;
@@ -416,6 +422,7 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
                 fired = failed();
                 engine.reset();
                 files.reset();
+                marked = turnPlayMarked(stoppedHome);
             });
             const std::string told = where + ": " + stopped.events.join(QStringLiteral(" | ")).toStdString();
             EXPECT_TRUE(fired) << where << ": the fault never came";
@@ -446,10 +453,21 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
                         << told << "; went on to: " << stopped.events[i].left(200).toStdString();
             }
             EXPECT_FALSE(stopped.told(QStringLiteral("La requête ne convient pas"))) << told;
+            // A failure inside the turn start's change says whether the week is saved: exactly
+            // where the league holds its mark.
+            const qsizetype turnStartTold = stopped.firstTold(QStringLiteral("Ce début de tour"));
+            if (turnStartTold >= 0) {
+                EXPECT_EQ(stopped.events[turnStartTold].contains(TurnStartRecordedText()), marked)
+                    << told << (marked ? "; the league holds the mark" : "; the league holds no mark");
+                weekTold += stopped.events[turnStartTold].contains(TurnStartRecordedText()) ? 1 : 0;
+                lostTold += stopped.events[turnStartTold].contains(TurnStartNotRecordedText()) ? 1 : 0;
+            }
         }
         std::cout << "[ points   ] " << points.size() << " points of " << counted.count << " at each "
                   << kOnceWriteTargetNames[int(target)] << "\n";
     }
+    std::cout << "[ points   ] the turn start told " << lostTold << " times as lost, " << weekTold << " as saved\n";
+    EXPECT_GE(lostTold, 1) << "no fault fell inside the turn start's change";
 }
 
 std::vector<OnceParam> onceParams()

@@ -13,6 +13,7 @@
 #include "demo/DemoLeague.h"
 #include "desk/IdentityFile.h"
 #include "desk/ScreenRegistry.h"
+#include "desk/TurnStartMark.h"
 #include "platform/FileLayer.h"
 #include "platform/Random.h"
 #include "shell/MDIForm1.h"
@@ -346,6 +347,29 @@ inline QString turnPlayProbedRows(const QString& programFolder)
     for (const QFileInfo& f : QDir(programFolder + QStringLiteral("/Sauvegarde")).entryInfoList(QDir::Files | QDir::Hidden))
         QFile::copy(f.filePath(), probe.path() + QStringLiteral("/Sauvegarde/") + f.fileName());
     return turnPlayRowsIn(turnPlayOpenedRows(probe.path()), probe.path());
+}
+
+// Whether the league of a program folder as a start left it holds the mark of its turn for the
+// manager's club, read in a copy of its league folder: the folder itself stays as the start left
+// it (a journal included), for the next start to find.
+inline bool turnPlayMarked(const QString& programFolder)
+{
+    QTemporaryDir probe;
+    QDir().mkpath(probe.path() + QStringLiteral("/Sauvegarde"));
+    for (const QFileInfo& f : QDir(programFolder + QStringLiteral("/Sauvegarde")).entryInfoList(QDir::Files | QDir::Hidden))
+        QFile::copy(f.filePath(), probe.path() + QStringLiteral("/Sauvegarde/") + f.fileName());
+    CloseDatabases();
+    ::Run.DatabasePath = turnPlayLeagueFile(probe.path());
+    ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + kTurnPlayKey;
+    bool marked = false;
+    try {
+        marked = LeagueTurnStartDone(QStringLiteral("Montreal"));
+    } catch (const DbError& e) {
+        ADD_FAILURE() << "the mark could not be read: " << e.message().toStdString();
+    }
+    TakeSetAsideJournal();
+    CloseDatabases();
+    return marked;
 }
 
 // Whether `fd` is a file of the folders a start writes (an unnamed one being written there

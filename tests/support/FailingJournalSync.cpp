@@ -28,6 +28,7 @@ struct JournalSyncState {
     int at = 0;
     int syncs = 0;
     bool failed = false;
+    std::function<void()> then;
 };
 JournalSyncState* journalSync = nullptr;
 
@@ -58,6 +59,8 @@ int journalSyncCall(sqlite3_file* file, int flags)
         journalMethods().cut[file] = false;
         if (++journalSync->syncs == journalSync->at && !journalSync->failed) {
             journalSync->failed = true;
+            if (journalSync->then)
+                journalSync->then();
             return SQLITE_IOERR_FSYNC;
         }
     }
@@ -116,6 +119,8 @@ void FailingJournalSync::failAt(int n)
     journalSync->syncs = 0;
     journalSync->failed = false;
 }
+
+void FailingJournalSync::atFailure(std::function<void()> then) { journalSync->then = std::move(then); }
 
 int FailingJournalSync::syncs() const { return journalSync->syncs; }
 
