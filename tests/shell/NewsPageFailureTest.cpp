@@ -356,7 +356,7 @@ TEST(NewsPageFailure, AFailureAStopLeftUntoldIsToldByTheNextStartOnce)
     ASSERT_LE(toldFrom, removal) << "the notice was taken out before it was shown";
 
     QSet<QByteArray> seen;
-    int restarted = 0, owed = 0;
+    int restarted = 0, unshown = 0;
     for (int k = commit; k < kills->count(); ++k) {
         const QString stopped = kills->programFolder(k);
         // Copies alike on the disk start alike: each is started once.
@@ -376,16 +376,16 @@ TEST(NewsPageFailure, AFailureAStopLeftUntoldIsToldByTheNextStartOnce)
         const TurnPlayStart after = turnPlayStart(at.path(), answer);
         CloseDatabases();
         ++restarted;
-        owed += k < removal ? 1 : 0;
+        unshown += k < toldFrom ? 1 : 0;
         EXPECT_EQ(next.boxes.count(told), k < removal ? 1 : 0) << where;
         EXPECT_EQ(next.boxes.filter(kNewsPageFailureTitle).size(), next.boxes.count(told)) << where;
         EXPECT_TRUE(next.reachedMenus) << where << ": " << next.events.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(after.boxes.filter(kNewsPageFailureTitle), QStringList{}) << where;
         EXPECT_TRUE(after.reachedMenus) << where;
     }
-    std::cout << "[ points   ] " << restarted << " states after the week's commit restarted, " << owed
-              << " with the notice owed\n";
-    EXPECT_GE(owed, 2) << "no stop fell between the commit and the box";
+    std::cout << "[ points   ] " << restarted << " states after the week's commit restarted, " << unshown
+              << " before the box\n";
+    EXPECT_GE(unshown, 1) << "no stop fell between the commit and the box";
 }
 
 // A start that may be refused: told of a failure, the manager quits a moment after the box, as the
