@@ -288,6 +288,20 @@ void FixPageTwoPictures()
 
 namespace {
 
+const QString kNewsOwedTable = QStringLiteral("tblDeskNewsOwed");
+
+// What the manager is owed of the week's failed parts, kept in the week's own transaction.
+void oweNewsPageFaults(const std::vector<NewsPageFault>& faults)
+{
+    // Made here where the week runs outside a turn start; a turn start has made it already.
+    MakeLeagueNewsOwedTable();
+    auto db = LeagueConnection();
+    for (const NewsPageFault& fault : faults)
+        db->Exec(QStringLiteral("INSERT INTO tblDeskNewsOwed (TurnID, Texte, Cause, Consigne) VALUES ((SELECT TurnID FROM "
+                                "tblMultiLeagueInfos ORDER BY rowid LIMIT 1), ?, ?, ?)"),
+                 {fault.told, fault.cause, fault.logged});
+}
+
 // The appointment and, in week 1, the preseason pages, page by page as every week's: a page that
 // fails must not cost the manager his first turn, profile and quiz included.
 void runFirstTurnSteps(std::vector<NewsPageFault>& faults)
@@ -346,10 +360,46 @@ void ProceedWeek()
     else
         runWeekSteps(faults);
     // The week is kept though a part failed (a part that fails every week must not hold every
-    // later start back): the failure is told once the week is saved.
+    // later start back): the failure is told once the week is saved, and is owed with it, so that
+    // a stop before the box leaves it for the next start to tell.
+    if (!faults.empty())
+        oweNewsPageFaults(faults);
     transaction.Commit();
     if (!faults.empty())
         throw NewsPageFailure(std::move(faults));
+}
+
+void MakeLeagueNewsOwedTable()
+{
+    auto db = LeagueConnection();
+    if (!db->HasTable(kNewsOwedTable))
+        db->Exec(QStringLiteral("CREATE TABLE tblDeskNewsOwed (TurnID TEXT COLLATE BINARY, Texte TEXT NOT NULL, "
+                                "Cause TEXT NOT NULL, Consigne INTEGER NOT NULL)"));
+}
+
+void TellOwedNewsPageFailure()
+{
+    auto db = LeagueConnection();
+    if (!db->HasTable(kNewsOwedTable))
+        return;
+    // Only what was owed in the league's current turn speaks of « cette semaine ».
+    Recordset rows = db->Query(QStringLiteral("SELECT Texte, Cause, Consigne FROM tblDeskNewsOwed WHERE TurnID IS "
+                                              "(SELECT TurnID FROM tblMultiLeagueInfos ORDER BY rowid LIMIT 1) "
+                                              "ORDER BY rowid"));
+    std::vector<NewsPageFault> faults;
+    for (; !rows.IsEOF(); rows.MoveNext())
+        faults.push_back({rows[QStringLiteral("Texte")].toString(), rows[QStringLiteral("Cause")].toString(),
+                          rows[QStringLiteral("Consigne")].toInt() != 0});
+    if (faults.empty())
+        return;
+    TellNewsPageFailure(faults);
+    // Shown, it is owed no more. A removal that fails only has the box come again at the next
+    // start, which is no reason to stop this one.
+    try {
+        db->Exec(QStringLiteral("DELETE FROM tblDeskNewsOwed"));
+    } catch (const DbError& e) {
+        AppendDeskLog({kNewsPageFailureTitle, QStringLiteral("avis non retiré du fichier ligue"), e.message()});
+    }
 }
 
 NewsPageFailure::NewsPageFailure(std::vector<NewsPageFault> faults)
@@ -357,12 +407,12 @@ NewsPageFailure::NewsPageFailure(std::vector<NewsPageFault> faults)
 {
 }
 
-void TellNewsPageFailure(const NewsPageFailure& failure)
+void TellNewsPageFailure(const std::vector<NewsPageFault>& faults)
 {
     QStringList lines;
     QStringList causes;
     bool logged = true;
-    for (const NewsPageFault& fault : failure.Faults()) {
+    for (const NewsPageFault& fault : faults) {
         lines << fault.told;
         causes << fault.cause;
         logged = logged && fault.logged;

@@ -25,7 +25,8 @@ struct NewsPageFault {
 
 // What ProceedWeek throws, after its commit, when parts of the newspaper failed: the week stands
 // with the pages written, and each part that failed is left empty rather than showing last
-// week's stories. Its message is the first failure's.
+// week's stories; the league owes the manager the failure (TellOwedNewsPageFailure). Its message
+// is the first failure's.
 class NewsPageFailure : public DbError {
 public:
     explicit NewsPageFailure(std::vector<NewsPageFault> faults);
@@ -37,7 +38,18 @@ private:
 
 // Tells the manager, once the week is saved, what of the newspaper could not be written and that
 // the rest of the week is saved.
-void TellNewsPageFailure(const NewsPageFailure& failure);
+void TellNewsPageFailure(const std::vector<NewsPageFault>& faults);
+
+// What failed of the week's newspaper is owed to the manager in the league itself, written in the
+// week's commit: a stop between that commit and the box (a kill, a commit failed past its commit
+// point) leaves it for the next start. Its table, of the desk's own, is made where the league has
+// none, for the turn start to call as its transaction begins (a change of the schema later makes
+// the engine prepare again every statement the connection keeps).
+void MakeLeagueNewsOwedTable();
+
+// Tells what the league still owes the manager of its current turn's newspaper, once the week is
+// saved, then takes it out of the league in a write of its own. A read that fails is thrown.
+void TellOwedNewsPageFailure();
 inline const QString kNewsPageFailureTitle = QStringLiteral("Journal de la semaine");
 
 // When page 2 is not generated this week, the page 2 that came with the league file stays and

@@ -172,9 +172,10 @@ public:
         m_db = LeagueConnection();
         m_transaction.emplace(*m_db);
         m_waits.emplace();
-        // Before the week's statements: made later, the table would have the engine prepare again
+        // Before the week's statements: made later, the tables would have the engine prepare again
         // every statement the connection keeps.
         MakeLeagueTurnStartMarkTable();
+        MakeLeagueNewsOwedTable();
     }
     ~TurnStartChange()
     {
@@ -262,11 +263,11 @@ QStringList AllWeekScreens()
     return all;
 }
 
-std::optional<NewsPageFailure> RunFirstTurnBlock()
+void RunFirstTurnBlock()
 {
     ShowModalScreenFor("frmInformations");
     if (RunEnded())
-        return std::nullopt;
+        return;
     message("Vous devez répondre aux 10 questions suivantes.\r\nVos réponses influenceront directement les équipes "
             "qui correspondront à votre profil.\r\nÊtes-vous prêt ?",
             "Vous y êtes presque...");
@@ -286,18 +287,11 @@ std::optional<NewsPageFailure> RunFirstTurnBlock()
     }
     StopMusic();
     if (RunEnded())
-        return std::nullopt;
-    CopyProfileToTeam(Run.UserTeam);
+        return;
     // "CreateGM" reaches the identity file with the rest of the turn start, once the league holds
     // it: written now, a stop before the first newspaper would leave a manager made and no first
-    // turn to run.
-    std::optional<NewsPageFailure> pageFailure;
-    try {
-        ProceedWeek();
-    } catch (const NewsPageFailure& e) {
-        // The first turn is kept, what failed left empty: told once the turn start is saved.
-        pageFailure = e;
-    }
+    // turn to run. The first newspaper is the week's, written with the week.
+    CopyProfileToTeam(Run.UserTeam);
     Run.MusicPath = AppPath("\\Musique\\GoodEvent.mp3");
     PlayMusic();
     message("Il est fortement conseillé de mettre vos options régionales à Français, Canada dans les options "
@@ -305,7 +299,6 @@ std::optional<NewsPageFailure> RunFirstTurnBlock()
             "C'est un départ !");
     Run.QuizQuestionNumber = 0;
     StopMusic();
-    return pageFailure;
 }
 
 void RunTurnStartSteps(const TurnStartHost& host)
@@ -320,10 +313,29 @@ void RunTurnStartSteps(const TurnStartHost& host)
         // one transaction. A stop anywhere before its commit leaves the league as it was, for the
         // next start to run the whole of it; after it, the mark keeps it from running again.
         const bool firstTurn = Run.FirstTurnFlag;
-        TurnStartChange change(firstTurn || Run.ProcessTurnFlag, held);
-        std::optional<NewsPageFailure> pageFailure;
+        const bool weekHere = firstTurn || Run.ProcessTurnFlag;
+        TurnStartChange change(weekHere, held);
+        // Whether a part of the newspaper this start wrote failed: owed to the manager with the week.
+        bool pageFailed = false;
+        // The week's newspaper, written once; a first turn's is its appointment.
+        const auto writeNews = [&] {
+            try {
+                ProceedWeek();
+            } catch (const NewsPageFailure&) {
+                // The week is kept, what failed left empty; the manager is told once it is
+                // saved, and goes on to his desk.
+                pageFailed = true;
+            }
+        };
+        // What the league owes the manager of its newspaper, told once the week is saved: this
+        // start's failure, or one an earlier start of the turn left untold. A week this start
+        // wrote without a failure owes nothing.
+        const auto tellOwedNews = [&] {
+            if (pageFailed || !weekHere)
+                TellOwedNewsPageFailure();
+        };
         if (firstTurn)
-            pageFailure = RunFirstTurnBlock();
+            RunFirstTurnBlock();
         if (RunEnded())
             return;
         completeRunState();
@@ -350,8 +362,7 @@ void RunTurnStartSteps(const TurnStartHost& host)
             RewriteIdentityFile(identity);
             if (RunEnded())
                 return;
-            if (pageFailure)
-                TellNewsPageFailure(*pageFailure);
+            tellOwedNews();
             // A file that could not be written has had its own box: never say it was generated.
             const bool written = WriteAutoActionsFile();
             if (RunEnded())
@@ -365,6 +376,9 @@ void RunTurnStartSteps(const TurnStartHost& host)
         if (Run.ProcessTurnFlag) {
             if (Run.CurrentRound == 119) {
                 if (processAfter()) {
+                    // A first turn at the season's end still has its appointment in the paper.
+                    if (firstTurn)
+                        writeNews();
                     RunSeasonEndScreens();
                     if (RunEnded())
                         return;
@@ -381,15 +395,7 @@ void RunTurnStartSteps(const TurnStartHost& host)
                         "ajoutés aux agents libres à la fin de la présente journée.\r\nVisitez la section Signer les "
                         "prospects pour gérer cette situation.",
                         "Dernier avertissement");
-            try {
-                ProceedWeek();
-                // A first turn writes its newspaper again here: what it left now is what stands.
-                pageFailure.reset();
-            } catch (const NewsPageFailure& e) {
-                // The week is kept, what failed left empty; the manager is told once it is
-                // saved, and goes on to his desk.
-                pageFailure = e;
-            }
+            writeNews();
         }
         if (RunEnded())
             return;
@@ -410,8 +416,7 @@ void RunTurnStartSteps(const TurnStartHost& host)
         RewriteIdentityFile(identity);
         if (RunEnded())
             return;
-        if (pageFailure)
-            TellNewsPageFailure(*pageFailure);
+        tellOwedNews();
 
         if (processAfter()) {
             message("Exceptionnellement pour ce tour, vous n'avez pas accès à l'Orvalis. Elle sera accessible lorsque "

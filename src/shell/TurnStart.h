@@ -28,11 +28,10 @@ QString TurnStartRecordedText();
 // Said after the cause of a commit that failed where the league could not be read again after it.
 QString TurnStartMaybeRecordedText();
 
-// The new manager's first turn: profile, quiz, the profile copied into tblTeam, "CreateGM",
-// the first newspaper and the closing message. What of the newspaper could not be written is
-// returned, to be told once the turn start is saved. Run inside the turn start, which has hidden
-// the menus already.
-std::optional<NewsPageFailure> RunFirstTurnBlock();
+// The new manager's first turn: profile, quiz, the profile copied into tblTeam and the closing
+// message. Its newspaper (the appointment) is the week's, written with the week. Run inside the
+// turn start, which has hidden the menus already.
+void RunFirstTurnBlock();
 
 // The scripted screens of the week, in the order they are shown (week 119 is the end-of-season
 // turn and not listed here).

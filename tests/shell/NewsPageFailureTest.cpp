@@ -3,6 +3,7 @@
 // empty rather than showing last week's stories, the manager is told which page and that the rest
 // is saved, and the desk goes on to its menus and the newspaper. The next start does not run the
 // week again, though the page would fail again.
+#include "FailingJournalSync.h"
 #include "TurnStartPlay.h"
 
 #include "data/DeskUtilities.h"
@@ -10,8 +11,13 @@
 #include "desk/TurnStartMark.h"
 #include "platform/DeskLog.h"
 #include "shell/NewsStep.h"
+#include "shell/TurnStart.h"
 
 #include <QMenu>
+#include <QSet>
+
+#include <iostream>
+#include <memory>
 
 namespace {
 
@@ -237,23 +243,36 @@ TEST(NewsPageFailure, APartThatFailsIsTakenOutAloneAndTold)
     }
 }
 
-// A first turn whose page 1 refuses every change, as a writer meeting the same bad row each week
-// would: the first turn is kept (the profile, the quiz's answers, the league's mark, the identity
-// file), page 1 is told, and the desk opens its menus; the next start asks nothing again.
+const TurnPlayLeague kNewsFirstTurn{20, true};
+
+// A first turn in a program folder whose page 1 refuses every change, as a writer meeting the same
+// bad row each week would.
+void newsPage1RefusedFolder(const QString& home)
+{
+    turnPlayProgramFolder(kNewsFirstTurn, home);
+    auto db = LeagueDb::Open(turnPlayLeagueFile(home), kTurnPlayKey);
+    db->Exec(QStringLiteral("CREATE TRIGGER tblHeadlinesPage1Refused BEFORE UPDATE ON tblHeadlines WHEN OLD.Page = 1 "
+                            "BEGIN SELECT RAISE(ABORT, 'page 1 refusée'); END"));
+}
+
+// The box of that first turn: page 1 could not be written, it still shows what came with the league.
+QString newsPage1RefusedBox()
+{
+    return newsFailureBox(QStringLiteral("La page 1 du journal de cette semaine n'a pas pu être écrite. Ce qui y est "
+                                         "montré date de la semaine dernière."));
+}
+
+// A first turn whose page 1 refuses every change: the first turn is kept (the profile, the quiz's
+// answers, the league's mark, the identity file), page 1 is told and logged once, and the desk
+// opens its menus; the next start asks nothing again.
 TEST(NewsPageFailure, AFirstTurnKeepsItsTurnWhenItsNewspaperFails)
 {
-    const TurnPlayLeague firstTurn{20, true};
-    const NewsFailureStart& undisturbed = newsUndisturbed(firstTurn);
+    const NewsFailureStart& undisturbed = newsUndisturbed(kNewsFirstTurn);
     ASSERT_EQ(undisturbed.pages.size(), 15);
     ASSERT_TRUE(undisturbed.start.screens.contains(QStringLiteral("frmQuiz")));
 
     QTemporaryDir home;
-    turnPlayProgramFolder(firstTurn, home.path());
-    {
-        auto db = LeagueDb::Open(turnPlayLeagueFile(home.path()), kTurnPlayKey);
-        db->Exec(QStringLiteral("CREATE TRIGGER tblHeadlinesPage1Refused BEFORE UPDATE ON tblHeadlines WHEN OLD.Page = 1 "
-                                "BEGIN SELECT RAISE(ABORT, 'page 1 refusée'); END"));
-    }
+    newsPage1RefusedFolder(home.path());
     const QStringList sent = newsSentPages(home.path());
     const NewsFailureStart failed = newsFailureStart(home.path());
 
@@ -261,8 +280,7 @@ TEST(NewsPageFailure, AFirstTurnKeepsItsTurnWhenItsNewspaperFails)
     EXPECT_TRUE(failed.start.screens.contains(QStringLiteral("frmQuiz")));
     EXPECT_EQ(failed.marked, std::optional<bool>(true));
     EXPECT_EQ(failed.identity, undisturbed.identity);
-    const QString told = newsFailureBox(QStringLiteral("La page 1 du journal de cette semaine n'a pas pu être écrite. "
-                                                       "Ce qui y est montré date de la semaine dernière."));
+    const QString told = newsPage1RefusedBox();
     EXPECT_EQ(failed.start.boxes.count(told), 1) << failed.start.boxes.join(QStringLiteral(" | ")).toStdString();
     QStringList others = failed.start.boxes;
     others.removeAll(told);
@@ -274,6 +292,12 @@ TEST(NewsPageFailure, AFirstTurnKeepsItsTurnWhenItsNewspaperFails)
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(failed.pages[i], i < 3 ? sent[i] : undisturbed.pages[i]) << i;
     EXPECT_NE(sent.mid(0, 3), undisturbed.pages.mid(0, 3)) << "an undisturbed first turn leaves page 1 as it came";
+    // The log holds the failure as often as the manager is told it: once.
+    QFile log(home.path() + QStringLiteral("/") + kDeskLogName);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    EXPECT_EQ(logged.count(QStringLiteral("semaine 20\tLa page 1 du journal de cette semaine n'a pas pu être écrite.")), 1)
+        << logged.toStdString();
 
     const NewsFailureStart next = newsFailureStart(home.path());
     EXPECT_FALSE(next.start.screens.contains(QStringLiteral("frmInformations")));
@@ -281,6 +305,150 @@ TEST(NewsPageFailure, AFirstTurnKeepsItsTurnWhenItsNewspaperFails)
     EXPECT_EQ(next.start.boxes.filter(kNewsPageFailureTitle), QStringList{});
     EXPECT_EQ(next.pages, failed.pages);
     EXPECT_TRUE(next.start.reachedMenus) << next.start.events.join(QStringLiteral(" | ")).toStdString();
+}
+
+// That first turn stopped at each point after the week's commit (a kill after any statement of the
+// desk's connection that follows it, the box shown or not yet): the failure, owed with the week,
+// is told by the next start unless the stopped one had shown it and taken it out; the start after
+// that tells nothing. Undisturbed, the start tells it once and the next one nothing.
+TEST(NewsPageFailure, AFailureAStopLeftUntoldIsToldByTheNextStartOnce)
+{
+    QTemporaryDir home;
+    newsPage1RefusedFolder(home.path());
+    std::unique_ptr<KillPoints> kills;
+    int toldFrom = -1;  // the first kill point taken once the box was shown
+    TurnPlayHooks hooks;
+    hooks.atPick = [&] {
+        ::Run.DatabasePath = turnPlayLeagueFile(home.path());
+        auto db = LeagueConnection();
+        kills = std::make_unique<KillPoints>(*db, QFileInfo(db->Path()).absolutePath());
+    };
+    hooks.atScreen = turnPlayAnswer;
+    hooks.atBox = [&](const MsgBoxRequest& request) {
+        if (request.title == kNewsPageFailureTitle && kills && toldFrom < 0)
+            toldFrom = kills->count();
+    };
+    const TurnPlayStart undisturbed = turnPlayStart(home.path(), hooks);
+    ASSERT_TRUE(kills);
+    kills->stop();
+    CloseDatabases();
+    const QString told = newsPage1RefusedBox();
+    ASSERT_EQ(undisturbed.boxes.count(told), 1) << undisturbed.boxes.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE(undisturbed.reachedMenus);
+
+    // The week's commit, the first after the league's mark; the commit that takes the notice out.
+    int commit = -1, removal = -1;
+    bool marked = false, taken = false;
+    for (int k = 1; k < kills->count() && removal < 0; ++k) {
+        const QString statement = kills->statement(k);
+        marked = marked || statement.contains(QLatin1String("INTO tblDeskTurnStart"));
+        taken = taken || (commit >= 0 && statement.startsWith(QLatin1String("DELETE FROM tblDeskNewsOwed")));
+        if (statement == QLatin1String("COMMIT") && marked && commit < 0)
+            commit = k;
+        else if (statement == QLatin1String("COMMIT") && taken)
+            removal = k;
+    }
+    ASSERT_GT(commit, 0) << "no commit of the week";
+    // Never taken out, the notice is owed at every point.
+    if (removal < 0)
+        removal = kills->count();
+    ASSERT_GT(toldFrom, commit);
+    ASSERT_LE(toldFrom, removal) << "the notice was taken out before it was shown";
+
+    QSet<QByteArray> seen;
+    int restarted = 0, unshown = 0;
+    for (int k = commit; k < kills->count(); ++k) {
+        const QString stopped = kills->programFolder(k);
+        // Copies alike on the disk start alike: each is started once.
+        const QByteArray bytes = turnPlayFolderBytes(stopped);
+        if (seen.contains(bytes))
+            continue;
+        seen.insert(bytes);
+        const std::string where = "killed after statement " + std::to_string(k) + " ("
+                                  + kills->statement(k).left(80).toStdString() + ")"
+                                  + (k >= toldFrom ? ", the box shown" : ", the box not shown");
+        QTemporaryDir at;
+        turnPlayProgramFolder(kNewsFirstTurn, at.path(), stopped);
+        TurnPlayHooks answer;
+        answer.atScreen = turnPlayAnswer;
+        const TurnPlayStart next = turnPlayStart(at.path(), answer);
+        CloseDatabases();
+        const TurnPlayStart after = turnPlayStart(at.path(), answer);
+        CloseDatabases();
+        ++restarted;
+        unshown += k < toldFrom ? 1 : 0;
+        EXPECT_EQ(next.boxes.count(told), k < removal ? 1 : 0) << where;
+        EXPECT_EQ(next.boxes.filter(kNewsPageFailureTitle).size(), next.boxes.count(told)) << where;
+        EXPECT_TRUE(next.reachedMenus) << where << ": " << next.events.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(after.boxes.filter(kNewsPageFailureTitle), QStringList{}) << where;
+        EXPECT_TRUE(after.reachedMenus) << where;
+    }
+    std::cout << "[ points   ] " << restarted << " states after the week's commit restarted, " << unshown
+              << " before the box\n";
+    EXPECT_GE(unshown, 1) << "no stop fell between the commit and the box";
+}
+
+// A start that may be refused: told of a failure, the manager quits a moment after the box, as the
+// desk then only waits on him.
+TurnPlayStart newsStartQuittingAfterFailure(const QString& home, const std::function<bool()>& failed)
+{
+    QTimer quit;
+    quit.setSingleShot(true);
+    QObject::connect(&quit, &QTimer::timeout, [] { EndRun(); });
+    TurnPlayHooks hooks;
+    hooks.atScreen = turnPlayAnswer;
+    hooks.atBox = [&](const MsgBoxRequest&) {
+        if (failed() && !quit.isActive())
+            quit.start(300);
+    };
+    TurnPlayStart start = turnPlayStart(home, hooks);
+    CloseDatabases();
+    return start;
+}
+
+// That first turn whose week's commit the disk fails once past its commit point: the start tells
+// the week saved and the disk's cause, not the page; the next start tells the page once, the one
+// after it nothing.
+TEST(NewsPageFailure, AFailureACommitFailedPastItsPointLeftUntoldIsToldByTheNextStart)
+{
+    int counted = 0;
+    {
+        QTemporaryDir home;
+        newsPage1RefusedFolder(home.path());
+        FailingJournalSync syncs;
+        syncs.failAt(0);
+        newsStartQuittingAfterFailure(home.path(), [] { return false; });
+        counted = syncs.syncs();
+    }
+    ASSERT_GE(counted, 1);
+    const QString told = newsPage1RefusedBox();
+    int weekSaved = 0;
+    for (int n = 1; n <= counted; ++n) {
+        const std::string where = "the journal's last sync of commit " + std::to_string(n) + " of " + std::to_string(counted);
+        QTemporaryDir home;
+        newsPage1RefusedFolder(home.path());
+        TurnPlayStart stopped;
+        {
+            FailingJournalSync syncs;
+            syncs.failAt(n);
+            stopped = newsStartQuittingAfterFailure(home.path(), [&] { return syncs.failed(); });
+        }
+        if (!stopped.told(TurnStartRecordedText()))
+            continue;
+        ++weekSaved;
+        EXPECT_EQ(stopped.boxes.filter(kNewsPageFailureTitle), QStringList{}) << where;
+        TurnPlayHooks answer;
+        answer.atScreen = turnPlayAnswer;
+        const TurnPlayStart next = turnPlayStart(home.path(), answer);
+        CloseDatabases();
+        const TurnPlayStart after = turnPlayStart(home.path(), answer);
+        CloseDatabases();
+        EXPECT_EQ(next.boxes.count(told), 1) << where << ": " << next.boxes.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(next.boxes.filter(kNewsPageFailureTitle).size(), 1) << where;
+        EXPECT_TRUE(next.reachedMenus) << where;
+        EXPECT_EQ(after.boxes.filter(kNewsPageFailureTitle), QStringList{}) << where;
+    }
+    EXPECT_EQ(weekSaved, 1) << "no commit failed past its commit point left the week saved";
 }
 
 }  // namespace
