@@ -253,13 +253,9 @@ int engineJournalCopy(int from, int to)
         return errno;
     std::vector<char> buffer(64 * 1024);
     for (off_t at = 0; at < st.st_size;) {
-        const ssize_t n = FileLayerCalls().pread(from, buffer.data(), buffer.size(), at);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        if (n == 0)
-            return EIO;
+        const qsizetype n = qsizetype(std::min<off_t>(off_t(buffer.size()), st.st_size - at));
+        if (const int error = ReadWholeAt(from, buffer.data(), size_t(n), at))
+            return error;
         if (const int error = WriteWhole(to, buffer.data(), n))
             return error;
         at += n;

@@ -388,24 +388,6 @@ TEST(NewsPageFailure, AFailureAStopLeftUntoldIsToldByTheNextStartOnce)
     EXPECT_GE(unshown, 1) << "no stop fell between the commit and the box";
 }
 
-// A start that may be refused: told of a failure, the manager quits a moment after the box, as the
-// desk then only waits on him.
-TurnPlayStart newsStartQuittingAfterFailure(const QString& home, const std::function<bool()>& failed)
-{
-    QTimer quit;
-    quit.setSingleShot(true);
-    QObject::connect(&quit, &QTimer::timeout, [] { EndRun(); });
-    TurnPlayHooks hooks;
-    hooks.atScreen = turnPlayAnswer;
-    hooks.atBox = [&](const MsgBoxRequest&) {
-        if (failed() && !quit.isActive())
-            quit.start(300);
-    };
-    TurnPlayStart start = turnPlayStart(home, hooks);
-    CloseDatabases();
-    return start;
-}
-
 // That first turn whose week's commit the disk fails once past its commit point: the start tells
 // the week saved and the disk's cause, not the page; the next start tells the page once, the one
 // after it nothing.
@@ -417,7 +399,7 @@ TEST(NewsPageFailure, AFailureACommitFailedPastItsPointLeftUntoldIsToldByTheNext
         newsPage1RefusedFolder(home.path());
         FailingJournalSync syncs;
         syncs.failAt(0);
-        newsStartQuittingAfterFailure(home.path(), [] { return false; });
+        turnPlayStartOrQuit(home.path(), [] { return false; });
         counted = syncs.syncs();
     }
     ASSERT_GE(counted, 1);
@@ -431,7 +413,7 @@ TEST(NewsPageFailure, AFailureACommitFailedPastItsPointLeftUntoldIsToldByTheNext
         {
             FailingJournalSync syncs;
             syncs.failAt(n);
-            stopped = newsStartQuittingAfterFailure(home.path(), [&] { return syncs.failed(); });
+            stopped = turnPlayStartOrQuit(home.path(), [&] { return syncs.failed(); });
         }
         if (!stopped.told(TurnStartRecordedText()))
             continue;

@@ -34,24 +34,6 @@ void commitProgramFolder(const CommitCase& c, const QString& home)
         turnPlayIdentityOfTheTurnBefore(home, c.newAddress);
 }
 
-// A start that may be refused: told of a failure, the manager quits a moment after the box, as the
-// desk then only waits on him.
-TurnPlayStart commitStart(const QString& home, const std::function<bool()>& failed)
-{
-    QTimer quit;
-    quit.setSingleShot(true);
-    QObject::connect(&quit, &QTimer::timeout, [] { EndRun(); });
-    TurnPlayHooks hooks;
-    hooks.atScreen = turnPlayAnswer;
-    hooks.atBox = [&](const MsgBoxRequest&) {
-        if (failed() && !quit.isActive())
-            quit.start(300);
-    };
-    TurnPlayStart start = turnPlayStart(home, hooks);
-    CloseDatabases();
-    return start;
-}
-
 // The undisturbed start of a case: the rows it leaves, the identity file's fields.
 struct CommitUndisturbed {
     QString rows;
@@ -62,7 +44,7 @@ CommitUndisturbed commitUndisturbed(const CommitCase& c)
 {
     QTemporaryDir home;
     commitProgramFolder(c, home.path());
-    const TurnPlayStart start = commitStart(home.path(), [] { return false; });
+    const TurnPlayStart start = turnPlayStartOrQuit(home.path(), [] { return false; });
     EXPECT_TRUE(start.reachedMenus) << c.name << ": " << start.events.join(" | ").toStdString();
     return {turnPlayRowsIn(turnPlayOpenedRows(home.path()), home.path()),
             ParseIdentityFields(ReadIdentityLine(turnPlayIdentity(home.path())).value_or(QString()))};
@@ -93,7 +75,7 @@ int commitSyncs(const CommitCase& c)
     commitProgramFolder(c, home.path());
     FailingJournalSync syncs;
     syncs.failAt(0);
-    commitStart(home.path(), [] { return false; });
+    turnPlayStartOrQuit(home.path(), [] { return false; });
     return syncs.syncs();
 }
 
@@ -116,7 +98,7 @@ TEST_P(TurnStartCommit, ACommitFailedPastItsCommitPointIsToldAsWhatTheLeagueHold
         {
             FailingJournalSync syncs;
             syncs.failAt(n);
-            stopped = commitStart(home.path(), [&] { return syncs.failed(); });
+            stopped = turnPlayStartOrQuit(home.path(), [&] { return syncs.failed(); });
             failed = syncs.failed();
         }
         ASSERT_TRUE(failed) << where;
@@ -186,7 +168,7 @@ TEST_P(TurnStartCommit, ACommitTheLeagueCannotBeReadAgainAfterIsToldAsNotKnown)
             FailingJournalSync syncs;
             syncs.failAt(n);
             syncs.atFailure([&engine] { engine->failFrom(FailingEngineFile::Fault::Read, 1); });
-            stopped = commitStart(home.path(), [&] { return syncs.failed(); });
+            stopped = turnPlayStartOrQuit(home.path(), [&] { return syncs.failed(); });
             failed = syncs.failed();
         }
         engine.reset();
@@ -241,7 +223,7 @@ TEST_P(TurnStartCommit, AStartWhoseFirstWriteFailsLeavesNoMenusAndGivesTheAdvice
     std::optional<FailingEngineFile> engine;
     engine.emplace(turnPlayLeagueFile(home.path()));
     engine->failAt(FailingEngineFile::Fault::Full, opening + 1);
-    const TurnPlayStart stopped = commitStart(home.path(), [&] { return engine->failed(); });
+    const TurnPlayStart stopped = turnPlayStartOrQuit(home.path(), [&] { return engine->failed(); });
     ASSERT_TRUE(engine->failed());
     engine.reset();
     const std::string told = stopped.events.join(QStringLiteral(" | ")).toStdString();

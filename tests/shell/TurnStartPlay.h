@@ -294,6 +294,25 @@ inline bool turnPlayAnswer(QWidget* w)
     return false;
 }
 
+// A start that may be refused: told of a failure (`failed` holds at a box), the manager quits a
+// moment after the box, as the desk then only waits on him; otherwise he answers the first turn's
+// screens. The league is closed after it.
+inline TurnPlayStart turnPlayStartOrQuit(const QString& home, const std::function<bool()>& failed)
+{
+    QTimer quit;
+    quit.setSingleShot(true);
+    QObject::connect(&quit, &QTimer::timeout, [] { EndRun(); });
+    TurnPlayHooks hooks;
+    hooks.atScreen = turnPlayAnswer;
+    hooks.atBox = [&](const MsgBoxRequest&) {
+        if (failed() && !quit.isActive())
+            quit.start(300);
+    };
+    TurnPlayStart start = turnPlayStart(home, hooks);
+    CloseDatabases();
+    return start;
+}
+
 // The league of `home` opened as the desk opens it, a crash's journal judged and played back:
 // its rows, or why it could not be read. A journal set aside is said.
 inline QString turnPlayOpenedRows(const QString& home)

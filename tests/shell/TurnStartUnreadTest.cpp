@@ -112,23 +112,6 @@ private:
     bool m_taken = false;
 };
 
-// A start in `home` that may be refused: told of a failure, the manager quits a moment after the box.
-TurnPlayStart unreadStart(const QString& home, const std::function<bool()>& failed)
-{
-    QTimer quit;
-    quit.setSingleShot(true);
-    QObject::connect(&quit, &QTimer::timeout, [] { EndRun(); });
-    TurnPlayHooks hooks;
-    hooks.atScreen = turnPlayAnswer;
-    hooks.atBox = [&](const MsgBoxRequest&) {
-        if (failed() && !quit.isActive())
-            quit.start(300);
-    };
-    TurnPlayStart start = turnPlayStart(home, hooks);
-    CloseDatabases();
-    return start;
-}
-
 QStringList unreadIdentity(const QString& home)
 {
     return ParseIdentityFields(ReadIdentityLine(turnPlayIdentity(home)).value_or(QString()));
@@ -151,7 +134,7 @@ struct UnreadCrash {
             turnPlayProgramFolder(kUnreadLeague, home.path());
             turnPlayIdentityOfTheTurnBefore(home.path(), false);
             UnreadWriteStop counting(turnPlayLeagueFile(home.path()), 0, QString());
-            const TurnPlayStart start = unreadStart(home.path(), [] { return false; });
+            const TurnPlayStart start = turnPlayStartOrQuit(home.path(), [] { return false; });
             EXPECT_TRUE(start.reachedMenus) << start.events.join(" | ").toStdString();
             hot = counting.hotJournal();
             rows = turnPlayRowsIn(turnPlayOpenedRows(home.path()), home.path());
@@ -168,7 +151,7 @@ struct UnreadCrash {
         turnPlayProgramFolder(kUnreadLeague, home.path());
         turnPlayIdentityOfTheTurnBefore(home.path(), false);
         UnreadWriteStop stop(turnPlayLeagueFile(home.path()), at, stopped.path());
-        unreadStart(home.path(), [] { return false; });
+        turnPlayStartOrQuit(home.path(), [] { return false; });
         EXPECT_TRUE(stop.taken());
     }
 };
@@ -232,7 +215,7 @@ TEST_P(TurnStartUnread, AReadTheDiskFailsAfterACrashStopsTheStartAndLeavesEveryt
         ASSERT_TRUE(CrashJournalIsHot(turnPlayLeagueFile(home.path())));
         UnreadFault counting(c.source, turnPlayLeagueFile(home.path()));
         counting.fail(0, false);
-        const TurnPlayStart start = unreadStart(home.path(), [] { return false; });
+        const TurnPlayStart start = turnPlayStartOrQuit(home.path(), [] { return false; });
         count = counting.reads();
         EXPECT_TRUE(start.reachedMenus) << start.events.join(" | ").toStdString();
         EXPECT_TRUE(turnPlayRowsIn(turnPlayOpenedRows(home.path()), home.path()) == crash.rows);
@@ -255,7 +238,7 @@ TEST_P(TurnStartUnread, AReadTheDiskFailsAfterACrashStopsTheStartAndLeavesEveryt
         {
             UnreadFault fault(c.source, turnPlayLeagueFile(home.path()));
             fault.fail(n, c.forGood, c.shortRead);
-            stopped = unreadStart(home.path(), [&] { return fault.failed(); });
+            stopped = turnPlayStartOrQuit(home.path(), [&] { return fault.failed(); });
             EXPECT_TRUE(fault.failed()) << where;
         }
         const std::string events = where + ": " + stopped.events.join(QStringLiteral(" | ")).toStdString();
@@ -283,7 +266,7 @@ TEST_P(TurnStartUnread, AReadTheDiskFailsAfterACrashStopsTheStartAndLeavesEveryt
                 << where << ": the identity file as it lay";
         }
         // Mended: the journal played back, the week run once.
-        const TurnPlayStart next = unreadStart(home.path(), [] { return false; });
+        const TurnPlayStart next = turnPlayStartOrQuit(home.path(), [] { return false; });
         EXPECT_TRUE(next.reachedMenus) << where << ", mended: " << next.events.join(" | ").toStdString();
         EXPECT_TRUE(turnPlayRowsIn(turnPlayOpenedRows(home.path()), home.path()) == crash.rows) << where << ", mended";
         EXPECT_EQ(unreadIdentity(home.path()), crash.identity) << where << ", mended";
@@ -317,7 +300,7 @@ struct UnreadPlain {
         QTemporaryDir home;
         turnPlayProgramFolder(kUnreadLeague, home.path());
         turnPlayIdentityOfTheTurnBefore(home.path(), false);
-        const TurnPlayStart start = unreadStart(home.path(), [] { return false; });
+        const TurnPlayStart start = turnPlayStartOrQuit(home.path(), [] { return false; });
         EXPECT_TRUE(start.reachedMenus) << start.events.join(" | ").toStdString();
         rows = turnPlayRowsIn(turnPlayOpenedRows(home.path()), home.path());
         identity = unreadIdentity(home.path());
@@ -340,7 +323,7 @@ TEST(TurnStartUnreadOwnJournal, ReadsOfTheStartsOwnJournalFailingAreToldAsTheDis
             turnPlayIdentityOfTheTurnBefore(home.path(), false);
             UnreadFault counting(source, turnPlayLeagueFile(home.path()));
             counting.fail(0, false);
-            unreadStart(home.path(), [] { return false; });
+            turnPlayStartOrQuit(home.path(), [] { return false; });
             count = counting.reads();
         }
         std::printf("[ points   ] source %d: %d reads of the start's own journals\n", int(source), count);
@@ -356,7 +339,7 @@ TEST(TurnStartUnreadOwnJournal, ReadsOfTheStartsOwnJournalFailingAreToldAsTheDis
             {
                 UnreadFault fault(source, turnPlayLeagueFile(home.path()));
                 fault.fail(n, true);
-                stopped = unreadStart(home.path(), [&] { return fault.failed(); });
+                stopped = turnPlayStartOrQuit(home.path(), [&] { return fault.failed(); });
             }
             const std::string events = where + ": " + stopped.events.join(QStringLiteral(" | ")).toStdString();
             if (!stopped.reachedMenus) {
@@ -364,7 +347,7 @@ TEST(TurnStartUnreadOwnJournal, ReadsOfTheStartsOwnJournalFailingAreToldAsTheDis
                 for (const char* wrong : {"deux reprises", "Déplacez", "endommagé", "a changé"})
                     EXPECT_TRUE(stopped.boxes.filter(QString::fromUtf8(wrong)).isEmpty()) << events;
             }
-            const TurnPlayStart next = unreadStart(home.path(), [] { return false; });
+            const TurnPlayStart next = turnPlayStartOrQuit(home.path(), [] { return false; });
             EXPECT_TRUE(next.reachedMenus) << where << ", mended: " << next.events.join(" | ").toStdString();
             EXPECT_TRUE(turnPlayRowsIn(turnPlayOpenedRows(home.path()), home.path()) == plain.rows) << where << ", mended";
             EXPECT_EQ(unreadIdentity(home.path()), plain.identity) << where << ", mended";
