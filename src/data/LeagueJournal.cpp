@@ -32,16 +32,23 @@ const LaunchReset leagueJournalSetAsideAtLaunch([] { leagueJournalSetAside().res
 // The first `size` bytes of the league as it lies, or as many as it holds. Read only before the
 // engine opens the file: closing a descriptor of a file drops the engine's locks on it. `*unread`:
 // the error of a read the disk could not make (EIO for fewer bytes than the file's size says it
-// holds); the bytes then say nothing.
+// holds); the bytes then say nothing. A league no longer at its name as a regular file refuses the
+// opening (DbError), nothing judged.
 QByteArray leagueJournalFileHead(const QString& path, qint64 size, int* unread)
 {
     RegularFile file = RegularFile::Open(path);
     QByteArray head;
     *unread = 0;
-    if (!file.opened()) {
-        *unread = file.state() == RegularFile::Failed && file.error() ? file.error() : EIO;
+    if (file.state() == RegularFile::Failed) {
+        *unread = file.error() ? file.error() : EIO;
         return {};
     }
+    // The league held gone, or something else at its name: no disk failed, and nothing is judged.
+    if (!file.opened())
+        throw DbError(QStringLiteral("Le fichier ligue « %1 » %2 : le journal « %3 », laissé par un arrêt brutal du "
+                                     "programme, n'a été ni rejoué ni mis de côté, et reste tel quel. Vérifiez qu'aucun "
+                                     "autre programme ne travaille dans ce dossier, puis réessayez.")
+                          .arg(ShownPath(path), RegularFileRefusalText(file), ShownPath(path + QStringLiteral("-journal"))));
     if (file.read(size, [&](const char* data, qint64 n) { head.append(data, n); }) < 0)
         *unread = file.error() ? file.error() : EIO;
     else if (head.size() < std::min<qint64>(size, file.info().st_size))

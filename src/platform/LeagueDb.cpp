@@ -480,7 +480,11 @@ std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QStr
                 .arg(ShownPath(path)));
     }
     if (rc != SQLITE_OK) {
-        const int code = LeagueEngineFailureCode(sqlite3_extended_errcode(raw), sqlite3_system_errno(raw));
+        // A full disk the engine calls a failed write or sync is told as full; a journal the disk could
+        // not read is told by its refusal below, which names it.
+        const int engineCode = sqlite3_extended_errcode(raw);
+        const int code = LeagueEngineFailureCode(engineCode, sqlite3_system_errno(raw)) == SQLITE_FULL ? SQLITE_FULL
+                                                                                                       : engineCode;
         // The key's check and the first page's reading take a read the disk could not make for a
         // file of another kind, or a damaged one: only a file read whole is either.
         const bool unreadByDisk = (rc == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)

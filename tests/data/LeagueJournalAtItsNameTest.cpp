@@ -17,6 +17,7 @@
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
 #include "platform/FileLayer.h"
+#include "platform/RegularFile.h"
 
 #include <gtest/gtest.h>
 
@@ -898,6 +899,13 @@ std::vector<int> journalUnreadSweep(const QString& turn, const std::map<QString,
                     continue;
                 ++told;
                 EXPECT_EQ(said.count(QStringLiteral("e disque n'a pas pu lire")), 1) << where << ": " << said.toStdString();
+                // The desk's own reads name the file they could not read.
+                if (source != UnreadSource::EngineJournal)
+                    EXPECT_TRUE(said.contains(QStringLiteral("e disque n'a pas pu lire %1 « %2 »")
+                                                  .arg(source == UnreadSource::DeskLeague ? QStringLiteral("le fichier ligue")
+                                                                                          : QStringLiteral("le journal"),
+                                                       source == UnreadSource::DeskLeague ? turn : turn + QStringLiteral("-journal"))))
+                        << where << ": " << said.toStdString();
                 for (const char* wrong : {"endommagé", "incomplet", "a changé", "Déplacez", " | journal mis de côté"})
                     EXPECT_FALSE(said.contains(QString::fromUtf8(wrong))) << where << ": " << said.toStdString();
                 const std::map<QString, QByteArray> lying = journalUnreadFolder(folder);
@@ -957,4 +965,32 @@ TEST_F(LeagueJournalAtItsName, AReadTheDiskFailsBesideAnothersOrACutJournalDecid
         ASSERT_EQ(journalUnreadOpening(turn).toStdString(), kCutShortText.arg(turn).toStdString());
         journalUnreadSweep(turn, laid, kCutShortText.arg(turn));
     }
+}
+
+// The league replaced by something else at its name (here a FIFO) just as the desk looks at its
+// first bytes beside a crash's journal: nothing read, so nothing judged. The opening is refused,
+// naming what stands there, never waiting on it, and the journal stays at its name.
+TEST_F(LeagueJournalAtItsName, ALeagueGoneFromItsNameAsItsJournalIsJudgedSetsNothingAside)
+{
+    const DeskRun run = journalAtNameDesk(turn, {}, Kill::AtItsCommitsThirdWrite);
+    ASSERT_TRUE(run.killed) << run.said.toStdString();
+    const QByteArray crashJournal = journalAtNameBytes(journal);
+    bool journalOpened = false, swapped = false;
+    SetRegularFileOpenHook([&](const QString& path) {
+        if (path == journal)
+            journalOpened = true;
+        else if (path == turn && journalOpened && !swapped) {
+            swapped = QFile::rename(turn, turn + QStringLiteral(".mis-de-cote-par-le-test"))
+                      && ::mkfifo(QFile::encodeName(turn).constData(), 0600) == 0;
+        }
+    });
+    const QString said = journalUnreadOpening(turn);
+    SetRegularFileOpenHook({});
+    ASSERT_TRUE(swapped);
+    EXPECT_TRUE(said.contains(QStringLiteral("n'est pas un fichier ordinaire"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("journal mis de côté"))) << said.toStdString();
+    EXPECT_TRUE(journalAtNameBytes(journal) == crashJournal) << "the journal at its name, as it lay";
+    // The league put back: its own journal is played back.
+    ASSERT_TRUE(QFile::remove(turn) && QFile::rename(turn + QStringLiteral(".mis-de-cote-par-le-test"), turn));
+    EXPECT_EQ(journalUnreadOpening(turn).toStdString(), firstCommitted.toStdString());
 }
