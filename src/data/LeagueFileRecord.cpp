@@ -7,6 +7,8 @@
 #include "platform/SafeFileName.h"
 #include "platform/SaveFile.h"
 
+#include <sqlcipher/sqlite3.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -44,29 +46,47 @@ std::optional<LeagueFileRecord> leagueFileRecordParse(const QByteArray& text)
 // What stands at the record's name, as the desk judges it: its own record is a regular file that
 // reads as one, held open so that a file made at the name meanwhile is never taken for it.
 // Anything else there (another's file, a link, a record cut short or overwritten) is no record to
-// the desk, which reads none there, and stays.
+// the desk, which reads none there, and stays. A look or a read there that the disk could not make
+// says nothing of what is there: Unread, its error kept.
 struct LeagueFileRecordAtName {
     explicit LeagueFileRecordAtName(RegularFile opened) : file(std::move(opened)) {}
-    enum class Kind { Nothing, Own, Anothers };
+    enum class Kind { Nothing, Own, Anothers, Unread };
     Kind kind = Kind::Nothing;
     RegularFile file;  // Own: the record, open
+    LeagueFileRecord record;  // Own: what it says
     QString what;      // Anothers: what it is, after "il" ("n'est pas un fichier ordinaire (...)")
+    int unread = 0;    // Unread: the system's error (EIO for fewer bytes than its size)
 };
+
+// The most a record may hold: anything longer is no record of the desk's.
+constexpr qint64 kLeagueFileRecordMost = 4096;
 
 LeagueFileRecordAtName leagueFileRecordAtName(const QString& record)
 {
     LeagueFileRecordAtName at(RegularFile::Open(record));
     if (at.file.state() == RegularFile::Missing)
         return at;
+    const auto unread = [&at](int error) {
+        at.kind = LeagueFileRecordAtName::Kind::Unread;
+        at.unread = error ? error : EIO;
+        return std::move(at);
+    };
+    if (at.file.state() == RegularFile::Failed)
+        return unread(at.file.error());
     if (!at.file.opened()) {
         at.kind = LeagueFileRecordAtName::Kind::Anothers;
         at.what = RegularFileRefusalText(at.file);
         return at;
     }
     QByteArray bytes;
-    if (at.file.read(4096, [&](const char* data, qint64 n) { bytes.append(data, n); }) >= 0
-        && leagueFileRecordParse(bytes)) {
+    if (at.file.read(kLeagueFileRecordMost, [&](const char* data, qint64 n) { bytes.append(data, n); }) < 0)
+        return unread(at.file.error());
+    // Fewer bytes than the file holds: the disk gave less than it has.
+    if (bytes.size() < std::min<qint64>(at.file.info().st_size, kLeagueFileRecordMost))
+        return unread(EIO);
+    if (const std::optional<LeagueFileRecord> parsed = leagueFileRecordParse(bytes)) {
         at.kind = LeagueFileRecordAtName::Kind::Own;
+        at.record = *parsed;
         return at;
     }
     at.kind = LeagueFileRecordAtName::Kind::Anothers;
@@ -104,6 +124,16 @@ QString leagueFileRecordWrittenText(const LeagueFileUnrecorded& written)
                                     "aucune des modifications demandées n'y a été écrite.");
     return written.playedBack ? playback + QStringLiteral(", et rien d'autre n'y a été écrit.")
                               : QStringLiteral("La ligue n'a pas été modifiée.");
+}
+
+// What has been written to the league at `path` in this process, with what the caller has written
+// since (`playedBack`, `before`), told as leagueFileRecordWrittenText tells it.
+QString leagueFileRecordWritten(const QString& path, bool playedBack, LeagueFileWritten before)
+{
+    LeagueFileUnrecorded& unrecorded = leagueFileUnrecorded()[path];
+    unrecorded.playedBack = unrecorded.playedBack || playedBack;
+    unrecorded.stamped = unrecorded.stamped || before == LeagueFileWritten::Stamp;
+    return leagueFileRecordWrittenText(unrecorded);
 }
 
 // The new record, written and synced, under a temporary name of this process's beside the record's
@@ -173,31 +203,39 @@ QByteArray LeagueFileRecordText(const LeagueFileRecord& r)
            + (r.confirmed ? QByteArrayLiteral("confirme") : QByteArrayLiteral("en-attente")) + '\n';
 }
 
-std::optional<LeagueFileRecord> LeagueFileRecorded(const QString& path)
+std::optional<LeagueFileRecord> LeagueFileRecorded(const QString& path, int* unread)
 {
-    RegularFile recorded = RegularFile::Open(LeagueFileRecordPath(path));
-    QByteArray bytes;
-    if (!recorded.opened() || recorded.read(4096, [&](const char* data, qint64 n) { bytes.append(data, n); }) < 0)
+    const LeagueFileRecordAtName at = leagueFileRecordAtName(LeagueFileRecordPath(path));
+    *unread = at.unread;
+    if (at.kind != LeagueFileRecordAtName::Kind::Own)
         return std::nullopt;
-    return leagueFileRecordParse(bytes);
+    return at.record;
 }
 
-int DropLeagueFileRecord(const QString& record)
+int DropLeagueFileRecord(const QString& record, int* unread)
 {
     const LeagueFileRecordAtName at = leagueFileRecordAtName(record);
+    *unread = at.unread;
     if (at.kind != LeagueFileRecordAtName::Kind::Own)
         return 0;
     const FileRemoval removal = RemoveFileIfSame(record, at.file.id());
     return removal.state == FileRemoval::Failed ? removal.error : 0;
 }
 
+DbError LeagueFileRecordUnread(const QString& path, int error, bool playedBack, LeagueFileWritten before)
+{
+    const QString record = LeagueFileRecordPath(path);
+    return DbError(QStringLiteral("Le disque n'a pas pu lire le fichier « %1 », enregistré à côté du fichier ligue%2 : "
+                                  "le bureau n'a rien jugé sur cette lecture, et laisse ce fichier tel quel. %3 Vérifiez "
+                                  "le disque, puis rouvrez la ligue.")
+                       .arg(ShownPath(record), DiskUnreadCause(error), leagueFileRecordWritten(path, playedBack, before)),
+                   SQLITE_IOERR_READ);
+}
+
 void WriteLeagueFileRecord(const QString& path, const LeagueFileRecord& record, bool playedBack,
                            LeagueFileWritten before)
 {
-    LeagueFileUnrecorded& unrecorded = leagueFileUnrecorded()[path];
-    unrecorded.playedBack = unrecorded.playedBack || playedBack;
-    unrecorded.stamped = unrecorded.stamped || before == LeagueFileWritten::Stamp;
-    const QString unchanged = leagueFileRecordWrittenText(unrecorded);
+    const QString unchanged = leagueFileRecordWritten(path, playedBack, before);
     const QString target = LeagueFileRecordPath(path);
     const QString folder = QFileInfo(target).path();
     // The advice follows the cause: a folder the manager may not write is no full disk.
@@ -222,6 +260,11 @@ void WriteLeagueFileRecord(const QString& path, const LeagueFileRecord& record, 
     // Each round names the record or finds the name changed; a few bound a race at the name.
     for (int round = 0; round < 3 && !named && !error && anothers.isEmpty(); ++round) {
         const LeagueFileRecordAtName at = leagueFileRecordAtName(target);
+        if (at.kind == LeagueFileRecordAtName::Kind::Unread) {
+            // What the disk did not give is neither the desk's record to replace nor another's.
+            dropAside();
+            throw LeagueFileRecordUnread(path, at.unread, playedBack, before);
+        }
         if (at.kind == LeagueFileRecordAtName::Kind::Anothers) {
             anothers = at.what;
         } else if (at.kind == LeagueFileRecordAtName::Kind::Nothing) {

@@ -197,7 +197,10 @@ bool leagueJournalSetAsideUnchecked(LeagueDb& db)
     if (files.whole()
         && std::none_of(files.names.begin(), files.names.end(), [&prefix](const QString& f) { return f.startsWith(prefix); }))
         return false;
-    const std::optional<LeagueFileRecord> recorded = LeagueFileRecorded(db.Path());
+    int unread = 0;
+    const std::optional<LeagueFileRecord> recorded = LeagueFileRecorded(db.Path(), &unread);
+    if (unread)
+        throw LeagueFileRecordUnread(db.Path(), unread, db.PlayedBack());
     return !recorded || !recorded->confirmed || leagueJournalVersion(db.handle()) != recorded->token;
 }
 
@@ -243,7 +246,10 @@ void leagueJournalStamp(LeagueDb& db, std::optional<LeagueFileRecord> pending)
                           .arg(ShownPath(db.Path())));
     // The opening's record serves while it is still the one on disk and the file unchanged since.
     const std::optional<quint32> before = leagueJournalVersion(db.handle());
-    const std::optional<LeagueFileRecord> onDisk = LeagueFileRecorded(db.Path());
+    int unread = 0;
+    const std::optional<LeagueFileRecord> onDisk = LeagueFileRecorded(db.Path(), &unread);
+    if (unread)
+        throw LeagueFileRecordUnread(db.Path(), unread, db.PlayedBack());
     if (!pending || !before || pending->before != *before || !onDisk
         || LeagueFileRecordText(*onDisk) != LeagueFileRecordText(*pending)) {
         pending = leagueJournalNewRecord(db);
@@ -257,23 +263,12 @@ void leagueJournalStamp(LeagueDb& db, std::optional<LeagueFileRecord> pending)
     WriteLeagueFileRecord(db.Path(), *pending, db.PlayedBack(), LeagueFileWritten::Stamp);
 }
 
-// The opening stopped by a read of `unreadFile` (the league or its journal) that the disk could not
-// make: the disk's failure, the league and the journal left as they lie for the next opening to
-// judge on a mended disk.
-DbError leagueJournalUnread(const QString& league, const QString& journal, const QString& unreadFile, int error)
+// The opening stopped by a read of `unreadFile` (the league, its journal or its record) that the
+// disk could not make: the disk's failure, the league and the journal left as they lie for the next
+// opening to judge on a mended disk.
+DbError leagueJournalUnread(const QString& journal, const QString& unreadFile, int error)
 {
-    const QString why = DiskUnreadCause(error);
-    const QString text =
-        unreadFile == journal
-            ? QStringLiteral("Le disque n'a pas pu lire le journal « %1 », laissé par un arrêt brutal du programme%2 : "
-                             "il n'a été ni rejoué ni mis de côté, et le fichier ligue « %3 » et ce journal restent tels "
-                             "quels. Vérifiez le disque, puis réessayez.")
-                  .arg(ShownPath(journal), why, ShownPath(league))
-            : QStringLiteral("Le disque n'a pas pu lire le fichier ligue « %1 »%2 : le journal « %3 », laissé par un "
-                             "arrêt brutal du programme, n'a été ni rejoué ni mis de côté, et la ligue et ce journal "
-                             "restent tels quels. Vérifiez le disque, puis réessayez.")
-                  .arg(ShownPath(league), why, ShownPath(journal));
-    return DbError(text, SQLITE_IOERR_READ);
+    return DbError(LeagueUnreadText(unreadFile, error, journal), SQLITE_IOERR_READ);
 }
 
 }  // namespace
@@ -315,13 +310,13 @@ std::optional<QString> SetAsideForeignJournal(const QString& league, const QStri
     {
         const RegularFile opened = RegularFile::Open(journal);
         if (!opened.opened() && opened.state() == RegularFile::Failed)
-            throw leagueJournalUnread(league, journal, journal, opened.error());
+            throw leagueJournalUnread(journal, journal, opened.error());
         if (!opened.opened())
             return std::nullopt;
         pages = leagueJournalPages(opened.fd());
     }
     if (pages.content.unread)
-        throw leagueJournalUnread(league, journal, journal, pages.content.unread);
+        throw leagueJournalUnread(journal, journal, pages.content.unread);
     // Only a journal the engine would play back counts: one kept between transactions has its
     // header zeroed and is never played back.
     if (!pages.content.synced)
@@ -338,14 +333,19 @@ std::optional<QString> SetAsideForeignJournal(const QString& league, const QStri
     int unread = 0;
     const LeagueJournalVerdict verdict = leagueJournalJudge(path, key, pages, &unread);
     if (verdict == LeagueJournalVerdict::Unread)
-        throw leagueJournalUnread(league, journal, path, unread);
+        throw leagueJournalUnread(journal, path, unread);
     if (verdict == LeagueJournalVerdict::Own)
         return std::nullopt;
     // The file is read whole until the desk writes it again, which records it anew: a record left
     // from before would say that the file as it lies is the desk's last write. It goes first, so
     // that a journal set aside never leaves such a record behind.
     const QString record = LeagueFileRecordPath(path);
-    if (const int error = DropLeagueFileRecord(record))
+    int recordUnread = 0;
+    const int error = DropLeagueFileRecord(record, &recordUnread);
+    // A record the disk could not read may be the desk's: the journal stays at its name with it.
+    if (recordUnread)
+        throw leagueJournalUnread(journal, record, recordUnread);
+    if (error)
         throw DbError(QStringLiteral("Le fichier « %1 », enregistré à côté du fichier ligue, n'a pas pu être retiré "
                                      "(%2) : le journal « %3 », laissé par un arrêt brutal du programme, n'a donc pas "
                                      "été mis de côté, et la ligue n'est pas ouverte. %4, puis relancez le programme.")

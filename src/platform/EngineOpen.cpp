@@ -42,6 +42,10 @@ struct EngineOpenThread {
     EngineRefusal refused;
     // The name whose opening to write was the last opening in this thread, refused.
     std::string writeRefused;
+    // The journal whose last look (an opening to read) the disk could not read, and its error:
+    // the engine then takes it for a journal to play back, and opens it to write.
+    std::string lookUnread;
+    int lookUnreadError = 0;
 };
 EngineOpenThread& engineOpenThread()
 {
@@ -283,23 +287,45 @@ EngineOpened engineOpenUnread(const char* name, int error, int fd)
     return opened;
 }
 
+// Whether a look at or an opening of what a link leads to, failed with `error`, found nothing there
+// (a link to nothing, or to itself): anything else is the disk's, and says nothing of what is there.
+bool engineOpenLinkLeadsNowhere(int error) { return error == ENOENT || error == ENOTDIR || error == ELOOP; }
+
 // A link at a journal's name: where it leads, and whether a journal holding a transaction is there,
-// read without waiting.
+// read without waiting. What the disk could not give there is kept as its error: the file may hold
+// the league's transaction, so the link is never to be removed on that reading.
 void engineOpenLinkLeads(const char* name, EngineRefusal* refusal)
 {
     if (!engineJournalName(name))
         return;
     char resolved[PATH_MAX];
-    if (::realpath(name, resolved))
+    if (::realpath(name, resolved)) {
         refusal->leadsTo = resolved;
+    } else {
+        const ssize_t n = ::readlink(name, resolved, sizeof resolved);
+        if (n > 0)
+            refusal->leadsTo.assign(resolved, size_t(n));
+    }
     // Only a regular file is opened where it leads: opening a device may do something.
-    if (!LookAtName(AT_FDCWD, QByteArray(name), FileLink::Followed).isFile())
+    const FileLook look = LookAtName(AT_FDCWD, QByteArray(name), FileLink::Followed);
+    if (!look.found() && !engineOpenLinkLeadsNowhere(look.error))
+        refusal->leadsToUnread = look.error;
+    if (!look.isFile())
         return;
     const int fd = engineOpenNext(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
-    if (fd < 0)
+    if (fd < 0) {
+        if (!engineOpenLinkLeadsNowhere(errno))
+            refusal->leadsToUnread = errno;
         return;
+    }
     struct stat st {};
-    refusal->leadsToTransaction = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadEngineJournal(fd).transaction;
+    if (::fstat(fd, &st) != 0) {
+        refusal->leadsToUnread = errno;
+    } else if (S_ISREG(st.st_mode)) {
+        const EngineJournalContent content = ReadEngineJournal(fd);
+        refusal->leadsToUnread = content.unread;
+        refusal->leadsToTransaction = !content.unread && content.transaction;
+    }
     ::close(fd);
 }
 
@@ -402,9 +428,14 @@ EngineOpened engineOpenJournal(const char* name, int flags, int mode)
             return engineJournalNothingToPlayBack(name);
         }
         // The engine opens a journal to write without creating it only to play it back: what it
-        // found to play back is there no more.
-        if (!create)
+        // found to play back is there no more. Unless it found nothing: its look at the journal
+        // was a read the disk could not make, told as such.
+        if (!create) {
+            const EngineOpenThread& thread = engineOpenThread();
+            if (thread.lookUnread == name)
+                return engineOpenUnread(name, thread.lookUnreadError, fd);
             return engineOpenRefusedAs(EngineRefusal::Why::Changed, name, fd);
+        }
         if (!own)
             return engineOpenRefusedAs(EngineRefusal::Why::Foreign, name, fd);
         // Its name only, while it is still the file judged; another file put there meanwhile
@@ -457,8 +488,13 @@ int engineOpenChecked(const char* name, int flags, int mode)
         errno = engineOpenErrno(thread.refused);
         return -1;
     }
-    const EngineOpened opened =
-        !held && engineJournalName(name) ? engineOpenJournal(name, flags, mode) : engineOpenOwnFile(name, flags, mode);
+    const bool journal = !held && engineJournalName(name);
+    const EngineOpened opened = journal ? engineOpenJournal(name, flags, mode) : engineOpenOwnFile(name, flags, mode);
+    if (journal && !writing) {
+        const bool unread = opened.refusal.why == EngineRefusal::Why::Unread;
+        thread.lookUnread = unread ? name : std::string();
+        thread.lookUnreadError = unread ? opened.refusal.error : 0;
+    }
     // A transaction refused by its journal's name stays told until the next transaction's look at
     // that name: a file the engine opens meanwhile (to roll back, or a temporary one) says nothing of it.
     if (writing && (opened.fd < 0 || !thread.refused.transaction)) {
@@ -514,11 +550,14 @@ int engineUnlinkOwnName(const char* name)
         }
     } held{engineOpenNext(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0)};
     const int fd = held.fd;
+    int unread = fd < 0 && errno != ENOENT && errno != ELOOP ? errno : 0;
     struct stat opened {};
-    const bool judged = fd >= 0 && ::fstat(fd, &opened) == 0 && SameFile(look.id, FileIdOf(opened));
-    int unread = 0;
+    if (fd >= 0 && ::fstat(fd, &opened) != 0)
+        unread = errno;
+    const bool judged = fd >= 0 && !unread && SameFile(look.id, FileIdOf(opened));
     const bool own = judged && engineOpenIsOwn(name, fd, opened, &unread);
-    if (!judged)
+    // A file the disk could not open or look at is no change made by another: its error is told.
+    if (!judged && !unread)
         return refuse(EngineRefusal::Why::Changed);
     if (unread) {
         refuse(EngineRefusal::Why::Unread);
@@ -570,22 +609,36 @@ bool engineOpenReplace(sqlite3_vfs* layer, const char* call, sqlite3_syscall_ptr
     return layer->xSetSystemCall(layer, call, with) == SQLITE_OK;
 }
 
-// The file a refusal names, as a sentence's subject ("Le journal « … »") or in its form after "de"
-// ("du journal « … »").
+// A file named in a sentence: as its subject ("Le journal « … »"), its object ("le journal « … »")
+// or in its form after "de" ("du journal « … »").
 struct EngineNamed {
     QString subject;
+    QString object;
     QString afterDe;
     QString path;
 };
+enum class EngineNamedKind { League, Journal, File };
+EngineNamed engineNamed(const QString& path, EngineNamedKind kind)
+{
+    const QString shown = ShownPath(path);
+    switch (kind) {
+    case EngineNamedKind::League:
+        return {QStringLiteral("Le fichier ligue « %1 »").arg(shown), QStringLiteral("le fichier ligue « %1 »").arg(shown),
+                QStringLiteral("du fichier ligue « %1 »").arg(shown), path};
+    case EngineNamedKind::Journal:
+        return {QStringLiteral("Le journal « %1 »").arg(shown), QStringLiteral("le journal « %1 »").arg(shown),
+                QStringLiteral("du journal « %1 »").arg(shown), path};
+    case EngineNamedKind::File: break;
+    }
+    return {QStringLiteral("Le fichier « %1 »").arg(shown), QStringLiteral("le fichier « %1 »").arg(shown),
+            QStringLiteral("du fichier « %1 »").arg(shown), path};
+}
 EngineNamed engineOpenNamed(const EngineRefusal& refusal)
 {
     const QString path = QFile::decodeName(QByteArray::fromStdString(refusal.name));
-    const QString shown = ShownPath(path);
     if (refusal.league)
-        return {QStringLiteral("Le fichier ligue « %1 »").arg(shown), QStringLiteral("du fichier ligue « %1 »").arg(shown), path};
-    if (QByteArray::fromStdString(refusal.name).endsWith("-journal"))
-        return {QStringLiteral("Le journal « %1 »").arg(shown), QStringLiteral("du journal « %1 »").arg(shown), path};
-    return {QStringLiteral("Le fichier « %1 »").arg(shown), QStringLiteral("du fichier « %1 »").arg(shown), path};
+        return engineNamed(path, EngineNamedKind::League);
+    return engineNamed(path, engineJournalName(refusal.name.c_str()) ? EngineNamedKind::Journal : EngineNamedKind::File);
 }
 
 // A link at the journal's name that leads to a crash's journal: that journal is what the league
@@ -599,6 +652,20 @@ QString engineOpenLinkToTransactionText(const EngineRefusal& refusal, const Engi
                           "lien seul : mettez à sa place le fichier « %2 » lui-même (déplacez-le au nom « %3 »), puis "
                           "réessayez.")
         .arg(named.afterDe, to, ShownPath(named.path));
+}
+
+// A link at the journal's name that leads to a file the disk could not look at or read: it may be
+// the journal the league needs played back, so the link is never to be removed on that reading.
+QString engineOpenLinkUnreadText(const EngineRefusal& refusal, const EngineNamed& named)
+{
+    const QString to = ShownPath(QFile::decodeName(QByteArray::fromStdString(refusal.leadsTo)));
+    return QStringLiteral("Un lien se trouve à la place %1 et mène à « %2 », que le disque n'a pas pu lire%3 : le "
+                          "moteur des ligues %4, n'a rien jugé sur cette lecture, et laisse le lien et ce fichier tels "
+                          "quels. Ne retirez pas le lien : ce fichier peut être le journal d'une transaction inachevée. "
+                          "Vérifiez le disque, puis réessayez.")
+        .arg(named.afterDe, to, DiskUnreadCause(refusal.leadsToUnread),
+             refusal.removal ? QStringLiteral("ne retire que ses propres fichiers")
+                             : QStringLiteral("n'ouvre aucun fichier à travers un lien à son nom"));
 }
 
 }  // namespace
@@ -703,6 +770,8 @@ QString EngineRefusalText(const EngineRefusal& refusal)
     switch (refusal.why) {
     case EngineRefusal::Why::None: return QString();
     case EngineRefusal::Why::System:
+        if (refusal.error == ELOOP && refusal.leadsToUnread)
+            return engineOpenLinkUnreadText(refusal, named);
         if (refusal.error == ELOOP && refusal.leadsToTransaction)
             return engineOpenLinkToTransactionText(refusal, named);
         if (refusal.error == ELOOP)
@@ -753,11 +822,10 @@ QString EngineRefusalText(const EngineRefusal& refusal)
                               "commissaire, puis réessayez.")
             .arg(ShownPath(named.path));
     case EngineRefusal::Why::Unread:
-        return QStringLiteral("Le disque n'a pas pu lire %1%2 : le moteur des ligues n'a rien jugé sur cette "
-                              "lecture ; il ne rejoue ni ne retire ce journal, et laisse la ligue et ce journal tels "
-                              "quels. Vérifiez le disque, puis réessayez.")
-            .arg(QStringLiteral("le") + named.afterDe.mid(2), DiskUnreadCause(refusal.error));
+        return LeagueUnreadText(named.path, refusal.error, named.path);
     case EngineRefusal::Why::NotAFile:
+        if (S_ISLNK(refusal.mode) && refusal.leadsToUnread)
+            return engineOpenLinkUnreadText(refusal, named);
         if (S_ISLNK(refusal.mode) && refusal.leadsToTransaction)
             return engineOpenLinkToTransactionText(refusal, named);
         if (S_ISLNK(refusal.mode))
@@ -770,6 +838,21 @@ QString EngineRefusalText(const EngineRefusal& refusal)
             .arg(named.subject, FileKindText(refusal.mode), act);
     }
     return QString();
+}
+
+QString LeagueUnreadText(const QString& unread, int error, const QString& journal)
+{
+    const QByteArray name = QFile::encodeName(unread);
+    const EngineNamedKind kind = unread + QStringLiteral("-journal") == journal ? EngineNamedKind::League
+                                 : engineJournalName(name.constData())        ? EngineNamedKind::Journal
+                                                                               : EngineNamedKind::File;
+    const EngineNamed named = engineNamed(unread, kind);
+    const QString left = unread == journal
+                             ? QStringLiteral("ce journal n'a été ni rejoué, ni retiré, ni mis de côté")
+                             : QStringLiteral("le journal « %1 » n'a été ni rejoué, ni retiré, ni mis de côté").arg(ShownPath(journal));
+    return QStringLiteral("Le disque n'a pas pu lire %1%2 : rien n'a été jugé sur cette lecture ; %3, et la ligue et ce "
+                          "journal restent tels quels. Vérifiez le disque, puis réessayez.")
+        .arg(named.object, DiskUnreadCause(error), left);
 }
 
 EngineOpensHeld::EngineOpensHeld(std::string name, unsigned long long device, unsigned long long inode, bool oneName)

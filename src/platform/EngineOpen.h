@@ -80,9 +80,12 @@ struct EngineRefusal {
     bool transaction = false;  // a transaction's write refused, not an opening
     std::string name;      // as the engine named it
     // A link at a journal's name: where it leads, and whether that file holds a transaction (the
-    // journal to put at the name itself, never to lose with the link).
+    // journal to put at the name itself, never to lose with the link). `leadsToUnread`: the error of
+    // a look, an opening or a read there that the disk could not make; what is there is then not
+    // known, and the link is never to be removed on that reading.
     std::string leadsTo;
     bool leadsToTransaction = false;
+    int leadsToUnread = 0;
 };
 EngineRefusal EngineRefused();
 
@@ -93,6 +96,13 @@ unsigned EngineJournalsOpenedForPlayback();
 // The refusal above in French, naming the file (ShownPath), for the manager: what stands there,
 // that it is left as it stands, and what to do; empty when the last opening succeeded.
 QString EngineRefusalText(const EngineRefusal& refusal);
+
+// A read the disk could not make as a league was opened, in French (the one text for the desk's
+// reads and the engine's): the disk's cause, that nothing was judged on it, and that the league
+// and `journal` (the journal being judged) stay as they lie, to be judged again on a mended disk.
+// `unread` is the file the disk could not read: that journal, its league (`journal` less its
+// "-journal"), or another file beside them (the league's record, what a link leads to).
+QString LeagueUnreadText(const QString& unread, int error, const QString& journal);
 
 // While it lasts, the engine's openings in this thread of `name` (the path as the engine makes it,
 // whole from the working folder) must give the file of `device` and `inode` that the hold has,
