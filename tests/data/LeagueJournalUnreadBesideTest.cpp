@@ -142,8 +142,12 @@ private:
 // (or the looks at `looked`), from the files as `laid`. Either the opening is the undisturbed one,
 // or it tells the disk's cause once, naming `told`, says nothing `kUnreadBesideWrong` lists, and
 // leaves `kept` byte for byte (every file of the folders, when empty); a mended disk then opens as
-// the undisturbed opening did. Returns how many openings told the disk's cause.
-int unreadBesideSweep(const QString& turn, const QStringList& folders, const UnreadBesideFiles& laid,
+// the undisturbed opening did.
+struct UnreadBesideSwept {
+    int faults = 0;  // openings with a fault
+    int told = 0;    // of them, those that told the disk's cause
+};
+UnreadBesideSwept unreadBesideSweep(const QString& turn, const QStringList& folders, const UnreadBesideFiles& laid,
                       const QString& file, const QString& looked, UnreadBesideFault fault, const QString& told,
                       const QStringList& kept = {})
 {
@@ -163,7 +167,8 @@ int unreadBesideSweep(const QString& turn, const QStringList& folders, const Unr
         for (int n = 1; n <= count; ++n)
             points.push_back(n);
     EXPECT_FALSE(points.empty()) << "no read of " << file.toStdString() << " to fail";
-    int toldCount = 0;
+    UnreadBesideSwept swept;
+    swept.faults = int(points.size());
     for (const int n : points) {
         const std::string where = std::string(unreadBesideFaultName(fault)) + ", read " + std::to_string(n) + " of "
                                   + std::to_string(count);
@@ -184,7 +189,7 @@ int unreadBesideSweep(const QString& turn, const QStringList& folders, const Unr
         EXPECT_TRUE(failed) << where << ": the fault did not fire";
         if (said == undisturbed)
             continue;
-        ++toldCount;
+        ++swept.told;
         EXPECT_EQ(said.count(QStringLiteral("e disque n'a pas pu lire")), 1) << where << ": " << said.toStdString();
         EXPECT_TRUE(said.contains(told)) << where << ": " << said.toStdString();
         for (const char* wrong : kUnreadBesideWrong)
@@ -201,7 +206,7 @@ int unreadBesideSweep(const QString& turn, const QStringList& folders, const Unr
         }
         EXPECT_EQ(unreadBesideOpening(turn).toStdString(), undisturbed.toStdString()) << where << ", mended";
     }
-    return toldCount;
+    return swept;
 }
 
 // A league written once by the desk (which records it beside the league), at Sauvegarde/Tour.mdb.
@@ -251,15 +256,20 @@ TEST_P(LeagueJournalUnreadBesideLink, ALinkWhoseTargetTheDiskCannotReadIsNeverTo
     const QStringList folders{folder, QFileInfo(elsewhere).absolutePath()};
     const UnreadBesideFiles laid = unreadBesideFiles(folders);
     ASSERT_TRUE(unreadBesideOpening(turn).contains(QStringLiteral("Ne retirez pas le lien seul")));
-    const int told = unreadBesideSweep(turn, folders, laid, elsewhere, journal, GetParam(),
-                                       QStringLiteral("Ne retirez pas le lien"));
+    const UnreadBesideSwept swept = unreadBesideSweep(turn, folders, laid, elsewhere, journal, GetParam(),
+                                                      QStringLiteral("Ne retirez pas le lien"));
     if (GetParam() == UnreadBesideFault::ReadForGood || GetParam() == UnreadBesideFault::LookForGood)
-        EXPECT_GE(told, 1) << "a disk that has stopped answering is told";
+        EXPECT_GE(swept.told, 1) << "a disk that has stopped answering is told";
 }
+
+const char* const kUnreadBesideFaultKeys[] = {"ReadOnce", "ReadForGood", "ShortOnce", "LookForGood"};
 
 INSTANTIATE_TEST_SUITE_P(EachFault, LeagueJournalUnreadBesideLink,
                          ::testing::Values(UnreadBesideFault::ReadOnce, UnreadBesideFault::ReadForGood,
-                                           UnreadBesideFault::ShortOnce, UnreadBesideFault::LookForGood));
+                                           UnreadBesideFault::ShortOnce, UnreadBesideFault::LookForGood),
+                         [](const ::testing::TestParamInfo<UnreadBesideFault>& info) {
+                             return std::string(kUnreadBesideFaultKeys[int(info.param)]);
+                         });
 
 // Where the desk was killed, leaving its journal hot beside the league and its record.
 enum class UnreadBesideCrash { InTheWeeksCommit, AsTheOpeningsFirstWriteWritesPageOne, OnceThatPageReachedTheFile };
@@ -289,17 +299,20 @@ TEST_P(LeagueJournalUnreadBesideRecord, ARecordTheDiskCannotReadDecidesNothing)
     // The journal of a week's commit is played back before the record is read: the league and its
     // journal then are at the league's last commit, and the record stays as it lay.
     const QStringList kept = c.crash == UnreadBesideCrash::InTheWeeksCommit ? QStringList{record} : QStringList{};
-    const int told = unreadBesideSweep(turn, {folder}, laid, record, record, c.fault,
-                                       QStringLiteral("e disque n'a pas pu lire le fichier « %1 »").arg(record), kept);
-    if (c.fault != UnreadBesideFault::ReadOnce && c.fault != UnreadBesideFault::ShortOnce)
-        EXPECT_GE(told, 1) << "a disk that has stopped answering is told";
+    const UnreadBesideSwept swept = unreadBesideSweep(
+        turn, {folder}, laid, record, record, c.fault, QStringLiteral("e disque n'a pas pu lire le fichier « %1 »").arg(record), kept);
+    // Nothing reads the record again: each of its reads failing is told. A read giving no byte is
+    // a fault but at the record's end, where the disk gives none anyway.
+    if (c.fault == UnreadBesideFault::ShortOnce)
+        EXPECT_EQ(swept.told, swept.faults - 1);
+    else
+        EXPECT_EQ(swept.told, swept.faults);
 }
 
 std::string unreadBesideRecordCaseName(const ::testing::TestParamInfo<UnreadBesideRecordCase>& info)
 {
     const char* crash[] = {"WeeksCommit", "FirstWriteAsPageOne", "FirstWriteOncePageOne"};
-    const char* fault[] = {"ReadOnce", "ReadForGood", "ShortOnce", "LookForGood"};
-    return std::string(crash[int(info.param.crash)]) + "_" + fault[int(info.param.fault)];
+    return std::string(crash[int(info.param.crash)]) + "_" + kUnreadBesideFaultKeys[int(info.param.fault)];
 }
 
 std::vector<UnreadBesideRecordCase> unreadBesideRecordCases()
@@ -414,16 +427,15 @@ TEST_P(LeagueJournalUnreadBesideFirstSync, AJournalCaughtAtItsFirstSyncIsNeverTa
     ASSERT_FALSE(CrashJournalIsHot(turn)) << "the header not yet hot";
     const UnreadBesideFiles laid = unreadBesideFiles({folder});
     ASSERT_TRUE(unreadBesideOpening(turn).startsWith(QStringLiteral("Bu "))) << "the league at its last commit";
-    const int told = unreadBesideSweep(turn, {folder}, laid, journal, journal, fault,
-                                       QStringLiteral("e disque n'a pas pu lire le journal « %1 »").arg(journal));
+    const UnreadBesideSwept swept = unreadBesideSweep(
+        turn, {folder}, laid, journal, journal, fault, QStringLiteral("e disque n'a pas pu lire le journal « %1 »").arg(journal));
     if (fault == UnreadBesideFault::ReadForGood)
-        EXPECT_GE(told, 1) << "a disk that has stopped answering is told";
+        EXPECT_GE(swept.told, 1) << "a disk that has stopped answering is told";
 }
 
 std::string unreadBesideFirstSyncName(const ::testing::TestParamInfo<std::pair<int, UnreadBesideFault>>& info)
 {
-    const char* fault[] = {"ReadOnce", "ReadForGood", "ShortOnce", "LookForGood"};
-    return "Sync" + std::to_string(info.param.first) + "_" + fault[int(info.param.second)];
+    return "Sync" + std::to_string(info.param.first) + "_" + kUnreadBesideFaultKeys[int(info.param.second)];
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSyncAndFault, LeagueJournalUnreadBesideFirstSync,
