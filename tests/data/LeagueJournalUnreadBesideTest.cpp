@@ -329,34 +329,65 @@ std::vector<UnreadBesideRecordCase> unreadBesideRecordCases()
 INSTANTIATE_TEST_SUITE_P(EachCrashAndFault, LeagueJournalUnreadBesideRecord, ::testing::ValuesIn(unreadBesideRecordCases()),
                          unreadBesideRecordCaseName);
 
-// The record read at the opening's first write, failing for good once the league is open: the
-// write is refused with the disk's cause, and the league and its record stay as they lay.
-TEST_F(LeagueJournalUnreadBeside, ARecordTheDiskCannotReadAtTheFirstWriteRefusesIt)
+// The record read by the rest of the opening and by its first write: at the opening of a league
+// beside a journal set aside earlier (whether the desk has written it since decides whether it is
+// read whole), and at the first write (whether the record on file is still the opening's). Failing
+// once or for good, it refuses with the disk's cause, the league and its record as they lay; mended,
+// the same goes through.
+TEST_F(LeagueJournalUnreadBeside, ARecordTheDiskCannotReadLaterInTheOpeningDecidesNothing)
 {
-    ::Run.DatabasePath = turn;
-    auto db = LeagueConnection();
-    const UnreadBesideFiles opened = unreadBesideFiles({folder});
-    QString said;
-    {
-        FailingDeskRead reads(record);
-        reads.failAt(FailingDeskRead::Fault::Read, 1, true);
-        try {
-            db->Exec(QStringLiteral("UPDATE tblTeam SET Nom = ?"), {QStringLiteral("Suivant")});
-        } catch (const DbError& e) {
-            said = e.message();
+    const QString aside = journal + QStringLiteral(".ecarte-20260101-000000");
+    const struct {
+        const char* what;
+        bool asideBeside;
+        bool forGood;
+    } cases[] = {
+        {"the opening beside a journal set aside, once", true, false},
+        {"the opening beside a journal set aside, for good", true, true},
+        {"the first write, once", false, false},
+        {"the first write, for good", false, true},
+    };
+    QFile::remove(aside);
+    const UnreadBesideFiles clean = unreadBesideFiles({folder});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        unreadBesideLay({folder}, clean);
+        if (c.asideBeside)
+            league.WriteFile(QStringLiteral("Sauvegarde/Tour.mdb-journal.ecarte-20260101-000000"), QByteArray("mis de côté"));
+        std::shared_ptr<LeagueDb> db;
+        if (!c.asideBeside) {
+            ::Run.DatabasePath = turn;
+            db = LeagueConnection();
         }
-        EXPECT_TRUE(reads.failed());
+        const UnreadBesideFiles laid = unreadBesideFiles({folder});
+        const auto act = [&] {
+            if (!c.asideBeside) {
+                db->Exec(QStringLiteral("UPDATE tblTeam SET Nom = ?"), {QStringLiteral("Suivant")});
+                return QString();
+            }
+            return unreadBesideOpening(turn);
+        };
+        QString said;
+        {
+            FailingDeskRead reads(record);
+            reads.failAt(FailingDeskRead::Fault::Read, 1, c.forGood);
+            try {
+                said = act();
+            } catch (const DbError& e) {
+                said = e.message();
+            }
+            EXPECT_TRUE(reads.failed());
+        }
+        EXPECT_TRUE(said.contains(QStringLiteral("Le disque n'a pas pu lire le fichier « %1 »").arg(record))) << said.toStdString();
+        for (const char* wrong : kUnreadBesideWrong)
+            EXPECT_FALSE(said.contains(QString::fromUtf8(wrong))) << said.toStdString();
+        EXPECT_TRUE(unreadBesideFiles({folder}) == laid) << "the league and its record as they lay";
+        // Mended, the same goes through.
+        EXPECT_NO_THROW(act());
+        db.reset();
+        CloseDatabases();
+        EXPECT_TRUE(unreadBesideOpening(turn).startsWith(c.asideBeside ? QStringLiteral("Bu ") : QStringLiteral("Su ")));
     }
-    db.reset();
-    CloseDatabases();
-    EXPECT_TRUE(said.startsWith(QStringLiteral("Le disque n'a pas pu lire le fichier « %1 »").arg(record))) << said.toStdString();
-    for (const char* wrong : kUnreadBesideWrong)
-        EXPECT_FALSE(said.contains(QString::fromUtf8(wrong))) << said.toStdString();
-    EXPECT_TRUE(unreadBesideFiles({folder}) == opened) << "the league and its record as they lay";
-    // Mended, the write goes in.
-    ::Run.DatabasePath = turn;
-    LeagueConnection()->Exec(QStringLiteral("UPDATE tblTeam SET Nom = ?"), {QStringLiteral("Suivant")});
-    EXPECT_TRUE(unreadBesideOpening(turn).startsWith(QStringLiteral("Su "))) << unreadBesideOpening(turn).toStdString();
 }
 
 // Kills this (child) process just before the `n`th sync of a league's journal from now on: the
