@@ -11,7 +11,6 @@
 #include <QFile>
 #include <cerrno>
 #include <cstring>
-#include <climits>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -298,14 +297,10 @@ void engineOpenLinkLeads(const char* name, EngineRefusal* refusal)
 {
     if (!engineJournalName(name))
         return;
-    char resolved[PATH_MAX];
-    if (::realpath(name, resolved)) {
-        refusal->leadsTo = resolved;
-    } else {
-        const ssize_t n = ::readlink(name, resolved, sizeof resolved);
-        if (n > 0)
-            refusal->leadsTo.assign(resolved, size_t(n));
-    }
+    // Where it leads, else (a link to nothing) its own text.
+    const QString resolved = CanonicalPath(QFile::decodeName(name));
+    refusal->leadsTo = !resolved.isEmpty() ? QFile::encodeName(resolved).toStdString()
+                                           : ReadLinkAt(AT_FDCWD, QByteArray(name)).toStdString();
     // Only a regular file is opened where it leads: opening a device may do something.
     const FileLook look = LookAtName(AT_FDCWD, QByteArray(name), FileLink::Followed);
     if (!look.found() && !engineOpenLinkLeadsNowhere(look.error))
