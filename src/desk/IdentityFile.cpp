@@ -65,9 +65,8 @@ void reportUnreadAndEndRun(const IdentityFileUnread& unread)
 {
     const QString cause = ReadErrorText(unread.error);
     AppendDeskLog({kIdentityErrorTitle, ShownPath(unread.path), cause});
-    MsgBox(QStringLiteral("Le fichier Idt « %1 » n'a pas pu être lu (%2). Vérifiez le disque, puis relancez le "
-                          "programme.")
-               .arg(ShownPath(unread.path), cause),
+    MsgBox(IdentityFileUnreadText(unread.path, unread.error)
+               + QStringLiteral(". Vérifiez le disque, puis relancez le programme."),
            MsgButtons::OK, kIdentityErrorTitle, MsgIcon::Critical);
     EndRun();
 }
@@ -399,6 +398,11 @@ IdentityFileRead ReadIdentityFile(const QString& path)
     if (IsCompleteIdentityLine(line))
         read.line = line;
     return read;
+}
+
+QString IdentityFileUnreadText(const QString& path, int error)
+{
+    return QStringLiteral("Le fichier Idt « %1 » n'a pas pu être lu (%2)").arg(ShownPath(path), ReadErrorText(error));
 }
 
 std::optional<QString> ReadIdentityLine(const QString& path) { return ReadIdentityFile(path).line; }
