@@ -120,10 +120,16 @@ bool AcceptSecondChance(const QString& newTeam, QString* failure)
     const QString newPath = IdentityFilePath(Run.NomLigue, newTeam);
     if (oldPath.isEmpty() || newPath.isEmpty())
         return fail(notSaved);
-    const std::optional<QString> line = ReadIdentityLine(oldPath);
-    if (!line)
+    // A file the disk could not read is no missing file: nothing is decided from it.
+    const IdentityFileRead read = ReadIdentityFile(oldPath);
+    if (read.failed())
+        return fail(IdentityFileUnreadText(oldPath, read.error)
+                    + QStringLiteral(". Rien n'a été changé : vous demeurez le directeur général de %1. Vérifiez le "
+                                     "disque, puis réessayez.")
+                          .arg(former));
+    if (!read.line)
         return fail(QStringLiteral("Fichier Idt manquant."));
-    QStringList fields = ParseIdentityFields(*line);
+    QStringList fields = ParseIdentityFields(*read.line);
     fields[0] = newTeam;
     if (!IdentityFieldsRoundTrip(fields))
         return fail(notSaved);

@@ -65,9 +65,8 @@ void reportUnreadAndEndRun(const IdentityFileUnread& unread)
 {
     const QString cause = ReadErrorText(unread.error);
     AppendDeskLog({kIdentityErrorTitle, ShownPath(unread.path), cause});
-    MsgBox(QStringLiteral("Le fichier Idt « %1 » n'a pas pu être lu (%2). Vérifiez le disque, puis relancez le "
-                          "programme.")
-               .arg(ShownPath(unread.path), cause),
+    MsgBox(IdentityFileUnreadText(unread.path, unread.error)
+               + QStringLiteral(". Vérifiez le disque, puis relancez le programme."),
            MsgButtons::OK, kIdentityErrorTitle, MsgIcon::Critical);
     EndRun();
 }
@@ -224,13 +223,19 @@ void processStart()
             Run.MainRecordset.Update();
         } catch (const DbError& e) {
             // A commit the disk failed past its commit point has written the address all the
-            // same: the manager is told what the league holds.
-            const bool written = LeagueHoldsAfterFailedCommit([&] {
-                                     OpenLeagueQueryOrDiskFailure(QStringLiteral("SELECT * FROM tblMultiGM WHERE Equipe = ?"),
-                                                                  {Run.UserTeam});
-                                     return Run.MainRecordset.RecordCount() > 0 && sameEmail();
-                                 }).value_or(false);
+            // same: the manager is told what the league holds. A league that could not be read
+            // again may hold it or not, and is told so: the next opening writes it where it lacks.
+            const std::optional<bool> written = LeagueHoldsAfterFailedCommit([&] {
+                OpenLeagueQueryOrDiskFailure(QStringLiteral("SELECT * FROM tblMultiGM WHERE Equipe = ?"), {Run.UserTeam});
+                return Run.MainRecordset.RecordCount() > 0 && sameEmail();
+            });
             if (!written)
+                throw DbError(e.message() + QStringLiteral(" Le fichier ligue n'a pas pu être relu pour savoir si votre "
+                                                           "nouvelle adresse de courriel y est enregistrée. Une fois le "
+                                                           "problème réglé, rouvrez la ligue : l'adresse y sera "
+                                                           "enregistrée si elle ne l'est pas déjà."),
+                              e.engineCode());
+            if (!*written)
                 throw;
             throw DbError(e.message() + QStringLiteral(" Votre nouvelle adresse de courriel est tout de même enregistrée "
                                                        "dans le fichier ligue."),
@@ -399,6 +404,11 @@ IdentityFileRead ReadIdentityFile(const QString& path)
     if (IsCompleteIdentityLine(line))
         read.line = line;
     return read;
+}
+
+QString IdentityFileUnreadText(const QString& path, int error)
+{
+    return QStringLiteral("Le fichier Idt « %1 » n'a pas pu être lu (%2)").arg(ShownPath(path), ReadErrorText(error));
 }
 
 std::optional<QString> ReadIdentityLine(const QString& path) { return ReadIdentityFile(path).line; }

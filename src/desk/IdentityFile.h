@@ -46,6 +46,9 @@ struct IdentityFileRead {
     bool failed() const { return error != 0; }
 };
 IdentityFileRead ReadIdentityFile(const QString& path);
+// What a read the disk failed says of the file: « Le fichier Idt « … » n'a pas pu être lu (…) »,
+// the sentence's end and its advice the caller's.
+QString IdentityFileUnreadText(const QString& path, int error);
 // The plain line alone, nothing as well where the file could not be read.
 std::optional<QString> ReadIdentityLine(const QString& path);
 // Replaces the file atomically; false when the new content could not be committed, and then

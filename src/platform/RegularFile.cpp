@@ -111,6 +111,11 @@ qint64 RegularFile::read(qint64 limit, const std::function<void(const char*, qin
         m_error = EBADF;
         return -1;
     }
+    // What the file held when it was opened, from here: a read that ends before it is the disk's
+    // failure (it gave less than the file holds, or the file shrank meanwhile), never a shorter file.
+    // The files of /proc say they are empty and fill as they are read.
+    const off_t at = ::lseek(m_fd, 0, SEEK_CUR);
+    const qint64 held = at < 0 ? 0 : std::min<qint64>(limit, qint64(m_info.st_size) - at);
     char buffer[64 * 1024];
     qint64 total = 0;
     while (total < limit) {
@@ -121,8 +126,13 @@ qint64 RegularFile::read(qint64 limit, const std::function<void(const char*, qin
             m_error = errno;
             return -1;
         }
-        if (n == 0)
+        if (n == 0) {
+            if (total < held) {
+                m_error = EIO;
+                return -1;
+            }
             break;
+        }
         take(buffer, n);
         total += n;
     }

@@ -44,7 +44,7 @@ public:
     QString kind() const;
 
     // Reads at most `limit` bytes from where the file stands, feeding `take`: the count read, or -1
-    // (error() then says why).
+    // (error() then says why; EIO for a read that ends before the size the file had when opened).
     qint64 read(qint64 limit, const std::function<void(const char*, qint64)>& take);
 
 private:

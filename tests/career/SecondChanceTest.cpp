@@ -1,3 +1,4 @@
+#include "FailingDeskRead.h"
 #include "KillPoints.h"
 #include "TestLeague.h"
 #include "career/ClickLabel.h"
@@ -246,6 +247,37 @@ TEST_F(SecondChanceTest, AnIdentityFileThatCannotMoveIsReportedAndChangesNothing
         EXPECT_EQ(LeagueRows(lg.db()), rows) << c.what;
         EXPECT_TRUE(savedFiles() == files) << c.what;
         EXPECT_EQ(nextStart().second, "Montreal") << c.what;
+    }
+}
+
+// The former club's identity file, which the acceptance reads to write the new club's, read by a
+// disk that fails it (an error, or no byte where the file holds some): the disk is told, never a
+// missing file, and nothing is changed.
+TEST_F(SecondChanceTest, AnIdentityFileTheDiskCannotReadIsToldAsSuchAndChangesNothing)
+{
+    RecordedSteps steps;
+    const QString path = lg.path(IdentityRelative("Ligue", "Montreal"));
+    for (const FailingDeskRead::Fault fault : {FailingDeskRead::Fault::Read, FailingDeskRead::Fault::Short}) {
+        const char* what = fault == FailingDeskRead::Fault::Read ? "a read failed" : "a read cut short";
+        const QString rows = LeagueRows(lg.db());
+        const auto files = savedFiles();
+        QString failure;
+        {
+            FailingDeskRead disk(path);
+            disk.failAt(fault, 1);
+            EXPECT_FALSE(AcceptSecondChance("Boston", &failure)) << what;
+            EXPECT_TRUE(disk.failed()) << what;
+        }
+        EXPECT_EQ(failure, QStringLiteral("Le fichier Idt « %1 » n'a pas pu être lu (Le disque n'a pas pu lire le "
+                                          "fichier). Rien n'a été changé : vous demeurez le directeur général de "
+                                          "Montreal. Vérifiez le disque, puis réessayez.")
+                               .arg(ShownPath(path)))
+            << what;
+        EXPECT_EQ(::Run.UserTeam, "Montreal") << what;
+        EXPECT_EQ(LeagueRows(lg.db()), rows) << what;
+        EXPECT_TRUE(savedFiles() == files) << what;
+        EXPECT_TRUE(steps.ran.isEmpty()) << what;
+        EXPECT_EQ(nextStart().second, "Montreal") << what;
     }
 }
 

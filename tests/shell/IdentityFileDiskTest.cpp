@@ -1,12 +1,15 @@
 // The identity file read by a disk that fails: the file is there, so the manager is told that the
 // disk could not read it, never that he has no such file; the start ends on it with nothing
-// written, and once the disk is mended the next start leaves what an undisturbed one leaves.
+// written, and once the disk is mended the next start leaves what an undisturbed one leaves. The
+// same for a read the disk cuts short: no byte where the file holds some.
+#include "FailingDeskRead.h"
 #include "TurnStartPlay.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <ostream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -18,6 +21,14 @@ bool identityDiskIsIdentity(int fd)
     const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
     const ssize_t n = ::readlink(link.constData(), target, sizeof target - 1);
     return n > 0 && QByteArray(target, int(n)).endsWith(".Idt");
+}
+
+// Whether a read of `fd` starts before the end of its file: one at the end reads nothing anyway.
+bool identityDiskInsideTheFile(int fd)
+{
+    struct stat st {};
+    const off_t at = ::lseek(fd, 0, SEEK_CUR);
+    return ::fstat(fd, &st) == 0 && at >= 0 && at < st.st_size;
 }
 
 // The files of the folders a start writes, each name with its bytes' hash. The engine's empty
@@ -33,14 +44,20 @@ QStringList identityDiskFiles(const QString& home)
     return files;
 }
 
-// The reads of identity files, counted; the nth failing as a disk that could not read (EIO), the
+// The reads of identity files, counted; the nth failing as a disk that could not read (EIO), or,
+// cut short, giving no byte (only the reads that start inside the file are counted then), the
 // folders a start writes taken down at that moment.
+using IdentityDiskFault = FailingDeskRead::Fault;
 struct IdentityDiskReads {
-    IdentityDiskReads(int n, QString home) : previous(FileLayerCalls().read)
+    IdentityDiskReads(int n, QString home, IdentityDiskFault fault = IdentityDiskFault::Read)
+        : previous(FileLayerCalls().read)
     {
-        FileLayerCalls().read = [this, n, home](int fd, void* data, size_t size) -> ssize_t {
-            if (identityDiskIsIdentity(fd) && ++count == n) {
+        FileLayerCalls().read = [this, n, home, fault](int fd, void* data, size_t size) -> ssize_t {
+            if (identityDiskIsIdentity(fd) && (fault == IdentityDiskFault::Read || identityDiskInsideTheFile(fd))
+                && ++count == n) {
                 atFailure = identityDiskFiles(home);
+                if (fault == IdentityDiskFault::Short)
+                    return 0;
                 errno = EIO;
                 return -1;
             }
@@ -60,6 +77,7 @@ struct IdentityDiskCase {
     const char* name;
     TurnPlayLeague league;
     bool identityOfTheTurnBefore;
+    IdentityDiskFault fault = IdentityDiskFault::Read;
 };
 
 void PrintTo(const IdentityDiskCase& c, std::ostream* out) { *out << c.name; }
@@ -87,10 +105,10 @@ IdentityDiskLeft identityDiskLeft(const QString& home, const QString& playedIn =
     return {rows, FileBytes(turnPlayIdentity(home))};
 }
 
-// An undisturbed start on `home`: how many reads of identity files it makes.
-int identityDiskCount(const QString& home)
+// An undisturbed start on `home`: how many reads of identity files it makes (of the fault's kind).
+int identityDiskCount(const QString& home, IdentityDiskFault fault)
 {
-    IdentityDiskReads counted(0, home);
+    IdentityDiskReads counted(0, home, fault);
     TurnPlayHooks hooks;
     hooks.atScreen = turnPlayAnswer;
     const TurnPlayStart start = turnPlayStart(home, hooks);
@@ -103,13 +121,13 @@ int identityDiskCount(const QString& home)
 // the disk's failure on the file, never a missing file, and the start ends there, the league and
 // the files beside it as the failed read found them. Then the next start, on a mended disk: it
 // leaves what an undisturbed start leaves.
-void identityDiskFailOnce(const QString& home, int n, const IdentityDiskLeft& undisturbed, const std::string& where,
-                          const QString& playedIn = QString())
+void identityDiskFailOnce(const QString& home, int n, IdentityDiskFault fault, const IdentityDiskLeft& undisturbed,
+                          const std::string& where, const QString& playedIn = QString())
 {
     TurnPlayStart stopped;
     std::optional<QStringList> atFailure;
     {
-        IdentityDiskReads failing(n, home);
+        IdentityDiskReads failing(n, home, fault);
         TurnPlayHooks hooks;
         hooks.atScreen = turnPlayAnswer;
         hooks.faultCame = [&failing] { return failing.failed(); };
@@ -153,10 +171,12 @@ TEST_P(IdentityFileDisk, AReadTheDiskFailsIsToldAsSuchAndChangesNothing)
     {
         QTemporaryDir home;
         identityDiskProgramFolder(c, home.path());
-        reads = identityDiskCount(home.path());
+        reads = identityDiskCount(home.path(), c.fault);
         undisturbed = identityDiskLeft(home.path());
     }
-    ASSERT_GE(reads, 3) << "the start read the identity file fewer times than it opens and rewrites it";
+    // Each read of the file counted cut short, and its data and its end each counted failing.
+    ASSERT_GE(reads, c.fault == IdentityDiskFault::Short ? 2 : 3)
+        << "the start read the identity file fewer times than it opens and rewrites it";
     // The program folder as the first failure after the week's commit left it.
     QTemporaryDir committed;
     bool committedKept = false;
@@ -164,11 +184,12 @@ TEST_P(IdentityFileDisk, AReadTheDiskFailsIsToldAsSuchAndChangesNothing)
     for (int n = 1; n <= reads; ++n) {
         QTemporaryDir home;
         identityDiskProgramFolder(c, home.path());
-        identityDiskFailOnce(home.path(), n, undisturbed, "read " + std::to_string(n) + " of " + std::to_string(reads));
-        if (!committedKept && n < reads) {
+        identityDiskFailOnce(home.path(), n, c.fault, undisturbed,
+                             "read " + std::to_string(n) + " of " + std::to_string(reads));
+        if (!committedKept) {
             QTemporaryDir stopped;
             identityDiskProgramFolder(c, stopped.path());
-            IdentityDiskReads failing(n, stopped.path());
+            IdentityDiskReads failing(n, stopped.path(), c.fault);
             TurnPlayHooks hooks;
             hooks.atScreen = turnPlayAnswer;
             turnPlayStart(stopped.path(), hooks);
@@ -183,11 +204,11 @@ TEST_P(IdentityFileDisk, AReadTheDiskFailsIsToldAsSuchAndChangesNothing)
     ASSERT_TRUE(committedKept) << "no read failed after the week's commit";
     QTemporaryDir counting;
     turnPlayProgramFolder(c.league, counting.path(), committed.path());
-    const int after = identityDiskCount(counting.path());
+    const int after = identityDiskCount(counting.path(), c.fault);
     for (int n = 1; n <= after; ++n) {
         QTemporaryDir home;
         turnPlayProgramFolder(c.league, home.path(), committed.path());
-        identityDiskFailOnce(home.path(), n, undisturbed,
+        identityDiskFailOnce(home.path(), n, c.fault, undisturbed,
                              "after the week's commit, read " + std::to_string(n) + " of " + std::to_string(after), playedIn);
     }
     std::printf("[ points   ] %d reads of the identity file failed in turn, then %d after the week's commit\n", reads,
@@ -198,6 +219,9 @@ const IdentityDiskCase kIdentityDiskCases[] = {
     {"Week20", {20}, true},
     {"FirstTurn", {20, true}, false},
     {"Week119", {119, false, true}, true},
+    {"Week20CutShort", {20}, true, IdentityDiskFault::Short},
+    {"FirstTurnCutShort", {20, true}, false, IdentityDiskFault::Short},
+    {"Week119CutShort", {119, false, true}, true, IdentityDiskFault::Short},
 };
 
 INSTANTIATE_TEST_SUITE_P(Starts, IdentityFileDisk, ::testing::ValuesIn(kIdentityDiskCases),
