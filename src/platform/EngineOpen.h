@@ -70,6 +70,7 @@ struct EngineRefusal {
                            // the transaction refused, `mode` saying what stands there
         CutShort,          // a crash's journal whose records stop short: played back by no one
         Unread,            // a journal the disk could not read (`error`): judged by no one, left as it lies
+                           // (`look`: the look at its name failed, nothing known of what stands there)
     };
     Why why = Why::None;
     int error = 0;
@@ -78,6 +79,8 @@ struct EngineRefusal {
     bool removal = false;  // a stale name the engine meant to remove, left as it stands
     bool league = false;   // the league held (EngineOpensHeld), not a file beside it
     bool transaction = false;  // a transaction's write refused, not an opening
+    bool look = false;     // Why::Unread of a look at the name: every opening of it refused until
+                           // the engine's next opening to write succeeds (the next transaction, or league)
     std::string name;      // as the engine named it
     // A link at a journal's name: where it leads, and whether that file holds a transaction (the
     // journal to put at the name itself, never to lose with the link).
