@@ -293,8 +293,10 @@ bool engineJournalKeepAtName(int fd, EngineJournalMoment moment)
         errno = EPERM;
         return false;
     }
-    if (errno != ENOENT) {
-        engineJournalRefuse(EngineRefusal::Why::System, name, errno, nullptr);
+    if (const int error = errno; error != ENOENT) {
+        // A look the disk failed is told as the disk's failed read: nothing was opened or written.
+        engineJournalRefuse(EngineRefusal::Why::Unread, name, error, nullptr);
+        errno = error;
         return false;
     }
     const int made = EngineCallOpen(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,

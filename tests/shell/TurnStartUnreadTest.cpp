@@ -226,7 +226,10 @@ TEST_P(TurnStartUnread, AReadTheDiskFailsAfterACrashStopsTheStartAndLeavesEveryt
                                   "transaction inachevée"})
             EXPECT_TRUE(stopped.boxes.filter(QString::fromUtf8(wrong)).isEmpty()) << events;
         EXPECT_FALSE(stopped.menusAtEnd) << events;
-        if (c.source != UnreadSource::EngineJournal) {
+        // A look failing once the journal is played back fails one of the week's own transactions.
+        const bool lookAfterPlayback = (c.source == UnreadSource::DeskLooks || c.source == UnreadSource::EngineLooks)
+                                       && !CrashJournalIsHot(turnPlayLeagueFile(home.path()));
+        if (c.source != UnreadSource::EngineJournal && !lookAfterPlayback) {
             EXPECT_TRUE(turnPlayFolderContent(folder) == laid) << where << ": the league's folder as it lay";
         } else {
             // The engine may have played part or all of the journal back before its read failed: a
