@@ -35,7 +35,10 @@
 // refused where something else took it. Any other file it opens but the league is opened only
 // when it is a regular file of one name. No link or anything but a regular file is removed. The
 // null device it puts on a descriptor below 3 is the only device it opens besides its source of
-// randomness. Nothing it opens makes it wait (a FIFO is refused, not waited on).
+// randomness. Nothing it opens makes it wait (a FIFO is refused, not waited on). Its look for a
+// crash's journal (`stat`) that the disk fails is never taken for no journal: the opening is
+// refused with the disk's cause (Why::Unread, `look`), and so is the held league's when its own
+// look at the journal's name fails.
 // Put in place once for the whole process, before the engine's first file: false when the
 // engine's file layer does not let its calls be replaced, and no league may then be opened.
 bool GuardEngineFileCalls();
