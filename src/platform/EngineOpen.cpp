@@ -491,6 +491,7 @@ int engineOpenChecked(const char* name, int flags, int mode)
 // own, that finds the file judged there still.
 int engineUnlinkOwnName(const char* name)
 {
+    // Nor is anything removed at a name whose look the disk failed in this opening.
     if (const EngineRefusal& refused = engineOpenThread().refused; refused.look && refused.name == name) {
         errno = refused.error;
         return -1;

@@ -82,8 +82,9 @@ struct EngineRefusal {
     bool removal = false;  // a stale name the engine meant to remove, left as it stands
     bool league = false;   // the league held (EngineOpensHeld), not a file beside it
     bool transaction = false;  // a transaction's write refused, not an opening
-    bool look = false;     // Why::Unread of a look at the name: every opening of it refused until
-                           // the engine's next opening to write succeeds (the next transaction, or league)
+    bool look = false;     // Why::Unread of a look at the name: every opening or removal of it refused
+                           // until the engine's next opening to write succeeds (the next transaction,
+                           // or league), or a look of its own finds nothing there
     std::string name;      // as the engine named it
     // A link at a journal's name: where it leads, and whether that file holds a transaction (the
     // journal to put at the name itself, never to lose with the link).
