@@ -302,6 +302,9 @@ std::optional<QString> SetAsideForeignJournal(const QString& league, const QStri
     const QString path = LeagueFileRealPath(league);
     const QString journal = path + QStringLiteral("-journal");
     const FileLook look = LookAtName(journal, FileLink::Followed);
+    // A look the disk failed is no "nothing there": judged by no one, as a read it failed.
+    if (!look.found() && look.error != ENOENT)
+        throw leagueJournalUnread(journal, journal, look.error);
     if (!look.isFile() || look.st.st_size == 0)
         return std::nullopt;
     // Read once, through one descriptor: what decides is what that file holds. A journal the

@@ -38,9 +38,6 @@ bool engineJournalPowerOfTwo(std::uint32_t v, std::uint32_t low, std::uint32_t h
     return v >= low && v <= high && (v & (v - 1)) == 0;
 }
 
-// Only bytes the file's size says are there are read: a read that fails is the disk's.
-int engineJournalReadAt(int fd, void* into, size_t size, off_t at) { return ReadWholeAt(fd, into, size, at); }
-
 // How many of a segment's records, from `start`, are whole, up to `count`: each names a page and
 // passes the check sum the engine checks before it plays a record back, where it stops otherwise.
 // The records lie inside the file: a read that fails sets `unread` and stops.
@@ -49,7 +46,7 @@ std::int64_t engineJournalWholeRecords(int fd, off_t start, std::int64_t count, 
 {
     std::vector<unsigned char> record(pageSize + 8);
     for (std::int64_t i = 0; i < count; ++i) {
-        if ((*unread = engineJournalReadAt(fd, record.data(), record.size(), start + off_t(i) * off_t(record.size()))))
+        if ((*unread = ReadWholeAt(fd, record.data(), record.size(), start + off_t(i) * off_t(record.size()))))
             return i;
         std::uint32_t checksum = checksumStart;
         for (std::int64_t b = std::int64_t(pageSize) - 200; b > 0; b -= 200)
@@ -82,14 +79,14 @@ EngineJournalContent ReadEngineJournal(int fd, const EngineJournalRecordRead& ea
         // whole was cut there (a copy that stopped), the transaction it held lost with the rest.
         // Neither another's nor nothing: judged by no one, played back by no one.
         const size_t begun = std::min(size_t(size), sizeof kEngineJournalMagic);
-        if ((content.unread = engineJournalReadAt(fd, head, begun, 0)))
+        if ((content.unread = ReadWholeAt(fd, head, begun, 0)))
             return content;
         content.cutShort = std::memcmp(head, kEngineJournalMagic, begun) == 0;
         content.transaction = content.cutShort;
         content.synced = content.cutShort && begun == sizeof kEngineJournalMagic;
         return content;
     }
-    if ((content.unread = engineJournalReadAt(fd, head, sizeof head, 0)))
+    if ((content.unread = ReadWholeAt(fd, head, sizeof head, 0)))
         return content;
     if (std::all_of(head, head + sizeof head, [](unsigned char c) { return c == 0; })) {
         content.enginesOwn = true;
@@ -152,7 +149,7 @@ EngineJournalContent ReadEngineJournal(int fd, const EngineJournalRecordRead& ea
             content.cutShort = true;
             break;
         }
-        if ((content.unread = engineJournalReadAt(fd, head, sizeof head, header)))
+        if ((content.unread = ReadWholeAt(fd, head, sizeof head, header)))
             return EngineJournalContent{.unread = content.unread};
         if (std::memcmp(head, kEngineJournalMagic, sizeof kEngineJournalMagic) != 0)
             break;
@@ -296,8 +293,10 @@ bool engineJournalKeepAtName(int fd, EngineJournalMoment moment)
         errno = EPERM;
         return false;
     }
-    if (errno != ENOENT) {
-        engineJournalRefuse(EngineRefusal::Why::System, name, errno, nullptr);
+    if (const int error = errno; error != ENOENT) {
+        // A look the disk failed is told as the disk's failed read: nothing was opened or written.
+        engineJournalRefuse(EngineRefusal::Why::Unread, name, error, nullptr);
+        errno = error;
         return false;
     }
     const int made = EngineCallOpen(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
@@ -581,17 +580,21 @@ int engineJournalOpenWatched(sqlite3_vfs* vfs, const char* name, sqlite3_file* f
 
 bool EngineJournalGuardReads()
 {
-    EngineJournalReads& reads = engineJournalReads();
-    // The layers a league is opened through: the default, and the one of a disk without file locks.
-    for (const char* name : {"unix", "unix-none"}) {
-        sqlite3_vfs* layer = sqlite3_vfs_find(name);
-        if (!layer)
-            continue;
-        const std::lock_guard<std::mutex> lock(reads.lock);
-        reads.layers.emplace_back(layer, layer->xOpen);
-        layer->xOpen = &engineJournalOpenWatched;
-    }
-    return !reads.layers.empty();
+    // Once for the whole process: a second time would take its own opening for the layer's.
+    static const bool done = [] {
+        EngineJournalReads& reads = engineJournalReads();
+        // The layers a league is opened through: the default, and the one of a disk without file locks.
+        for (const char* name : {"unix", "unix-none"}) {
+            sqlite3_vfs* layer = sqlite3_vfs_find(name);
+            if (!layer || layer->xOpen == &engineJournalOpenWatched)
+                continue;
+            const std::lock_guard<std::mutex> lock(reads.lock);
+            reads.layers.emplace_back(layer, layer->xOpen);
+            layer->xOpen = &engineJournalOpenWatched;
+        }
+        return !reads.layers.empty();
+    }();
+    return done;
 }
 
 bool EngineJournalGuardWrites()

@@ -27,12 +27,14 @@ namespace {
 using EngineOpenCall = int (*)(const char*, int, int);
 using EngineUnlinkCall = int (*)(const char*);
 using EngineLstatCall = int (*)(const char*, struct stat*);
+using EngineStatCall = int (*)(const char*, struct stat*);
 
 // The layer whose calls are replaced, and its own calls, which the replacements hand every opening
 // and removal to.
 sqlite3_vfs* engineLayer = nullptr;
 EngineOpenCall engineOpenNext = nullptr;
 EngineUnlinkCall engineUnlinkNext = nullptr;
+EngineStatCall engineStatNext = nullptr;
 
 // What the engine was refused last in a thread. A connection may close in the exit handlers, once
 // the main thread's objects of thread duration have gone: this is never destroyed in the main
@@ -477,9 +479,19 @@ int engineOpenChecked(const char* name, int flags, int mode)
     // fail on its first write with a disk error that tells nothing. The league held is the
     // exception: a league the manager may only read is opened for reading.
     EngineOpenThread& thread = engineOpenThread();
-    const bool retry = !writing && thread.writeRefused == name && !held;
+    // A look the disk failed refuses the held league's second try too: read-only, it would open as
+    // it lies beside a journal nobody judged.
+    const bool retry = !writing && thread.writeRefused == name && (!held || thread.refused.look);
     thread.writeRefused.clear();
     if (retry) {
+        errno = engineOpenErrno(thread.refused);
+        return -1;
+    }
+    // What stands at a name whose look the disk failed in this opening is opened by no one: the
+    // engine would take what it finds, or fails to find, for its verdict.
+    if (thread.refused.look && thread.refused.name == name) {
+        if (writing)
+            thread.writeRefused = name;
         errno = engineOpenErrno(thread.refused);
         return -1;
     }
@@ -510,6 +522,11 @@ int engineOpenChecked(const char* name, int flags, int mode)
 // own, that finds the file judged there still.
 int engineUnlinkOwnName(const char* name)
 {
+    // Nor is anything removed at a name whose look the disk failed in this opening.
+    if (const EngineRefusal& refused = engineOpenThread().refused; refused.look && refused.name == name) {
+        errno = refused.error;
+        return -1;
+    }
     // The journal closed there is judged now, and never again.
     struct Forget {
         const char* name;
@@ -569,6 +586,37 @@ int engineUnlinkOwnName(const char* name)
         return -1;
     }
     EngineJournalNameEmptied(name);
+    return 0;
+}
+
+// The engine looks for a crash's journal by a stat of its name, twice in an opening (whether one
+// is hot, then before it opens it to play it back), and takes any failure for no journal: the
+// league would open as it lies, part of a commit in it. A look at a journal's name that the disk
+// fails is the opening's verdict instead: recorded as the disk's refusal, and answered as a file
+// that holds something, so that the engine goes on to open it, and that opening is refused
+// (engineOpenChecked): the engine's opening fails, told by the refusal. Only a later look that
+// finds nothing there lets the opening go on: there is nothing to judge, and nothing to refuse.
+// Looked at through the file layer, which a test replaces apart from the desk's own looks; any
+// other name, and any answer but a failure, is the system's, unchanged.
+int engineStatChecked(const char* name, struct stat* st)
+{
+    if (!engineJournalName(name))
+        return engineStatNext(name, st);
+    const int rc = FileLayerCalls().fstatat(AT_FDCWD, name, st, 0);
+    const int error = errno;
+    EngineRefusal& refused = engineOpenThread().refused;
+    if (rc == 0 || error == ENOENT) {
+        if (rc != 0 && refused.look && refused.name == name)
+            refused = {};
+        errno = error;
+        return rc;
+    }
+    refused = engineOpenRefusal(EngineRefusal::Why::Unread, name);
+    refused.error = error;
+    refused.look = true;
+    *st = {};
+    st->st_mode = S_IFREG | 0600;
+    st->st_size = 1;
     return 0;
 }
 
@@ -675,7 +723,8 @@ bool GuardEngineFileCalls()
         engineLayer = layer;
         engineOpenNext = reinterpret_cast<EngineOpenCall>(layer->xGetSystemCall(layer, "open"));
         engineUnlinkNext = reinterpret_cast<EngineUnlinkCall>(layer->xGetSystemCall(layer, "unlink"));
-        if (!engineOpenNext || !engineUnlinkNext)
+        engineStatNext = reinterpret_cast<EngineStatCall>(layer->xGetSystemCall(layer, "stat"));
+        if (!engineOpenNext || !engineUnlinkNext || !engineStatNext)
             return false;
         // The folder's opening first: once `open` refuses links, the layer's own would refuse the
         // folder's. A layer built without link resolution has no readlink to replace.
@@ -685,6 +734,7 @@ bool GuardEngineFileCalls()
             && !engineOpenReplace(layer, "readlink", reinterpret_cast<sqlite3_syscall_ptr>(&engineReadNoLink)))
             return false;
         if (!engineOpenReplace(layer, "unlink", reinterpret_cast<sqlite3_syscall_ptr>(&engineUnlinkOwnName))
+            || !engineOpenReplace(layer, "stat", reinterpret_cast<sqlite3_syscall_ptr>(&engineStatChecked))
             || !EngineJournalGuardWrites() || !EngineJournalGuardReads())
             return false;
         return engineOpenReplace(layer, "open", reinterpret_cast<sqlite3_syscall_ptr>(&engineOpenChecked));
@@ -870,11 +920,19 @@ EngineRefusal EngineOpensHeld::look(const char* name, const struct stat& st)
         refusal.why = EngineRefusal::Why::OtherNames;
         refusal.links = static_cast<unsigned long long>(st.st_nlink);
     } else {
-        m_opened = true;
         // What stands at its journal's name now is the only file there judged by what it holds
         // while the league is held. Looked at beneath the engine's own look, which tests may watch.
+        // A look the disk failed is no "nothing there": a crash's journal would be taken for
+        // another's, and the league opened as it lies. The opening is refused, nothing noted.
         const std::string journal = m_name + "-journal";
         const FileLook standing = LookAtName(AT_FDCWD, QByteArray::fromStdString(journal));
+        if (!standing.found() && standing.error != ENOENT) {
+            refusal = engineOpenRefusal(EngineRefusal::Why::Unread, journal.c_str());
+            refusal.error = standing.error;
+            refusal.look = true;
+            return refusal;
+        }
+        m_opened = true;
         EngineJournalFoundAtOpening(journal.c_str(), standing.found() ? &standing.st : nullptr);
         return {};
     }

@@ -35,7 +35,10 @@
 // refused where something else took it. Any other file it opens but the league is opened only
 // when it is a regular file of one name. No link or anything but a regular file is removed. The
 // null device it puts on a descriptor below 3 is the only device it opens besides its source of
-// randomness. Nothing it opens makes it wait (a FIFO is refused, not waited on).
+// randomness. Nothing it opens makes it wait (a FIFO is refused, not waited on). Its look for a
+// crash's journal (`stat`) that the disk fails is never taken for no journal: the opening is
+// refused with the disk's cause (Why::Unread, `look`), and so is the held league's when its own
+// look at the journal's name fails.
 // Put in place once for the whole process, before the engine's first file: false when the
 // engine's file layer does not let its calls be replaced, and no league may then be opened.
 bool GuardEngineFileCalls();
@@ -70,6 +73,7 @@ struct EngineRefusal {
                            // the transaction refused, `mode` saying what stands there
         CutShort,          // a crash's journal whose records stop short: played back by no one
         Unread,            // a journal the disk could not read (`error`): judged by no one, left as it lies
+                           // (`look`: the look at its name failed, nothing known of what stands there)
     };
     Why why = Why::None;
     int error = 0;
@@ -78,6 +82,9 @@ struct EngineRefusal {
     bool removal = false;  // a stale name the engine meant to remove, left as it stands
     bool league = false;   // the league held (EngineOpensHeld), not a file beside it
     bool transaction = false;  // a transaction's write refused, not an opening
+    bool look = false;     // Why::Unread of a look at the name: every opening or removal of it refused
+                           // until the engine's next opening to write succeeds (the next transaction,
+                           // or league), or a look of its own finds nothing there
     std::string name;      // as the engine named it
     // A link at a journal's name: where it leads, and whether that file holds a transaction (the
     // journal to put at the name itself, never to lose with the link). `leadsToUnread`: the error of

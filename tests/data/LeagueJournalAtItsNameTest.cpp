@@ -12,7 +12,9 @@
 #include "SmallLeague.h"
 #include "SwapBeforeRemoval.h"
 #include "TestLeague.h"
+#include "UnreadFault.h"
 
+#include "data/LeagueFileRecord.h"
 #include "data/LeagueJournal.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -27,6 +29,7 @@
 #include <QTemporaryDir>
 
 #include <climits>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -795,51 +798,6 @@ QString journalUnreadOpening(const QString& path)
     return said;
 }
 
-// Whose reads fail: the desk's own, of the league or of its journal (before the engine has the
-// league, and as the engine opens the journal), or the engine's, of the journal it plays back.
-enum class UnreadSource { DeskLeague, DeskJournal, EngineJournal };
-const char* const kUnreadSourceNames[] = {"the desk's reads of the league", "the desk's reads of the journal",
-                                          "the engine's reads of the journal"};
-
-// One read failing, counted from the league's picking: once or for good, an error or no byte.
-class JournalUnreadFault {
-public:
-    JournalUnreadFault(UnreadSource source, const QString& turn)
-    {
-        if (source == UnreadSource::EngineJournal)
-            engine = std::make_unique<FailingEngineFile>(turn, FailingEngineFile::Target::Journal);
-        else
-            desk = std::make_unique<FailingDeskRead>(source == UnreadSource::DeskLeague ? turn
-                                                                                          : turn + QStringLiteral("-journal"));
-    }
-    void fail(bool shortRead, int n, bool forGood)
-    {
-        if (engine) {
-            const auto fault = shortRead ? FailingEngineFile::Fault::Short : FailingEngineFile::Fault::Read;
-            forGood ? engine->failFrom(fault, n) : engine->failAt(fault, n);
-        } else {
-            desk->failAt(shortRead ? FailingDeskRead::Fault::Short : FailingDeskRead::Fault::Read, n, forGood);
-        }
-    }
-    int reads() const { return engine ? engine->reads() : desk->reads(); }
-    bool failed() const { return engine ? engine->failed() : desk->failed(); }
-    // The reads that begin a reading of the file from its start, and the last: where one reading
-    // ends and the next begins.
-    std::vector<int> startsOfReadings() const
-    {
-        std::vector<int> starts;
-        if (desk)
-            for (size_t i = 0; i < desk->offsets().size(); ++i)
-                if (desk->offsets()[i] == 0)
-                    starts.push_back(int(i) + 1);
-        return starts;
-    }
-
-private:
-    std::unique_ptr<FailingEngineFile> engine;
-    std::unique_ptr<FailingDeskRead> desk;
-};
-
 // The reads to fail among `count`: the first and last few, each reading's first and the one before
 // it, and a spread between.
 std::vector<int> journalUnreadPoints(int count, const std::vector<int>& starts)
@@ -859,70 +817,99 @@ std::vector<int> journalUnreadPoints(int count, const std::vector<int>& starts)
     return {points.begin(), points.end()};
 }
 
+// The opening with the `n`th call of `source` failing, once or for good (`shortRead`: a read
+// cut short), beside a crash's journal as `laid` leaves it: either it is what an undisturbed one is
+// (the read was made again), or it stops with the disk's cause, told once, nothing set aside, played
+// back or removed, and on a mended disk it is the undisturbed opening. Whether it stopped.
+bool journalUnreadOpeningWith(const QString& turn, const std::map<QString, QByteArray>& laid, const QString& undisturbed,
+                              UnreadSource source, int n, int count, bool forGood, bool shortRead)
+{
+    const QString folder = QFileInfo(turn).absolutePath();
+    const QString journalName = QFileInfo(turn).fileName() + QStringLiteral("-journal");
+    const std::string where = std::string(UnreadSourceName(source)) + ", call " + std::to_string(n) + " of "
+                              + std::to_string(count) + (shortRead ? " cut short" : " failing")
+                              + (forGood ? " for good" : " once");
+    journalUnreadLay(folder, laid);
+    QString said;
+    {
+        UnreadFault fault(source, turn);
+        fault.fail(n, forGood, shortRead);
+        said = journalUnreadOpening(turn);
+        EXPECT_TRUE(fault.failed()) << where;
+    }
+    if (said == undisturbed)
+        return false;
+    // A look failing once the journal is set aside, as the undisturbed opening sets it aside: that
+    // verdict came first, on what was read whole, and the opening stops there.
+    const QString aside = QStringLiteral(" | journal mis de côté");
+    const bool lookAfterAside = (source == UnreadSource::DeskLooks || source == UnreadSource::EngineLooks)
+                                && undisturbed.endsWith(aside) && said.endsWith(aside);
+    if (lookAfterAside)
+        said.chop(aside.size());
+    EXPECT_EQ(said.count(QStringLiteral("e disque n'a pas pu lire")), 1) << where << ": " << said.toStdString();
+    // The desk's own reads name the file they could not read; a look names the journal.
+    if (source != UnreadSource::EngineJournal)
+        EXPECT_TRUE(said.contains(QStringLiteral("e disque n'a pas pu lire %1 « %2 »")
+                                      .arg(source == UnreadSource::DeskLeague ? QStringLiteral("le fichier ligue")
+                                                                              : QStringLiteral("le journal"),
+                                           source == UnreadSource::DeskLeague ? turn : turn + QStringLiteral("-journal"))))
+            << where << ": " << said.toStdString();
+    for (const char* wrong : {"endommagé", "incomplet", "a changé", "Déplacez", "transaction inachevée",
+                              " | journal mis de côté"})
+        EXPECT_FALSE(said.contains(QString::fromUtf8(wrong))) << where << ": " << said.toStdString();
+    std::map<QString, QByteArray> lying = journalUnreadFolder(folder);
+    if (source == UnreadSource::EngineJournal) {
+        // A playback the engine could not finish may have put back part of the pages: the journal
+        // stays whole beside them, to play them all back again.
+        EXPECT_TRUE(lying.count(journalName) && lying.at(journalName) == laid.at(journalName))
+            << where << ": the journal as it lay";
+    } else if (lookAfterAside) {
+        // The league's record goes with its journal set aside: the file is read whole until written.
+        std::map<QString, QByteArray> kept = laid;
+        kept.erase(journalName);
+        kept.erase(QFileInfo(LeagueFileRecordPath(turn)).fileName());
+        std::erase_if(lying, [&](const auto& file) { return file.first.startsWith(journalName + QStringLiteral(".ecarte-")); });
+        EXPECT_TRUE(lying == kept) << where << ": the league as it lay, its journal set aside";
+    } else {
+        EXPECT_TRUE(lying == laid) << where << ": the files beside the league as they lay";
+    }
+    EXPECT_EQ(journalUnreadOpening(turn).toStdString(),
+              (lookAfterAside ? undisturbed.chopped(aside.size()) : undisturbed).toStdString())
+        << where << ", mended";
+    return true;
+}
+
+// How many calls of `source` an undisturbed opening beside `laid` makes, and where the desk's
+// readings of the file begin.
+int journalUnreadCount(const QString& turn, const std::map<QString, QByteArray>& laid, const QString& undisturbed,
+                       UnreadSource source, std::vector<int>* starts = nullptr)
+{
+    journalUnreadLay(QFileInfo(turn).absolutePath(), laid);
+    UnreadFault counting(source, turn);
+    counting.fail(0, false);
+    EXPECT_EQ(journalUnreadOpening(turn).toStdString(), undisturbed.toStdString()) << UnreadSourceName(source);
+    if (starts)
+        *starts = counting.startsOfReadings();
+    return counting.reads();
+}
+
 // A crash's journal beside the league as `lay` leaves it; each read of every source failing once,
-// for good, or cut short: a read that did not happen decides nothing. Either the opening is what
-// an undisturbed one is (the read was made again), or it stops with the disk's cause, told once,
-// nothing set aside, played back or removed, and on a mended disk it is the undisturbed opening.
+// for good, or cut short: a read that did not happen decides nothing (journalUnreadOpeningWith).
 // Returns how many reads each source made in the undisturbed opening.
 std::vector<int> journalUnreadSweep(const QString& turn, const std::map<QString, QByteArray>& laid,
                                     const QString& undisturbed)
 {
     std::vector<int> counts;
-    const QString folder = QFileInfo(turn).absolutePath();
     for (const UnreadSource source : {UnreadSource::DeskLeague, UnreadSource::DeskJournal, UnreadSource::EngineJournal}) {
-        int count = 0;
         std::vector<int> starts;
-        {
-            journalUnreadLay(folder, laid);
-            JournalUnreadFault counting(source, turn);
-            counting.fail(false, 0, false);
-            EXPECT_EQ(journalUnreadOpening(turn).toStdString(), undisturbed.toStdString()) << kUnreadSourceNames[int(source)];
-            count = counting.reads();
-            starts = counting.startsOfReadings();
-        }
+        const int count = journalUnreadCount(turn, laid, undisturbed, source, &starts);
         counts.push_back(count);
         int told = 0;
         for (const auto& [shortRead, forGood] : {std::pair{false, false}, {false, true}, {true, false}})
-            for (const int n : journalUnreadPoints(count, starts)) {
-                const std::string where = std::string(kUnreadSourceNames[int(source)]) + ", read " + std::to_string(n)
-                                          + " of " + std::to_string(count) + (shortRead ? " cut short" : " failing")
-                                          + (forGood ? " for good" : " once");
-                journalUnreadLay(folder, laid);
-                QString said;
-                {
-                    JournalUnreadFault fault(source, turn);
-                    fault.fail(shortRead, n, forGood);
-                    said = journalUnreadOpening(turn);
-                    EXPECT_TRUE(fault.failed()) << where;
-                }
-                if (said == undisturbed)
-                    continue;
-                ++told;
-                EXPECT_EQ(said.count(QStringLiteral("e disque n'a pas pu lire")), 1) << where << ": " << said.toStdString();
-                // The desk's own reads name the file they could not read.
-                if (source != UnreadSource::EngineJournal)
-                    EXPECT_TRUE(said.contains(QStringLiteral("e disque n'a pas pu lire %1 « %2 »")
-                                                  .arg(source == UnreadSource::DeskLeague ? QStringLiteral("le fichier ligue")
-                                                                                          : QStringLiteral("le journal"),
-                                                       source == UnreadSource::DeskLeague ? turn : turn + QStringLiteral("-journal"))))
-                        << where << ": " << said.toStdString();
-                for (const char* wrong : {"endommagé", "incomplet", "a changé", "Déplacez", " | journal mis de côté"})
-                    EXPECT_FALSE(said.contains(QString::fromUtf8(wrong))) << where << ": " << said.toStdString();
-                const std::map<QString, QByteArray> lying = journalUnreadFolder(folder);
-                if (source == UnreadSource::EngineJournal) {
-                    // A playback the engine could not finish may have put back part of the pages:
-                    // the journal stays whole beside them, to play them all back again.
-                    EXPECT_TRUE(lying.count(QFileInfo(turn).fileName() + QStringLiteral("-journal"))
-                                && lying.at(QFileInfo(turn).fileName() + QStringLiteral("-journal"))
-                                       == laid.at(QFileInfo(turn).fileName() + QStringLiteral("-journal")))
-                        << where << ": the journal as it lay";
-                } else {
-                    EXPECT_TRUE(lying == laid) << where << ": the files beside the league as they lay";
-                }
-                EXPECT_EQ(journalUnreadOpening(turn).toStdString(), undisturbed.toStdString()) << where << ", mended";
-            }
+            for (const int n : journalUnreadPoints(count, starts))
+                told += journalUnreadOpeningWith(turn, laid, undisturbed, source, n, count, forGood, shortRead);
         if (count > 0)
-            EXPECT_GE(told, 1) << kUnreadSourceNames[int(source)] << ": no failing read was told";
+            EXPECT_GE(told, 1) << UnreadSourceName(source) << ": no failing read was told";
     }
     return counts;
 }
@@ -993,4 +980,87 @@ TEST_F(LeagueJournalAtItsName, ALeagueGoneFromItsNameAsItsJournalIsJudgedSetsNot
     // The league put back: its own journal is played back.
     ASSERT_TRUE(QFile::remove(turn) && QFile::rename(turn + QStringLiteral(".mis-de-cote-par-le-test"), turn));
     EXPECT_EQ(journalUnreadOpening(turn).toStdString(), firstCommitted.toStdString());
+}
+
+namespace {
+
+// Where the desk is killed, whether the league is then replaced by another copy (its journal then
+// another's, set aside by the desk's opening before the engine looks), whose looks at the
+// journal's name fail, and how.
+struct JournalLookCase {
+    const char* name;
+    Kill kill;
+    bool another;
+    UnreadSource source;
+    bool forGood;
+};
+
+void PrintTo(const JournalLookCase& c, std::ostream* out) { *out << c.name; }
+
+class JournalLookFails : public LeagueJournalAtItsName, public ::testing::WithParamInterface<JournalLookCase> {};
+
+}  // namespace
+
+// A desk killed in its commit, its journal hot beside the league; at the next opening each look at
+// the journal's name, the desk's own or the engine's, failing once or for good. A look the disk
+// failed is no "nothing there": the opening stops with the disk's cause, every file as it lay, or
+// is what an undisturbed one is; never the league opened as it lies, nor another's journal played
+// back into it.
+TEST_P(JournalLookFails, ALookTheDiskFailsBesideACrashsJournalDecidesNothing)
+{
+    const JournalLookCase& c = GetParam();
+    const DeskRun run = journalAtNameDesk(turn, {}, c.kill);
+    ASSERT_TRUE(run.killed) << run.said.toStdString();
+    ASSERT_TRUE(CrashJournalIsHot(turn));
+    if (c.another)
+        ASSERT_TRUE(QFile::remove(turn) && QFile::copy(league.leaguePath(), turn));
+    const QString folder = QFileInfo(turn).absolutePath();
+    const std::map<QString, QByteArray> laid = journalUnreadFolder(folder);
+    const QString undisturbed = journalUnreadOpening(turn);
+    if (c.another)
+        ASSERT_TRUE(undisturbed.endsWith(QStringLiteral(" | journal mis de côté"))) << undisturbed.toStdString();
+    else
+        ASSERT_EQ(undisturbed.toStdString(), firstCommitted.toStdString());
+    const int count = journalUnreadCount(turn, laid, undisturbed, c.source);
+    ASSERT_GE(count, 1) << "no look at the journal's name";
+    int told = 0;
+    for (int n = 1; n <= count; ++n)
+        told += journalUnreadOpeningWith(turn, laid, undisturbed, c.source, n, count, c.forGood, false);
+    std::printf("[ points   ] %d looks, %d told as the disk's\n", count, told);
+    EXPECT_GE(told, 1);
+}
+
+const JournalLookCase kJournalLookCases[] = {
+    {"TheDesksLooksOnceAfterTheChange", Kill::AfterTheChange, false, UnreadSource::DeskLooks, false},
+    {"TheDesksLooksForGoodAfterTheChange", Kill::AfterTheChange, false, UnreadSource::DeskLooks, true},
+    {"TheEnginesLooksOnceAfterTheChange", Kill::AfterTheChange, false, UnreadSource::EngineLooks, false},
+    {"TheEnginesLooksForGoodAfterTheChange", Kill::AfterTheChange, false, UnreadSource::EngineLooks, true},
+    {"TheDesksLooksOnceInTheCommit", Kill::AtItsCommitsThirdWrite, false, UnreadSource::DeskLooks, false},
+    {"TheDesksLooksForGoodInTheCommit", Kill::AtItsCommitsThirdWrite, false, UnreadSource::DeskLooks, true},
+    {"TheEnginesLooksOnceInTheCommit", Kill::AtItsCommitsThirdWrite, false, UnreadSource::EngineLooks, false},
+    {"TheEnginesLooksForGoodInTheCommit", Kill::AtItsCommitsThirdWrite, false, UnreadSource::EngineLooks, true},
+    {"TheDesksLooksOnceBesideAnothersJournal", Kill::AtItsCommitsThirdWrite, true, UnreadSource::DeskLooks, false},
+    {"TheDesksLooksForGoodBesideAnothersJournal", Kill::AtItsCommitsThirdWrite, true, UnreadSource::DeskLooks, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Looks, JournalLookFails, ::testing::ValuesIn(kJournalLookCases),
+                         [](const ::testing::TestParamInfo<JournalLookCase>& info) { return std::string(info.param.name); });
+
+// The engine's look for a crash's journal failing once where none stands: its next look finds
+// nothing there, so the opening goes on, and the failure refuses none of the transactions after it.
+TEST_F(LeagueJournalAtItsName, AnEngineLookThatFailsOnceWhereNoJournalStandsRefusesNothingAfter)
+{
+    ASSERT_FALSE(QFileInfo::exists(journal));
+    UnreadFault fault(UnreadSource::EngineLooks, turn);
+    fault.fail(1, false);
+    EXPECT_NO_THROW({
+        auto db = LeagueConnection();
+        db->Exec(kFirstChange);
+        db->Exec(kSecondChange);
+    });
+    EXPECT_TRUE(fault.failed());
+    CloseDatabases();
+    const QString read = journalAtNameOpen(turn);
+    EXPECT_TRUE(read.startsWith(QStringLiteral("ok | Bu ")) && read.contains(QStringLiteral("A.Alpha=2000002")))
+        << read.toStdString();
 }

@@ -191,7 +191,11 @@ UnreadBesideSwept unreadBesideSweep(const QString& turn, const QStringList& fold
             continue;
         ++swept.told;
         EXPECT_EQ(said.count(QStringLiteral("e disque n'a pas pu lire")), 1) << where << ": " << said.toStdString();
-        EXPECT_TRUE(said.contains(told)) << where << ": " << said.toStdString();
+        // A look at the name that the disk fails stops the desk's own judge first, naming the name.
+        if (fault == UnreadBesideFault::LookForGood)
+            EXPECT_TRUE(said.contains(QStringLiteral("« %1 »").arg(looked))) << where << ": " << said.toStdString();
+        else
+            EXPECT_TRUE(said.contains(told)) << where << ": " << said.toStdString();
         for (const char* wrong : kUnreadBesideWrong)
             EXPECT_FALSE(said.contains(QString::fromUtf8(wrong))) << where << ": " << said.toStdString();
         const UnreadBesideFiles lying = unreadBesideFiles(folders);

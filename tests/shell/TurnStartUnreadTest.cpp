@@ -4,9 +4,8 @@
 // the league's record and the identity file as they lay; on a mended disk the start plays the
 // journal back and runs the week as an undisturbed start does.
 #include "CrashedLeague.h"
-#include "FailingDeskRead.h"
-#include "FailingEngineFile.h"
 #include "TurnStartPlay.h"
+#include "UnreadFault.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -162,35 +161,6 @@ const UnreadCrash& unreadCrash()
     return *crash;
 }
 
-// Whose reads fail, from the league's picking on.
-enum class UnreadSource { DeskLeague, DeskJournal, EngineJournal };
-
-class UnreadFault {
-public:
-    UnreadFault(UnreadSource source, const QString& league)
-    {
-        if (source == UnreadSource::EngineJournal)
-            engine = std::make_unique<FailingEngineFile>(league, FailingEngineFile::Target::Journal);
-        else
-            desk = std::make_unique<FailingDeskRead>(source == UnreadSource::DeskLeague ? league
-                                                                                          : league + QStringLiteral("-journal"));
-    }
-    void fail(int n, bool forGood, bool shortRead = false)
-    {
-        const auto fault = shortRead ? FailingEngineFile::Fault::Short : FailingEngineFile::Fault::Read;
-        if (engine)
-            forGood ? engine->failFrom(fault, n) : engine->failAt(fault, n);
-        else
-            desk->failAt(shortRead ? FailingDeskRead::Fault::Short : FailingDeskRead::Fault::Read, n, forGood);
-    }
-    int reads() const { return engine ? engine->reads() : desk->reads(); }
-    bool failed() const { return engine ? engine->failed() : desk->failed(); }
-
-private:
-    std::unique_ptr<FailingEngineFile> engine;
-    std::unique_ptr<FailingDeskRead> desk;
-};
-
 struct UnreadCase {
     const char* name;
     UnreadSource source;
@@ -223,9 +193,11 @@ TEST_P(TurnStartUnread, AReadTheDiskFailsAfterACrashStopsTheStartAndLeavesEveryt
     }
     ASSERT_GE(count, 1);
     int told = 0;
-    // The first read, the last, and one between; every one with UNREAD_ALL set (a few minutes).
+    // The first read, the last, and one between; every one with UNREAD_ALL set (a few minutes), and
+    // every look, a few.
     QSet<int> points{1, (count + 1) / 2, count};
-    if (qEnvironmentVariableIsSet("UNREAD_ALL"))
+    if (qEnvironmentVariableIsSet("UNREAD_ALL") || c.source == UnreadSource::DeskLooks
+        || c.source == UnreadSource::EngineLooks)
         for (int n = 1; n <= count; ++n)
             points.insert(n);
     for (const int n : points) {
@@ -250,10 +222,14 @@ TEST_P(TurnStartUnread, AReadTheDiskFailsAfterACrashStopsTheStartAndLeavesEveryt
         }
         ++told;
         EXPECT_EQ(stopped.boxes.filter(QStringLiteral("e disque n'a pas pu lire")).size(), 1) << events;
-        for (const char* wrong : {"endommagé", "incomplet", "a changé", "Déplacez", "mis de côté sous le nom", "manquant"})
+        for (const char* wrong : {"endommagé", "incomplet", "a changé", "Déplacez", "mis de côté sous le nom", "manquant",
+                                  "transaction inachevée"})
             EXPECT_TRUE(stopped.boxes.filter(QString::fromUtf8(wrong)).isEmpty()) << events;
         EXPECT_FALSE(stopped.menusAtEnd) << events;
-        if (c.source != UnreadSource::EngineJournal) {
+        // A look failing once the journal is played back fails one of the week's own transactions.
+        const bool lookAfterPlayback = (c.source == UnreadSource::DeskLooks || c.source == UnreadSource::EngineLooks)
+                                       && !CrashJournalIsHot(turnPlayLeagueFile(home.path()));
+        if (c.source != UnreadSource::EngineJournal && !lookAfterPlayback) {
             EXPECT_TRUE(turnPlayFolderContent(folder) == laid) << where << ": the league's folder as it lay";
         } else {
             // The engine may have played part or all of the journal back before its read failed: a
@@ -282,6 +258,10 @@ const UnreadCase kUnreadCases[] = {
     {"TheDesksReadsOfTheJournalForGood", UnreadSource::DeskJournal, true},
     {"TheEnginesReadsOfTheJournalForGood", UnreadSource::EngineJournal, true},
     {"TheEnginesReadsOfTheJournalCutShort", UnreadSource::EngineJournal, false, true},
+    {"TheDesksLooksAtTheJournalOnce", UnreadSource::DeskLooks, false},
+    {"TheDesksLooksAtTheJournalForGood", UnreadSource::DeskLooks, true},
+    {"TheEnginesLooksAtTheJournalOnce", UnreadSource::EngineLooks, false},
+    {"TheEnginesLooksAtTheJournalForGood", UnreadSource::EngineLooks, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reads, TurnStartUnread, ::testing::ValuesIn(kUnreadCases),
