@@ -408,13 +408,13 @@ void TellOwedNewsPageFailure()
     // notice of a desk that named no club (Equipe null, or no such column yet) is the club's now
     // starting, the only one that desk could have written it for.
     const bool byClub = table == NewsOwedTable::ByClub;
-    const QString club = byClub ? QStringLiteral(" AND (Equipe = ? OR Equipe IS NULL)") : QString();
     const Params team = byClub ? Params{Run.UserTeam} : Params{};
-    Recordset rows = db->Query(QStringLiteral("SELECT Texte, Cause, Consigne FROM tblDeskNewsOwed WHERE TurnID IS "
-                                              "(SELECT TurnID FROM tblMultiLeagueInfos ORDER BY rowid LIMIT 1)%1 "
-                                              "ORDER BY rowid")
-                                   .arg(club),
-                               team);
+    Recordset rows = db->Query(
+        byClub ? QStringLiteral("SELECT Texte, Cause, Consigne FROM tblDeskNewsOwed WHERE TurnID IS (SELECT TurnID FROM "
+                                "tblMultiLeagueInfos ORDER BY rowid LIMIT 1) AND (Equipe = ? OR Equipe IS NULL) ORDER BY rowid")
+               : QStringLiteral("SELECT Texte, Cause, Consigne FROM tblDeskNewsOwed WHERE TurnID IS (SELECT TurnID FROM "
+                                "tblMultiLeagueInfos ORDER BY rowid LIMIT 1) ORDER BY rowid"),
+        team);
     std::vector<NewsPageFault> faults;
     for (; !rows.IsEOF(); rows.MoveNext())
         faults.push_back({rows[QStringLiteral("Texte")].toString(), rows[QStringLiteral("Cause")].toString(),
