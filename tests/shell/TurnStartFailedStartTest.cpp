@@ -110,6 +110,10 @@ TEST_P(TurnStartFailedStart, TellsTheCauseAndItsAdviceOnceAndOpensNothingMore)
         EXPECT_TRUE(box.contains(TurnStartNotRecordedText()) || box.contains(TurnStartMaybeRecordedText())) << events;
         EXPECT_TRUE(closable) << events;
     }
+    // The settings fail as they are read, before the week's change and its guard.
+    if (c.reads == FailedStartReads::Settings) {
+        EXPECT_FALSE(box.contains(QStringLiteral("n'a pas pu être lu ou modifié"))) << events;
+    }
     // Nothing more: no newspaper, no screen, no menu to open one.
     EXPECT_EQ(stopped.screens, QStringList{}) << events;
     EXPECT_FALSE(stopped.reachedEnd()) << events;
