@@ -444,10 +444,12 @@ void MDIForm1::MDIForm_Load()
 
     StopMusic();
     // The week is decided from these settings: a start that could not read them runs no week of
-    // another round, and leaves a desk that can only be closed.
+    // another round, and leaves a desk that can only be closed. The start screen has shown the
+    // menus: a start told annulled takes them down, so that nothing more opens on it.
     try {
         readLeagueSettings();
     } catch (const DbError& e) {
+        HideMainMenus();
         MsgBox(e.message() + QStringLiteral("\r\n") + TurnStartNotRecordedText(), MsgButtons::OK,
                QStringLiteral("Erreur Ouverture"), MsgIcon::Critical);
         Run.BusyFlag = false;

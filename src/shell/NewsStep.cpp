@@ -9,6 +9,8 @@
 #include "platform/DeskLog.h"
 #include "platform/Dialogs.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // The rows of one page of tblHeadlines, in NoArticle order.
@@ -290,6 +292,21 @@ namespace {
 
 const QString kNewsOwedTable = QStringLiteral("tblDeskNewsOwed");
 
+// The owed notices' table as the league holds it: none yet, or made by a desk of an earlier
+// version, whose notices name no club. Read from its definition, a read that fails thrown: the
+// table is the desk's own, its text the desk's CREATE with the column the desk adds after it.
+enum class NewsOwedTable { Missing, WithoutClub, ByClub };
+NewsOwedTable newsOwedTable(LeagueDb& db)
+{
+    const Value sql = db.Scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? "
+                                               "COLLATE NOCASE"),
+                                {kNewsOwedTable});
+    if (sql.isNull())
+        return NewsOwedTable::Missing;
+    static const QRegularExpression club(QStringLiteral("\\bEquipe\\b"), QRegularExpression::CaseInsensitiveOption);
+    return sql.toString().contains(club) ? NewsOwedTable::ByClub : NewsOwedTable::WithoutClub;
+}
+
 // What the manager is owed of the week's failed parts, kept in the week's own transaction.
 void oweNewsPageFaults(const std::vector<NewsPageFault>& faults)
 {
@@ -297,9 +314,9 @@ void oweNewsPageFaults(const std::vector<NewsPageFault>& faults)
     MakeLeagueNewsOwedTable();
     auto db = LeagueConnection();
     for (const NewsPageFault& fault : faults)
-        db->Exec(QStringLiteral("INSERT INTO tblDeskNewsOwed (TurnID, Texte, Cause, Consigne) VALUES ((SELECT TurnID FROM "
-                                "tblMultiLeagueInfos ORDER BY rowid LIMIT 1), ?, ?, ?)"),
-                 {fault.told, fault.cause, fault.logged});
+        db->Exec(QStringLiteral("INSERT INTO tblDeskNewsOwed (TurnID, Equipe, Texte, Cause, Consigne) VALUES ((SELECT "
+                                "TurnID FROM tblMultiLeagueInfos ORDER BY rowid LIMIT 1), ?, ?, ?, ?)"),
+                 {Run.UserTeam, fault.told, fault.cause, fault.logged});
 }
 
 // The appointment and, in week 1, the preseason pages, page by page as every week's: a page that
@@ -372,20 +389,32 @@ void ProceedWeek()
 void MakeLeagueNewsOwedTable()
 {
     auto db = LeagueConnection();
-    if (!db->HasTable(kNewsOwedTable))
-        db->Exec(QStringLiteral("CREATE TABLE tblDeskNewsOwed (TurnID TEXT COLLATE BINARY, Texte TEXT NOT NULL, "
-                                "Cause TEXT NOT NULL, Consigne INTEGER NOT NULL)"));
+    const NewsOwedTable table = newsOwedTable(*db);
+    if (table == NewsOwedTable::Missing)
+        db->Exec(QStringLiteral("CREATE TABLE tblDeskNewsOwed (TurnID TEXT COLLATE BINARY, Equipe TEXT COLLATE NOCASE, "
+                                "Texte TEXT NOT NULL, Cause TEXT NOT NULL, Consigne INTEGER NOT NULL)"));
+    else if (table == NewsOwedTable::WithoutClub)
+        db->Exec(QStringLiteral("ALTER TABLE tblDeskNewsOwed ADD COLUMN Equipe TEXT COLLATE NOCASE"));
 }
 
 void TellOwedNewsPageFailure()
 {
     auto db = LeagueConnection();
-    if (!db->HasTable(kNewsOwedTable))
+    const NewsOwedTable table = newsOwedTable(*db);
+    if (table == NewsOwedTable::Missing)
         return;
-    // Only what was owed in the league's current turn speaks of « cette semaine ».
-    Recordset rows = db->Query(QStringLiteral("SELECT Texte, Cause, Consigne FROM tblDeskNewsOwed WHERE TurnID IS "
-                                              "(SELECT TurnID FROM tblMultiLeagueInfos ORDER BY rowid LIMIT 1) "
-                                              "ORDER BY rowid"));
+    // Only what was owed in the league's current turn speaks of « cette semaine », and only the
+    // club's own: a change of club within the turn leaves another club's notice to that club. A
+    // notice of a desk that named no club (Equipe null, or no such column yet) is the club's now
+    // starting, the only one that desk could have written it for.
+    const bool byClub = table == NewsOwedTable::ByClub;
+    const Params team = byClub ? Params{Run.UserTeam} : Params{};
+    Recordset rows = db->Query(
+        byClub ? QStringLiteral("SELECT Texte, Cause, Consigne FROM tblDeskNewsOwed WHERE TurnID IS (SELECT TurnID FROM "
+                                "tblMultiLeagueInfos ORDER BY rowid LIMIT 1) AND (Equipe = ? OR Equipe IS NULL) ORDER BY rowid")
+               : QStringLiteral("SELECT Texte, Cause, Consigne FROM tblDeskNewsOwed WHERE TurnID IS (SELECT TurnID FROM "
+                                "tblMultiLeagueInfos ORDER BY rowid LIMIT 1) ORDER BY rowid"),
+        team);
     std::vector<NewsPageFault> faults;
     for (; !rows.IsEOF(); rows.MoveNext())
         faults.push_back({rows[QStringLiteral("Texte")].toString(), rows[QStringLiteral("Cause")].toString(),
@@ -396,7 +425,11 @@ void TellOwedNewsPageFailure()
     // Shown, it is owed no more. A removal that fails only has the box come again at the next
     // start, which is no reason to stop this one.
     try {
-        db->Exec(QStringLiteral("DELETE FROM tblDeskNewsOwed"));
+        // Another turn's notices are never told: they go with the club's own.
+        db->Exec(byClub ? QStringLiteral("DELETE FROM tblDeskNewsOwed WHERE Equipe = ? OR Equipe IS NULL OR TurnID IS NOT "
+                                         "(SELECT TurnID FROM tblMultiLeagueInfos ORDER BY rowid LIMIT 1)")
+                        : QStringLiteral("DELETE FROM tblDeskNewsOwed"),
+                 team);
     } catch (const DbError& e) {
         AppendDeskLog({kNewsPageFailureTitle, QStringLiteral("avis non retiré du fichier ligue"), e.message()});
     }

@@ -42,13 +42,15 @@ void TellNewsPageFailure(const std::vector<NewsPageFault>& faults);
 
 // What failed of the week's newspaper is owed to the manager in the league itself, written in the
 // week's commit: a stop between that commit and the box (a kill, a commit failed past its commit
-// point) leaves it for the next start. Its table, of the desk's own, is made where the league has
-// none, for the turn start to call as its transaction begins (a change of the schema later makes
-// the engine prepare again every statement the connection keeps).
+// point) leaves it for the next start. Each notice names its club. Its table, of the desk's own,
+// is made where the league has none, and given the club's column where an earlier desk made it
+// without, for the turn start to call as its transaction begins (a change of the schema later
+// makes the engine prepare again every statement the connection keeps).
 void MakeLeagueNewsOwedTable();
 
-// Tells what the league still owes the manager of its current turn's newspaper, once the week is
-// saved, then takes it out of the league in a write of its own. A read that fails is thrown.
+// Tells what the league still owes the manager's club of its current turn's newspaper, once the
+// week is saved, then takes it out of the league in a write of its own. A notice that names no
+// club (an earlier desk's) is the club's now starting. A read that fails is thrown.
 void TellOwedNewsPageFailure();
 inline const QString kNewsPageFailureTitle = QStringLiteral("Journal de la semaine");
 

@@ -331,8 +331,16 @@ void RunTurnStartSteps(const TurnStartHost& host)
         // start's failure, or one an earlier start of the turn left untold. A week this start
         // wrote without a failure owes nothing.
         const auto tellOwedNews = [&] {
-            if (pageFailed || !weekHere)
+            if (!pageFailed && weekHere)
+                return;
+            try {
                 TellOwedNewsPageFailure();
+            } catch (const DbError& e) {
+                // The week is saved: the manager is told so with the cause, and goes on to his
+                // desk; what is still owed stays in the league for the next start to tell.
+                MsgBox(e.message() + QStringLiteral("\r\n") + TurnStartOwedNewsUnreadText(), MsgButtons::OK,
+                       kNewsPageFailureTitle, MsgIcon::Exclamation);
+            }
         };
         if (firstTurn)
             RunFirstTurnBlock();
@@ -450,6 +458,13 @@ QString TurnStartRecordedText()
     return QStringLiteral("Ce début de tour est tout de même enregistré : le fichier ligue contient la semaine en "
                           "entier. Une fois le problème réglé, fermez le programme, puis relancez-le : le tour ne sera "
                           "pas repris.");
+}
+
+QString TurnStartOwedNewsUnreadText()
+{
+    return QStringLiteral("Le fichier ligue n'a pas pu être relu pour savoir si une partie du journal de cette semaine "
+                          "n'a pas pu être écrite. Ce début de tour est enregistré : le fichier ligue contient la "
+                          "semaine en entier. Un avis qui resterait à vous donner le sera au prochain démarrage.");
 }
 
 QString TurnStartMaybeRecordedText()

@@ -27,6 +27,9 @@ QString TurnStartNotRecordedText();
 QString TurnStartRecordedText();
 // Said after the cause of a commit that failed where the league could not be read again after it.
 QString TurnStartMaybeRecordedText();
+// Said after the cause of a read of the newspaper's owed notices that failed once the week is
+// saved: the desk goes on to its menus.
+QString TurnStartOwedNewsUnreadText();
 
 // The new manager's first turn: profile, quiz, the profile copied into tblTeam and the closing
 // message. Its newspaper (the appointment) is the week's, written with the week. Run inside the

@@ -6,6 +6,7 @@
 // written after the commit) open with the identity file of the turn before, as every week does;
 // the first turn with the commissioner's, its profile and quiz answered.
 #include "FailingEngineFile.h"
+#include "FailingJournalSync.h"
 #include "TurnStartPlay.h"
 
 #include "platform/FileLayer.h"
@@ -162,9 +163,9 @@ TurnPlayStart onceStoppedThenNext(const OnceRun& run, const OnceCase& c, const T
     return stopped;
 }
 
-enum class OnceWriteTarget { League, Journal, Files, LeagueRead };
+enum class OnceWriteTarget { League, Journal, Files, LeagueRead, CommitPoint };
 const char* const kOnceWriteTargetNames[] = {"write to the league", "write to its journal", "write to the desk's files",
-                                             "read of the league"};
+                                             "read of the league", "sync of its journal past the commit point"};
 
 // The count of a target's calls in an undisturbed start, and the points that fall while one of
 // the case's step screens is up (its first and its last).
@@ -175,6 +176,9 @@ struct OnceCount {
 
 struct OnceWrites {
     OnceCount league, journal, files, reads;
+    // The journal's syncs once a commit's point has passed: one for each commit. Failed, the
+    // commit is refused though the league holds it.
+    OnceCount commits;
 };
 
 // The calls of an undisturbed start of the case, counted.
@@ -188,8 +192,12 @@ OnceWrites onceCountWrites(const OnceCase& c)
                                                                    ? FailingEngineFile::Target::League
                                                                    : FailingEngineFile::Target::Journal);
         std::optional<TurnPlayFullFiles> files;
-        if (target == OnceWriteTarget::League)
+        std::optional<FailingJournalSync> syncs;
+        if (target == OnceWriteTarget::League) {
             files.emplace(0);
+            syncs.emplace();
+            syncs->failAt(0);
+        }
         // The counts as each screen shows, for the case's step screens.
         std::vector<std::pair<QString, std::pair<int, int>>> shown;
         TurnPlayHooks hooks;
@@ -218,6 +226,8 @@ OnceWrites onceCountWrites(const OnceCase& c)
             writes.reads = {engine.reads(), stepPoints(true)};
         if (files)
             writes.files = {files->count, {}};
+        if (syncs)
+            writes.commits = {syncs->syncs(), {}};
     }
     return writes;
 }
@@ -359,19 +369,23 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
     ASSERT_GT(writes.journal.count, 0);
     ASSERT_GT(writes.files.count, 0);
     ASSERT_GT(writes.reads.count, 0);
+    ASSERT_GT(writes.commits.count, 0);
+    // Each sweep fails a commit past its point too, so that a week the league holds is told.
     std::vector<std::pair<OnceWriteTarget, OnceCount>> targets;
     if (p.stop == OnceStop::FullDisk)
         targets = {{OnceWriteTarget::League, writes.league},
                    {OnceWriteTarget::Journal, writes.journal},
-                   {OnceWriteTarget::Files, writes.files}};
+                   {OnceWriteTarget::Files, writes.files},
+                   {OnceWriteTarget::CommitPoint, writes.commits}};
     else
-        targets = {{OnceWriteTarget::LeagueRead, writes.reads}};
+        targets = {{OnceWriteTarget::LeagueRead, writes.reads}, {OnceWriteTarget::CommitPoint, writes.commits}};
     int weekTold = 0, lostTold = 0;
     for (const auto& [target, counted] : targets) {
         const std::vector<int> points = oncePoints(counted);
         for (int n : points) {
             std::unique_ptr<FailingEngineFile> engine;
             std::optional<TurnPlayFullFiles> files;
+            std::optional<FailingJournalSync> syncs;
             bool fired = false;
             QStringList waiting;
             QTimer quit;
@@ -386,7 +400,9 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
                             waiting << w->objectName();
                 EndRun();
             });
-            const auto failed = [&] { return engine ? engine->failed() : files && files->failed; };
+            const auto failed = [&] {
+                return engine ? engine->failed() : files ? files->failed : syncs && syncs->failed();
+            };
             // Whether the fault had come when the menus were last shown: the turn start shows them
             // at its end, before it opens the newspaper.
             bool firedBeforeMenus = false;
@@ -398,6 +414,12 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
                 stoppedHome = home;
                 if (target == OnceWriteTarget::Files) {
                     files.emplace(n);
+                    return;
+                }
+                if (target == OnceWriteTarget::CommitPoint) {
+                    // As the sweep's disk gives it: full, or failing.
+                    syncs.emplace();
+                    syncs->failAt(n, p.stop == OnceStop::FullDisk ? ENOSPC : EIO);
                     return;
                 }
                 engine = std::make_unique<FailingEngineFile>(turnPlayLeagueFile(home),
@@ -422,11 +444,12 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
                 fired = failed();
                 engine.reset();
                 files.reset();
+                syncs.reset();
                 marked = turnPlayMarked(stoppedHome);
             });
             const std::string told = where + ": " + stopped.events.join(QStringLiteral(" | ")).toStdString();
             EXPECT_TRUE(fired) << where << ": the fault never came";
-            const QString cause = target == OnceWriteTarget::LeagueRead
+            const QString cause = p.stop == OnceStop::UnreadableDisk
                                       ? QStringLiteral("Le disque n'a pas pu lire ou écrire le fichier ligue")
                                       : QStringLiteral("Le disque est plein");
             const qsizetype at = stopped.firstTold(cause);
@@ -468,6 +491,7 @@ TEST_P(TurnStartOnce, LeavesWhatAnUndisturbedStartLeaves)
     }
     std::cout << "[ points   ] the turn start told " << lostTold << " times as lost, " << weekTold << " as saved\n";
     EXPECT_GE(lostTold, 1) << "no fault fell inside the turn start's change";
+    EXPECT_GE(weekTold, 1) << "no fault fell past the turn start's commit point";
 }
 
 std::vector<OnceParam> onceParams()

@@ -289,44 +289,68 @@ struct UnreadPlain {
 
 }  // namespace
 
-// The journals the start itself writes, read back by the engine (a page's savepoint undone) and by
-// the desk (what stands at the journal's name as a transaction begins), their reads failing for
-// good from one on: the disk's cause, never a league installed twice or a file to move away.
+// The journal the start itself writes, its reads failing for good from one on: the engine's as the
+// start runs (a page's savepoint undone, the week's change rolled back), then the desk's as the
+// next start judges the journal that failed start left: the disk's cause, told once, never a league
+// installed twice or a file to move away, and the start goes no further; on a mended disk the
+// next start runs the week as an undisturbed one does.
 TEST(TurnStartUnreadOwnJournal, ReadsOfTheStartsOwnJournalFailingAreToldAsTheDisks)
 {
     static const UnreadPlain plain;
-    for (const UnreadSource source : {UnreadSource::DeskJournal, UnreadSource::EngineJournal}) {
+    // The start's own journal left beside the league: the start failed by its engine's reads of
+    // it, which could not undo the change either.
+    QTemporaryDir left;
+    turnPlayProgramFolder(kUnreadLeague, left.path());
+    turnPlayIdentityOfTheTurnBefore(left.path(), false);
+    {
+        UnreadFault fault(UnreadSource::EngineJournal, turnPlayLeagueFile(left.path()));
+        fault.fail(1, true);
+        turnPlayStartOrQuit(left.path(), [&] { return fault.failed(); });
+        ASSERT_TRUE(fault.failed());
+    }
+    ASSERT_TRUE(QFileInfo::exists(turnPlayLeagueFile(left.path()) + QStringLiteral("-journal")))
+        << "the failed start left no journal of its own";
+    // Each source's start: a week-20 start, or the next one beside the journal left.
+    const auto programFolder = [&](UnreadSource source, const QString& home) {
+        if (source == UnreadSource::DeskJournal) {
+            turnPlayProgramFolder(kUnreadLeague, home, left.path());
+            return;
+        }
+        turnPlayProgramFolder(kUnreadLeague, home);
+        turnPlayIdentityOfTheTurnBefore(home, false);
+    };
+    for (const UnreadSource source : {UnreadSource::EngineJournal, UnreadSource::DeskJournal}) {
         int count = 0;
         {
             QTemporaryDir home;
-            turnPlayProgramFolder(kUnreadLeague, home.path());
-            turnPlayIdentityOfTheTurnBefore(home.path(), false);
+            programFolder(source, home.path());
             UnreadFault counting(source, turnPlayLeagueFile(home.path()));
             counting.fail(0, false);
             turnPlayStartOrQuit(home.path(), [] { return false; });
             count = counting.reads();
         }
-        std::printf("[ points   ] source %d: %d reads of the start's own journals\n", int(source), count);
-        for (const int n : QSet<int>{1, (count + 1) / 2, count}) {
-            if (n < 1)
-                continue;
+        std::printf("[ points   ] source %d: %d reads of the start's own journal\n", int(source), count);
+        ASSERT_GE(count, 2) << "source " << int(source) << ": the start makes no second read of its own journal";
+        for (const int n : QSet<int>{1, 2, count}) {
             const std::string where = "source " + std::to_string(int(source)) + ", from read " + std::to_string(n)
                                       + " of " + std::to_string(count);
             QTemporaryDir home;
-            turnPlayProgramFolder(kUnreadLeague, home.path());
-            turnPlayIdentityOfTheTurnBefore(home.path(), false);
+            programFolder(source, home.path());
             TurnPlayStart stopped;
             {
                 UnreadFault fault(source, turnPlayLeagueFile(home.path()));
                 fault.fail(n, true);
                 stopped = turnPlayStartOrQuit(home.path(), [&] { return fault.failed(); });
+                EXPECT_TRUE(fault.failed()) << where;
             }
             const std::string events = where + ": " + stopped.events.join(QStringLiteral(" | ")).toStdString();
-            if (!stopped.reachedMenus) {
-                EXPECT_EQ(stopped.boxes.filter(QStringLiteral("e disque n'a pas pu lire")).size(), 1) << events;
-                for (const char* wrong : {"deux reprises", "Déplacez", "endommagé", "a changé"})
-                    EXPECT_TRUE(stopped.boxes.filter(QString::fromUtf8(wrong)).isEmpty()) << events;
-            }
+            EXPECT_FALSE(stopped.reachedMenus) << events;
+            EXPECT_FALSE(stopped.menusAtEnd) << events;
+            EXPECT_EQ(stopped.screens, QStringList{}) << events;
+            EXPECT_EQ(stopped.boxes.size(), 1) << events;
+            EXPECT_EQ(stopped.boxes.filter(QStringLiteral("e disque n'a pas pu lire")).size(), 1) << events;
+            for (const char* wrong : {"deux reprises", "Déplacez", "endommagé", "a changé"})
+                EXPECT_TRUE(stopped.boxes.filter(QString::fromUtf8(wrong)).isEmpty()) << events;
             const TurnPlayStart next = turnPlayStartOrQuit(home.path(), [] { return false; });
             EXPECT_TRUE(next.reachedMenus) << where << ", mended: " << next.events.join(" | ").toStdString();
             EXPECT_TRUE(turnPlayRowsIn(turnPlayOpenedRows(home.path()), home.path()) == plain.rows) << where << ", mended";

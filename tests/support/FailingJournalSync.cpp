@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <map>
 
@@ -26,6 +27,7 @@ struct JournalSyncState {
     sqlite3_vfs* layer = nullptr;
     int (*open)(sqlite3_vfs*, const char*, sqlite3_file*, int, int*) = nullptr;
     int at = 0;
+    int systemError = 0;
     int syncs = 0;
     bool failed = false;
     std::function<void()> then;
@@ -61,6 +63,8 @@ int journalSyncCall(sqlite3_file* file, int flags)
             journalSync->failed = true;
             if (journalSync->then)
                 journalSync->then();
+            if (journalSync->systemError)
+                errno = journalSync->systemError;
             return SQLITE_IOERR_FSYNC;
         }
     }
@@ -113,9 +117,10 @@ FailingJournalSync::~FailingJournalSync()
     journalSync = nullptr;
 }
 
-void FailingJournalSync::failAt(int n)
+void FailingJournalSync::failAt(int n, int systemError)
 {
     journalSync->at = n;
+    journalSync->systemError = systemError;
     journalSync->syncs = 0;
     journalSync->failed = false;
 }

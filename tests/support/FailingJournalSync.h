@@ -16,7 +16,8 @@ public:
     FailingJournalSync& operator=(const FailingJournalSync&) = delete;
 
     // Fails the `n`th such sync from now on, 1 the first; 0 fails none. The count starts again.
-    void failAt(int n);
+    // `systemError`, when given, is the system's error the disk gave (ENOSPC: a full disk).
+    void failAt(int n, int systemError = 0);
     // Run as the sync fails, before the engine is told: for a test that fails more from then on.
     void atFailure(std::function<void()> then);
     // The syncs after a cut counted since the last failAt (or the start).
