@@ -492,11 +492,8 @@ std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QStr
                 .arg(ShownPath(path)));
     }
     if (rc != SQLITE_OK) {
-        // A full disk the engine calls a failed write or sync is told as full; a journal the disk could
-        // not read is told by its refusal below, which names it.
-        const int engineCode = sqlite3_extended_errcode(raw);
-        const int code = LeagueEngineFailureCode(engineCode, sqlite3_system_errno(raw)) == SQLITE_FULL ? SQLITE_FULL
-                                                                                                       : engineCode;
+        // A journal the disk could not read is told by its refusal below, which names it.
+        const int code = toldCode(raw);
         // The key's check and the first page's reading take a read the disk could not make for a
         // file of another kind, or a damaged one: only a file read whole is either.
         const bool unreadByDisk = (rc == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
@@ -560,6 +557,12 @@ QByteArray LeagueDb::FileHead(int size)
 QString LeagueDb::engineAccount(int code) const { return leagueDbEngineAccount(code, m_journalName); }
 
 int LeagueEngineFailureCode(int code, int systemError) { return leagueDbFailureCode(code, systemError, EngineRefused()); }
+
+int LeagueDb::toldCode(sqlite3* db)
+{
+    const int code = sqlite3_extended_errcode(db);
+    return LeagueEngineFailureCode(code, sqlite3_system_errno(db)) == SQLITE_FULL ? SQLITE_FULL : code;
+}
 
 DbError LeagueFileUnreadByDisk(const QString& path, int code)
 {

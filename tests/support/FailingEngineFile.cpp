@@ -52,14 +52,15 @@ bool failingNow(int fd, bool write)
         return false;
     const int count = write ? ++failingCalls->writes : ++failingCalls->reads;
     const FailingEngineFile::Fault fault = failingCalls->fault;
-    const bool ofKind = write ? (fault == FailingEngineFile::Fault::Write || fault == FailingEngineFile::Fault::Full)
+    const bool ofKind = write ? (fault == FailingEngineFile::Fault::Write || fault == FailingEngineFile::Fault::Full
+                                 || fault == FailingEngineFile::Fault::Quota)
                               : (fault == FailingEngineFile::Fault::Read || fault == FailingEngineFile::Fault::Short);
     if (!ofKind || count < failingCalls->at
         || (!failingCalls->forGood && (failingCalls->failed || count != failingCalls->at)))
         return false;
     failingCalls->failed = true;
     if (fault != FailingEngineFile::Fault::Short)
-        errno = fault == FailingEngineFile::Fault::Full ? ENOSPC : EIO;
+        errno = fault == FailingEngineFile::Fault::Full ? ENOSPC : fault == FailingEngineFile::Fault::Quota ? EDQUOT : EIO;
     return true;
 }
 
@@ -160,6 +161,7 @@ const char* FailingEngineFaultName(FailingEngineFile::Fault fault)
     case FailingEngineFile::Fault::Short: return "Short";
     case FailingEngineFile::Fault::Write: return "Write";
     case FailingEngineFile::Fault::Full: return "Full";
+    case FailingEngineFile::Fault::Quota: return "Quota";
     }
     return "";
 }
