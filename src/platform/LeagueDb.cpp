@@ -38,15 +38,25 @@ bool leagueDbHasPages(sqlite3* db)
     return pages;
 }
 
-// Whether the engine's error stands for a refusal of its file layer: a file it could not open (the
-// league, or the journal it creates beside it), would not remove, or a transaction whose journal's
-// name was taken.
-bool leagueDbRefusedByEngine(int code)
+// Whether the engine's error stands for `refused`, a refusal of its file layer: a file it could not
+// open (the league, or the journal it creates beside it), would not remove, or a transaction whose
+// journal's name was taken.
+bool leagueDbRefusedByEngine(int code, const EngineRefusal& refused = EngineRefused())
 {
-    const EngineRefusal refused = EngineRefused();
     return refused.why != EngineRefusal::Why::None
            && ((code & 0xff) == SQLITE_CANTOPEN || (code == SQLITE_IOERR_DELETE && refused.removal)
                || ((code & 0xff) == SQLITE_IOERR && refused.transaction));
+}
+
+// LeagueEngineFailureCode, judged by `refused`.
+int leagueDbFailureCode(int code, int systemError, const EngineRefusal& refused)
+{
+    if (leagueDbRefusedByEngine(code, refused) && refused.why == EngineRefusal::Why::Unread)
+        return SQLITE_IOERR_READ;
+    // A write or a sync the disk refused for want of room is a full disk, whatever the engine calls it.
+    if ((code & 0xff) == SQLITE_IOERR && (systemError == ENOSPC || systemError == EDQUOT))
+        return SQLITE_FULL;
+    return code;
 }
 
 // What the engine's error means for the manager; for a file it could not open (the league, or the
@@ -339,13 +349,14 @@ QString leagueDbOpenFailedText(const QString& path, bool create, const QString& 
 }
 
 // The engine refused a file beside the league, or what stands at the league's name: the message
-// names it, with what to do.
-[[noreturn]] void leagueDbOpenRefused(const QString& path, bool create, int code)
+// names it, with what to do. `refused` is the engine's refusal as the failure left it, taken before
+// the connection closed: closing removes the journal, and a file put at its name refuses that too.
+[[noreturn]] void leagueDbOpenRefused(const QString& path, bool create, int code, const EngineRefusal& refused)
 {
-    if (!leagueDbRefusedByEngine(code))
+    if (!leagueDbRefusedByEngine(code, refused))
         throw DbError(leagueDbOpenFailedText(path, create, LeagueEngineMessage(code)), code);
-    throw LeagueFileRefused(leagueDbOpenFailedText(path, create, EngineRefusalText(EngineRefused())),
-                            LeagueEngineFailureCode(code) != code ? LeagueEngineFailureCode(code) : 0);
+    const int told = leagueDbFailureCode(code, 0, refused);
+    throw LeagueFileRefused(leagueDbOpenFailedText(path, create, EngineRefusalText(refused)), told != code ? told : 0);
 }
 
 // Before any league is opened: an engine whose file calls could not be guarded would follow a link
@@ -397,8 +408,9 @@ sqlite3* LeagueDb::openHeld(const QString& path, const QString& file, const Leag
                                create);
     if (sqlite3_open_v2(QFile::encodeName(file).constData(), &raw, flags, layer) != SQLITE_OK) {
         const int code = raw ? sqlite3_extended_errcode(raw) : SQLITE_NOMEM;
+        const EngineRefusal refused = EngineRefused();
         leagueDbCloseHeld(raw, file);
-        leagueDbOpenRefused(path, create, code);
+        leagueDbOpenRefused(path, create, code, refused);
     }
     // The engine opens a file it already has without asking the system again (another connection's
     // descriptor, kept for its locks): only a file held for reading, shared by readers, is so
@@ -480,15 +492,13 @@ std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QStr
                 .arg(ShownPath(path)));
     }
     if (rc != SQLITE_OK) {
-        // A full disk the engine calls a failed write or sync is told as full; a journal the disk could
-        // not read is told by its refusal below, which names it.
-        const int engineCode = sqlite3_extended_errcode(raw);
-        const int code = LeagueEngineFailureCode(engineCode, sqlite3_system_errno(raw)) == SQLITE_FULL ? SQLITE_FULL
-                                                                                                       : engineCode;
+        // A journal the disk could not read is told by its refusal below, which names it.
+        const int code = toldCode(raw);
         // The key's check and the first page's reading take a read the disk could not make for a
         // file of another kind, or a damaged one: only a file read whole is either.
         const bool unreadByDisk = (rc == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT)
                                   && leagueDbFileSystemError(raw) != 0;
+        const EngineRefusal refused = EngineRefused();
         leagueDbCloseHeld(raw, file);
         if (unreadByDisk)
             throw LeagueFileUnreadByDisk(path, SQLITE_IOERR_READ);
@@ -503,7 +513,7 @@ std::shared_ptr<LeagueDb> LeagueDb::openWithHold(const QString& path, const QStr
         // A new file the disk refuses, or a file the engine could not open or would not remove
         // beside it, is no file that cannot be read: say what the engine said.
         if (create || (rc & 0xff) == SQLITE_CANTOPEN || code == SQLITE_IOERR_DELETE)
-            leagueDbOpenRefused(path, create, code);
+            leagueDbOpenRefused(path, create, code, refused);
         // The disk or the memory failed, not the file: said as such, never as a file of another kind.
         if (LeagueEngineDiskFailure(code))
             throw LeagueFileUnreadByDisk(path, code);
@@ -546,14 +556,12 @@ QByteArray LeagueDb::FileHead(int size)
 
 QString LeagueDb::engineAccount(int code) const { return leagueDbEngineAccount(code, m_journalName); }
 
-int LeagueEngineFailureCode(int code, int systemError)
+int LeagueEngineFailureCode(int code, int systemError) { return leagueDbFailureCode(code, systemError, EngineRefused()); }
+
+int LeagueDb::toldCode(sqlite3* db)
 {
-    if (leagueDbRefusedByEngine(code) && EngineRefused().why == EngineRefusal::Why::Unread)
-        return SQLITE_IOERR_READ;
-    // A write or a sync the disk refused for want of room is a full disk, whatever the engine calls it.
-    if ((code & 0xff) == SQLITE_IOERR && (systemError == ENOSPC || systemError == EDQUOT))
-        return SQLITE_FULL;
-    return code;
+    const int code = sqlite3_extended_errcode(db);
+    return LeagueEngineFailureCode(code, sqlite3_system_errno(db)) == SQLITE_FULL ? SQLITE_FULL : code;
 }
 
 DbError LeagueFileUnreadByDisk(const QString& path, int code)

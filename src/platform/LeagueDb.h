@@ -211,6 +211,9 @@ private:
     // What the engine's error `code` means for the manager (LeagueEngineMessage, or what its file
     // layer refused).
     QString engineAccount(int code) const;
+    // The engine's last error on `db` as it is told: a failed write or sync the system refused for
+    // want of room (sqlite3_system_errno) is a full disk (SQLITE_FULL); anything else, its own code.
+    static int toldCode(sqlite3* db);
     // Refuses `statement` while the transaction is lost; notes the loss when it is first seen here
     // (a caller ran the engine's ROLLBACK, a savepoint's undo failed).
     void refuseIfLost(const QByteArray& statement)

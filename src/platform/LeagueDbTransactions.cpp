@@ -118,11 +118,12 @@ void LeagueDb::Rollback()
         // transaction: that failure is the one the caller's next statement is refused with.
         if (sqlite3_exec(m_db, sp.constData(), nullptr, nullptr, &err) != SQLITE_OK && stood
             && sqlite3_get_autocommit(m_db) && m_lostMessage.isEmpty()) {
-            const int code = sqlite3_extended_errcode(m_db);
+            const int engineCode = sqlite3_extended_errcode(m_db);
+            const int code = toldCode(m_db);
             const QString note = NoteInDeskLog({QStringLiteral("Annulation refusée"), QString::fromUtf8(sp),
                                                 QString::fromUtf8(err ? err : ""),
-                                                QStringLiteral("code %1 du moteur des ligues").arg(code)},
-                                               QStringLiteral("code d'erreur %1 du moteur des ligues").arg(code));
+                                                QStringLiteral("code %1 du moteur des ligues").arg(engineCode)},
+                                               QStringLiteral("code d'erreur %1 du moteur des ligues").arg(engineCode));
             noteLost(QStringLiteral("Annulation refusée : %1 %2").arg(engineAccount(code), note),
                      LeagueEngineFailureCode(code));
         }
@@ -236,9 +237,8 @@ void LeagueDb::Fail(const QString& what, const QString& statement)
     // The engine's own words are English and a statement means nothing to a manager: the box says
     // in French what happened and what to do, the log keeps the statement and the engine's words.
     const int engineCode = sqlite3_extended_errcode(m_db);
-    const int told = LeagueEngineFailureCode(engineCode, sqlite3_system_errno(m_db));
-    // A full disk the engine calls a failed write or sync is told as full; anything else as it said.
-    const int code = told == SQLITE_FULL ? told : engineCode;
+    const int code = toldCode(m_db);
+    const int told = LeagueEngineFailureCode(code);
     // Without the log, the box keeps the code: the engine's words stay out of it all the same. The
     // code is named as the engine's, never to be read as one of the system's error numbers.
     const QString note = NoteInDeskLog({what, statement, QString::fromUtf8(sqlite3_errmsg(m_db)),

@@ -30,6 +30,11 @@ struct LostCase {
 
 void PrintTo(const LostCase& c, std::ostream* os) { *os << FailingEngineFaultName(c.fault); }
 
+std::string LostCaseName(const ::testing::TestParamInfo<LostCase>& info)
+{
+    return FailingEngineFaultName(info.param.fault);
+}
+
 class LeagueDbLostTransaction : public ::testing::TestWithParam<LostCase> {
 protected:
     void SetUp() override
@@ -200,12 +205,49 @@ TEST_P(LeagueDbLostTransaction, TheGuardsCommitTellsTheFirstCause)
     EXPECT_EQ(fileRows(), QStringLiteral("0/0"));
 }
 
+// A savepoint's undo the fault fails (a read of the journal it plays back, or a write of a page it
+// puts back into the league, once pages were spilled there) costs the whole transaction: what the
+// caller asks next is refused with that failure's cause, a full disk told as full (a write past the
+// quota too, which the engine calls a failed write), and the file keeps nothing of the transaction.
+class LeagueDbLostUndo : public LeagueDbLostTransaction {};
+
+TEST_P(LeagueDbLostUndo, ASavepointsUndoTheFaultFailsIsToldByItsCause)
+{
+    const bool read = GetParam().fault == FailingEngineFile::Fault::Read;
+    FailingEngineFile failing(path, read ? FailingEngineFile::Target::Journal : FailingEngineFile::Target::League);
+    db->Begin();
+    db->Exec(QStringLiteral("UPDATE tblOther SET N = 1"));
+    db->Begin();
+    // Every row changed: more pages than the cache holds, spilled to the league.
+    db->Exec(QStringLiteral("UPDATE tblRows SET N = N + 1"));
+    failing.failAt(GetParam().fault, 1);
+    db->Rollback();
+    EXPECT_TRUE(failing.failed());
+    EXPECT_TRUE(db->TransactionLost());
+    try {
+        db->Exec(QStringLiteral("UPDATE tblOther SET N = 2"));
+        ADD_FAILURE() << "run";
+    } catch (const LeagueTransactionLost& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Annulation refusée : ") + LeagueEngineMessage(GetParam().cause)))
+            << e.message().toStdString();
+        EXPECT_TRUE(e.diskFailed());
+        EXPECT_EQ(e.engineCode() & 0xff, GetParam().cause & 0xff);
+    }
+    db->Rollback();
+    EXPECT_EQ(fileRows(), QStringLiteral("0/0"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Faults, LeagueDbLostTransaction,
                          ::testing::Values(LostCase{FailingEngineFile::Fault::Read, SQLITE_IOERR_READ},
                                            LostCase{FailingEngineFile::Fault::Write, SQLITE_IOERR_WRITE},
                                            LostCase{FailingEngineFile::Fault::Full, SQLITE_FULL}),
-                         [](const ::testing::TestParamInfo<LostCase>& info) {
-                             return std::string(FailingEngineFaultName(info.param.fault));
-                         });
+                         LostCaseName);
+
+INSTANTIATE_TEST_SUITE_P(Faults, LeagueDbLostUndo,
+                         ::testing::Values(LostCase{FailingEngineFile::Fault::Read, SQLITE_IOERR_READ},
+                                           LostCase{FailingEngineFile::Fault::Write, SQLITE_IOERR_WRITE},
+                                           LostCase{FailingEngineFile::Fault::Full, SQLITE_FULL},
+                                           LostCase{FailingEngineFile::Fault::Quota, SQLITE_FULL}),
+                         LostCaseName);
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "EngineCalls.h"
+#include "EngineSystemCalls.h"
 
 #include "platform/EngineOpen.h"
 
@@ -9,12 +10,15 @@
 #include <unistd.h>
 
 #include <sys/stat.h>
+#include <sys/types.h>
 
 namespace {
 
 using EngineOpenCall = int (*)(const char*, int, int);
 using EngineLstatCall = int (*)(const char*, struct stat*);
 using EngineFolderCall = int (*)(const char*, int*);
+using EngineWriteCall = ssize_t (*)(int, const void*, size_t);
+using EnginePwriteCall = ssize_t (*)(int, const void*, size_t, off_t);
 
 struct EngineCallsWatched {
     EngineCallWatch::Before before;
@@ -22,6 +26,10 @@ struct EngineCallsWatched {
     EngineOpenCall open = nullptr;
     EngineLstatCall lstat = nullptr;
     EngineFolderCall folder = nullptr;
+    // Which of these the engine calls depends on how it was built: each is watched.
+    EngineWriteCall write = nullptr;
+    EnginePwriteCall pwrite = nullptr;
+    EnginePwriteCall pwrite64 = nullptr;
 };
 EngineCallsWatched* engineCallsWatched = nullptr;
 
@@ -61,6 +69,31 @@ int engineCallFolder(const char* name, int* fd)
     return rc;
 }
 
+template <typename Next, typename... Args>
+ssize_t engineCallWrite(Next next, int fd, Args... args)
+{
+    const QByteArray name = EngineDescriptorFile(fd);
+    engineCallBefore(EngineCallWatch::Call::Write, name.constData());
+    const ssize_t n = next(fd, args...);
+    engineCallAfter(EngineCallWatch::Call::Write, name.constData(), n < 0 ? -1 : fd);
+    return n;
+}
+
+ssize_t engineCallPlainWrite(int fd, const void* data, size_t size)
+{
+    return engineCallWrite(engineCallsWatched->write, fd, data, size);
+}
+
+ssize_t engineCallPwrite(int fd, const void* data, size_t size, off_t at)
+{
+    return engineCallWrite(engineCallsWatched->pwrite, fd, data, size, at);
+}
+
+ssize_t engineCallPwrite64(int fd, const void* data, size_t size, off_t at)
+{
+    return engineCallWrite(engineCallsWatched->pwrite64, fd, data, size, at);
+}
+
 sqlite3_vfs* engineCallLayer() { return sqlite3_vfs_find("unix"); }
 
 }  // namespace
@@ -79,6 +112,9 @@ EngineCallWatch::EngineCallWatch(Before before, After after)
     EXPECT_EQ(layer->xSetSystemCall(layer, "lstat", reinterpret_cast<sqlite3_syscall_ptr>(&engineCallLstat)), SQLITE_OK);
     EXPECT_EQ(layer->xSetSystemCall(layer, "openDirectory", reinterpret_cast<sqlite3_syscall_ptr>(&engineCallFolder)),
               SQLITE_OK);
+    TakeEngineSystemCall(layer, "write", watched->write, &engineCallPlainWrite);
+    TakeEngineSystemCall(layer, "pwrite", watched->pwrite, &engineCallPwrite);
+    TakeEngineSystemCall(layer, "pwrite64", watched->pwrite64, &engineCallPwrite64);
 }
 
 EngineCallWatch::~EngineCallWatch()
@@ -87,6 +123,9 @@ EngineCallWatch::~EngineCallWatch()
     layer->xSetSystemCall(layer, "open", reinterpret_cast<sqlite3_syscall_ptr>(engineCallsWatched->open));
     layer->xSetSystemCall(layer, "lstat", reinterpret_cast<sqlite3_syscall_ptr>(engineCallsWatched->lstat));
     layer->xSetSystemCall(layer, "openDirectory", reinterpret_cast<sqlite3_syscall_ptr>(engineCallsWatched->folder));
+    PutBackEngineSystemCall(layer, "write", engineCallsWatched->write);
+    PutBackEngineSystemCall(layer, "pwrite", engineCallsWatched->pwrite);
+    PutBackEngineSystemCall(layer, "pwrite64", engineCallsWatched->pwrite64);
     delete engineCallsWatched;
     engineCallsWatched = nullptr;
 }

@@ -4,14 +4,15 @@
 #include <functional>
 
 // The engine's file layer's own calls watched by a test, at the very moment the engine makes them:
-// each opening of a file by name (its `open`), each look at a name it resolves (its `lstat`), and
-// each opening of a folder to sync it (its `openDirectory`, which names the file whose folder it
-// opens). `before` runs with the call and the name before the call goes on (to put something at
-// the name meanwhile); `after` with the descriptor it gave, -1 when refused. The program's own
+// each opening of a file by name (its `open`), each look at a name it resolves (its `lstat`), each
+// opening of a folder to sync it (its `openDirectory`, which names the file whose folder it opens),
+// and each write (`write`, `pwrite`, `pwrite64`: the file named as the system names the descriptor's,
+// whole and resolved). `before` runs with the call and the name before the call goes on (to put
+// something at the name meanwhile); `after` with the descriptor it gave or wrote, -1 when refused. The program's own
 // replacements stay beneath (GuardEngineFileCalls). One watch at a time; put back when it ends.
 class EngineCallWatch {
 public:
-    enum class Call { Open, Lstat, OpenFolder };
+    enum class Call { Open, Lstat, OpenFolder, Write };
     using Before = std::function<void(Call, const char* name)>;
     using After = std::function<void(Call, const char* name, int fd)>;
 

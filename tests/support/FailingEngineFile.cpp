@@ -1,4 +1,5 @@
 #include "FailingEngineFile.h"
+#include "EngineSystemCalls.h"
 
 #include "platform/EngineOpen.h"
 
@@ -42,14 +43,7 @@ struct FailingCalls {
 };
 FailingCalls* failingCalls = nullptr;
 
-bool failingIsTheFile(int fd)
-{
-    char link[64];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    char to[PATH_MAX];
-    const ssize_t n = ::readlink(link, to, sizeof to);
-    return n > 0 && QByteArray(to, int(n)) == failingCalls->name;
-}
+bool failingIsTheFile(int fd) { return EngineDescriptorFile(fd) == failingCalls->name; }
 
 // Whether this call of the file is the one to fail; `write` says which count it is.
 bool failingNow(int fd, bool write)
@@ -58,14 +52,15 @@ bool failingNow(int fd, bool write)
         return false;
     const int count = write ? ++failingCalls->writes : ++failingCalls->reads;
     const FailingEngineFile::Fault fault = failingCalls->fault;
-    const bool ofKind = write ? (fault == FailingEngineFile::Fault::Write || fault == FailingEngineFile::Fault::Full)
+    const bool ofKind = write ? (fault == FailingEngineFile::Fault::Write || fault == FailingEngineFile::Fault::Full
+                                 || fault == FailingEngineFile::Fault::Quota)
                               : (fault == FailingEngineFile::Fault::Read || fault == FailingEngineFile::Fault::Short);
     if (!ofKind || count < failingCalls->at
         || (!failingCalls->forGood && (failingCalls->failed || count != failingCalls->at)))
         return false;
     failingCalls->failed = true;
     if (fault != FailingEngineFile::Fault::Short)
-        errno = fault == FailingEngineFile::Fault::Full ? ENOSPC : EIO;
+        errno = fault == FailingEngineFile::Fault::Full ? ENOSPC : fault == FailingEngineFile::Fault::Quota ? EDQUOT : EIO;
     return true;
 }
 
@@ -105,23 +100,6 @@ ssize_t failingPwrite64(int fd, const void* buf, size_t n, off_t at)
 
 sqlite3_vfs* failingLayer() { return sqlite3_vfs_find("unix"); }
 
-template <typename Call>
-void failingTake(sqlite3_vfs* layer, const char* name, Call& next, Call with)
-{
-    // A call the engine was built without stays out.
-    next = reinterpret_cast<Call>(layer->xGetSystemCall(layer, name));
-    if (next) {
-        EXPECT_EQ(layer->xSetSystemCall(layer, name, reinterpret_cast<sqlite3_syscall_ptr>(with)), SQLITE_OK) << name;
-    }
-}
-
-template <typename Call>
-void failingPutBack(sqlite3_vfs* layer, const char* name, Call next)
-{
-    if (next)
-        layer->xSetSystemCall(layer, name, reinterpret_cast<sqlite3_syscall_ptr>(next));
-}
-
 }  // namespace
 
 FailingEngineFile::FailingEngineFile(const QString& league, Target target)
@@ -134,23 +112,23 @@ FailingEngineFile::FailingEngineFile(const QString& league, Target target)
     calls->name = QFile::encodeName(target == Target::Journal ? whole + QStringLiteral("-journal") : whole);
     failingCalls = calls;
     sqlite3_vfs* layer = failingLayer();
-    failingTake(layer, "read", calls->read, &failingRead);
-    failingTake(layer, "pread", calls->pread, &failingPread);
-    failingTake(layer, "pread64", calls->pread64, &failingPread64);
-    failingTake(layer, "write", calls->write, &failingWrite);
-    failingTake(layer, "pwrite", calls->pwrite, &failingPwrite);
-    failingTake(layer, "pwrite64", calls->pwrite64, &failingPwrite64);
+    TakeEngineSystemCall(layer, "read", calls->read, &failingRead);
+    TakeEngineSystemCall(layer, "pread", calls->pread, &failingPread);
+    TakeEngineSystemCall(layer, "pread64", calls->pread64, &failingPread64);
+    TakeEngineSystemCall(layer, "write", calls->write, &failingWrite);
+    TakeEngineSystemCall(layer, "pwrite", calls->pwrite, &failingPwrite);
+    TakeEngineSystemCall(layer, "pwrite64", calls->pwrite64, &failingPwrite64);
 }
 
 FailingEngineFile::~FailingEngineFile()
 {
     sqlite3_vfs* layer = failingLayer();
-    failingPutBack(layer, "read", failingCalls->read);
-    failingPutBack(layer, "pread", failingCalls->pread);
-    failingPutBack(layer, "pread64", failingCalls->pread64);
-    failingPutBack(layer, "write", failingCalls->write);
-    failingPutBack(layer, "pwrite", failingCalls->pwrite);
-    failingPutBack(layer, "pwrite64", failingCalls->pwrite64);
+    PutBackEngineSystemCall(layer, "read", failingCalls->read);
+    PutBackEngineSystemCall(layer, "pread", failingCalls->pread);
+    PutBackEngineSystemCall(layer, "pread64", failingCalls->pread64);
+    PutBackEngineSystemCall(layer, "write", failingCalls->write);
+    PutBackEngineSystemCall(layer, "pwrite", failingCalls->pwrite);
+    PutBackEngineSystemCall(layer, "pwrite64", failingCalls->pwrite64);
     delete failingCalls;
     failingCalls = nullptr;
 }
@@ -183,6 +161,7 @@ const char* FailingEngineFaultName(FailingEngineFile::Fault fault)
     case FailingEngineFile::Fault::Short: return "Short";
     case FailingEngineFile::Fault::Write: return "Write";
     case FailingEngineFile::Fault::Full: return "Full";
+    case FailingEngineFile::Fault::Quota: return "Quota";
     }
     return "";
 }
