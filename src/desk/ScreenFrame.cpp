@@ -1,5 +1,6 @@
 #include "desk/ScreenFrame.h"
 
+#include <QCloseEvent>
 #include <QSet>
 #include <QWidget>
 
@@ -17,6 +18,28 @@ const QSet<QString>& screenFrameWithCloseBox()
     };
     return names;
 }
+
+// A window without a close box still gets the window system's close request: a window manager
+// offers Alt+F4 and its own menu whatever the window asks for. The screen then stays up, as if
+// nothing had been asked: what it waits for comes only through its own buttons, and a close from
+// the program (its buttons, a menu command, the run's end) is never spontaneous.
+class ScreenFrameSystemCloseRefused : public QObject {
+public:
+    static constexpr const char* kName = "ScreenFrameSystemCloseRefused";
+    explicit ScreenFrameSystemCloseRefused(QWidget* screen) : QObject(screen)
+    {
+        setObjectName(QLatin1String(kName));
+        screen->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != parent() || event->type() != QEvent::Close || !event->spontaneous())
+            return false;
+        event->ignore();
+        return true;
+    }
+};
 }  // namespace
 
 bool ScreenHasCloseBox(const QString& name) { return screenFrameWithCloseBox().contains(name); }

@@ -15,4 +15,6 @@ Qt::WindowFlags ChildFrameFlags(const QWidget* screen);
 
 // A screen about to show as a window of its own: its title bar gets or loses the close box, and
 // it keeps its kind of window (a dialog stays a dialog). Nothing changes once it is visible.
+// Without a close box, the window system's close request (a window manager's Alt+F4 or menu)
+// is refused: only the program closes it.
 void FrameOwnWindow(QWidget* screen);

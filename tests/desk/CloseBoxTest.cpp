@@ -1,5 +1,7 @@
 // Every registered screen, shown as the desk shows it: its title bar carries a close box only
 // where the screen keeps one, and a close box shown closes the screen with its closing steps.
+// Without one, nothing else closes it either: not the window system's close request to a window
+// of its own, not the frame's close key to a child window.
 #include "cards/CardActions.h"
 #include "data/LeagueQuery.h"
 #include "data/RunState.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -23,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <set>
 
 namespace {
@@ -248,19 +252,28 @@ protected:
         closeBoxChoosePlayer(name);
         audio.clear();
         if (c.ownWindow) {
-            bool shown = true, inspected = false;
+            bool shown = true, inspected = false, closedByRequest = true;
             QTimer::singleShot(0, [&] {
                 QWidget* w = QApplication::activeModalWidget();
                 if (!w)
                     return;
                 inspected = true;
                 shown = ownWindowHasCloseBox(w);
+                // A window manager offers a close (Alt+F4, its menu) whatever the window shows:
+                // the request it sends (WM_DELETE_WINDOW) reaches the window as this one.
+                QPointer<QWidget> window(w);
+                QCloseEvent request;
+                QCoreApplication::sendEvent(w->windowHandle(), &request);
+                closeBoxSettle();
+                closedByRequest = !window || !window->isVisible();
                 // The start screen refuses any close but its own: the window goes all the same.
-                w->deleteLater();
+                if (window)
+                    window->deleteLater();
             });
             ShowModalScreen(CreateScreen(name));
             ASSERT_TRUE(inspected);
             EXPECT_EQ(shown, c.closeBox);
+            EXPECT_EQ(closedByRequest, c.closeBox) << "the window system's close request";
             ::Run.WaitFlag = false;
             return;
         }
@@ -291,6 +304,13 @@ protected:
         ASSERT_TRUE(frame);
         const QRect box = closeBoxDrawn(frame);
         EXPECT_EQ(!box.isEmpty(), c.closeBox) << "close box drawn";
+        if (!c.closeBox) {
+            // The frame's own close key is the close box's: without the box, the key does nothing.
+            QTest::keyClick(frame, Qt::Key_F4, Qt::ControlModifier);
+            QTest::keyClick(screen, Qt::Key_F4, Qt::ControlModifier);
+            closeBoxSettle();
+            EXPECT_TRUE(screen && screen->isVisible() && frame) << "Ctrl+F4 closed a screen without a close box";
+        }
         if (box.isEmpty() || !c.closeBox)
             return;
         const bool played = musicPlayed(audio);
