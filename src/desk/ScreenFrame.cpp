@@ -57,6 +57,9 @@ void FrameOwnWindow(QWidget* screen)
 {
     if (!screen || screen->isVisible())
         return;
+    if (!ScreenHasCloseBox(screen->objectName())
+        && !screen->findChild<QObject*>(QLatin1String(ScreenFrameSystemCloseRefused::kName), Qt::FindDirectChildrenOnly))
+        new ScreenFrameSystemCloseRefused(screen);
     const Qt::WindowFlags kind = screen->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
     const Qt::WindowFlags flags =
         ScreenHasCloseBox(screen->objectName())
