@@ -8,7 +8,9 @@
 #include "platform/Dialogs.h"
 
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,6 +23,8 @@ void ShowModalScreen(QWidget* screen)
     screen->setAttribute(Qt::WA_DeleteOnClose);
     FrameOwnWindow(screen);
     screen->setWindowModality(Qt::ApplicationModal);
+    if (QScreen* display = QGuiApplication::primaryScreen())
+        screen->move(display->availableGeometry().center() - screen->rect().center());
     screen->show();
     QEventLoop loop;
     QObject::connect(screen, &QObject::destroyed, &loop, &QEventLoop::quit);
