@@ -63,10 +63,10 @@ QUrl desktopFilePage(const QUrl& url, const QString& appFolder)
                       url.hasFragment() ? std::optional(url.fragment(QUrl::FullyDecoded)) : std::nullopt);
 }
 
-// An address without a scheme is a path under the program's folder, as the league's stored paths
-// are (Site\CalendrierEquipe.html#Current), so that a league's own pages go with its folder
-// when it is moved or copied. It is taken as written (backslashes as separators, no escapes); one
-// that starts at a root names no page of the folder.
+// An address without a scheme is a path under the program's folder
+// (Site/CalendrierEquipe.html#Current), so that a league's own pages go with its folder when it is
+// moved or copied. It is taken as written (a backslash, as in the league's stored paths, is a
+// separator; no escapes); one that starts at a root names no page of the folder.
 QUrl desktopRelativePage(const QString& address, const QString& appFolder)
 {
     const qsizetype hash = address.indexOf(QLatin1Char('#'));
