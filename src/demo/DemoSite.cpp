@@ -2,7 +2,6 @@
 
 #include "demo/DemoPaper.h"
 #include "maker/DemoProgramFolder.h"
-#include "platform/FileLayer.h"
 #include "platform/LeagueDb.h"
 #include "platform/SaveFile.h"
 #include "playoffs/PlayoffBracket.h"
@@ -13,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QUrl>
 
 #include <algorithm>
 #include <map>
@@ -340,7 +338,6 @@ QStringList DemoSitePages() { return ProgramFolderSitePages(); }
 
 void WriteDemoSite(LeagueDb& db, const QString& programFolder, quint32 seed, bool waiting)
 {
-    const QString folder = DemoSiteFolder(programFolder);
     if (const QString refused = DemoFolderMade(programFolder, QStringLiteral("Site")); !refused.isEmpty())
         throw DemoSiteNotWritten(refused);
     const int week = db.Scalar(QStringLiteral("SELECT TempRound FROM tblSettings")).toInt();
@@ -359,10 +356,11 @@ void WriteDemoSite(LeagueDb& db, const QString& programFolder, quint32 seed, boo
     siteWrite(programFolder, pages[2], waiting,
               sitePage(QStringLiteral("Match des étoiles – ") + league, allStarSummary(db, week, year, seed)));
 
-    // The desk puts the page names straight after the address: it ends with the separator.
-    const QString canonical = CanonicalPath(folder);
-    const QString site = QUrl::fromLocalFile(canonical + QLatin1Char('/')).toString(QUrl::FullyEncoded);
-    db.Exec(QStringLiteral("UPDATE tblMultiLeagueInfos SET Site = ?"), {site});
+    // The desk puts the page names straight after the address: it ends with the separator. It is
+    // the folder's path under the program folder, not where the folder lies now, so that the league
+    // opens its own pages wherever its program folder is moved or copied. A "/", not a "\": a box
+    // that names an address it cannot open shows a backslash escaped.
+    db.Exec(QStringLiteral("UPDATE tblMultiLeagueInfos SET Site = ?"), {QStringLiteral("Site/")});
 
     // The league publishes its site and its paper last, once the week's playoff games are played.
     demo::RewriteDemoPaperAfterPlayoffs(db, programFolder, week);

@@ -11,9 +11,11 @@ using UrlOpener = std::function<bool(const QUrl&)>;
 UrlOpener SetUrlOpener(UrlOpener opener);
 
 // Opens a web address in the browser. Only http and https addresses with a host are opened,
-// and, when a program folder is given, a file: address of an existing file inside it (its real
-// path, links followed: no "..", no link that leads out); anything else is refused, reported in
-// a box titled "Erreur Adresse Web", and gives false.
+// and, when a program folder is given, an existing file inside it (its real path, links followed:
+// no "..", no link that leads out), named by a file: address or by a path without a scheme taken
+// from the program folder ("Site/CalendrierEquipe.html#Current", "/" or "\" between names, the
+// fragment kept; a path from a root is refused); anything else is refused, reported in a box titled
+// "Erreur Adresse Web", and gives false.
 bool OpenUrl(const QString& address, const QString& appFolder = QString());
 // Opens a local file (a native path) with the program the desktop associates with it; false
 // when the file does not exist or nothing opened it.

@@ -7,10 +7,8 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <map>
 #include <memory>
@@ -134,9 +132,6 @@ TEST(DemoLeague, SameSeedGivesTheSameLeagueAndAnotherSeedAnother)
         {"tblJoueurs", "Nom"}, {"tblGardiens", "Nom"}, {"tblTeam", "Equipe"}, {"tblSchedule", "NoAuto"},
         {"tblCoach", "Nom"}, {"tblProspects", "NoAuto"}, {"tblMultiLeagueInfos", "NomLigue"},
         {"tblTradeHistory", "NoIdent, Nom"}};
-    // The site's address names the folder the league was made in.
-    for (LeagueDb* db : {dbA.get(), dbB.get(), dbC.get()})
-        db->Exec("UPDATE tblMultiLeagueInfos SET Site = ''");
     for (const auto& [table, order] : tables) {
         SCOPED_TRACE(table);
         const QByteArray hashA = TableHash(*dbA, table, order);
@@ -236,8 +231,8 @@ TEST(DemoLeague, HonoursOfEachWeekPlayedAndOfEachMonthOverAndTheSiteInTheFolder)
         SCOPED_TRACE(c.week);
         QTemporaryDir dir;
         auto db = Make(Options(dir.path(), c.week));
-        EXPECT_EQ(db->Scalar("SELECT Site FROM tblMultiLeagueInfos").toString(),
-                  QUrl::fromLocalFile(QFileInfo(dir.filePath("Site")).canonicalFilePath() + "/").toString(QUrl::FullyEncoded));
+        // The site is named by its path under the program folder, never by where the folder lies.
+        EXPECT_EQ(db->Scalar("SELECT Site FROM tblMultiLeagueInfos").toString(), "Site/");
         EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblJoueurSemMois WHERE Type = 'Semaine' AND Description = 'Offensif'"
                            " AND Nom IN (SELECT Nom FROM tblJoueurs)"), c.weeks);
         EXPECT_EQ(Int(*db, "SELECT count(*) FROM tblJoueurSemMois WHERE Type = 'Semaine' AND Description = 'Defensif'"

@@ -1,7 +1,9 @@
 #include "DemoClubPlaces.h"
 #include "DemoDesk.h"
+#include "DemoLeagueDiskFaults.h"
 
 #include "demo/DemoSite.h"
+#include "platform/LeagueDb.h"
 #include "shell/MDIForm1.h"
 
 #include <QDir>
@@ -43,7 +45,46 @@ void ExpectHtml5(const QString& html)
     EXPECT_TRUE(html.trimmed().endsWith("</html>"));
 }
 
-class DemoSite : public DemoDesk {};
+class DemoSite : public DemoDesk {
+protected:
+    // The desk started on the demo league in the program folder `home`, as a manager starts it
+    // there: both calendar items asked for, and answered Yes; with `refusedSite`, each refused,
+    // the box naming the page's address under that site.
+    void OpenBothCalendars(const QString& home, const QString& refusedSite = QString())
+    {
+        CloseDatabases();
+        ResetRunState();
+        ::Run.AppFolder = home;
+        ::Run.DatabasePath = DemoFaultLeague(home);
+        ::Run.ConnectSuffix = QStringLiteral(";Pwd=") + kDemoFaultKey;
+        ::Run.UserTeam = QStringLiteral("Montreal");
+        ResetShellServices();
+        ::Run.CurrentRound = 20;
+        auto form = std::make_unique<MDIForm1>();
+        const auto ask = [&](const QString& page) {
+            dialogs.expectBox(MsgAnswer::Yes, "Confirmation Calendrier");
+            if (!refusedSite.isEmpty())
+                dialogs.expectBox(MsgAnswer::OK, "Erreur Adresse Web",
+                                  QStringLiteral("L'adresse « %1 » n'est ni une adresse Web (http ou https) ni une page "
+                                                 "du dossier du programme et ne sera pas ouverte.")
+                                      .arg(refusedSite + page));
+        };
+        ask(QStringLiteral("CalendrierComplet.html#Current"));
+        form->mnuCalendPreComp_Click();
+        ask(QStringLiteral("CalendrierEquipe.html"));
+        form->mnuCalendPreTeam_Click();
+        form.reset();
+        CloseDatabases();
+    }
+    // What the desk must hand over for the calendar items of the league in `home`.
+    static std::vector<QUrl> OwnCalendarPages(const QString& home)
+    {
+        const QString site = QFileInfo(home).canonicalFilePath() + QStringLiteral("/Site/");
+        QUrl complete = QUrl::fromLocalFile(site + QStringLiteral("CalendrierComplet.html"));
+        complete.setFragment(QStringLiteral("Current"));
+        return {complete, QUrl::fromLocalFile(site + QStringLiteral("CalendrierEquipe.html"))};
+    }
+};
 
 TEST_F(DemoSite, TheCalendarItemsOpenTheLeaguesOwnPagesWithTheClubsGames)
 {
@@ -134,6 +175,60 @@ TEST_F(DemoSite, TheAllStarPageWaitsForTheGameThenSumsItUpWithNamesEscaped)
     EXPECT_FALSE(escaped.contains("<i>"));
     EXPECT_TRUE(escaped.contains("O'Neil &lt;b&gt;&amp;"));
     EXPECT_TRUE(escaped.contains("Gardien &lt;i&gt;"));
+}
+
+// A program folder is moved or copied (a backup, a second try): its league's calendar opens the
+// pages of the folder it is in now, never those of the folder it came from, still there or not.
+TEST_F(DemoSite, TheCalendarOpensThePagesOfTheFolderTheLeagueIsInNow)
+{
+    QTemporaryDir root;
+    const QString first = root.filePath("Orvalis");
+    const QString copy = root.filePath("Orvalis (copie)");
+    const QString moved = root.filePath("Ailleurs/Orvalis");
+    // The league made in the cached folder, copied out of it: already a copy beside its first folder.
+    DemoFaultCopy(DemoFaultPristine(20), first);
+    DemoFaultCopy(first, copy);
+    ASSERT_TRUE(QDir().mkpath(root.filePath("Ailleurs")));
+
+    for (const QString& home : {first, copy, moved}) {
+        SCOPED_TRACE(home.toStdString());
+        if (home == moved) {
+            ASSERT_TRUE(QDir().rename(first, moved));
+        }
+        opened.clear();
+        OpenBothCalendars(home);
+        EXPECT_TRUE(dialogs.allAnswered());
+        EXPECT_EQ(opened, OwnCalendarPages(home));
+        for (const QUrl& page : opened)
+            EXPECT_TRUE(QFileInfo(page.toLocalFile()).isFile()) << page.toString().toStdString();
+    }
+}
+
+// A league made by the earlier maker names its site by the absolute address of the folder it was
+// made in. In that folder it opens its pages; anywhere else the address is another folder's pages,
+// or nothing at all, and which folder the league belongs to now cannot be told from it: refused.
+TEST_F(DemoSite, AnEarlierLeagueOpensItsCalendarOnlyFromTheFolderItWasMadeIn)
+{
+    QTemporaryDir root;
+    const QString first = root.filePath("Orvalis");
+    const QString copy = root.filePath("Orvalis (copie)");
+    DemoFaultCopy(DemoFaultPristine(20), first);
+    const QString earlier =
+        QUrl::fromLocalFile(QFileInfo(first).canonicalFilePath() + QStringLiteral("/Site/")).toString(QUrl::FullyEncoded);
+    {
+        auto db = LeagueDb::Open(DemoFaultLeague(first), kDemoFaultKey);
+        db->Exec(QStringLiteral("UPDATE tblMultiLeagueInfos SET Site = ?"), {earlier});
+    }
+    DemoFaultCopy(first, copy);
+
+    OpenBothCalendars(first);
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(opened, OwnCalendarPages(first));
+
+    opened.clear();
+    OpenBothCalendars(copy, earlier);
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_TRUE(opened.empty());
 }
 
 }  // namespace

@@ -40,6 +40,33 @@ protected:
     QString page() const { return program() + "/Site/CalendrierEquipe.html"; }
     QString fileUrl(const QString& path) const { return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded); }
 
+    struct Case {
+        QString address;
+        QString appFolder;
+        QUrl opens;  // empty: refused
+    };
+    // Each address opens its page, the one handed to the desktop, or is refused with the box.
+    void expectOpened(const std::vector<Case>& cases)
+    {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.address.toStdString() + (c.appFolder.isEmpty() ? " (no folder)" : ""));
+            opened.clear();
+            ScriptedDialogs dialogs;
+            if (c.opens.isEmpty()) {
+                dialogs.expectBox(MsgAnswer::OK, "Erreur Adresse Web");
+                EXPECT_FALSE(OpenUrl(c.address, c.appFolder));
+                EXPECT_TRUE(opened.empty());
+                EXPECT_FALSE(WebAddress(c.address, c.appFolder).isValid());
+            } else {
+                EXPECT_TRUE(OpenUrl(c.address, c.appFolder));
+                EXPECT_EQ(opened.size(), 1u);
+                EXPECT_EQ(opened.empty() ? QUrl() : opened[0], c.opens);
+                EXPECT_EQ(WebAddress(c.address, c.appFolder), c.opens);
+            }
+            EXPECT_TRUE(dialogs.allAnswered());
+        }
+    }
+
     QTemporaryDir root;
     UrlOpener previous;
     std::vector<QUrl> opened;
@@ -51,11 +78,6 @@ TEST_F(LocalPageAddress, WebAddressesAndPagesInsideTheProgramFolderOpenNothingEl
     const QUrl canonical = QUrl::fromLocalFile(QFileInfo(page()).canonicalFilePath());
     QUrl withAnchor = canonical;
     withAnchor.setFragment("Current");
-    struct Case {
-        QString address;
-        QString appFolder;
-        QUrl opens;  // empty: refused
-    };
     const std::vector<Case> cases = {
         {"http://ligue.example/CalendrierEquipe.html", program(), QUrl("http://ligue.example/CalendrierEquipe.html")},
         {"https://ligue.example/AllStarGame.html", program(), QUrl("https://ligue.example/AllStarGame.html")},
@@ -83,22 +105,58 @@ TEST_F(LocalPageAddress, WebAddressesAndPagesInsideTheProgramFolderOpenNothingEl
         {"data:text/html,<p>x</p>", program(), {}},
         {page(), program(), {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.address.toStdString() + (c.appFolder.isEmpty() ? " (no folder)" : ""));
-        opened.clear();
-        ScriptedDialogs dialogs;
-        if (c.opens.isEmpty()) {
-            dialogs.expectBox(MsgAnswer::OK, "Erreur Adresse Web");
-            EXPECT_FALSE(OpenUrl(c.address, c.appFolder));
-            EXPECT_TRUE(opened.empty());
-            EXPECT_FALSE(WebAddress(c.address, c.appFolder).isValid());
-        } else {
-            EXPECT_TRUE(OpenUrl(c.address, c.appFolder));
-            ASSERT_EQ(opened.size(), 1u);
-            EXPECT_EQ(opened[0], c.opens);
-        }
-        EXPECT_TRUE(dialogs.allAnswered());
+    expectOpened(cases);
+}
+
+// The league names its own pages by their path under the program folder, as it stores every path:
+// the folder may be moved or copied and the league still opens its own pages, and no address
+// without a scheme leads anywhere but to a page inside the folder.
+TEST_F(LocalPageAddress, APathWithoutASchemeIsAPageOfTheProgramFolder)
+{
+    // Pages where a drive's or a server's path would lead if it were read under the program folder:
+    // C:\… is a scheme, \\serveur\… a path from a root, neither a path under the folder.
+    for (const char* under : {"C:", "serveur/Orvalis"}) {
+        ASSERT_TRUE(QDir().mkpath(program() + "/" + under + "/Site"));
+        touch(program() + "/" + under + "/Site/CalendrierEquipe.html");
     }
+    // Without a program folder a path is not taken from the working folder either.
+    struct WorkingFolder {
+        const QString before = QDir::currentPath();
+        ~WorkingFolder() { QDir::setCurrent(before); }
+    } working;
+    ASSERT_TRUE(QDir::setCurrent(program()));
+    const QUrl canonical = QUrl::fromLocalFile(QFileInfo(page()).canonicalFilePath());
+    const auto anchored = [&canonical](const QString& fragment) {
+        QUrl url = canonical;
+        url.setFragment(fragment, QUrl::DecodedMode);
+        return url;
+    };
+    const std::vector<Case> cases = {
+        {"Site\\CalendrierEquipe.html", program(), canonical},
+        {"Site/CalendrierEquipe.html", program(), canonical},
+        {"Site\\CalendrierEquipe.html#Current", program(), anchored("Current")},
+        {" Site\\CalendrierEquipe.html#Semaine 30 ", program(), anchored("Semaine 30")},
+        {"./Site//CalendrierEquipe.html", program(), canonical},
+        // A link inside the folder to a page inside is judged by where it leads.
+        {"Raccourci.html", program(), canonical},
+        // Without a program folder (a test, a tool) there is nothing to take the path from.
+        {"Site\\CalendrierEquipe.html", QString(), {}},
+        {"Site\\..\\Site\\CalendrierEquipe.html", program(), {}},
+        {"Site/../../Ailleurs/Secret.html", program(), {}},
+        {"..\\Ailleurs\\Secret.html", program(), {}},
+        {"Site\\Absente.html", program(), {}},
+        {"Site\\", program(), {}},
+        {"Site\\Lien.html", program(), {}},
+        {"Dehors\\Secret.html", program(), {}},
+        // A path from a root is no path under the program folder, even one that lies inside it.
+        {page(), program(), {}},
+        {outside() + "/Secret.html", program(), {}},
+        {"\\Site\\CalendrierEquipe.html", program(), {}},
+        {"\\\\serveur\\Orvalis\\Site\\CalendrierEquipe.html", program(), {}},
+        {"C:\\Site\\CalendrierEquipe.html", program(), {}},
+        {"C:/Site/CalendrierEquipe.html", program(), {}},
+    };
+    expectOpened(cases);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ namespace {
 
 const QString kSameLeagueKey = QStringLiteral("cle-meme-ligue");
 
-// The league in `file`, the folder's own path (stored in the picture paths and in the site's
-// address) written as one mark so that leagues of two folders compare.
+// The league in `file`, the folder's own path written as one mark wherever the league holds it,
+// so that leagues of two folders compare.
 LeagueTableRows SameLeagueDump(const QString& file, const QString& key, const QString& folder)
 {
     const QString canonical = QFileInfo(folder).canonicalFilePath();

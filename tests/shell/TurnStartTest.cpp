@@ -18,7 +18,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
+#include <QUrl>
 #include <cerrno>
 #include <gtest/gtest.h>
 
@@ -147,6 +149,15 @@ TEST_F(TurnStartTest, WeekFiftyNineOpensTheAllStarPageOnYes)
     Start(59, true);
     EXPECT_EQ(boxes.shown().size(), asked);
     EXPECT_EQ(opened.size(), 1);
+
+    // A site kept in the program folder, named by its path there, opens its page where it lies now.
+    lg.WriteFile("Site/AllStarGame.html", "<p>Match</p>");
+    lg.SetLeagueInfos({{"Site", "Site\\"}});
+    boxes.expectBox(MsgAnswer::Yes, "Boxscore Match des Étoile");
+    Start(59, true);
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened.value(1),
+              QUrl::fromLocalFile(QFileInfo(lg.path("Site/AllStarGame.html")).canonicalFilePath()).toString());
 }
 
 TEST_F(TurnStartTest, NoPopUpsInWeekOneNorOnASecondOpening)
