@@ -1,12 +1,150 @@
 #include "platform/QtAudioOut.h"
+#include "platform/AudioPlayers.h"
 #include "platform/DeskLog.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeFileName.h"
 
 #include <QAudioOutput>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+int channelIndex(AudioChannel channel)
+{
+    return channel == AudioChannel::Music ? 0 : 1;
+}
+
+AudioChannel channelAt(int index)
+{
+    return index == 0 ? AudioChannel::Music : AudioChannel::Effect;
+}
+
+qint64 monotonicMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// How long a channel whose new file is still being linked keeps other wishes waiting, should
+// its player never say that the file is loaded or refused.
+constexpr int kLinkWaitMs = 1000;
+// How long the desk lets the audio thread end its players when it closes.
+constexpr unsigned long kClosingWaitMs = 2000;
+
+}  // namespace
+
+// ---------------------------------------------------------------- a channel's audio thread
+
+AudioLanePlayer::AudioLanePlayer(AudioChannel channel, std::shared_ptr<AudioLaneState> state, QtAudioOut::Options options)
+    : m_channel(channel), m_state(std::move(state)), m_options(std::move(options))
+{
+}
+
+void AudioLanePlayer::start()
+{
+    const int index = channelIndex(m_channel);
+    m_player = new QMediaPlayer(this);
+    m_output = new QAudioOutput(this);
+    m_player->setAudioOutput(m_output);
+    m_linkTimeout = new QTimer(this);
+    m_linkTimeout->setSingleShot(true);
+    m_linkTimeout->setInterval(kLinkWaitMs);
+    connect(m_linkTimeout, &QTimer::timeout, this, &AudioLanePlayer::linked);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this, index](QMediaPlayer::MediaStatus status) {
+        if (status != QMediaPlayer::NoMedia && status != QMediaPlayer::LoadingMedia)
+            linked();
+        emit mediaStatusChanged(index, m_file, int(status));
+    });
+    connect(m_player, &QMediaPlayer::errorOccurred, this, [this, index](QMediaPlayer::Error, const QString& text) {
+        linked();
+        emit errorOccurred(index, m_file, text);
+    });
+    drain();
+}
+
+void AudioLanePlayer::drain()
+{
+    if (m_state->abandoned || !m_player || m_linking)
+        return;
+    AudioLaneState::Wish todo;
+    {
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->drainPosted = false;
+        if (m_state->wish.generation == m_applied)
+            return;
+        todo = m_state->wish;
+    }
+    apply(todo);
+    if (m_state->abandoned) {
+        // The desk gave up on this thread while it was in the request: a fresh player took the
+        // channel, so this one goes.
+        finish();
+        return;
+    }
+    if (!m_linking)
+        QMetaObject::invokeMethod(this, &AudioLanePlayer::drain, Qt::QueuedConnection);
+}
+
+void AudioLanePlayer::apply(const AudioLaneState::Wish& wish)
+{
+    m_applied = wish.generation;
+    m_state->busySinceMs = std::max<qint64>(1, monotonicMs());
+    if (m_options.beforeRequest)
+        m_options.beforeRequest(m_channel, wish.file);
+    if (m_state->abandoned) {
+        // Given up while it waited: a fresh player has the channel.
+        m_state->busySinceMs = 0;
+        return;
+    }
+    m_player->stop();
+    m_file = wish.file;
+    if (!wish.file.isEmpty()) {
+        m_player->setSource(QUrl::fromLocalFile(wish.file));
+        m_player->play();
+        const QMediaPlayer::MediaStatus status = m_player->mediaStatus();
+        if (status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::NoMedia) {
+            m_linking = true;
+            m_linkTimeout->start();
+        }
+    }
+    m_state->busySinceMs = 0;
+    ++m_state->taken;
+}
+
+void AudioLanePlayer::linked()
+{
+    if (!m_linking)
+        return;
+    m_linking = false;
+    m_linkTimeout->stop();
+    // Not from inside the player's own signal: the next switch comes from the event loop.
+    QMetaObject::invokeMethod(this, &AudioLanePlayer::drain, Qt::QueuedConnection);
+}
+
+void AudioLanePlayer::finish()
+{
+    if (m_player) {
+        m_linkTimeout->stop();
+        m_player->stop();
+        delete m_player;
+        delete m_output;
+        delete m_linkTimeout;
+        m_player = nullptr;
+        m_output = nullptr;
+        m_linkTimeout = nullptr;
+    }
+    thread()->quit();
+}
+
+// ---------------------------------------------------------------- the desk's side
 
 void QtAudioOut::SelectBackend()
 {
@@ -14,49 +152,116 @@ void QtAudioOut::SelectBackend()
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
 }
 
-QtAudioOut::QtAudioOut(QObject* parent) : QObject(parent)
+QtAudioOut::QtAudioOut(QObject* parent) : QtAudioOut(Options(), parent) {}
+
+QtAudioOut::QtAudioOut(const Options& options, QObject* parent) : QObject(parent), m_options(options)
 {
     SelectBackend();
-    for (Channel& c : m_channels) {
-        c.player = new QMediaPlayer(this);
-        c.output = new QAudioOutput(this);
-        c.player->setAudioOutput(c.output);
-    }
+    startThread(AudioChannel::Music);
+    startThread(AudioChannel::Effect);
+    auto* watch = new QTimer(this);
+    watch->setInterval(std::clamp(m_options.stuckAfterMs / 2, 10, 250));
+    connect(watch, &QTimer::timeout, this, &QtAudioOut::checkStuck);
+    watch->start();
 }
 
 QtAudioOut::~QtAudioOut()
 {
-    for (Channel& c : m_channels)
-        c.player->stop();
+    for (Lane& lane : m_lanes) {
+        AudioLanePlayer* player = lane.player;
+        QMetaObject::invokeMethod(player, [player] { player->finish(); }, Qt::QueuedConnection);
+    }
+    QDeadlineTimer closing(kClosingWaitMs);
+    for (Lane& lane : m_lanes) {
+        if (lane.thread->wait(closing)) {
+            delete lane.thread;
+            continue;
+        }
+        // Its player is locked up: the thread is left to the end of the process.
+        lane.state->abandoned = true;
+        disconnect(lane.player, nullptr, this, nullptr);
+    }
 }
 
-QMediaPlayer* QtAudioOut::player(AudioChannel channel) const
+void QtAudioOut::startThread(AudioChannel channel)
 {
-    return m_channels[channel == AudioChannel::Music ? 0 : 1].player;
+    Lane& lane = m_lanes[channelIndex(channel)];
+    lane.state = std::make_shared<AudioLaneState>();
+    // A fresh player takes what the channel was last asked; a silent channel needs nothing.
+    if (!lane.current.isEmpty())
+        lane.state->wish = {++m_generation, lane.current};
+    lane.thread = new QThread;
+    lane.thread->setObjectName(channel == AudioChannel::Music ? QStringLiteral("Musique") : QStringLiteral("Son"));
+    lane.player = new AudioLanePlayer(channel, lane.state, m_options);
+    lane.player->moveToThread(lane.thread);
+    connect(lane.player, &AudioLanePlayer::mediaStatusChanged, this, &QtAudioOut::mediaStatusChanged);
+    connect(lane.player, &AudioLanePlayer::errorOccurred, this, &QtAudioOut::errorOccurred);
+    connect(lane.thread, &QThread::finished, lane.player, &QObject::deleteLater);
+    connect(lane.thread, &QThread::started, lane.player, &AudioLanePlayer::start);
+    lane.thread->start();
+}
+
+void QtAudioOut::checkStuck()
+{
+    for (int i = 0; i < 2; ++i) {
+        Lane& lane = m_lanes[i];
+        const qint64 since = lane.state->busySinceMs;
+        if (since == 0 || monotonicMs() - since < m_options.stuckAfterMs)
+            continue;
+        lane.state->abandoned = true;
+        lane.takenByAbandoned += lane.state->taken;
+        ++lane.abandoned;
+        disconnect(lane.player, nullptr, this, nullptr);
+        // Should its request ever come back, the thread ends its player and itself.
+        connect(lane.thread, &QThread::finished, lane.thread, &QObject::deleteLater);
+        startThread(channelAt(i));
+    }
+}
+
+int QtAudioOut::requestsTaken() const
+{
+    int taken = 0;
+    for (const Lane& lane : m_lanes)
+        taken += lane.takenByAbandoned + lane.state->taken;
+    return taken;
+}
+
+void QtAudioOut::wish(AudioChannel channel, const QString& file)
+{
+    Lane& lane = m_lanes[channelIndex(channel)];
+    bool post = false;
+    {
+        std::lock_guard<std::mutex> lock(lane.state->mutex);
+        lane.state->wish = {++m_generation, file};
+        post = !lane.state->drainPosted;
+        lane.state->drainPosted = true;
+    }
+    if (post)
+        QMetaObject::invokeMethod(lane.player, &AudioLanePlayer::drain, Qt::QueuedConnection);
 }
 
 void QtAudioOut::play(AudioChannel channel, const QString& file)
 {
-    QMediaPlayer* p = player(channel);
-    p->stop();
+    Lane& lane = m_lanes[channelIndex(channel)];
     // The player opens the file by its name: it is given only a regular file, as every file of the
     // program folder is read, so that nothing there (a FIFO) makes it wait. Anything else is noted.
     const RegularFile sound = RegularFile::Open(file);
     if (!sound.opened() && sound.state() != RegularFile::Missing) {
         AppendDeskLog(
             {QStringLiteral("Son"), ShownPath(file), RegularFileRefusalText(sound) + QStringLiteral(" : le son n'est pas joué")});
-        p->setSource(QUrl());
+        lane.current.clear();
+        wish(channel, QString());
         return;
     }
-    p->setSource(QUrl::fromLocalFile(file));
-    p->play();
+    lane.current = file;
+    wish(channel, file);
 }
 
 void QtAudioOut::stop(AudioChannel channel, const QString& file)
 {
-    QMediaPlayer* p = player(channel);
-    const QString current = p->source().toLocalFile();
-    if (current.isEmpty() || QFileInfo(current) != QFileInfo(file))
+    Lane& lane = m_lanes[channelIndex(channel)];
+    if (lane.current.isEmpty() || QFileInfo(lane.current) != QFileInfo(file))
         return;
-    p->stop();
+    lane.current.clear();
+    wish(channel, QString());
 }

@@ -15,28 +15,26 @@ namespace {
 
 const QString kMedia = QStringLiteral(ORVALIS_SOURCE_DIR "/tests/support/media");
 
-// Waits until both players reached the end of their file, or until the timeout.
-bool waitForEnd(QMediaPlayer* a, QMediaPlayer* b, int timeoutMs)
+// Waits until both channels reached the end of their file, or until the timeout.
+bool waitForEnd(QtAudioOut& audio, int timeoutMs)
 {
-    auto done = [&] {
-        return a->mediaStatus() == QMediaPlayer::EndOfMedia && b->mediaStatus() == QMediaPlayer::EndOfMedia;
-    };
+    bool ended[2] = {false, false};
     QEventLoop loop;
     QTimer timeout;
     timeout.setSingleShot(true);
     QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    for (QMediaPlayer* p : {a, b})
-        QObject::connect(p, &QMediaPlayer::mediaStatusChanged, &loop, [&] {
-            if (done())
-                loop.quit();
-        });
+    QObject::connect(&audio, &QtAudioOut::mediaStatusChanged, &loop, [&](int channel, const QString&, int status) {
+        ended[channel] = status == QMediaPlayer::EndOfMedia;
+        if (ended[0] && ended[1])
+            loop.quit();
+    });
     timeout.start(timeoutMs);
-    if (!done())
-        loop.exec();
-    return done();
+    loop.exec();
+    return ended[0] && ended[1];
 }
 
-// Plays the committed MP3 and WAV to their end through Qt Multimedia with no sound device: this
+// Plays the committed MP3 and WAV to their end through Qt Multimedia with no sound device, on the
+// audio thread: this
 // fails when the GStreamer backend or its MP3 and WAV plug-ins are missing.
 TEST(AudioPlayback, MusicAndEffectPlayTogetherToTheirEndWithoutASoundDevice)
 {
@@ -52,12 +50,9 @@ TEST(AudioPlayback, MusicAndEffectPlayTogetherToTheirEndWithoutASoundDevice)
     AudioOut* previous = SetActiveAudio(&qtAudio);
     EXPECT_EQ(qgetenv("QT_MEDIA_BACKEND"), QByteArray("gstreamer"));
 
-    QMediaPlayer* music = qtAudio.player(AudioChannel::Music);
-    QMediaPlayer* effect = qtAudio.player(AudioChannel::Effect);
     std::vector<QString> errors;
-    for (QMediaPlayer* p : {music, effect})
-        QObject::connect(p, &QMediaPlayer::errorOccurred, p,
-                         [&](QMediaPlayer::Error, const QString& text) { errors.push_back(text); });
+    QObject::connect(&qtAudio, &QtAudioOut::errorOccurred, &qtAudio,
+                     [&](int, const QString&, const QString& text) { errors.push_back(text); });
 
     ::Run.MusicPath = ::Run.AppFolder + "\\Musique\\Depart.mp3";
     ::Run.EffectPath = ::Run.AppFolder + "\\Musique\\Jingle.wav";
@@ -67,8 +62,7 @@ TEST(AudioPlayback, MusicAndEffectPlayTogetherToTheirEndWithoutASoundDevice)
     ::Run.EffectPath = ::Run.AppFolder + "\\Musique\\Autre.wav";
     StopSoundEffect();
 
-    EXPECT_TRUE(waitForEnd(music, effect, 10000))
-        << "music status " << int(music->mediaStatus()) << ", effect status " << int(effect->mediaStatus());
+    EXPECT_TRUE(waitForEnd(qtAudio, 10000));
     for (const QString& e : errors)
         ADD_FAILURE() << "player error: " << e.toStdString();
 

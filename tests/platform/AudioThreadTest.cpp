@@ -1,0 +1,145 @@
+// The players live on a thread of their own: a request that never comes back out of the media
+// backend holds neither the desk nor the sound for good.
+#include "platform/QtAudioOut.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <semaphore>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+const QString kAudioThreadTestMedia = QStringLiteral(ORVALIS_SOURCE_DIR "/tests/support/media");
+
+// Runs the event loop until `done` or the timeout; returns the longest the loop went between two
+// turns of a 10 ms timer.
+qint64 audioThreadTestRunUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QEventLoop loop;
+    QElapsedTimer since;
+    qint64 longest = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        longest = std::max(longest, since.restart());
+        if (done())
+            loop.quit();
+    });
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    since.start();
+    tick.start(10);
+    limit.start(timeoutMs);
+    if (!done())
+        loop.exec();
+    return longest;
+}
+
+TEST(AudioThread, ARequestThatNeverComesBackIsLeftBehindAndFreshPlayersTakeTheChannels)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString music = dir.filePath("Depart.mp3");
+    const QString effect = dir.filePath("Jingle.wav");
+    ASSERT_TRUE(QFile::copy(kAudioThreadTestMedia + "/music.mp3", music));
+    ASSERT_TRUE(QFile::copy(kAudioThreadTestMedia + "/effect.wav", effect));
+
+    // The first request the players take stays inside the backend until the test lets it go.
+    std::binary_semaphore release(0);
+    std::atomic<bool> held{false};
+    std::atomic<int> requests{0};
+    QtAudioOut::Options options;
+    options.stuckAfterMs = 300;
+    options.beforeRequest = [&](AudioChannel, const QString&) {
+        ++requests;
+        if (!held.exchange(true))
+            release.acquire();
+    };
+    {
+        QtAudioOut audio(options);
+        bool ended[2] = {false, false};
+        QObject::connect(&audio, &QtAudioOut::mediaStatusChanged, &audio, [&](int channel, const QString& file, int status) {
+            const QString expected = channel == 0 ? music : effect;
+            if (status == QMediaPlayer::EndOfMedia && QFileInfo(file) == QFileInfo(expected))
+                ended[channel] = true;
+        });
+
+        QElapsedTimer calls;
+        calls.start();
+        audio.play(AudioChannel::Music, music);
+        audio.play(AudioChannel::Effect, effect);
+        // Asked again while the first is held: it waits with the channel's other wishes.
+        audio.play(AudioChannel::Music, music);
+        EXPECT_LT(calls.elapsed(), 100) << "play waited on the audio thread";
+
+        const qint64 longest = audioThreadTestRunUntil([&] { return ended[0] && ended[1]; }, 15000);
+        EXPECT_TRUE(ended[0]) << "the music never played after its player was left behind";
+        EXPECT_TRUE(ended[1]) << "the effect never played after its player was left behind";
+        EXPECT_EQ(audio.abandonedThreads(), 1);
+        EXPECT_LT(longest, 1000) << "the desk's loop went that long without a turn";
+
+        // The held request comes back at last: its thread ends its players and itself, and takes
+        // nothing more.
+        const int before = requests;
+        release.release();
+        audioThreadTestRunUntil([] { return false; }, 1000);
+        EXPECT_EQ(requests, before);
+    }
+}
+
+// A channel takes only its latest wish: a stop of another file leaves what plays, a stop of the
+// file that plays silences it, and the file it was asked last is what it plays.
+TEST(AudioThread, StopsTouchOnlyTheFileTheChannelWasLastAskedToPlay)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString first = dir.filePath("Premier.wav");
+    const QString second = dir.filePath("Second.wav");
+    ASSERT_TRUE(QFile::copy(kAudioThreadTestMedia + "/effect.wav", first));
+    ASSERT_TRUE(QFile::copy(kAudioThreadTestMedia + "/effect.wav", second));
+
+    std::mutex takenMutex;
+    QStringList taken;
+    QtAudioOut::Options options;
+    options.beforeRequest = [&](AudioChannel channel, const QString& file) {
+        std::lock_guard<std::mutex> lock(takenMutex);
+        taken << QStringLiteral("%1:%2").arg(channel == AudioChannel::Music ? "musique" : "effet", QFileInfo(file).fileName());
+    };
+    QtAudioOut audio(options);
+    auto takenNow = [&] {
+        std::lock_guard<std::mutex> lock(takenMutex);
+        return taken;
+    };
+    auto settle = [&](int count) { audioThreadTestRunUntil([&] { return takenNow().size() >= count; }, 10000); };
+
+    audio.play(AudioChannel::Music, first);
+    settle(1);
+    audio.stop(AudioChannel::Music, second);
+    audio.stop(AudioChannel::Effect, first);
+    audioThreadTestRunUntil([] { return false; }, 300);
+    EXPECT_EQ(takenNow(), QStringList({"musique:Premier.wav"}));
+
+    audio.stop(AudioChannel::Music, first);
+    settle(2);
+    EXPECT_EQ(takenNow(), QStringList({"musique:Premier.wav", "musique:"}));
+    // Stopped already: the second stop asks nothing.
+    audio.stop(AudioChannel::Music, first);
+    audio.play(AudioChannel::Music, second);
+    settle(3);
+    audioThreadTestRunUntil([] { return false; }, 300);
+    EXPECT_EQ(takenNow(), QStringList({"musique:Premier.wav", "musique:", "musique:Second.wav"}));
+}
+
+}  // namespace
