@@ -9,6 +9,8 @@
 #include <functional>
 #include <mutex>
 #include <semaphore>
+#include <utility>
+#include <vector>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -47,14 +49,25 @@ qint64 audioThreadTestRunUntil(const std::function<bool()>& done, int timeoutMs)
     return longest;
 }
 
+// Copies the committed media into a folder of the test's own: {name, media file} pairs.
+QStringList audioThreadTestFiles(const QTemporaryDir& dir, const std::vector<std::pair<QString, QString>>& files)
+{
+    QStringList paths;
+    for (const auto& [name, media] : files) {
+        paths << dir.filePath(name);
+        if (!QFile::copy(kAudioThreadTestMedia + "/" + media, paths.back()))
+            ADD_FAILURE() << "cannot copy " << media.toStdString();
+    }
+    return paths;
+}
+
 TEST(AudioThread, ARequestThatNeverComesBackIsLeftBehindAndFreshPlayersTakeTheChannels)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString music = dir.filePath("Depart.mp3");
-    const QString effect = dir.filePath("Jingle.wav");
-    ASSERT_TRUE(QFile::copy(kAudioThreadTestMedia + "/music.mp3", music));
-    ASSERT_TRUE(QFile::copy(kAudioThreadTestMedia + "/effect.wav", effect));
+    const QStringList files = audioThreadTestFiles(dir, {{"Depart.mp3", "music.mp3"}, {"Jingle.wav", "effect.wav"}});
+    const QString music = files[0];
+    const QString effect = files[1];
 
     // The first request the players take stays inside the backend until the test lets it go.
     std::binary_semaphore release(0);
@@ -105,10 +118,9 @@ TEST(AudioThread, StopsTouchOnlyTheFileTheChannelWasLastAskedToPlay)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString first = dir.filePath("Premier.wav");
-    const QString second = dir.filePath("Second.wav");
-    ASSERT_TRUE(QFile::copy(kAudioThreadTestMedia + "/effect.wav", first));
-    ASSERT_TRUE(QFile::copy(kAudioThreadTestMedia + "/effect.wav", second));
+    const QStringList files = audioThreadTestFiles(dir, {{"Premier.wav", "effect.wav"}, {"Second.wav", "effect.wav"}});
+    const QString first = files[0];
+    const QString second = files[1];
 
     std::mutex takenMutex;
     QStringList taken;
