@@ -7,6 +7,8 @@
 #include <QAudioOutput>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QThread>
 #include <QTimer>
@@ -157,6 +159,9 @@ QtAudioOut::QtAudioOut(QObject* parent) : QtAudioOut(Options(), parent) {}
 QtAudioOut::QtAudioOut(const Options& options, QObject* parent) : QObject(parent), m_options(options)
 {
     SelectBackend();
+    // The backend's objects that live as long as the process (its devices, their watch) are made
+    // here, on the desk's thread, rather than on an audio thread that may end before them.
+    QMediaDevices::defaultAudioOutput();
     startThread(AudioChannel::Music);
     startThread(AudioChannel::Effect);
     auto* watch = new QTimer(this);
