@@ -217,7 +217,10 @@ void QtAudioOut::checkStuck()
         lane.takenByAbandoned += lane.state->taken;
         ++lane.abandoned;
         disconnect(lane.player, nullptr, this, nullptr);
-        // Should its request ever come back, the thread ends its player and itself.
+        // Should its request ever come back (or have come back just now), the thread ends its
+        // player and itself.
+        AudioLanePlayer* player = lane.player;
+        QMetaObject::invokeMethod(player, [player] { player->finish(); }, Qt::QueuedConnection);
         connect(lane.thread, &QThread::finished, lane.thread, &QObject::deleteLater);
         startThread(channelAt(i));
     }
