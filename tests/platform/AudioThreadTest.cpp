@@ -1,5 +1,6 @@
 // The players live on a thread of their own: a request that never comes back out of the media
 // backend holds neither the desk nor the sound for good.
+#include "platform/DeskLog.h"
 #include "platform/QtAudioOut.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <semaphore>
 #include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -152,6 +155,55 @@ TEST(AudioThread, StopsTouchOnlyTheFileTheChannelWasLastAskedToPlay)
     settle(3);
     audioThreadTestRunUntil([] { return false; }, 300);
     EXPECT_EQ(takenNow(), QStringList({"musique:Premier.wav", "musique:", "musique:Second.wav"}));
+}
+
+// What stands at a sound's name other than a regular file (a link, a named pipe) is noted in the
+// desk's log as before, without waiting on it, and the channel falls silent.
+TEST(AudioThread, ASoundThatIsNotARegularFileIsNotedAndSilencesItsChannelWithoutWaiting)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList files = audioThreadTestFiles(dir, {{"Jingle.wav", "effect.wav"}});
+    const QString link = dir.filePath("Lien.wav");
+    const QString pipe = dir.filePath("Tube.wav");
+    ASSERT_TRUE(QFile::link(files[0], link));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const auto previousFolder = SetDeskLogFolderSource([&] { return dir.path(); });
+
+    std::mutex takenMutex;
+    QStringList taken;
+    QtAudioOut::Options options;
+    options.beforeRequest = [&](AudioChannel, const QString& file) {
+        std::lock_guard<std::mutex> lock(takenMutex);
+        taken << QFileInfo(file).fileName();
+    };
+    {
+        QtAudioOut audio(options);
+        for (const QString& refused : {link, pipe}) {
+            audio.play(AudioChannel::Effect, files[0]);
+            QElapsedTimer call;
+            call.start();
+            audio.play(AudioChannel::Effect, refused);
+            EXPECT_LT(call.elapsed(), 100) << refused.toStdString();
+            audioThreadTestRunUntil([&] {
+                std::lock_guard<std::mutex> lock(takenMutex);
+                return !taken.isEmpty() && taken.back().isEmpty();
+            }, 10000);
+            std::lock_guard<std::mutex> lock(takenMutex);
+            EXPECT_TRUE(!taken.isEmpty() && taken.back().isEmpty()) << "the channel was not silenced: " << taken.join(',').toStdString();
+            EXPECT_FALSE(taken.contains(QFileInfo(refused).fileName()));
+        }
+    }
+    QFile log(dir.filePath(kDeskLogName));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+    SetDeskLogFolderSource(previousFolder);
+    ASSERT_EQ(lines.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(lines[i].contains(QStringLiteral("\tSon\t"))) << lines[i].toStdString();
+        EXPECT_TRUE(lines[i].contains(i == 0 ? QStringLiteral("Lien.wav") : QStringLiteral("Tube.wav"))) << lines[i].toStdString();
+        EXPECT_TRUE(lines[i].endsWith(QStringLiteral(" : le son n'est pas joué"))) << lines[i].toStdString();
+    }
 }
 
 }  // namespace
