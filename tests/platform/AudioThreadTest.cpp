@@ -64,6 +64,29 @@ QStringList audioThreadTestFiles(const QTemporaryDir& dir, const std::vector<std
     return paths;
 }
 
+// The requests the audio threads take, in order, as "musique:Fichier.wav" ("musique:" for silence).
+class AudioThreadTestTaken {
+public:
+    QtAudioOut::Options options()
+    {
+        QtAudioOut::Options o;
+        o.beforeRequest = [this](AudioChannel channel, const QString& file) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_taken << QStringLiteral("%1:%2").arg(channel == AudioChannel::Music ? "musique" : "effet", QFileInfo(file).fileName());
+        };
+        return o;
+    }
+    QStringList list()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_taken;
+    }
+
+private:
+    std::mutex m_mutex;
+    QStringList m_taken;
+};
+
 TEST(AudioThread, ARequestThatNeverComesBackIsLeftBehindAndFreshPlayersTakeTheChannels)
 {
     QTemporaryDir dir;
@@ -125,18 +148,9 @@ TEST(AudioThread, StopsTouchOnlyTheFileTheChannelWasLastAskedToPlay)
     const QString first = files[0];
     const QString second = files[1];
 
-    std::mutex takenMutex;
-    QStringList taken;
-    QtAudioOut::Options options;
-    options.beforeRequest = [&](AudioChannel channel, const QString& file) {
-        std::lock_guard<std::mutex> lock(takenMutex);
-        taken << QStringLiteral("%1:%2").arg(channel == AudioChannel::Music ? "musique" : "effet", QFileInfo(file).fileName());
-    };
-    QtAudioOut audio(options);
-    auto takenNow = [&] {
-        std::lock_guard<std::mutex> lock(takenMutex);
-        return taken;
-    };
+    AudioThreadTestTaken taken;
+    QtAudioOut audio(taken.options());
+    auto takenNow = [&] { return taken.list(); };
     auto settle = [&](int count) { audioThreadTestRunUntil([&] { return takenNow().size() >= count; }, 10000); };
 
     audio.play(AudioChannel::Music, first);
@@ -170,28 +184,19 @@ TEST(AudioThread, ASoundThatIsNotARegularFileIsNotedAndSilencesItsChannelWithout
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const auto previousFolder = SetDeskLogFolderSource([&] { return dir.path(); });
 
-    std::mutex takenMutex;
-    QStringList taken;
-    QtAudioOut::Options options;
-    options.beforeRequest = [&](AudioChannel, const QString& file) {
-        std::lock_guard<std::mutex> lock(takenMutex);
-        taken << QFileInfo(file).fileName();
-    };
+    AudioThreadTestTaken taken;
     {
-        QtAudioOut audio(options);
+        QtAudioOut audio(taken.options());
         for (const QString& refused : {link, pipe}) {
             audio.play(AudioChannel::Effect, files[0]);
             QElapsedTimer call;
             call.start();
             audio.play(AudioChannel::Effect, refused);
             EXPECT_LT(call.elapsed(), 100) << refused.toStdString();
-            audioThreadTestRunUntil([&] {
-                std::lock_guard<std::mutex> lock(takenMutex);
-                return !taken.isEmpty() && taken.back().isEmpty();
-            }, 10000);
-            std::lock_guard<std::mutex> lock(takenMutex);
-            EXPECT_TRUE(!taken.isEmpty() && taken.back().isEmpty()) << "the channel was not silenced: " << taken.join(',').toStdString();
-            EXPECT_FALSE(taken.contains(QFileInfo(refused).fileName()));
+            audioThreadTestRunUntil([&] { return taken.list().endsWith(QStringLiteral("effet:")); }, 10000);
+            const QStringList now = taken.list();
+            EXPECT_TRUE(now.endsWith(QStringLiteral("effet:"))) << "the channel was not silenced: " << now.join(',').toStdString();
+            EXPECT_FALSE(now.contains(QStringLiteral("effet:") + QFileInfo(refused).fileName()));
         }
     }
     QFile log(dir.filePath(kDeskLogName));
