@@ -22,7 +22,7 @@ namespace {
 constexpr int kDeskWindowsTestBorder = 8;
 constexpr int kDeskWindowsTestTitleBar = 40;
 
-QRect withFrame(const QRect& window)
+QRect deskWindowsWithFrame(const QRect& window)
 {
     return window.adjusted(-kDeskWindowsTestBorder, -kDeskWindowsTestTitleBar, kDeskWindowsTestBorder,
                            kDeskWindowsTestBorder);
@@ -45,7 +45,7 @@ TEST(MainWindowPlacement, UnMaximisedItLiesInsideTheScreenWithItsFrameUnlessNoWi
         EXPECT_EQ(MainWindowNormalGeometry(c.available, false), c.available);
 
         const QRect normal = MainWindowNormalGeometry(c.available, true);
-        EXPECT_TRUE(c.available.contains(withFrame(normal))) << normal.x() << "," << normal.y() << " "
+        EXPECT_TRUE(c.available.contains(deskWindowsWithFrame(normal))) << normal.x() << "," << normal.y() << " "
                                                              << normal.width() << "x" << normal.height();
         EXPECT_LE(qAbs(normal.center().x() - c.available.center().x()), 1);
         EXPECT_LE(qAbs(normal.center().y() - c.available.center().y()), 1);
@@ -70,7 +70,7 @@ TEST(MainWindowPlacement, TheMainWindowShownMaximisedKeepsAGeometryWithinTheScre
     // What a window manager gives back when the manager un-maximises it (the offscreen platform
     // of the tests has no window manager to ask).
     EXPECT_EQ(desk.normalGeometry(), MainWindowNormalGeometry(available, true));
-    EXPECT_TRUE(available.contains(withFrame(desk.normalGeometry())));
+    EXPECT_TRUE(available.contains(deskWindowsWithFrame(desk.normalGeometry())));
 }
 
 // What a real box or file dialog of the desk shows for: its owner, as a widget and as a window.
