@@ -2,6 +2,7 @@
 #include "data/DeskUtilities.h"
 #include "data/LeagueQuery.h"
 #include "platform/AudioOut.h"
+#include "platform/DeskWindows.h"
 #include "platform/FrenchTranslations.h"
 #include "platform/QtAudioOut.h"
 #include "shell/MDIForm1.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -72,10 +72,7 @@ int main(int argc, char** argv)
     PrepareProgramFolder(ResolveAppFolder());
 
     MDIForm1 desk;
-    // Without a window manager (a bare X server) maximising does nothing: take the screen anyway.
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        desk.setGeometry(screen->availableGeometry());
-    desk.showMaximized();
+    ShowMainWindowMaximized(&desk);
     endRunOnTermination(&desk);
     // The load step runs inside the event loop, so that ending the run anywhere in it leaves
     // every loop at once.

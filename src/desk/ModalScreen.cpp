@@ -5,6 +5,7 @@
 #include "desk/ShellServices.h"
 #include "desk/StaffCommon.h"
 #include "platform/DbError.h"
+#include "platform/DeskWindows.h"
 #include "platform/Dialogs.h"
 
 #include <QEventLoop>
@@ -21,10 +22,15 @@ void ShowModalScreen(QWidget* screen)
     ScreenWaitWatch::refuseUnshownIfChangeLost(screen);
     QPointer<QWidget> guard(screen);
     screen->setAttribute(Qt::WA_DeleteOnClose);
+    // A dialog of the desk's window it is about: a window manager keeps it above that window,
+    // which it blocks, even when the desk is not the active program.
+    if (screen->windowType() != Qt::Dialog)
+        screen->setWindowFlags((screen->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     FrameOwnWindow(screen);
     screen->setWindowModality(Qt::ApplicationModal);
     if (QScreen* display = QGuiApplication::primaryScreen())
         screen->move(display->availableGeometry().center() - screen->rect().center());
+    KeepAboveDeskOwner(screen);
     screen->show();
     QEventLoop loop;
     QObject::connect(screen, &QObject::destroyed, &loop, &QEventLoop::quit);

@@ -1,10 +1,13 @@
 #include "platform/Dialogs.h"
+#include "platform/DeskWindows.h"
 #include "platform/LaunchValues.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -12,7 +15,12 @@ class QtDialogs : public DialogHandler {
 public:
     MsgAnswer messageBox(const MsgBoxRequest& r) override
     {
-        QMessageBox box(QApplication::activeWindow());
+        // The box belongs to the desk's window it is about, even while another program's window
+        // is active: a window manager then keeps it above that window. Its owner may close while
+        // it waits: the box then goes with it, answered as a cancel (QDialog::exec is safe for that).
+        QPointer<QMessageBox> guard = new QMessageBox(DeskOwnerWindow());
+        const auto release = qScopeGuard([&guard] { delete guard.data(); });
+        QMessageBox& box = *guard;
         box.setWindowTitle(r.title.isEmpty() ? QApplication::applicationName() : r.title);
         box.setText(MessageLines(r.text));
         box.setTextFormat(Qt::PlainText);
@@ -47,7 +55,9 @@ public:
 
     std::optional<QString> openFile(const FileDialogRequest& r) override
     {
-        QFileDialog dialog(QApplication::activeWindow(), r.title);
+        QPointer<QFileDialog> guard = new QFileDialog(DeskOwnerWindow(), r.title);
+        const auto release = qScopeGuard([&guard] { delete guard.data(); });
+        QFileDialog& dialog = *guard;
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(r.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         dialog.setNameFilter(QtFileFilter(r.filter));

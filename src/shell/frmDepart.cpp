@@ -1,4 +1,5 @@
 #include "shell/frmDepart.h"
+#include "platform/DeskWindows.h"
 #include "platform/FileLayer.h"
 #include "platform/PictureFile.h"
 
@@ -276,6 +277,7 @@ void frmDepart::ShowModal()
     setWindowModality(Qt::ApplicationModal);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    KeepAboveDeskOwner(this);
     show();
     raise();
     activateWindow();

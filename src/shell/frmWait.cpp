@@ -2,6 +2,7 @@
 
 #include "data/RunState.h"
 #include "platform/DbError.h"
+#include "platform/DeskWindows.h"
 #include "platform/Dialogs.h"
 #include "shell/NewGameBatch.h"
 #include "desk/ScreenFrame.h"
@@ -73,6 +74,7 @@ void RunWaitWindow(qint16 batchNumber)
     QEventLoop loop;
     QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
     FrameOwnWindow(window);
+    KeepAboveDeskOwner(window);
     window->show();
     window->Timer1->start();
     if (window)
