@@ -69,10 +69,8 @@ void allStarGamePage()
         return;
     Run.MainRecordset.MoveFirst();
     const QString address = Run.MainRecordset["Site"].toString() + QStringLiteral("AllStarGame.html");
-    // Only a web address or a page in the program's folder is handed over; anything else is
-    // passed over silently, as a failure to open the page is.
-    if (WebAddress(address, Run.AppFolder).isValid())
-        OpenUrl(address, Run.AppFolder);
+    // The manager asked for the page: an address that is refused is told, with why.
+    OpenUrl(address, Run.AppFolder);
 }
 
 void weekScreens(int week)

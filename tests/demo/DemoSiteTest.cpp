@@ -48,8 +48,9 @@ void ExpectHtml5(const QString& html)
 class DemoSite : public DemoDesk {
 protected:
     // The desk started on the demo league in the program folder `home`, as a manager starts it
-    // there: both calendar items asked for, and answered Yes; with `refusedSite`, each refused,
-    // the box naming the page's address under that site.
+    // there: both calendar items asked for, and answered Yes; with `refusedSite` (a file: address
+    // of another folder), each refused, the box naming the page's address under that site and the
+    // page as lying outside the program folder.
     void OpenBothCalendars(const QString& home, const QString& refusedSite = QString())
     {
         CloseDatabases();
@@ -66,8 +67,9 @@ protected:
             if (!refusedSite.isEmpty())
                 dialogs.expectBox(MsgAnswer::OK, "Erreur Adresse Web",
                                   QStringLiteral("L'adresse « %1 » n'est ni une adresse Web (http ou https) ni une page "
-                                                 "du dossier du programme et ne sera pas ouverte.")
-                                      .arg(refusedSite + page));
+                                                 "du dossier du programme et ne sera pas ouverte. « %2 » n'est pas "
+                                                 "dans le dossier du programme.")
+                                      .arg(refusedSite + page, QUrl(refusedSite + page).toLocalFile()));
         };
         ask(QStringLiteral("CalendrierComplet.html#Current"));
         form->mnuCalendPreComp_Click();
@@ -202,6 +204,24 @@ TEST_F(DemoSite, TheCalendarOpensThePagesOfTheFolderTheLeagueIsInNow)
         for (const QUrl& page : opened)
             EXPECT_TRUE(QFileInfo(page.toLocalFile()).isFile()) << page.toString().toStdString();
     }
+}
+
+// The manager keeps the site on another disk, with a link at Site in its place: the calendar opens
+// the pages where the link leads.
+TEST_F(DemoSite, TheCalendarFollowsALinkAtTheSiteFolder)
+{
+    QTemporaryDir root;
+    const QString home = root.filePath("Orvalis");
+    const QString kept = root.filePath("AutreDisque/Site");
+    DemoFaultCopy(DemoFaultPristine(20), home);
+    ASSERT_TRUE(QDir().mkpath(root.filePath("AutreDisque")));
+    ASSERT_TRUE(QDir().rename(home + "/Site", kept));
+    ASSERT_TRUE(QFile::link(kept, home + "/Site"));
+
+    OpenBothCalendars(home);
+    EXPECT_TRUE(dialogs.allAnswered());
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened, OwnCalendarPages(root.filePath("AutreDisque")));
 }
 
 // A league made by the earlier maker names its site by the absolute address of the folder it was

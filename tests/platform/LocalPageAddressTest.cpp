@@ -1,4 +1,5 @@
 #include "platform/Desktop.h"
+#include "platform/SafeFileName.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
@@ -7,6 +8,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,11 +44,17 @@ protected:
     QString fileUrl(const QString& path) const { return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded); }
 
     struct Case {
+        Case(QString address, QString appFolder, QUrl opens, QString why = QString())
+            : address(std::move(address)), appFolder(std::move(appFolder)), opens(std::move(opens)), why(std::move(why))
+        {
+        }
         QString address;
         QString appFolder;
-        QUrl opens;  // empty: refused
+        QUrl opens;   // empty: refused
+        QString why;  // when given, the reason the box adds
     };
-    // Each address opens its page, the one handed to the desktop, or is refused with the box.
+    // Each address opens its page, the one handed to the desktop, or is refused with the box, which
+    // says why whenever there is a program folder to take a page from.
     void expectOpened(const std::vector<Case>& cases)
     {
         for (const Case& c : cases) {
@@ -53,10 +62,21 @@ protected:
             opened.clear();
             ScriptedDialogs dialogs;
             if (c.opens.isEmpty()) {
-                dialogs.expectBox(MsgAnswer::OK, "Erreur Adresse Web");
+                QString why;
+                EXPECT_FALSE(WebAddress(c.address, c.appFolder, &why).isValid());
+                if (!c.why.isEmpty()) {
+                    EXPECT_EQ(why, c.why);
+                }
+                EXPECT_EQ(why.isEmpty(), c.appFolder.isEmpty()) << why.toStdString();
+                const QString refusal =
+                    c.appFolder.isEmpty()
+                        ? QStringLiteral("L'adresse « %1 » n'est pas une adresse Web (http ou https) et ne sera pas ouverte.")
+                        : QStringLiteral("L'adresse « %1 » n'est ni une adresse Web (http ou https) ni une page du "
+                                         "dossier du programme et ne sera pas ouverte.");
+                dialogs.expectBox(MsgAnswer::OK, "Erreur Adresse Web",
+                                  refusal.arg(ShownName(c.address)) + (why.isEmpty() ? QString() : " " + why));
                 EXPECT_FALSE(OpenUrl(c.address, c.appFolder));
                 EXPECT_TRUE(opened.empty());
-                EXPECT_FALSE(WebAddress(c.address, c.appFolder).isValid());
             } else {
                 EXPECT_TRUE(OpenUrl(c.address, c.appFolder));
                 EXPECT_EQ(opened.size(), 1u);
@@ -100,7 +120,8 @@ TEST_F(LocalPageAddress, WebAddressesAndPagesInsideTheProgramFolderOpenNothingEl
         {"file://serveur" + QUrl::fromLocalFile(page()).path(), program(), {}},
         {"file:Site/CalendrierEquipe.html", program(), {}},
         {"ftp://ligue.example/CalendrierEquipe.html", program(), {}},
-        {"javascript:alert(1)", program(), {}},
+        {"javascript:alert(1)", program(), {}, "Le jeu n'ouvre aucune adresse « javascript: »."},
+        {"http://", program(), {}, "Elle ne nomme aucun site."},
         {"mailto:dg@ligue.example", program(), {}},
         {"data:text/html,<p>x</p>", program(), {}},
         {page(), program(), {}},
@@ -155,6 +176,123 @@ TEST_F(LocalPageAddress, APathWithoutASchemeIsAPageOfTheProgramFolder)
         {"\\\\serveur\\Orvalis\\Site\\CalendrierEquipe.html", program(), {}},
         {"C:\\Site\\CalendrierEquipe.html", program(), {}},
         {"C:/Site/CalendrierEquipe.html", program(), {}},
+    };
+    expectOpened(cases);
+}
+
+// Only a page is handed over, judged on the file the address finally names: any other file would
+// start whatever program the desktop gives its type (a script, a desktop entry, the league itself).
+TEST_F(LocalPageAddress, OnlyAPageIsOpenedJudgedOnTheFileItFinallyNames)
+{
+    for (const char* folder : {"Sauvegarde", "Site/Dossier.html"})
+        ASSERT_TRUE(QDir().mkpath(program() + "/" + folder));
+    for (const char* file : {"Sauvegarde/Ligue.mdb", "Sauvegarde/Ligue_Montreal.Idt", "Site/outil.sh",
+                             "Site/outil.desktop", "Site/LISEZMOI", "Site/Majuscules.HTML", "Site/Ancienne.htm"})
+        touch(program() + "/" + file);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(program() + "/Site/Tube.html").constData(), 0644), 0);
+    const QString identity = program() + "/Sauvegarde/Ligue_Montreal.Idt";
+    const std::vector<std::pair<const char*, QString>> links = {
+        {"Site/Fiche.html", identity},
+        {"Site/Script.html", program() + "/Site/outil.sh"},
+        {"Site/Entree.html", program() + "/Site/outil.desktop"},
+        {"Site/Ligue.html", program() + "/Sauvegarde/Ligue.mdb"},
+        {"Site/Repertoire.html", program() + "/Sauvegarde"},
+        {"Site/Conduite.html", program() + "/Site/Tube.html"},
+        {"Site/Autre.html", program() + "/Site/Ancienne.htm"},
+    };
+    for (const auto& [name, target] : links)
+        ASSERT_TRUE(QFile::link(target, program() + "/" + name));
+
+    const auto real = [](const QString& path) { return QFileInfo(path).canonicalFilePath(); };
+    const auto local = [&real](const QString& path, const QString& fragment = QString()) {
+        QUrl url = QUrl::fromLocalFile(real(path));
+        if (!fragment.isNull())
+            url.setFragment(fragment, QUrl::DecodedMode);
+        return url;
+    };
+    const QString p = program();
+    const std::vector<Case> cases = {
+        {"Site\\Majuscules.HTML", p, local(p + "/Site/Majuscules.HTML")},
+        {"Site\\Ancienne.htm#Haut", p, local(p + "/Site/Ancienne.htm", "Haut")},
+        // A link named as a page is judged by the file it leads to.
+        {"Site\\Autre.html", p, local(p + "/Site/Ancienne.htm")},
+        {"Sauvegarde\\Ligue_Montreal.Idt#CalendrierEquipe.html", p, {},
+         "« " + identity + " » n'est pas une page (.html ou .htm)."},
+        {"Sauvegarde\\Ligue.mdb#", p, {}},
+        {"Site\\outil.sh#", p, {}},
+        {"Site\\outil.desktop#", p, {}},
+        {"Site\\LISEZMOI", p, {}},
+        {fileUrl(identity), p, {}},
+        {"Site\\Dossier.html", p, {}, "« " + p + "/Site/Dossier.html » n'est pas une page : c'est un dossier."},
+        {"Site\\Tube.html", p, {}, "« " + p + "/Site/Tube.html » n'est pas une page : c'est un tube nommé."},
+        {"Site\\Fiche.html#CalendrierEquipe.html", p, {},
+         "« " + p + "/Site/Fiche.html » est un lien vers « " + real(identity) + " », qui n'est pas une page (.html ou .htm)."},
+        {"Site\\Script.html", p, {}},
+        {"Site\\Entree.html", p, {}},
+        {"Site\\Ligue.html", p, {}},
+        {"Site\\Repertoire.html", p, {},
+         "« " + p + "/Site/Repertoire.html » est un lien vers un dossier (« " + real(p + "/Sauvegarde") +
+             " »), non vers une page."},
+        {"Site\\Conduite.html", p, {}},
+        {fileUrl(p + "/Site/Fiche.html"), p, {}},
+        {"Site\\Absente.html", p, {}, "« " + p + "/Site/Absente.html » n'existe pas."},
+        {"Site\\outil.sh\\CalendrierEquipe.html", p, {}, "« " + p + "/Site/outil.sh » est un fichier, non un dossier."},
+        {"Site\\..\\Site\\CalendrierEquipe.html", p, {}, "Le jeu ne suit pas « .. » dans une adresse."},
+        {"Site\\Lien.html", p, {},
+         "« " + p + "/Site/Lien.html » est un lien qui mène hors du dossier du programme (« " +
+             real(outside() + "/Secret.html") + " »)."},
+        {"Dehors\\Secret.html", p, {},
+         "« " + p + "/Dehors » est un lien qui mène hors du dossier du programme (« " + real(outside()) + " »)."},
+    };
+    expectOpened(cases);
+}
+
+// A link at the program folder's own Site folder is the manager's arrangement (the site kept on
+// another disk): followed when it leads to a folder, its pages opened there. Any other link that
+// leads out of the folder it leads to stays refused, and a link at Site that leads nowhere or to a
+// file is named in the box.
+TEST_F(LocalPageAddress, ALinkAtTheSiteFolderIsFollowedToAFolderOnly)
+{
+    const QString elsewhere = root.filePath("AutreDisque");
+    ASSERT_TRUE(QDir().mkpath(elsewhere + "/Saisons"));
+    touch(elsewhere + "/CalendrierEquipe.html");
+    touch(elsewhere + "/outil.sh");
+    ASSERT_TRUE(QFile::link(elsewhere + "/CalendrierEquipe.html", elsewhere + "/Saisons/Alias.html"));
+    ASSERT_TRUE(QFile::link(outside() + "/Secret.html", elsewhere + "/Fuite.html"));
+    ASSERT_TRUE(QFile::link(outside(), elsewhere + "/Ailleurs"));
+    // One program folder whose Site is a link for each of: a folder, nothing, a file.
+    const auto programWithSite = [this](const QString& name, const QString& site) {
+        const QString folder = root.filePath(name);
+        EXPECT_TRUE(QDir().mkpath(folder));
+        EXPECT_TRUE(QFile::link(site, folder + "/Site"));
+        return folder;
+    };
+    const QString arranged = programWithSite("Arrangee", elsewhere);
+    const QString nowhere = programWithSite("Nulle", root.filePath("Disparu"));
+    const QString toFile = programWithSite("Fichier", elsewhere + "/CalendrierEquipe.html");
+    // Only a link directly at the program folder's own folder is followed out of it.
+    ASSERT_TRUE(QDir().mkpath(program() + "/Site/Sous"));
+    ASSERT_TRUE(QFile::link(elsewhere, program() + "/Site/Sous/Site"));
+
+    const QUrl page = QUrl::fromLocalFile(QFileInfo(elsewhere + "/CalendrierEquipe.html").canonicalFilePath());
+    QUrl current = page;
+    current.setFragment("Current");
+    const QString link = arranged + "/Site";
+    const std::vector<Case> cases = {
+        {"Site\\CalendrierEquipe.html", arranged, page},
+        {"Site/CalendrierEquipe.html#Current", arranged, current},
+        {fileUrl(link + "/CalendrierEquipe.html") + "#Current", arranged, current},
+        {"Site\\Saisons\\Alias.html", arranged, page},
+        {"Site\\outil.sh#", arranged, {}, "« " + link + "/outil.sh » n'est pas une page (.html ou .htm)."},
+        {"Site\\Fuite.html", arranged, {},
+         "« " + link + "/Fuite.html » est un lien qui mène hors du dossier du programme (« " +
+             QFileInfo(outside() + "/Secret.html").canonicalFilePath() + " »)."},
+        {"Site\\Ailleurs\\Secret.html", arranged, {}},
+        {"Site\\CalendrierEquipe.html", nowhere, {},
+         "« " + nowhere + "/Site » est un lien qui ne mène nulle part (« " + root.filePath("Disparu") + " »)."},
+        {"Site\\CalendrierEquipe.html", toFile, {},
+         "« " + toFile + "/Site » est un lien vers un fichier (« " + page.toLocalFile() + " »), non vers un dossier."},
+        {"Site\\Sous\\Site\\CalendrierEquipe.html", program(), {}},
     };
     expectOpened(cases);
 }

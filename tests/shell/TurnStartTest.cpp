@@ -138,8 +138,20 @@ TEST_F(TurnStartTest, WeekFiftyNineOpensTheAllStarPageOnYes)
     EXPECT_EQ(boxes.shown().back().icon, MsgIcon::None);  // the question carries no icon
     EXPECT_EQ(boxes.shown().back().buttons, MsgButtons::YesNo);
 
-    lg.SetLeagueInfos({{"Site", "file:///etc/"}});  // never handed to the desktop
+    // Never handed to the desktop; the manager asked for the page, so he is told why.
+    lg.SetLeagueInfos({{"Site", "file:///etc/"}});
     boxes.expectBox(MsgAnswer::Yes, "Boxscore Match des Étoile");
+    boxes.expectBox(MsgAnswer::OK, "Erreur Adresse Web");
+    Start(59, true);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(boxes.shown().back().text.endsWith(" n'est pas dans le dossier du programme."))
+        << boxes.shown().back().text.toStdString();
+    lg.SetLeagueInfos({{"Site", "Sauvegarde\\Ligue_Montreal.Idt#"}});
+    boxes.expectBox(MsgAnswer::Yes, "Boxscore Match des Étoile");
+    boxes.expectBox(MsgAnswer::OK, "Erreur Adresse Web",
+                    "L'adresse « Sauvegarde\\x5cLigue_Montreal.Idt#AllStarGame.html » n'est ni une adresse Web (http ou "
+                    "https) ni une page du dossier du programme et ne sera pas ouverte. « " +
+                        lg.path("Sauvegarde/Ligue_Montreal.Idt") + " » n'est pas une page (.html ou .htm).");
     Start(59, true);
     EXPECT_EQ(opened.size(), 1);
 
