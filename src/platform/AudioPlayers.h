@@ -23,6 +23,8 @@ struct AudioLaneState {
     std::mutex mutex;
     Wish wish;
     bool drainPosted = false;
+    // The wish the thread is in, or was last in: what the desk gives up on should it not come back.
+    Wish request;
 
     // Monotonic milliseconds at which the thread went into the request it is in; 0 between two.
     std::atomic<qint64> busySinceMs{0};

@@ -29,6 +29,12 @@ AudioChannel channelAt(int index)
     return index == 0 ? AudioChannel::Music : AudioChannel::Effect;
 }
 
+// The channel as the desk's log names it.
+QString channelShown(int index)
+{
+    return index == 0 ? QStringLiteral("musique") : QStringLiteral("effets sonores");
+}
+
 qint64 monotonicMs()
 {
     using namespace std::chrono;
@@ -98,6 +104,10 @@ void AudioLanePlayer::drain()
 void AudioLanePlayer::apply(const AudioLaneState::Wish& wish)
 {
     m_applied = wish.generation;
+    {
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->request = wish;
+    }
     m_state->busySinceMs = std::max<qint64>(1, monotonicMs());
     if (m_options.beforeRequest)
         m_options.beforeRequest(m_channel, wish.file);
@@ -174,17 +184,22 @@ QtAudioOut::~QtAudioOut()
 {
     for (Lane& lane : m_lanes) {
         AudioLanePlayer* player = lane.player;
-        QMetaObject::invokeMethod(player, [player] { player->finish(); }, Qt::QueuedConnection);
+        if (player)
+            QMetaObject::invokeMethod(player, [player] { player->finish(); }, Qt::QueuedConnection);
     }
     QDeadlineTimer closing(kClosingWaitMs);
     for (Lane& lane : m_lanes) {
+        if (!lane.thread)
+            continue;
         if (lane.thread->wait(closing)) {
             delete lane.thread;
             continue;
         }
-        // Its player is locked up: the thread is left to the end of the process.
+        // Its player is locked up: the thread is left to the end of the process, and its player is
+        // not touched from here again, since it may end at any time (this object's own end cuts
+        // the player's connections to it).
+        connect(lane.thread, &QThread::finished, lane.thread, &QObject::deleteLater);
         lane.state->abandoned = true;
-        disconnect(lane.player, nullptr, this, nullptr);
     }
 }
 
@@ -193,8 +208,10 @@ void QtAudioOut::startThread(AudioChannel channel)
     Lane& lane = m_lanes[channelIndex(channel)];
     lane.state = std::make_shared<AudioLaneState>();
     // A fresh player takes what the channel was last asked; a silent channel needs nothing.
-    if (!lane.current.isEmpty())
-        lane.state->wish = {++m_generation, lane.current};
+    if (!lane.current.isEmpty()) {
+        lane.wished = ++m_generation;
+        lane.state->wish = {lane.wished, lane.current};
+    }
     lane.thread = new QThread;
     lane.thread->setObjectName(channel == AudioChannel::Music ? QStringLiteral("Musique") : QStringLiteral("Son"));
     lane.player = new AudioLanePlayer(channel, lane.state, m_options);
@@ -209,28 +226,61 @@ void QtAudioOut::startThread(AudioChannel channel)
 void QtAudioOut::checkStuck()
 {
     for (int i = 0; i < 2; ++i) {
-        Lane& lane = m_lanes[i];
-        const qint64 since = lane.state->busySinceMs;
-        if (since == 0 || monotonicMs() - since < m_options.stuckAfterMs)
+        const Lane& lane = m_lanes[i];
+        if (!lane.player)
             continue;
-        lane.state->abandoned = true;
-        lane.takenByAbandoned += lane.state->taken;
-        ++lane.abandoned;
-        disconnect(lane.player, nullptr, this, nullptr);
-        // Should its request ever come back (or have come back just now), the thread ends its
-        // player and itself.
-        AudioLanePlayer* player = lane.player;
-        QMetaObject::invokeMethod(player, [player] { player->finish(); }, Qt::QueuedConnection);
-        connect(lane.thread, &QThread::finished, lane.thread, &QObject::deleteLater);
-        startThread(channelAt(i));
+        const qint64 since = lane.state->busySinceMs;
+        if (since != 0 && monotonicMs() - since >= m_options.stuckAfterMs)
+            giveUp(i);
     }
+}
+
+void QtAudioOut::giveUp(int index)
+{
+    Lane& lane = m_lanes[index];
+    AudioLaneState::Wish request;
+    {
+        std::lock_guard<std::mutex> lock(lane.state->mutex);
+        request = lane.state->request;
+    }
+    // Should its request ever come back (or have come back just now), the thread ends its player
+    // and itself. All that touches the player is done before the thread is marked given up: from
+    // then on it may end, and delete its player, at any time.
+    disconnect(lane.player, nullptr, this, nullptr);
+    connect(lane.thread, &QThread::finished, lane.thread, &QObject::deleteLater);
+    AudioLanePlayer* player = lane.player;
+    QMetaObject::invokeMethod(player, [player] { player->finish(); }, Qt::QueuedConnection);
+    lane.state->abandoned = true;
+    lane.takenByAbandoned += lane.state->taken;
+    ++lane.abandoned;
+
+    // The request given up is not asked again: a fresh player would most likely stick on it the
+    // same way. What the channel was asked after it still plays.
+    if (request.generation == lane.wished)
+        lane.current.clear();
+    if (request.file.isEmpty())
+        AppendDeskLog({QStringLiteral("Son"), channelShown(index), QStringLiteral("le lecteur ne répond plus à l'arrêt du son")});
+    else
+        AppendDeskLog({QStringLiteral("Son"), ShownPath(request.file), QStringLiteral("le lecteur ne répond plus : le son n'est pas joué")});
+
+    if (lane.abandoned < kLeftBehindPerChannel) {
+        startThread(channelAt(index));
+        return;
+    }
+    lane.current.clear();
+    lane.state.reset();
+    lane.thread = nullptr;
+    lane.player = nullptr;
+    AppendDeskLog({QStringLiteral("Son"), channelShown(index),
+                   QStringLiteral("le lecteur a cessé de répondre %1 fois : plus rien n'est joué jusqu'à la fermeture du programme")
+                       .arg(lane.abandoned)});
 }
 
 int QtAudioOut::requestsTaken() const
 {
     int taken = 0;
     for (const Lane& lane : m_lanes)
-        taken += lane.takenByAbandoned + lane.state->taken;
+        taken += lane.takenByAbandoned + (lane.state ? lane.state->taken.load() : 0);
     return taken;
 }
 
@@ -240,7 +290,8 @@ void QtAudioOut::wish(AudioChannel channel, const QString& file)
     bool post = false;
     {
         std::lock_guard<std::mutex> lock(lane.state->mutex);
-        lane.state->wish = {++m_generation, file};
+        lane.wished = ++m_generation;
+        lane.state->wish = {lane.wished, file};
         post = !lane.state->drainPosted;
         lane.state->drainPosted = true;
     }
@@ -251,6 +302,8 @@ void QtAudioOut::wish(AudioChannel channel, const QString& file)
 void QtAudioOut::play(AudioChannel channel, const QString& file)
 {
     Lane& lane = m_lanes[channelIndex(channel)];
+    if (!lane.player)
+        return;
     // The player opens the file by its name: it is given only a regular file, as every file of the
     // program folder is read, so that nothing there (a FIFO) makes it wait. Anything else is noted.
     const RegularFile sound = RegularFile::Open(file);
@@ -268,7 +321,7 @@ void QtAudioOut::play(AudioChannel channel, const QString& file)
 void QtAudioOut::stop(AudioChannel channel, const QString& file)
 {
     Lane& lane = m_lanes[channelIndex(channel)];
-    if (lane.current.isEmpty() || QFileInfo(lane.current) != QFileInfo(file))
+    if (!lane.player || lane.current.isEmpty() || QFileInfo(lane.current) != QFileInfo(file))
         return;
     lane.current.clear();
     wish(channel, QString());

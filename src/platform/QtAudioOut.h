@@ -22,7 +22,9 @@ struct AudioLaneState;
 // the thread has not taken yet is replaced by the next one. A channel whose new file is still
 // being linked takes no other wish until it is linked (or a second has passed), so the switch
 // that locks up is not made. Should a thread still stay inside one request too long, it is left
-// behind and a fresh player on a new thread takes the channel's wish.
+// behind and that request is given up: a fresh player on a new thread takes only what the
+// channel was asked after it. A channel leaves at most kLeftBehindPerChannel threads behind in a
+// run; past that it stays silent.
 class QtAudioOut : public QObject, public AudioOut {
     Q_OBJECT
 public:
@@ -32,6 +34,10 @@ public:
         int stuckAfterMs = 5000;
         std::function<void(AudioChannel, const QString&)> beforeRequest;
     };
+
+    // Each thread left behind keeps its pipeline, and a backend that locked up twice on one channel
+    // is likely to again: a channel that has left this many falls silent for the rest of the run.
+    static constexpr int kLeftBehindPerChannel = 2;
 
     explicit QtAudioOut(QObject* parent = nullptr);
     QtAudioOut(const Options& options, QObject* parent = nullptr);
@@ -62,11 +68,14 @@ private:
         AudioLanePlayer* player = nullptr;
         // The file the channel was last asked to play, until it is stopped: what stop compares with.
         QString current;
+        // The generation of the channel's latest wish.
+        quint64 wished = 0;
         int abandoned = 0;
         int takenByAbandoned = 0;
     };
 
     void wish(AudioChannel channel, const QString& file);
+    void giveUp(int index);
     void startThread(AudioChannel channel);
     void checkStuck();
 
