@@ -9,6 +9,7 @@
 #include <mutex>
 
 class QAudioOutput;
+class QBuffer;
 class QMediaPlayer;
 class QTimer;
 
@@ -49,6 +50,7 @@ signals:
 
 private:
     void apply(const AudioLaneState::Wish& wish);
+    void load(const QString& file);
     void linked();
 
     AudioChannel m_channel;
@@ -56,9 +58,10 @@ private:
     QtAudioOut::Options m_options;
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_output = nullptr;
+    QBuffer* m_source = nullptr;  // the file's bytes, which the player reads
     QTimer* m_linkTimeout = nullptr;
     quint64 m_applied = 0;
     QString m_file;
-    // Its new file is being linked by the decoder: no stop and no new file meanwhile.
+    // Its new file is being given or linked by the decoder: no stop and no new file meanwhile.
     bool m_linking = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/SafeFileName.h"
 
 #include <QAudioOutput>
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QAudioDevice>
@@ -44,6 +45,8 @@ qint64 monotonicMs()
 // How long a channel whose new file is still being linked keeps other wishes waiting, should
 // its player never say that the file is loaded or refused.
 constexpr int kLinkWaitMs = 1000;
+// The largest sound file played: read whole into memory, and no desk's tune comes near it.
+constexpr qint64 kSoundMaxBytes = qint64(64) << 20;
 // How long the desk lets the audio thread end its players when it closes.
 constexpr unsigned long kClosingWaitMs = 2000;
 
@@ -116,19 +119,44 @@ void AudioLanePlayer::apply(const AudioLaneState::Wish& wish)
         m_state->busySinceMs = 0;
         return;
     }
-    m_player->stop();
+    // The file before is let go of first, its pipeline stopped whole; the next is given from the
+    // event loop, once what the backend still had to say of the one before has been heard.
+    if (m_source)
+        m_player->setSource(QUrl());
     m_file = wish.file;
     if (!wish.file.isEmpty()) {
-        m_player->setSource(QUrl::fromLocalFile(wish.file));
-        m_player->play();
-        const QMediaPlayer::MediaStatus status = m_player->mediaStatus();
-        if (status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::NoMedia) {
-            m_linking = true;
-            m_linkTimeout->start();
-        }
+        m_linking = true;
+        m_linkTimeout->start();
+        QMetaObject::invokeMethod(this, [this, file = wish.file] { load(file); }, Qt::QueuedConnection);
     }
     m_state->busySinceMs = 0;
     ++m_state->taken;
+}
+
+void AudioLanePlayer::load(const QString& file)
+{
+    if (m_state->abandoned || !m_player)
+        return;
+    m_state->busySinceMs = std::max<qint64>(1, monotonicMs());
+    delete m_source;
+    m_source = nullptr;
+    // Read here, as the desk looked at it, so that the backend opens nothing by name. Fed from
+    // memory, the decoder decodes only what this thread hands it from its event loop, so that it
+    // never links its output while the player is being given the file: given a file by name, the
+    // backend seeks it while its decoder may be linking, and the two can lock each other up.
+    RegularFileBytes read = ReadRegularFile(file, kSoundMaxBytes);
+    if (read.read()) {
+        m_source = new QBuffer(this);
+        m_source->setData(std::move(read.bytes));
+        m_source->open(QIODevice::ReadOnly);
+        m_player->setSourceDevice(m_source, QUrl::fromLocalFile(file));
+        m_player->play();
+    }
+    m_state->busySinceMs = 0;
+    if (!read.read()) {
+        emit errorOccurred(channelIndex(m_channel), file, RegularFileRefusalText(read, QStringLiteral("64 Mio")));
+        linked();
+    }
 }
 
 void AudioLanePlayer::linked()
@@ -145,12 +173,18 @@ void AudioLanePlayer::finish()
 {
     if (m_player) {
         m_linkTimeout->stop();
-        m_player->stop();
+        // Its decoder goes while the player is whole: the backend's player, deleted with a decoder
+        // still in its pipeline, is called back by it once half destroyed.
+        if (m_source)
+            m_player->setSource(QUrl());
+        // The player first: its pipeline reads from the source and plays through the output.
         delete m_player;
         delete m_output;
+        delete m_source;
         delete m_linkTimeout;
         m_player = nullptr;
         m_output = nullptr;
+        m_source = nullptr;
         m_linkTimeout = nullptr;
     }
     thread()->quit();
@@ -304,12 +338,17 @@ void QtAudioOut::play(AudioChannel channel, const QString& file)
     Lane& lane = m_lanes[channelIndex(channel)];
     if (!lane.player)
         return;
-    // The player opens the file by its name: it is given only a regular file, as every file of the
-    // program folder is read, so that nothing there (a FIFO) makes it wait. Anything else is noted.
+    // The audio thread reads the file whole: it is given only a regular file of a sound's size, as
+    // every file of the program folder is read, so that nothing there (a FIFO) makes it wait.
+    // Anything else is noted.
     const RegularFile sound = RegularFile::Open(file);
-    if (!sound.opened() && sound.state() != RegularFile::Missing) {
-        AppendDeskLog(
-            {QStringLiteral("Son"), ShownPath(file), RegularFileRefusalText(sound) + QStringLiteral(" : le son n'est pas joué")});
+    QString refused;
+    if (!sound.opened() && sound.state() != RegularFile::Missing)
+        refused = RegularFileRefusalText(sound);
+    else if (sound.opened() && sound.info().st_size > kSoundMaxBytes)
+        refused = QStringLiteral("dépasse 64 Mio");
+    if (!refused.isEmpty()) {
+        AppendDeskLog({QStringLiteral("Son"), ShownPath(file), refused + QStringLiteral(" : le son n'est pas joué")});
         lane.current.clear();
         wish(channel, QString());
         return;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
 #include <functional>
 #include <mutex>
 #include <semaphore>
@@ -334,6 +335,40 @@ TEST(AudioThread, ASoundThatIsNotARegularFileIsNotedAndSilencesItsChannelWithout
         EXPECT_TRUE(lines[i].contains(i == 0 ? QStringLiteral("Lien.wav") : QStringLiteral("Tube.wav"))) << lines[i].toStdString();
         EXPECT_TRUE(lines[i].endsWith(QStringLiteral(" : le son n'est pas joué"))) << lines[i].toStdString();
     }
+}
+
+// What the desk looked at is what the audio thread reads: a named pipe put under a sound's name
+// once the desk has looked at it is refused there without waiting, and the channel plays on.
+TEST(AudioThread, ASoundReplacedAfterTheDeskLookedAtItIsReadWithoutWaiting)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList files = audioThreadTestFiles(dir, {{"Jingle.wav", "effect.wav"}, {"Autre.wav", "effect.wav"}});
+    const QString pipe = dir.filePath("Tube.wav");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    std::atomic<bool> swapped{false};
+    QtAudioOut::Options options;
+    options.stuckAfterMs = 300;
+    options.beforeRequest = [&](AudioChannel, const QString& file) {
+        if (QFileInfo(file).fileName() == QStringLiteral("Jingle.wav") && !swapped.exchange(true))
+            ::rename(QFile::encodeName(pipe).constData(), QFile::encodeName(file).constData());
+    };
+    QtAudioOut audio(options);
+    QString refusal;
+    bool ended = false;
+    QObject::connect(&audio, &QtAudioOut::errorOccurred, &audio, [&](int, const QString&, const QString& text) { refusal = text; });
+    QObject::connect(&audio, &QtAudioOut::mediaStatusChanged, &audio, [&](int, const QString& file, int status) {
+        ended = ended || (status == QMediaPlayer::EndOfMedia && QFileInfo(file).fileName() == QStringLiteral("Autre.wav"));
+    });
+
+    audio.play(AudioChannel::Effect, files[0]);
+    audioThreadTestRunUntil([&] { return !refusal.isEmpty(); }, 5000);
+    EXPECT_TRUE(refusal.contains(QStringLiteral("tube nommé"))) << refusal.toStdString();
+    audio.play(AudioChannel::Effect, files[1]);
+    audioThreadTestRunUntil([&] { return ended; }, 10000);
+    EXPECT_TRUE(ended) << "the channel fell silent";
+    EXPECT_EQ(audio.abandonedThreads(), 0) << "the audio thread waited on the named pipe";
 }
 
 }  // namespace
