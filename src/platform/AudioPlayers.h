@@ -9,6 +9,7 @@
 #include <mutex>
 
 class QAudioOutput;
+class QBuffer;
 class QMediaPlayer;
 class QTimer;
 
@@ -23,6 +24,8 @@ struct AudioLaneState {
     std::mutex mutex;
     Wish wish;
     bool drainPosted = false;
+    // The wish the thread is in, or was last in: what the desk gives up on should it not come back.
+    Wish request;
 
     // Monotonic milliseconds at which the thread went into the request it is in; 0 between two.
     std::atomic<qint64> busySinceMs{0};
@@ -47,6 +50,7 @@ signals:
 
 private:
     void apply(const AudioLaneState::Wish& wish);
+    void load(const QString& file);
     void linked();
 
     AudioChannel m_channel;
@@ -54,9 +58,10 @@ private:
     QtAudioOut::Options m_options;
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_output = nullptr;
+    QBuffer* m_source = nullptr;  // the file's bytes, which the player reads
     QTimer* m_linkTimeout = nullptr;
     quint64 m_applied = 0;
     QString m_file;
-    // Its new file is being linked by the decoder: no stop and no new file meanwhile.
+    // Its new file is being given or linked by the decoder: no stop and no new file meanwhile.
     bool m_linking = false;
 };

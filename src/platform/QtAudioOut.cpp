@@ -5,6 +5,7 @@
 #include "platform/SafeFileName.h"
 
 #include <QAudioOutput>
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QAudioDevice>
@@ -29,6 +30,12 @@ AudioChannel channelAt(int index)
     return index == 0 ? AudioChannel::Music : AudioChannel::Effect;
 }
 
+// The channel as the desk's log names it.
+QString channelShown(int index)
+{
+    return index == 0 ? QStringLiteral("musique") : QStringLiteral("effets sonores");
+}
+
 qint64 monotonicMs()
 {
     using namespace std::chrono;
@@ -38,6 +45,8 @@ qint64 monotonicMs()
 // How long a channel whose new file is still being linked keeps other wishes waiting, should
 // its player never say that the file is loaded or refused.
 constexpr int kLinkWaitMs = 1000;
+// The largest sound file played: read whole into memory, and no desk's tune comes near it.
+constexpr qint64 kSoundMaxBytes = qint64(64) << 20;
 // How long the desk lets the audio thread end its players when it closes.
 constexpr unsigned long kClosingWaitMs = 2000;
 
@@ -98,6 +107,10 @@ void AudioLanePlayer::drain()
 void AudioLanePlayer::apply(const AudioLaneState::Wish& wish)
 {
     m_applied = wish.generation;
+    {
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->request = wish;
+    }
     m_state->busySinceMs = std::max<qint64>(1, monotonicMs());
     if (m_options.beforeRequest)
         m_options.beforeRequest(m_channel, wish.file);
@@ -106,19 +119,44 @@ void AudioLanePlayer::apply(const AudioLaneState::Wish& wish)
         m_state->busySinceMs = 0;
         return;
     }
-    m_player->stop();
+    // The file before is let go of first, its pipeline stopped whole; the next is given from the
+    // event loop, once what the backend still had to say of the one before has been heard.
+    if (m_source)
+        m_player->setSource(QUrl());
     m_file = wish.file;
     if (!wish.file.isEmpty()) {
-        m_player->setSource(QUrl::fromLocalFile(wish.file));
-        m_player->play();
-        const QMediaPlayer::MediaStatus status = m_player->mediaStatus();
-        if (status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::NoMedia) {
-            m_linking = true;
-            m_linkTimeout->start();
-        }
+        m_linking = true;
+        m_linkTimeout->start();
+        QMetaObject::invokeMethod(this, [this, file = wish.file] { load(file); }, Qt::QueuedConnection);
     }
     m_state->busySinceMs = 0;
     ++m_state->taken;
+}
+
+void AudioLanePlayer::load(const QString& file)
+{
+    if (m_state->abandoned || !m_player)
+        return;
+    m_state->busySinceMs = std::max<qint64>(1, monotonicMs());
+    delete m_source;
+    m_source = nullptr;
+    // Read here, as the desk looked at it, so that the backend opens nothing by name. Fed from
+    // memory, the decoder decodes only what this thread hands it from its event loop, so that it
+    // never links its output while the player is being given the file: given a file by name, the
+    // backend seeks it while its decoder may be linking, and the two can lock each other up.
+    RegularFileBytes read = ReadRegularFile(file, kSoundMaxBytes);
+    if (read.read()) {
+        m_source = new QBuffer(this);
+        m_source->setData(std::move(read.bytes));
+        m_source->open(QIODevice::ReadOnly);
+        m_player->setSourceDevice(m_source, QUrl::fromLocalFile(file));
+        m_player->play();
+    }
+    m_state->busySinceMs = 0;
+    if (!read.read()) {
+        emit errorOccurred(channelIndex(m_channel), file, RegularFileRefusalText(read, QStringLiteral("64 Mio")));
+        linked();
+    }
 }
 
 void AudioLanePlayer::linked()
@@ -135,12 +173,18 @@ void AudioLanePlayer::finish()
 {
     if (m_player) {
         m_linkTimeout->stop();
-        m_player->stop();
+        // Its decoder goes while the player is whole: the backend's player, deleted with a decoder
+        // still in its pipeline, is called back by it once half destroyed.
+        if (m_source)
+            m_player->setSource(QUrl());
+        // The player first: its pipeline reads from the source and plays through the output.
         delete m_player;
         delete m_output;
+        delete m_source;
         delete m_linkTimeout;
         m_player = nullptr;
         m_output = nullptr;
+        m_source = nullptr;
         m_linkTimeout = nullptr;
     }
     thread()->quit();
@@ -174,17 +218,22 @@ QtAudioOut::~QtAudioOut()
 {
     for (Lane& lane : m_lanes) {
         AudioLanePlayer* player = lane.player;
-        QMetaObject::invokeMethod(player, [player] { player->finish(); }, Qt::QueuedConnection);
+        if (player)
+            QMetaObject::invokeMethod(player, [player] { player->finish(); }, Qt::QueuedConnection);
     }
     QDeadlineTimer closing(kClosingWaitMs);
     for (Lane& lane : m_lanes) {
+        if (!lane.thread)
+            continue;
         if (lane.thread->wait(closing)) {
             delete lane.thread;
             continue;
         }
-        // Its player is locked up: the thread is left to the end of the process.
+        // Its player is locked up: the thread is left to the end of the process, and its player is
+        // not touched from here again, since it may end at any time (this object's own end cuts
+        // the player's connections to it).
+        connect(lane.thread, &QThread::finished, lane.thread, &QObject::deleteLater);
         lane.state->abandoned = true;
-        disconnect(lane.player, nullptr, this, nullptr);
     }
 }
 
@@ -193,8 +242,10 @@ void QtAudioOut::startThread(AudioChannel channel)
     Lane& lane = m_lanes[channelIndex(channel)];
     lane.state = std::make_shared<AudioLaneState>();
     // A fresh player takes what the channel was last asked; a silent channel needs nothing.
-    if (!lane.current.isEmpty())
-        lane.state->wish = {++m_generation, lane.current};
+    if (!lane.current.isEmpty()) {
+        lane.wished = ++m_generation;
+        lane.state->wish = {lane.wished, lane.current};
+    }
     lane.thread = new QThread;
     lane.thread->setObjectName(channel == AudioChannel::Music ? QStringLiteral("Musique") : QStringLiteral("Son"));
     lane.player = new AudioLanePlayer(channel, lane.state, m_options);
@@ -209,28 +260,61 @@ void QtAudioOut::startThread(AudioChannel channel)
 void QtAudioOut::checkStuck()
 {
     for (int i = 0; i < 2; ++i) {
-        Lane& lane = m_lanes[i];
-        const qint64 since = lane.state->busySinceMs;
-        if (since == 0 || monotonicMs() - since < m_options.stuckAfterMs)
+        const Lane& lane = m_lanes[i];
+        if (!lane.player)
             continue;
-        lane.state->abandoned = true;
-        lane.takenByAbandoned += lane.state->taken;
-        ++lane.abandoned;
-        disconnect(lane.player, nullptr, this, nullptr);
-        // Should its request ever come back (or have come back just now), the thread ends its
-        // player and itself.
-        AudioLanePlayer* player = lane.player;
-        QMetaObject::invokeMethod(player, [player] { player->finish(); }, Qt::QueuedConnection);
-        connect(lane.thread, &QThread::finished, lane.thread, &QObject::deleteLater);
-        startThread(channelAt(i));
+        const qint64 since = lane.state->busySinceMs;
+        if (since != 0 && monotonicMs() - since >= m_options.stuckAfterMs)
+            giveUp(i);
     }
+}
+
+void QtAudioOut::giveUp(int index)
+{
+    Lane& lane = m_lanes[index];
+    AudioLaneState::Wish request;
+    {
+        std::lock_guard<std::mutex> lock(lane.state->mutex);
+        request = lane.state->request;
+    }
+    // Should its request ever come back (or have come back just now), the thread ends its player
+    // and itself. All that touches the player is done before the thread is marked given up: from
+    // then on it may end, and delete its player, at any time.
+    disconnect(lane.player, nullptr, this, nullptr);
+    connect(lane.thread, &QThread::finished, lane.thread, &QObject::deleteLater);
+    AudioLanePlayer* player = lane.player;
+    QMetaObject::invokeMethod(player, [player] { player->finish(); }, Qt::QueuedConnection);
+    lane.state->abandoned = true;
+    lane.takenByAbandoned += lane.state->taken;
+    ++lane.abandoned;
+
+    // The request given up is not asked again: a fresh player would most likely stick on it the
+    // same way. What the channel was asked after it still plays.
+    if (request.generation == lane.wished)
+        lane.current.clear();
+    if (request.file.isEmpty())
+        AppendDeskLog({QStringLiteral("Son"), channelShown(index), QStringLiteral("le lecteur ne répond plus à l'arrêt du son")});
+    else
+        AppendDeskLog({QStringLiteral("Son"), ShownPath(request.file), QStringLiteral("le lecteur ne répond plus : le son n'est pas joué")});
+
+    if (lane.abandoned < kLeftBehindPerChannel) {
+        startThread(channelAt(index));
+        return;
+    }
+    lane.current.clear();
+    lane.state.reset();
+    lane.thread = nullptr;
+    lane.player = nullptr;
+    AppendDeskLog({QStringLiteral("Son"), channelShown(index),
+                   QStringLiteral("le lecteur a cessé de répondre %1 fois : plus rien n'est joué jusqu'à la fermeture du programme")
+                       .arg(lane.abandoned)});
 }
 
 int QtAudioOut::requestsTaken() const
 {
     int taken = 0;
     for (const Lane& lane : m_lanes)
-        taken += lane.takenByAbandoned + lane.state->taken;
+        taken += lane.takenByAbandoned + (lane.state ? lane.state->taken.load() : 0);
     return taken;
 }
 
@@ -240,7 +324,8 @@ void QtAudioOut::wish(AudioChannel channel, const QString& file)
     bool post = false;
     {
         std::lock_guard<std::mutex> lock(lane.state->mutex);
-        lane.state->wish = {++m_generation, file};
+        lane.wished = ++m_generation;
+        lane.state->wish = {lane.wished, file};
         post = !lane.state->drainPosted;
         lane.state->drainPosted = true;
     }
@@ -251,12 +336,19 @@ void QtAudioOut::wish(AudioChannel channel, const QString& file)
 void QtAudioOut::play(AudioChannel channel, const QString& file)
 {
     Lane& lane = m_lanes[channelIndex(channel)];
-    // The player opens the file by its name: it is given only a regular file, as every file of the
-    // program folder is read, so that nothing there (a FIFO) makes it wait. Anything else is noted.
+    if (!lane.player)
+        return;
+    // The audio thread reads the file whole: it is given only a regular file of a sound's size, as
+    // every file of the program folder is read, so that nothing there (a FIFO) makes it wait.
+    // Anything else is noted.
     const RegularFile sound = RegularFile::Open(file);
-    if (!sound.opened() && sound.state() != RegularFile::Missing) {
-        AppendDeskLog(
-            {QStringLiteral("Son"), ShownPath(file), RegularFileRefusalText(sound) + QStringLiteral(" : le son n'est pas joué")});
+    QString refused;
+    if (!sound.opened() && sound.state() != RegularFile::Missing)
+        refused = RegularFileRefusalText(sound);
+    else if (sound.opened() && sound.info().st_size > kSoundMaxBytes)
+        refused = QStringLiteral("dépasse 64 Mio");
+    if (!refused.isEmpty()) {
+        AppendDeskLog({QStringLiteral("Son"), ShownPath(file), refused + QStringLiteral(" : le son n'est pas joué")});
         lane.current.clear();
         wish(channel, QString());
         return;
@@ -268,7 +360,7 @@ void QtAudioOut::play(AudioChannel channel, const QString& file)
 void QtAudioOut::stop(AudioChannel channel, const QString& file)
 {
     Lane& lane = m_lanes[channelIndex(channel)];
-    if (lane.current.isEmpty() || QFileInfo(lane.current) != QFileInfo(file))
+    if (!lane.player || lane.current.isEmpty() || QFileInfo(lane.current) != QFileInfo(file))
         return;
     lane.current.clear();
     wish(channel, QString());

@@ -15,14 +15,17 @@ struct AudioLaneState;
 // QSoundEffect and the ffmpeg backend are avoided: without a sound device the first never
 // reports its end and the second crashes.
 //
-// Each channel's player lives on a thread of its own. GStreamer can lock up inside a player that
-// is stopped or given a new file while its decoder still links the previous one, and a switch
+// Each channel's player lives on a thread of its own. GStreamer can lock up inside a player whose
+// pipeline is stopped, sought or given a new file while its decoder links its output, and a switch
 // can wait up to a second on the pipeline; on that thread either holds only that channel, never
 // the desk. play and stop only leave the channel's latest wish for its thread and return: a wish
-// the thread has not taken yet is replaced by the next one. A channel whose new file is still
-// being linked takes no other wish until it is linked (or a second has passed), so the switch
-// that locks up is not made. Should a thread still stay inside one request too long, it is left
-// behind and a fresh player on a new thread takes the channel's wish.
+// the thread has not taken yet is replaced by the next one. The thread reads each file itself and
+// feeds it to the player from memory, so that the decoder links only while the thread waits in
+// its event loop, and a channel whose new file is still being linked takes no other wish until
+// it is linked (or a second has passed): the switches that lock up are not made. Should a thread
+// still stay inside one request too long, it is left behind and that request is given up: a fresh
+// player on a new thread takes only what the channel was asked after it. A channel leaves at most
+// kLeftBehindPerChannel threads behind in a run; past that it stays silent.
 class QtAudioOut : public QObject, public AudioOut {
     Q_OBJECT
 public:
@@ -32,6 +35,10 @@ public:
         int stuckAfterMs = 5000;
         std::function<void(AudioChannel, const QString&)> beforeRequest;
     };
+
+    // Each thread left behind keeps its pipeline, and a backend that locked up twice on one channel
+    // is likely to again: a channel that has left this many falls silent for the rest of the run.
+    static constexpr int kLeftBehindPerChannel = 2;
 
     explicit QtAudioOut(QObject* parent = nullptr);
     QtAudioOut(const Options& options, QObject* parent = nullptr);
@@ -62,11 +69,14 @@ private:
         AudioLanePlayer* player = nullptr;
         // The file the channel was last asked to play, until it is stopped: what stop compares with.
         QString current;
+        // The generation of the channel's latest wish.
+        quint64 wished = 0;
         int abandoned = 0;
         int takenByAbandoned = 0;
     };
 
     void wish(AudioChannel channel, const QString& file);
+    void giveUp(int index);
     void startThread(AudioChannel channel);
     void checkStuck();
 

@@ -82,19 +82,21 @@ TEST(MusicSwitch, ThousandsOfSwitchesOnBothChannelsNeverHoldTheMainThreadAndTheL
 
     QtAudioOut audio;
     AudioOut* previous = SetActiveAudio(&audio);
-    const QFileInfo lastMusic(dir.filePath(DeskSoundPaths().first()));
+    const QFileInfo last(dir.filePath(DeskSoundPaths().first()));
     bool lastAsked = false;
-    bool lastMusicPlays = false;
+    bool lastPlays[2] = {false, false};
     QObject::connect(&audio, &QtAudioOut::mediaStatusChanged, &audio, [&](int channel, const QString& file, int status) {
-        if (lastAsked && channel == 0 && QFileInfo(file) == lastMusic)
-            lastMusicPlays = lastMusicPlays || status == QMediaPlayer::BufferedMedia || status == QMediaPlayer::EndOfMedia;
+        if (lastAsked && QFileInfo(file) == last)
+            lastPlays[channel] = lastPlays[channel] || status == QMediaPlayer::BufferedMedia || status == QMediaPlayer::EndOfMedia;
     });
 
     constexpr int kSwitches = 3000;
     std::mt19937 draw(110);
-    // The last music is one the switches never ask for: what the player says of it is of the last request.
+    // The last sound is one the switches never ask for: what a player says of it is of the last request.
     std::uniform_int_distribution<int> pick(1, int(files.size()) - 1);
-    std::uniform_int_distribution<int> pauseUs(0, 3000);
+    // Pauses of up to a few times a file's linking, so that switches land at every point of it:
+    // a switch that can lock a player up then does so in most runs.
+    std::uniform_int_distribution<int> pauseUs(0, 6000);
     std::uniform_int_distribution<int> verb(0, 9);
     qint64 longestCallMs = 0;
     {
@@ -120,15 +122,18 @@ TEST(MusicSwitch, ThousandsOfSwitchesOnBothChannelsNeverHoldTheMainThreadAndTheL
             std::this_thread::sleep_for(std::chrono::microseconds(pauseUs(draw)));
         }
         ::Run.MusicPath = files.first();
+        ::Run.EffectPath = files.first();
         lastAsked = true;
         PlayMusic();
+        PlaySoundEffect();
 
-        // The music the screens last asked for still comes, however the switches went.
+        // What the screens last asked for still comes on both channels, however the switches went;
+        // a thread locked up by a switch is given up before, so that it shows below.
         QEventLoop loop;
         QTimer beat;
         QObject::connect(&beat, &QTimer::timeout, &loop, [&] {
             watch.beat();
-            if (lastMusicPlays)
+            if (lastPlays[0] && lastPlays[1])
                 loop.quit();
         });
         beat.start(10);
@@ -143,12 +148,13 @@ TEST(MusicSwitch, ThousandsOfSwitchesOnBothChannelsNeverHoldTheMainThreadAndTheL
         RecordProperty("longest_main_gap_ms", int(watch.longestMs()));
     }
     EXPECT_LT(longestCallMs, 500) << "a play or stop took that long";
-    EXPECT_TRUE(lastMusicPlays) << "the last music asked for never played";
+    EXPECT_TRUE(lastPlays[0]) << "the last music asked for never played";
+    EXPECT_TRUE(lastPlays[1]) << "the last sound effect asked for never played";
     EXPECT_GT(audio.requestsTaken(), 0);
+    // A switch never locks a player up: the desk would lose that channel's sound for a while.
+    EXPECT_EQ(audio.abandonedThreads(), 0) << "audio threads locked up by the switches and left behind";
     RecordProperty("requests_taken", audio.requestsTaken());
-    RecordProperty("audio_threads_left_behind", audio.abandonedThreads());
-    std::printf("%d requests taken to the players, %d audio threads left behind\n", audio.requestsTaken(),
-                audio.abandonedThreads());
+    std::printf("%d requests taken to the players\n", audio.requestsTaken());
 
     SetActiveAudio(previous);
 }
